@@ -1,0 +1,24 @@
+# Compiler flags shared by every target of the project.
+#
+# Determinism: battle math is replayed bit for bit on other builds, so no
+# contraction into fused multiply-add, no fast-math, SSE2 doubles (the x86-64
+# default) and no x87 long double anywhere.
+add_library(vz_flags INTERFACE)
+target_compile_options(vz_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align
+  -Wno-missing-field-initializers
+  -ffp-contract=off -fno-fast-math)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # clang has no -fexcess-precision before 16; SSE2 doubles carry no excess.
+  target_compile_options(vz_flags INTERFACE -Wno-unused-command-line-argument -Wno-ignored-optimization-argument)
+endif()
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+  target_compile_options(vz_flags INTERFACE -msse2 -mfpmath=sse)
+endif()
+if(VZ_WERROR)
+  target_compile_options(vz_flags INTERFACE -Werror)
+endif()
+if(VZ_SANITIZE)
+  target_compile_options(vz_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(vz_flags INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,98 @@
+#pragma once
+// Enumerations are tagged unions whose index is the constructor's position in
+// the declared order. The serialized forms carry indexes, so the order is part
+// of the data format.
+//
+// Shape (the type generator emits exactly this; hand-written ones copy it):
+//
+//   namespace MultiLockState_ {               // one payload struct per constructor
+//   struct Unlocked { auto tie() const { return std::tie(); } bool operator==(const Unlocked&) const = default; };
+//   struct Locked   { Value value; Keys keys; auto tie() const { return std::tie(value, keys); } ... };
+//   }
+//   struct MultiLockState : lang::Enum<MultiLockState_::Unlocked, MultiLockState_::Locked> {
+//     using Enum::Enum;
+//     using Unlocked = MultiLockState_::Unlocked;
+//     using Locked = MultiLockState_::Locked;
+//     static constexpr std::string_view kTypeName = "vavuzav.common.lock.MultiLockState";
+//     static constexpr std::array<std::string_view, 2> kConstructors{"Unlocked", "Locked"};
+//   };
+//
+// A payload that holds its own enumeration uses lang::Box<E> (recursion).
+// Enumerations without any parameters may be a plain `enum class` with a
+// lang::EnumInfo specialisation giving kTypeName and kConstructors.
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+namespace lang {
+
+template <class... Cs>
+struct Enum {
+  using Variant = std::variant<Cs...>;
+  static constexpr std::size_t kCount = sizeof...(Cs);
+  Variant v;
+
+  Enum() = default;
+  template <class C>
+    requires(std::is_same_v<std::decay_t<C>, Cs> || ...)
+  Enum(C&& c) : v(std::forward<C>(c)) {}  // NOLINT: a payload converts to its enumeration
+
+  std::size_t index() const noexcept { return v.index(); }
+  template <class C>
+  bool is() const noexcept {
+    return std::holds_alternative<C>(v);
+  }
+  template <class C>
+  const C* getIf() const noexcept {
+    return std::get_if<C>(&v);
+  }
+  template <class C>
+  C* getIf() noexcept {
+    return std::get_if<C>(&v);
+  }
+  template <class C>
+  const C& as() const {
+    return std::get<C>(v);
+  }
+  template <class F>
+  decltype(auto) visit(F&& f) const {
+    return std::visit(std::forward<F>(f), v);
+  }
+  // Enumeration equality: same constructor and equal parameters.
+  bool operator==(const Enum& o) const
+    requires(std::equality_comparable<Cs> && ...)
+  {
+    return v == o.v;
+  }
+};
+
+// Names of a plain `enum class`; specialise per enumeration.
+template <class E>
+struct EnumInfo;
+
+template <class E>
+concept TaggedUnion = requires(const E& e) {
+  { e.index() } -> std::convertible_to<std::size_t>;
+  E::kConstructors;
+  e.v;
+};
+
+template <class E>
+concept PlainEnum = std::is_enum_v<E> && requires { EnumInfo<E>::kConstructors; };
+
+template <TaggedUnion E>
+std::string_view constructorName(const E& e) {
+  return E::kConstructors[e.index()];
+}
+template <PlainEnum E>
+std::string_view constructorName(E e) {
+  return EnumInfo<E>::kConstructors[static_cast<std::size_t>(e)];
+}
+template <PlainEnum E>
+constexpr std::size_t constructorIndex(E e) {
+  return static_cast<std::size_t>(e);
+}
+
+}  // namespace lang

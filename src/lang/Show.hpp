@@ -1,0 +1,103 @@
+#pragma once
+// Values as text, the one form used by error messages, assertion texts and
+// toString forms: booleans "true"/"false"; numbers by lang::numberToText;
+// texts as they are; an enumeration value as its constructor's name, followed
+// by "(" its parameters joined by "," ")" when it has any; arrays as
+// "[a,b]"; an absent value (none, null pointer) as "null". Types with a
+// toString() member print through it.
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "lang/Box.hpp"
+#include "lang/Enum.hpp"
+#include "lang/NumberText.hpp"
+#include "lang/Option.hpp"
+
+namespace lang {
+
+template <class T>
+std::string show(const T& value);
+
+namespace detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOption : std::false_type {};
+template <class T>
+struct IsOption<Option<T>> : std::true_type {};
+template <class T>
+struct IsBox : std::false_type {};
+template <class T>
+struct IsBox<Box<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
+template <class Tuple>
+std::string joinTuple(const Tuple& t) {
+  std::string out;
+  std::apply(
+      [&](const auto&... xs) {
+        bool first = true;
+        ((out += (first ? "" : ","), out += show(xs), first = false), ...);
+      },
+      t);
+  return out;
+}
+}  // namespace detail
+
+template <class T>
+std::string show(const T& value) {
+  using D = std::decay_t<T>;
+  if constexpr (std::is_same_v<D, bool>) {
+    return value ? "true" : "false";
+  } else if constexpr (std::is_integral_v<D>) {
+    return intToText(static_cast<std::int64_t>(value));
+  } else if constexpr (std::is_floating_point_v<D>) {
+    return numberToText(static_cast<double>(value));
+  } else if constexpr (std::is_convertible_v<const D&, std::string_view>) {
+    return std::string(std::string_view(value));
+  } else if constexpr (std::is_same_v<D, NoneT> || std::is_same_v<D, std::nullptr_t>) {
+    return "null";
+  } else if constexpr (detail::IsOption<D>::value) {
+    return value.isSome() ? show(value.get()) : std::string("null");
+  } else if constexpr (detail::IsBox<D>::value) {
+    return show(*value);
+  } else if constexpr (detail::IsShared<D>::value) {
+    return value ? show(*value) : std::string("null");
+  } else if constexpr (detail::IsVector<D>::value) {
+    std::string out = "[";
+    bool first = true;
+    for (const auto& x : value) {
+      if (!first) out += ",";
+      out += show(x);
+      first = false;
+    }
+    return out + "]";
+  } else if constexpr (PlainEnum<D>) {
+    return std::string(constructorName(value));
+  } else if constexpr (TaggedUnion<D>) {
+    return value.visit([&](const auto& payload) {
+      std::string out(constructorName(value));
+      auto t = payload.tie();
+      if constexpr (std::tuple_size_v<decltype(t)> > 0) out += "(" + detail::joinTuple(t) + ")";
+      return out;
+    });
+  } else if constexpr (requires { value.toString(); }) {
+    return std::string(value.toString());
+  } else {
+    static_assert(sizeof(D) == 0, "lang::show: no text form for this type");
+  }
+}
+
+}  // namespace lang

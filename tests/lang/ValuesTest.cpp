@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "lang/Enum.hpp"
+#include "lang/Option.hpp"
+#include "lang/Show.hpp"
+#include "lang/SourcePos.hpp"
+#include "lang/TextError.hpp"
+
+namespace sample {
+namespace Shape_ {
+struct Dot {
+  auto tie() const { return std::tie(); }
+  bool operator==(const Dot&) const = default;
+};
+struct Segment {
+  double length;
+  std::string label;
+  auto tie() const { return std::tie(length, label); }
+  bool operator==(const Segment&) const = default;
+};
+}  // namespace Shape_
+struct Shape : lang::Enum<Shape_::Dot, Shape_::Segment> {
+  using Enum::Enum;
+  using Dot = Shape_::Dot;
+  using Segment = Shape_::Segment;
+  static constexpr std::string_view kTypeName = "sample.Shape";
+  static constexpr std::array<std::string_view, 2> kConstructors{"Dot", "Segment"};
+};
+enum class Colour { Red, Blue };
+}  // namespace sample
+
+template <>
+struct lang::EnumInfo<sample::Colour> {
+  static constexpr std::string_view kTypeName = "sample.Colour";
+  static constexpr std::array<std::string_view, 2> kConstructors{"Red", "Blue"};
+};
+
+namespace {
+
+TEST(Option, NoneThrowsNoValue) {
+  lang::Option<int> none;
+  EXPECT_TRUE(none.isNone());
+  try {
+    (void)none.get();
+    FAIL();
+  } catch (const lang::TextError& e) {
+    EXPECT_STREQ(e.what(), "No Value");
+  }
+  auto some = lang::Some(4);
+  EXPECT_EQ(some.get(), 4);
+  EXPECT_EQ(some.map([](int x) { return x * 2; }).get(), 8);
+  EXPECT_EQ(some.index(), 0u);
+  EXPECT_EQ(none.index(), 1u);
+}
+
+TEST(Show, TextFormsOfValues) {
+  using sample::Shape;
+  EXPECT_EQ(lang::show(true), "true");
+  EXPECT_EQ(lang::show(17.8), "17.8");
+  EXPECT_EQ(lang::show(6), "6");
+  EXPECT_EQ(lang::show(std::string("abc")), "abc");
+  EXPECT_EQ(lang::show(Shape(Shape::Dot{})), "Dot");
+  EXPECT_EQ(lang::show(Shape(Shape::Segment{2.5, "x"})), "Segment(2.5,x)");
+  EXPECT_EQ(lang::show(std::vector<int>{1, 2}), "[1,2]");
+  EXPECT_EQ(lang::show(lang::Option<int>()), "null");
+  EXPECT_EQ(lang::show(sample::Colour::Blue), "Blue");
+  EXPECT_EQ(Shape(Shape::Segment{1, "a"}), Shape(Shape::Segment{1, "a"}));
+  EXPECT_FALSE(Shape(Shape::Segment{1, "a"}) == Shape(Shape::Segment{1, "b"}));
+  EXPECT_EQ(Shape(Shape::Segment{1, "a"}).index(), 1u);
+}
+
+struct Probe {
+  lang::SourcePos where(lang::SourcePos pos = lang::SourcePos::here()) { return pos; }
+  lang::SourcePos inside() { return lang::SourcePos::here(); }
+};
+
+TEST(SourcePos, NamesFileLineClassAndMethod) {
+  auto p = Probe().inside();
+  EXPECT_EQ(p.fileName, "ValuesTest.cpp");
+  EXPECT_GT(p.lineNumber, 0);
+  EXPECT_EQ(p.methodName, "inside");
+  EXPECT_NE(p.className.find("Probe"), std::string::npos);
+  std::string cls, method;
+  lang::splitFunctionName("void jp::tenu::gear::Gear::dispose(int, std::vector<int>)", cls, method);
+  EXPECT_EQ(cls, "jp.tenu.gear.Gear");
+  EXPECT_EQ(method, "dispose");
+  lang::splitFunctionName("int main()", cls, method);
+  EXPECT_EQ(cls, "");
+  EXPECT_EQ(method, "main");
+}
+
+}  // namespace
