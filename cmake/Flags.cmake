@@ -5,11 +5,13 @@
 # default) and no x87 long double anywhere.
 add_library(vz_flags INTERFACE)
 target_compile_options(vz_flags INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wcast-align
   -Wno-missing-field-initializers
   -ffp-contract=off -fno-fast-math)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(vz_flags INTERFACE -Wshadow=local)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  # clang has no -fexcess-precision before 16; SSE2 doubles carry no excess.
   target_compile_options(vz_flags INTERFACE -Wno-unused-command-line-argument -Wno-ignored-optimization-argument)
 endif()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
