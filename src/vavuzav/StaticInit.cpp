@@ -1,5 +1,7 @@
 #include "vavuzav/StaticInit.hpp"
 
+#include "vavuzav/common/math/MathCompat.hpp"
+
 namespace vavuzav {
 
 namespace {
@@ -9,6 +11,7 @@ bool done = false;
 void runStaticInit() {
   if (done) return;
   // Areas add their init calls here, in start-up order.
+  common::math::MathCompat::initStatics();
   done = true;
 }
 

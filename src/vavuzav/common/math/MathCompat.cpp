@@ -1,0 +1,204 @@
+#include "vavuzav/common/math/MathCompat.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "vavuzav/common/math/Tolerant.hpp"
+
+namespace vavuzav::common::math {
+
+namespace {
+
+// Reduces x >= 0 and evaluates the cosine of it from the two kernels.
+double reducedCos(double x) noexcept {
+  // std::fmod is the truncating remainder; it is exact, so it gives the
+  // same bits everywhere.
+  const double t = std::fmod(x + MathCompat::P_PI_4, MathCompat::P_2_PI) / MathCompat::P_PI_2;
+  const lang::Int n = tolerantTrunc(t);
+  const double y = (t - static_cast<double>(n)) * MathCompat::P_PI_2 - MathCompat::P_PI_4;
+  switch (n & 3) {
+    case 0:
+      return MathCompat::_cos(y);
+    case 1:
+      return -MathCompat::_sin(y);
+    case 2:
+      return -MathCompat::_cos(y);
+    default:
+      return MathCompat::_sin(y);
+  }
+}
+
+std::uint32_t readWord(const unsigned char* bytes, int at) noexcept {
+  std::uint32_t w;
+  std::memcpy(&w, bytes + at, sizeof w);
+  return w;
+}
+
+void writeWord(unsigned char* bytes, int at, lang::Int value) noexcept {
+  const auto w = static_cast<std::uint32_t>(value);
+  std::memcpy(bytes + at, &w, sizeof w);
+}
+
+}  // namespace
+
+void MathCompat::initStatics() noexcept {
+  // 1.0 has an all-zero low word: wherever its zero word sits in memory is
+  // where every double keeps its low word.
+  unsigned char bytes[8];
+  const double one = 1.0;
+  std::memcpy(bytes, &one, sizeof bytes);
+  if (readWord(bytes, 0) == 0) {
+    hiIndex_ = 4;
+    loIndex_ = 0;
+  } else {
+    hiIndex_ = 0;
+    loIndex_ = 4;
+  }
+}
+
+double MathCompat::_sin(double y) noexcept {
+  const double z = y * y;
+  const double v = z * y;
+  const double r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
+  return y + v * (S1 + z * r);
+}
+
+double MathCompat::_cos(double y) noexcept {
+  const double a = y < 0 ? -y : y;
+  const double z = y * y;
+  const double r = z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+  const double q = a > 0.78125 ? 0.28125 : y / 4;
+  const double h = 0.5 * z - q;
+  const double w = 1 - q;
+  return w - (h - z * r);
+}
+
+double MathCompat::cos(double x) noexcept {
+  if (x < 0) x = -x;
+  return reducedCos(x);
+}
+
+double MathCompat::sin(double x) noexcept {
+  // The cosine of |x - pi/2|; therefore not exactly odd.
+  x = x - P_PI_2;
+  if (x < 0) x = -x;
+  return reducedCos(x);
+}
+
+double MathCompat::atan(double x) noexcept {
+  if (x == 0) return 0.0;
+  int s;
+  if (x > 1) {
+    s = 1;
+    x = 1 / x;
+  } else if (x < -1) {
+    s = -1;
+    x = 1 / x;
+  } else if (isNaN(x)) {
+    return x;
+  } else {
+    s = 0;
+  }
+  // Gauss continued fraction, depth 24, evaluated from the bottom up.
+  double acc = 0;
+  for (int n = 24; n >= 1; --n) {
+    const double nn = static_cast<double>(n * n);
+    const double odd = static_cast<double>(2 * n + 1);
+    acc = ((nn * x) * x) / (odd + acc);
+  }
+  const double q = x / (1 + acc);
+  if (s == 0) return q;
+  return s > 0 ? P_PI_2 - q : -P_PI_2 - q;
+}
+
+double MathCompat::atan2(double y, double x) noexcept {
+  if (isNaN(y) || isNaN(x)) return std::numeric_limits<double>::quiet_NaN();
+  const bool yFinite = isFinite(y);
+  const bool xFinite = isFinite(x);
+  if (yFinite && xFinite) {
+    if (y != 0) {
+      if (x > 0) return atan(y / x);
+      if (x < 0) return y > 0 ? atan(y / x) + P_PI : atan(y / x) - P_PI;
+      return y < 0 ? -P_PI_2 : P_PI_2;  // x is a zero
+    }
+    // y is a zero of either sign; its sign is not looked at.
+    if (x < 0) return P_PI;
+    if (x > 0) return 0.0;
+    return std::signbit(x) ? P_PI : 0.0;
+  }
+  if (yFinite) {  // x is an infinity
+    const bool yNegative = std::signbit(y);
+    if (x > 0) return 0.0;
+    return yNegative ? -P_PI : P_PI;
+  }
+  if (xFinite) return y < 0 ? -P_PI_2 : P_PI_2;  // y is an infinity
+  if (y < 0) return x < 0 ? -P_3PI_4 : -P_PI_4;
+  return x < 0 ? P_3PI_4 : P_PI_4;
+}
+
+double MathCompat::sqrt(double x) noexcept {
+  if (x < 0) return std::numeric_limits<double>::quiet_NaN();
+  if (x == 0) return 0.0;
+  double g = x < 1 ? 1.0 : x;
+  double p;
+  // Newton from above; the result is the first value that did not fall
+  // below its predecessor.
+  do {
+    p = g;
+    g = (x / g + g) / 2;
+  } while (g < p);
+  return g;
+}
+
+double MathCompat::exp(double x) noexcept {
+  if (isNaN(x)) return x;
+  const bool negative = x < 0;
+  if (negative) x = -x;
+  double s = 1 + x;
+  double term = x;
+  double k = 2;
+  double p;
+  do {
+    p = s;
+    term = term * (x / k);
+    s = s + term;
+    k = k + 1;
+  } while (s != p);
+  return negative ? 1 / s : s;
+}
+
+lang::Int MathCompat::getHiInt32(double x) noexcept {
+  unsigned char bytes[8];
+  std::memcpy(bytes, &x, sizeof bytes);
+  return static_cast<lang::Int>(readWord(bytes, hiIndex_));
+}
+
+lang::Int MathCompat::getLoInt32(double x) noexcept {
+  unsigned char bytes[8];
+  std::memcpy(bytes, &x, sizeof bytes);
+  return static_cast<lang::Int>(readWord(bytes, loIndex_));
+}
+
+double MathCompat::replaceHiInt32(double x, lang::Int hi) noexcept {
+  unsigned char bytes[8];
+  std::memcpy(bytes, &x, sizeof bytes);
+  writeWord(bytes, hiIndex_, hi);
+  std::memcpy(&x, bytes, sizeof bytes);
+  return x;
+}
+
+double MathCompat::replaceLoInt32(double x, lang::Int lo) noexcept {
+  unsigned char bytes[8];
+  std::memcpy(bytes, &x, sizeof bytes);
+  writeWord(bytes, loIndex_, lo);
+  std::memcpy(&x, bytes, sizeof bytes);
+  return x;
+}
+
+double MathCompat::createDouble(lang::Int hi, lang::Int lo) noexcept {
+  return replaceLoInt32(replaceHiInt32(0.0, hi), lo);
+}
+
+}  // namespace vavuzav::common::math

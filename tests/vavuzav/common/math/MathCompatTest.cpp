@@ -1,0 +1,335 @@
+// Bit-exact checks of the software math. Expected patterns come from an
+// independent transcription of the same algorithms; a reordered formula, a
+// fused multiply-add or a platform call in place of the software loop
+// shows up here as a different last bit.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "vavuzav/common/math/MathCompat.hpp"
+#include "vavuzav/common/math/MathExtended.hpp"
+#include "vavuzav/common/math/MathFixed.hpp"
+#include "vavuzav/common/math/Tolerant.hpp"
+
+namespace {
+
+using vavuzav::common::math::MathCompat;
+using vavuzav::common::math::MathExtended;
+using vavuzav::common::math::MathFixed;
+namespace vm = vavuzav::common::math;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Compares bit patterns, so +0 and -0 differ; any NaN matches any NaN.
+::testing::AssertionResult sameDouble(double actual, double expected) {
+  if (std::isnan(expected) ? std::isnan(actual) : bits(actual) == bits(expected))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << std::hexfloat << actual << " where " << expected << " was expected";
+}
+
+struct Unary {
+  double x;
+  std::uint64_t expected;
+};
+
+TEST(MathCompat, SineAndCosineMatchReferenceBits) {
+  const Unary sinCases[] = {
+      {0x1.0000000000000p-1, 0x3fdeaee8744b05f2ull},
+      {0x1.0000000000000p+0, 0x3feaed548f090ceeull},
+      {0x1.0000000000000p+1, 0x3fed18f6ead1b446ull},
+      {0x1.8000000000000p+1, 0x3fc210386db6d55bull},
+      {0x1.921fb54442d18p+1, 0x8000000000000000ull},
+      {0x1.0000000000000p+2, 0xbfe837b9dddc1eb0ull},
+      {0x1.4000000000000p+2, 0xbfeeaf81f5e09933ull},
+      {0x1.8000000000000p+2, 0xbfd1e1f18ab0a2c0ull},
+      {0x1.4000000000000p+3, 0xbfe1689ef5f34f4eull},
+      {0x1.9000000000000p+6, 0xbfe03425b78c4d82ull},
+      {0x1.e848000000000p+19, 0xbfd6664b2574f5b7ull},
+      {-0x1.3333333333333p-2, 0xbfd2e9cd95baba2dull},
+      {-0x1.4000000000000p+1, 0xbfe326af0dcfcaafull},
+      {0x1.4f8b588e368f1p-17, 0x3ee4f8b588e17fb1ull},
+      {0x1.6666666666666p-1, 0x3fe49d6e694619b7ull},
+      {0x1.999999999999ap-1, 0x3fe6f494c2bffecdull},
+      {0x1.2666666666666p+1, 0x3fe7dcd12d582f24ull},
+      {-0x1.0000000000000p+2, 0x3fe837b9dddc1eb0ull},
+      {0x1.c6bf526340000p+49, 0x3fec42af54e35ae3ull},
+      {-0x1.dcd6500000000p+29, 0xbfe1778cc2bb7866ull},
+      {0x1.c463abeccb2bbp+2, 0x3fe6a09e667f3bcdull},
+      {0x1.921fb54442d18p-1, 0x3fe6a09e667f3bccull},
+  };
+  for (const auto& c : sinCases) EXPECT_EQ(bits(MathCompat::sin(c.x)), c.expected) << std::hexfloat << c.x;
+  const Unary cosCases[] = {
+      {0x1.0000000000000p-1, 0x3fec1528065b7d50ull},
+      {0x1.0000000000000p+0, 0x3fe14a280fb5068cull},
+      {0x1.0000000000000p+1, 0xbfdaa22657537206ull},
+      {0x1.8000000000000p+1, 0xbfefae04be85e5d2ull},
+      {0x1.921fb54442d18p+1, 0xbff0000000000000ull},
+      {0x1.0000000000000p+2, 0xbfe4eaa606db24bfull},
+      {0x1.4000000000000p+2, 0x3fd22785706b4ae0ull},
+      {0x1.8000000000000p+2, 0x3feeb9b7097822f6ull},
+      {0x1.4000000000000p+3, 0xbfead9ac890c6b19ull},
+      {0x1.9000000000000p+6, 0x3feb981dbf665fe5ull},
+      {0x1.e848000000000p+19, 0x3fedf9df99073d08ull},
+      {-0x1.3333333333333p-2, 0x3fee921dd42f09bbull},
+      {-0x1.4000000000000p+1, 0xbfe9a2f7ef858b7eull},
+      {0x1.4f8b588e368f1p-17, 0x3feffffffff920c8ull},
+      {0x1.6666666666666p-1, 0x3fe87996529f9d92ull},
+      {0x1.999999999999ap-1, 0x3fe64b6bde719864ull},
+      {0x1.2666666666666p+1, 0xbfe5522217302fe1ull},
+      {-0x1.0000000000000p+2, 0xbfe4eaa606db24bfull},
+      {0x1.c6bf526340000p+49, 0xbfe085407df0aa81ull},
+      {-0x1.dcd6500000000p+29, 0x3feacff8c6d9c6afull},
+      {0x1.c463abeccb2bbp+2, 0x3fe6a09e667f3bccull},
+      {0x1.921fb54442d18p-1, 0x3fe6a09e667f3bccull},
+  };
+  for (const auto& c : cosCases) EXPECT_EQ(bits(MathCompat::cos(c.x)), c.expected) << std::hexfloat << c.x;
+}
+
+TEST(MathCompat, ArcTangentRootAndExponentialMatchReferenceBits) {
+  const Unary atanCases[] = {
+      {0x1.0000000000000p-1, 0x3fddac670561bb4full},
+      {-0x1.0000000000000p-1, 0xbfddac670561bb4full},
+      {0x1.0000000000000p+1, 0x3ff1b6e192ebbe44ull},
+      {-0x1.8000000000000p+1, 0xbff3fc176b7a8560ull},
+      {0x1.5798ee2308c3ap-27, 0x3e45798ee2308c3aull},
+      {0x1.7d78400000000p+26, 0x3ff921fb5194fb3cull},
+      {0x1.ff7ced916872bp-1, 0x3fe91de23a8c3fa0ull},
+      {0x1.000001ad7f29bp+0, 0x3fe921fb6f1c1f9cull},
+      {-0x1.0000000000000p+0, 0xbfe921fb54442d18ull},
+      {0x1.7e43c8800759cp+996, 0x3ff921fb54442d18ull},
+      {-0x1.d000000000000p+2, 0xbff6f08f07435fecull},
+  };
+  for (const auto& c : atanCases) EXPECT_EQ(bits(MathCompat::atan(c.x)), c.expected) << std::hexfloat << c.x;
+  const Unary sqrtCases[] = {
+      {0x1.0000000000000p-2, 0x3fe0000000000000ull},
+      {0x1.8000000000000p+1, 0x3ffbb67ae8584caaull},
+      {0x1.4000000000000p+3, 0x40094c583ada5b52ull},
+      {0x1.e848000000000p+19, 0x408f400000000000ull},
+      {0x1.0c6f7a0b5ed8dp-20, 0x3f50624dd2f1a9fcull},
+      {0x1.81cd6c8b43958p+13, 0x405bc71c5eab9ed8ull},
+      {0x1.7e43c8800759cp+996, 0x5f138d352e5096afull},
+      {0x1.56e1fc2f8f359p-997, 0x20ca2fe76a3f9475ull},
+      {0x1.0000000000000p-1, 0x3fe6a09e667f3bccull},
+      {0x0.0000000000001p-1022, 0x1e60000000000000ull},
+  };
+  for (const auto& c : sqrtCases) EXPECT_EQ(bits(MathCompat::sqrt(c.x)), c.expected) << std::hexfloat << c.x;
+  const Unary expCases[] = {
+      {0x1.0000000000000p-1, 0x3ffa61298e1e069aull},
+      {0x1.4000000000000p+3, 0x40d5829dcf95055full},
+      {-0x1.4000000000000p+3, 0x3f07cd79b5647c9bull},
+      {0x1.5e00000000000p+9, 0x7f0d945df4f8ec99ull},
+      {-0x1.5e00000000000p+9, 0x00d14f2b0fb93079ull},
+      {0x1.62d999999999ap+9, 0x7fed75ae7a50ee27ull},
+      {0x1.6300000000000p+9, 0x7ff0000000000000ull},
+      {-0x1.7480000000000p+9, 0x0000000000000000ull},
+      {0x1.12e0be826d695p-30, 0x3ff000000044b830ull},
+      {-0x1.0624dd2f1a9fcp-10, 0x3feff7cfe56f1a9dull},
+      {0x1.d99999999999ap+1, 0x4044394144eeec81ull},
+  };
+  for (const auto& c : expCases) EXPECT_EQ(bits(MathCompat::exp(c.x)), c.expected) << std::hexfloat << c.x;
+  struct Binary {
+    double y, x;
+    std::uint64_t expected;
+  };
+  const Binary atan2Cases[] = {
+      {0x1.0000000000000p+0, 0x1.0000000000000p+1, 0x3fddac670561bb4full},
+      {-0x1.0000000000000p+0, 0x1.0000000000000p+1, 0xbfddac670561bb4full},
+      {0x1.8000000000000p+1, -0x1.0000000000000p+2, 0x4003fc176b7a8560ull},
+      {-0x1.8000000000000p+1, -0x1.0000000000000p+2, 0xc003fc176b7a8560ull},
+      {0x1.56e1fc2f8f359p-997, -0x1.0000000000000p+0, 0x400921fb54442d18ull},
+      {-0x1.4000000000000p+2, 0x0.00000000007e8p-1022, 0xbff921fb54442d18ull},
+      {0x1.0000000000000p+1, -0x1.0624dd2f1a9fcp-10, 0x3ff924079dfbae4bull},
+      {0x1.7e43c8800759cp+996, 0x1.56e1fc2f8f359p-997, 0x3ff921fb54442d18ull},
+      {-0x1.0000000000000p-1, 0x1.0000000000000p-2, 0xbff1b6e192ebbe44ull},
+  };
+  for (const auto& c : atan2Cases)
+    EXPECT_EQ(bits(MathCompat::atan2(c.y, c.x)), c.expected) << std::hexfloat << c.y << ", " << c.x;
+}
+
+TEST(MathCompat, KnownValuesAndSignedZeros) {
+  EXPECT_TRUE(sameDouble(MathCompat::cos(0), 1.0));
+  EXPECT_TRUE(sameDouble(MathCompat::sin(0), -0.0));
+  EXPECT_TRUE(sameDouble(MathCompat::cos(MathCompat::P_PI_2), -0.0));
+  // Not exactly odd: the sine is the cosine of |x - pi/2|.
+  EXPECT_TRUE(sameDouble(MathCompat::sin(-1), -0.8414709848078967));
+  EXPECT_TRUE(sameDouble(MathCompat::sin(1), 0.8414709848078965));
+  EXPECT_TRUE(sameDouble(MathCompat::atan(-0.0), 0.0));
+  EXPECT_TRUE(sameDouble(MathCompat::atan(kInf), MathCompat::P_PI_2));
+  EXPECT_TRUE(sameDouble(MathCompat::atan(-kInf), -MathCompat::P_PI_2));
+  EXPECT_TRUE(sameDouble(MathCompat::atan(1), 0.7853981633974483));
+  EXPECT_TRUE(sameDouble(MathCompat::sqrt(2), 1.414213562373095));
+  EXPECT_TRUE(sameDouble(MathCompat::sqrt(-0.0), 0.0));
+  EXPECT_TRUE(sameDouble(MathCompat::exp(0), 1.0));
+  EXPECT_TRUE(sameDouble(MathCompat::exp(1), 2.7182818284590455));
+  EXPECT_TRUE(sameDouble(MathCompat::exp(-1), 0.3678794411714423));
+  EXPECT_TRUE(sameDouble(MathCompat::exp(kInf), kInf));
+  EXPECT_TRUE(sameDouble(MathCompat::exp(-kInf), 0.0));
+}
+
+TEST(MathCompat, NaNAndInvalidArguments) {
+  for (double v : {MathCompat::sin(kNaN), MathCompat::cos(kNaN), MathCompat::sin(kInf), MathCompat::cos(-kInf),
+                   MathCompat::atan(kNaN), MathCompat::sqrt(kNaN), MathCompat::sqrt(-1), MathCompat::sqrt(-kInf),
+                   MathCompat::exp(kNaN), MathCompat::atan2(kNaN, 1), MathCompat::atan2(1, kNaN)})
+    EXPECT_TRUE(std::isnan(v));
+}
+
+TEST(MathCompat, TwoArgumentArcTangentCaseTable) {
+  const double pi = MathCompat::P_PI, halfPi = MathCompat::P_PI_2, quarterPi = MathCompat::P_PI_4;
+  const double threeQuarterPi = MathCompat::P_3PI_4;
+  struct Case {
+    double y, x, expected;
+  };
+  const Case cases[] = {
+      {0.0, -1, pi},         {-0.0, -1, pi},          {0.0, 1, 0.0},         {-0.0, 1, 0.0},
+      {-1, 0.0, -halfPi},    {-1, -0.0, -halfPi},     {1, 0.0, halfPi},      {1, -0.0, halfPi},
+      {0.0, 0.0, 0.0},       {-0.0, 0.0, 0.0},        {0.0, -0.0, pi},       {-0.0, -0.0, pi},
+      {1, kInf, 0.0},        {0.0, kInf, 0.0},        {1, -kInf, pi},        {0.0, -kInf, pi},
+      {-1, kInf, 0.0},       {-0.0, kInf, 0.0},       {-1, -kInf, -pi},      {-0.0, -kInf, -pi},
+      {-kInf, 5, -halfPi},   {-kInf, -5, -halfPi},    {kInf, 0.0, halfPi},   {kInf, -5, halfPi},
+      {-kInf, -kInf, -threeQuarterPi},                {-kInf, kInf, -quarterPi},
+      {kInf, -kInf, threeQuarterPi},                  {kInf, kInf, quarterPi},
+      {1, 1, quarterPi},     {-1, -1, 0.7853981633974483 - pi},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(sameDouble(MathCompat::atan2(c.y, c.x), c.expected)) << c.y << ", " << c.x;
+}
+
+// Not bit-exactness but accuracy: the software functions stay within a few
+// units in the last place of the platform's, so a wrong quadrant, sign or
+// coefficient cannot hide behind self-consistent bits.
+TEST(MathCompat, StaysCloseToPlatformFunctions) {
+  std::uint64_t s = 0x2545F4914F6CDD1Dull;
+  auto next = [&s] {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return static_cast<double>(s >> 11) / 9007199254740992.0;  // [0, 1)
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const double a = (next() - 0.5) * 200;  // [-100, 100)
+    const double b = (next() - 0.5) * 200;
+    EXPECT_NEAR(MathCompat::sin(a), std::sin(a), 1e-14) << a;
+    EXPECT_NEAR(MathCompat::cos(a), std::cos(a), 1e-14) << a;
+    EXPECT_NEAR(MathCompat::atan(a), std::atan(a), 1e-15) << a;
+    EXPECT_NEAR(MathCompat::atan2(a, b), std::atan2(a, b), 1e-14) << a << ", " << b;
+    const double r = std::fabs(a) * 1e4;
+    EXPECT_NEAR(MathCompat::sqrt(r), std::sqrt(r), std::sqrt(r) * 3e-16) << r;
+    const double e = a / 2;  // [-50, 50)
+    EXPECT_NEAR(MathCompat::exp(e) / std::exp(e), 1.0, 1e-13) << e;
+  }
+}
+
+TEST(MathCompat, WordsOfTheBitPattern) {
+  EXPECT_EQ(MathCompat::hiIndex(), std::endian::native == std::endian::little ? 4 : 0);
+  EXPECT_EQ(MathCompat::getHiInt32(1.0), 1072693248);
+  EXPECT_EQ(MathCompat::getLoInt32(1.0), 0);
+  EXPECT_TRUE(sameDouble(MathCompat::createDouble(1072693248, 0), 1.0));
+  EXPECT_EQ(MathCompat::getHiInt32(-2.0), static_cast<lang::Int>(0xC0000000u));
+  EXPECT_TRUE(sameDouble(MathCompat::createDouble(static_cast<lang::Int>(0x80000000u), 0), -0.0));
+  for (double v : {0.1, -123.456, 5e-324, 1e308, -kInf}) {
+    const lang::Int hi = MathCompat::getHiInt32(v), lo = MathCompat::getLoInt32(v);
+    EXPECT_EQ(static_cast<std::uint32_t>(hi), bits(v) >> 32);
+    EXPECT_EQ(static_cast<std::uint32_t>(lo), bits(v) & 0xFFFFFFFFu);
+    EXPECT_TRUE(sameDouble(MathCompat::createDouble(hi, lo), v));
+    EXPECT_TRUE(sameDouble(MathCompat::replaceLoInt32(MathCompat::replaceHiInt32(0.0, hi), lo), v));
+  }
+  EXPECT_TRUE(sameDouble(MathCompat::replaceLoInt32(1.0, 1), std::nextafter(1.0, 2.0)));
+  EXPECT_TRUE(sameDouble(MathCompat::replaceHiInt32(0.5, 1073741824), 2.0));
+}
+
+TEST(TolerantMath, FloorAndTruncation) {
+  struct Case {
+    double x;
+    lang::Int floor, trunc;
+  };
+  const Case cases[] = {
+      {0.29 * 100, 29, 29},     // 28.999999999999996
+      {2.9999999998, 3, 2},     {2.9999999997, 2, 2},     {2.9999999999, 3, 3},
+      {-2.9999999999, -3, -3},  {2.99999999989, 3, 2},    {2.5, 2, 2},
+      {-2.5, -3, -2},           {-1e-11, 0, 0},           {-0.5, -1, 0},
+      {2147483648.0, -2147483647 - 1, -2147483647 - 1},  {kNaN, 0, 0},
+      {kInf, 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(vm::tolerantFloor(c.x), c.floor) << c.x;
+    EXPECT_EQ(vm::tolerantTrunc(c.x), c.trunc) << c.x;
+  }
+  // The real form does not wrap.
+  EXPECT_EQ(vm::tolerantFloorReal(1e12 - 1e-5), 1e12);
+  EXPECT_EQ(vm::tolerantFloorReal(2147483648.5), 2147483648.0);
+}
+
+TEST(MathFixed, SixDecimalCut) {
+  struct Case {
+    double x, expected;
+  };
+  const Case cases[] = {
+      {1e-10, 0.0},           {-1e-10, 0.0},           {1.1e-10, 0.0},         {0.1234567891, 0.123456},
+      {-0.1234567891, -0.123457}, {0.9999999999, 1.0}, {-9e-07, -0.000001},    {1.0, 1.0},
+      {-2.5, -2.5},           {123456.7654321, 123456.765432},                 {kInf, kInf},
+      {kNaN, kNaN},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(sameDouble(MathFixed::fixedFloat(c.x), c.expected)) << c.x;
+  EXPECT_TRUE(sameDouble(MathFixed::fixedFloat(-0.0), 0.0));
+}
+
+TEST(MathFixed, FunctionsAreCut) {
+  struct Case {
+    double actual, expected;
+  };
+  const Case cases[] = {
+      {MathFixed::atan2(1, 1), 0.785398}, {MathFixed::atan2(-1, 1), -0.785399}, {MathFixed::sin(0), 0.0},
+      {MathFixed::sin(1), 0.84147},       {MathFixed::cos(1), 0.540302},        {MathFixed::sqrt(2), 1.414213},
+      {MathFixed::exp(1), 2.718281},      {MathFixed::atan(1), 0.785398},       {MathFixed::tan(1), 1.557407},
+      {MathFixed::asin(0.5), 0.523598},   {MathFixed::acos(0.5), 1.047197},     {MathFixed::log(10), 2.302585},
+      {MathFixed::pow(2, 0.5), 1.414213}, {MathFixed::acos(1.0000008), kNaN},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(sameDouble(c.actual, c.expected));
+}
+
+TEST(MathFixed, FloorAddsOneMoreTolerance) {
+  EXPECT_EQ(MathFixed::floor(2.9999999997), 3);
+  EXPECT_EQ(vm::tolerantFloor(2.9999999997), 2);
+  EXPECT_EQ(MathFixed::floor(2.9999999996), 2);
+  EXPECT_EQ(MathFixed::floor(-0.5), -1);
+  EXPECT_TRUE(sameDouble(MathFixed::ffloor(2.9999999997), 3.0));
+  EXPECT_TRUE(sameDouble(MathFixed::ffloor(5e9 + 0.5), 5e9));
+}
+
+TEST(MathExtended, Helpers) {
+  struct Case {
+    double actual, expected;
+  };
+  const Case cases[] = {
+      {MathExtended::roundNearest(7, 0), 7},
+      {MathExtended::roundNearest(-2.5, 1), -2},
+      {MathExtended::roundNearest(2.5, 1), 3},
+      {MathExtended::roundNearest(0.49999999999999994, 1), 0},
+      {MathExtended::roundNearest(17, 5), 15},
+      {MathExtended::roundNearest(17.5, 5), 20},
+      {MathExtended::protrusion(-3, 10), -3},
+      {MathExtended::protrusion(12, 10), 2},
+      {MathExtended::protrusion(5, 10), 0},
+      {MathExtended::distance(0, 0, 3, 4), 5},
+      {MathExtended::distance(1, 1, 0, 0), 1.414213},
+      {MathExtended::distance3D(1, 2, 3, 1, 2, 3), 0},
+      {MathExtended::distance3D(0, 0, 0, 1, 1, 1), 1.732050},
+      {MathExtended::distance4D(0, 0, 0, 0, 1, 1, 1, 1), 2},
+      {MathExtended::normalizeAngle(0), 0},
+      {MathExtended::normalizeAngle(3.5), -0x1.643f6a8885a30p+1},
+      {MathExtended::normalizeAngle(-10), 0x1.487ed5110b460p+1},
+      {MathExtended::normalizeAngle(MathCompat::P_PI), -MathCompat::P_PI},
+      {MathExtended::normalizeAngle(-MathCompat::P_PI), -MathCompat::P_PI},
+      {MathExtended::degreesToRadians(180), MathCompat::P_PI},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(sameDouble(c.actual, c.expected));
+  EXPECT_EQ(MathExtended::maxInt(-3, 2), 2);
+  EXPECT_EQ(MathExtended::minInt(-3, 2), -3);
+}
+
+}  // namespace
