@@ -12,7 +12,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(vz_flags INTERFACE -Wshadow=local)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  target_compile_options(vz_flags INTERFACE -Wno-unused-command-line-argument -Wno-ignored-optimization-argument)
+  # libstdc++ 12's std::stable_sort calls its own deprecated
+  # get_temporary_buffer, which clang reports from the caller's code; the g++
+  # builds still report deprecated uses of our own.
+  target_compile_options(vz_flags INTERFACE -Wno-unused-command-line-argument -Wno-ignored-optimization-argument
+    -Wno-deprecated-declarations)
 endif()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
   target_compile_options(vz_flags INTERFACE -msse2 -mfpmath=sse)

@@ -8,8 +8,13 @@
 
 namespace lang {
 
+// No name unless the type declares one (so HasTypeName can test for it).
 template <class T>
-struct TypeName {
+struct TypeName {};
+
+template <class T>
+  requires requires { T::kTypeName; }
+struct TypeName<T> {
   static constexpr std::string_view value = T::kTypeName;
 };
 
