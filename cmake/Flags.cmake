@@ -27,4 +27,10 @@ endif()
 if(VZ_SANITIZE)
   target_compile_options(vz_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(vz_flags INTERFACE -fsanitize=address,undefined)
+  # g++ 12 with the sanitizers at -O1 reports the inactive text member of a
+  # std::variant (every tagged enumeration) as maybe uninitialised on plain
+  # assignments; the release build keeps the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(vz_flags INTERFACE -Wno-maybe-uninitialized)
+  endif()
 endif()

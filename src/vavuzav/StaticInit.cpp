@@ -1,6 +1,14 @@
 #include "vavuzav/StaticInit.hpp"
 
+#include "vavuzav/AppInfo.hpp"
+#include "vavuzav/DevSwitcher.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
+#include "vavuzav/config/DevConfigTools.hpp"
+#include "vavuzav/config/DevConfig_staging.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/config/kind/ApiServerKindTools.hpp"
+#include "vavuzav/config/setting/Settings.hpp"
+#include "vavuzav/online/socket/SocketConfig.hpp"
 
 namespace vavuzav {
 
@@ -12,6 +20,19 @@ void runStaticInit() {
   if (done) return;
   // Areas add their init calls here, in start-up order.
   common::math::MathCompat::initStatics();
+
+  // The machine's settings, read before any constant that takes one.
+  config::setting::Settings::load();
+  // Build information, configuration and the build's variant.
+  AppInfo::initStatic();
+  config::core::DevConfig::initStatic();
+  config::DevConfig_staging::initStatic();
+  DevSwitcher::initStatic();
+  // Socket endpoint and server configuration.
+  online::socket::SocketConfig::initStatic();
+  config::DevConfigTools::initStatic();
+  config::kind::ApiServerKindTools::initStatic();
+
   done = true;
 }
 

@@ -1,0 +1,17 @@
+#include "vavuzav/config/core/DevConfig_individual.hpp"
+
+#include "vavuzav/config/DevConfigTools.hpp"
+
+namespace vavuzav::config::core {
+
+DevConfig_individual::DevConfig_individual() {
+  remote = kind::RemoteKind::DummyRemote{DevConfigTools::dummyRemoteConfig};
+  socket = 0;
+  payment = kind::PaymentKind::DummyPayment{};
+  remoteFormatKind = 0;
+  lumoraMode = lang::None;
+  broadcasting = kind::BroadcastingConfigKind::Disabled{};
+  twitterPostingKind = kind::TwitterPostingKind::Dummy{};
+}
+
+}  // namespace vavuzav::config::core

@@ -1,0 +1,81 @@
+#pragma once
+// The settings of this machine that the configuration reads instead of
+// carrying them in the source: server addresses, store and support links,
+// and every key or secret. Each has a name (its key in the settings file;
+// its environment variable is "VZ_" and the name in capitals) and a
+// documented default.
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace vavuzav::config::setting {
+
+enum class SettingKey {
+  ReleaseApiHost,
+  StagingApiBase,
+  StagingCdnBase,
+  DevelopApiHost,
+  PrivateNetworkAddress,
+  ProductionApiBase,
+  ProductionCdnBase,
+  DebugApiHost,
+  DebugIntermediateBase,
+  DebugCdnBase,
+  Dev1Base,
+  ContactServerBase,
+  NewsServerBase,
+  WebSite,
+  CrashLogHost,
+  StoreUrl,
+  ReviewUrl,
+  BroadcastLink,
+  PostingIntentBase,
+  RealPaymentText,
+  TwitterConsumerKey,
+  TwitterConsumerSecret,
+  StorageDirectory,
+};
+
+struct SettingInfo {
+  SettingKey key;
+  std::string_view name;
+  std::string_view defaultValue;
+  // A secret is read only as a lang::SecretText and never printed.
+  bool secret;
+};
+
+// The placeholder the build carries where a real key must be supplied.
+inline constexpr std::string_view kPlaceholder = "xxxxxxxxxx";
+
+// In declaration order of SettingKey. Addresses default to hosts under the
+// reserved ".example" domain, so an unconfigured build reaches no real host.
+inline constexpr std::array<SettingInfo, 23> kSettings{{
+    {SettingKey::ReleaseApiHost, "release_api_host", "api.vavuzav.example", false},
+    {SettingKey::StagingApiBase, "staging_api_base", "https://staging-api.vavuzav.example", false},
+    {SettingKey::StagingCdnBase, "staging_cdn_base", "https://staging-cdn.vavuzav.example", false},
+    {SettingKey::DevelopApiHost, "develop_api_host", "dev-api.vavuzav.example", false},
+    {SettingKey::PrivateNetworkAddress, "private_network_address", "192.168.0.10", false},
+    {SettingKey::ProductionApiBase, "production_api_base", "https://prod-api.vavuzav.example", false},
+    {SettingKey::ProductionCdnBase, "production_cdn_base", "https://cdn.vavuzav.example", false},
+    {SettingKey::DebugApiHost, "debug_api_host", "debug-api.vavuzav.example", false},
+    {SettingKey::DebugIntermediateBase, "debug_intermediate_base", "https://debug-asset.vavuzav.example", false},
+    {SettingKey::DebugCdnBase, "debug_cdn_base", "https://debug-cdn.vavuzav.example", false},
+    {SettingKey::Dev1Base, "dev1_base", "https://dev1-api.vavuzav.example", false},
+    {SettingKey::ContactServerBase, "contact_server_base", "https://support.vavuzav.example", false},
+    {SettingKey::NewsServerBase, "news_server_base", "https://news.vavuzav.example", false},
+    {SettingKey::WebSite, "web_site", "https://www.vavuzav.example/", false},
+    {SettingKey::CrashLogHost, "crash_log_host", "log.vavuzav.example", false},
+    {SettingKey::StoreUrl, "store_url", "https://store.vavuzav.example/app", false},
+    {SettingKey::ReviewUrl, "review_url", "https://reviews.vavuzav.example/app", false},
+    {SettingKey::BroadcastLink, "broadcast_link", "https://broadcast.vavuzav.example/", false},
+    {SettingKey::PostingIntentBase, "posting_intent_base", "https://twitter.com", false},
+    {SettingKey::RealPaymentText, "real_payment_text", kPlaceholder, true},
+    {SettingKey::TwitterConsumerKey, "twitter_consumer_key", kPlaceholder, true},
+    {SettingKey::TwitterConsumerSecret, "twitter_consumer_secret", kPlaceholder, true},
+    // Replaced at load by the user's data directory when one is known.
+    {SettingKey::StorageDirectory, "storage_directory", "vavuzav-storage", false},
+}};
+
+constexpr const SettingInfo& infoOf(SettingKey key) { return kSettings[static_cast<std::size_t>(key)]; }
+
+}  // namespace vavuzav::config::setting
