@@ -31,6 +31,9 @@ class NoteCategory {
   constexpr bool matches(const NoteCategory& o) const noexcept {
     return some_ && o.some_ && index_ == o.index_ && enumName_ == o.enumName_;
   }
+  // Value equality (two "no category" values are equal), for records that
+  // hold category lists; filtering uses matches.
+  constexpr bool operator==(const NoteCategory&) const = default;
 
  private:
   std::string_view enumName_;

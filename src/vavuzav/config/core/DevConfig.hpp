@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jp/tenu/util/NoteCategory.hpp"
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "lang/SecretText.hpp"
@@ -177,6 +178,10 @@ class DevConfig {
   bool enableGachaBallMovieRarityValidation = true;
 
   // ---- Logging, errors and reports
+  // The categories the first composition root shows (with nothing hidden).
+  // The default's single "no category" entry matches no logger, so nothing
+  // but warnings is shown; an empty list shows every logger.
+  std::vector<jp::tenu::util::NoteCategory> noteTags{jp::tenu::util::NoteCategory()};
   bool showInternalErrorMessage = false;
   // The hook writes a crash-log entry before it applies a snapshot other
   // than Initialize.

@@ -15,6 +15,7 @@ DevConfig_develop::DevConfig_develop() {
   sendCrashReport = true;
   normalReport = true;
   showInternalErrorMessage = true;
+  noteTags = {};
 }
 
 }  // namespace vavuzav::config::core

@@ -12,6 +12,7 @@ DevConfig_individual::DevConfig_individual() {
   lumoraMode = lang::None;
   broadcasting = kind::BroadcastingConfigKind::Disabled{};
   twitterPostingKind = kind::TwitterPostingKind::Dummy{};
+  noteTags = {};
 }
 
 }  // namespace vavuzav::config::core

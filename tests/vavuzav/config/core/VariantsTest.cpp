@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "jp/tenu/util/Note.hpp"
 #include "support/ScopedSettings.hpp"
+#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/DevSwitcher.hpp"
 #include "vavuzav/config/DevConfigTools.hpp"
 #include "vavuzav/config/DevConfig_staging.hpp"
@@ -63,6 +65,7 @@ void develop(DevConfig& c) {
   c.contactServer = kind::ContactServerKind::PreTest{};
   c.newsServer = kind::NewsServerKind::PreTest{};
   c.showBuildDate = c.sendCrashReport = c.normalReport = c.showInternalErrorMessage = true;
+  c.noteTags = {};
 }
 void individual(DevConfig& c) {
   develop(c);
@@ -73,6 +76,7 @@ void individual(DevConfig& c) {
   c.lumoraMode = lang::None;
   c.broadcasting = kind::BroadcastingConfigKind::Disabled{};
   c.twitterPostingKind = kind::TwitterPostingKind::Dummy{};
+  c.noteTags = {};
 }
 
 TEST_F(Variants, EachVariantIsTheBaseWithItsOverrides) {
@@ -141,6 +145,8 @@ TEST_F(Variants, TheBaseDefaults) {
   EXPECT_EQ(c.initialBgmVolume, 0.7);
   EXPECT_EQ(c.menuOperation, "none");
   EXPECT_TRUE(c.reproduceLog.isNone());
+  ASSERT_EQ(c.noteTags.size(), 1u);
+  EXPECT_FALSE(c.noteTags.front().isSome());
 }
 
 TEST_F(Variants, WhatTheVariantsReach) {
@@ -183,6 +189,31 @@ TEST_F(Variants, OnlyTheCustomVariantSwitchesToTheDummyChannel) {
   EXPECT_TRUE(DevConfig::sdkDummy);
   DevConfig_patch later;
   EXPECT_TRUE(DevConfig::sdkDummy);
+}
+
+TEST_F(Variants, TheBaseSilencesEveryLoggerAndTheDevelopmentVariantsShowAll) {
+  using jp::tenu::util::Note;
+  struct Row {
+    std::string name;
+    std::vector<jp::tenu::util::NoteCategory> tags;
+    bool shown;
+  };
+  const std::vector<Row> rows{
+      {"base", DevConfig().noteTags, false},
+      {"patch", DevConfig_patch().noteTags, false},
+      {"staging", DevConfig_staging().noteTags, false},
+      {"develop", DevConfig_develop().noteTags, true},
+      {"custom", DevConfig_custom().noteTags, true},
+      {"headless", DevConfig_headless().noteTags, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    Note::resetForTesting();
+    Note::setTags(r.tags, {});
+    const Note note({vavuzav::NoteTag::CancelInput});
+    EXPECT_EQ(note.display(), r.shown);
+  }
+  Note::resetForTesting();
 }
 
 TEST(DevSwitcher, MakesAFreshObjectOfTheBuildsVariantEachTime) {
