@@ -3,6 +3,8 @@
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/DevSwitcher.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/common/time/TimeConstants.hpp"
 #include "vavuzav/config/DevConfigTools.hpp"
 #include "vavuzav/config/DevConfig_staging.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
@@ -19,7 +21,7 @@ bool done = false;
 void runStaticInit() {
   if (done) return;
   // Areas add their init calls here, in start-up order.
-  common::math::MathCompat::initStatics();
+  common::math::MathCompat::initStatic();
 
   // The machine's settings, read before any constant that takes one.
   config::setting::Settings::load();
@@ -28,6 +30,9 @@ void runStaticInit() {
   config::core::DevConfig::initStatic();
   config::DevConfig_staging::initStatic();
   DevSwitcher::initStatic();
+  // Calendar constants: the server zone and the daily reset.
+  common::time::AppTime::initStatic();
+  common::time::TimeConstants::initStatic();
   // Socket endpoint and server configuration.
   online::socket::SocketConfig::initStatic();
   config::DevConfigTools::initStatic();

@@ -43,7 +43,7 @@ void writeWord(unsigned char* bytes, int at, lang::Int value) noexcept {
 
 }  // namespace
 
-void MathCompat::initStatics() noexcept {
+void MathCompat::initStatic() noexcept {
   // 1.0 has an all-zero low word: wherever its zero word sits in memory is
   // where every double keeps its low word.
   unsigned char bytes[8];

@@ -38,7 +38,7 @@ class MathCompat final {
 
   // Start-up: finds where the high and low 32-bit words of a double sit in
   // its in-memory bytes. Called once from the start-up routine.
-  static void initStatics() noexcept;
+  static void initStatic() noexcept;
   // Byte offsets (0 or 4) of the two words, as found at start-up.
   static int hiIndex() noexcept { return hiIndex_; }
   static int loIndex() noexcept { return loIndex_; }
