@@ -21,7 +21,7 @@ class AppTime {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.time.AppTime";
 
-  // The server zone's offset east of UTC; set by initStatics at start-up.
+  // The server zone's offset east of UTC; set by initStatic at start-up.
   static const TimeSpan& JAPAN_STANDARD_OFFSET_MILLISECONDS;
   static void initStatic() noexcept;
 

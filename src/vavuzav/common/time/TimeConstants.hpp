@@ -10,7 +10,7 @@ class TimeConstants {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.time.TimeConstants";
   // The daily reset after server-zone midnight (05:00): each game day, and
-  // each weekday of the game, starts then. Set by initStatics at start-up.
+  // each weekday of the game, starts then. Set by initStatic at start-up.
   static const TimeSpan& RESET_TIME;
   static void initStatic() noexcept;
 
