@@ -20,8 +20,12 @@ class NoteCapture {
   NoteCapture() {
     jp::tenu::util::Note::resetForTesting();
     jp::tenu::util::Note::setDisplayFunction(
-        [this](const std::string& t, const lang::SourcePos& p) { lines.push_back({false, t, p}); },
-        [this](const std::string& t, const lang::SourcePos& p) { lines.push_back({true, t, p}); });
+        [this](const std::string& t, const lang::SourcePos& p) {
+          lines.push_back({false, t, p});
+        },
+        [this](const std::string& t, const lang::SourcePos& p) {
+          lines.push_back({true, t, p});
+        });
   }
   ~NoteCapture() { jp::tenu::util::Note::resetForTesting(); }
   NoteCapture(const NoteCapture&) = delete;

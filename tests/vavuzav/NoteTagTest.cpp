@@ -1,10 +1,9 @@
-#include "vavuzav/NoteTag.hpp"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "jp/tenu/util/Note.hpp"
 #include "support/NoteCapture.hpp"
+#include "vavuzav/NoteTag.hpp"
 
 namespace {
 
@@ -19,10 +18,14 @@ TEST(NoteTag, IndexesAndNamesAreTheLogFormat) {
     const char* name;
   };
   const Case cases[] = {
-      {NoteTag::CancelInput, 0, "CancelInput"},   {NoteTag::FlipperAjust, 8, "FlipperAjust"},
-      {NoteTag::AssetDownloader, 13, "AssetDownloader"}, {NoteTag::DownloadedCache, 17, "DownloadedCache"},
-      {NoteTag::News, 18, "News"},                 {NoteTag::Fps, 27, "Fps"},
-      {NoteTag::Battery, 30, "Battery"},           {NoteTag::MiniPackage, 33, "MiniPackage"},
+      {NoteTag::CancelInput, 0, "CancelInput"},
+      {NoteTag::FlipperAjust, 8, "FlipperAjust"},
+      {NoteTag::AssetDownloader, 13, "AssetDownloader"},
+      {NoteTag::DownloadedCache, 17, "DownloadedCache"},
+      {NoteTag::News, 18, "News"},
+      {NoteTag::Fps, 27, "Fps"},
+      {NoteTag::Battery, 30, "Battery"},
+      {NoteTag::MiniPackage, 33, "MiniPackage"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(lang::constructorIndex(c.tag), c.index) << c.name;

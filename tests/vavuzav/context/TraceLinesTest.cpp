@@ -1,10 +1,9 @@
-#include "vavuzav/context/TraceLines.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "lang/Utf16.hpp"
+#include "vavuzav/context/TraceLines.hpp"
 
 namespace {
 
@@ -16,12 +15,7 @@ TEST(TraceLines, CutsAt3999CodeUnits) {
     std::vector<std::size_t> pieces;
   };
   const Case cases[] = {
-      {0, {0}},
-      {1, {1}},
-      {3999, {3999}},
-      {4000, {3999, 1}},
-      {3999 * 2, {3999, 3999}},
-      {3999 * 2 + 1, {3999, 3999, 1}},
+      {0, {0}}, {1, {1}}, {3999, {3999}}, {4000, {3999, 1}}, {3999 * 2, {3999, 3999}}, {3999 * 2 + 1, {3999, 3999, 1}},
   };
   for (const auto& c : cases) {
     std::string text;

@@ -107,8 +107,7 @@ void Note::checkDebugFirst(lang::SourcePos pos) {
   callDebug(std::string(HIDE_DEBUG_WARNING) + tagsString_, pos);
 }
 
-void Note::emit(std::string_view prefix, const std::string& text, const Printer& printer,
-                const lang::SourcePos& pos) {
+void Note::emit(std::string_view prefix, const std::string& text, const Printer& printer, const lang::SourcePos& pos) {
   // A copy, so a printer that replaces the printers is not destroyed mid-call.
   Printer print = printer;
   if (state().tagState == TagState::Yet) {

@@ -41,7 +41,9 @@ class OrderedMap : public master::runtime::MasterMap<K, V> {
     m.extraInfo_ = lang::Some(std::move(extraInfo));
     return m;
   }
-  static OrderedMap createWithExtraInfo(std::string extraInfo) { return createWithExtraInfo(Store(), std::move(extraInfo)); }
+  static OrderedMap createWithExtraInfo(std::string extraInfo) {
+    return createWithExtraInfo(Store(), std::move(extraInfo));
+  }
 
   // The read interface.
   std::vector<V> toArray() const override {

@@ -17,7 +17,9 @@ namespace vavuzav::common::tools {
 
 namespace detail {
 template <class V>
-concept Nullable = std::is_constructible_v<V, std::nullptr_t> || requires { V(lang::None); };
+concept Nullable = std::is_constructible_v<V, std::nullptr_t> || requires {
+  V(lang::None);
+};
 template <class V>
 V nullValue() {
   if constexpr (std::is_constructible_v<V, std::nullptr_t>) {
@@ -40,7 +42,7 @@ struct MapTools {
   }
   // The stored value, or null when the key does not exist.
   template <class Map, class K>
-    requires detail::Nullable<typename Map::mapped_type>
+  requires detail::Nullable<typename Map::mapped_type>
   static typename Map::mapped_type getMaybe(const Map& map, const K& key) {
     auto it = map.find(key);
     return it == map.end() ? detail::nullValue<typename Map::mapped_type>() : it->second;
@@ -73,7 +75,7 @@ struct MapTools {
   // Sets keys[i] to values[i] for every index of keys (a later equal key
   // wins); a key without a value gets null; extra values are ignored.
   template <class Map>
-    requires detail::Nullable<typename Map::mapped_type>
+  requires detail::Nullable<typename Map::mapped_type>
   static Map& zip(Map& map, const std::vector<typename Map::key_type>& keys,
                   const std::vector<typename Map::mapped_type>& values) {
     for (std::size_t i = 0; i < keys.size(); ++i) {

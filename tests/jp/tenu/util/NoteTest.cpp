@@ -1,5 +1,3 @@
-#include "jp/tenu/util/Note.hpp"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include <optional>
 
 #include "jp/tenu/util/CommonTag.hpp"
+#include "jp/tenu/util/Note.hpp"
 #include "support/NoteCapture.hpp"
 
 namespace {
@@ -136,7 +135,8 @@ TEST(Note, ShownLoggerOutputs) {
   note.checkDebugFirst();
   note.checkDebugFirst();
   EXPECT_EQ(calls, 1);
-  EXPECT_THAT(cap.texts(), ElementsAre("[Note]3 <Alpha>", "custom:[Custom]true <Alpha>", "デバッグ表示が残っています。 <Alpha>"));
+  EXPECT_THAT(cap.texts(),
+              ElementsAre("[Note]3 <Alpha>", "custom:[Custom]true <Alpha>", "デバッグ表示が残っています。 <Alpha>"));
 }
 
 TEST(Note, SecondSetTagsIsRefusedAndFirstFilterStays) {

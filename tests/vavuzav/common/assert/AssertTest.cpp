@@ -1,9 +1,9 @@
-#include "vavuzav/common/assert/Assert.hpp"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "vavuzav/common/assert/Assert.hpp"
 
 namespace {
 

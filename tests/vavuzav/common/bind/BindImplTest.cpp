@@ -1,5 +1,3 @@
-#include "vavuzav/common/bind/BindImpl.hpp"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "vavuzav/common/bind/BindImpl.hpp"
 #include "vavuzav/common/tools/FunctionTools.hpp"
 #include "vavuzav/common/tools/FunctionTools0.hpp"
 
@@ -56,10 +55,12 @@ TEST(BindImpl, NumbersAreCopiedSharedObjectsAreShared) {
 
 TEST(BindImpl, RunsTheTargetOnEveryCallWithTheSameValues) {
   std::vector<int> seen;
-  BindImpl2_1 add([&](int bound, int given) {
-    seen.push_back(bound + given);
-    return bound;
-  }, 10);
+  BindImpl2_1 add(
+      [&](int bound, int given) {
+        seen.push_back(bound + given);
+        return bound;
+      },
+      10);
   std::function<int(int)> handed = add;  // a plain callable of its call's shape
   EXPECT_EQ(handed(1), 10);
   EXPECT_EQ(handed(2), 10);

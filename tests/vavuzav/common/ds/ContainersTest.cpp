@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "lang/Show.hpp"
 #include "vavuzav/common/ds/EmptyEnum.hpp"
 #include "vavuzav/common/ds/Lazy.hpp"
 #include "vavuzav/common/ds/MapArray.hpp"
 #include "vavuzav/common/ds/Result.hpp"
-#include "lang/Show.hpp"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "vavuzav/common/ds/OrderedMap.hpp"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,14 +5,15 @@
 #include <string>
 
 #include "support/SampleEnums.hpp"
+#include "vavuzav/common/ds/OrderedMap.hpp"
 
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using vavuzav::common::ds::OrderedMap;
 using vavuzav::error::ClientError;
 using vztest::Shape;
-using ::testing::ElementsAre;
-using ::testing::EndsWith;
 
 template <class F>
 ClientError errorOf(F&& f) {
@@ -147,7 +146,8 @@ TEST(OrderedMap, ObjectKeysMatchByIdentity) {
   EXPECT_EQ(m.rawKeys().front(), r2);
   EXPECT_EQ(errorOf([&] { m.get(r1); }).messageText(), "指定的Key不存在。key=[object], null");
   OrderedMap<std::shared_ptr<Named>, int> named;
-  EXPECT_THAT(errorOf([&] { named.get(std::make_shared<Named>()); }).messageText(), ::testing::HasSubstr("key=Named!,"));
+  EXPECT_THAT(errorOf([&] { named.get(std::make_shared<Named>()); }).messageText(),
+              ::testing::HasSubstr("key=Named!,"));
 }
 
 TEST(OrderedMap, SortReordersKeysStablyAndLeavesValues) {

@@ -1,5 +1,3 @@
-#include "vavuzav/common/ds/OrderedSet.hpp"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,13 +5,14 @@
 #include <string>
 
 #include "support/SampleEnums.hpp"
+#include "vavuzav/common/ds/OrderedSet.hpp"
 
 namespace {
 
+using ::testing::ElementsAre;
 using vavuzav::common::ds::OrderedSet;
 using vavuzav::common::ds::StringSet;
 using vztest::Shape;
-using ::testing::ElementsAre;
 
 TEST(OrderedSet, KeepsFirstInsertionOrder) {
   OrderedSet<std::string> s;

@@ -10,10 +10,10 @@
 namespace {
 
 using namespace vavuzav::common::ds;
-using vztest::Colour;
-using vztest::Shape;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
+using vztest::Colour;
+using vztest::Shape;
 
 TEST(Set, CreatePicksTheKindOfTheElementType) {
   EXPECT_NE(dynamic_cast<StringSet*>(Set::create<std::string>().get()), nullptr);

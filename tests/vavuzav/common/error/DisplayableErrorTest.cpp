@@ -1,8 +1,8 @@
-#include "vavuzav/common/error/DisplayableError.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "vavuzav/common/error/DisplayableError.hpp"
 
 namespace {
 

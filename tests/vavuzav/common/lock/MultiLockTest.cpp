@@ -1,8 +1,8 @@
-#include "vavuzav/common/lock/MultiLock.hpp"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "vavuzav/common/lock/MultiLock.hpp"
 
 namespace {
 

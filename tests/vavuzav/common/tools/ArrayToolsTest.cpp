@@ -1,5 +1,3 @@
-#include "vavuzav/common/tools/ArrayTools.hpp"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,12 +9,13 @@
 
 #include "support/SampleEnums.hpp"
 #include "vavuzav/common/random/Xorshift.hpp"
+#include "vavuzav/common/tools/ArrayTools.hpp"
 
 namespace {
 
+using ::testing::ElementsAre;
 using vavuzav::common::tools::ArrayTools;
 using vztest::Shape;
-using ::testing::ElementsAre;
 
 TEST(ArrayTools, BinarySearchFindsTheLastIndexAtOrBelow) {
   const std::vector<int> keys{10, 20, 20, 30};
@@ -90,10 +89,13 @@ TEST(ArrayTools, Mapping) {
               ElementsAre("a0", "b1"));
   EXPECT_THAT(ArrayTools::map(v, [](const std::string& s) { return s.size(); }), ElementsAre(1u, 1u));
   const std::vector<std::vector<int>> grid{{1, 2}, {}, {3}};
-  EXPECT_EQ(ArrayTools::map2d(grid, [](int x) { return x * 10; }),
-            (std::vector<std::vector<int>>{{10, 20}, {}, {30}}));
-  EXPECT_EQ(ArrayTools::fold(std::vector<int>{1, 2, 3}, [](int e, int acc) { return acc * 10 + e; }, 0), 123);
-  EXPECT_EQ(ArrayTools::fold(std::vector<int>{}, [](int e, int acc) { return acc + e; }, 7), 7);
+  EXPECT_EQ(ArrayTools::map2d(grid, [](int x) { return x * 10; }), (std::vector<std::vector<int>>{{10, 20}, {}, {30}}));
+  EXPECT_EQ(ArrayTools::fold(
+                std::vector<int>{1, 2, 3}, [](int e, int acc) { return acc * 10 + e; }, 0),
+            123);
+  EXPECT_EQ(ArrayTools::fold(
+                std::vector<int>{}, [](int e, int acc) { return acc + e; }, 7),
+            7);
 }
 
 TEST(ArrayTools, NewArraysFromOld) {

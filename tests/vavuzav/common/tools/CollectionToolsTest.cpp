@@ -54,11 +54,11 @@ TEST(ComparatorTools, DefaultComparisonAndBuilders) {
   EXPECT_EQ(sorted[2].id, 3);
   auto down = ArrayTools::sorted(items, ComparatorTools::reversed(byId));
   EXPECT_EQ(down[0].id, 3);
-  auto byNameLength = ComparatorTools::comparingBy([](const Item& x) { return x.name + x.name; },
-                                                   [](const std::string& a, const std::string& b) {
-                                                     return static_cast<lang::Int>(a.size()) -
-                                                            static_cast<lang::Int>(b.size());
-                                                   });
+  auto byNameLength =
+      ComparatorTools::comparingBy([](const Item& x) { return x.name + x.name; },
+                                   [](const std::string& a, const std::string& b) {
+                                     return static_cast<lang::Int>(a.size()) - static_cast<lang::Int>(b.size());
+                                   });
   EXPECT_EQ(byNameLength(items[0], items[1]), 0);
   EXPECT_EQ(ComparatorTools::reversedCompare(ComparatorTools::defaultCompare, 1, 2), 1);
 }
@@ -72,9 +72,8 @@ TEST(LambdaExtended, FlattenKeepAndEvery) {
     return std::vector<int>(static_cast<std::size_t>(x), x);
   });
   EXPECT_THAT(flat, ElementsAre(1, 2, 2));
-  auto kept = LambdaExtended::keep(std::vector<int>{1, 2, 3, 4}, [](int x) {
-    return x % 2 == 0 ? lang::Some(x * 10) : lang::Option<int>();
-  });
+  auto kept = LambdaExtended::keep(std::vector<int>{1, 2, 3, 4},
+                                   [](int x) { return x % 2 == 0 ? lang::Some(x * 10) : lang::Option<int>(); });
   EXPECT_THAT(kept, ElementsAre(20, 40));
   EXPECT_TRUE(LambdaExtended::every(std::forward_list<int>{}, [](int) { return false; }));
   EXPECT_FALSE(LambdaExtended::every(std::forward_list<int>{1, -1}, [](int x) { return x > 0; }));
@@ -89,7 +88,8 @@ TEST(IterableOptionTools, SlotsWithGaps) {
     lang::Int position, index;
   };
   const Case cases[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {9, 3}};
-  for (const auto& c : cases) EXPECT_EQ(IterableOptionTools::getJustifiedIndex(slots, c.position), c.index) << c.position;
+  for (const auto& c : cases)
+    EXPECT_EQ(IterableOptionTools::getJustifiedIndex(slots, c.position), c.index) << c.position;
 }
 
 TEST(MaybeTools, NullElementsAndNullArrays) {
@@ -139,11 +139,11 @@ TEST(MapTools, ReadsAndWrites) {
   EXPECT_FALSE(MapTools::isEmpty(m));
 
   std::map<lang::Int, lang::Option<std::string>> zipped;
-  MapTools::zip(zipped, {1, 2, 1, 3}, {lang::Some(std::string("a")), lang::Some(std::string("b")),
-                                       lang::Some(std::string("c"))});
+  MapTools::zip(zipped, {1, 2, 1, 3},
+                {lang::Some(std::string("a")), lang::Some(std::string("b")), lang::Some(std::string("c"))});
   EXPECT_EQ(zipped.size(), 3u);
   EXPECT_EQ(zipped[1], lang::Some(std::string("c")));  // the later equal key wins
-  EXPECT_TRUE(zipped[3].isNone());                      // no value at its index
+  EXPECT_TRUE(zipped[3].isNone());                     // no value at its index
 
   std::unordered_map<lang::Int, int> counts{{1, 10}, {2, 20}};
   EXPECT_EQ(MapTools::valueMap(counts, [](int v) { return std::to_string(v); }).at(2), "20");
@@ -163,10 +163,10 @@ TEST(Int64Tools, HalvesToDouble) {
     double expected;
   };
   const Case cases[] = {
-      {0xFFFFFFFFLL, 4294967295.0},        // high 0, low -1
-      {-1, -1.0},                            // high -1, low -1
+      {0xFFFFFFFFLL, 4294967295.0},  // high 0, low -1
+      {-1, -1.0},                    // high -1, low -1
       {0x100000000LL, 4294967296.0},
-      {-4294967296LL, -4294967296.0},        // high -1, low 0
+      {-4294967296LL, -4294967296.0},         // high -1, low 0
       {(1LL << 53) + 1, 9007199254740992.0},  // the nearest double
       {INT64_MIN, -9223372036854775808.0},
   };
