@@ -1,0 +1,35 @@
+#pragma once
+// File storage over the machine's own file system: the application's three
+// directories are given at construction (the client passes its data,
+// storage and cache directories; the tools pass the working directory).
+#include <set>
+#include <string>
+
+#include "platform/file/FileSystem.hpp"
+
+namespace platform::file {
+
+class LocalFileSystem final : public FileSystem {
+ public:
+  explicit LocalFileSystem(std::shared_ptr<EventQueue> events = nullptr, std::string applicationDirectory = ".",
+                           std::string storageDirectory = ".", std::string cacheDirectory = ".");
+
+  bool exists(const std::string& path) const override;
+  bool isDirectory(const std::string& path) const override;
+  std::int64_t size(const std::string& path) const override;
+  double modificationTime(const std::string& path) const override;
+  void deleteFile(const std::string& path) override;
+  void deleteDirectory(const std::string& path) override;
+  void createDirectory(const std::string& path) override;
+  std::vector<std::string> list(const std::string& directory) const override;
+  std::int64_t freeSpace(const std::string& path) const override;
+  // A desktop file system has no backup flag: it is remembered per run.
+  void setExcludedFromBackup(const std::string& path, bool excluded) override;
+  bool isExcludedFromBackup(const std::string& path) const override;
+  std::unique_ptr<FileHandle> open(const std::string& path, FileMode mode) override;
+
+ private:
+  std::set<std::string> excluded_;
+};
+
+}  // namespace platform::file
