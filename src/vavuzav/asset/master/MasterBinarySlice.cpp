@@ -1,0 +1,102 @@
+#include "vavuzav/asset/master/MasterBinarySlice.hpp"
+
+#include <cstring>
+#include <limits>
+
+#include "lang/NumberText.hpp"
+#include "vavuzav/asset/master/MasterDataErrors.hpp"
+#include "vavuzav/asset/master/Zlib.hpp"
+
+namespace vavuzav::asset::master {
+
+namespace {
+
+std::string num(std::int64_t v) { return lang::intToText(v); }
+
+lang::Int readLe(const std::uint8_t* p) {
+  return static_cast<lang::Int>(std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+                                (std::uint32_t{p[3]} << 24));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::int64_t n) const {
+  std::string where = getExtraInfo();
+  if (!stream) throwCorrupt("node without an input", where);
+  std::int64_t fileLength = stream->length();
+  if (fileLength > std::numeric_limits<lang::Int>::max()) throwCorrupt("file larger than 2 GiB", where);
+  if (at < 0 || n < 0 || at > fileLength || n > fileLength - at) {
+    throwCorrupt("range " + num(at) + "+" + num(n) + " passes the end of the file (" + num(fileLength) + " bytes)",
+                 where);
+  }
+  if (const std::uint8_t* p = stream->view(at, n)) {
+    return inflateZlib(p, static_cast<std::size_t>(n), kMaxInflatedBytes, where);
+  }
+  stream->setPosition(at);
+  std::vector<std::uint8_t> raw = SeekableDataInput::toBytes(*stream, n);
+  return inflateZlib(raw.data(), raw.size(), kMaxInflatedBytes, where);
+}
+
+Table MasterBinarySlice::getTable() const {
+  std::vector<std::uint8_t> text = inflateRange(offset, length);
+  return parseCsv(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+}
+
+Row MasterBinarySlice::getRow() const {
+  Table t = getTable();
+  if (t.empty()) return Row{std::string()};
+  return std::move(t.front());
+}
+
+KeyedIndex MasterBinarySlice::readIndex() const {
+  std::string where = getExtraInfo();
+  if (!stream) throwCorrupt("node without an input", where);
+  std::int64_t fileLength = stream->length();
+  if (fileLength > std::numeric_limits<lang::Int>::max()) throwCorrupt("file larger than 2 GiB", where);
+  std::int64_t o = offset;
+  if (o < 0 || o > fileLength - 4) throwCorrupt("keyed node at " + num(o) + " passes the end of the file", where);
+  stream->setPosition(o);
+  std::int64_t n = stream->readInt();
+  if (n < 0 || n > fileLength - o - 4) {
+    throwCorrupt("index block of " + num(n) + " bytes at " + num(o) + " passes the end of the file", where);
+  }
+  KeyedIndex index;
+  index.inflated = inflateRange(o + 4, n);
+  const std::uint8_t* b = index.inflated.data();
+  const std::uint64_t size = index.inflated.size();
+  if (size < 4) throwCorrupt("index block without a key count", where);
+  std::int64_t count = readLe(b);
+  if (count < 0 || 4 + 8 * static_cast<std::uint64_t>(count) > size) {
+    throwCorrupt("index block of " + num(static_cast<std::int64_t>(size)) + " bytes cannot hold " + num(count) +
+                     " keys",
+                 where);
+  }
+  const std::uint64_t keyArea = 4 + 8 * static_cast<std::uint64_t>(count);
+  const std::int64_t valuesStart = o + 4 + n;
+  index.children.reserve(static_cast<std::size_t>(count));
+  std::int64_t keyPrev = 0;
+  std::int64_t valuePrev = 0;
+  for (std::int64_t i = 0; i < count; ++i) {
+    std::int64_t keyEnd = readLe(b + 4 + 8 * i);
+    std::int64_t valueEnd = readLe(b + 8 + 8 * i);
+    if (keyEnd < keyPrev || static_cast<std::uint64_t>(keyEnd) > size - keyArea) {
+      throwCorrupt("key " + num(i) + " ends at " + num(keyEnd) + ", outside the key text", where);
+    }
+    if (valueEnd < valuePrev || valueEnd > fileLength - valuesStart) {
+      throwCorrupt("child " + num(i) + " ends at " + num(valueEnd) + ", past the end of the file", where);
+    }
+    index.children.push_back(KeyedChild{
+        std::string_view(reinterpret_cast<const char*>(b + keyArea + keyPrev), static_cast<std::size_t>(keyEnd - keyPrev)),
+        static_cast<lang::Int>(valuesStart + valuePrev), static_cast<lang::Int>(valueEnd - valuePrev)});
+    keyPrev = keyEnd;
+    valuePrev = valueEnd;
+  }
+  if (keyArea + static_cast<std::uint64_t>(keyPrev) != size) {
+    throwCorrupt("index block of " + num(static_cast<std::int64_t>(size)) + " bytes does not match its " +
+                     num(count) + " keys",
+                 where);
+  }
+  return index;
+}
+
+}  // namespace vavuzav::asset::master

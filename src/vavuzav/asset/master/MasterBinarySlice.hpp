@@ -1,0 +1,64 @@
+#pragma once
+// A byte range of one master file, and the reading of the two node kinds
+// over it.
+//
+// Keyed node at offset O:
+//   O        int32 n: length of the index block
+//   O+4      n bytes: one zlib stream, inflating to
+//              int32 count
+//              count pairs (int32 keyEnd(i), int32 valueEnd(i)), cumulative
+//              the UTF-8 key texts, concatenated (keyEnd(count-1) bytes)
+//   O+4+n    the children, in key order: child i is the node at
+//            O+4+n+valueEnd(i-1) of length valueEnd(i)-valueEnd(i-1)
+// Leaf: the whole range is one zlib stream of CSV text (MasterCsv.hpp).
+// All integers are signed 32-bit little-endian, offsets absolute.
+//
+// Every range is checked against the file before it is read, lengths and
+// counts against each other, and inflation is capped (kMaxInflatedBytes):
+// a fault raises ClientError 7052 naming the file.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "vavuzav/asset/master/MasterCsv.hpp"
+#include "vavuzav/asset/master/SeekableDataInput.hpp"
+
+namespace vavuzav::asset::master {
+
+struct MasterBinarySlice;
+
+// One child of a keyed node as stored: its key text and its byte range.
+struct KeyedChild {
+  std::string_view keyText;
+  lang::Int offset;
+  lang::Int length;
+};
+
+// The inflated index of one keyed node; key texts point into `inflated`.
+struct KeyedIndex {
+  std::vector<std::uint8_t> inflated;
+  std::vector<KeyedChild> children;
+};
+
+struct MasterBinarySlice {
+  std::shared_ptr<SeekableDataInput> stream;
+  lang::Int offset = 0;
+  lang::Int length = 0;
+  std::string debugInfo;
+
+  // All rows of the leaf.
+  Table getTable() const;
+  // The first row; a leaf without rows gives one empty text.
+  Row getRow() const;
+  // The node read as a keyed node, children in stored order.
+  KeyedIndex readIndex() const;
+  std::string getExtraInfo() const { return "file:" + debugInfo; }
+  MasterBinarySlice child(const KeyedChild& c) const { return {stream, c.offset, c.length, debugInfo}; }
+
+ private:
+  std::vector<std::uint8_t> inflateRange(std::int64_t offset, std::int64_t length) const;
+};
+
+}  // namespace vavuzav::asset::master

@@ -1,0 +1,103 @@
+#include "vavuzav/asset/master/MasterCsv.hpp"
+
+#include <cstring>
+
+#include "lang/NumberText.hpp"
+#include "lang/TextError.hpp"
+
+namespace vavuzav::asset::master {
+
+namespace {
+
+[[noreturn]] void csvError(const std::string& what, std::size_t row) {
+  throw lang::TextError("CSV error at row " + lang::intToText(static_cast<std::int64_t>(row + 1)) + ": " + what);
+}
+
+}  // namespace
+
+Table parseCsv(std::string_view text) {
+  Table rows;
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  std::size_t width = 0;
+  while (i < n) {
+    Row row;
+    row.reserve(width);
+    for (;;) {
+      std::string field;
+      if (i < n && p[i] == '"') {
+        ++i;
+        for (;;) {
+          if (i >= n) csvError("quoted field not closed", rows.size());
+          const void* q = std::memchr(p + i, '"', n - i);
+          if (!q) csvError("quoted field not closed", rows.size());
+          std::size_t at = static_cast<std::size_t>(static_cast<const char*>(q) - p);
+          field.append(p + i, at - i);
+          i = at + 1;
+          if (i < n && p[i] == '"') {
+            field += '"';
+            ++i;
+            continue;
+          }
+          if (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n')
+            csvError("double quote inside a quoted field", rows.size());
+          break;
+        }
+      } else {
+        std::size_t start = i;
+        while (i < n) {
+          char c = p[i];
+          if (c == ',' || c == '\r' || c == '\n') break;
+          if (c == '"') csvError("double quote inside an unquoted field", rows.size());
+          ++i;
+        }
+        field.assign(p + start, i - start);
+      }
+      row.push_back(std::move(field));
+      if (i >= n) break;
+      char c = p[i];
+      if (c == ',') {
+        ++i;
+        continue;
+      }
+      ++i;  // row end
+      if (c == '\r' && i < n && p[i] == '\n') ++i;
+      break;
+    }
+    if (rows.empty()) {
+      width = row.size();
+    } else if (row.size() != width) {
+      csvError("row has " + lang::intToText(static_cast<std::int64_t>(row.size())) + " fields, the first row " +
+                   lang::intToText(static_cast<std::int64_t>(width)),
+               rows.size());
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::string writeCsv(const Table& rows, std::string_view rowEnd) {
+  std::string out;
+  for (const auto& row : rows) {
+    if (row.empty()) throw lang::TextError("CSV rows need at least one field");
+    for (std::size_t f = 0; f < row.size(); ++f) {
+      if (f) out += ',';
+      const std::string& v = row[f];
+      if (v.find_first_of("\",\r\n") == std::string::npos) {
+        out += v;
+        continue;
+      }
+      out += '"';
+      for (char c : v) {
+        if (c == '"') out += '"';
+        out += c;
+      }
+      out += '"';
+    }
+    out += rowEnd;
+  }
+  return out;
+}
+
+}  // namespace vavuzav::asset::master

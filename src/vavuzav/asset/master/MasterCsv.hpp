@@ -1,0 +1,26 @@
+#pragma once
+// The CSV dialect of master leaves.
+// - Fields are separated by ","; a row ends at LF, CR, or CR LF.
+// - A field that begins with '"' is quoted: it ends at the '"' followed by
+//   ",", a row end or the end of the text; inside, '""' is one '"', and ","
+//   and row ends are plain characters.
+// - No header row; values are neither trimmed nor converted.
+// - Every row has as many fields as the first.
+// - A text that ends with a row end has no empty last row; an empty text has
+//   no rows; any other empty line is a row of one empty field.
+// Breaking the dialect raises lang::TextError (the CSV reader's error).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vavuzav::asset::master {
+
+using Row = std::vector<std::string>;
+using Table = std::vector<Row>;
+
+Table parseCsv(std::string_view text);
+// Writes rows that parseCsv reads back: a field is quoted when it holds
+// '"', ",", CR or LF; every row ends with `rowEnd` ("\n", "\r\n" or "\r").
+std::string writeCsv(const Table& rows, std::string_view rowEnd = "\n");
+
+}  // namespace vavuzav::asset::master

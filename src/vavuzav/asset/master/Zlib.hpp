@@ -1,0 +1,18 @@
+#pragma once
+// The zlib streams (RFC 1950) of master files: inflation with a size cap,
+// and the deflation the encoder uses.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace vavuzav::asset::master {
+
+// Inflates one zlib stream; bytes after its end are ignored. A broken or
+// unfinished stream, or one that inflates to more than `cap` bytes, raises
+// ClientError 7052 naming `where`.
+std::vector<std::uint8_t> inflateZlib(const std::uint8_t* data, std::size_t size, std::size_t cap,
+                                      std::string_view where);
+std::vector<std::uint8_t> deflateZlib(const std::uint8_t* data, std::size_t size, int level = 6);
+
+}  // namespace vavuzav::asset::master
