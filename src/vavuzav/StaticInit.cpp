@@ -2,6 +2,7 @@
 
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/DevSwitcher.hpp"
+#include "vavuzav/common/data/MasterConstants.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/TimeConstants.hpp"
@@ -38,6 +39,7 @@ void runStaticInit() {
   config::DevConfigTools::initStatic();
   config::kind::ApiServerKindTools::initStatic();
 
+  common::data::MasterConstants::initStatics();
   done = true;
 }
 

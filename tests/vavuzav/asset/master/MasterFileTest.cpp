@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <string>
+
+#include "lang/TextError.hpp"
+#include "support/SampleEnums.hpp"
+#include "vavuzav/asset/master/IMasterBinary.hpp"
+#include "vavuzav/asset/master/MasterFileEncoder.hpp"
+#include "vavuzav/asset/master/Zlib.hpp"
+#include "vavuzav/asset/master/MasterFixtures.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace {
+
+using namespace vavuzav::asset::master;
+using vavuzav::error::ClientError;
+using vztest::Bytes;
+
+std::shared_ptr<IMasterBinary> root(const Bytes& b) { return std::make_shared<MasterBinary>(vztest::wholeFile(b)); }
+
+int codeOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ClientError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+TEST(MasterFile, NestedNodesOfEveryKeyTypeReadBackInStoredOrder) {
+  auto byName = MasterNode::keyed();
+  byName.add("b", MasterNode::leaf({{"1", "one"}}));
+  byName.add("a", MasterNode::leaf({{"2", "two"}, {"3", "three"}}));
+  auto byColour = MasterNode::keyed();
+  byColour.add("2", MasterNode::leaf({{"blue"}}));
+  byColour.add("0", MasterNode::leaf({{"red"}}));
+  auto top = MasterNode::keyed();
+  top.add(-7, std::move(byName));
+  top.add(40, std::move(byColour));
+  top.add(0, MasterNode::keyed());  // count 0
+  top.add(5, MasterNode::leaf({}));  // a leaf of no rows
+  Bytes file = encodeMasterFile(top);
+
+  auto ints = root(file)->getIntMap();
+  EXPECT_EQ(ints->keys(), (std::vector<lang::Int>{-7, 40, 0, 5}));
+  EXPECT_EQ(ints->getIndex(40), 1);
+
+  auto names = ints->getByIndex(0)->getStringMap();
+  EXPECT_EQ(names->keys(), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(names->getIndex("a"), 1);
+  EXPECT_EQ(names->getByIndex(0)->getRow(), (Row{"1", "one"}));
+  EXPECT_EQ(names->getByIndex(1)->getTable(), (Table{{"2", "two"}, {"3", "three"}}));
+  EXPECT_EQ(names->getByIndex(1)->getRow(), (Row{"2", "two"}));  // rows after the first are ignored
+
+  auto colours = ints->getByIndex(1)->getEnumValueMap<vztest::Colour>();
+  EXPECT_EQ(colours->keys(), (std::vector<vztest::Colour>{vztest::Colour::Blue, vztest::Colour::Red}));
+  EXPECT_TRUE(colours->exists(vztest::Colour::Red));
+  EXPECT_FALSE(colours->exists(vztest::Colour::Green));
+
+  auto empty = ints->getByIndex(2)->getStringMap();
+  EXPECT_EQ(empty->length(), 0);
+  EXPECT_EQ(codeOf([&] { empty->getIndex("x"); }), 8601);
+
+  auto noRows = ints->getByIndex(3);
+  EXPECT_TRUE(noRows->getTable().empty());
+  EXPECT_EQ(noRows->getRow(), Row{""});
+
+  EXPECT_THROW(ints->getByIndex(4), lang::TextError);
+  EXPECT_THROW(ints->getByIndex(-1), lang::TextError);
+}
+
+TEST(MasterFile, TaggedUnionKeysSelectConstructorsWithoutArguments) {
+  Bytes file = encodeMasterFile(vztest::keysNode({"0"}));
+  auto m = root(file)->getEnumValueMap<vztest::Shape>();
+  ASSERT_EQ(m->length(), 1);
+  EXPECT_TRUE(m->keys()[0].is<vztest::Shape::Dot>());
+  // Segment (index 1) takes arguments and cannot be a key.
+  EXPECT_EQ(codeOf([&] { root(encodeMasterFile(vztest::keysNode({"1"})))->getEnumValueMap<vztest::Shape>(); }),
+            7052);
+}
+
+TEST(MasterFile, LeavesKeepEveryCsvRowEndVariant) {
+  for (const char* text : {"a,b\r\nc,d\r\n", "a,b\r\nc,d", "a,b\nc,d\n", "a,b\rc,d\r"}) {
+    Bytes file = encodeMasterFile(MasterNode::leafText(text));
+    EXPECT_EQ(root(file)->getTable(), (Table{{"a", "b"}, {"c", "d"}})) << text;
+  }
+  Bytes quoted = encodeMasterFile(MasterNode::leaf({{"x,\ny\"z", "w"}}, "\r\n"));
+  EXPECT_EQ(root(quoted)->getRow(), (Row{"x,\ny\"z", "w"}));
+  EXPECT_THROW(root(encodeMasterFile(MasterNode::leafText("a,b\nc,d,e\n")))->getTable(), lang::TextError);
+}
+
+TEST(MasterFile, DuplicateKeysRaise7051WhateverTheKeyType) {
+  Bytes dupText = encodeMasterFile(vztest::keysNode({"k", "j", "k"}));
+  Bytes dupInt = encodeMasterFile(vztest::keysNode({"1", "2", "1"}));
+  EXPECT_EQ(codeOf([&] { root(dupText)->getStringMap(); }), 7051);
+  EXPECT_EQ(codeOf([&] { root(dupInt)->getIntMap(); }), 7051);
+  EXPECT_EQ(codeOf([&] { root(dupInt)->getEnumValueMap<vztest::Colour>(); }), 7051);
+  try {
+    root(dupText)->getStringMap();
+  } catch (const ClientError& e) {
+    EXPECT_EQ(e.messageText(), "マスターのプライマリーキーが重複しています");
+  }
+}
+
+TEST(MasterFile, MissingKeysNameTheFile) {
+  Bytes file = encodeMasterFile(vztest::keysNode({"3"}));
+  auto m = root(file)->getIntMap();
+  try {
+    m->getIndex(4);
+    ADD_FAILURE();
+  } catch (const ClientError& e) {
+    EXPECT_EQ(e.code(), 8601);
+    EXPECT_EQ(e.messageText(), "指定的Key不存在。key=4, file:/t.orderedmap");
+  }
+  auto nested = root(encodeMasterFile(MasterNode::keyed().add("a", vztest::keysNode({"x"}))))->getStringMap();
+  try {
+    nested->getByIndex(0)->getStringMap()->getIndex("y");
+    ADD_FAILURE();
+  } catch (const ClientError& e) {
+    EXPECT_EQ(e.messageText(), "指定的Key不存在。key=y, file:/t.orderedmap");
+  }
+}
+
+TEST(MasterFile, EveryMapCallGivesANewMapWithItsOwnCache) {
+  Bytes file = encodeMasterFile(vztest::keysNode({"10", "20"}));
+  auto node = root(file);
+  auto first = node->getIntMap();
+  auto second = node->getIntMap();
+  int builds = 0;
+  auto decode = [&] {
+    ++builds;
+    return std::string("row");
+  };
+  EXPECT_EQ(first->cached<std::string>(1, decode), "row");
+  EXPECT_EQ(first->cached<std::string>(1, decode), "row");
+  EXPECT_EQ(builds, 1);
+  EXPECT_TRUE(first->hasCache(1));
+  EXPECT_FALSE(first->hasCache(0));
+  EXPECT_FALSE(second->hasCache(1));
+  EXPECT_EQ(std::any_cast<int>(second->setCache(0, 5)), 5);
+  EXPECT_THROW(second->setCache(2, 1), lang::TextError);
+}
+
+// Hostile files: each fails with the coded error of a broken master file,
+// never a crash or an unbounded allocation.
+TEST(MasterFile, HostileFilesFailWithACodedError) {
+  Bytes good = encodeMasterFile(MasterNode::keyed().add("1", MasterNode::leaf({{"a"}})).add("2", MasterNode::leaf({{"b"}})));
+  auto withIndex = [](const Bytes& inflatedIndex, const Bytes& values = {}) {
+    Bytes z = deflateZlib(inflatedIndex.data(), inflatedIndex.size());
+    Bytes out;
+    auto put = [&](std::uint32_t v) {
+      for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    put(static_cast<std::uint32_t>(z.size()));
+    out.insert(out.end(), z.begin(), z.end());
+    out.insert(out.end(), values.begin(), values.end());
+    return out;
+  };
+  auto le = [](std::initializer_list<std::int32_t> words, std::string keys = "") {
+    Bytes b;
+    for (auto w : words)
+      for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(std::uint32_t(w) >> (8 * i)));
+    b.insert(b.end(), keys.begin(), keys.end());
+    return b;
+  };
+  Bytes bomb;
+  {
+    std::vector<std::uint8_t> zeros(kMaxInflatedBytes + 1024, 0);
+    Bytes z = deflateZlib(zeros.data(), zeros.size(), 9);
+    bomb = Bytes{0, 0, 0, 0};
+    std::uint32_t n = static_cast<std::uint32_t>(z.size());
+    for (int i = 0; i < 4; ++i) bomb[i] = std::uint8_t(n >> (8 * i));
+    bomb.insert(bomb.end(), z.begin(), z.end());
+  }
+  struct Case {
+    const char* name;
+    Bytes file;
+  };
+  std::vector<Case> cases = {
+      {"empty file", {}},
+      {"cut inside the index length", Bytes(good.begin(), good.begin() + 2)},
+      {"cut inside the index block", Bytes(good.begin(), good.begin() + 10)},
+      {"index length past the end", le({1000000})},
+      {"negative index length", le({-5})},
+      {"index block that is not zlib", le({4, 1})},
+      {"zlib bomb", bomb},
+      {"index without a count", withIndex({1, 2})},
+      {"negative count", withIndex(le({-1}))},
+      {"count larger than the block", withIndex(le({1000, 1, 1}))},
+      {"key text shorter than its ends", withIndex(le({1, 5, 0}, "ab"))},
+      {"key text longer than its ends", withIndex(le({1, 1, 0}, "ab"))},
+      {"key ends going backwards", withIndex(le({2, 2, 0, 1, 0}, "ab"))},
+      {"child past the end of the file", withIndex(le({1, 1, 999}, "1"))},
+      {"child ends going backwards", withIndex(le({2, 1, 4, 2, 2}, "12"), Bytes(8, 0))},
+      {"integer key with a leading zero", encodeMasterFile(vztest::keysNode({"01"}))},
+      {"integer key with a plus sign", encodeMasterFile(vztest::keysNode({"+1"}))},
+      {"integer key with a blank", encodeMasterFile(vztest::keysNode({" 1"}))},
+      {"integer key with a tail", encodeMasterFile(vztest::keysNode({"1a"}))},
+      {"integer key past 32 bits", encodeMasterFile(vztest::keysNode({"2147483648"}))},
+      {"minus zero", encodeMasterFile(vztest::keysNode({"-0"}))},
+  };
+  for (const auto& c : cases) {
+    int code = codeOf([&] {
+      auto m = root(c.file)->getIntMap();
+      for (lang::Int i = 0; i < m->length(); ++i) m->getByIndex(i)->getTable();
+    });
+    EXPECT_EQ(code, 7052) << c.name;
+  }
+  // A leaf whose stream is broken or cut.
+  Bytes leaf = encodeMasterFile(MasterNode::leaf({{"abc", "def"}}));
+  EXPECT_EQ(codeOf([&] { root(Bytes(leaf.begin(), leaf.end() - 3))->getTable(); }), 7052);
+  Bytes flipped = leaf;
+  flipped[0] ^= 0xFF;
+  EXPECT_EQ(codeOf([&] { root(flipped)->getTable(); }), 7052);
+  // Enumeration keys beyond the declared constructors.
+  EXPECT_EQ(codeOf([&] { root(encodeMasterFile(vztest::keysNode({"3"})))->getEnumValueMap<vztest::Colour>(); }),
+            7052);
+  EXPECT_EQ(codeOf([&] { root(encodeMasterFile(vztest::keysNode({"-1"})))->getEnumValueMap<vztest::Colour>(); }),
+            7052);
+}
+
+}  // namespace
