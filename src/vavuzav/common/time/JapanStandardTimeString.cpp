@@ -81,4 +81,13 @@ AppTime JapanStandardTimeString::toAppTime(const JapanStandardTimeString& s) {
   return AppTime::make(utc - AppTime::JAPAN_STANDARD_OFFSET_MILLISECONDS.ms());
 }
 
+ds::Result<AppTime, error::ClientError> JapanStandardTimeString::toAppTimeResult(const JapanStandardTimeString& s) {
+  using R = ds::Result<AppTime, error::ClientError>;
+  try {
+    return R::Ok{toAppTime(s)};
+  } catch (const error::ClientError& e) {
+    return R::Error{e};
+  }
+}
+
 }  // namespace vavuzav::common::time

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "vavuzav/common/ds/Result.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/CalendarDate.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::time {
 
@@ -27,6 +29,8 @@ struct JapanStandardTimeString {
   // month's length rolls over, as the servers rely on: 2021-02-31 is read as
   // 3 March 2021.
   static AppTime toAppTime(const JapanStandardTimeString& s);
+  // The same parse, its coded error returned instead of raised.
+  static ds::Result<AppTime, error::ClientError> toAppTimeResult(const JapanStandardTimeString& s);
 };
 
 }  // namespace vavuzav::common::time

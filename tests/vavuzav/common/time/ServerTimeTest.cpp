@@ -128,6 +128,18 @@ TEST(JapanStandardTimeString, MalformedTextsRaise7100WithTheFirstFault) {
     expectClientError([&] { JapanStandardTimeString::toAppTime(JapanStandardTimeString{c.text}); }, 7100, c.message);
 }
 
+TEST(JapanStandardTimeString, ResultFormReturnsTheCodedError) {
+  const auto ok = JapanStandardTimeString::toAppTimeResult(JapanStandardTimeString{"2021-01-01 05:00:00"});
+  ASSERT_TRUE(ok.is<decltype(ok)::Ok>());
+  EXPECT_EQ(ok.as<decltype(ok)::Ok>().value.ms(), 1609448400000.0);
+  const auto bad = JapanStandardTimeString::toAppTimeResult(JapanStandardTimeString::empty());
+  ASSERT_TRUE(bad.is<decltype(bad)::Error>());
+  EXPECT_EQ(bad.as<decltype(bad)::Error>().error.code(), 7100);
+  EXPECT_EQ(bad.as<decltype(bad)::Error>().error.messageText(), "请为年份指定一个介于1970和2200之间的值。0000");
+  const auto badTime = JapanStandardTimeString::toAppTimeResult(JapanStandardTimeString{"2021-01-01 25:00:00"});
+  ASSERT_TRUE(badTime.is<decltype(badTime)::Error>());
+}
+
 TEST(JapanStandardTimeString, EmptyValue) {
   EXPECT_EQ(JapanStandardTimeString::empty().value, "0000-00-00 00:00:00");
   EXPECT_TRUE(JapanStandardTimeString::isEmpty(JapanStandardTimeString::empty()));
