@@ -2,6 +2,7 @@
 
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/DevSwitcher.hpp"
+#include "vavuzav/asset/path/AssetPathTools.hpp"
 #include "vavuzav/common/data/MasterConstants.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
@@ -39,7 +40,8 @@ void runStaticInit() {
   config::DevConfigTools::initStatic();
   config::kind::ApiServerKindTools::initStatic();
 
-  common::data::MasterConstants::initStatics();
+  common::data::MasterConstants::initStatic();
+  asset::path::AssetPathTools::initStatic();
   done = true;
 }
 

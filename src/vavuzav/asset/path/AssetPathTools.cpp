@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "vavuzav/config/setting/Settings.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::asset::path {
@@ -76,6 +77,10 @@ std::string AssetPathTools::getHashedPath(std::string_view path, std::string_vie
 }
 
 const std::string& AssetPathTools::nameSalt() { return salt(); }
+
+void AssetPathTools::initStatic() {
+  setNameSalt(config::setting::Settings::current().text(config::setting::SettingKey::AssetNameSalt));
+}
 
 void AssetPathTools::setNameSalt(std::string s) {
   if (!isSaltText(s)) throw error::ClientError(8104, "资源名称的盐值必须是32个英文字母或数字");

@@ -21,6 +21,8 @@ class AssetPathTools {
   static std::string getHashedPath(std::string_view path, std::string_view salt);
 
   static const std::string& nameSalt();
+  // Takes the salt from the machine's settings (asset_name_salt).
+  static void initStatic();
   // Refuses (ClientError 8104) a salt that is not 32 letters and digits.
   static void setNameSalt(std::string salt);
 };

@@ -10,7 +10,7 @@ const std::vector<master::builder::validate::TerrainValidationKind>& MasterConst
   return defaultTerrainValidations;
 }
 
-void MasterConstants::initStatics() {
+void MasterConstants::initStatic() {
   defaultTerrainValidations = {master::builder::validate::TerrainValidationKind::Common};
 }
 

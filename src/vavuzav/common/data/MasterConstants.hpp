@@ -52,9 +52,9 @@ struct MasterConstants {
                                                                                           "special_pose"};
   static constexpr std::array<std::string_view, 1> FIELD_ANIMATION_SEQUENCE_NAMES{"start"};
 
-  // Set by the start-up routine (initStatics).
+  // Set by the start-up routine (initStatic).
   static const std::vector<master::builder::validate::TerrainValidationKind>& DEFAULT_TERRAIN_VALIDATIONS();
-  static void initStatics();
+  static void initStatic();
 };
 
 }  // namespace vavuzav::common::data

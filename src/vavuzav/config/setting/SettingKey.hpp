@@ -34,6 +34,7 @@ enum class SettingKey {
   TwitterConsumerKey,
   TwitterConsumerSecret,
   StorageDirectory,
+  AssetNameSalt,
 };
 
 struct SettingInfo {
@@ -49,7 +50,7 @@ inline constexpr std::string_view kPlaceholder = "xxxxxxxxxx";
 
 // In declaration order of SettingKey. Addresses default to hosts under the
 // reserved ".example" domain, so an unconfigured build reaches no real host.
-inline constexpr std::array<SettingInfo, 23> kSettings{{
+inline constexpr std::array<SettingInfo, 24> kSettings{{
     {SettingKey::ReleaseApiHost, "release_api_host", "api.vavuzav.example", false},
     {SettingKey::StagingApiBase, "staging_api_base", "https://staging-api.vavuzav.example", false},
     {SettingKey::StagingCdnBase, "staging_cdn_base", "https://staging-cdn.vavuzav.example", false},
@@ -74,6 +75,9 @@ inline constexpr std::array<SettingInfo, 23> kSettings{{
     {SettingKey::TwitterConsumerSecret, "twitter_consumer_secret", kPlaceholder, true},
     // Replaced at load by the user's data directory when one is known.
     {SettingKey::StorageDirectory, "storage_directory", "vavuzav-storage", false},
+    // The salt of stored asset names: must match the one the asset archives
+    // were prepared with (32 ASCII letters and digits).
+    {SettingKey::AssetNameSalt, "asset_name_salt", "k7Qm2VxR9pLw4TzN8bHc3JfY6dSg5AeU", false},
 }};
 
 constexpr const SettingInfo& infoOf(SettingKey key) { return kSettings[static_cast<std::size_t>(key)]; }
