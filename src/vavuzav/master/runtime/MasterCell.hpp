@@ -1,0 +1,252 @@
+#pragma once
+// The one encoding of typed cells in master rows (docs/ARCHITECTURE.md,
+// "Master-row cells"). Reading is directed by the column's type:
+//   integer      strict decimal, signed 32-bit ("-12"; no "+", blanks or leading zeros)
+//   real         -?digits(.digits)?([Ee][+-]?digits)?, read exactly
+//   boolean      true | false
+//   text         the whole cell as it stands; inside a list or an
+//                enumeration's arguments: bare when non-empty and free of
+//                , ( ) [ ] ' — else in single quotes, '' for a quote
+//   enumeration  the constructor's name, with its arguments in parentheses
+//                when it has any: Red, Heal(30,Some), Buff(Attack,[1,2])
+//   list         [a,b,c], [] when empty
+//   option       an empty cell or argument slot is none; anything else is
+//                the value (so a some-of-empty-text is written '')
+//   Box<T>       as T
+// A cell that breaks the encoding raises ClientError 7053. Other value
+// types (identifier wrappers) specialise MasterCellCodec<T> with
+// read(MasterCellReader&) and write(const T&, bool nested).
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "lang/Box.hpp"
+#include "lang/Enum.hpp"
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
+
+namespace vavuzav::master::runtime {
+
+inline constexpr lang::Int kBadCellCode = 7053;
+
+class MasterCellReader {
+ public:
+  MasterCellReader(std::string_view text, bool nested) : text_(text), nested_(nested) {}
+  bool nested() const noexcept { return nested_; }
+  bool atEnd() const noexcept { return pos_ >= text_.size(); }
+  char peek() const noexcept { return atEnd() ? '\0' : text_[pos_]; }
+  // At a slot's end: the end of the text, or "," ")" "]" when nested.
+  bool atSlotEnd() const noexcept;
+  void expect(char c);
+  bool accept(char c);
+  // A bare token up to the next "," ")" "]" (the whole rest at top level).
+  std::string_view token();
+  // A text value as the encoding writes it at this level.
+  std::string text();
+  std::string_view name();
+  // Reads a nested value: the reader for an argument or element slot.
+  MasterCellReader& asNested() {
+    nested_ = true;
+    return *this;
+  }
+  [[noreturn]] void fail(std::string_view what) const;
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  bool nested_;
+};
+
+template <class T, class = void>
+struct MasterCellCodec;
+
+template <class T>
+T readCellValue(MasterCellReader& r) {
+  return MasterCellCodec<T>::read(r);
+}
+template <class T>
+std::string writeCellValue(const T& v, bool nested) {
+  return MasterCellCodec<T>::write(v, nested);
+}
+
+// A whole cell.
+template <class T>
+T parseCell(std::string_view cell) {
+  MasterCellReader r(cell, false);
+  T v = readCellValue<T>(r);
+  if (!r.atEnd()) r.fail("text after the value");
+  return v;
+}
+template <class T>
+std::string writeCell(const T& value) {
+  return writeCellValue(value, false);
+}
+
+// Scalars.
+lang::Int readIntCell(MasterCellReader& r);
+double readRealCell(MasterCellReader& r);
+bool readBoolCell(MasterCellReader& r);
+std::string writeRealCell(double v);
+std::string writeTextCell(const std::string& v, bool nested);
+
+template <>
+struct MasterCellCodec<lang::Int> {
+  static lang::Int read(MasterCellReader& r) { return readIntCell(r); }
+  static std::string write(lang::Int v, bool) { return std::to_string(v); }
+};
+template <>
+struct MasterCellCodec<double> {
+  static double read(MasterCellReader& r) { return readRealCell(r); }
+  static std::string write(double v, bool) { return writeRealCell(v); }
+};
+template <>
+struct MasterCellCodec<bool> {
+  static bool read(MasterCellReader& r) { return readBoolCell(r); }
+  static std::string write(bool v, bool) { return v ? "true" : "false"; }
+};
+template <>
+struct MasterCellCodec<std::string> {
+  static std::string read(MasterCellReader& r) { return r.text(); }
+  static std::string write(const std::string& v, bool nested) { return writeTextCell(v, nested); }
+};
+
+template <class T>
+struct MasterCellCodec<lang::Box<T>> {
+  static lang::Box<T> read(MasterCellReader& r) { return lang::Box<T>(readCellValue<T>(r)); }
+  static std::string write(const lang::Box<T>& v, bool nested) { return writeCellValue(*v, nested); }
+};
+
+template <class T>
+struct MasterCellCodec<lang::Option<T>> {
+  static lang::Option<T> read(MasterCellReader& r) {
+    if (r.atSlotEnd()) return lang::None;
+    return lang::Some(readCellValue<T>(r));
+  }
+  static std::string write(const lang::Option<T>& v, bool nested) {
+    if (v.isNone()) return "";
+    std::string s = writeCellValue(v.get(), nested);
+    if (s.empty()) {
+      // An empty writing would read back as none.
+      if constexpr (std::is_same_v<T, std::string>) {
+        if (!nested) return s;  // top-level text: none and empty cannot be told apart
+        return "''";
+      }
+    }
+    return s;
+  }
+};
+
+template <class T>
+struct MasterCellCodec<std::vector<T>> {
+  static std::vector<T> read(MasterCellReader& r) {
+    r.expect('[');
+    std::vector<T> out;
+    r.asNested();
+    if (!r.accept(']')) {
+      for (;;) {
+        out.push_back(readCellValue<T>(r));
+        if (r.accept(']')) break;
+        r.expect(',');
+      }
+    }
+    return out;
+  }
+  static std::string write(const std::vector<T>& v, bool) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i) s += ',';
+      s += writeCellValue(v[i], true);
+    }
+    return s + "]";
+  }
+};
+
+template <class E>
+  requires lang::PlainEnum<E>
+struct MasterCellCodec<E> {
+  static E read(MasterCellReader& r) {
+    std::string_view n = r.name();
+    const auto& names = lang::EnumInfo<E>::kConstructors;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (names[i] == n) return static_cast<E>(i);
+    r.fail("no constructor " + std::string(n) + " in " + std::string(lang::EnumInfo<E>::kTypeName));
+  }
+  static std::string write(E v, bool) { return std::string(lang::constructorName(v)); }
+};
+
+namespace detail {
+template <class C, std::size_t... I>
+C readPayload(MasterCellReader& r, std::index_sequence<I...>) {
+  C c{};
+  auto t = std::as_const(c).tie();
+  bool first = true;
+  auto one = [&](auto& field) {
+    using F = std::remove_cvref_t<decltype(field)>;
+    if (!first) r.expect(',');
+    first = false;
+    // The payload object is ours and not const: its fields may be set.
+    const_cast<F&>(field) = readCellValue<F>(r);
+  };
+  (one(std::get<I>(t)), ...);
+  return c;
+}
+template <class E, std::size_t I>
+E readConstructor(MasterCellReader& r) {
+  using C = std::variant_alternative_t<I, typename E::Variant>;
+  constexpr std::size_t n = std::tuple_size_v<decltype(std::declval<const C&>().tie())>;
+  if constexpr (n == 0) {
+    return E(C{});
+  } else {
+    r.expect('(');
+    r.asNested();
+    C c = readPayload<C>(r, std::make_index_sequence<n>{});
+    r.expect(')');
+    return E(std::move(c));
+  }
+}
+template <class E, std::size_t... I>
+E readByIndex(MasterCellReader& r, std::size_t index, std::index_sequence<I...>) {
+  using Reader = E (*)(MasterCellReader&);
+  static constexpr std::array<Reader, sizeof...(I)> readers{&readConstructor<E, I>...};
+  return readers[index](r);
+}
+}  // namespace detail
+
+template <class E>
+  requires lang::TaggedUnion<E>
+struct MasterCellCodec<E> {
+  static E read(MasterCellReader& r) {
+    std::string_view n = r.name();
+    for (std::size_t i = 0; i < E::kConstructors.size(); ++i) {
+      if (E::kConstructors[i] == n) {
+        E v = detail::readByIndex<E>(r, i, std::make_index_sequence<E::kCount>{});
+        return v;
+      }
+    }
+    r.fail("no constructor " + std::string(n) + " in " + std::string(E::kTypeName));
+  }
+  static std::string write(const E& v, bool) {
+    return v.visit([&](const auto& payload) {
+      std::string s(lang::constructorName(v));
+      auto t = payload.tie();
+      if constexpr (std::tuple_size_v<decltype(t)> > 0) {
+        s += '(';
+        bool first = true;
+        std::apply(
+            [&](const auto&... f) { ((s += (first ? "" : ","), s += writeCellValue(f, true), first = false), ...); },
+            t);
+        s += ')';
+      }
+      return s;
+    });
+  }
+};
+
+}  // namespace vavuzav::master::runtime

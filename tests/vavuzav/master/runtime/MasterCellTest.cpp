@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/SampleEnums.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/master/runtime/MasterCell.hpp"
+
+namespace {
+
+using namespace vavuzav::master::runtime;
+using vztest::Colour;
+using vztest::Shape;
+
+TEST(MasterCell, TypedValuesRoundTrip) {
+  Shape group = Shape::Group{lang::Box<Shape>(Shape::Segment{2.5, "a,b"}), 3};
+  EXPECT_EQ(writeCell(group), "Group(Segment(2.5,'a,b'),3)");
+  EXPECT_EQ(parseCell<Shape>("Group(Segment(2.5,'a,b'),3)"), group);
+  EXPECT_EQ(parseCell<Shape>("Dot"), Shape(Shape::Dot{}));
+
+  std::vector<Shape> shapes{Shape::Dot{}, Shape::Segment{-1e-7, "it's"}, Shape::Segment{0, ""}};
+  EXPECT_EQ(writeCell(shapes), "[Dot,Segment(-1e-7,'it''s'),Segment(0,'')]");
+  EXPECT_EQ(parseCell<std::vector<Shape>>(writeCell(shapes)), shapes);
+
+  std::vector<lang::Option<lang::Int>> slots{lang::Some(1), lang::None, lang::Some(-3)};
+  EXPECT_EQ(writeCell(slots), "[1,,-3]");
+  EXPECT_EQ(parseCell<std::vector<lang::Option<lang::Int>>>("[1,,-3]"), slots);
+  std::vector<lang::Option<std::string>> texts{lang::Some(std::string()), lang::None};
+  EXPECT_EQ(writeCell(texts), "['',]");
+  EXPECT_EQ(parseCell<std::vector<lang::Option<std::string>>>("['',]"), texts);
+
+  EXPECT_EQ(parseCell<lang::Option<lang::Int>>(""), lang::Option<lang::Int>());
+  EXPECT_EQ(parseCell<lang::Option<lang::Int>>("12"), lang::Some(12));
+  EXPECT_EQ(parseCell<std::vector<Colour>>("[Blue,Red]"), (std::vector<Colour>{Colour::Blue, Colour::Red}));
+  EXPECT_EQ(parseCell<std::vector<std::vector<lang::Int>>>("[[],[1,2]]"),
+            (std::vector<std::vector<lang::Int>>{{}, {1, 2}}));
+  // A text cell is the cell as it stands, whatever it holds.
+  EXPECT_EQ(parseCell<std::string>("a,(b)'c'"), "a,(b)'c'");
+  EXPECT_EQ(parseCell<double>("-12.5E+3"), -12500.0);
+  EXPECT_EQ(parseCell<bool>("false"), false);
+}
+
+TEST(MasterCell, CellsThatBreakTheEncodingRaise7053) {
+  auto bad = [](auto parse, const char* cell) {
+    try {
+      parse(cell);
+    } catch (const vavuzav::error::ClientError& e) {
+      return e.code();
+    }
+    return 0;
+  };
+  auto asInt = [](const char* c) { return parseCell<lang::Int>(c); };
+  auto asReal = [](const char* c) { return parseCell<double>(c); };
+  auto asBool = [](const char* c) { return parseCell<bool>(c); };
+  auto asShape = [](const char* c) { return parseCell<Shape>(c); };
+  auto asList = [](const char* c) { return parseCell<std::vector<std::string>>(c); };
+  for (const char* c : {"", "01", "+1", "1.0", "2147483648", " 1"}) EXPECT_EQ(bad(asInt, c), 7053) << c;
+  for (const char* c : {"", ".5", "1.", "1e", "NaN", "Infinity", "0x10", "1e999"}) EXPECT_EQ(bad(asReal, c), 7053) << c;
+  for (const char* c : {"", "True", "1"}) EXPECT_EQ(bad(asBool, c), 7053) << c;
+  for (const char* c : {"Square", "Segment", "Segment(1)", "Segment(1,a,b)", "Dot(1)", "Group(Dot)", "Dot x"})
+    EXPECT_EQ(bad(asShape, c), 7053) << c;
+  for (const char* c : {"[a", "a]", "[a,]", "['a]", "[a(b]", "[a]x"}) EXPECT_EQ(bad(asList, c), 7053) << c;
+}
+
+}  // namespace
