@@ -78,20 +78,24 @@ void ratio(benchmark::State& state, C compat, L libm) {
 }
 
 void BM_Ratio_sin(benchmark::State& s) {
-  ratio(s, [] { return sumOver(angles(), MathCompat::sin); },
-        [] { return sumOver(angles(), [](double x) { return std::sin(x); }); });
+  ratio(
+      s, [] { return sumOver(angles(), MathCompat::sin); },
+      [] { return sumOver(angles(), [](double x) { return std::sin(x); }); });
 }
 void BM_Ratio_cos(benchmark::State& s) {
-  ratio(s, [] { return sumOver(angles(), MathCompat::cos); },
-        [] { return sumOver(angles(), [](double x) { return std::cos(x); }); });
+  ratio(
+      s, [] { return sumOver(angles(), MathCompat::cos); },
+      [] { return sumOver(angles(), [](double x) { return std::cos(x); }); });
 }
 void BM_Ratio_atan2(benchmark::State& s) {
-  ratio(s, [] { return sumOver2(angles(), others(), MathCompat::atan2); },
-        [] { return sumOver2(angles(), others(), [](double y, double x) { return std::atan2(y, x); }); });
+  ratio(
+      s, [] { return sumOver2(angles(), others(), MathCompat::atan2); },
+      [] { return sumOver2(angles(), others(), [](double y, double x) { return std::atan2(y, x); }); });
 }
 void BM_Ratio_sqrt(benchmark::State& s) {
-  ratio(s, [] { return sumOver(magnitudes(), MathCompat::sqrt); },
-        [] { return sumOver(magnitudes(), [](double x) { return std::sqrt(x); }); });
+  ratio(
+      s, [] { return sumOver(magnitudes(), MathCompat::sqrt); },
+      [] { return sumOver(magnitudes(), [](double x) { return std::sqrt(x); }); });
 }
 
 BENCHMARK(BM_Ratio_sin);

@@ -5,9 +5,9 @@
 
 #include <bit>
 #include <cmath>
-#include <limits>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "support/Digest.hpp"
@@ -57,7 +57,8 @@ void addValue(support::Digest& d, double v) { d.add(std::isnan(v) ? std::numeric
 
 void sweepUnary(const std::string& name, double range, const std::function<double(double)>& f) {
   support::Digest d("math_" + name);
-  Inputs in(0x9E3779B97F4A7C15ull + name.size() * 0x632BE59BD9B4E019ull + static_cast<unsigned char>(name.back()), range);
+  Inputs in(0x9E3779B97F4A7C15ull + name.size() * 0x632BE59BD9B4E019ull + static_cast<unsigned char>(name.back()),
+            range);
   for (int i = 0; i < kInputs; ++i) addValue(d, f(in.next()));
   d.write();
 }

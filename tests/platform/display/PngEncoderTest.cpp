@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <png.h>
 
 #include <cstdint>
@@ -27,7 +26,8 @@ Bitmap decode(const std::vector<std::uint8_t>& png) {
 TEST(PngEncoder, RoundTripsPixels) {
   for (bool transparent : {false, true}) {
     Bitmap b = Bitmap::make(3, 2, transparent);
-    b.pixels = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF123456u, 0xFFFFFFFFu, transparent ? 0x80102030u : 0xFF000000u};
+    b.pixels = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu,
+                0xFF123456u, 0xFFFFFFFFu, transparent ? 0x80102030u : 0xFF000000u};
     const auto png = PngEncoder::encode(b);
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');

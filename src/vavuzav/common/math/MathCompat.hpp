@@ -16,10 +16,10 @@ class MathCompat final {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.math.MathCompat";
 
-  static constexpr double P_PI_2 = 0x1.921fb54442d18p+0;  // pi/2
-  static constexpr double P_PI_4 = 0x1.921fb54442d18p-1;  // pi/4
-  static constexpr double P_2_PI = 0x1.921fb54442d18p+2;  // 2 pi
-  static constexpr double P_PI = 0x1.921fb54442d18p+1;    // pi
+  static constexpr double P_PI_2 = 0x1.921fb54442d18p+0;   // pi/2
+  static constexpr double P_PI_4 = 0x1.921fb54442d18p-1;   // pi/4
+  static constexpr double P_2_PI = 0x1.921fb54442d18p+2;   // 2 pi
+  static constexpr double P_PI = 0x1.921fb54442d18p+1;     // pi
   static constexpr double P_3PI_4 = 0x1.2d97c7f3321d2p+1;  // 3 pi/4
 
   // Coefficients of the sine and cosine kernel polynomials.

@@ -24,8 +24,6 @@ inline lang::Int tolerantFloor(double x) noexcept { return lang::toInt(tolerantF
 
 // The tolerant truncation: x + 1e-10 (x - 1e-10 below zero) cut toward zero
 // and stored as a 32-bit integer.
-inline lang::Int tolerantTrunc(double x) noexcept {
-  return lang::toInt(x < 0 ? x - kTolerance : x + kTolerance);
-}
+inline lang::Int tolerantTrunc(double x) noexcept { return lang::toInt(x < 0 ? x - kTolerance : x + kTolerance); }
 
 }  // namespace vavuzav::common::math

@@ -25,9 +25,7 @@ void AppTime::assertNaN(double ms) {
 
 AppTime AppTime::now(const lang::Clock& clock) { return make(clock.nowMs()); }
 
-AppTime AppTime::toSecondsAccuracy(AppTime t) {
-  return make(math::tolerantFloorReal(t.ms_ / 1000) * 1000);
-}
+AppTime AppTime::toSecondsAccuracy(AppTime t) { return make(math::tolerantFloorReal(t.ms_ / 1000) * 1000); }
 
 CalendarDate AppTime::toJapanStandardDate(AppTime t) {
   return CalendarDate::fromUtcMilliseconds(t.ms_ + JAPAN_STANDARD_OFFSET_MILLISECONDS.ms());

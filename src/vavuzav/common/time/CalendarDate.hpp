@@ -30,8 +30,8 @@ struct CalendarDate {
   static CalendarDate fromUtcMilliseconds(double ms);
   // The UTC instant of the fields; a day or time beyond its range rolls
   // into the next unit (2021-02-31 is 3 March 2021).
-  static double toUtcMilliseconds(lang::Int year, lang::Int month, lang::Int day, lang::Int hours,
-                                  lang::Int minutes, lang::Int seconds) noexcept;
+  static double toUtcMilliseconds(lang::Int year, lang::Int month, lang::Int day, lang::Int hours, lang::Int minutes,
+                                  lang::Int seconds) noexcept;
 
   // %Y (the year, not padded), %m, %d, %H, %M, %S (two digits); every
   // other character, other directives included, is copied as it is.

@@ -75,9 +75,9 @@ AppTime JapanStandardTimeString::toAppTime(const JapanStandardTimeString& s) {
   const auto d = leadingNumber(day);
   if (!inRange(d, 1, 31)) fail("请为日指定一个介于01到31之间的值。" + std::string(day));
   const TimeOfDay time = TimeOfDayReader::read(dateAndTime[1]);
-  const double utc = CalendarDate::toUtcMilliseconds(static_cast<lang::Int>(*y), static_cast<lang::Int>(*m),
-                                                     static_cast<lang::Int>(*d), time.hours, time.minutes,
-                                                     time.seconds);
+  const double utc =
+      CalendarDate::toUtcMilliseconds(static_cast<lang::Int>(*y), static_cast<lang::Int>(*m),
+                                      static_cast<lang::Int>(*d), time.hours, time.minutes, time.seconds);
   return AppTime::make(utc - AppTime::JAPAN_STANDARD_OFFSET_MILLISECONDS.ms());
 }
 

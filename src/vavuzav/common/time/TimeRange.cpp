@@ -18,8 +18,8 @@ lang::Int sign(double d) noexcept { return d > 0 ? 1 : (d < 0 ? -1 : 0); }
 TimeRange::TimeRange(AppTime start, AppTime end)
     : start_(AppTime::toSecondsAccuracy(start)), end_(AppTime::toSecondsAccuracy(end)) {
   if (end_ < start_)
-    throw error::ClientError(2044, "startTime(" + serverText(start_) + ")はendTime(" + serverText(end_) +
-                                       ")以前である必要があります。");
+    throw error::ClientError(
+        2044, "startTime(" + serverText(start_) + ")はendTime(" + serverText(end_) + ")以前である必要があります。");
 }
 
 bool TimeRange::isWithin(AppTime t) const {

@@ -21,8 +21,7 @@ std::string TimeStringConvertTools::convertToElapsedTimeString(AppTime from, App
   if (days >= 1) return strings.getUiStringWithContext(days == 1 ? "day_ago" : "days_ago", {{"days", countText(days)}});
   if (hours >= 1)
     return strings.getUiStringWithContext(hours == 1 ? "hour_ago" : "hours_ago", {{"hours", countText(hours)}});
-  return strings.getUiStringWithContext(minutes == 1 ? "minute_ago" : "minutes_ago",
-                                        {{"minutes", countText(minutes)}});
+  return strings.getUiStringWithContext(minutes == 1 ? "minute_ago" : "minutes_ago", {{"minutes", countText(minutes)}});
 }
 
 }  // namespace vavuzav::common::time

@@ -26,9 +26,7 @@ AppTime DateUtil::getTodayStartDateTime(AppTime t) {
   return AppTime::make(s - r + reset - offset);
 }
 
-AppTime DateUtil::getTomorrowStartDateTime(AppTime t) {
-  return AppTime::make(getTodayStartDateTime(t).ms() + kDayMs);
-}
+AppTime DateUtil::getTomorrowStartDateTime(AppTime t) { return AppTime::make(getTodayStartDateTime(t).ms() + kDayMs); }
 
 bool DateUtil::isSameDay(AppTime a, AppTime b) {
   return std::fabs(getTodayStartDateTime(a).ms() - getTodayStartDateTime(b).ms()) < 10;

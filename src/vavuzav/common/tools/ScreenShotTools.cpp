@@ -13,8 +13,8 @@ Bitmap ScreenShotTools::takeScreenShot(platform::display::StageRenderer* stage, 
   if (stage == nullptr || !(scale > 0)) return Bitmap::make(1, 1, false);
   const double width = stage->stageWidth();
   const double height = stage->stageHeight();
-  Bitmap bitmap = Bitmap::make(static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale)),
-                               false);
+  Bitmap bitmap =
+      Bitmap::make(static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale)), false);
   const int oldWidth = stage->backBufferWidth();
   const int oldHeight = stage->backBufferHeight();
   stage->configureBackBuffer(bitmap.width, bitmap.height);
@@ -30,8 +30,8 @@ Bitmap ScreenShotTools::takeScreenShotWithBackBufferSize(platform::display::Stag
   return bitmap;
 }
 
-void ScreenShotTools::copyToClipboard(platform::display::StageRenderer* stage,
-                                      platform::display::Clipboard& clipboard, double scale) {
+void ScreenShotTools::copyToClipboard(platform::display::StageRenderer* stage, platform::display::Clipboard& clipboard,
+                                      double scale) {
   if (stage == nullptr) return;
   clipboard.setBitmap(takeScreenShot(stage, scale));
 }

@@ -102,7 +102,8 @@ bool StringExtended::hasSpace(std::string_view text) noexcept {
 std::string StringExtended::delimit(std::string_view text, lang::Int width, std::string_view separator) {
   if (width <= 1) return std::string(text);
   std::string out;
-  for (const auto& piece : lang::splitUtf16(text, static_cast<std::size_t>(width))) out += piece + std::string(separator);
+  for (const auto& piece : lang::splitUtf16(text, static_cast<std::size_t>(width)))
+    out += piece + std::string(separator);
   return out;
 }
 

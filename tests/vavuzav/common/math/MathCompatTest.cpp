@@ -28,8 +28,7 @@ std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 // Compares bit patterns, so +0 and -0 differ; any NaN matches any NaN.
 ::testing::AssertionResult sameDouble(double actual, double expected) {
-  if (std::isnan(expected) ? std::isnan(actual) : bits(actual) == bits(expected))
-    return ::testing::AssertionSuccess();
+  if (std::isnan(expected) ? std::isnan(actual) : bits(actual) == bits(expected)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << std::hexfloat << actual << " where " << expected << " was expected";
 }
 
@@ -40,96 +39,59 @@ struct Unary {
 
 TEST(MathCompat, SineAndCosineMatchReferenceBits) {
   const Unary sinCases[] = {
-      {0x1.0000000000000p-1, 0x3fdeaee8744b05f2ull},
-      {0x1.0000000000000p+0, 0x3feaed548f090ceeull},
-      {0x1.0000000000000p+1, 0x3fed18f6ead1b446ull},
-      {0x1.8000000000000p+1, 0x3fc210386db6d55bull},
-      {0x1.921fb54442d18p+1, 0x8000000000000000ull},
-      {0x1.0000000000000p+2, 0xbfe837b9dddc1eb0ull},
-      {0x1.4000000000000p+2, 0xbfeeaf81f5e09933ull},
-      {0x1.8000000000000p+2, 0xbfd1e1f18ab0a2c0ull},
-      {0x1.4000000000000p+3, 0xbfe1689ef5f34f4eull},
-      {0x1.9000000000000p+6, 0xbfe03425b78c4d82ull},
-      {0x1.e848000000000p+19, 0xbfd6664b2574f5b7ull},
-      {-0x1.3333333333333p-2, 0xbfd2e9cd95baba2dull},
-      {-0x1.4000000000000p+1, 0xbfe326af0dcfcaafull},
-      {0x1.4f8b588e368f1p-17, 0x3ee4f8b588e17fb1ull},
-      {0x1.6666666666666p-1, 0x3fe49d6e694619b7ull},
-      {0x1.999999999999ap-1, 0x3fe6f494c2bffecdull},
-      {0x1.2666666666666p+1, 0x3fe7dcd12d582f24ull},
-      {-0x1.0000000000000p+2, 0x3fe837b9dddc1eb0ull},
-      {0x1.c6bf526340000p+49, 0x3fec42af54e35ae3ull},
-      {-0x1.dcd6500000000p+29, 0xbfe1778cc2bb7866ull},
-      {0x1.c463abeccb2bbp+2, 0x3fe6a09e667f3bcdull},
-      {0x1.921fb54442d18p-1, 0x3fe6a09e667f3bccull},
+      {0x1.0000000000000p-1, 0x3fdeaee8744b05f2ull},  {0x1.0000000000000p+0, 0x3feaed548f090ceeull},
+      {0x1.0000000000000p+1, 0x3fed18f6ead1b446ull},  {0x1.8000000000000p+1, 0x3fc210386db6d55bull},
+      {0x1.921fb54442d18p+1, 0x8000000000000000ull},  {0x1.0000000000000p+2, 0xbfe837b9dddc1eb0ull},
+      {0x1.4000000000000p+2, 0xbfeeaf81f5e09933ull},  {0x1.8000000000000p+2, 0xbfd1e1f18ab0a2c0ull},
+      {0x1.4000000000000p+3, 0xbfe1689ef5f34f4eull},  {0x1.9000000000000p+6, 0xbfe03425b78c4d82ull},
+      {0x1.e848000000000p+19, 0xbfd6664b2574f5b7ull}, {-0x1.3333333333333p-2, 0xbfd2e9cd95baba2dull},
+      {-0x1.4000000000000p+1, 0xbfe326af0dcfcaafull}, {0x1.4f8b588e368f1p-17, 0x3ee4f8b588e17fb1ull},
+      {0x1.6666666666666p-1, 0x3fe49d6e694619b7ull},  {0x1.999999999999ap-1, 0x3fe6f494c2bffecdull},
+      {0x1.2666666666666p+1, 0x3fe7dcd12d582f24ull},  {-0x1.0000000000000p+2, 0x3fe837b9dddc1eb0ull},
+      {0x1.c6bf526340000p+49, 0x3fec42af54e35ae3ull}, {-0x1.dcd6500000000p+29, 0xbfe1778cc2bb7866ull},
+      {0x1.c463abeccb2bbp+2, 0x3fe6a09e667f3bcdull},  {0x1.921fb54442d18p-1, 0x3fe6a09e667f3bccull},
   };
   for (const auto& c : sinCases) EXPECT_EQ(bits(MathCompat::sin(c.x)), c.expected) << std::hexfloat << c.x;
   const Unary cosCases[] = {
-      {0x1.0000000000000p-1, 0x3fec1528065b7d50ull},
-      {0x1.0000000000000p+0, 0x3fe14a280fb5068cull},
-      {0x1.0000000000000p+1, 0xbfdaa22657537206ull},
-      {0x1.8000000000000p+1, 0xbfefae04be85e5d2ull},
-      {0x1.921fb54442d18p+1, 0xbff0000000000000ull},
-      {0x1.0000000000000p+2, 0xbfe4eaa606db24bfull},
-      {0x1.4000000000000p+2, 0x3fd22785706b4ae0ull},
-      {0x1.8000000000000p+2, 0x3feeb9b7097822f6ull},
-      {0x1.4000000000000p+3, 0xbfead9ac890c6b19ull},
-      {0x1.9000000000000p+6, 0x3feb981dbf665fe5ull},
-      {0x1.e848000000000p+19, 0x3fedf9df99073d08ull},
-      {-0x1.3333333333333p-2, 0x3fee921dd42f09bbull},
-      {-0x1.4000000000000p+1, 0xbfe9a2f7ef858b7eull},
-      {0x1.4f8b588e368f1p-17, 0x3feffffffff920c8ull},
-      {0x1.6666666666666p-1, 0x3fe87996529f9d92ull},
-      {0x1.999999999999ap-1, 0x3fe64b6bde719864ull},
-      {0x1.2666666666666p+1, 0xbfe5522217302fe1ull},
-      {-0x1.0000000000000p+2, 0xbfe4eaa606db24bfull},
-      {0x1.c6bf526340000p+49, 0xbfe085407df0aa81ull},
-      {-0x1.dcd6500000000p+29, 0x3feacff8c6d9c6afull},
-      {0x1.c463abeccb2bbp+2, 0x3fe6a09e667f3bccull},
-      {0x1.921fb54442d18p-1, 0x3fe6a09e667f3bccull},
+      {0x1.0000000000000p-1, 0x3fec1528065b7d50ull},  {0x1.0000000000000p+0, 0x3fe14a280fb5068cull},
+      {0x1.0000000000000p+1, 0xbfdaa22657537206ull},  {0x1.8000000000000p+1, 0xbfefae04be85e5d2ull},
+      {0x1.921fb54442d18p+1, 0xbff0000000000000ull},  {0x1.0000000000000p+2, 0xbfe4eaa606db24bfull},
+      {0x1.4000000000000p+2, 0x3fd22785706b4ae0ull},  {0x1.8000000000000p+2, 0x3feeb9b7097822f6ull},
+      {0x1.4000000000000p+3, 0xbfead9ac890c6b19ull},  {0x1.9000000000000p+6, 0x3feb981dbf665fe5ull},
+      {0x1.e848000000000p+19, 0x3fedf9df99073d08ull}, {-0x1.3333333333333p-2, 0x3fee921dd42f09bbull},
+      {-0x1.4000000000000p+1, 0xbfe9a2f7ef858b7eull}, {0x1.4f8b588e368f1p-17, 0x3feffffffff920c8ull},
+      {0x1.6666666666666p-1, 0x3fe87996529f9d92ull},  {0x1.999999999999ap-1, 0x3fe64b6bde719864ull},
+      {0x1.2666666666666p+1, 0xbfe5522217302fe1ull},  {-0x1.0000000000000p+2, 0xbfe4eaa606db24bfull},
+      {0x1.c6bf526340000p+49, 0xbfe085407df0aa81ull}, {-0x1.dcd6500000000p+29, 0x3feacff8c6d9c6afull},
+      {0x1.c463abeccb2bbp+2, 0x3fe6a09e667f3bccull},  {0x1.921fb54442d18p-1, 0x3fe6a09e667f3bccull},
   };
   for (const auto& c : cosCases) EXPECT_EQ(bits(MathCompat::cos(c.x)), c.expected) << std::hexfloat << c.x;
 }
 
 TEST(MathCompat, ArcTangentRootAndExponentialMatchReferenceBits) {
   const Unary atanCases[] = {
-      {0x1.0000000000000p-1, 0x3fddac670561bb4full},
-      {-0x1.0000000000000p-1, 0xbfddac670561bb4full},
-      {0x1.0000000000000p+1, 0x3ff1b6e192ebbe44ull},
-      {-0x1.8000000000000p+1, 0xbff3fc176b7a8560ull},
-      {0x1.5798ee2308c3ap-27, 0x3e45798ee2308c3aull},
-      {0x1.7d78400000000p+26, 0x3ff921fb5194fb3cull},
-      {0x1.ff7ced916872bp-1, 0x3fe91de23a8c3fa0ull},
-      {0x1.000001ad7f29bp+0, 0x3fe921fb6f1c1f9cull},
-      {-0x1.0000000000000p+0, 0xbfe921fb54442d18ull},
-      {0x1.7e43c8800759cp+996, 0x3ff921fb54442d18ull},
+      {0x1.0000000000000p-1, 0x3fddac670561bb4full},  {-0x1.0000000000000p-1, 0xbfddac670561bb4full},
+      {0x1.0000000000000p+1, 0x3ff1b6e192ebbe44ull},  {-0x1.8000000000000p+1, 0xbff3fc176b7a8560ull},
+      {0x1.5798ee2308c3ap-27, 0x3e45798ee2308c3aull}, {0x1.7d78400000000p+26, 0x3ff921fb5194fb3cull},
+      {0x1.ff7ced916872bp-1, 0x3fe91de23a8c3fa0ull},  {0x1.000001ad7f29bp+0, 0x3fe921fb6f1c1f9cull},
+      {-0x1.0000000000000p+0, 0xbfe921fb54442d18ull}, {0x1.7e43c8800759cp+996, 0x3ff921fb54442d18ull},
       {-0x1.d000000000000p+2, 0xbff6f08f07435fecull},
   };
   for (const auto& c : atanCases) EXPECT_EQ(bits(MathCompat::atan(c.x)), c.expected) << std::hexfloat << c.x;
   const Unary sqrtCases[] = {
-      {0x1.0000000000000p-2, 0x3fe0000000000000ull},
-      {0x1.8000000000000p+1, 0x3ffbb67ae8584caaull},
-      {0x1.4000000000000p+3, 0x40094c583ada5b52ull},
-      {0x1.e848000000000p+19, 0x408f400000000000ull},
-      {0x1.0c6f7a0b5ed8dp-20, 0x3f50624dd2f1a9fcull},
-      {0x1.81cd6c8b43958p+13, 0x405bc71c5eab9ed8ull},
-      {0x1.7e43c8800759cp+996, 0x5f138d352e5096afull},
-      {0x1.56e1fc2f8f359p-997, 0x20ca2fe76a3f9475ull},
-      {0x1.0000000000000p-1, 0x3fe6a09e667f3bccull},
-      {0x0.0000000000001p-1022, 0x1e60000000000000ull},
+      {0x1.0000000000000p-2, 0x3fe0000000000000ull},   {0x1.8000000000000p+1, 0x3ffbb67ae8584caaull},
+      {0x1.4000000000000p+3, 0x40094c583ada5b52ull},   {0x1.e848000000000p+19, 0x408f400000000000ull},
+      {0x1.0c6f7a0b5ed8dp-20, 0x3f50624dd2f1a9fcull},  {0x1.81cd6c8b43958p+13, 0x405bc71c5eab9ed8ull},
+      {0x1.7e43c8800759cp+996, 0x5f138d352e5096afull}, {0x1.56e1fc2f8f359p-997, 0x20ca2fe76a3f9475ull},
+      {0x1.0000000000000p-1, 0x3fe6a09e667f3bccull},   {0x0.0000000000001p-1022, 0x1e60000000000000ull},
   };
   for (const auto& c : sqrtCases) EXPECT_EQ(bits(MathCompat::sqrt(c.x)), c.expected) << std::hexfloat << c.x;
   const Unary expCases[] = {
-      {0x1.0000000000000p-1, 0x3ffa61298e1e069aull},
-      {0x1.4000000000000p+3, 0x40d5829dcf95055full},
-      {-0x1.4000000000000p+3, 0x3f07cd79b5647c9bull},
-      {0x1.5e00000000000p+9, 0x7f0d945df4f8ec99ull},
-      {-0x1.5e00000000000p+9, 0x00d14f2b0fb93079ull},
-      {0x1.62d999999999ap+9, 0x7fed75ae7a50ee27ull},
-      {0x1.6300000000000p+9, 0x7ff0000000000000ull},
-      {-0x1.7480000000000p+9, 0x0000000000000000ull},
-      {0x1.12e0be826d695p-30, 0x3ff000000044b830ull},
-      {-0x1.0624dd2f1a9fcp-10, 0x3feff7cfe56f1a9dull},
+      {0x1.0000000000000p-1, 0x3ffa61298e1e069aull},  {0x1.4000000000000p+3, 0x40d5829dcf95055full},
+      {-0x1.4000000000000p+3, 0x3f07cd79b5647c9bull}, {0x1.5e00000000000p+9, 0x7f0d945df4f8ec99ull},
+      {-0x1.5e00000000000p+9, 0x00d14f2b0fb93079ull}, {0x1.62d999999999ap+9, 0x7fed75ae7a50ee27ull},
+      {0x1.6300000000000p+9, 0x7ff0000000000000ull},  {-0x1.7480000000000p+9, 0x0000000000000000ull},
+      {0x1.12e0be826d695p-30, 0x3ff000000044b830ull}, {-0x1.0624dd2f1a9fcp-10, 0x3feff7cfe56f1a9dull},
       {0x1.d99999999999ap+1, 0x4044394144eeec81ull},
   };
   for (const auto& c : expCases) EXPECT_EQ(bits(MathCompat::exp(c.x)), c.expected) << std::hexfloat << c.x;
@@ -186,15 +148,36 @@ TEST(MathCompat, TwoArgumentArcTangentCaseTable) {
     double y, x, expected;
   };
   const Case cases[] = {
-      {0.0, -1, pi},         {-0.0, -1, pi},          {0.0, 1, 0.0},         {-0.0, 1, 0.0},
-      {-1, 0.0, -halfPi},    {-1, -0.0, -halfPi},     {1, 0.0, halfPi},      {1, -0.0, halfPi},
-      {0.0, 0.0, 0.0},       {-0.0, 0.0, 0.0},        {0.0, -0.0, pi},       {-0.0, -0.0, pi},
-      {1, kInf, 0.0},        {0.0, kInf, 0.0},        {1, -kInf, pi},        {0.0, -kInf, pi},
-      {-1, kInf, 0.0},       {-0.0, kInf, 0.0},       {-1, -kInf, -pi},      {-0.0, -kInf, -pi},
-      {-kInf, 5, -halfPi},   {-kInf, -5, -halfPi},    {kInf, 0.0, halfPi},   {kInf, -5, halfPi},
-      {-kInf, -kInf, -threeQuarterPi},                {-kInf, kInf, -quarterPi},
-      {kInf, -kInf, threeQuarterPi},                  {kInf, kInf, quarterPi},
-      {1, 1, quarterPi},     {-1, -1, 0.7853981633974483 - pi},
+      {0.0, -1, pi},
+      {-0.0, -1, pi},
+      {0.0, 1, 0.0},
+      {-0.0, 1, 0.0},
+      {-1, 0.0, -halfPi},
+      {-1, -0.0, -halfPi},
+      {1, 0.0, halfPi},
+      {1, -0.0, halfPi},
+      {0.0, 0.0, 0.0},
+      {-0.0, 0.0, 0.0},
+      {0.0, -0.0, pi},
+      {-0.0, -0.0, pi},
+      {1, kInf, 0.0},
+      {0.0, kInf, 0.0},
+      {1, -kInf, pi},
+      {0.0, -kInf, pi},
+      {-1, kInf, 0.0},
+      {-0.0, kInf, 0.0},
+      {-1, -kInf, -pi},
+      {-0.0, -kInf, -pi},
+      {-kInf, 5, -halfPi},
+      {-kInf, -5, -halfPi},
+      {kInf, 0.0, halfPi},
+      {kInf, -5, halfPi},
+      {-kInf, -kInf, -threeQuarterPi},
+      {-kInf, kInf, -quarterPi},
+      {kInf, -kInf, threeQuarterPi},
+      {kInf, kInf, quarterPi},
+      {1, 1, quarterPi},
+      {-1, -1, 0.7853981633974483 - pi},
   };
   for (const auto& c : cases) EXPECT_TRUE(sameDouble(MathCompat::atan2(c.y, c.x), c.expected)) << c.y << ", " << c.x;
 }
@@ -248,12 +231,13 @@ TEST(TolerantMath, FloorAndTruncation) {
     lang::Int floor, trunc;
   };
   const Case cases[] = {
-      {0.29 * 100, 29, 29},     // 28.999999999999996
-      {2.9999999998, 3, 2},     {2.9999999997, 2, 2},     {2.9999999999, 3, 3},
-      {-2.9999999999, -3, -3},  {2.99999999989, 3, 2},    {2.5, 2, 2},
-      {-2.5, -3, -2},           {-1e-11, 0, 0},           {-0.5, -1, 0},
-      {2147483648.0, -2147483647 - 1, -2147483647 - 1},  {kNaN, 0, 0},
-      {kInf, 0, 0},
+      {0.29 * 100, 29, 29},  // 28.999999999999996
+      {2.9999999998, 3, 2},  {2.9999999997, 2, 2},
+      {2.9999999999, 3, 3},  {-2.9999999999, -3, -3},
+      {2.99999999989, 3, 2}, {2.5, 2, 2},
+      {-2.5, -3, -2},        {-1e-11, 0, 0},
+      {-0.5, -1, 0},         {2147483648.0, -2147483647 - 1, -2147483647 - 1},
+      {kNaN, 0, 0},          {kInf, 0, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(vm::tolerantFloor(c.x), c.floor) << c.x;
@@ -269,9 +253,17 @@ TEST(MathFixed, SixDecimalCut) {
     double x, expected;
   };
   const Case cases[] = {
-      {1e-10, 0.0},           {-1e-10, 0.0},           {1.1e-10, 0.0},         {0.1234567891, 0.123456},
-      {-0.1234567891, -0.123457}, {0.9999999999, 1.0}, {-9e-07, -0.000001},    {1.0, 1.0},
-      {-2.5, -2.5},           {123456.7654321, 123456.765432},                 {kInf, kInf},
+      {1e-10, 0.0},
+      {-1e-10, 0.0},
+      {1.1e-10, 0.0},
+      {0.1234567891, 0.123456},
+      {-0.1234567891, -0.123457},
+      {0.9999999999, 1.0},
+      {-9e-07, -0.000001},
+      {1.0, 1.0},
+      {-2.5, -2.5},
+      {123456.7654321, 123456.765432},
+      {kInf, kInf},
       {kNaN, kNaN},
   };
   for (const auto& c : cases) EXPECT_TRUE(sameDouble(MathFixed::fixedFloat(c.x), c.expected)) << c.x;

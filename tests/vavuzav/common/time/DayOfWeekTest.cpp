@@ -29,7 +29,7 @@ TEST(DayOfWeek, GameWeekdayStartsAtTheReset) {
   for (const auto& c : cases) EXPECT_EQ(DayOfWeekHelper::getInGameDay(server(c.at)), c.gameDay) << c.at;
   // Weekly campaigns with a reset of their own.
   EXPECT_TRUE(DayOfWeekTools::isWithinPeriodSingleDayOfWeekWithResetTime(server("2021-01-04 04:59:59"),
-                                                                          DayOfWeek::Monday, TimeSpan()));
+                                                                         DayOfWeek::Monday, TimeSpan()));
   EXPECT_TRUE(DayOfWeekTools::isWithinPeriodSingleDayOfWeek(server("2021-01-04 04:59:59"), DayOfWeek::Sunday));
   EXPECT_EQ(lang::constructorName(DayOfWeek::Wednesday), "Wednesday");
 }

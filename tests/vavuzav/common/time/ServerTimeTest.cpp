@@ -48,7 +48,10 @@ TEST(AppTime, SecondsAccuracyUsesTheTolerantFloor) {
     double in, out;
   };
   const Case cases[] = {
-      {1999.9999999999, 2000}, {1999.5, 1000}, {0, 0}, {-1.5, -1000},
+      {1999.9999999999, 2000},
+      {1999.5, 1000},
+      {0, 0},
+      {-1.5, -1000},
       // Beyond 2^31 seconds the cut must not wrap.
       {4102444800123.0, 4102444800000.0},
   };

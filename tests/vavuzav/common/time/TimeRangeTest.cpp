@@ -35,7 +35,8 @@ TEST(TimeRange, EndsAreCutToWholeSeconds) {
     ADD_FAILURE() << "no error";
   } catch (const ClientError& e) {
     EXPECT_EQ(e.code(), 2044);
-    EXPECT_EQ(e.messageText(), "startTime(1970-01-01 08:00:02)はendTime(1970-01-01 08:00:01)以前である必要があります。");
+    EXPECT_EQ(e.messageText(),
+              "startTime(1970-01-01 08:00:02)はendTime(1970-01-01 08:00:01)以前である必要があります。");
   }
   EXPECT_EQ(range(0, 10 * kS).toString(), "1970-01-01 08:00:00 - 1970-01-01 08:00:10");
   EXPECT_EQ(TimeRange(), range(0, 0));
@@ -122,11 +123,13 @@ TEST(TimeRange, MergeGivesSortedDisjointRanges) {
   };
   const Case cases[] = {
       {{range(0, 10 * kS), range(30 * kS, 40 * kS)}, range(11 * kS, 29 * kS), {{0, 40 * kS}}},
-      {{range(30 * kS, 40 * kS), range(0, 10 * kS)}, range(50 * kS, 60 * kS),
+      {{range(30 * kS, 40 * kS), range(0, 10 * kS)},
+       range(50 * kS, 60 * kS),
        {{0, 10 * kS}, {30 * kS, 40 * kS}, {50 * kS, 60 * kS}}},
       {{}, range(5 * kS, 6 * kS), {{5 * kS, 6 * kS}}},
       // Starts far more than 2^31 ms apart still sort by start.
-      {{range(40 * kDay, 41 * kDay), range(0, kS)}, range(100 * kDay, 101 * kDay),
+      {{range(40 * kDay, 41 * kDay), range(0, kS)},
+       range(100 * kDay, 101 * kDay),
        {{0, kS}, {40 * kDay, 41 * kDay}, {100 * kDay, 101 * kDay}}},
       // Equal starts: the shorter one first, then joined.
       {{range(0, 20 * kS)}, range(0, 5 * kS), {{0, 20 * kS}}},

@@ -51,8 +51,7 @@ TEST(TimeSpan, TextFormats) {
     EXPECT_EQ(TimeSpan::formatToHHMMSS(s), c.hhmmss) << c.ms;
     EXPECT_EQ(TimeSpan::formatToMMSSFF(s), c.mmssff) << c.ms;
   }
-  EXPECT_EQ(TimeSpan::formatToSeparatedMMSSFF(TimeSpan::make(3723456)),
-            (TimeSpan::SeparatedMMSSFF{"62", "03", "45"}));
+  EXPECT_EQ(TimeSpan::formatToSeparatedMMSSFF(TimeSpan::make(3723456)), (TimeSpan::SeparatedMMSSFF{"62", "03", "45"}));
   EXPECT_EQ(TimeSpan::fixDigitTwo(7), "07");
   EXPECT_EQ(TimeSpan::fixDigitTwo(10), "10");
   EXPECT_EQ(TimeSpan::fixDigitTwo(123), "123");

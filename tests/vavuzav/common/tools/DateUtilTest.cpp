@@ -128,19 +128,17 @@ TEST(TimeStringConvertTools, ElapsedTimeTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {36 * 3600, "days_ago days='1'"},      {24 * 3600, "day_ago days='1'"},
-      {3 * 86400 + 5, "days_ago days='3'"},  {3600, "hour_ago hours='1'"},
-      {5400, "hours_ago hours='1'"},         {59, "minute_ago minutes='1'"},
-      {60, "minute_ago minutes='1'"},        {61, "minutes_ago minutes='1'"},
-      {300, "minutes_ago minutes='5'"},      {59.5, "minute_ago minutes='1'"},
-      {-120, "minute_ago minutes='1'"},
+      {36 * 3600, "days_ago days='1'"}, {24 * 3600, "day_ago days='1'"},  {3 * 86400 + 5, "days_ago days='3'"},
+      {3600, "hour_ago hours='1'"},     {5400, "hours_ago hours='1'"},    {59, "minute_ago minutes='1'"},
+      {60, "minute_ago minutes='1'"},   {61, "minutes_ago minutes='1'"},  {300, "minutes_ago minutes='5'"},
+      {59.5, "minute_ago minutes='1'"}, {-120, "minute_ago minutes='1'"},
   };
   const AppTime from = AppTime::make(1609448400000.0);
   for (const auto& c : cases) {
     support::RecordingUiStrings strings;
-    EXPECT_EQ(TimeStringConvertTools::convertToElapsedTimeString(from, AppTime::make(from.ms() + c.seconds * 1000),
-                                                                 strings),
-              c.text)
+    EXPECT_EQ(
+        TimeStringConvertTools::convertToElapsedTimeString(from, AppTime::make(from.ms() + c.seconds * 1000), strings),
+        c.text)
         << c.seconds;
   }
 }

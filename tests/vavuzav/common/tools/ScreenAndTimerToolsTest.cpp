@@ -67,7 +67,12 @@ TEST(SimpleTimer, CallsOnceDueUntilDone) {
   int calls = 0;
   bool done = false;
   timer.update(AppTime::make(1e9));
-  timer.delay([&] { ++calls; return done; }, AppTime::make(1000), 500);
+  timer.delay(
+      [&] {
+        ++calls;
+        return done;
+      },
+      AppTime::make(1000), 500);
   timer.update(AppTime::make(1499));
   EXPECT_EQ(calls, 0);
   timer.update(AppTime::make(1500));
@@ -83,8 +88,18 @@ TEST(SimpleTimer, CallsOnceDueUntilDone) {
 
   // A new delay replaces the pending call.
   int first = 0, second = 0;
-  timer.delay([&] { ++first; return true; }, AppTime::make(0), 100);
-  timer.delay([&] { ++second; return true; }, AppTime::make(0), 200);
+  timer.delay(
+      [&] {
+        ++first;
+        return true;
+      },
+      AppTime::make(0), 100);
+  timer.delay(
+      [&] {
+        ++second;
+        return true;
+      },
+      AppTime::make(0), 200);
   timer.update(AppTime::make(150));
   timer.update(AppTime::make(250));
   EXPECT_EQ(first, 0);
@@ -186,7 +201,7 @@ class KeptClipboard : public platform::display::Clipboard {
 TEST(ScreenShotTools, CapturesAtScaleAndRestoresTheBackBuffer) {
   FakeStage stage;
   const auto shot = ScreenShotTools::takeScreenShot(&stage, 0.333);
-  EXPECT_EQ(shot.width, 34);  // ceil(33.3)
+  EXPECT_EQ(shot.width, 34);   // ceil(33.3)
   EXPECT_EQ(shot.height, 17);  // ceil(16.65)
   EXPECT_FALSE(shot.transparent);
   EXPECT_EQ(stage.configured, (std::vector<std::string>{"34x17", "200x100"}));

@@ -18,15 +18,27 @@ TEST(FormatTools, FixedDecimals) {
     const char* text;
   };
   const Case cases[] = {
-      {1.5, 2, true, "1.5"},      {2, 2, true, "2"},           {100, 2, true, "100"},
-      {0.25, 2, true, "0.25"},    {0.5, 3, false, "0.500"},    {1.50, 2, false, "1.50"},
-      {12.3456, 2, false, "12.35"}, {12.3449, 2, false, "12.34"}, {7, 0, false, "7"},
-      {0.5, 0, false, "1"},       {2.5, 0, false, "3"},        {-2.5, 0, false, "-3"},
+      {1.5, 2, true, "1.5"},
+      {2, 2, true, "2"},
+      {100, 2, true, "100"},
+      {0.25, 2, true, "0.25"},
+      {0.5, 3, false, "0.500"},
+      {1.50, 2, false, "1.50"},
+      {12.3456, 2, false, "12.35"},
+      {12.3449, 2, false, "12.34"},
+      {7, 0, false, "7"},
+      {0.5, 0, false, "1"},
+      {2.5, 0, false, "3"},
+      {-2.5, 0, false, "-3"},
       {0.125, 2, false, "0.13"},  // exactly halfway: away from zero
       {1.005, 2, false, "1.00"},  // 1.005 is stored a little below the half
-      {9.999, 2, false, "10.00"}, {99.996, 2, true, "100"},   {-0.001, 2, false, "0.00"},
-      {-1.25, 1, false, "-1.3"},  {1e21, 1, false, "1000000000000000000000.0"},
-      {120, 2, true, "120"},      {0.1, 20, false, "0.10000000000000000555"},
+      {9.999, 2, false, "10.00"},
+      {99.996, 2, true, "100"},
+      {-0.001, 2, false, "0.00"},
+      {-1.25, 1, false, "-1.3"},
+      {1e21, 1, false, "1000000000000000000000.0"},
+      {120, 2, true, "120"},
+      {0.1, 20, false, "0.10000000000000000555"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatTools::toFormatedString(c.x, c.digits, c.trim), c.text) << c.x;
   EXPECT_EQ(FormatTools::standardFloatFormat(33.333333), "33.33");
