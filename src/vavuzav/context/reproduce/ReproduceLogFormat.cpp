@@ -1,0 +1,47 @@
+#include "vavuzav/context/reproduce/ReproduceLogFormat.hpp"
+
+#include <zlib.h>
+
+#include "jp/tenu/util/TenuError.hpp"
+#include "lang/NumberText.hpp"
+
+namespace vavuzav::context::reproduce {
+
+std::string ReproduceLogFormat::headerLine() { return std::string(kHeader) + "\n"; }
+
+std::uint32_t ReproduceLogFormat::checksum(std::string_view payload) {
+  // zlib takes at most 4 GiB a call; payloads are far below.
+  uLong crc = crc32(0L, Z_NULL, 0);
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(payload.data()), static_cast<uInt>(payload.size()));
+  return static_cast<std::uint32_t>(crc);
+}
+
+std::string ReproduceLogFormat::entryLine(lang::Int index, std::string_view payload) {
+  if (index < 0 || index >= kMaxEntries) {
+    throw jp::tenu::util::TenuError(kUnstorableCode, "A stored record/replay log holds at most " +
+                                                         lang::intToText(kMaxEntries) + " entries; entry " +
+                                                         lang::intToText(index) + " cannot be stored");
+  }
+  if (payload.empty() || payload.size() > kMaxPayloadBytes ||
+      payload.find_first_of("\r\n") != std::string_view::npos) {
+    std::string why = payload.empty() ? "it is empty"
+                      : payload.size() > kMaxPayloadBytes
+                          ? "it is longer than " + lang::intToText(static_cast<std::int64_t>(kMaxPayloadBytes)) +
+                                " bytes"
+                          : std::string("it holds a line break");
+    throw jp::tenu::util::TenuError(kUnstorableCode, "Entry " + lang::intToText(index) +
+                                                         " cannot be stored in the record/replay log: " + why);
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  const std::uint32_t crc = checksum(payload);
+  std::string line = lang::intToText(index);
+  line.reserve(line.size() + 10 + payload.size() + 1);
+  line += ' ';
+  for (int shift = 28; shift >= 0; shift -= 4) line += kHex[(crc >> shift) & 0xF];
+  line += ' ';
+  line += payload;
+  line += '\n';
+  return line;
+}
+
+}  // namespace vavuzav::context::reproduce
