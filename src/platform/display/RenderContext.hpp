@@ -1,0 +1,19 @@
+#pragma once
+// Whether the GPU display framework's render context is valid (created and
+// not lost). The headless client keeps it valid; the display layer and tests
+// switch it to model a lost context.
+namespace platform::display {
+
+class RenderContext {
+ public:
+  static bool isValid() noexcept { return valid(); }
+  static void setValid(bool v) noexcept { valid() = v; }
+
+ private:
+  static bool& valid() noexcept {
+    static bool v = true;
+    return v;
+  }
+};
+
+}  // namespace platform::display
