@@ -18,6 +18,8 @@ function(vz_package name)
     target_link_libraries(${name} INTERFACE vz_flags ${ARGN})
   endif()
   set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+  # Generated type headers are on every package's include path.
+  add_dependencies(${name} vz_types)
 endfunction()
 
 # vz_test_binary(NAME DIR LIBS...)

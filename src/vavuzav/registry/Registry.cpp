@@ -1,0 +1,32 @@
+#include "vavuzav/registry/Registry.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "vavuzav/registry/generated/Registry.hpp"
+
+namespace vavuzav::registry {
+
+Registry::Registry(std::vector<TypeDescriptor> entries, std::span<const std::string_view> classNames,
+                   std::span<const std::string_view> enumNames)
+    : entries_(std::move(entries)), classNames_(classNames), enumNames_(enumNames) {}
+
+const TypeDescriptor* Registry::lookup(std::string_view key) const noexcept {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                             [](const TypeDescriptor& d, std::string_view k) { return d.key < k; });
+  return it != entries_.end() && it->key == key ? &*it : nullptr;
+}
+
+ClassRef Registry::findClass(std::string_view fullName) const {
+  return std::binary_search(classNames_.begin(), classNames_.end(), fullName) ? ClassRef(std::string(fullName))
+                                                                              : ClassRef();
+}
+
+EnumRef Registry::findEnum(std::string_view fullName) const {
+  return std::binary_search(enumNames_.begin(), enumNames_.end(), fullName) ? EnumRef(std::string(fullName))
+                                                                            : EnumRef();
+}
+
+const Registry& SerializedTypeRegistry::instance() { return generated::registry(); }
+
+}  // namespace vavuzav::registry

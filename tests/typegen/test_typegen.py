@@ -1,0 +1,98 @@
+"""The schema language's keys and its refusals, checked on small schemas."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "typegen"))
+
+from schema import Schema, SchemaError  # noqa: E402
+from model import Model, ident  # noqa: E402
+
+
+def model(text):
+    s = Schema()
+    s.add_file("t.schema", "t", text)
+    s.resolve()
+    return Model(s, "t::gen")
+
+
+class Keys(unittest.TestCase):
+    def test_structural_and_generic_keys(self):
+        m = model("""
+            package a.b
+            record R { b_x : Int, bX : Float, ab : Array<Map<Int, Option<S>>>, ?opt : Null<Bool> }
+            record S { }
+            value V<T> : Null<T>
+            record U { v : V<{ z : Int, y : Class<C> }> }
+            class C { x : Int }
+        """)
+        keys = set(m.entries)
+        # Descending code order: capitals before '_' before small letters.
+        self.assertIn("{ ?opt : Null<Bool>, b_x : Int, bX : Float, ab : Array<Map<Int, Option<a.b.S>>> }", keys)
+        self.assertIn("{ }", keys)
+        self.assertIn("a.b.V<{ z : Int, y : Class<a.b.C> }>", keys)
+        self.assertIn("Null<{ z : Int, y : Class<a.b.C> }>", keys)
+        self.assertIn("Map<Int, Option<a.b.S>>", keys)
+
+    def test_null_of_a_number_value_is_primitive(self):
+        m = model("""
+            package p
+            value Id : Int
+            value Name : String
+            record R { a : Null<Id>, b : Null<Name> }
+        """)
+        self.assertEqual(m.entries["Null<p.Id>"].desc.kind, "Primitive")
+        self.assertEqual(m.entries["Null<p.Name>"].desc.kind, "AbstractValue")
+
+    def test_placeholders_are_named_but_not_registered(self):
+        m = model("""
+            package p
+            placeholder Later
+            enum E { A(Later), B(Option<Later>) }
+        """)
+        self.assertNotIn("p.Later", m.entries)
+        self.assertIn("Option<p.Later>", m.entries)
+
+    def test_recursive_members_are_boxed(self):
+        m = model("""
+            package p
+            enum Expr { Num(Float), Block(Array<Expr>), Call(Fn) }
+            record Fn { body : Expr, name : String }
+        """)
+        expr, fn = m.nodes["p.Expr"], m.nodes["p.Fn"]
+        self.assertIs(expr.scc, fn.scc)
+        self.assertEqual(expr.boxed, {("Block", 0), ("Call", 0)})
+        self.assertEqual(fn.boxed, {"body"})
+
+    def test_reserved_names(self):
+        self.assertEqual(ident("default"), "default_")
+        self.assertEqual(ident("EOF"), "EOF_")
+        self.assertEqual(ident("tie"), "tie_")
+        self.assertEqual(ident("normal"), "normal")
+
+
+class Refusals(unittest.TestCase):
+    cases = [
+        ("package p\nrecord R { a : Missing }", "unknown type Missing"),
+        ("package p\nrecord R { a : Int }\nrecord R { b : Int }", "already declared"),
+        ("package p\nrecord R { ?a : Int }", "must have a Null<...> type"),
+        ("package p\nrecord R { a : Map<Float, Int> }", "map keys are integers or texts"),
+        ("package p\nrecord R { a : Array<Int, Int> }", "takes 1 argument"),
+        ("record R { a : Int }", "before any package"),
+        ("package p\nclass A : B { }\nclass B : A { }", "inherits from itself"),
+        ("package p\nrecord R { a : Int @secret }", "@secret applies to String"),
+        ("package p\nenum E { A, A }", "repeats a constructor"),
+        ("package p\nplaceholder L\nenum E { A(L) }\nrecord R { m : Map<L, Int> }", "map keys"),
+    ]
+
+    def test_schema_errors(self):
+        for text, message in self.cases:
+            with self.subTest(text=text):
+                with self.assertRaises(SchemaError) as cm:
+                    model(text)
+                self.assertIn(message, str(cm.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,198 @@
+// The client's registry as generated from schema/: keys built by the format's
+// rules, descriptors of each kind, and a closed table (every key a descriptor
+// names is registered, unless it is a type still to be described).
+#include "vavuzav/registry/Registry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
+#include "vavuzav/context/LogicReadyInput.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+
+namespace {
+
+using vavuzav::registry::CollectionFlavour;
+using vavuzav::registry::KeyKind;
+using vavuzav::registry::PrimitiveKind;
+using vavuzav::registry::SerializedTypeRegistry;
+using vavuzav::registry::TypeDescriptor;
+using vavuzav::registry::TypeRef;
+
+const TypeDescriptor& entry(std::string_view key) {
+  const auto* d = SerializedTypeRegistry::lookup(key);
+  if (!d) throw std::runtime_error("not registered: " + std::string(key));
+  return *d;
+}
+
+std::vector<std::string_view> fieldNames(const TypeDescriptor& d) {
+  std::vector<std::string_view> out;
+  auto fields = d.is<TypeDescriptor::AnonymousRecord>() ? d.as<TypeDescriptor::AnonymousRecord>().fields
+                                                        : d.as<TypeDescriptor::ClassRecord>().fields;
+  for (const auto& f : fields) out.push_back(f.name);
+  return out;
+}
+
+std::vector<TypeRef> refsOf(const TypeDescriptor& d) {
+  std::vector<TypeRef> out;
+  d.visit([&](const auto& k) {
+    using K = std::decay_t<decltype(k)>;
+    if constexpr (std::is_same_v<K, TypeDescriptor::AnonymousRecord> || std::is_same_v<K, TypeDescriptor::ClassRecord>) {
+      for (const auto& f : k.fields) out.push_back(f.type);
+    } else if constexpr (std::is_same_v<K, TypeDescriptor::Enumeration>) {
+      for (const auto& ps : k.parameters)
+        for (const auto& p : ps) out.push_back(p);
+    } else if constexpr (std::is_same_v<K, TypeDescriptor::KeyedMap> ||
+                         std::is_same_v<K, TypeDescriptor::StringKeyedObject>) {
+      out.push_back(k.value);
+    } else if constexpr (std::is_same_v<K, TypeDescriptor::AbstractValue>) {
+      out.push_back(k.underlying);
+    } else if constexpr (std::is_same_v<K, TypeDescriptor::Collection>) {
+      out.push_back(k.element);
+    }
+  });
+  return out;
+}
+
+TEST(SerializedTypeRegistry, KeysFollowTheNamingRules) {
+  // Structural twins: members in descending code order, capitals before '_'.
+  EXPECT_TRUE(SerializedTypeRegistry::lookup(
+      "{ start_frame : Int, skill_gauge_ratio : Float, power_flip_level : Int, hp_ratio : Float, end_frame : Int, "
+      "ball : vavuzav.online.battle.squad.ball.BallPosition }"));
+  EXPECT_TRUE(SerializedTypeRegistry::lookup(
+      "{ p : jp.tenu.kabo.reproduce.ReproducePhase, k : jp.tenu.kabo.reproduce.LogwayKind, f : Int }"));
+  // Generic instances, nested.
+  for (const char* key :
+       {"Option<vavuzav.master.generated.TownContentId>", "Array<vavuzav.master.generated.WorldStoryEventId>",
+        "Map<vavuzav.master.generated.RankingEventId, Bool>", "Option<Bytes>",
+        "vavuzav.common.ds.Maybe<{ particleFrameRateDivision : Int, particleEmittionRate : Int }>",
+        "Null<{ particleFrameRateDivision : Int, particleEmittionRate : Int }>",
+        "Map<vavuzav.master.generated.RankingEventId, { lastReloadTime : vavuzav.common.time.AppTime, data : "
+        "vavuzav.scene.event.ranking.questSelect.RankingEventPresentationData }>",
+        "Option<vavuzav.remote.util.CommandQueue<vavuzav.online.battle.message.BattleSocketInput>>",
+        "Class<vavuzav.master.runtime.MasterAssetPath.T>",
+        "vavuzav.master.runtime.MasterAssetPath<vavuzav.master.generated.ScenarioCommandTable>", "Null<String>"}) {
+    EXPECT_TRUE(SerializedTypeRegistry::lookup(key)) << key;
+  }
+  // Lookups are by the exact text.
+  EXPECT_FALSE(SerializedTypeRegistry::lookup("Option<vavuzav.master.generated.TownContentId >"));
+  EXPECT_FALSE(SerializedTypeRegistry::lookup("LogPartStruct"));
+}
+
+TEST(SerializedTypeRegistry, DescriptorsOfTheBuiltInAndGenericEntries) {
+  EXPECT_EQ(entry("Int").as<TypeDescriptor::Primitive>().kind, PrimitiveKind::Int);
+  EXPECT_FALSE(entry("Float").as<TypeDescriptor::Primitive>().nullable);
+  EXPECT_TRUE(entry("String").is<TypeDescriptor::Text>());
+  EXPECT_TRUE(entry("Null<Bool>").as<TypeDescriptor::Primitive>().nullable);
+  EXPECT_EQ(entry("Null<String>").as<TypeDescriptor::AbstractValue>().underlying.key, "String");
+  EXPECT_TRUE(entry("Bytes").is<TypeDescriptor::Bytes>());
+  EXPECT_EQ(entry("Int32").as<TypeDescriptor::AbstractValue>().underlying.key, "Int");
+  // Int64 is its class of signed halves, high then low.
+  const auto& halves = entry(entry("Int64").as<TypeDescriptor::AbstractValue>().underlying.key);
+  EXPECT_EQ(fieldNames(halves), (std::vector<std::string_view>{"high", "low"}));
+  // Null<T> of a number is a nullable primitive; of anything else a value over T.
+  EXPECT_EQ(entry("Null<Float>").as<TypeDescriptor::Primitive>().kind, PrimitiveKind::Float);
+  EXPECT_TRUE(entry("Null<{ particleFrameRateDivision : Int, particleEmittionRate : Int }>")
+                  .is<TypeDescriptor::AbstractValue>());
+  const auto& option = entry("Option<Bytes>").as<TypeDescriptor::Enumeration>();
+  EXPECT_EQ(option.enumName, "Option");
+  ASSERT_EQ(option.constructors.size(), 2u);
+  EXPECT_EQ(option.constructors[0], "Some");
+  EXPECT_EQ(option.parameters[0][0].key, "Bytes");
+  EXPECT_TRUE(option.parameters[1].empty());
+  const auto& map = entry("Map<vavuzav.master.generated.RankingEventId, Bool>").as<TypeDescriptor::KeyedMap>();
+  EXPECT_EQ(map.keyKind, KeyKind::Integer);
+  EXPECT_EQ(map.value.key, "Bool");
+  EXPECT_EQ(entry("Array<vavuzav.master.generated.WorldStoryEventId>").as<TypeDescriptor::Collection>().flavour,
+            CollectionFlavour::Array);
+  EXPECT_TRUE(entry("Class<vavuzav.master.runtime.MasterAssetPath.T>").is<TypeDescriptor::ClassName>());
+  EXPECT_EQ(entry("vavuzav.master.runtime.MasterAssetPath<vavuzav.master.generated.ScenarioCommandTable>")
+                .as<TypeDescriptor::AbstractValue>()
+                .underlying.key,
+            "{ path : String, clazz : Class<vavuzav.master.runtime.MasterAssetPath.T> }");
+}
+
+TEST(SerializedTypeRegistry, RecordFieldOrders) {
+  // Anonymous records keep ascending names; class records their declared order.
+  EXPECT_EQ(fieldNames(entry("vavuzav.common.data.battle.restore.BattleLogConfig")),
+            (std::vector<std::string_view>{"ball", "end_frame", "hp_ratio", "power_flip_level", "skill_gauge_ratio",
+                                           "start_frame"}));
+  EXPECT_EQ(fieldNames(entry("vavuzav.common.ds.Point2D")), (std::vector<std::string_view>{"x", "y"}));
+  EXPECT_EQ(fieldNames(entry("vavuzav.context.SectionCommandRecord")), (std::vector<std::string_view>{"c", "i"}));
+  const auto status = fieldNames(entry("vavuzav.context.reproduce.LogicStatus"));
+  ASSERT_EQ(status.size(), 51u);
+  EXPECT_EQ(status.front(), "random");
+  EXPECT_EQ(status[5], "loadedData");
+  EXPECT_EQ(status.back(), "lastBattleSingleQuestId");
+  EXPECT_EQ(entry("vavuzav.common.error.DisplayableError").as<TypeDescriptor::ClassRecord>().className,
+            "vavuzav.common.error.DisplayableError");
+}
+
+TEST(SerializedTypeRegistry, InputEnumerationTables) {
+  const auto& sc = entry("vavuzav.context.SectionCommand").as<TypeDescriptor::Enumeration>();
+  ASSERT_EQ(sc.constructors.size(), 184u);
+  EXPECT_EQ(sc.constructors[123], "BackButton");
+  EXPECT_EQ(sc.parameters[123][0].key, "vavuzav.context.BackButtonInput");
+  // Two constructors share a parameter type; each keeps its own index.
+  EXPECT_EQ(sc.parameters[174][0].key, sc.parameters[175][0].key);
+  for (std::size_t i = 0; i < sc.constructors.size(); ++i) EXPECT_EQ(sc.parameters[i].size(), 1u) << i;
+  // The name table finds every constructor's index.
+  ASSERT_EQ(sc.byName.size(), 184u);
+  for (const auto& ci : sc.byName) EXPECT_EQ(sc.constructors[ci.index], ci.name);
+  using vavuzav::context::SectionCommand;
+  static_assert(SectionCommand::kCount == 184);
+  EXPECT_EQ(SectionCommand(SectionCommand::BackButton{}).index(), 123u);
+  static_assert(std::is_enum_v<vavuzav::context::LogicReadyInput>, "parameterless enumerations are enum classes");
+  EXPECT_EQ(entry("jp.tenu.kabo.reproduce.LogwayKind").as<TypeDescriptor::Enumeration>().constructors[2], "Snapshot");
+}
+
+TEST(SerializedTypeRegistry, EveryNamedKeyIsRegisteredOrStillToBeDescribed) {
+  const auto& reg = SerializedTypeRegistry::instance();
+  std::size_t unregistered = 0;
+  for (const auto& d : reg.entries()) {
+    EXPECT_EQ(reg.lookup(d.key), &d);
+    EXPECT_EQ(&reg.at(d.index), &d);
+    for (const auto& r : refsOf(d)) {
+      const auto* found = reg.lookup(r.key);
+      EXPECT_EQ(reg.resolve(r), found) << d.key << " names " << r.key;
+      if (!found) ++unregistered;
+    }
+  }
+  // Types still to be described are named but have no entry: "type not registered".
+  EXPECT_FALSE(reg.lookup("vavuzav.context.clock.ClockInput"));
+  EXPECT_GT(unregistered, 0u);
+}
+
+TEST(SerializedTypeRegistry, ClosedTablesOfClassAndEnumerationNames) {
+  const auto& reg = SerializedTypeRegistry::instance();
+  EXPECT_EQ(reg.findClass("vavuzav.master.generated.ScenarioCommandTable").name(),
+            "vavuzav.master.generated.ScenarioCommandTable");
+  EXPECT_TRUE(reg.findClass("vavuzav.context.reproduce.LogicStatus").name() == "vavuzav.context.reproduce.LogicStatus");
+  EXPECT_TRUE(reg.findClass("std.system").isNone());
+  EXPECT_TRUE(reg.findClass("vavuzav.context.SectionCommand").isNone());  // an enumeration, not a class
+  EXPECT_FALSE(reg.findEnum("vavuzav.context.SectionCommand").isNone());
+}
+
+TEST(GeneratedTypes, HaveTheEnumerationAndRecordShapes) {
+  using jp::tenu::kabo::reproduce::LogwayKind;
+  using vavuzav::context::reproduce::LogPartStruct;
+  LogPartStruct a{120, LogwayKind::Instant{}, {0}};
+  LogPartStruct b = a;
+  EXPECT_EQ(a, b);
+  b.k = LogwayKind::Ready{};
+  EXPECT_FALSE(a == b);
+  EXPECT_EQ(lang::typeNameOf<LogPartStruct>, "vavuzav.context.reproduce.LogPartStruct");
+  EXPECT_EQ(lang::typeNameOf<vavuzav::context::LogicReadyInput>, "vavuzav.context.LogicReadyInput");
+  // The logic's status is one object shared by reference.
+  static_assert(std::is_same_v<decltype(vavuzav::context::reproduce::SnapshotImpl{}.logicStatus),
+                               std::shared_ptr<vavuzav::context::reproduce::LogicStatus>>);
+}
+
+}  // namespace

@@ -1,0 +1,362 @@
+"""Writes the C++ of a Model: one header per type, one header per group of
+mutually recursive types, and the registry tables (one source per schema
+file, plus the table of all entries)."""
+
+from schema import TBuiltin, TInline, TLib, TNamed, TParam, key
+from model import INT64_HALVES, cap, ident, namespace
+
+GENERATED = "// Generated from the schema by tools/typegen; do not edit.\n"
+
+
+def cstr(s):
+    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+class Emitter:
+    def __init__(self, model):
+        self.m = model
+        self.files = {}  # relative path -> text
+
+    # -- helpers -----------------------------------------------------------------
+    def cpp(self, t, boxed=False):
+        return self.m.cpp(t, boxed)
+
+    def tparams(self, d):
+        if not d.params or d.phantom:
+            return ""
+        return "template <%s>\n" % ", ".join("class " + ident(p) for p in d.params)
+
+    def self_type(self, d):
+        n = ident(d.name)
+        return "%s<%s>" % (n, ", ".join(ident(p) for p in d.params)) if d.params else n
+
+    def is_plain_enum(self, d):
+        return d.kind == "enum" and not d.params and all(not c.params for c in d.ctors)
+
+    def prim_or_text(self, t):
+        return self.m.prim_kind(t) is not None or self.m.is_textual(t)
+
+    def includes_for(self, node):
+        out = set()
+        group = node.scc.members if node.scc else set()
+        for e in node.edges:
+            if e not in group:
+                out.add(e.header)
+        return out
+
+    def member(self, t, name, boxed):
+        if boxed:
+            return "  %s %s;\n" % (self.cpp(t, True), name)
+        return "  %s %s{};\n" % (self.cpp(t), name)
+
+    def param_names(self, c):
+        out = []
+        for i, (pn, _) in enumerate(c.params):
+            if pn:
+                out.append(ident(pn))
+            elif len(c.params) == 1:
+                out.append("value")
+            else:
+                out.append("p%d" % i)
+        return out
+
+    def ctor_ident(self, d, c):
+        n = ident(c.name)
+        return n + "_" if n == ident(d.name) else n
+
+    # -- definitions ----------------------------------------------------------------
+    def definition(self, node):
+        """(namespace, text) of one C++ definition."""
+        if node.inline is not None:
+            return self.m.home, self.record_body(node.name, None, None, sorted(
+                [(n, t) for n, t, _ in node.inline.members], key=lambda x: x[0]), node, None)
+        d = node.decl
+        ns = namespace(d.package)
+        if d.kind == "record" or d.kind == "class":
+            base = self.cpp(TNamed(d.base)) if d.kind == "class" and d.base is not None else None
+            if base and d.base.shared:
+                base = "::%s::%s" % (namespace(d.base.package), ident(d.base.name))
+            return ns, self.record_body(ident(d.name), d.full, base, [(f.name, f.type) for f in d.fields], node, d)
+        if d.kind == "enum":
+            return ns, self.enum_body(d, node)
+        if d.kind == "value":
+            return ns, self.value_body(d, node)
+        if d.kind == "alias":
+            return ns, "using %s = %s;\n" % (ident(d.name), self.cpp(d.underlying))
+        if d.kind == "placeholder":
+            return ns, self.placeholder_body(d)
+        raise AssertionError(d.kind)
+
+    def record_body(self, name, full, base, fields, node, d):
+        s = "struct %s%s {\n" % (name, " : " + base if base else "")
+        if full:
+            s += "  static constexpr std::string_view kTypeName = %s;\n" % cstr(full)
+        for fname, t in fields:
+            s += self.member(t, ident(fname), fname in node.boxed)
+        s += "  auto tie() const { return std::tie(%s); }\n" % ", ".join(ident(f) for f, _ in fields)
+        s += "  bool operator==(const %s&) const = default;\n" % name
+        s += "};\n"
+        return s
+
+    def enum_body(self, d, node):
+        name = ident(d.name)
+        ctor_names = ", ".join(cstr(c.name) for c in d.ctors)
+        if self.is_plain_enum(d):
+            s = "enum class %s { %s };\n" % (name, ", ".join(self.ctor_ident(d, c) for c in d.ctors))
+            return s
+        tp = self.tparams(d)
+        s = "namespace %s_ {\n" % name
+        for c in d.ctors:
+            cn = self.ctor_ident(d, c)
+            pn = self.param_names(c)
+            s += tp + "struct %s {\n" % cn
+            for i, ((_, t), n) in enumerate(zip(c.params, pn)):
+                s += self.member(t, n, (c.name, i) in node.boxed)
+            s += "  auto tie() const { return std::tie(%s); }\n" % ", ".join(pn)
+            s += "  bool operator==(const %s&) const = default;\n" % cn
+            s += "};\n"
+        s += "}  // namespace %s_\n" % name
+        targs = "<%s>" % ", ".join(ident(p) for p in d.params) if d.params and not d.phantom else ""
+        payloads = ", ".join("%s_::%s%s" % (name, self.ctor_ident(d, c), targs) for c in d.ctors)
+        s += tp + "struct %s : ::lang::Enum<%s> {\n" % (name, payloads)
+        s += "  using Base = ::lang::Enum<%s>;\n  using Base::Base;\n" % payloads
+        for c in d.ctors:
+            cn = self.ctor_ident(d, c)
+            s += "  using %s = %s_::%s%s;\n" % (cn, name, cn, targs)
+        s += "  static constexpr std::string_view kTypeName = %s;\n" % cstr(d.full)
+        s += "  static constexpr std::array<std::string_view, %d> kConstructors{%s};\n" % (len(d.ctors), ctor_names)
+        s += "};\n"
+        return s
+
+    def plain_enum_info(self, d):
+        full = "::%s::%s" % (namespace(d.package), ident(d.name))
+        names = ", ".join(cstr(c.name) for c in d.ctors)
+        return ("template <>\nstruct lang::EnumInfo<%s> {\n"
+                "  static constexpr std::string_view kTypeName = %s;\n"
+                "  static constexpr std::array<std::string_view, %d> kConstructors{%s};\n};\n"
+                "template <>\nstruct lang::TypeName<%s> {\n  static constexpr std::string_view value = %s;\n};\n"
+                % (full, cstr(d.full), len(d.ctors), names, full, cstr(d.full)))
+
+    def value_body(self, d, node):
+        name = ident(d.name)
+        s = self.tparams(d) + "struct %s {\n" % name
+        s += "  static constexpr std::string_view kTypeName = %s;\n" % cstr(d.full)
+        s += self.member(d.underlying, "value", "value" in node.boxed)
+        simple = not d.params and self.prim_or_text(d.underlying)
+        if simple:
+            s += "  auto operator<=>(const %s&) const = default;\n" % name
+        s += "  bool operator==(const %s&) const = default;\n" % name
+        if simple:
+            s += "  std::string toString() const { return ::lang::show(value); }\n"
+        s += "};\n"
+        return s
+
+    def placeholder_body(self, d):
+        name = ident(d.name)
+        s = "// Not yet described by the schema: values of it cannot be written or read.\n"
+        s += self.tparams(d) + "struct %s {\n" % name
+        s += "  static constexpr std::string_view kTypeName = %s;\n" % cstr(d.full)
+        s += "  bool operator==(const %s&) const = default;\n" % name
+        s += "  std::string toString() const { return std::string(kTypeName); }\n"
+        s += "};\n"
+        return s
+
+    def wrap_ns(self, ns, text):
+        return "namespace %s {\n\n%s\n}  // namespace %s\n" % (ns, text, ns)
+
+    def forward(self, node):
+        if node.inline is not None:
+            return self.m.home, "struct %s;\n" % node.name
+        d = node.decl
+        if d.kind == "enum" and self.is_plain_enum(d):
+            return None
+        return namespace(d.package), self.tparams(d) + "struct %s;\n" % ident(d.name)
+
+    def after(self, node):
+        d = node.decl
+        if d is not None and self.is_plain_enum(d):
+            return self.plain_enum_info(d)
+        return ""
+
+    def emit_headers(self):
+        groups = {}
+        for node in self.m.nodes.values():
+            if node.decl is not None and node.decl.header:
+                continue
+            if node.scc is not None:
+                groups.setdefault(node.scc.header, node.scc)
+                self.files[node.header] = ("#pragma once\n" + GENERATED + '#include "%s"\n' % node.scc.header)
+                continue
+            ns, body = self.definition(node)
+            inc = sorted(self.includes_for(node))
+            text = "#pragma once\n" + GENERATED + '#include "vavuzav/registry/TypesPrelude.hpp"\n'
+            text += "".join('#include "%s"\n' % h for h in inc)
+            text += "\n" + self.wrap_ns(ns, body) + self.after(node)
+            self.files[node.header] = text
+        for h, g in groups.items():
+            members = sorted(g.members, key=lambda n: n.header)
+            inc = set()
+            for n in members:
+                inc |= self.includes_for(n)
+            text = "#pragma once\n" + GENERATED
+            text += "// Types that hold one another; their mutual members are boxed.\n"
+            text += '#include "vavuzav/registry/TypesPrelude.hpp"\n'
+            text += "".join('#include "%s"\n' % x for x in sorted(inc))
+            text += "\n"
+            for n in members:
+                f = self.forward(n)
+                if f:
+                    text += self.wrap_ns(f[0], f[1])
+            # Plain enumerations of a group come first: they hold nothing.
+            for n in sorted(members, key=lambda n: 0 if n.decl is not None and self.is_plain_enum(n.decl) else 1):
+                ns, body = self.definition(n)
+                text += self.wrap_ns(ns, body) + self.after(n)
+            self.files[h] = text
+
+    # -- registry tables ------------------------------------------------------------
+    def ref(self, t):
+        k = key(t)
+        e = self.m.entries.get(k)
+        return "{%s, %s}" % (cstr(k), e.index if e else "kUnregistered")
+
+    def struct_of(self, t):
+        """The C++ struct behind a record key (without its shared_ptr)."""
+        c = self.cpp(t)
+        pre = "::std::shared_ptr<"
+        return c[len(pre):-1] if c.startswith(pre) else c
+
+    def headers_for_type(self, t, out):
+        for n in self.m.mentioned(t, set()):
+            out.add(n.header)
+        if isinstance(t, TInline) and key(t) not in self.m.record_by_key:
+            for _, mt, _ in t.members:
+                self.headers_for_type(mt, out)
+
+    def entry_code(self, e):
+        """(declarations, fill statement) of one entry."""
+        i, d, T = e.index, e.desc, e.cpp
+        k = d.kind
+        tag = "typeTag<%s>()" % T
+        decl, ops, payload = "", "nullptr", ""
+        if k in ("AnonymousRecord", "ClassRecord"):
+            S = self.struct_of(e.t)
+            if d.fields:
+                decl += "constexpr FieldInfo kFields%d[] = {%s};\n" % (i, ", ".join(
+                    "{%s, %s, %s}" % (cstr(n), self.ref(t), "true" if sec else "false") for n, t, sec in d.fields))
+                acc = []
+                for n, t, _ in d.fields:
+                    acc.append("+[](void* o) -> void* { return glue::field<%s>(static_cast<%s*>(o)->%s); }"
+                               % (self.cpp(t), S, ident(n)))
+                decl += "constexpr FieldAccess kAccess%d[] = {\n    %s};\n" % (i, ",\n    ".join(acc))
+                fields, access = "kFields%d" % i, "kAccess%d" % i
+            else:
+                fields, access = "std::span<const FieldInfo>{}", "nullptr"
+            decl += "constexpr RecordOps kOps%d = glue::recordOps<%s>(%s);\n" % (i, T, access)
+            ops = "&kOps%d" % i
+            if k == "AnonymousRecord":
+                payload = "TypeDescriptor::AnonymousRecord{%s}" % fields
+            else:
+                payload = "TypeDescriptor::ClassRecord{%s, %s}" % (cstr(d.class_name), fields)
+        elif k == "Enumeration":
+            n = len(d.ctors)
+            if n:
+                decl += "constexpr std::string_view kCtors%d[] = {%s};\n" % (i, ", ".join(cstr(c) for c, _ in d.ctors))
+                by = sorted((c, j) for j, (c, _) in enumerate(d.ctors))
+                decl += "constexpr ConstructorIndex kByName%d[] = {%s};\n" % (i, ", ".join(
+                    "{%s, %d}" % (cstr(c), j) for c, j in by))
+                plist = []
+                for j, (_, ps) in enumerate(d.ctors):
+                    if ps:
+                        decl += "constexpr TypeRef kP%d_%d[] = {%s};\n" % (i, j, ", ".join(self.ref(p) for p in ps))
+                        plist.append("kP%d_%d" % (i, j))
+                    else:
+                        plist.append("std::span<const TypeRef>{}")
+                decl += "constexpr std::span<const TypeRef> kParams%d[] = {%s};\n" % (i, ", ".join(plist))
+                spans = "kCtors%d, kByName%d, kParams%d" % (i, i, i)
+            else:
+                spans = "{}, {}, {}"
+            decl += "constexpr EnumOps kOps%d = glue::enumOps<%s>();\n" % (i, T)
+            if d.enum_name != "Option":
+                decl += "static_assert(glue::constructorCount<%s>() == %d, %s);\n" % (
+                    T, n, cstr("constructors of " + e.key + " differ from the schema"))
+                for j, (c, ps) in enumerate(d.ctors):
+                    decl += "static_assert(glue::constructorNameAt<%s>(%d) == %s && glue::paramsAre<%s, %d%s>(), %s);\n" % (
+                        T, j, cstr(c), T, j, "".join(", " + self.cpp(p) for p in ps),
+                        cstr("constructor %s of %s differs from the schema" % (c, e.key)))
+            ops = "&kOps%d" % i
+            payload = "TypeDescriptor::Enumeration{%s, %s}" % (cstr(d.enum_name), spans)
+        elif k == "KeyedMap":
+            decl += "constexpr MapOps kOps%d = glue::mapOps<%s>();\n" % (i, T)
+            ops = "&kOps%d" % i
+            payload = "TypeDescriptor::KeyedMap{KeyKind::%s, %s}" % (("Text", "Integer")[d.key_kind], self.ref(d.value))
+        elif k == "StringKeyedObject":
+            decl += "constexpr MapOps kOps%d = glue::mapOps<%s>();\n" % (i, T)
+            ops = "&kOps%d" % i
+            payload = "TypeDescriptor::StringKeyedObject{%s}" % self.ref(d.value)
+        elif k == "AbstractValue":
+            decl += "constexpr AbstractOps kOps%d = glue::abstractOps<%s, %s>();\n" % (i, T, self.cpp(d.underlying))
+            ops = "&kOps%d" % i
+            payload = "TypeDescriptor::AbstractValue{%s}" % self.ref(d.underlying)
+        elif k == "Collection":
+            decl += "constexpr SequenceOps kOps%d = glue::sequenceOps<%s>();\n" % (i, T)
+            ops = "&kOps%d" % i
+            payload = "TypeDescriptor::Collection{%s, CollectionFlavour::%s}" % (
+                self.ref(d.element), ("Array", "LinkedList", "Vector")[d.flavour])
+        elif k == "Primitive":
+            decl += "constexpr PrimitiveOps kOps%d = glue::primitiveOps<%s>();\n" % (i, T)
+            ops = "&kOps%d" % i
+            payload = "TypeDescriptor::Primitive{%s, PrimitiveKind::%s}" % ("true" if d.nullable else "false", d.prim)
+        elif k in ("Text", "ClassName", "EnumName", "Bytes"):
+            payload = "TypeDescriptor::%s{}" % k
+        fill = "  t[%d] = TypeDescriptor(%s, %s, %d, %s, %s);\n" % (i, payload, cstr(e.key), i, ops, tag)
+        return "// %s\n%s" % (e.key, decl), fill
+
+    def emit_tables(self, areas):
+        home = self.m.home
+        by_area = {a: [] for a in areas}
+        for k in self.m.order:
+            e = self.m.entries[k]
+            e.cpp = self.cpp(e.t)
+            by_area.setdefault(e.area, []).append(e)
+        decls = ""
+        for a in areas:
+            decls += "void fill_%s(::vavuzav::registry::TypeDescriptor* t);\n" % ident(a)
+        self.files[self.m.home_dir + "/Registry.hpp"] = (
+            "#pragma once\n" + GENERATED + '#include "vavuzav/registry/Registry.hpp"\n\n' +
+            self.wrap_ns(home, "// The registry of this schema, built by the first call.\n"
+                               "const ::vavuzav::registry::Registry& registry();\n\n" + decls))
+        for a in areas:
+            entries = sorted(by_area.get(a, []), key=lambda e: e.index)
+            heads = set()
+            for e in entries:
+                self.headers_for_type(e.t, heads)
+                for r in e.desc.refs():
+                    self.headers_for_type(r, heads)
+            body, fills = "", ""
+            for e in entries:
+                dcl, fill = self.entry_code(e)
+                body += dcl
+                fills += fill
+            text = GENERATED
+            text += '#include "vavuzav/registry/Glue.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
+            text += '#include "%s/Registry.hpp"\n' % self.m.home_dir
+            text += "".join('#include "%s"\n' % h for h in sorted(heads))
+            text += "\nnamespace %s {\n\nusing namespace ::vavuzav::registry;\n\nnamespace {\n\n%s\n}  // namespace\n\n" % (
+                home, body)
+            text += "void fill_%s(TypeDescriptor*%s) {\n%s}\n\n}  // namespace %s\n" % (
+                ident(a), " t" if fills else "", fills, home)
+            self.files["%s/Types_%s.cpp" % (self.m.home_dir, a)] = text
+        classes = sorted({d.full for d in self.m.schema.decls if d.kind in ("class", "classname")})
+        enums = sorted({d.full for d in self.m.schema.decls if d.kind == "enum"} | {"Option"})
+        n = len(self.m.order)
+        text = GENERATED + '#include "%s/Registry.hpp"\n\n#include <string_view>\n#include <vector>\n\n' % self.m.home_dir
+        body = "namespace {\n\n"
+        body += "constexpr std::string_view kClassNames[] = {%s};\n" % ", ".join(cstr(c) for c in classes) if classes \
+            else "constexpr std::span<const std::string_view> kClassNames{};\n"
+        body += "constexpr std::string_view kEnumNames[] = {%s};\n\n" % ", ".join(cstr(c) for c in enums)
+        body += "::vavuzav::registry::Registry build() {\n"
+        body += "  std::vector<::vavuzav::registry::TypeDescriptor> t(%d);\n" % n
+        body += "".join("  fill_%s(t.data());\n" % ident(a) for a in areas)
+        body += "  return ::vavuzav::registry::Registry(std::move(t), kClassNames, kEnumNames);\n}\n\n}  // namespace\n\n"
+        body += "const ::vavuzav::registry::Registry& registry() {\n  static const ::vavuzav::registry::Registry r = build();\n  return r;\n}\n"
+        self.files[self.m.home_dir + "/RegistryTable.cpp"] = text + self.wrap_ns(home, body)
