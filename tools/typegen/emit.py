@@ -225,6 +225,24 @@ class Emitter:
         pre = "::std::shared_ptr<"
         return c[len(pre):-1] if c.startswith(pre) else c
 
+    def field_home(self, t, name):
+        """(C++ record type declaring the field, its position in that type's tie())."""
+        if isinstance(t, TBuiltin):  # Int64Halves
+            return self.cpp(t), ("high", "low").index(name)
+        if isinstance(t, TInline):
+            k = key(t)
+            if k in self.m.record_by_key:
+                return self.field_home(TNamed(self.m.record_by_key[k]), name)
+            names = sorted(n for n, _, _ in t.members)
+            return self.cpp(t), names.index(name)
+        d = t.decl
+        while d is not None:
+            names = [f.name for f in d.fields]
+            if name in names:
+                return self.struct_of(TNamed(d)), names.index(name)
+            d = d.base
+        raise AssertionError(name)
+
     def headers_for_type(self, t, out):
         for n in self.m.mentioned(t, set()):
             out.add(n.header)
@@ -245,8 +263,9 @@ class Emitter:
                     "{%s, %s, %s}" % (cstr(n), self.ref(t), "true" if sec else "false") for n, t, sec in d.fields))
                 acc = []
                 for n, t, _ in d.fields:
-                    acc.append("+[](void* o) -> void* { return glue::field<%s>(static_cast<%s*>(o)->%s); }"
-                               % (self.cpp(t), S, ident(n)))
+                    decl_t, pos = self.field_home(e.t, n)
+                    acc.append("+[](void* o) -> void* { return glue::field<%s, %d, %s>(*static_cast<%s*>(o)); }"
+                               % (decl_t, pos, self.cpp(t), S))
                 decl += "constexpr FieldAccess kAccess%d[] = {\n    %s};\n" % (i, ",\n    ".join(acc))
                 fields, access = "kFields%d" % i, "kAccess%d" % i
             else:

@@ -4,8 +4,11 @@
 // serializer walks values with. They also hold the compile-time checks that a
 // hand-written type has the shape its schema declares.
 //
-// A hand-written value type exposes its underlying value as a public member
-// `value`, or specialises ValueAccess with a `ref` returning a reference to it.
+// Fields are reached through `tie()`: a record's tie() holds its own fields in
+// declared order (inherited fields through the base class's tie()), an
+// enumeration payload's its parameters. A value type's underlying value is
+// its public member `value`, or else the one element of its tie(); a type
+// may also specialise ValueAccess with a `ref` returning a reference to it.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -29,9 +32,28 @@
 
 namespace vavuzav::registry {
 
+namespace glue {
+// Element I of x.tie() as a reference into x (which the caller owns).
+template <std::size_t I, class X>
+auto& tieElement(X& x) noexcept {
+  using Tuple = decltype(std::as_const(x).tie());
+  using E = std::tuple_element_t<I, Tuple>;
+  static_assert(std::is_reference_v<E>, "tie() must hold references to the fields");
+  return const_cast<std::remove_cvref_t<E>&>(std::get<I>(std::as_const(x).tie()));
+}
+}  // namespace glue
+
 template <class T>
 struct ValueAccess {
-  static auto& ref(T& t) noexcept { return t.value; }
+  static auto& ref(T& t) noexcept {
+    if constexpr (requires { t.value; }) {
+      return t.value;
+    } else {
+      static_assert(std::tuple_size_v<decltype(std::as_const(t).tie())> == 1,
+                    "a value type holds its underlying value in `value` or as the one element of tie()");
+      return glue::tieElement<0>(t);
+    }
+  }
 };
 
 namespace glue {
@@ -57,9 +79,12 @@ void* unboxedPtr(const T& x) noexcept {
   return static_cast<void*>(&Unbox<T>::get(m));
 }
 
-// Address of one record field, checked against the schema's field type.
-template <class Expected, class M>
-void* field(M& m) noexcept {
+// Address of field I of the record part Declarer of a record, checked
+// against the schema's field type.
+template <class Declarer, std::size_t I, class Expected>
+void* field(Declarer& record) noexcept {
+  auto& m = tieElement<I>(record);
+  using M = std::remove_cvref_t<decltype(m)>;
   static_assert(std::is_same_v<Unboxed<M>, Expected>, "a record field's C++ type differs from its schema type");
   return static_cast<void*>(&Unbox<M>::get(m));
 }

@@ -2,6 +2,7 @@
 // The serialized form of a 64-bit integer: its signed upper and lower 32-bit
 // halves, written as an object with the members `high` and `low`.
 #include <cstdint>
+#include <tuple>
 
 #include "lang/Int.hpp"
 
@@ -10,6 +11,7 @@ namespace vavuzav::registry {
 struct Int64Halves {
   lang::Int high = 0;
   lang::Int low = 0;
+  auto tie() const { return std::tie(high, low); }
 
   static Int64Halves of(std::int64_t v) noexcept {
     const auto u = static_cast<std::uint64_t>(v);

@@ -4,6 +4,7 @@
 // and restored with the logic status and continues its sequence.
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 
 #include "lang/Int.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
@@ -24,6 +25,8 @@ class Xorshift final : public RandomNumberGenerator, public RandomConversions {
   static Xorshift restore(lang::Int randomNum) noexcept;
 
   lang::Int randomNum() const noexcept { return randomNum_; }
+  // The serialized field: a read-back generator continues from this state.
+  auto tie() const { return std::tie(randomNum_); }
 
   std::uint32_t randomUInt() noexcept;
   double randomFloat() override { return toFloat(randomUInt()); }

@@ -8,6 +8,7 @@
 // plus JAPAN_STANDARD_OFFSET_MILLISECONDS.
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "lang/Clock.hpp"
 #include "vavuzav/common/time/CalendarDate.hpp"
@@ -44,6 +45,8 @@ class AppTime {
   static std::string japanStandardFormat(AppTime t, std::string_view pattern);
 
   friend constexpr auto operator<=>(AppTime, AppTime) = default;
+  // The serialized value (the registry reads and writes it unchecked).
+  auto tie() const { return std::tie(ms_); }
 
  private:
   explicit constexpr AppTime(double ms) noexcept : ms_(ms) {}
@@ -57,6 +60,7 @@ struct UnixTime {
   double seconds = 0;
   AppTime toAppTime() const { return AppTime::make(seconds * 1000); }
   bool operator==(const UnixTime&) const = default;
+  auto tie() const { return std::tie(seconds); }
 };
 
 }  // namespace vavuzav::common::time

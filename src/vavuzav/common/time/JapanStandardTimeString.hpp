@@ -30,7 +30,7 @@ struct JapanStandardTimeString {
   // 3 March 2021.
   static AppTime toAppTime(const JapanStandardTimeString& s);
   // The same parse, its coded error returned instead of raised.
-  static ds::Result<AppTime, error::ClientError> toAppTimeResult(const JapanStandardTimeString& s);
+  static ds::Result<AppTime, ::vavuzav::error::ClientError> toAppTimeResult(const JapanStandardTimeString& s);
 };
 
 }  // namespace vavuzav::common::time

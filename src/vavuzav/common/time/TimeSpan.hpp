@@ -3,6 +3,7 @@
 // becomes 0). Serialized as a plain number.
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "lang/Int.hpp"
 
@@ -24,6 +25,8 @@ class TimeSpan {
                          lang::Int seconds);
 
   constexpr double ms() const noexcept { return ms_; }
+  // The serialized value (the registry reads and writes it unclamped).
+  auto tie() const { return std::tie(ms_); }
 
   // Whole days, hours and minutes in total (tolerant floor), not reduced.
   static lang::Int getDays(TimeSpan span) noexcept;
