@@ -1,0 +1,39 @@
+#pragma once
+// The world's default broad phase: the begin and end edges of every box on
+// both axes, re-sorted at each detection by a stable insertion sort (nearly
+// linear, since boxes move little between steps), swept along the axis on
+// which fewer widened intervals overlap. It finds the same pairs as brute
+// force, in sweep order.
+#include <cstdint>
+#include <vector>
+
+#include "physics/collision/broadphase/BroadPhase.hpp"
+#include "physics/collision/broadphase/selectivesweep/AABBEdge.hpp"
+
+namespace physics::collision::broadphase::selectivesweep {
+
+class BroadPhaseSelectiveSweep final : public BroadPhase {
+ public:
+  static constexpr std::size_t kInitialCapacity = 1024;
+
+  explicit BroadPhaseSelectiveSweep(IContactManager& contactManager);
+
+  // Also refuses, with "Internal Error", a box whose bounds are not finite:
+  // such edges cannot be ordered.
+  void addAABB(AABB& box) override;
+  void removeAABB(AABB& box) override;
+  void detectNewPairs() override;
+
+  // Stable insertion sort of slots 0 to numEdges - 1 by val, ascending.
+  void sort(std::vector<AABBEdge*>& axis) noexcept;
+
+  std::vector<AABBEdge*> axisX;
+  std::vector<AABBEdge*> axisY;
+  std::int32_t numEdges = 0;
+  std::vector<AABB*> activeAABBs;
+
+ private:
+  void sweep(const std::vector<AABBEdge*>& axis);
+};
+
+}  // namespace physics::collision::broadphase::selectivesweep

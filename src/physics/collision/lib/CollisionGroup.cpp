@@ -1,0 +1,55 @@
+#include "physics/collision/lib/CollisionGroup.hpp"
+
+#include "physics/collision/broadphase/AABB.hpp"
+#include "physics/collision/broadphase/dynamictree/BoxTree.hpp"
+
+namespace physics::collision::lib {
+
+namespace boxtree = broadphase::dynamictree::boxtree;
+
+GroupNode* CollisionGroup::takeNode() {
+  if (pooledGroupNodeList != nullptr) {
+    GroupNode* n = pooledGroupNodeList;
+    pooledGroupNodeList = n->poolNext;
+    n->poolNext = nullptr;
+    return n;
+  }
+  return &storage_.emplace_back();
+}
+
+void CollisionGroup::addAABB(broadphase::AABB& box) {
+  GroupNode* leaf = &box.groupNode();
+  leaf->x1 = box.x1;
+  leaf->x2 = box.x2;
+  leaf->y1 = box.y1;
+  leaf->y2 = box.y2;
+  leaf->child1 = nullptr;
+  leaf->child2 = nullptr;
+  leaf->height = 0;
+  if (root == nullptr) {
+    root = leaf;
+    leaf->parent = nullptr;
+    return;
+  }
+  GroupNode* sibling = boxtree::findSibling(root, *leaf);
+  boxtree::linkAsSiblings(root, takeNode(), sibling, leaf);
+}
+
+void CollisionGroup::removeAABB(broadphase::AABB& box) noexcept {
+  GroupNode* leaf = &box.groupNode();
+  if (leaf == root) {
+    root = nullptr;
+    leaf->parent = nullptr;
+    return;
+  }
+  GroupNode* q = boxtree::unlinkLeaf(root, leaf);
+  q->poolNext = pooledGroupNodeList;
+  pooledGroupNodeList = q;
+}
+
+void CollisionGroup::moveAABB(broadphase::AABB& box) {
+  removeAABB(box);
+  addAABB(box);
+}
+
+}  // namespace physics::collision::lib

@@ -1,0 +1,33 @@
+#pragma once
+// The read-only view of a shape handed to code outside the engine. Only
+// Shape implements it.
+#include <memory>
+
+namespace physics::dynamics {
+class IBody;
+}
+
+namespace physics::collision::shape {
+
+class Shape;
+
+class IShape {
+ public:
+  virtual ~IShape() = default;
+  IShape(const IShape&) = delete;
+  IShape& operator=(const IShape&) = delete;
+
+  virtual IShape* get_prevShapeInWorld() const = 0;
+  virtual IShape* get_nextShapeInWorld() const = 0;
+  virtual IShape* get_prevShapeInBody() const = 0;
+  virtual IShape* get_nextShapeInBody() const = 0;
+  virtual dynamics::IBody* get_parentBody() const = 0;
+  // A new shape of the same kind, geometry and base data, in no body.
+  virtual std::unique_ptr<Shape> clone() const = 0;
+
+ private:
+  IShape() = default;
+  friend class Shape;
+};
+
+}  // namespace physics::collision::shape

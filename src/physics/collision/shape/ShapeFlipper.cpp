@@ -1,0 +1,126 @@
+#include "physics/collision/shape/ShapeFlipper.hpp"
+
+#include <numbers>
+
+#include "lang/TextError.hpp"
+#include "vavuzav/common/math/MathFixed.hpp"
+
+namespace physics::collision::shape {
+
+namespace {
+
+using MathFixed = ::vavuzav::common::math::MathFixed;
+
+double checkedLocalAngle(double rootRadius, double roundRadius, double length, double localAngle) {
+  if (rootRadius <= roundRadius) throw lang::TextError("先端の丸め半径は根元の半径より小さくなければなりません");
+  if (rootRadius <= 0) throw lang::TextError("半径は正の値でなければなりません");
+  if (length <= rootRadius) throw lang::TextError("半径は長さより小さくなければなりません");
+  return localAngle;
+}
+
+}  // namespace
+
+ShapeFlipper::ShapeFlipper(double rootRadius, double round, double len, vavuzav::Flipper* owner,
+                           double localAngle, double density)
+    : Shape(0, 0, checkedLocalAngle(rootRadius, round, len, localAngle)),
+      flipper(owner),
+      lowerAngle(localAngle),
+      upperAngle(localAngle) {
+  type = ShapeType::Flipper;
+  roundRadius = round;
+  length = len * (rootRadius / (rootRadius + round));
+  radius = rootRadius - round;
+  gjkRadius = round;
+  useCCD = true;
+  friction = 0.4;
+  restitution = 0.6;
+  mass = ((radius * radius) * std::numbers::pi) * density;
+  inertia = ((mass * radius) * radius) / 2;
+}
+
+void ShapeFlipper::interpolateShapeAngle(double t1, double t2) {
+  const double a1 = sweep.a1;
+  const double a2 = sweep.a2;
+  double lo = a1 + t1 * (a2 - a1);
+  double hi = a1 + t2 * (a2 - a1);
+  if (lo > hi) {
+    lo = hi;
+    hi = a1;
+  }
+  lowerDirectionX = MathFixed::cos(lo);
+  lowerDirectionY = MathFixed::sin(lo);
+  upperDirectionX = MathFixed::cos(hi);
+  upperDirectionY = MathFixed::sin(hi);
+  const double k = (radius * radius) / (length * length);
+  const double s = MathFixed::sqrt(1 / k - 1);
+  const double m = k * length;
+  lowerNormalX = m * (lowerDirectionX + s * lowerDirectionY);
+  lowerNormalY = m * (lowerDirectionY - s * lowerDirectionX);
+  upperNormalX = m * (upperDirectionX - s * upperDirectionY);
+  upperNormalY = m * (upperDirectionY + s * upperDirectionX);
+}
+
+Shape::GJKVertex& ShapeFlipper::getSupportingVertexImpl(double dx, double dy, GJKVertex& out) const {
+  const double c1 = dx * lowerDirectionY - dy * lowerDirectionX;
+  const double c2 = dx * lowerNormalY - dy * lowerNormalX;
+  if (c2 <= 0 && c1 >= 0) {
+    out.x = x + lowerDirectionX * length;
+    out.y = y + lowerDirectionY * length;
+    return out;
+  }
+  const double c3 = dx * upperDirectionY - dy * upperDirectionX;
+  const double c4 = dx * upperNormalY - dy * upperNormalX;
+  if (c3 <= 0 && c4 >= 0) {
+    out.x = x + upperDirectionX * length;
+    out.y = y + upperDirectionY * length;
+    return out;
+  }
+  const double reach = c1 < 0 && c3 > 0 ? length : radius;
+  const double q = reach / MathFixed::sqrt(dx * dx + dy * dy);
+  out.x = x + dx * q;
+  out.y = y + dy * q;
+  return out;
+}
+
+Shape::GJKVertex& ShapeFlipper::getSupportingVertexForCCDImpl(double dx, double dy, GJKVertex& out) const {
+  return getSupportingVertexImpl(dx, dy, out);
+}
+
+void ShapeFlipper::setBox() {
+  const double left = getSupportingVertexImpl(-1, 0, tmp).x;
+  const double right = getSupportingVertexImpl(1, 0, tmp).x;
+  const double lower = getSupportingVertexImpl(0, -1, tmp).y;
+  const double upper = getSupportingVertexImpl(0, 1, tmp).y;
+  aabb.set(left - roundRadius, right + roundRadius, lower - roundRadius, upper + roundRadius);
+}
+
+void ShapeFlipper::sync(double, double, double, double, double, double) {
+  const bool offLower = angle < lowerAngle - kRangeTolerance || angle > lowerAngle + kRangeTolerance;
+  const bool offUpper = angle < upperAngle - kRangeTolerance || angle > upperAngle + kRangeTolerance;
+  if (offLower && offUpper) {
+    lowerAngle = angle;
+    upperAngle = angle;
+    sweep.a1 = angle;
+    sweep.a2 = angle;
+  }
+  interpolateShapeAngle(0, 1);
+  setBox();
+}
+
+void ShapeFlipper::syncCCD(double, double, double currentAngle, double, double, double, double, double, double,
+                           double nextAngle, double, double, double, double) {
+  lowerAngle = currentAngle < nextAngle ? currentAngle : nextAngle;
+  upperAngle = currentAngle < nextAngle ? nextAngle : currentAngle;
+  interpolateShapeAngle(0, 1);
+  setBox();
+}
+
+std::unique_ptr<Shape> ShapeFlipper::clone() const {
+  auto c = std::make_unique<ShapeFlipper>(radius + roundRadius, roundRadius,
+                                          (length / (radius + roundRadius)) * (radius + roundRadius * 2), flipper,
+                                          angleLocal, 1);
+  copyData(*c);
+  return c;
+}
+
+}  // namespace physics::collision::shape

@@ -1,0 +1,243 @@
+#include "physics/dynamics/Body.hpp"
+
+#include "lang/TextError.hpp"
+#include "physics/dynamics/ShapeHost.hpp"
+#include "vavuzav/common/math/MathFixed.hpp"
+
+namespace physics::dynamics {
+
+namespace {
+using MathFixed = ::vavuzav::common::math::MathFixed;
+}  // namespace
+
+Body::Body(double x0, double y0, Shape* shape, BodyType t) : x(x0), y(y0), type(t) {
+  if (shape != nullptr) addShape(*shape);
+}
+
+Body::~Body() {
+  // Shapes that outlive the body must not point back at it.
+  for (Shape* s = _shapeList; s != nullptr;) {
+    Shape* next = s->nextInBody;
+    s->parent = nullptr;
+    s->prevInBody = nullptr;
+    s->nextInBody = nullptr;
+    s = next;
+  }
+}
+
+void Body::addShape(Shape& s) {
+  if (_shapeList == nullptr) {
+    _shapeList = &s;
+  } else {
+    lastShape->nextInBody = &s;
+    s.prevInBody = lastShape;
+  }
+  lastShape = &s;
+  s.parent = this;
+  if (world != nullptr) world->addShape(s);
+  updateShapePose(s);
+  updateMass();
+}
+
+void Body::removeShape(Shape& s) {
+  if (s.parent != this) throw lang::TextError("追加されていないShapeを削除できません");
+  if (world != nullptr) world->removeShape(s);
+  if (s.prevInBody != nullptr) {
+    s.prevInBody->nextInBody = s.nextInBody;
+  } else {
+    _shapeList = s.nextInBody;
+  }
+  if (s.nextInBody != nullptr) {
+    s.nextInBody->prevInBody = s.prevInBody;
+  } else {
+    lastShape = s.prevInBody;
+  }
+  s.prevInBody = nullptr;
+  s.nextInBody = nullptr;
+  s.parent = nullptr;
+  updateMass();
+}
+
+// Shape is the only implementation of IShape.
+void Body::addShapePeek(collision::shape::IShape& s) { addShape(static_cast<Shape&>(s)); }
+void Body::removeShapePeek(collision::shape::IShape& s) { removeShape(static_cast<Shape&>(s)); }
+
+void Body::updateMass() {
+  if (type != BodyType::Dynamic) {
+    mass = 0;
+    inertia = 0;
+    invMass = 0;
+    invInertia = 0;
+    return;
+  }
+  double m = 0;
+  double i = 0;
+  for (const Shape* s = _shapeList; s != nullptr; s = s->nextInBody) {
+    m = m + s->mass;
+    i = i + (s->inertia + (s->xLocal * s->xLocal + s->yLocal * s->yLocal) * s->mass);
+  }
+  mass = m * massFactor;
+  inertia = i * inertiaFactor;
+  // Massless shapes (lines) leave a dynamic body with zero inverses, never
+  // with a division by zero.
+  invMass = mass > 0 ? 1 / mass : 0;
+  invInertia = inertia > 0 ? 1 / inertia : 0;
+}
+
+void Body::updateRotationMatrix() {
+  const double c = MathFixed::cos(angle);
+  const double s = MathFixed::sin(angle);
+  rotMatrix00 = c;
+  rotMatrix01 = -s;
+  rotMatrix10 = s;
+  rotMatrix11 = c;
+}
+
+void Body::updateShapePose(Shape& s) {
+  s.useCCD = false;
+  s.x = (x + s.xLocal * r00) + s.yLocal * r01;
+  s.y = (y + s.xLocal * r10) + s.yLocal * r11;
+  s.angle = angle + s.angleLocal;
+  s.sync(x, y, r00, r01, r10, r11);
+}
+
+void Body::syncShapes() {
+  r00 = MathFixed::cos(angle);
+  r10 = MathFixed::sin(angle);
+  r01 = -r10;
+  r11 = r00;
+  for (Shape* s = _shapeList; s != nullptr; s = s->nextInBody) updateShapePose(*s);
+}
+
+void Body::syncShapesCCD() {
+  r00 = MathFixed::cos(angle);
+  r10 = MathFixed::sin(angle);
+  r01 = -r10;
+  r11 = r00;
+  const double a = angle + angularVelocity;
+  nr00 = MathFixed::cos(a);
+  nr10 = MathFixed::sin(a);
+  nr01 = -nr10;
+  nr11 = nr00;
+  na = a;
+  const double nextX = x + linearVelocityX;
+  const double nextY = y + linearVelocityY;
+  for (Shape* s = _shapeList; s != nullptr; s = s->nextInBody) {
+    s->useCCD = true;
+    const double px = (x + s->xLocal * r00) + s->yLocal * r01;
+    const double py = (y + s->xLocal * r10) + s->yLocal * r11;
+    const double pa = angle + s->angleLocal;
+    const double qx = (nextX + s->xLocal * nr00) + s->yLocal * nr01;
+    const double qy = (nextY + s->xLocal * nr10) + s->yLocal * nr11;
+    const double qa = pa + angularVelocity;
+    s->x = px;
+    s->y = py;
+    s->angle = pa;
+    if (type == BodyType::Dynamic) {
+      s->setSweep(px, py, pa, qx, qy, qa);
+    } else {
+      s->setSweep(qx, qy, pa, qx, qy, qa);
+    }
+    s->syncCCD(x, y, s->angle, r00, r01, r10, r11, nextX, nextY, s->angle + angularVelocity, nr00, nr01, nr10,
+               nr11);
+  }
+  previousAngularVelocity = angularVelocity;
+}
+
+void Body::integrate(double ratio) {
+  if (type == BodyType::Static) {
+    linearVelocityX = 0;
+    linearVelocityY = 0;
+    angularVelocity = 0;
+  } else {
+    if (limitMaxLinearVelocity) {
+      const double s = linearVelocityX * linearVelocityX + linearVelocityY * linearVelocityY;
+      if (s > maxLinearVelocity * maxLinearVelocity) {
+        const double f = maxLinearVelocity / MathFixed::sqrt(s);
+        linearVelocityX *= f;
+        linearVelocityY *= f;
+      }
+    }
+    if (limitMaxAngularVelocity) {
+      if (angularVelocity > maxAngularVelocity) {
+        angularVelocity = maxAngularVelocity;
+      } else if (angularVelocity < -maxAngularVelocity) {
+        angularVelocity = -maxAngularVelocity;
+      }
+    }
+    // The reciprocal of the third-order series of e^k.
+    auto damping = [](double k) { return 1 / (1 + k * (1 + k * (0.5 + k * 0.16666666666666666))); };
+    if (linearDamping > 0) {
+      const double f = damping(linearDamping * ratio);
+      linearVelocityX *= f;
+      linearVelocityY *= f;
+    }
+    if (angularDamping > 0) {
+      angularVelocity *= damping(angularDamping * ratio);
+    }
+    linearVelocityX = MathFixed::fixedFloat(linearVelocityX);
+    linearVelocityY = MathFixed::fixedFloat(linearVelocityY);
+    x = x + (linearVelocityX * ratio + pseudoLinearVelocityX);
+    y = y + (linearVelocityY * ratio + pseudoLinearVelocityY);
+    angle = angle + (angularVelocity * ratio + pseudoAngularVelocity);
+  }
+  pseudoLinearVelocityX = 0;
+  pseudoLinearVelocityY = 0;
+  pseudoAngularVelocity = 0;
+}
+
+std::unique_ptr<Body> Body::clone() const {
+  auto c = std::make_unique<Body>(x, y, nullptr, type);
+  c->hitByFlipper = hitByFlipper;
+  c->angle = angle;
+  c->rotMatrix00 = rotMatrix00;
+  c->rotMatrix01 = rotMatrix01;
+  c->rotMatrix10 = rotMatrix10;
+  c->rotMatrix11 = rotMatrix11;
+  c->linearVelocityX = linearVelocityX;
+  c->linearVelocityY = linearVelocityY;
+  c->linearDamping = linearDamping;
+  c->angularDamping = angularDamping;
+  c->disableGravity = disableGravity;
+  c->angularVelocity = angularVelocity;
+  c->previousAngularVelocity = previousAngularVelocity;
+  c->usePreviousAngularVelocity = usePreviousAngularVelocity;
+  c->higherPositionCorrectionPriority = higherPositionCorrectionPriority;
+  cloneShapes(*c);
+  c->useCCD = useCCD;
+  c->limitMaxLinearVelocity = limitMaxLinearVelocity;
+  c->maxLinearVelocity = maxLinearVelocity;
+  c->limitMaxAngularVelocity = limitMaxAngularVelocity;
+  c->maxAngularVelocity = maxAngularVelocity;
+  c->limitReflectionVelocity = limitReflectionVelocity;
+  c->maxReflectionVelocity = maxReflectionVelocity;
+  c->r00 = r00;
+  c->r01 = r01;
+  c->r10 = r10;
+  c->r11 = r11;
+  c->nr00 = nr00;
+  c->nr01 = nr01;
+  c->nr10 = nr10;
+  c->nr11 = nr11;
+  c->na = na;
+  c->flipperHitPositionX = flipperHitPositionX;
+  c->flipperHitPositionY = flipperHitPositionY;
+  c->maxStepRatio = maxStepRatio;
+  c->lastHitFlipper = lastHitFlipper;
+  c->mass = mass;
+  c->invMass = invMass;
+  c->inertia = inertia;
+  c->invInertia = invInertia;
+  return c;
+}
+
+void Body::cloneShapes(Body& target) const {
+  for (const Shape* s = _shapeList; s != nullptr; s = s->nextInBody) {
+    std::unique_ptr<Shape> copy = s->clone();
+    Shape& ref = *copy;
+    target.ownedCopies_.push_back(std::move(copy));
+    target.addShape(ref);
+  }
+}
+
+}  // namespace physics::dynamics
