@@ -1,0 +1,220 @@
+// The selective sweep broad phase: axis choice, sweep order, edge arrays
+// and their growth, and boxes whose edges cannot be ordered normally.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "lang/TextError.hpp"
+#include "physics/collision/broadphase/selectivesweep/BroadPhaseSelectiveSweep.hpp"
+#include "physics/support/Scene.hpp"
+
+namespace physics::collision::broadphase::selectivesweep {
+namespace {
+
+using physics::testing::RecordingContactManager;
+using physics::testing::Scene;
+using physics::testing::Shape;
+using physics::testing::ShapePair;
+
+struct SweepTest : ::testing::Test {
+  RecordingContactManager cm;
+  BroadPhaseSelectiveSweep bp{cm};
+  Scene s;
+
+  void checkIndexes() {
+    for (std::int32_t i = 0; i < bp.numEdges; ++i) {
+      ASSERT_EQ(bp.axisX[static_cast<std::size_t>(i)]->index, i);
+      ASSERT_EQ(bp.axisY[static_cast<std::size_t>(i)]->index, i);
+    }
+    for (std::size_t i = static_cast<std::size_t>(bp.numEdges); i < bp.axisX.size(); ++i) {
+      ASSERT_EQ(bp.axisX[i], nullptr);
+      ASSERT_EQ(bp.axisY[i], nullptr);
+    }
+  }
+};
+
+TEST_F(SweepTest, EqualOverlapTotalsSweepAlongY) {
+  // Opening order A, B, C on x and C, B, A on y; three overlaps on each axis.
+  Shape& a = s.add(0, 10, 20, 30);
+  Shape& b = s.add(1, 11, 19, 29);
+  Shape& c = s.add(2, 12, 18, 28);
+  for (Shape* sh : {&a, &b, &c}) bp.addAABB(sh->aabb);
+  bp.detectNewPairs();
+  EXPECT_EQ(cm.pairs, (std::vector<ShapePair>{{&b, &c}, {&a, &c}, {&a, &b}}));
+}
+
+TEST_F(SweepTest, FewerOverlapsOnXSweepAlongX) {
+  Shape& a = s.add(0, 10, 20, 30);
+  Shape& b = s.add(1, 11, 19, 29);
+  Shape& c = s.add(2, 12, 18, 28);
+  // Far away on x, in the same band on y: more overlaps on y.
+  Shape& d = s.add(100, 110, 20, 30);
+  Shape& e = s.add(200, 210, 20, 30);
+  for (Shape* sh : {&a, &b, &c, &d, &e}) bp.addAABB(sh->aabb);
+  bp.detectNewPairs();
+  EXPECT_EQ(cm.pairs, (std::vector<ShapePair>{{&b, &a}, {&c, &a}, {&c, &b}}));
+}
+
+TEST_F(SweepTest, ClosingBoxSlotIsTakenByTheLastActive) {
+  Shape& a = s.add(0, 5, 0, 10);
+  Shape& b = s.add(1, 20, 0, 10);
+  Shape& c = s.add(2, 20, 0, 10);
+  Shape& d = s.add(10, 15, 0, 10);
+  for (Shape* sh : {&a, &b, &c, &d}) bp.addAABB(sh->aabb);
+  bp.detectNewPairs();
+  EXPECT_EQ(cm.pairs, (std::vector<ShapePair>{{&b, &a}, {&c, &a}, {&c, &b}, {&d, &c}, {&d, &b}}));
+  // After a detection the arrays are sorted and renumbered.
+  checkIndexes();
+  for (std::size_t i = 1; i < static_cast<std::size_t>(bp.numEdges); ++i) {
+    EXPECT_LE(bp.axisX[i - 1]->val, bp.axisX[i]->val);
+    EXPECT_LE(bp.axisY[i - 1]->val, bp.axisY[i]->val);
+  }
+}
+
+TEST_F(SweepTest, TouchingBoxesAreActiveTogetherButNotReported) {
+  Shape& a = s.add(0, 5, 0, 5);
+  Shape& b = s.add(5, 10, 0, 5);
+  bp.addAABB(a.aabb);
+  bp.addAABB(b.aabb);
+  bp.detectNewPairs();
+  EXPECT_TRUE(cm.pairs.empty());
+}
+
+TEST_F(SweepTest, FewerThanTwoBoxesNeitherSortsNorReports) {
+  Shape& a = s.add(50, 60, 50, 60);
+  Shape& b = s.add(0, 10, 0, 10);
+  bp.addAABB(a.aabb);
+  bp.addAABB(b.aabb);
+  bp.detectNewPairs();
+  // Removing b moves a's end edge into slot 0 and its begin edge into 1:
+  // out of order, and a detection with one box must leave them so.
+  bp.removeAABB(b.aabb);
+  bp.detectNewPairs();
+  EXPECT_EQ(bp.axisX[0], &a.aabb.edgeX2);
+  EXPECT_EQ(bp.axisX[1], &a.aabb.edgeX1);
+  EXPECT_EQ(bp.numPairs, 0);
+}
+
+TEST_F(SweepTest, RemovalKeepsEveryEdgeIndexRight) {
+  std::vector<Shape*> shapes;
+  for (int i = 0; i < 6; ++i) {
+    shapes.push_back(&s.add(i * 3, i * 3 + 5, 0, 5));
+    bp.addAABB(shapes.back()->aabb);
+  }
+  bp.detectNewPairs();
+  // The last box in x order has its end edge in the last slot; the box added
+  // last without a detection has its two edges in the last two slots.
+  bp.removeAABB(shapes[5]->aabb);
+  checkIndexes();
+  EXPECT_EQ(bp.numEdges, 10);
+  Shape& extra = s.add(100, 101, 100, 101);
+  bp.addAABB(extra.aabb);
+  bp.removeAABB(extra.aabb);
+  checkIndexes();
+  bp.removeAABB(shapes[0]->aabb);
+  checkIndexes();
+  EXPECT_EQ(bp.numEdges, 8);
+  cm.clear();
+  bp.detectNewPairs();
+  const std::vector<ShapePair> expected{{shapes[2], shapes[1]}, {shapes[3], shapes[2]}, {shapes[4], shapes[3]}};
+  EXPECT_EQ(cm.pairs, expected);
+}
+
+TEST_F(SweepTest, EqualValuesKeepTheirArrayOrder) {
+  Shape& p = s.add(50, 60, 50, 60);
+  Shape& x = s.add(0, 10, 0, 10);
+  Shape& y = s.add(0, 10, 0, 10);
+  for (Shape* sh : {&p, &x, &y}) bp.addAABB(sh->aabb);
+  // Removing p moves y's edges in front of x's: y now opens first.
+  bp.removeAABB(p.aabb);
+  bp.detectNewPairs();
+  EXPECT_EQ(cm.pairs, (std::vector<ShapePair>{{&x, &y}}));
+}
+
+TEST_F(SweepTest, CapacitiesGrowAtTheStatedCounts) {
+  std::vector<Shape*> shapes;
+  for (int i = 0; i < 1025; ++i) {
+    shapes.push_back(&s.add(i, i + 1.5, 0, 1));
+    bp.addAABB(shapes.back()->aabb);
+    if (i == 511) {
+      EXPECT_EQ(bp.axisX.size(), 1024u);
+    }
+    if (i == 512) {
+      EXPECT_EQ(bp.axisX.size(), 2048u);
+      EXPECT_EQ(bp.axisY.size(), 2048u);
+    }
+    if (i == 1023) {
+      EXPECT_EQ(bp.activeAABBs.size(), 1024u);
+    }
+  }
+  EXPECT_EQ(bp.activeAABBs.size(), 2048u);
+  checkIndexes();
+  bp.detectNewPairs();
+  ASSERT_EQ(cm.pairs.size(), 1024u);
+  for (std::size_t i = 0; i < cm.pairs.size(); ++i) {
+    EXPECT_EQ(cm.pairs[i], (ShapePair{shapes[i + 1], shapes[i]}));
+  }
+}
+
+TEST_F(SweepTest, NonFiniteBoundsAreRefusedAtInsertion) {
+  Shape& ok = s.add(0, 1, 0, 1);
+  bp.addAABB(ok.aabb);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double bad : {nan, inf, -inf}) {
+    Shape& b = s.add(0, 1, 0, 1);
+    b.aabb.set(0, 1, bad, 1);
+    std::string text;
+    try {
+      bp.addAABB(b.aabb);
+    } catch (const lang::TextError& e) {
+      text = e.text();
+    }
+    EXPECT_EQ(text, "Internal Error");
+    EXPECT_EQ(b.aabb.parentBroadPhase, nullptr);
+  }
+  EXPECT_EQ(bp.numAABBs, 1);
+  EXPECT_EQ(bp.numEdges, 2);
+}
+
+TEST_F(SweepTest, BrokenBoundsAfterInsertionDoNotDisturbTheOthers) {
+  // A box that turns NaN after it was added, and a huge box whose margins
+  // vanish with its end edge moved ahead of its begin edge: both are inert,
+  // and every other pair is still found.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  Shape& first = s.add(0, 1, 500, 501);
+  Shape& huge = s.add(1e300, 1e300, 1e300, 1e300);
+  bp.addAABB(first.aabb);
+  bp.addAABB(huge.aabb);
+  bp.removeAABB(first.aabb);  // huge's end edge now sits in slot 0, its begin in 1
+  ASSERT_EQ(bp.axisX[0], &huge.aabb.edgeX2);
+  Shape& a = s.add(0, 10, 0, 10);
+  Shape& b = s.add(5, 15, 5, 15);
+  Shape& broken = s.add(0, 10, 0, 10);
+  Shape& c = s.add(8, 20, 8, 20);
+  for (Shape* sh : {&a, &b, &broken, &c}) bp.addAABB(sh->aabb);
+  broken.aabb.set(nan, nan, nan, nan);
+  for (int round = 0; round < 2; ++round) {
+    cm.clear();
+    bp.detectNewPairs();
+    std::vector<ShapePair> found = cm.pairs;
+    for (auto& pr : found) {
+      if (pr.first > pr.second) std::swap(pr.first, pr.second);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<ShapePair> expected{{&a, &b}, {&b, &c}, {&a, &c}};
+    for (auto& pr : expected) {
+      if (pr.first > pr.second) std::swap(pr.first, pr.second);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+    checkIndexes();
+  }
+}
+
+}  // namespace
+}  // namespace physics::collision::broadphase::selectivesweep
