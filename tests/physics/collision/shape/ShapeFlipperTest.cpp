@@ -1,0 +1,156 @@
+// The flipper shape: its core, its angle range over a turn, boxes and
+// support points, interpolation, cloning and validation.
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "physics/collision/shape/ShapeFlipper.hpp"
+#include "physics/dynamics/Body.hpp"
+#include "physics/support/Errors.hpp"
+#include "physics/vavuzav/Flipper.hpp"
+
+namespace physics::collision::shape {
+namespace {
+
+using dynamics::Body;
+using dynamics::BodyType;
+using develop::gjk::GJKVertex;
+using physics::testing::errorOf;
+constexpr double pi = std::numbers::pi;
+
+void expectBox(const Shape& s, double x1, double x2, double y1, double y2) {
+  EXPECT_EQ(s.aabb.x1, x1);
+  EXPECT_EQ(s.aabb.x2, x2);
+  EXPECT_EQ(s.aabb.y1, y1);
+  EXPECT_EQ(s.aabb.y2, y2);
+}
+
+struct FlipperShapeTest : ::testing::Test {
+  vavuzav::Flipper f;
+  ShapeFlipper shape{6, 2, 40, &f, 0};
+  Body body{0, 0, &shape, BodyType::Kinematic};
+};
+
+TEST_F(FlipperShapeTest, CoreDimensionsMassAndMaterial) {
+  EXPECT_EQ(shape.type, ShapeType::Flipper);
+  EXPECT_EQ(shape.radius, 4);
+  EXPECT_EQ(shape.length, 30);
+  EXPECT_EQ(shape.roundRadius, 2);
+  EXPECT_EQ(shape.gjkRadius, 2);
+  EXPECT_EQ(shape.mass, 16 * pi);
+  EXPECT_EQ(shape.inertia, 128 * pi);
+  EXPECT_EQ(shape.friction, 0.4);
+  EXPECT_EQ(shape.restitution, 0.6);
+  EXPECT_EQ(shape.flipper, &f);
+  // Adding the shape cleared the flag; a fresh one starts with it set.
+  EXPECT_TRUE(ShapeFlipper(6, 2, 40).useCCD);
+  // At rest at angle 0 about the origin.
+  expectBox(shape, -6, 32, -6, 6);
+  // The flank points have the root radius and lie on either side.
+  EXPECT_NEAR(shape.lowerNormalX * shape.lowerNormalX + shape.lowerNormalY * shape.lowerNormalY, 16, 1e-4);
+  EXPECT_LT(shape.lowerNormalY, 0);
+  EXPECT_GT(shape.upperNormalY, 0);
+}
+
+TEST_F(FlipperShapeTest, SweptOverAQuarterTurn) {
+  body.angularVelocity = pi / 2;
+  body.syncShapesCCD();
+  EXPECT_EQ(shape.lowerAngle, 0);
+  EXPECT_EQ(shape.upperAngle, pi / 2);
+  EXPECT_EQ(shape.upperDirectionX, 0);
+  EXPECT_EQ(shape.upperDirectionY, 1);
+  expectBox(shape, -6, 32, -6, 32);
+  GJKVertex v;
+  const GJKVertex& tip = shape.getSupportingVertex(1, 1, v);
+  EXPECT_EQ(tip.x, 1 * (30 / 1.414213));
+  EXPECT_EQ(tip.y, 1 * (30 / 1.414213));
+  // Both forms are the same function; the zero direction meets the first
+  // test and answers the lower tip.
+  EXPECT_EQ(shape.getSupportingVertexForCCD(1, 1, v).x, tip.x);
+  const GJKVertex& zero = shape.getSupportingVertex(0, 0, v);
+  EXPECT_EQ(zero.x, 30);
+  EXPECT_EQ(zero.y, 0);
+
+  // Narrowed to the start angle alone: the flipper at 0 (the box stays).
+  shape.interpolateShapeAngle(0, 0);
+  EXPECT_EQ(shape.upperDirectionX, 1);
+  EXPECT_EQ(shape.getSupportingVertex(0, 1, v).y, 4);
+  expectBox(shape, -6, 32, -6, 32);
+}
+
+TEST_F(FlipperShapeTest, DownwardTurnGivesTheSameRange) {
+  ShapeFlipper up(6, 2, 40);
+  ShapeFlipper down(6, 2, 40);
+  up.setSweep(0, 0, 0, 0, 0, pi / 2);
+  down.setSweep(0, 0, pi / 2, 0, 0, 0);
+  up.interpolateShapeAngle(0, 1);
+  down.interpolateShapeAngle(0, 1);
+  EXPECT_EQ(down.lowerDirectionX, up.lowerDirectionX);
+  EXPECT_EQ(down.lowerDirectionY, up.lowerDirectionY);
+  EXPECT_EQ(down.upperDirectionX, up.upperDirectionX);
+  EXPECT_EQ(down.upperDirectionY, up.upperDirectionY);
+  EXPECT_EQ(down.upperNormalX, up.upperNormalX);
+  // Half of the downward turn: from pi/4 up to pi/2.
+  down.interpolateShapeAngle(0, 0.5);
+  EXPECT_EQ(down.upperDirectionY, 1);
+  EXPECT_EQ(down.lowerDirectionX, 0.707106);
+}
+
+TEST_F(FlipperShapeTest, PlainSyncKeepsTheTurnJustMadeOrCollapses) {
+  body.angle = 0.2;
+  body.angularVelocity = 0.05;
+  body.syncShapesCCD();
+  EXPECT_EQ(shape.lowerAngle, 0.2);
+  EXPECT_EQ(shape.upperAngle, 0.2 + 0.05);
+  body.integrate(1);
+  body.syncShapes();
+  EXPECT_EQ(shape.angle, 0.2 + 0.05);
+  EXPECT_EQ(shape.lowerAngle, 0.2);
+  EXPECT_EQ(shape.upperAngle, 0.2 + 0.05);
+  EXPECT_EQ(shape.sweep.a1, 0.2);
+  EXPECT_LT(shape.lowerDirectionY, shape.upperDirectionY);
+  // Within 0.00001 of an end still counts as there.
+  body.angle = 0.2 + 0.000009;
+  body.syncShapes();
+  EXPECT_EQ(shape.lowerAngle, 0.2);
+  // Off both ends: the range and the sweep's angles collapse to the angle.
+  body.angle = 0.3;
+  body.syncShapes();
+  EXPECT_EQ(shape.lowerAngle, 0.3);
+  EXPECT_EQ(shape.upperAngle, 0.3);
+  EXPECT_EQ(shape.sweep.a1, 0.3);
+  EXPECT_EQ(shape.sweep.a2, 0.3);
+  EXPECT_EQ(shape.lowerDirectionX, shape.upperDirectionX);
+}
+
+TEST_F(FlipperShapeTest, CloneRebuildsTheConstructorArguments) {
+  ShapeFlipper src(6, 2, 40, &f, 0.7, 3);
+  src.restitution = 0.9;
+  auto copy = src.clone();
+  auto& c = static_cast<ShapeFlipper&>(*copy);
+  EXPECT_DOUBLE_EQ(c.radius, 4);
+  EXPECT_DOUBLE_EQ(c.length, 30);
+  EXPECT_EQ(c.roundRadius, 2);
+  EXPECT_EQ(c.mass, src.mass);
+  EXPECT_EQ(c.inertia, src.inertia);
+  EXPECT_EQ(c.friction, 0.4);
+  EXPECT_EQ(c.restitution, 0.9);
+  EXPECT_EQ(c.flipper, &f);
+  EXPECT_EQ(c.angleLocal, 0.7);
+  EXPECT_EQ(c.lowerAngle, 0.7);
+  EXPECT_EQ(c.upperAngle, 0.7);
+  EXPECT_EQ(c.sweep.a2, 0);
+}
+
+TEST(FlipperShapeValidation, ChecksInOrder) {
+  const std::string round = "先端の丸め半径は根元の半径より小さくなければなりません";
+  EXPECT_EQ(errorOf([] { ShapeFlipper s; }), round);
+  EXPECT_EQ(errorOf([] { ShapeFlipper s(5, 5, 20); }), round);
+  EXPECT_EQ(errorOf([] { ShapeFlipper s(-1, -2, 20); }), "半径は正の値でなければなりません");
+  EXPECT_EQ(errorOf([] { ShapeFlipper s(5, 1, 5); }), "半径は長さより小さくなければなりません");
+  // The round radius itself is not checked against 0.
+  EXPECT_EQ(errorOf([] { ShapeFlipper s(5, 0, 20); }), "");
+}
+
+}  // namespace
+}  // namespace physics::collision::shape
