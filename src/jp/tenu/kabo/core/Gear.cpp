@@ -96,6 +96,7 @@ Gear::~Gear() {
   if (preparationHandlerList_) preparationPool().give(std::move(preparationHandlerList_));
   if (runDispatcher_) runPool().give(std::move(runDispatcher_));
   if (disposeTaskStack_) disposePool().give(std::move(disposeTaskStack_));
+  PosWrapper::release(bookGearChildren_);
   // Children that outlive this gear (someone else holds them) become roots
   // of their own: no link points back here. Released one by one so a long
   // sibling chain does not recurse.
@@ -222,13 +223,20 @@ void Gear::initialize() {
   // initialisation then stops where it is.
   if (phase_ == GearPhase::Dispose) return;
   phase_ = GearPhase::Fulfill;
-  if (!bookings_.empty()) {
-    std::vector<PosWrapper> books = std::move(bookings_);
-    bookings_.clear();
-    for (PosWrapper& b : books) {
-      if (phase_ == GearPhase::Dispose) return;
-      addChildHolder(b.value, b.pos);
+  if (bookGearChildren_) {
+    std::unique_ptr<PosWrapper> book = std::move(bookGearChildren_);
+    lastBookGear_ = nullptr;
+    try {
+      while (book) {
+        if (phase_ == GearPhase::Dispose) break;
+        addChildHolder(book->value, book->pos);
+        book = std::move(book->next);
+      }
+    } catch (...) {
+      PosWrapper::release(book);
+      throw;
     }
+    PosWrapper::release(book);
     if (phase_ == GearPhase::Dispose) return;
   }
   phase_ = GearPhase::Middle;
@@ -251,7 +259,11 @@ void Gear::bookChildHolder(std::shared_ptr<GearHolder> child, lang::SourcePos po
                     at("bookChild"));
   }
   if (!child) throw lang::TextError("bookChild: no holder " + pos.toString());
-  bookings_.push_back(PosWrapper{std::move(child), std::move(pos)});
+  auto node = std::make_unique<PosWrapper>(PosWrapper{std::move(child), std::move(pos), nullptr});
+  PosWrapper* added = node.get();
+  if (lastBookGear_ != nullptr) lastBookGear_->next = std::move(node);
+  else bookGearChildren_ = std::move(node);
+  lastBookGear_ = added;
 }
 
 void Gear::addChildGear(Gear& child, lang::SourcePos pos) {
@@ -346,7 +358,8 @@ void Gear::dispose() {
   // Handlers that have not fired never will.
   if (preparationHandlerList_) preparationPool().give(std::move(preparationHandlerList_));
   if (runDispatcher_) runPool().give(std::move(runDispatcher_));
-  bookings_.clear();
+  PosWrapper::release(bookGearChildren_);
+  lastBookGear_ = nullptr;
   if (disposeTaskStack_) {
     std::unique_ptr<PlainList> list = std::move(disposeTaskStack_);
     GiveBack<PlainList> giveBack{disposePool(), list};

@@ -187,7 +187,9 @@ class Gear final : public GearOutside {
   Gear* prevGear_ = nullptr;
   std::shared_ptr<GearHolder> nextHolder_;
   Gear* nextGear_ = nullptr;
-  std::vector<PosWrapper> bookings_;
+  // Bookings, in booking order, linked through their nodes.
+  std::unique_ptr<PosWrapper> bookGearChildren_;
+  PosWrapper* lastBookGear_ = nullptr;
   util::TaskQueue* needTasks_ = nullptr;
   util::TaskQueue* lastTask_ = nullptr;
   lang::Int numTasks_ = 0;

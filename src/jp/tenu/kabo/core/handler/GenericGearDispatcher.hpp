@@ -61,7 +61,10 @@ class GenericGearDispatcher {
         if (executing_ == &handlers_) ++executingIndex_;
         break;
       case AddBehaviorPreset::lastOnly:
-        if (!handlers_.empty()) handlers_.pop_back();
+        if (!handlers_.empty()) {
+          if (executing_ == &handlers_) retired_.push_back(std::move(handlers_.back()));
+          handlers_.pop_back();
+        }
         handlers_.push_back(entry);
         break;
       case AddBehaviorPreset::error:
@@ -80,6 +83,8 @@ class GenericGearDispatcher {
       auto& list = *executing_;
       for (std::size_t i = 0; i < list.size(); ++i) {
         if (static_cast<const CancelKey*>(list[i].get()) == key) {
+          // Kept until the execution ends: it may be the entry being called.
+          retired_.push_back(std::move(list[i]));
           list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
           if (static_cast<lang::Int>(i) <= executingIndex_) --executingIndex_;
           break;
@@ -96,8 +101,9 @@ class GenericGearDispatcher {
     beforeExecute();
     try {
       while (executingIndex_ < static_cast<lang::Int>(executing_->size())) {
-        // Held here: the handler may remove itself while it runs.
-        HandlerPtr h = (*executing_)[static_cast<std::size_t>(executingIndex_)];
+        // Entries removed during an execution live on until it ends, so the
+        // entry stays valid even when it removes itself.
+        Handler* h = (*executing_)[static_cast<std::size_t>(executingIndex_)].get();
         h->func(args...);
         ++executingIndex_;
       }
@@ -115,7 +121,7 @@ class GenericGearDispatcher {
     beforeExecute();
     try {
       while (executingIndex_ < static_cast<lang::Int>(executing_->size())) {
-        HandlerPtr h = (*executing_)[static_cast<std::size_t>(executingIndex_)];
+        Handler* h = (*executing_)[static_cast<std::size_t>(executingIndex_)].get();
         invoker(*h);
         ++executingIndex_;
       }
@@ -142,6 +148,7 @@ class GenericGearDispatcher {
   }
   void afterExecute() {
     if (executing_ == &detached_) detached_.clear();
+    retired_.clear();
     executing_ = nullptr;
     executingIndex_ = -1;
   }
@@ -177,6 +184,8 @@ class GenericGearDispatcher {
   // (a `once` list, or a list cleared while it executes).
   std::vector<HandlerPtr> detached_;
   std::vector<HandlerPtr>* executing_ = nullptr;
+  // Entries taken out of the executing list during an execution.
+  std::vector<HandlerPtr> retired_;
   lang::Int executingIndex_ = -1;
   lang::SourcePos dispatcherPos_;
 };
