@@ -13,7 +13,10 @@ struct FileStream::State : std::enable_shared_from_this<FileStream::State> {
 
   Phase phase = Phase::Closed;
   FileMode mode = FileMode::Read;
-  std::shared_ptr<FileSystem> fs;
+  // Weak, so that work pending on the queue never keeps the queue's own
+  // file system alive through the stream.
+  std::weak_ptr<FileSystem> fs;
+  std::weak_ptr<EventQueue> queue;
   std::string path;
   std::unique_ptr<FileHandle> handle;
   std::int64_t position = 0;
@@ -52,6 +55,16 @@ struct FileStream::State : std::enable_shared_from_this<FileStream::State> {
     for (auto& l : copy) l(err);
   }
 
+  // Posts work to the file system's queue; without a queue (the file system
+  // is gone) the work is done at once.
+  void post(std::function<void()> task) {
+    if (auto q = queue.lock()) {
+      q->post(std::move(task));
+    } else {
+      task();
+    }
+  }
+
   void writeNow(const std::uint8_t* data, std::size_t n) {
     if (mode == FileMode::Append) {
       handle->write(appendAt, data, n);
@@ -66,7 +79,9 @@ struct FileStream::State : std::enable_shared_from_this<FileStream::State> {
     if (gen != generation || phase == Phase::Closed) return;
     bool closeRequested = phase == Phase::AsyncClosing;
     try {
-      handle = fs->open(path, mode);
+      auto system = fs.lock();
+      if (!system) throw FileIoError(FileIoError::kIo, "the file system is gone");
+      handle = system->open(path, mode);
       appendAt = handle->size();
       if (readable()) {
         readBuffer.resize(static_cast<std::size_t>(handle->size()));
@@ -139,13 +154,14 @@ void FileStream::open(const File& file, FileMode mode) {
   ++s.generation;
   s.phase = State::Phase::Closed;
   s.fs = file.fileSystem();
+  s.queue = file.fileSystem() ? file.fileSystem()->eventQueue() : nullptr;
   s.path = file.nativePath();
   s.mode = mode;
   s.position = 0;
   s.pending.clear();
   s.readBuffer.clear();
-  if (!s.fs) throw FileIoError(FileIoError::kIo, "file reference without a file system");
-  s.handle = s.fs->open(s.path, mode);
+  if (!file.fileSystem()) throw FileIoError(FileIoError::kIo, "file reference without a file system");
+  s.handle = file.fileSystem()->open(s.path, mode);
   s.appendAt = s.handle->size();
   s.phase = State::Phase::SyncOpen;
 }
@@ -161,14 +177,15 @@ void FileStream::openAsync(const File& file, FileMode mode) {
   s.handle.reset();
   std::uint64_t gen = ++s.generation;
   s.fs = file.fileSystem();
+  s.queue = file.fileSystem() ? file.fileSystem()->eventQueue() : nullptr;
   s.path = file.nativePath();
   s.mode = mode;
   s.position = 0;
   s.pending.clear();
   s.readBuffer.clear();
-  if (!s.fs) throw FileIoError(FileIoError::kIo, "file reference without a file system");
+  if (!file.fileSystem()) throw FileIoError(FileIoError::kIo, "file reference without a file system");
   s.phase = State::Phase::AsyncOpening;
-  s.fs->events().post([state = s_, gen] { state->performAsyncOpen(gen); });
+  s.post([state = s_, gen] { state->performAsyncOpen(gen); });
 }
 
 void FileStream::close() {
@@ -186,7 +203,7 @@ void FileStream::close() {
     case State::Phase::AsyncOpen: {
       s.phase = State::Phase::AsyncClosing;
       std::uint64_t gen = s.generation;
-      s.fs->events().post([state = s_, gen] { state->performAsyncClose(gen); });
+      s.post([state = s_, gen] { state->performAsyncClose(gen); });
       return;
     }
     case State::Phase::AsyncClosing:
@@ -268,7 +285,7 @@ void FileStream::write(const std::uint8_t* data, std::size_t n) {
         s.writeNow(data, n);
       } catch (const FileIoError& err) {
         // An asynchronous stream reports write failures as events.
-        s.fs->events().post([state = s_, err] { state->fireError(err); });
+        s.post([state = s_, err] { state->fireError(err); });
       }
       return;
     default:

@@ -44,6 +44,7 @@ class FileSystem {
 
   // Where asynchronous stream work completes (pumped between frames).
   EventQueue& events() const noexcept { return *events_; }
+  const std::shared_ptr<EventQueue>& eventQueue() const noexcept { return events_; }
   const std::string& applicationDirectory() const noexcept { return appDir_; }
   const std::string& applicationStorageDirectory() const noexcept { return storageDir_; }
   const std::string& cacheDirectory() const noexcept { return cacheDir_; }

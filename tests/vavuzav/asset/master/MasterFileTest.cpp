@@ -5,6 +5,8 @@
 #include <string>
 
 #include "lang/TextError.hpp"
+#include "platform/file/File.hpp"
+#include "platform/file/MemoryFileSystem.hpp"
 #include "support/SampleEnums.hpp"
 #include "vavuzav/asset/master/IMasterBinary.hpp"
 #include "vavuzav/asset/master/MasterFileEncoder.hpp"
@@ -219,6 +221,26 @@ TEST(MasterFile, HostileFilesFailWithACodedError) {
             7052);
   EXPECT_EQ(codeOf([&] { root(encodeMasterFile(vztest::keysNode({"-1"})))->getEnumValueMap<vztest::Colour>(); }),
             7052);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MasterFile, NodesAreReadBySeekingInTheFileUntilItIsClosed) {
+  auto fs = std::make_shared<platform::file::MemoryFileSystem>();
+  auto top = MasterNode::keyed();
+  top.add("1", MasterNode::leaf({{"first"}}));
+  top.add("2", MasterNode::leaf({{"second"}}));
+  fs->putFile("/app/master/t.orderedmap", encodeMasterFile(top));
+  auto input = SeekableDataInput::fromFile(platform::file::File(fs, "/app/master/t.orderedmap"));
+  MasterBinary node(MasterBinarySlice{input, 0, static_cast<lang::Int>(input->length()), "t"});
+  auto map = node.getIntMap();
+  // Children read in any order: every read sets the shared position first.
+  EXPECT_EQ(map->getByIndex(1)->getRow(), Row{"second"});
+  EXPECT_EQ(map->getByIndex(0)->getRow(), Row{"first"});
+  input->close();
+  EXPECT_EQ(codeOf([&] { map->getByIndex(0)->getRow(); }), 7052);
 }
 
 }  // namespace
