@@ -1,18 +1,45 @@
 #include "lang/SourcePos.hpp"
 
+#include <unordered_map>
+#include <utility>
+
 #include "lang/NumberText.hpp"
 
 namespace lang {
 
+namespace {
+// Every call site passes the same function-name pointer each time, so the
+// split of a signature is done once per site and looked up afterwards: the
+// framework records a position on every call.
+struct SplitSite {
+  std::string fileName;
+  std::string className;
+  std::string methodName;
+};
+
+const SplitSite& splitSite(const std::source_location& loc) {
+  thread_local std::unordered_map<const char*, std::unordered_map<const char*, SplitSite>> cache;
+  auto& byFile = cache[loc.function_name()];
+  auto it = byFile.find(loc.file_name());
+  if (it != byFile.end()) return it->second;
+  SplitSite site;
+  std::string_view file = loc.file_name();
+  auto slash = file.find_last_of("/\\");
+  site.fileName = std::string(slash == std::string_view::npos ? file : file.substr(slash + 1));
+  splitFunctionName(loc.function_name(), site.className, site.methodName);
+  return byFile.emplace(loc.file_name(), std::move(site)).first->second;
+}
+}  // namespace
+
 SourcePos SourcePos::here(std::source_location loc) { return from(loc); }
 
 SourcePos SourcePos::from(const std::source_location& loc) {
+  const SplitSite& site = splitSite(loc);
   SourcePos p;
-  std::string_view file = loc.file_name();
-  auto slash = file.find_last_of("/\\");
-  p.fileName = std::string(slash == std::string_view::npos ? file : file.substr(slash + 1));
+  p.fileName = site.fileName;
   p.lineNumber = static_cast<int>(loc.line());
-  splitFunctionName(loc.function_name(), p.className, p.methodName);
+  p.className = site.className;
+  p.methodName = site.methodName;
   return p;
 }
 
