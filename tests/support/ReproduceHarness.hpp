@@ -1,0 +1,176 @@
+#pragma once
+// A record/replay controller in a small component tree, driven the way the
+// frame loop drives it, with a hook that records every delivery as
+// (frame, phase, input) and an operation overlay that records its events.
+//
+//   vztest::ReproduceHarness h;
+//   h.start(vztest::snapshot());          // out-frame phase open, log begun
+//   h.asyncUpdate = [&] { ... h.r().notifyLog(vztest::instant(...)); };
+//   h.frames(10);                         // ten displayed frames, one step each
+//   EXPECT_EQ(h.deliveries[1], (vztest::Delivery{3, 0, "Instant(...)"}));
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "jp/tenu/kabo/core/GearHolderImpl.hpp"
+#include "jp/tenu/kabo/reproduce/HookForReproduce.hpp"
+#include "jp/tenu/kabo/reproduce/LogPart.hpp"
+#include "jp/tenu/kabo/reproduce/OperationHookForReproduce.hpp"
+#include "jp/tenu/kabo/reproduce/Reproduce.hpp"
+#include "lang/NumberText.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+
+namespace vztest {
+
+struct Delivery {
+  lang::Int frame;
+  lang::Int phase;
+  std::string input;
+  bool operator==(const Delivery&) const = default;
+  std::string toString() const {
+    return "(" + lang::intToText(frame) + "," + lang::intToText(phase) + "," + input + ")";
+  }
+};
+inline void PrintTo(const Delivery& d, std::ostream* os) { *os << d.toString(); }
+
+// --- Inputs.
+inline vavuzav::context::SectionCommandRecord backButtonRecord(lang::Int value, lang::Int entrance = -1) {
+  using vavuzav::context::SectionCommand;
+  return vavuzav::context::SectionCommandRecord{
+      SectionCommand{SectionCommand::BackButton{vavuzav::context::BackButtonInput{value}}},
+      vavuzav::context::HookDispatcherIndex{entrance}};
+}
+inline vavuzav::context::SectionCommandRecord logicReadyRecord(lang::Int entrance = -1) {
+  using vavuzav::context::SectionCommand;
+  return vavuzav::context::SectionCommandRecord{
+      SectionCommand{SectionCommand::LogicReady{vavuzav::context::LogicReadyInput::Snapshot}},
+      vavuzav::context::HookDispatcherIndex{entrance}};
+}
+inline vavuzav::context::SectionCommandRecord globalDebugRecord() {
+  using vavuzav::context::SectionCommand;
+  return vavuzav::context::SectionCommandRecord{SectionCommand{SectionCommand::GlobalDebug{}},
+                                                vavuzav::context::HookDispatcherIndex{-1}};
+}
+inline jp::tenu::kabo::reproduce::LogwayKind instant(vavuzav::context::SectionCommandRecord r) {
+  return jp::tenu::kabo::reproduce::LogwayKind::Instant{std::move(r)};
+}
+inline jp::tenu::kabo::reproduce::LogwayKind ready(vavuzav::context::SectionCommandRecord r) {
+  return jp::tenu::kabo::reproduce::LogwayKind::Ready{std::move(r)};
+}
+inline jp::tenu::kabo::reproduce::LogwayKind snapshot() {
+  using namespace vavuzav::context::reproduce;
+  return jp::tenu::kabo::reproduce::LogwayKind::Snapshot{
+      SnapshotImpl{SnapshotKind::Blank{}, std::make_shared<LogicStatus>()}};
+}
+inline std::string text(const jp::tenu::kabo::reproduce::LogwayKind& k) {
+  return jp::tenu::kabo::reproduce::logwayText(k);
+}
+
+class ReproduceHarness {
+ public:
+  using Reproduce = jp::tenu::kabo::reproduce::Reproduce;
+  using LogwayKind = jp::tenu::kabo::reproduce::LogwayKind;
+  using ReproduceEvent = jp::tenu::kabo::reproduce::ReproduceEvent;
+
+  class Hook : public jp::tenu::kabo::reproduce::HookForReproduce {
+   public:
+    explicit Hook(ReproduceHarness& h) : h_(h) {}
+    void executeEvent(const LogwayKind& logway, const lang::SourcePos&) override {
+      h_.deliveries.push_back({h_.r().frame(), h_.r().phase(), text(logway)});
+      if (h_.onExecute) h_.onExecute(logway);
+    }
+
+   private:
+    ReproduceHarness& h_;
+  };
+
+  class OperationHook : public jp::tenu::kabo::reproduce::OperationHookForReproduce {
+   public:
+    explicit OperationHook(ReproduceHarness& h) : h_(h) {}
+    void notifyReproduceEvent(const ReproduceEvent& event) override { h_.events.push_back(event); }
+    void finishReproduceReplay() override { ++h_.replayFinished; }
+
+   private:
+    ReproduceHarness& h_;
+  };
+
+  // The root of the tree: registers the hook and the overlay, books the
+  // controller.
+  class Top : public jp::tenu::kabo::core::GearHolderImpl {
+   public:
+    Top(ReproduceHarness& h, std::shared_ptr<Reproduce> controller) : controller_(std::move(controller)) {
+      auto hook = std::make_shared<Hook>(h);
+      auto overlay = std::make_shared<OperationHook>(h);
+      gear.addPreparationHandler([this, hook, overlay](jp::tenu::kabo::core::GearPreparationTool& tool) {
+        tool.diffuse<jp::tenu::kabo::reproduce::HookForReproduce>(hook);
+        tool.diffuse<jp::tenu::kabo::reproduce::OperationHookForReproduce>(overlay);
+        tool.bookChild(controller_);
+      });
+    }
+
+   private:
+    std::shared_ptr<Reproduce> controller_;
+  };
+
+  explicit ReproduceHarness(std::shared_ptr<Reproduce> controller = std::make_shared<Reproduce>())
+      : controller_(controller), top_(std::make_shared<Top>(*this, controller)) {
+    top_->gearOutside().initializeTop();
+  }
+  ~ReproduceHarness() { top_->gearOutside().disposeTop(); }
+  ReproduceHarness(const ReproduceHarness&) = delete;
+  ReproduceHarness& operator=(const ReproduceHarness&) = delete;
+
+  Reproduce& r() const { return *controller_; }
+
+  // The start of the composition root: the out-frame phase opens and the
+  // start snapshot begins the log (as the hook applies it: clear, then the
+  // snapshot as the first part).
+  void start(LogwayKind startSnapshot = snapshot()) {
+    r().startOutFramePhase();
+    r().clear();
+    r().notifyLog(std::move(startSnapshot));
+  }
+
+  // One displayed frame with the given number of logic steps, in the frame
+  // loop's order. asyncUpdate is the per-frame work (inside the out-frame
+  // phase), earlyUpdate the view's early update (inside the in-frame phase).
+  void frame(int steps = 1) {
+    ++displayedFrame;
+    if (asyncUpdate) asyncUpdate();
+    for (int s = 0; s < steps; ++s) {
+      if (s > 0) {
+        r().startOutFramePhase();
+        if (asyncUpdate) asyncUpdate();
+      }
+      r().endPhase();
+      r().update();
+      if (r().checkCanProgress()) {
+        r().startInFramePhase();
+        if (earlyUpdate) earlyUpdate();
+        r().endPhase();
+        ++logicUpdates;
+      }
+    }
+    if (steps > 0) r().startOutFramePhase();
+  }
+  void frames(int n, int steps = 1) {
+    for (int i = 0; i < n; ++i) frame(steps);
+  }
+
+  std::vector<Delivery> deliveries;
+  std::vector<ReproduceEvent> events;
+  int replayFinished = 0;
+  int logicUpdates = 0;
+  int displayedFrame = 0;
+  std::function<void()> asyncUpdate;
+  std::function<void()> earlyUpdate;
+  std::function<void(const LogwayKind&)> onExecute;
+
+ private:
+  std::shared_ptr<Reproduce> controller_;
+  std::shared_ptr<Top> top_;
+};
+
+}  // namespace vztest
