@@ -1,10 +1,11 @@
 # The type registry generator (tools/typegen) turns the schema files into C++
 # types and registry tables at build time, under <build>/generated.
 #
-# vz_type_registry(TARGET name HOME namespace OUT dir SOURCES_VAR var SCHEMAS files...)
+# vz_type_registry(TARGET name HOME namespace OUT dir SOURCES_VAR var [SRC dir] SCHEMAS files...)
 #   Adds the custom target `name` that runs the generator and sets `var` to
 #   the generated sources, which the caller adds to one library or binary.
 #   Every target that may include a generated header depends on `name`.
+#   SRC is where hand-written headers live (default src/).
 
 # Debian's interpreter first: the build must not depend on a user's own Python.
 find_program(VZ_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
@@ -17,7 +18,10 @@ set(VZ_TYPEGEN ${CMAKE_SOURCE_DIR}/tools/typegen/typegen.py)
 file(GLOB VZ_TYPEGEN_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/typegen/*.py)
 
 function(vz_type_registry)
-  cmake_parse_arguments(R "" "TARGET;HOME;OUT;SOURCES_VAR" "SCHEMAS" ${ARGN})
+  cmake_parse_arguments(R "" "TARGET;HOME;OUT;SOURCES_VAR;SRC" "SCHEMAS" ${ARGN})
+  if(NOT R_SRC)
+    set(R_SRC ${CMAKE_SOURCE_DIR}/src)
+  endif()
   execute_process(
     COMMAND ${VZ_PYTHON} -B ${VZ_TYPEGEN} --home ${R_HOME} --out ${R_OUT} --list ${R_SCHEMAS}
     OUTPUT_VARIABLE _out RESULT_VARIABLE _rc)
@@ -30,7 +34,7 @@ function(vz_type_registry)
   add_custom_command(
     OUTPUT ${_stamp}
     BYPRODUCTS ${_srcs}
-    COMMAND ${VZ_PYTHON} -B ${VZ_TYPEGEN} --home ${R_HOME} --out ${R_OUT} --src ${CMAKE_SOURCE_DIR}/src
+    COMMAND ${VZ_PYTHON} -B ${VZ_TYPEGEN} --home ${R_HOME} --out ${R_OUT} --src ${R_SRC}
             --stamp ${_stamp} ${R_SCHEMAS}
     DEPENDS ${R_SCHEMAS} ${VZ_TYPEGEN_FILES}
     COMMENT "Generating serialized types (${R_TARGET})"

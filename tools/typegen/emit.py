@@ -117,12 +117,16 @@ class Emitter:
             s += "};\n"
         s += "}  // namespace %s_\n" % name
         targs = "<%s>" % ", ".join(ident(p) for p in d.params) if d.params and not d.phantom else ""
-        payloads = ", ".join("%s_::%s%s" % (name, self.ctor_ident(d, c), targs) for c in d.ctors)
+        qual = "::%s::%s_" % (namespace(d.package), name)  # the alias of a constructor may shadow `Name_`
+        payloads = ", ".join("%s::%s%s" % (qual, self.ctor_ident(d, c), targs) for c in d.ctors)
         s += tp + "struct %s : ::lang::Enum<%s> {\n" % (name, payloads)
-        s += "  using Base = ::lang::Enum<%s>;\n  using Base::Base;\n" % payloads
+        if d.params and not d.phantom:
+            s += "  using EnumBase = ::lang::Enum<%s>;\n  using EnumBase::EnumBase;\n" % payloads
+        else:
+            s += "  using Enum::Enum;\n"
         for c in d.ctors:
             cn = self.ctor_ident(d, c)
-            s += "  using %s = %s_::%s%s;\n" % (cn, name, cn, targs)
+            s += "  using %s = %s::%s%s;\n" % (cn, qual, cn, targs)
         s += "  static constexpr std::string_view kTypeName = %s;\n" % cstr(d.full)
         s += "  static constexpr std::array<std::string_view, %d> kConstructors{%s};\n" % (len(d.ctors), ctor_names)
         s += "};\n"

@@ -25,7 +25,7 @@ EXIT_SUCCESS EXIT_FAILURE MB_CUR_MAX HUGE_VAL HUGE_VALF HUGE_VALL INFINITY NAN F
 FP_NORMAL FP_SUBNORMAL MATH_ERRNO MATH_ERREXCEPT math_errhandling EDOM ERANGE EILSEQ SIGABRT SIGFPE SIGILL
 SIGINT SIGSEGV SIGTERM SIG_DFL SIG_ERR SIG_IGN CLOCKS_PER_SEC TIME_UTC WEOF WCHAR_MAX WCHAR_MIN
 linux unix major minor TRUE FALSE DOMAIN SING OVERFLOW UNDERFLOW TLOSS PLOSS PI I
-tie kTypeName kConstructors kCount Enum Variant v index is getIf as visit value_type
+tie kTypeName kConstructors kCount Enum EnumBase Variant v index is getIf as visit value_type
 """.split())
 
 

@@ -1,0 +1,184 @@
+// JSON text for the serializer. Reading uses simdjson's on-demand parser,
+// which streams the document into the typed reader without building a tree
+// of its own and parses numbers to the exactly rounded double. Writing is a small writer over the sink events: numbers
+// in the shortest text that reads back to the same double, laid out as the
+// client prints numbers.
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/NumberText.hpp"
+#include "vavuzav/registry/SerialError.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/registry/ValueStream.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
+
+#include <simdjson.h>
+
+namespace vavuzav::registry {
+
+namespace {
+
+void check(simdjson::error_code e) {
+  if (e != simdjson::SUCCESS) throw SerialError(std::string("invalid JSON: ") + simdjson::error_message(e), "");
+}
+
+}  // namespace
+
+namespace json_read {
+namespace od = simdjson::ondemand;
+#include "vavuzav/registry/JsonReadImpl.inc"
+}  // namespace json_read
+
+namespace {
+
+void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const SerializerSettings& s,
+                      FnRef<void(ValueIn&)> use) {
+  if (text.size() > s.maxInputBytes)
+    throw SerialError("JSON text of " + lang::intToText(static_cast<std::int64_t>(text.size())) +
+                          " bytes is larger than the limit",
+                      "");
+  json_read::readDocument(scratch, text, s.maxDepth, use);
+}
+
+class JsonWriter final : public ValueSink {
+ public:
+  explicit JsonWriter(std::string& out) : out_(out) {}
+
+  void null() override {
+    sep();
+    out_ += "null";
+  }
+  void boolean(bool b) override {
+    sep();
+    out_ += b ? "true" : "false";
+  }
+  void integer(std::int64_t i) override {
+    sep();
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, i);
+    out_.append(buf, r.ptr);
+  }
+  void number(double d) override {
+    sep();
+    if (!std::isfinite(d)) {
+      // JSON has no NaN or infinities; the client's JSON writer puts null.
+      out_ += "null";
+    } else if (d == std::trunc(d) && std::fabs(d) < 9007199254740992.0) {
+      char buf[24];
+      auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(d));
+      out_.append(buf, r.ptr);
+    } else {
+      out_ += lang::numberToText(d);
+    }
+  }
+  void text(std::string_view s) override {
+    sep();
+    quote(s);
+  }
+  void bytes(std::span<const std::uint8_t>) override {
+    throw SerialError("JSON cannot carry a byte string (write bytes as Base64)", "");
+  }
+  void beginArray(std::size_t) override {
+    sep();
+    out_ += '[';
+    first_.push_back(true);
+  }
+  void endArray() override {
+    out_ += ']';
+    first_.pop_back();
+  }
+  void beginObject(std::size_t) override {
+    sep();
+    out_ += '{';
+    first_.push_back(true);
+  }
+  void key(std::string_view name) override {
+    sep();
+    quote(name);
+    out_ += ':';
+    afterKey_ = true;
+  }
+  void endObject() override {
+    out_ += '}';
+    first_.pop_back();
+  }
+
+ private:
+  void sep() {
+    if (afterKey_) {
+      afterKey_ = false;
+      return;
+    }
+    if (first_.empty()) return;
+    if (!first_.back()) out_ += ',';
+    first_.back() = false;
+  }
+  void quote(std::string_view s) {
+    if (!simdjson::validate_utf8(s.data(), s.size())) throw SerialError("text is not valid UTF-8", "");
+    static constexpr char kHex[] = "0123456789abcdef";
+    out_ += '"';
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      if (c >= 0x20 && c != '"' && c != '\\') continue;
+      out_.append(s.data() + run, i - run);
+      run = i + 1;
+      switch (c) {
+        case '"': out_ += "\\\""; break;
+        case '\\': out_ += "\\\\"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\r': out_ += "\\r"; break;
+        case '\t': out_ += "\\t"; break;
+        case '\b': out_ += "\\b"; break;
+        case '\f': out_ += "\\f"; break;
+        default:
+          out_ += "\\u00";
+          out_ += kHex[c >> 4];
+          out_ += kHex[c & 15];
+      }
+    }
+    out_.append(s.data() + run, s.size() - run);
+    out_ += '"';
+  }
+
+  std::string& out_;
+  std::vector<bool> first_;
+  bool afterKey_ = false;
+};
+
+}  // namespace
+
+std::string TypedSerializer::writeJson(const TypeDescriptor& d, const void* value) const {
+  std::string out;
+  JsonWriter w(out);
+  write(d, value, w);
+  return out;
+}
+
+void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string_view text) const {
+  if (!jsonScratch_) jsonScratch_ = std::make_shared<json_read::Scratch>();
+  readJsonDocument(*static_cast<json_read::Scratch*>(jsonScratch_.get()), text, settings_,
+                   [&](ValueIn& in) { read(d, value, in); });
+}
+
+ValueTree parseJson(std::string_view text, const SerializerSettings& limits) {
+  json_read::Scratch scratch;
+  ValueTree out;
+  readJsonDocument(scratch, text, limits, [&](ValueIn& in) { out = readTree(in, limits.maxDepth); });
+  return out;
+}
+
+std::string toJson(const ValueTree& tree) {
+  std::string out;
+  JsonWriter w(out);
+  writeTree(tree, w);
+  return out;
+}
+
+}  // namespace vavuzav::registry

@@ -1,0 +1,119 @@
+// Input from outside: nesting beyond the limit, counts the data cannot hold,
+// cut MessagePack, values of the wrong kind. Each gives a SerialError and
+// nothing else.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sample/action/Program.hpp"
+#include "sample/data/Everything.hpp"
+#include "sample/registry/Registry.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
+
+namespace {
+
+using vavuzav::registry::SerialError;
+using vavuzav::registry::SerializerSettings;
+using vavuzav::registry::TypedSerializer;
+
+SerializerSettings settings() {
+  SerializerSettings s;
+  s.lookup = &sample::registry::registry();
+  return s;
+}
+const vavuzav::registry::TypeDescriptor& desc(std::string_view key) { return *sample::registry::registry().lookup(key); }
+
+std::string nestedBlocks(std::size_t depth) {
+  std::string s;
+  for (std::size_t i = 0; i < depth; ++i) s += R"(["Block",[)";
+  s += R"(["Nop"])";
+  for (std::size_t i = 0; i < depth; ++i) s += "]]";
+  return s;
+}
+
+std::string failureOf(auto&& f) {
+  try {
+    f();
+  } catch (const SerialError& e) {
+    return e.what();
+  }
+  return "(no failure)";
+}
+
+TEST(HostileInput, NestingIsBounded) {
+  const TypedSerializer s(settings());
+  const auto& expr = desc("sample.action.Expr");
+  // Within the limit a deep program reads and writes back.
+  const std::string deep = nestedBlocks(100);
+  EXPECT_EQ(s.toJsonText(expr, s.fromJsonText<sample::action::Expr>(expr, deep)), deep);
+  // Beyond it, and far beyond what a stack would take, a clear failure.
+  for (std::size_t depth : {300u, 100000u}) {
+    const std::string why = failureOf([&] { (void)s.fromJsonText<sample::action::Expr>(expr, nestedBlocks(depth)); });
+    EXPECT_NE(why.find("nesting deeper than 512"), std::string::npos) << why.substr(0, 200);
+  }
+  // The tree parsers keep the same limit.
+  const std::string arrays = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_THROW((void)vavuzav::registry::parseJson(arrays), SerialError);
+  const std::vector<std::uint8_t> packed(100000, 0x91);  // arrays of one element, nested
+  EXPECT_THROW((void)vavuzav::registry::parseMessagePack(packed), SerialError);
+  // A smaller limit from the settings.
+  auto tight = settings();
+  tight.maxDepth = 8;
+  EXPECT_THROW((void)TypedSerializer(tight).fromJsonText<sample::action::Expr>(expr, nestedBlocks(6)), SerialError);
+}
+
+TEST(HostileInput, MessagePackCutShortOrClaimingTooMuch) {
+  const TypedSerializer s(settings());
+  const auto& d = desc("sample.data.Everything");
+  sample::data::Everything e;
+  e.names = {{{"key"}, {1.5}}};
+  e.blob = {1, 2, 3, 4};
+  e.linked = {1, 2};
+  const auto packed = s.toMessagePack(d, e);
+  ASSERT_EQ(s.fromMessagePack<sample::data::Everything>(d, packed), e);
+  for (std::size_t n = 0; n < packed.size(); ++n) {
+    const std::span<const std::uint8_t> cut(packed.data(), n);
+    EXPECT_THROW((void)s.fromMessagePack<sample::data::Everything>(d, cut), SerialError) << n;
+  }
+  auto longer = packed;
+  longer.push_back(0xc0);
+  EXPECT_EQ(failureOf([&] { (void)s.fromMessagePack<sample::data::Everything>(d, longer); }),
+            "invalid MessagePack: bytes after the value");
+  const std::vector<std::vector<std::uint8_t>> bad = {
+      {0xdd, 0xff, 0xff, 0xff, 0xff},        // an array of 4294967295 elements in 5 bytes
+      {0xdf, 0x7f, 0xff, 0xff, 0xff, 0x01},  // a map of 2147483647 pairs
+      {0xdb, 0xff, 0xff, 0xff, 0xff, 0x61},  // a text of 4 GiB
+      {0xc6, 0x7f, 0xff, 0xff, 0xff},        // a byte string of 2 GiB
+      {0x81, 0x91, 0x01, 0x02},              // a map key that is an array
+      {0xd4, 0x01, 0x00},                    // an extension type
+      {0xc1},                                // a byte no value starts with
+  };
+  for (const auto& b : bad) EXPECT_THROW((void)vavuzav::registry::parseMessagePack(b), SerialError);
+}
+
+TEST(HostileInput, SizesAndWrongKindsFailClearly) {
+  auto small = settings();
+  small.maxInputBytes = 16;
+  const auto& program = desc("sample.action.Program");
+  EXPECT_NE(failureOf([&] { (void)TypedSerializer(small).fromJsonText<sample::action::Program>(program, nestedBlocks(3)); })
+                .find("larger than the limit"),
+            std::string::npos);
+  const TypedSerializer s(settings());
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"(["Program","2",true,false,["Nop"]])", "must be Int but 2 (at $[1])"},
+      {R"(["Program",2,true,false,{"Nop":1}])", "must be array (at $[4])"},
+      {R"(["Program",2,true,false,["Block",{}]])", "must be array (at $[4][1])"},
+      {R"(["Program",2,true,false,["Call",{"args":5,"callee":"f"}]])", "must be array (at $[4][1].args)"},
+      {R"(["Program",2,true,false,["If",["Num",1]]])", "paramters are too short (at $[4])"},
+      {R"(["Program",2,true,false,[null]])", "must be string (at $[4])"},
+      {"\"Program\"", "must be array (at $)"},
+      {R"(["Program",2,true,false,["Ref","\u00"]])", "invalid JSON"},
+  };
+  for (const auto& [json, why] : cases) {
+    const std::string got = failureOf([&] { (void)s.fromJsonText<sample::action::Program>(program, json); });
+    EXPECT_EQ(got.substr(0, why.size()), why) << json;
+  }
+}
+
+}  // namespace
