@@ -90,32 +90,43 @@ class ReproduceHarness {
    public:
     explicit OperationHook(ReproduceHarness& h) : h_(h) {}
     void notifyReproduceEvent(const ReproduceEvent& event) override { h_.events.push_back(event); }
-    void finishReproduceReplay() override { ++h_.replayFinished; }
+    void finishReproduceReplay() override {
+      ++h_.replayFinished;
+      h_.deliveriesAtFinish = h_.deliveries.size();
+    }
 
    private:
     ReproduceHarness& h_;
   };
 
-  // The root of the tree: registers the hook and the overlay, books the
-  // controller.
+  // The root of the tree: registers the hook, the overlay and the
+  // controller (under Reproduce, for the other children), books the
+  // controller and then the other children.
   class Top : public jp::tenu::kabo::core::GearHolderImpl {
    public:
-    Top(ReproduceHarness& h, std::shared_ptr<Reproduce> controller) : controller_(std::move(controller)) {
+    Top(ReproduceHarness& h, std::shared_ptr<Reproduce> controller,
+        std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>> children)
+        : controller_(std::move(controller)), children_(std::move(children)) {
       auto hook = std::make_shared<Hook>(h);
       auto overlay = std::make_shared<OperationHook>(h);
       gear.addPreparationHandler([this, hook, overlay](jp::tenu::kabo::core::GearPreparationTool& tool) {
         tool.diffuse<jp::tenu::kabo::reproduce::HookForReproduce>(hook);
         tool.diffuse<jp::tenu::kabo::reproduce::OperationHookForReproduce>(overlay);
+        tool.diffuse<Reproduce>(controller_);
         tool.bookChild(controller_);
+        for (auto& c : children_) tool.bookChild(c);
+        children_.clear();
       });
     }
 
    private:
     std::shared_ptr<Reproduce> controller_;
+    std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>> children_;
   };
 
-  explicit ReproduceHarness(std::shared_ptr<Reproduce> controller = std::make_shared<Reproduce>())
-      : controller_(controller), top_(std::make_shared<Top>(*this, controller)) {
+  explicit ReproduceHarness(std::shared_ptr<Reproduce> controller = std::make_shared<Reproduce>(),
+                            std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>> children = {})
+      : controller_(controller), top_(std::make_shared<Top>(*this, controller, std::move(children))) {
     top_->gearOutside().initializeTop();
   }
   ~ReproduceHarness() { top_->gearOutside().disposeTop(); }
@@ -131,6 +142,12 @@ class ReproduceHarness {
     r().startOutFramePhase();
     r().clear();
     r().notifyLog(std::move(startSnapshot));
+  }
+
+  // The same without a start snapshot: a log of inputs alone.
+  void startWithoutSnapshot() {
+    r().startOutFramePhase();
+    r().clear();
   }
 
   // One displayed frame with the given number of logic steps, in the frame
@@ -162,6 +179,7 @@ class ReproduceHarness {
   std::vector<Delivery> deliveries;
   std::vector<ReproduceEvent> events;
   int replayFinished = 0;
+  std::size_t deliveriesAtFinish = 0;  // when the last replay ended
   int logicUpdates = 0;
   int displayedFrame = 0;
   std::function<void()> asyncUpdate;

@@ -1,0 +1,72 @@
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+
+#include <exception>
+#include <utility>
+
+#include "lang/NumberText.hpp"
+#include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
+#include "vavuzav/context/reproduce/LogPartStructTools.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
+
+namespace vavuzav::context::reproduce {
+
+AdvancedReproduce::AdvancedReproduce(bool reproduceRecord, std::shared_ptr<ReproduceLogSink> storedLog)
+    : reproduceRecord_(reproduceRecord) {
+  if (storedLog) storedWriter_ = std::make_unique<ReproduceLogWriter>(std::move(storedLog));
+}
+
+void AdvancedReproduce::recordStarted() {
+  if (!reproduceRecord_) return;
+  textEnded_ = false;
+  textWriter_.begin();
+  if (!storedWriter_) return;
+  storedEnded_ = false;
+  try {
+    storedWriter_->begin();
+  } catch (const std::exception& e) {
+    storedEnded_ = true;
+    note().warning(std::string("The record/replay log cannot be stored: ") + e.what());
+  }
+}
+
+void AdvancedReproduce::partRecorded(const jp::tenu::kabo::reproduce::LogPart& part) {
+  if (!reproduceRecord_ || (textEnded_ && (!storedWriter_ || storedEnded_))) return;
+  // Recording must not stop the game: a part that cannot be stored ends
+  // the stored form instead.
+  auto ended = [&](const std::exception& e) {
+    note().warning("The stored record/replay log ends before entry " + lang::intToText(part.id) +
+                   ", which cannot be written: " + e.what() + " " + part.toString());
+  };
+  std::string payload;
+  try {
+    payload = LogPartStructCodec::encode(LogPartStructTools::toStruct(part));
+  } catch (const std::exception& e) {
+    textEnded_ = storedEnded_ = true;
+    ended(e);
+    return;
+  }
+  if (!textEnded_) {
+    try {
+      textWriter_.append(payload);
+    } catch (const std::exception& e) {
+      textEnded_ = true;
+      ended(e);
+    }
+  }
+  if (storedWriter_ && !storedEnded_) {
+    try {
+      storedWriter_->append(payload);
+    } catch (const std::exception& e) {
+      storedEnded_ = true;
+      ended(e);
+    }
+  }
+}
+
+std::string AdvancedReproduce::getDataString() const {
+  if (reproduceRecord_) return text_->text();
+  const auto log = getRecordLog();
+  return log ? ReproduceLogEntryTools::toText(*log) : std::string();
+}
+
+}  // namespace vavuzav::context::reproduce

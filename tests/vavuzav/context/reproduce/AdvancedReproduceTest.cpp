@@ -1,0 +1,73 @@
+// The composition root's controller: the stored form of the current log,
+// kept as the run goes or made when asked for, and never holding a gap.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "support/NoteCapture.hpp"
+#include "support/ReproduceHarness.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
+#include "vavuzav/context/reproduce/StringReproduceLogSink.hpp"
+
+namespace {
+
+using vavuzav::context::reproduce::AdvancedReproduce;
+using vavuzav::context::reproduce::ReproduceLogEntryTools;
+using vavuzav::context::reproduce::StringReproduceLogSink;
+
+void play(vztest::ReproduceHarness& h) {
+  h.asyncUpdate = [&] {
+    if (h.displayedFrame % 3 == 0) h.r().notifyLog(vztest::instant(vztest::backButtonRecord(h.displayedFrame)));
+  };
+  h.earlyUpdate = [&] {
+    if (h.r().frame() % 5 == 0) h.r().notifyLog(vztest::instant(vztest::backButtonRecord(-h.r().frame(), 1)));
+  };
+  h.startWithoutSnapshot();
+  h.frames(12);
+}
+
+TEST(AdvancedReproduce, TheStoredFormIsTheSameWhetherKeptAsTheRunGoesOrMadeWhenAskedFor) {
+  auto on = std::make_shared<AdvancedReproduce>(true);
+  auto off = std::make_shared<AdvancedReproduce>(false);
+  vztest::ReproduceHarness a(on), b(off);
+  play(a);
+  play(b);
+  ASSERT_GT(on->getRecordLog()->getLength(), 5);
+  EXPECT_EQ(on->getDataString(), off->getDataString());
+  EXPECT_EQ(on->getDataString(), ReproduceLogEntryTools::toText(*on->getRecordLog()));
+  const auto parsed = ReproduceLogEntryTools::parseText(on->getDataString());
+  EXPECT_TRUE(parsed.defect.isNone());
+  EXPECT_EQ(parsed.log->getLength(), on->getRecordLog()->getLength());
+
+  // A new log (a snapshot applied) starts the stored form anew.
+  on->clear();
+  on->notifyLog(vztest::instant(vztest::backButtonRecord(5)));
+  EXPECT_EQ(ReproduceLogEntryTools::parseText(on->getDataString()).log->getLength(), 1);
+}
+
+TEST(AdvancedReproduce, APartThatCannotBeStoredEndsTheStoredFormButNotTheRun) {
+  vztest::NoteCapture capture;
+  auto sink = std::make_shared<StringReproduceLogSink>();
+  auto reproduce = std::make_shared<AdvancedReproduce>(true, sink);
+  vztest::ReproduceHarness h(reproduce);
+  h.startWithoutSnapshot();
+  h.frames(2);
+  reproduce->notifyLog(vztest::instant(vztest::backButtonRecord(1)));
+  // A developer command's value cannot be written (its type is not described).
+  reproduce->notifyLog(vztest::instant(vztest::globalDebugRecord()));
+  reproduce->notifyLog(vztest::instant(vztest::backButtonRecord(2)));
+  EXPECT_EQ(h.deliveries.size(), 3u);  // every input still reached the logic
+  EXPECT_EQ(reproduce->getRecordLog()->getLength(), 3);
+
+  const auto parsed = ReproduceLogEntryTools::parseText(reproduce->getDataString());
+  EXPECT_TRUE(parsed.defect.isNone());  // a shorter log, never one with a gap
+  EXPECT_EQ(parsed.log->getLength(), 1);
+  EXPECT_EQ(sink->text(), reproduce->getDataString());
+  bool warned = false;
+  for (const auto& l : capture.lines) warned |= l.text.find("ends before entry 1") != std::string::npos;
+  EXPECT_TRUE(warned);
+}
+
+}  // namespace
