@@ -16,6 +16,7 @@ class Emitter:
     def __init__(self, model):
         self.m = model
         self.files = {}  # relative path -> text
+        self.deferred = None  # out-of-class definitions of a recursive group
 
     # -- helpers -----------------------------------------------------------------
     def cpp(self, t, boxed=False):
@@ -64,6 +65,17 @@ class Emitter:
         n = ident(c.name)
         return n + "_" if n == ident(d.name) else n
 
+    def equality(self, cls, qual, d=None):
+        """The defaulted ==. Inside a recursive group it is defaulted after the
+        group's last definition: comparing boxed members looks into types that
+        are complete only there."""
+        if self.deferred is None:
+            return "  bool operator==(const %s&) const = default;\n" % cls
+        tp = self.tparams(d) if d is not None else ""
+        targs = "<%s>" % ", ".join(ident(p) for p in d.params) if d is not None and d.params and not d.phantom else ""
+        self.deferred.append("%sinline bool %s%s::operator==(const %s%s&) const = default;\n" % (tp, qual, targs, qual, targs))
+        return "  bool operator==(const %s&) const;\n" % cls
+
     # -- definitions ----------------------------------------------------------------
     def definition(self, node):
         """(namespace, text) of one C++ definition."""
@@ -88,13 +100,14 @@ class Emitter:
         raise AssertionError(d.kind)
 
     def record_body(self, name, full, base, fields, node, d):
+        ns = self.m.home if d is None else namespace(d.package)
         s = "struct %s%s {\n" % (name, " : " + base if base else "")
         if full:
             s += "  static constexpr std::string_view kTypeName = %s;\n" % cstr(full)
         for fname, t in fields:
             s += self.member(t, ident(fname), fname in node.boxed)
         s += "  auto tie() const { return std::tie(%s); }\n" % ", ".join(ident(f) for f, _ in fields)
-        s += "  bool operator==(const %s&) const = default;\n" % name
+        s += self.equality(name, "::%s::%s" % (ns, name))
         s += "};\n"
         return s
 
@@ -113,7 +126,7 @@ class Emitter:
             for i, ((_, t), n) in enumerate(zip(c.params, pn)):
                 s += self.member(t, n, (c.name, i) in node.boxed)
             s += "  auto tie() const { return std::tie(%s); }\n" % ", ".join(pn)
-            s += "  bool operator==(const %s&) const = default;\n" % cn
+            s += self.equality(cn, "::%s::%s_::%s" % (namespace(d.package), name, cn), d)
             s += "};\n"
         s += "}  // namespace %s_\n" % name
         targs = "<%s>" % ", ".join(ident(p) for p in d.params) if d.params and not d.phantom else ""
@@ -149,7 +162,7 @@ class Emitter:
         simple = not d.params and self.prim_or_text(d.underlying)
         if simple:
             s += "  auto operator<=>(const %s&) const = default;\n" % name
-        s += "  bool operator==(const %s&) const = default;\n" % name
+        s += self.equality(name, "::%s::%s" % (namespace(d.package), name), d)
         if simple:
             s += "  std::string toString() const { return ::lang::show(value); }\n"
         s += "};\n"
@@ -212,9 +225,12 @@ class Emitter:
                 if f:
                     text += self.wrap_ns(f[0], f[1])
             # Plain enumerations of a group come first: they hold nothing.
+            self.deferred = []
             for n in sorted(members, key=lambda n: 0 if n.decl is not None and self.is_plain_enum(n.decl) else 1):
                 ns, body = self.definition(n)
                 text += self.wrap_ns(ns, body) + self.after(n)
+            text += "\n" + "".join(self.deferred)
+            self.deferred = None
             self.files[h] = text
 
     # -- registry tables ------------------------------------------------------------

@@ -48,7 +48,7 @@ void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const 
 
 class JsonWriter final : public ValueSink {
  public:
-  explicit JsonWriter(std::string& out) : out_(out) {}
+  explicit JsonWriter(std::string& out) : out_(out) { out_.reserve(128); }
 
   void null() override {
     sep();
@@ -87,7 +87,7 @@ class JsonWriter final : public ValueSink {
   void beginArray(std::size_t) override {
     sep();
     out_ += '[';
-    first_.push_back(true);
+    first_.push_back(1);
   }
   void endArray() override {
     out_ += ']';
@@ -96,7 +96,7 @@ class JsonWriter final : public ValueSink {
   void beginObject(std::size_t) override {
     sep();
     out_ += '{';
-    first_.push_back(true);
+    first_.push_back(1);
   }
   void key(std::string_view name) override {
     sep();
@@ -117,10 +117,12 @@ class JsonWriter final : public ValueSink {
     }
     if (first_.empty()) return;
     if (!first_.back()) out_ += ',';
-    first_.back() = false;
+    first_.back() = 0;
   }
   void quote(std::string_view s) {
-    if (!simdjson::validate_utf8(s.data(), s.size())) throw SerialError("text is not valid UTF-8", "");
+    bool ascii = true;
+    for (char ch : s) ascii &= static_cast<unsigned char>(ch) < 0x80;
+    if (!ascii && !simdjson::validate_utf8(s.data(), s.size())) throw SerialError("text is not valid UTF-8", "");
     static constexpr char kHex[] = "0123456789abcdef";
     out_ += '"';
     std::size_t run = 0;
@@ -148,7 +150,7 @@ class JsonWriter final : public ValueSink {
   }
 
   std::string& out_;
-  std::vector<bool> first_;
+  std::string first_;  // per open container: 1 until its first element (short: no allocation)
   bool afterKey_ = false;
 };
 

@@ -1,9 +1,11 @@
 // MessagePack for the serializer, with msgpack-cxx: its packer writes the
-// sink events (integers in their shortest form, every number a 64-bit
+// sink events (integers in their shortest form, every other number a 64-bit
 // float), and its parser's visitor builds a value tree, refusing element
 // counts that the input cannot hold and nesting beyond the limit before
 // anything is allocated for them.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,7 +35,15 @@ class MessagePackWriter final : public ValueSink {
   void null() override { pk_.pack_nil(); }
   void boolean(bool b) override { b ? pk_.pack_true() : pk_.pack_false(); }
   void integer(std::int64_t i) override { pk_.pack_int64(i); }
-  void number(double d) override { pk_.pack_double(d); }
+  // Always a 64-bit float (the library's packer would write integral values
+  // as integers, and misconverts some of them).
+  void number(double d) override {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    char b[9] = {static_cast<char>(0xcb)};
+    for (int i = 0; i < 8; ++i) b[1 + i] = static_cast<char>(bits >> (56 - 8 * i));
+    buf_.write(b, sizeof b);
+  }
   void text(std::string_view s) override {
     pk_.pack_str(static_cast<std::uint32_t>(s.size()));
     pk_.pack_str_body(s.data(), static_cast<std::uint32_t>(s.size()));
@@ -111,7 +121,7 @@ class TreeVisitor : public msgpack::null_visitor {
   bool visit_ext(const char*, std::uint32_t) { bad("extension types are not values of the client"); }
   bool start_array(std::uint32_t n) {
     enter(n);
-    b_.beginArray(0);
+    b_.beginArray(std::min<std::uint32_t>(n, kReserveAtMost));
     return true;
   }
   bool end_array() {
@@ -121,7 +131,7 @@ class TreeVisitor : public msgpack::null_visitor {
   }
   bool start_map(std::uint32_t n) {
     enter(n);
-    b_.beginObject(0);
+    b_.beginObject(std::min<std::uint32_t>(n, kReserveAtMost));
     return true;
   }
   bool start_map_key() {
@@ -149,6 +159,9 @@ class TreeVisitor : public msgpack::null_visitor {
     if (++depth_ > maxDepth_) throw SerialError("nesting deeper than " + lang::intToText(static_cast<std::int64_t>(maxDepth_)), "");
   }
 
+  // Room made up front for a container; a count the data does not back
+  // cannot make more than this.
+  static constexpr std::uint32_t kReserveAtMost = 1024;
   std::size_t size_, maxDepth_, depth_ = 0;
   bool inKey_ = false;
   TreeBuilder b_;

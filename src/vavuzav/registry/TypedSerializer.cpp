@@ -82,8 +82,12 @@ class Walk {
 
   const TD& resolve(const TypeRef& ref, const PathFrame* p) const {
     const TD* d = reg_.resolve(ref);
-    if (!d) fail("type not registered: " + std::string(ref.key), p);
+    if (!d) [[unlikely]]
+      unregistered(ref, p);
     return *d;
+  }
+  [[noreturn]] void unregistered(const TypeRef& ref, const PathFrame* p) const {
+    fail("type not registered: " + std::string(ref.key), p);
   }
   [[noreturn]] void fail(const std::string& reason, const PathFrame* p) const {
     throw SerialError(reason, pathText(s_, p));
@@ -414,7 +418,16 @@ class Reader : Walk {
               std::size_t depth) {
     const auto* ops = static_cast<const RecordOps*>(d.ops);
     void* r = ops->fresh(v);
-    std::vector<bool> seen(fs.size());
+    // Which fields the input had: bits on the stack for the usual sizes.
+    std::uint64_t small[4] = {0, 0, 0, 0};
+    std::vector<std::uint64_t> large;
+    std::uint64_t* seen = small;
+    if (fs.size() > 256) {
+      large.resize((fs.size() + 63) / 64);
+      seen = large.data();
+    }
+    auto mark = [&](std::size_t i) { seen[i / 64] |= std::uint64_t{1} << (i % 64); };
+    auto marked = [&](std::size_t i) { return (seen[i / 64] >> (i % 64)) & 1; };
     if (in.kind() == NodeKind::Object) {
       checkDepth(depth + 1, p);
       std::size_t cursor = 0;
@@ -426,9 +439,12 @@ class Reader : Walk {
               i = j;
               break;
             }
-        if (i == fs.size()) return;  // not a field of the record: dropped
+        if (i == fs.size()) {  // not a field of the record: dropped
+          m.skip();
+          return;
+        }
         cursor = i + 1;
-        seen[i] = true;
+        mark(i);
         PathFrame fp{p, PathFrame::Kind::Member, fs[i].name, 0};
         value(resolve(fs[i].type, &fp), ops->fields[i](r), m, &fp, depth + 1);
       });
@@ -438,7 +454,7 @@ class Reader : Walk {
     if (in.kind() != NodeKind::Object) in.skip();
     NullIn none;
     for (std::size_t i = 0; i < fs.size(); ++i) {
-      if (seen[i]) continue;
+      if (marked(i)) continue;
       PathFrame fp{p, PathFrame::Kind::Member, fs[i].name, 0};
       value(resolve(fs[i].type, &fp), ops->fields[i](r), none, &fp, depth + 1);
     }
@@ -490,7 +506,9 @@ class Reader : Walk {
       } else if (pos <= n) {
         PathFrame fp{p, PathFrame::Kind::Index, {}, pos};
         value(resolve(k.parameters[idx][pos - 1], &fp), params[pos - 1], e, &fp, depth + 1);
-      }  // elements beyond the parameters are ignored
+      } else {
+        e.skip();  // elements beyond the parameters are ignored
+      }
       ++pos;
     });
     if (pos == 0 || pos < n + 1) fail("paramters are too short", p);

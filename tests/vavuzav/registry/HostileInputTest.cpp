@@ -117,3 +117,25 @@ TEST(HostileInput, SizesAndWrongKindsFailClearly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostileInput, NumbersAtTheEdgesOfTheirRanges) {
+  // Each text read as a lone document and inside an array gives the same
+  // double, and the written form reads back to it.
+  const std::vector<std::string> texts = {"-10000000000000000000", "-9223372036854775809", "18446744073709551616",
+                                          "-1E19",  "1e300", "9223372036854775807", "-9223372036854775808", "4.9e-324"};
+  for (const auto& t : texts) {
+    const auto alone = vavuzav::registry::parseJson(t);
+    const auto inArray = vavuzav::registry::parseJson("[" + t + "]").asArray().at(0);
+    EXPECT_EQ(alone.asNumber(), inArray.asNumber()) << t;
+    const auto again = vavuzav::registry::parseJson(vavuzav::registry::toJson(alone));
+    EXPECT_EQ(again.asNumber(), alone.asNumber()) << t;
+    const auto packed = vavuzav::registry::parseMessagePack(vavuzav::registry::toMessagePack(alone));
+    EXPECT_EQ(packed.asNumber(), alone.asNumber()) << t;
+  }
+  EXPECT_THROW((void)vavuzav::registry::parseJson("1,2"), SerialError);
+  EXPECT_THROW((void)vavuzav::registry::parseJson("1]"), SerialError);
+}
+
+}  // namespace

@@ -180,6 +180,8 @@ TEST(SerializedForm, RecordsMapsAndMissingMembers) {
   Codec<sample::data::Nothing> nothing{"sample.data.Nothing"};
   EXPECT_EQ(nothing.write({}), "{}");
   EXPECT_NO_THROW(nothing.read(R"({"a":1})"));
+  // Members that are dropped must still be well-formed JSON.
+  EXPECT_NE(stats.failure(R"({"frames":1,"x":[1,{"y":nul}]})").find("invalid JSON"), std::string::npos);
   // A repeated member: the last one holds.
   EXPECT_EQ(stats.read(R"({"frames":1,"frames":2})").frames, 2);
 
@@ -358,7 +360,7 @@ TEST(SerializedForm, JsonTextDetails) {
     const std::string t = number.write(d);
     EXPECT_EQ(number.read(t), d) << t;  // shortest text, exact double
   }
-  for (const char* bad : {"", "[1,", "{\"a\":}", "[1] [2]", "01", "nul", "\"a", "[1,]"})
+  for (const char* bad : {"", "[1,", "{\"a\":}", "[1] [2]", "01", "nul", "\"a", "[1,]", "[1,tru]"})
     EXPECT_THROW(Codec<std::list<lang::Int>>({"List<Int>"}).read(bad), SerialError) << bad;
 }
 

@@ -1,0 +1,180 @@
+// A record log of 100,000 entries (back-key inputs and ready inputs,
+// enumerations by index) encoded and decoded by the typed serializer, in JSON
+// and in MessagePack, against parsing the same JSON into simdjson's own DOM:
+// once one document a line, as the log stores them, and once as one array.
+#include <benchmark/benchmark.h>
+
+#include <simdjson.h>
+
+#include <string>
+#include <vector>
+
+#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
+#include "vavuzav/StaticInit.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
+#include "vavuzav/registry/Glue.hpp"
+#include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
+
+namespace {
+
+using jp::tenu::kabo::reproduce::LogwayKind;
+using vavuzav::context::SectionCommand;
+using vavuzav::context::SectionCommandRecord;
+using vavuzav::context::reproduce::LogPartStruct;
+using vavuzav::registry::TypedSerializer;
+
+constexpr int kEntries = 100000;
+
+const vavuzav::registry::TypeDescriptor& entryType() {
+  vavuzav::runStaticInit();
+  return *vavuzav::registry::SerializedTypeRegistry::lookup("vavuzav.context.reproduce.LogPartStruct");
+}
+
+TypedSerializer logSerializer() {
+  vavuzav::registry::SerializerSettings s;
+  s.enumByIndex = true;
+  return TypedSerializer(s);
+}
+
+const std::vector<LogPartStruct>& entries() {
+  static const std::vector<LogPartStruct> log = [] {
+    std::vector<LogPartStruct> out;
+    out.reserve(kEntries);
+    for (int i = 0; i < kEntries; ++i) {
+      LogPartStruct e;
+      e.f = i / 3;
+      e.p = {i % 2};
+      if (i % 5 == 4)
+        e.k = LogwayKind::Ready{SectionCommandRecord{SectionCommand::LogicReady{}, {-1}}};
+      else
+        e.k = LogwayKind::Instant{SectionCommandRecord{SectionCommand::BackButton{{i % 2}}, {i % 7 - 1}}};
+      out.push_back(e);
+    }
+    return out;
+  }();
+  return log;
+}
+
+const std::vector<std::string>& jsonLines() {
+  static const std::vector<std::string> lines = [] {
+    const auto s = logSerializer();
+    std::vector<std::string> out;
+    for (const auto& e : entries()) out.push_back(s.toJsonText(entryType(), e));
+    return out;
+  }();
+  return lines;
+}
+
+std::int64_t jsonBytes() {
+  std::int64_t n = 0;
+  for (const auto& l : jsonLines()) n += static_cast<std::int64_t>(l.size());
+  return n;
+}
+
+void EncodeJson(benchmark::State& state) {
+  const auto s = logSerializer();
+  const auto& d = entryType();
+  for (auto _ : state)
+    for (const auto& e : entries()) benchmark::DoNotOptimize(s.toJsonText(d, e));
+  state.SetBytesProcessed(state.iterations() * jsonBytes());
+}
+
+void DecodeJson(benchmark::State& state) {
+  const auto s = logSerializer();
+  const auto& d = entryType();
+  for (auto _ : state)
+    for (const auto& l : jsonLines()) benchmark::DoNotOptimize(s.fromJsonText<LogPartStruct>(d, l));
+  state.SetBytesProcessed(state.iterations() * jsonBytes());
+}
+
+// The anchor: the same lines into the JSON library's DOM, nothing typed.
+void ParseJsonDom(benchmark::State& state) {
+  simdjson::dom::parser parser;
+  std::vector<simdjson::padded_string> padded;
+  for (const auto& l : jsonLines()) padded.emplace_back(l);
+  for (auto _ : state)
+    for (const auto& p : padded) {
+      simdjson::dom::element root;
+      if (parser.parse(p).get(root)) state.SkipWithError("parse failed");
+      benchmark::DoNotOptimize(root);
+    }
+  state.SetBytesProcessed(state.iterations() * jsonBytes());
+}
+
+void EncodeMessagePack(benchmark::State& state) {
+  const auto s = logSerializer();
+  const auto& d = entryType();
+  for (auto _ : state)
+    for (const auto& e : entries()) benchmark::DoNotOptimize(s.toMessagePack(d, e));
+}
+
+void DecodeMessagePack(benchmark::State& state) {
+  const auto s = logSerializer();
+  const auto& d = entryType();
+  std::vector<lang::Bytes> packed;
+  for (const auto& e : entries()) packed.push_back(s.toMessagePack(d, e));
+  for (auto _ : state)
+    for (const auto& p : packed) benchmark::DoNotOptimize(s.fromMessagePack<LogPartStruct>(d, p));
+}
+
+// The whole log as one array, through a descriptor made here for it.
+const vavuzav::registry::TypeDescriptor& logType() {
+  using Log = std::vector<LogPartStruct>;
+  static constexpr auto ops = vavuzav::registry::glue::sequenceOps<Log>();
+  static const vavuzav::registry::TypeDescriptor d(
+      vavuzav::registry::TypeDescriptor::Collection{{entryType().key, entryType().index},
+                                                    vavuzav::registry::CollectionFlavour::Array},
+      "Array<vavuzav.context.reproduce.LogPartStruct>", vavuzav::registry::kUnregistered, &ops,
+      vavuzav::registry::typeTag<Log>());
+  return d;
+}
+
+const std::string& jsonDocument() {
+  static const std::string doc = logSerializer().toJsonText(logType(), entries());
+  return doc;
+}
+
+void EncodeJsonDocument(benchmark::State& state) {
+  const auto s = logSerializer();
+  for (auto _ : state) benchmark::DoNotOptimize(s.toJsonText(logType(), entries()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(jsonDocument().size()));
+}
+
+void DecodeJsonDocument(benchmark::State& state) {
+  const auto s = logSerializer();
+  for (auto _ : state) benchmark::DoNotOptimize(s.fromJsonText<std::vector<LogPartStruct>>(logType(), jsonDocument()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(jsonDocument().size()));
+}
+
+void ParseJsonDocumentDom(benchmark::State& state) {
+  simdjson::dom::parser parser;
+  const simdjson::padded_string padded(jsonDocument());
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    if (parser.parse(padded).get(root)) state.SkipWithError("parse failed");
+    benchmark::DoNotOptimize(root);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(jsonDocument().size()));
+}
+
+void DecodeMessagePackDocument(benchmark::State& state) {
+  const auto s = logSerializer();
+  const auto packed = s.toMessagePack(logType(), entries());
+  for (auto _ : state) benchmark::DoNotOptimize(s.fromMessagePack<std::vector<LogPartStruct>>(logType(), packed));
+}
+
+BENCHMARK(EncodeJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseJsonDom)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeMessagePack)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeMessagePack)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeJsonDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeJsonDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseJsonDocumentDom)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeMessagePackDocument)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
