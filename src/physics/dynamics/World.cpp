@@ -1,0 +1,138 @@
+#include "physics/dynamics/World.hpp"
+
+#include "lang/TextError.hpp"
+
+namespace physics::dynamics {
+
+World::World(BroadPhaseType broadPhaseType, double gx, double gy, std::int32_t iterations)
+    : WorldBase(broadPhaseType, gx, gy, iterations) {
+  dummyStaticBody.updateMass();
+  dummyStaticBody.updateRotationMatrix();
+}
+
+World::~World() {
+  takeApartConstraintList();
+  for (Joint* j = _jointList; j != nullptr;) {
+    Joint* const next = j->next;
+    j->world = nullptr;
+    j->prev = nullptr;
+    j->next = nullptr;
+    j = next;
+  }
+}
+
+void World::step() {
+  broadPhase->detectNewPairs();
+  clearFlipperHits();
+  updateContacts();
+  applyGravity();
+  takeApartConstraintList();
+  updateRotationMatrices();
+  for (Joint* j = _jointList; j != nullptr; j = j->next) pushConstraint(*j);
+  pushContactPoints();
+  preSolveAll();
+  for (std::int32_t i = 0; i < numIterations; ++i) solveVelocityAll();
+  for (std::int32_t i = 0; i < numIterations; ++i) solvePseudoVelocityGroup(false);
+  for (std::int32_t i = 0; i < numIterations; ++i) solvePseudoVelocityGroup(true);
+  postSolveAll();
+  contactManager.afterStep();
+  for (Body* b = _bodyList; b != nullptr; b = b->next) {
+    if (!b->useCCD) integrateBody(*b);
+  }
+  syncShapesCCDAll();
+  broadPhase->detectNewPairs();
+  contactManager.CCD(narrowPhase);
+  for (Body* b = _bodyList; b != nullptr; b = b->next) {
+    if (b->useCCD) integrateBody(*b);
+  }
+}
+
+// Body is the only implementation of IBody, Joint of IJoint.
+void World::addBody(IBody& body) { _addBody(static_cast<Body&>(body)); }
+void World::removeBody(IBody& body) { _removeBody(static_cast<Body&>(body)); }
+void World::addJoint(IJoint& joint) { _addJoint(static_cast<Joint&>(joint)); }
+void World::removeJoint(IJoint& joint) { _removeJoint(static_cast<Joint&>(joint)); }
+
+void World::_addBody(Body& body) {
+  if (body.world != nullptr) throw lang::TextError("剛体は二重に追加できません");
+  // Refused before anything changes, rather than part-way with the body
+  // and its earlier shapes registered.
+  for (const Shape* s = body._shapeList; s != nullptr; s = s->nextInBody) {
+    if (s->added) throw lang::TextError("Internal Error");
+  }
+  linkBody(body);
+  body.syncShapes();
+  for (Shape* s = body._shapeList; s != nullptr; s = s->nextInBody) addShape(*s);
+  body.world = this;
+}
+
+void World::_removeBody(Body& body) {
+  if (body.world == nullptr) throw lang::TextError("追加されていない剛体は削除できません");
+  for (Shape* s = body._shapeList; s != nullptr; s = s->nextInBody) removeShape(*s);
+  unlinkBody(body);
+  body.world = nullptr;
+}
+
+void World::_addJoint(Joint& joint) {
+  if (joint.world != nullptr) throw lang::TextError("ジョイントは二重に追加できません");
+  if (lastJoint == nullptr) {
+    _jointList = &joint;
+  } else {
+    lastJoint->next = &joint;
+    joint.prev = lastJoint;
+  }
+  lastJoint = &joint;
+  joint.world = this;
+  ++numJoints;
+}
+
+void World::_removeJoint(Joint& joint) {
+  if (joint.world == nullptr) throw lang::TextError("追加されていないジョイントは削除できません");
+  // The standing constraint list may still link the joint; the next step
+  // would take it apart anyway, and the caller may destroy the joint now.
+  takeApartConstraintList();
+  if (joint.prev != nullptr) {
+    joint.prev->next = joint.next;
+  } else {
+    _jointList = joint.next;
+  }
+  if (joint.next != nullptr) {
+    joint.next->prev = joint.prev;
+  } else {
+    lastJoint = joint.prev;
+  }
+  joint.prev = nullptr;
+  joint.next = nullptr;
+  joint.world = nullptr;
+  --numJoints;
+}
+
+void World::addShape(Shape& shape) { registerShape(shape); }
+void World::removeShape(Shape& shape) { unregisterShape(shape); }
+
+bool World::bodiesTouching(const IBody& a, const IBody* b) const {
+  return contactEvents().bodiesTouching(*asBody(&a), asBody(b));
+}
+bool World::bodiesColliding(const IBody& a, const IBody* b) const {
+  return contactEvents().bodiesColliding(*asBody(&a), asBody(b));
+}
+bool World::shapesTouching(const IShape& a, const IShape* b) const {
+  return contactEvents().shapesTouching(*asShape(&a), asShape(b));
+}
+bool World::shapesColliding(const IShape& a, const IShape* b) const {
+  return contactEvents().shapesColliding(*asShape(&a), asShape(b));
+}
+bool World::isBodyContactCreated(const IBody& a, const IBody* b) const {
+  return contactEvents().isBodyContactCreated(*asBody(&a), asBody(b));
+}
+bool World::isBodyContactDestroyed(const IBody& a, const IBody* b) const {
+  return contactEvents().isBodyContactDestroyed(*asBody(&a), asBody(b));
+}
+bool World::isShapeContactCreated(const IShape& a, const IShape* b) const {
+  return contactEvents().isShapeContactCreated(*asShape(&a), asShape(b));
+}
+bool World::isShapeContactDestroyed(const IShape& a, const IShape* b) const {
+  return contactEvents().isShapeContactDestroyed(*asShape(&a), asShape(b));
+}
+
+}  // namespace physics::dynamics

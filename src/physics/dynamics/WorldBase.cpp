@@ -1,0 +1,194 @@
+#include "physics/dynamics/WorldBase.hpp"
+
+#include "lang/TextError.hpp"
+#include "physics/collision/broadphase/BroadPhaseBruteForce.hpp"
+#include "physics/collision/broadphase/dynamictree/BroadPhaseDynamicTree.hpp"
+#include "physics/collision/broadphase/selectivesweep/BroadPhaseSelectiveSweep.hpp"
+
+namespace physics::dynamics {
+
+namespace {
+
+using collision::broadphase::BroadPhase;
+
+std::unique_ptr<BroadPhase> makeBroadPhase(collision::broadphase::BroadPhaseType type, ContactManager& manager) {
+  using collision::broadphase::BroadPhaseType;
+  switch (type) {
+    case BroadPhaseType::BruteForce:
+      return std::make_unique<collision::broadphase::BroadPhaseBruteForce>(manager);
+    case BroadPhaseType::SelectiveSweep:
+      return std::make_unique<collision::broadphase::selectivesweep::BroadPhaseSelectiveSweep>(manager);
+    case BroadPhaseType::DynamicTree:
+      return std::make_unique<collision::broadphase::dynamictree::BroadPhaseDynamicTree>(manager);
+    case BroadPhaseType::Unknown:
+      break;
+  }
+  throw lang::TextError("無効な広域衝突検出タイプが指定されました。");
+}
+
+}  // namespace
+
+WorldBase::WorldBase(BroadPhaseType broadPhaseType, double gx, double gy, std::int32_t iterations)
+    : gravityX(gx),
+      gravityY(gy),
+      numIterations(iterations),
+      broadPhase(makeBroadPhase(broadPhaseType, contactManager)) {}
+
+WorldBase::~WorldBase() {
+  takeApartConstraintList();
+  for (Shape* s = _shapeList; s != nullptr;) {
+    Shape* const next = s->nextInWorld;
+    s->added = false;
+    s->prevInWorld = nullptr;
+    s->nextInWorld = nullptr;
+    s = next;
+  }
+  for (Body* b = _bodyList; b != nullptr;) {
+    Body* const next = b->next;
+    b->world = nullptr;
+    b->prev = nullptr;
+    b->next = nullptr;
+    b = next;
+  }
+  // Then the broad phase lets the boxes go and the contact manager takes
+  // its links out of the shapes.
+}
+
+void WorldBase::linkBody(Body& body) noexcept {
+  if (lastBody == nullptr) {
+    _bodyList = &body;
+  } else {
+    lastBody->next = &body;
+    body.prev = lastBody;
+  }
+  lastBody = &body;
+  ++numBodies;
+}
+
+void WorldBase::unlinkBody(Body& body) noexcept {
+  if (body.prev != nullptr) {
+    body.prev->next = body.next;
+  } else {
+    _bodyList = body.next;
+  }
+  if (body.next != nullptr) {
+    body.next->prev = body.prev;
+  } else {
+    lastBody = body.prev;
+  }
+  body.prev = nullptr;
+  body.next = nullptr;
+  --numBodies;
+}
+
+void WorldBase::registerShape(Shape& shape) {
+  if (shape.added) throw lang::TextError("Internal Error");
+  if (lastShape == nullptr) {
+    _shapeList = &shape;
+  } else {
+    lastShape->nextInWorld = &shape;
+    shape.prevInWorld = lastShape;
+  }
+  lastShape = &shape;
+  shape.added = true;
+  broadPhase->addAABB(shape.aabb);
+  ++numShapes;
+}
+
+void WorldBase::unregisterShape(Shape& shape) {
+  if (!shape.added) throw lang::TextError("Internal Error");
+  contactManager.onShapeRemoved(shape);
+  broadPhase->removeAABB(shape.aabb);
+  if (shape.prevInWorld != nullptr) {
+    shape.prevInWorld->nextInWorld = shape.nextInWorld;
+  } else {
+    _shapeList = shape.nextInWorld;
+  }
+  if (shape.nextInWorld != nullptr) {
+    shape.nextInWorld->prevInWorld = shape.prevInWorld;
+  } else {
+    lastShape = shape.prevInWorld;
+  }
+  shape.prevInWorld = nullptr;
+  shape.nextInWorld = nullptr;
+  shape.added = false;
+  --numShapes;
+}
+
+void WorldBase::clearFlipperHits() noexcept {
+  for (Body* b = _bodyList; b != nullptr; b = b->next) b->hitByFlipper = false;
+}
+
+void WorldBase::updateContacts() { contactManager.updateContacts(*broadPhase, narrowPhase); }
+
+void WorldBase::applyGravity() noexcept {
+  for (Body* b = _bodyList; b != nullptr; b = b->next) {
+    if (b->type == BodyType::Dynamic && !b->disableGravity) {
+      b->linearVelocityX = b->linearVelocityX + gravityX;
+      b->linearVelocityY = b->linearVelocityY + gravityY;
+    }
+  }
+}
+
+void WorldBase::takeApartConstraintList() noexcept {
+  for (Constraint* c = constraintList; c != nullptr;) {
+    Constraint* const next = c->nextConstraint;
+    c->nextConstraint = nullptr;
+    c = next;
+  }
+  constraintList = nullptr;
+}
+
+void WorldBase::updateRotationMatrices() noexcept {
+  for (Body* b = _bodyList; b != nullptr; b = b->next) b->updateRotationMatrix();
+}
+
+void WorldBase::pushConstraint(Constraint& constraint) noexcept {
+  constraint.nextConstraint = constraintList;
+  constraintList = &constraint;
+}
+
+void WorldBase::pushContactPoints() noexcept {
+  for (ContactManager::Contact* c = contactManager.contacts; c != nullptr; c = c->next) {
+    if (c->numContactPoints > 0) {
+      pushConstraint(c->contactPoint1);
+      if (c->numContactPoints == 2) pushConstraint(c->contactPoint2);
+    }
+  }
+}
+
+void WorldBase::preSolveAll() {
+  for (Constraint* c = constraintList; c != nullptr; c = c->nextConstraint) c->preSolve();
+}
+
+void WorldBase::solveVelocityAll() {
+  for (Constraint* c = constraintList; c != nullptr; c = c->nextConstraint) c->solveVelocity();
+}
+
+void WorldBase::solveVelocityGroup(bool priority) {
+  for (Constraint* c = constraintList; c != nullptr; c = c->nextConstraint) {
+    if (c->higherPositionCorrectionPriority == priority) c->solveVelocity();
+  }
+}
+
+void WorldBase::solvePseudoVelocityGroup(bool priority) {
+  for (Constraint* c = constraintList; c != nullptr; c = c->nextConstraint) {
+    if (c->higherPositionCorrectionPriority == priority) c->solvePseudoVelocity();
+  }
+}
+
+void WorldBase::postSolveAll() {
+  for (Constraint* c = constraintList; c != nullptr; c = c->nextConstraint) c->postSolve();
+}
+
+void WorldBase::integrateBody(Body& body) {
+  body.integrate(body.type == BodyType::Dynamic ? body.maxStepRatio : 1);
+  body.syncShapes();
+  body.maxStepRatio = 1;
+}
+
+void WorldBase::syncShapesCCDAll() {
+  for (Body* b = _bodyList; b != nullptr; b = b->next) b->syncShapesCCD();
+}
+
+}  // namespace physics::dynamics
