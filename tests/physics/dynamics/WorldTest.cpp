@@ -160,16 +160,17 @@ TEST(World, ShapesGainedOrLostByABodyInTheWorldFollowIt) {
 }
 
 TEST(World, JointsAreSolvedAfterTheContactPointsLastAddedFirst) {
+  // Bodies and joints outlive the world that links them.
   Field f;
+  std::vector<std::string> log;
+  SpyJoint ja(log, "A");
+  SpyJoint jb(log, "B");
   World w(BroadPhaseType::BruteForce, 0, 0);
   Body& floor = f.body(0, 0, f.make<collision::shape::ShapeLine>(-100, 5, 100, 5), BodyType::Static);
   Body& b1 = f.ball(-40, 1, 5);
   Body& b2 = f.ball(0, 1, 5);
   Body& b3 = f.ball(40, 1, 5);
   for (Body* b : {&floor, &b1, &b2, &b3}) w._addBody(*b);
-  std::vector<std::string> log;
-  SpyJoint ja(log, "A");
-  SpyJoint jb(log, "B");
   w._addJoint(ja);
   w.addJoint(jb);
   EXPECT_EQ(errorOf([&] { w._addJoint(ja); }), "ジョイントは二重に追加できません");
@@ -198,10 +199,10 @@ TEST(World, JointsAreSolvedAfterTheContactPointsLastAddedFirst) {
 }
 
 TEST(World, PriorityConstraintsAreCorrectedInTheLastPasses) {
-  World w(BroadPhaseType::BruteForce, 0, 0, 2);
   std::vector<std::string> log;
   SpyJoint high(log, "H");
   SpyJoint low(log, "L");
+  World w(BroadPhaseType::BruteForce, 0, 0, 2);
   high.higherPositionCorrectionPriority = true;
   w._addJoint(low);
   w._addJoint(high);
@@ -211,9 +212,9 @@ TEST(World, PriorityConstraintsAreCorrectedInTheLastPasses) {
 }
 
 TEST(World, WithoutIterationsOnlyPreSolveAndPostSolveRun) {
-  World w(BroadPhaseType::BruteForce, 0, 0, 0);
   std::vector<std::string> log;
   SpyJoint j(log, "J");
+  World w(BroadPhaseType::BruteForce, 0, 0, 0);
   w._addJoint(j);
   w.step();
   EXPECT_EQ(log, (std::vector<std::string>{"J pre", "J post"}));

@@ -34,13 +34,13 @@ TEST(Joint, RelativeAnchorsTurnWithTheBodies) {
 
 TEST(Joint, AJointInAWorldChangesNoBody) {
   Field f;
+  Joint j;
   World w(collision::broadphase::BroadPhaseType::BruteForce, 0, 0);
   Body& a = f.ball(0, 0, 1);
   Body& b = f.ball(50, 0, 1);
   a.linearVelocityX = 1;
   w._addBody(a);
   w._addBody(b);
-  Joint j;
   j.body1 = &a;
   j.body2 = &b;
   w._addJoint(j);
