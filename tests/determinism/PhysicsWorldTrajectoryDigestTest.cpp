@@ -28,8 +28,7 @@ using physics::dynamics::Body;
 using physics::dynamics::BodyType;
 using physics::dynamics::World;
 
-constexpr double kLaunch[8][2] = {{12, -9}, {-14, -5}, {3, -16}, {-6, -13},
-                                  {15, 2},  {-11, 8},  {7, -12}, {-2, -15}};
+constexpr double kLaunch[8][2] = {{12, -9}, {-14, -5}, {3, -16}, {-6, -13}, {15, 2}, {-11, 8}, {7, -12}, {-2, -15}};
 
 class Table {
  public:

@@ -43,8 +43,7 @@ class ContactManager final : public collision::broadphase::IContactManager {
   void addNewPair(collision::broadphase::Pair& pair) override;
   // The contact update of a step. Throws "Internal Error" at a contact one
   // of whose shapes has lost its body; the contacts before it are updated.
-  void updateContacts(collision::broadphase::BroadPhase& broadPhase,
-                      collision::narrowphase::NarrowPhase& narrowPhase);
+  void updateContacts(collision::broadphase::BroadPhase& broadPhase, collision::narrowphase::NarrowPhase& narrowPhase);
   // Destroys every contact of a shape that leaves the world (its end events
   // land in the current window).
   void onShapeRemoved(Shape& shape);

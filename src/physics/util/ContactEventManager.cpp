@@ -29,8 +29,7 @@ void ContactEventManager::onEndBodyContact(const Body& a, const Body& b, Contact
   oldBodyPairs.addPair(a, b, contact);
 }
 
-void ContactEventManager::handOverBodyContact(const Body& a, const Body& b, const Contact& from,
-                                              Contact& to) noexcept {
+void ContactEventManager::handOverBodyContact(const Body& a, const Body& b, const Contact& from, Contact& to) noexcept {
   bodyPairs.replaceContact(a, b, from, to);
 }
 

@@ -183,10 +183,10 @@ TEST(World, JointsAreSolvedAfterTheContactPointsLastAddedFirst) {
   expected.push_back(&jb);
   expected.push_back(&ja);
   EXPECT_EQ(constraintOrder(w), expected);
-  EXPECT_EQ(log, (std::vector<std::string>{"B pre", "A pre", "B pseudo", "A pseudo", "B pseudo", "A pseudo",
+  EXPECT_EQ(log, (std::vector<std::string>{"B pre",    "A pre",    "B pseudo", "A pseudo", "B pseudo", "A pseudo",
                                            "B pseudo", "A pseudo", "B pseudo", "A pseudo", "B pseudo", "A pseudo",
                                            "B pseudo", "A pseudo", "B pseudo", "A pseudo", "B pseudo", "A pseudo",
-                                           "B pseudo", "A pseudo", "B pseudo", "A pseudo", "B post", "A post"}));
+                                           "B pseudo", "A pseudo", "B pseudo", "A pseudo", "B post",   "A post"}));
   EXPECT_EQ(ja.velocityCalls, 10);
 
   std::vector<const constraint::joint::IJoint*> joints;
@@ -207,8 +207,8 @@ TEST(World, PriorityConstraintsAreCorrectedInTheLastPasses) {
   w._addJoint(low);
   w._addJoint(high);
   w.step();
-  EXPECT_EQ(log, (std::vector<std::string>{"H pre", "L pre", "L pseudo", "L pseudo", "H pseudo", "H pseudo",
-                                           "H post", "L post"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"H pre", "L pre", "L pseudo", "L pseudo", "H pseudo", "H pseudo", "H post",
+                                           "L post"}));
 }
 
 TEST(World, WithoutIterationsOnlyPreSolveAndPostSolveRun) {
@@ -247,8 +247,8 @@ TEST(World, AContactWithTwoPointsIsSolvedSecondPointFirst) {
   w.pushContactPoints();
   std::vector<const Constraint*> order;
   for (const Constraint* k = w.constraintList; k != nullptr; k = k->nextConstraint) order.push_back(k);
-  EXPECT_EQ(order, (std::vector<const Constraint*>{&second->contactPoint1, &first->contactPoint2,
-                                                   &first->contactPoint1}));
+  EXPECT_EQ(order,
+            (std::vector<const Constraint*>{&second->contactPoint1, &first->contactPoint2, &first->contactPoint1}));
   first->numContactPoints = 0;
   second->numContactPoints = 0;
 }

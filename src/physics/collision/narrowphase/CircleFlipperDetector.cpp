@@ -16,8 +16,7 @@ using shape::ShapeCircle;
 using shape::ShapeFlipper;
 
 double query(const ShapeCircle& ball, const ShapeFlipper& flipper) {
-  return Distance::gjkDistance(ball.x, ball.y, ball.x, ball.y, flipper, Distance::Pose::Present, flipper.x,
-                               flipper.y);
+  return Distance::gjkDistance(ball.x, ball.y, ball.x, ball.y, flipper, Distance::Pose::Present, flipper.x, flipper.y);
 }
 
 // The contact from the closest points of the query that answered d.

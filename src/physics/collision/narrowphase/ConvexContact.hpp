@@ -9,8 +9,8 @@
 namespace physics::collision::narrowphase::convex {
 
 // Normal (nx, ny) from the circle toward the shape; overlap as given.
-inline void write(dynamics::constraint::contact::Contact& contact, const shape::ShapeCircle& c, double nx,
-                  double ny, double overlap, bool flipped) {
+inline void write(dynamics::constraint::contact::Contact& contact, const shape::ShapeCircle& c, double nx, double ny,
+                  double overlap, bool flipped) {
   const double px = c.x + nx * c.radius;
   const double py = c.y + ny * c.radius;
   if (flipped) {

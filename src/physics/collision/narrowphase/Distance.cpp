@@ -84,8 +84,8 @@ void writeThree(const SimplexVertex& v0, const SimplexVertex& v1, const SimplexV
 
 }  // namespace
 
-double Distance::gjkDistance(double p0x, double p0y, double p1x, double p1y, const shape::Shape& shape,
-                             Pose pose, double refX, double refY) {
+double Distance::gjkDistance(double p0x, double p0y, double p1x, double p1y, const shape::Shape& shape, Pose pose,
+                             double refX, double refY) {
   const Query query(p0x, p0y, p1x, p1y, shape, pose);
   SimplexVertex s[3];
   int n = 1;

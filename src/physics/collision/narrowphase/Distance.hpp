@@ -46,8 +46,8 @@ class Distance {
   // Segment (p0x, p0y)-(p1x, p1y) against the shape's core; (refX, refY) is
   // the reference point whose direction from the segment's midpoint starts
   // the search (the shape's position, or its sweep end for swept tests).
-  static double gjkDistance(double p0x, double p0y, double p1x, double p1y, const shape::Shape& shape,
-                            Pose pose, double refX, double refY);
+  static double gjkDistance(double p0x, double p0y, double p1x, double p1y, const shape::Shape& shape, Pose pose,
+                            double refX, double refY);
 };
 
 }  // namespace physics::collision::narrowphase

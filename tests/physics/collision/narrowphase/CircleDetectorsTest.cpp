@@ -137,8 +137,8 @@ TEST(CircleDonutDetector, InnerAndOuterEdgesOfTheBand) {
   // Inner radius 20, band 10, ball radius 5; the ball lies on the ring's
   // -x side.
   const RingCase cases[] = {
-      {18, 1, 3, -1}, {32, 1, 3, 1}, {25, 1, 10, 1}, {15, 0, 0, 0}, {14, 0, 0, 0},
-      {35, 0, 0, 0},  {36, 0, 0, 0}, {0, 0, 0, 0},
+      {18, 1, 3, -1}, {32, 1, 3, 1}, {25, 1, 10, 1}, {15, 0, 0, 0},
+      {14, 0, 0, 0},  {35, 0, 0, 0}, {36, 0, 0, 0},  {0, 0, 0, 0},
   };
   for (const RingCase& k : cases) {
     SCOPED_TRACE(k.distance);

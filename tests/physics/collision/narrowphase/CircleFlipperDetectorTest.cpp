@@ -124,8 +124,7 @@ TEST(CircleFlipperDetector, SweptTestCountsTheAreaOfThePresentTurn) {
   EXPECT_EQ(still, 1);
   ASSERT_LT(ball.maxStepRatio, 1);
   const double y = t.f.circleOf(ball).sweep.y1 - ball.maxStepRatio * 40;
-  const double d =
-      Distance::gjkDistance(ball.x, y, ball.x, y, t.flipper, Distance::Pose::EndOfStep, pivot.x, pivot.y);
+  const double d = Distance::gjkDistance(ball.x, y, ball.x, y, t.flipper, Distance::Pose::EndOfStep, pivot.x, pivot.y);
   EXPECT_GE(d, 7 - 2);
   EXPECT_LT(d, 7);
   EXPECT_EQ(pivot.maxStepRatio, 1);

@@ -34,9 +34,15 @@ TEST(Distance, PointsAndPiecesOfAPathAgainstAFace) {
   struct Case {
     double y0, y1, distance;
   } cases[] = {
-      {0, 0, 31},    {0, 20, 11},  {20, 30, 1}, {20, 25, 6}, {25, 27.5, 3.5},
+      {0, 0, 31},
+      {0, 20, 11},
+      {20, 30, 1},
+      {20, 25, 6},
+      {25, 27.5, 3.5},
       // Through the face, inside, and within 0.1 of it: 0.
-      {25, 40, 0},   {35, 35, 0},  {30.95, 30.95, 0},
+      {25, 40, 0},
+      {35, 35, 0},
+      {30.95, 30.95, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.y1);

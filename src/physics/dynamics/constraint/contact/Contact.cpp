@@ -52,8 +52,7 @@ void Contact::attach() noexcept {
 bool Contact::isAvailable() const noexcept { return shape1->parent != nullptr && shape2->parent != nullptr; }
 
 bool Contact::isColliding() const noexcept {
-  return (numContactPoints >= 1 && contactPoint1.impulseN < 0) ||
-         (numContactPoints == 2 && contactPoint2.impulseN < 0);
+  return (numContactPoints >= 1 && contactPoint1.impulseN < 0) || (numContactPoints == 2 && contactPoint2.impulseN < 0);
 }
 
 std::int32_t Contact::numOtherContacts() const noexcept {

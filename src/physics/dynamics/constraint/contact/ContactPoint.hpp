@@ -41,8 +41,7 @@ class ContactPoint final : public Constraint {
   ContactPoint() { type = ConstraintType::Contact; }
 
   // A fresh point: no warm start, impulses 0.
-  void init(Shape& shape1, Shape& shape2, double x, double y, double nx, double ny, double overlap,
-            bool disabled);
+  void init(Shape& shape1, Shape& shape2, double x, double y, double nx, double ny, double overlap, bool disabled);
   // The point continues with new geometry; shapes, bodies and impulses stay.
   void update(double x, double y, double nx, double ny, double overlap, bool disabled);
   // While a flipper body's angular velocity has just changed from a
