@@ -128,6 +128,9 @@ class Model:
                     raise SchemaError("%s: @secret applies to String fields" % f.where)
             if d.kind == "class" and d.base is not None and d.base.shared is False and d.base.header is None:
                 pass
+            for c in d.ctors:
+                if len(c.params) > 64:  # the serializer's bound (kMaxParameters)
+                    raise SchemaError("%s: constructor %s has more than 64 parameters" % (c.where, c.name))
             if d.kind == "value" and isinstance(d.underlying, TParam):
                 raise SchemaError("%s: a value type cannot be its own parameter" % d.where)
 

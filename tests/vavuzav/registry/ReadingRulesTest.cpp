@@ -182,6 +182,8 @@ TEST(SerializedForm, RecordsMapsAndMissingMembers) {
   EXPECT_NO_THROW(nothing.read(R"({"a":1})"));
   // Members that are dropped must still be well-formed JSON.
   EXPECT_NE(stats.failure(R"({"frames":1,"x":[1,{"y":nul}]})").find("invalid JSON"), std::string::npos);
+  // Member names with escapes name the same fields.
+  EXPECT_EQ(stats.read(R"({"fr\u0061mes":4,"is_\u006dvp":false})").frames, 4);
   // A repeated member: the last one holds.
   EXPECT_EQ(stats.read(R"({"frames":1,"frames":2})").frames, 2);
 
