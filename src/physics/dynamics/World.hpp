@@ -13,6 +13,7 @@
 
 #include "physics/dynamics/IWorld.hpp"
 #include "physics/dynamics/ShapeHost.hpp"
+#include "physics/dynamics/SmallWorld.hpp"
 #include "physics/dynamics/WorldBase.hpp"
 #include "physics/dynamics/constraint/joint/Joint.hpp"
 
@@ -64,6 +65,9 @@ class World final : public WorldBase, public IWorld, public ShapeHost {
   std::int32_t numJoints = 0;
   // A static body at the origin without shapes, never in the body list.
   Body dummyStaticBody{0, 0, nullptr, BodyType::Static};
+  // The flippers' prediction world: no gravity until a prediction copies
+  // this world's, the same iteration count.
+  SmallWorld smallWorld{0, 0, numIterations};
 };
 
 }  // namespace physics::dynamics
