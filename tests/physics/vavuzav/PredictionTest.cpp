@@ -126,6 +126,28 @@ TEST(Prediction, ABallFarFromTheFlippersIsNoHitAndStopsWhenTheyStandStill) {
   EXPECT_EQ(track.frames, (std::vector<std::int32_t>{7, 8, 9, 10, 11, 12}));
 }
 
+TEST(Prediction, ABallOnATrackFollowsItUntilItFirstTouchesAFlipper) {
+  // The real ball is far away; the track holds the copy on the left face.
+  Table t(400, 100);
+  std::vector<std::int32_t> frames;
+  const PredictionResult r = Flipper::predictCollision(
+      t.flippers, 0.05, *t.ball,
+      [&](std::int32_t frame) {
+        frames.push_back(frame);
+        return 124.0;
+      },
+      [](std::int32_t) { return 197.0; });
+  EXPECT_TRUE(r.willCollide);
+  // Placed at rest before every step until the rising face met it; a hit
+  // then ends the search long before the flippers stand still.
+  ASSERT_FALSE(frames.empty());
+  EXPECT_LT(frames.size(), 5u);
+  EXPECT_EQ(frames.front(), 0);
+  ASSERT_EQ(r.xs.size(), 2u);
+  EXPECT_LT(r.ys[0], 197);
+  EXPECT_EQ(t.ball->x, 400);
+}
+
 TEST(Prediction, StopsAtOnceWhenNothingCanTurn) {
   {
     Table t;
