@@ -13,6 +13,7 @@
 #include "vavuzav/config/kind/ApiServerKindTools.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
 #include "vavuzav/online/socket/SocketConfig.hpp"
+#include "vavuzav/staticinit/ServerSocketReplayConstants.hpp"
 
 namespace vavuzav {
 
@@ -42,6 +43,8 @@ void runStaticInit() {
 
   common::data::MasterConstants::initStatic();
   asset::path::AssetPathTools::initStatic();
+  // Server, socket and replay constants.
+  staticinit::initServerSocketReplayConstants();
   done = true;
 }
 

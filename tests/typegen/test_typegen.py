@@ -84,7 +84,26 @@ class Refusals(unittest.TestCase):
         ("package p\nrecord R { a : Int @secret }", "@secret applies to String"),
         ("package p\nenum E { A, A }", "repeats a constructor"),
         ("package p\nplaceholder L\nenum E { A(L) }\nrecord R { m : Map<L, Int> }", "map keys"),
+        ("package p\nvalue K : Int { A = 1, A = 2 }", "repeats a constant"),
+        ("package p\nvalue K : Int { A = 1.5 }", "is not a Int"),
+        ("package p\nvalue K : Int { A = 2147483648 }", "outside 32 bits"),
+        ("package p\nvalue K : Int { A = 007 }", "no leading zeros"),
+        ("package p\nvalue K : String { A = 1 }", "is not a String"),
+        ("package p\nvalue K : Bool { A = 1 }", "is not a Bool"),
+        ("package p\nvalue K : Array<Int> { A = 1 }", "named constants need"),
+        ("package p\nvalue K : Int { A = B }", "expected a number"),
     ]
+
+    def test_value_constants_in_declared_order(self):
+        m = model("""
+            package p
+            value K : Int { B = 0x10, A = -16777216, C = 0 }
+            value T : String { X = "a\\"b" }
+            value F : Float { MAX = 9999999999, MIN = 0 }
+        """)
+        k = m.schema.by_short["K"]
+        self.assertEqual([(n, t.text) for n, t in k.constants], [("B", "0x10"), ("A", "-16777216"), ("C", "0")])
+        self.assertEqual([n for n, _ in m.schema.by_short["F"].constants], ["MAX", "MIN"])
 
     def test_schema_errors(self):
         for text, message in self.cases:

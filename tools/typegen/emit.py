@@ -165,8 +165,40 @@ class Emitter:
         s += self.equality(name, "::%s::%s" % (namespace(d.package), name), d)
         if simple:
             s += "  std::string toString() const { return ::lang::show(value); }\n"
+        defs = ""
+        if d.constants:
+            s, defs = self.value_constants(d, s)
         s += "};\n"
-        return s
+        return s + defs
+
+    def value_constants(self, d, s):
+        """The named constants of a value type: a constexpr value of the type
+        for each (a text constant is its std::string_view), and the tables of
+        their names and underlying values in declared order."""
+        name = ident(d.name)
+        u = d.underlying.name
+        n = len(d.constants)
+        raw = {"String": "std::string_view", "Bool": "bool", "Float": "double"}.get(u, "::lang::Int")
+        lits, defs = [], ""
+        for cname, tok in d.constants:
+            if u == "String":
+                lit = cstr(tok.text)
+            elif u == "Bool":
+                lit = tok.text
+            elif u == "Float":
+                lit = repr(float(tok.text))
+            else:
+                lit = str(int(tok.text, 0))
+            lits.append(lit)
+            if u == "String":
+                s += "  static constexpr std::string_view %s = %s;\n" % (ident(cname), lit)
+            else:
+                s += "  static const %s %s;\n" % (name, ident(cname))
+                defs += "inline constexpr %s %s::%s{%s};\n" % (name, name, ident(cname), lit)
+        s += "  static constexpr std::array<std::string_view, %d> kConstantNames{%s};\n" % (
+            n, ", ".join(cstr(c) for c, _ in d.constants))
+        s += "  static constexpr std::array<%s, %d> kConstantValues{%s};\n" % (raw, n, ", ".join(lits))
+        return s, defs
 
     def placeholder_body(self, d):
         name = ident(d.name)

@@ -19,6 +19,10 @@ A schema file declares the serialized types of one area of the client:
       Pair(left : Int, right : Int) # parameter names are optional
     }
     value AppTime : Float           # value type over another type
+    value QuestCategory : Int {     # named constants of a value type over Int, Float, Bool or String
+      MainQuest = 1                 #   (integers in decimal or 0x hexadecimal, texts in quotes)
+      ExQuest = 4
+    }
     value Maybe<T> : Null<T>        # generic value type
     alias Queue = Array<Int>        # another name for a type
     placeholder LoadedData          # not yet described: compiles, cannot be serialized
@@ -42,7 +46,7 @@ class SchemaError(Exception):
     pass
 
 
-_TOKEN = re.compile(r'(#[^\n]*)|("(?:[^"\\\n]|\\.)*")|(@[A-Za-z_]\w*)|([A-Za-z_]\w*(?:\.[A-Za-z_]\w*)*)|([{}<>(),:?=])|(\n)|([ \t\r]+)|(.)')
+_TOKEN = re.compile(r'(#[^\n]*)|("(?:[^"\\\n]|\\.)*")|(@[A-Za-z_]\w*)|([A-Za-z_]\w*(?:\.[A-Za-z_]\w*)*)|(-?(?:0[xX][0-9A-Fa-f]+|\d+(?:\.\d+)?(?:[eE][+-]?\d+)?))|([{}<>(),:?=])|(\n)|([ \t\r]+)|(.)')
 
 
 class Token:
@@ -58,7 +62,7 @@ class Token:
 def tokenize(text, file):
     out, line = [], 1
     for m in _TOKEN.finditer(text):
-        comment, string, attr, ident, punct, newline, space, bad = m.groups()
+        comment, string, attr, ident, number, punct, newline, space, bad = m.groups()
         if newline:
             line += 1
         elif comment or space:
@@ -69,6 +73,8 @@ def tokenize(text, file):
             out.append(Token("attr", attr, file, line))
         elif ident:
             out.append(Token("ident", ident, file, line))
+        elif number:
+            out.append(Token("number", number, file, line))
         elif punct:
             out.append(Token("punct", punct, file, line))
         else:
@@ -105,6 +111,7 @@ class Decl:
         self.base = None        # class: base class name (resolved to Decl later)
         self.ctors = []         # enum
         self.underlying = None  # value, alias
+        self.constants = []     # value: [(name, literal token)] in declared order
         self.header = None      # @handwritten header
         self.shared = False     # @shared
 
@@ -210,6 +217,8 @@ class Parser:
         elif kw.text == "value":
             self.expect("punct", ":")
             d.underlying = self.type_()
+            if self.peek().kind == "punct" and self.peek().text == "{" and d.underlying.members is None:
+                d.constants = self.constants()
         elif kw.text == "alias":
             self.expect("punct", "=")
             d.underlying = self.type_()
@@ -250,6 +259,19 @@ class Parser:
                         self.expect("punct", ")")
                         break
             out.append(Ctor(n.text, params, n.where()))
+            self.accept(",")
+        return out
+
+    def constants(self):
+        self.expect("punct", "{")
+        out = []
+        while not self.accept("}"):
+            n = self.name()
+            self.expect("punct", "=")
+            v = self.next()
+            if v.kind not in ("number", "string") and not (v.kind == "ident" and v.text in ("true", "false")):
+                self.error(v, "expected a number, a text, true or false, found %r" % (v.text or "end of file"))
+            out.append((n.text, v))
             self.accept(",")
         return out
 
@@ -411,8 +433,34 @@ class Schema:
                 names = [c.name for c in d.ctors]
                 if len(set(names)) != len(names):
                     raise SchemaError("%s: %s repeats a constructor" % (d.where, d.name))
+            if d.constants:
+                self.check_constants(d)
             if d.kind == "alias" and d.params:
                 raise SchemaError("%s: an alias is not generic" % d.where)
+
+    def check_constants(self, d):
+        """Named constants stand only on a value type over a built-in scalar,
+        each literal of that scalar's kind; names are unique."""
+        u = d.underlying
+        if d.params or not isinstance(u, TBuiltin) or u.name == "Bytes":
+            raise SchemaError("%s: named constants need a value type over Int, Float, Bool or String" % d.where)
+        names = [n for n, _ in d.constants]
+        if len(set(names)) != len(names):
+            raise SchemaError("%s: %s repeats a constant" % (d.where, d.name))
+        for n, tok in d.constants:
+            ok = {"String": tok.kind == "string",
+                  "Bool": tok.kind == "ident",
+                  "Float": tok.kind == "number" and "x" not in tok.text.lower()}.get(
+                u.name, tok.kind == "number" and re.fullmatch(r"-?(0[xX][0-9A-Fa-f]+|\d+)", tok.text) is not None)
+            if not ok:
+                raise SchemaError("%s: the constant %s of %s is not a %s" % (tok.where(), n, d.name, u.name))
+            if u.name in ("Int", "Int32"):
+                v = int(tok.text, 0) if not tok.text.lstrip("-").startswith("0") or tok.text.lstrip("-") == "0" \
+                    or tok.text.lstrip("-")[:2].lower() == "0x" else None
+                if v is None:
+                    raise SchemaError("%s: %s: an integer has no leading zeros" % (tok.where(), n))
+                if not -2**31 <= v < 2**31:
+                    raise SchemaError("%s: the constant %s of %s is outside 32 bits" % (tok.where(), n, d.name))
 
     def check_optional(self, f, owner):
         if f.optional and not (isinstance(f.type, TLib) and f.type.name == "Null"):
