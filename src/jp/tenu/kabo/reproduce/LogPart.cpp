@@ -5,15 +5,17 @@
 #include "jp/tenu/kabo/reproduce/ReproducePhaseTools.hpp"
 #include "lang/NumberText.hpp"
 #include "lang/Show.hpp"
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
 
 namespace jp::tenu::kabo::reproduce {
 
 namespace {
 std::string recordText(const vavuzav::context::SectionCommandRecord& r) {
-  return "[SectionCommandRecord index: " + lang::intToText(r.i.value) + ", command: " + lang::show(r.c) + "]";
+  return vavuzav::context::SectionCommandRecordTools::toString(r);
 }
+// Enumerations structurally, records by identity (SectionCommandRecordTools).
 bool sameRecord(const vavuzav::context::SectionCommandRecord& a, const vavuzav::context::SectionCommandRecord& b) {
-  return a.i == b.i && a.c == b.c;
+  return vavuzav::context::SectionCommandRecordTools::equals(a, b);
 }
 }  // namespace
 

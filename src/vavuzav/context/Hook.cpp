@@ -1,0 +1,98 @@
+#include "vavuzav/context/Hook.hpp"
+
+#include <utility>
+
+#include "jp/tenu/util/TenuError.hpp"
+#include "lang/NumberText.hpp"
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
+
+namespace vavuzav::context {
+
+using jp::tenu::kabo::reproduce::LogwayKind;
+
+Hook::Hook() {
+  gear.addRunHandler([this] {
+    dispatcher_ = gear.addChild(std::make_shared<input::RootHookDispatcherImpl>(*this));
+  });
+}
+
+void Hook::readyWithDetail(const SectionCommandRecord& record, Handler handler, AliveCheck isDispatcherAlive,
+                           lang::SourcePos factorPos) {
+  if (isSnapshotLoading_) {
+    notifyEvent(record, factorPos);
+    if (handler) handler();
+    return;
+  }
+  reproduce->notifyLogWithHandler(LogwayKind::Ready{record}, std::move(handler), std::move(isDispatcherAlive),
+                                  std::move(factorPos));
+}
+
+void Hook::instantWithDetail(const SectionCommandRecord& record, Handler handler, lang::SourcePos factorPos) {
+  if (isSnapshotLoading_) {
+    notifyEvent(record, factorPos);
+  } else {
+    reproduce->notifyLog(LogwayKind::Instant{record}, std::move(factorPos));
+  }
+  if (handler) handler();
+}
+
+void Hook::notifyEvent(const SectionCommandRecord& record, const lang::SourcePos& factorPos) {
+  if (notifyingEvent_) {
+    throw jp::tenu::util::TenuError(3000, std::string(NOTIFY_IN_NOTIFY) + SectionCommandRecordTools::toString(record),
+                                    factorPos);
+  }
+  notifyingEvent_ = true;
+  // Left set when the logic throws: the shell then rebuilds the whole tree.
+  logic->notifyEvent(record, factorPos);
+  notifyingEvent_ = false;
+}
+
+void Hook::executeEvent(const LogwayKind& logway, const lang::SourcePos& factorPos) {
+  if (const auto* instant = logway.getIf<LogwayKind::Instant>()) {
+    notifyEvent(instant->value, factorPos);
+  } else if (const auto* ready = logway.getIf<LogwayKind::Ready>()) {
+    notifyEvent(ready->value, factorPos);
+  } else {
+    isSnapshotLoading_ = true;
+    logic->setSnapshot(logway.as<LogwayKind::Snapshot>().value, factorPos);
+  }
+}
+
+void Hook::logicSnapshot(const reproduce::SnapshotImpl& snapshot, lang::Int logType, lang::SourcePos factorPos) {
+  if (!reproduce->isInPhase()) {
+    // Only the last request made outside a phase survives.
+    logicSnapshotBook_ = LogicSnapshotBook{snapshot, logType, std::move(factorPos)};
+    return;
+  }
+  applyLogicSnapshot(snapshot, factorPos, logType);
+}
+
+void Hook::applyLogicSnapshot(const reproduce::SnapshotImpl& snapshot, const lang::SourcePos& factorPos,
+                              lang::Int logType) {
+  if (!snapshot.kind.is<reproduce::SnapshotKind::Initialize>()) {
+    const std::string recordLog = reproduce->getDataString();
+    std::string message(AUTO_REPORT);
+    std::string code = "M" + lang::intToText(logType);
+    if (const auto serverError = crashUtil->getServerError()) {
+      auto formatted = crashUtil->formatError(*serverError);
+      message = std::move(formatted.message);
+      code = std::move(formatted.code);
+    }
+    if (devConfig->normalReport) crashUtil->writeLog(message, code, "", recordLog, logType);
+    crashUtil->reportToServer();
+  }
+  reproduce->clear();
+  reproduce->notifyLog(LogwayKind::Snapshot{snapshot}, factorPos);
+}
+
+void Hook::asyncUpdate() {
+  asyncUpdateDispatcher_.execute();
+  if (dispatcher_) dispatcher_->flushBooked();
+  if (logicSnapshotBook_) {
+    LogicSnapshotBook book = std::move(*logicSnapshotBook_);
+    logicSnapshotBook_.reset();
+    applyLogicSnapshot(book.snapshot, book.factorPos, book.logType);
+  }
+}
+
+}  // namespace vavuzav::context

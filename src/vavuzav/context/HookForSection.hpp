@@ -1,0 +1,21 @@
+#pragma once
+// The input gateway as sections see it: its root entrance, through which a
+// section sends whole SectionCommand values (logged with the entrance index
+// -1). The entrance exists once the gateway runs.
+#include <memory>
+#include <string_view>
+
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/input/HookEntrance.hpp"
+
+namespace vavuzav::context {
+
+class HookForSection {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.HookForSection";
+  virtual ~HookForSection() = default;
+  // Null until the gateway runs.
+  virtual std::shared_ptr<input::HookEntrance<SectionCommand>> dispatcher() const = 0;
+};
+
+}  // namespace vavuzav::context

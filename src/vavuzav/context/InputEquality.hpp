@@ -1,0 +1,85 @@
+#pragma once
+// The equality rule of logged inputs over any schema-shaped value (see
+// SectionCommandRecordTools): enumerations and options structurally,
+// numbers, flags, texts and value types by value, everything else (records,
+// containers, byte strings, shared objects) by identity.
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "lang/Box.hpp"
+#include "lang/Enum.hpp"
+#include "lang/Option.hpp"
+
+namespace vavuzav::context::inputEquality {
+
+template <class T>
+struct IsBox : std::false_type {};
+template <class T>
+struct IsBox<lang::Box<T>> : std::true_type {};
+template <class T>
+struct IsOption : std::false_type {};
+template <class T>
+struct IsOption<lang::Option<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
+// A value type: its one underlying value in `value`, no fields of its own.
+template <class T>
+concept ValueType = requires(const T& t) {
+  t.value;
+  T::kTypeName;
+} && !requires(const T& t) { t.tie(); };
+
+template <class T>
+bool same(const T& a, const T& b);
+
+template <class Tuple, std::size_t... I>
+bool sameFields(const Tuple& a, const Tuple& b, std::index_sequence<I...>) {
+  return (same(std::get<I>(a), std::get<I>(b)) && ...);
+}
+
+template <class T>
+bool same(const T& a, const T& b) {
+  if constexpr (lang::TaggedUnion<T>) {
+    if (a.index() != b.index()) return false;
+    return std::visit(
+        [&b](const auto& pa) {
+          using P = std::decay_t<decltype(pa)>;
+          const auto ta = pa.tie();
+          const auto tb = std::get<P>(b.v).tie();
+          using Tuple = std::decay_t<decltype(ta)>;
+          return sameFields(ta, tb, std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+        },
+        a.v);
+  } else if constexpr (IsOption<T>::value) {
+    if (a.isSome() != b.isSome()) return false;
+    return a.isNone() || same(a.get(), b.get());
+  } else if constexpr (IsBox<T>::value) {
+    return same(*a, *b);
+  } else if constexpr (IsOptional<T>::value) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a.has_value() || same(*a, *b);
+  } else if constexpr (std::is_enum_v<T> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    return a == b;
+  } else if constexpr (ValueType<T>) {
+    return same(a.value, b.value);
+  } else if constexpr (IsShared<T>::value) {
+    return a == b;
+  } else {
+    // Records, lists, maps, byte strings: the same object only.
+    return std::addressof(a) == std::addressof(b);
+  }
+}
+
+}  // namespace vavuzav::context::inputEquality

@@ -1,0 +1,30 @@
+#pragma once
+// The text form and the equality of logged inputs.
+//
+// Equality is the one the record/replay log pairs a live Ready input with
+// its recorded copy by: two records are equal when their entrance indexes
+// are equal and their commands are equal. Enumeration values (and options)
+// compare structurally, constructor and parameters, recursively; numbers,
+// flags, texts and value types over them compare by value; records, lists,
+// maps, byte strings and shared objects compare by identity (the same
+// object). So a record inside an input never equals a copy of it read back
+// from a stored log: only inputs made of enumerations, numbers, flags and
+// texts pair across a replay (LogicReady, the asset-load Complete inputs).
+// This is deliberate; see "Input equality" in docs/ARCHITECTURE.md.
+#include <string>
+
+#include "vavuzav/context/SectionCommandRecord.hpp"
+
+namespace vavuzav::context {
+
+class SectionCommandRecordTools {
+ public:
+  // "[SectionCommandRecord index: -1, command: BackButton(0)]".
+  static std::string toString(const SectionCommandRecord& record);
+  static bool equals(const SectionCommandRecord& a, const SectionCommandRecord& b);
+  static bool commandEquals(const SectionCommand& a, const SectionCommand& b);
+  // The constructor's name: "BackButton".
+  static std::string_view constructorName(const SectionCommand& command);
+};
+
+}  // namespace vavuzav::context

@@ -1,0 +1,119 @@
+#pragma once
+// An entrance for one SectionCommand constructor C (its payload struct, such
+// as SectionCommand::GlobalLoading): it wraps every input in C, sends it
+// with the index its provider gave it, and receives through its handler the
+// inputs the logic routes back to it. It registers with the nearest
+// provider above it when its gear runs and leaves the table when disposed;
+// its index is never given again.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "jp/tenu/kabo/core/Absorb.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/context/input/BeforeHookCommandsProcessorImpl.hpp"
+#include "vavuzav/context/input/HookDispatcherForParent.hpp"
+#include "vavuzav/context/input/HookDispatcherProvider.hpp"
+
+namespace vavuzav::context::input {
+
+namespace detail {
+template <class C, class V>
+struct AlternativeIndex;
+template <class C, class... Ts>
+struct AlternativeIndex<C, std::variant<Ts...>> {
+  static constexpr std::size_t value = [] {
+    constexpr bool match[] = {std::is_same_v<C, Ts>...};
+    for (std::size_t k = 0; k < sizeof...(Ts); ++k) {
+      if (match[k]) return k;
+    }
+    return sizeof...(Ts);
+  }();
+};
+}  // namespace detail
+
+// The index of the constructor whose payload is C.
+template <class C>
+inline constexpr std::size_t kConstructorIndexOf = detail::AlternativeIndex<C, SectionCommand::Variant>::value;
+
+template <class C>
+using DispatcherInput = std::remove_cvref_t<decltype(C::value)>;
+
+template <class C>
+class HookDispatcher final : public BeforeHookCommandsProcessorImpl<DispatcherInput<C>>,
+                             public HookDispatcherForParent {
+  static_assert(kConstructorIndexOf<C> < SectionCommand::kCount, "C must be a payload of SectionCommand");
+
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.input.HookDispatcher";
+  using Input = DispatcherInput<C>;
+  using Base = BeforeHookCommandsProcessorImpl<Input>;
+  using typename Base::Handler;
+  using Receiver = std::function<void(const Input&)>;
+
+  explicit HookDispatcher(Receiver handler) : handler_(std::move(handler)) {
+    this->gear.addRunHandler([this] {
+      provider->addDispatcher(*this);
+      this->gear.disposeTask([this] {
+        alive_->disposed = true;
+        provider->removeDispatcher(*this);
+      });
+    });
+  }
+
+  void stop() override {
+    Base::stop();
+    alive_->stopped = true;
+  }
+  void notifyEvent(const SectionCommand& command) override {
+    if (const auto* payload = command.getIf<C>()) {
+      if (handler_) handler_(payload->value);
+    }
+  }
+  void asyncUpdate() override { this->flushBooked(); }
+  std::string_view enumValueName() const override { return SectionCommand::kConstructors[kConstructorIndexOf<C>]; }
+  std::size_t constructorIndex() const override { return kConstructorIndexOf<C>; }
+  // The index the provider gave (ClientError 1812 before the gear runs).
+  lang::Int index() const { return registered().getDispatcherIndex(*this); }
+  std::string toString() const override { return "[HookDispatcher " + std::string(enumValueName()) + "]"; }
+
+ protected:
+  bool canApplyNow() const override { return registered().canNotifyEvent(); }
+  void applyReadyWithDetail(const Input& input, Handler handler, const lang::SourcePos& pos) override {
+    // The test outlives the dispatcher (a replay may hold it), so it reads
+    // a shared state, not the dispatcher.
+    registered().readyWithDetail(SectionCommand{C{input}}, *this, std::move(handler),
+                              [alive = alive_] { return !alive->stopped && !alive->disposed; }, pos);
+  }
+  void applyInstantWithDetail(const Input& input, Handler handler, const lang::SourcePos& pos) override {
+    registered().instantWithDetail(SectionCommand{C{input}}, *this, std::move(handler), pos);
+  }
+
+ private:
+  // The provider, once the gear has been prepared; sending through a
+  // dispatcher that is not in the tree yet is refused like an unregistered one.
+  HookDispatcherProvider& registered() const {
+    if (!provider) {
+      throw vavuzav::error::ClientError(1812, std::string(HookDispatcherProvider::NOT_REGISTERED));
+    }
+    return *provider;
+  }
+  struct Alive {
+    bool stopped = false;
+    bool disposed = false;
+  };
+  Receiver handler_;
+  std::shared_ptr<Alive> alive_ = std::make_shared<Alive>();
+  jp::tenu::kabo::core::Absorb<HookDispatcherProvider> provider{this->gear};
+};
+
+template <class C>
+using HookDispatcherPtr = std::shared_ptr<HookDispatcher<C>>;
+
+}  // namespace vavuzav::context::input

@@ -1,0 +1,36 @@
+// The gateway's per-frame flush over many providers and dispatchers
+// allocates nothing once running.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "support/HookHarness.hpp"
+#include "vavuzav/context/input/HookDispatcher.hpp"
+#include "vavuzav/support/CountingAllocator.hpp"
+
+namespace {
+
+using vavuzav::context::SectionCommand;
+using vavuzav::context::input::HookDispatcher;
+using vavuzav::context::input::HookDispatcherProvider;
+
+TEST(FlushAllocation, AFrameFlushOfAThousandProvidersAllocatesNothing) {
+  vztest::HookHarness h;
+  h.begin();
+  std::vector<std::shared_ptr<HookDispatcher<SectionCommand::BackButton>>> dispatchers;
+  for (int i = 0; i < 1000; ++i) {
+    auto provider = h.logic().add(std::make_shared<HookDispatcherProvider>());
+    dispatchers.push_back(provider->gearOutside().getImplement().addChild(
+        provider->createHookDispatcher<SectionCommand::BackButton>(nullptr)));
+  }
+  dispatchers[3]->stop();
+  h.hook().asyncUpdate();
+  {
+    vztest::AllocationWindow window;
+    for (int frame = 0; frame < 50; ++frame) h.hook().asyncUpdate();
+    EXPECT_EQ(window.allocations(), 0u);
+  }
+}
+
+}  // namespace
