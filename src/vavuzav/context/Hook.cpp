@@ -11,6 +11,15 @@ namespace vavuzav::context {
 using jp::tenu::kabo::reproduce::LogwayKind;
 
 Hook::Hook() {
+  // The controller and the logic hold the gateway too (by injection): let
+  // go of them when disposed so that the rebuilt tree does not keep the
+  // old one alive.
+  gear.disposeTask([this] {
+    reproduce.set(nullptr);
+    logic.set(nullptr);
+    devConfig.set(nullptr);
+    crashUtil.set(nullptr);
+  });
   gear.addRunHandler([this] {
     dispatcher_ = gear.addChild(std::make_shared<input::RootHookDispatcherImpl>(*this));
   });

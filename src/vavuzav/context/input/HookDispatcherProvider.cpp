@@ -14,7 +14,11 @@ HookDispatcherProvider::HookDispatcherProvider() : note_({vavuzav::NoteTag::Canc
   tableIndex_.fill(-1);
   gear.addRunHandler([this] {
     asyncUpdateKey_ = hook->asyncUpdateDispatcher().add([this] { asyncUpdateChildren(); });
-    gear.disposeTask([this] { hook->asyncUpdateDispatcher().remove(asyncUpdateKey_); });
+    gear.disposeTask([this] {
+      hook->asyncUpdateDispatcher().remove(asyncUpdateKey_);
+      // The gateway reaches this provider's owner: do not keep it alive.
+      hook.set(nullptr);
+    });
   });
 }
 
