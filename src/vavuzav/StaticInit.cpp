@@ -13,6 +13,7 @@
 #include "vavuzav/config/kind/ApiServerKindTools.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
 #include "vavuzav/online/socket/SocketConfig.hpp"
+#include "vavuzav/staticinit/MasterCatalogue.hpp"
 #include "vavuzav/staticinit/ServerSocketReplayConstants.hpp"
 
 namespace vavuzav {
@@ -43,6 +44,8 @@ void runStaticInit() {
 
   common::data::MasterConstants::initStatic();
   asset::path::AssetPathTools::initStatic();
+  // The master table catalogue.
+  staticinit::initMasterCatalogue();
   // Server, socket and replay constants.
   staticinit::initServerSocketReplayConstants();
   done = true;

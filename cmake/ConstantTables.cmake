@@ -1,0 +1,23 @@
+# The large constant tables of the start-up routine (the master table
+# catalogue, the button records) are data under data/; tools/constgen writes
+# their C++ into <build>/generated at build time.
+#
+# vz_constant_table(KIND source OUTPUTS files...) -> appends the outputs to
+#   VZ_CONST_TABLE_OUTPUTS; add them to the library that includes them.
+set(VZ_CONSTGEN ${CMAKE_SOURCE_DIR}/tools/constgen/constgen.py)
+file(GLOB VZ_CONSTGEN_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/constgen/*.py)
+set(VZ_CONST_TABLE_OUTPUTS "")
+
+function(vz_constant_table kind source target)
+  cmake_parse_arguments(C "" "" "OUTPUTS" ${ARGN})
+  add_custom_command(
+    OUTPUT ${C_OUTPUTS}
+    COMMAND ${VZ_PYTHON} -B ${VZ_CONSTGEN} ${kind} ${CMAKE_SOURCE_DIR}/${source} ${target}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${source} ${VZ_CONSTGEN_FILES}
+    COMMENT "Generating constant tables (${kind})"
+    VERBATIM)
+  set(VZ_CONST_TABLE_OUTPUTS ${VZ_CONST_TABLE_OUTPUTS} ${C_OUTPUTS} PARENT_SCOPE)
+endfunction()
+
+set(_ms ${VZ_GENERATED_DIR}/vavuzav/master/generated/MasterSummaryRows.hpp)
+vz_constant_table(master-summary data/master_summary.txt ${_ms} OUTPUTS ${_ms})

@@ -1,0 +1,48 @@
+"""Writes the C++ of the client's large constant tables from their one
+declarative source under data/.
+
+    constgen.py master-summary data/master_summary.txt OUT.hpp
+    constgen.py buttons data/button_configs.txt OUT_DIR
+
+A fault in a source names its line and fails the build.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import master_summary  # noqa: E402
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main(argv):
+    if len(argv) != 4:
+        sys.stderr.write(__doc__)
+        return 2
+    kind, source, out = argv[1:]
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    try:
+        if kind == "master-summary":
+            write(out, master_summary.emit(master_summary.read(text, source)))
+        elif kind == "buttons":
+            import buttons
+            for name, body in buttons.emit(buttons.read(text, source)).items():
+                write(os.path.join(out, name), body)
+        else:
+            sys.stderr.write("unknown table kind: %s\n" % kind)
+            return 2
+    except (master_summary.CatalogueError, ValueError) as e:
+        sys.stderr.write("constgen: %s\n" % e)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
