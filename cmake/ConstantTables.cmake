@@ -21,3 +21,16 @@ endfunction()
 
 set(_ms ${VZ_GENERATED_DIR}/vavuzav/master/generated/MasterSummaryRows.hpp)
 vz_constant_table(master-summary data/master_summary.txt ${_ms} OUTPUTS ${_ms})
+
+# The button records: their two record types and one header and source per
+# class of records (the list is asked of the generator at configure time).
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/button_configs.txt)
+execute_process(
+  COMMAND ${VZ_PYTHON} -B ${VZ_CONSTGEN} list-buttons ${CMAKE_SOURCE_DIR}/data/button_configs.txt ${VZ_GENERATED_DIR}
+  OUTPUT_VARIABLE _buttons RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "constgen list-buttons failed")
+endif()
+string(STRIP "${_buttons}" _buttons)
+string(REPLACE "\n" ";" _buttons "${_buttons}")
+vz_constant_table(buttons data/button_configs.txt ${VZ_GENERATED_DIR} OUTPUTS ${_buttons})

@@ -13,6 +13,8 @@
 #include "vavuzav/config/kind/ApiServerKindTools.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
 #include "vavuzav/online/socket/SocketConfig.hpp"
+#include "vavuzav/scene/debug/soundTest/panel/SoundTestContentsConfig.hpp"
+#include "vavuzav/staticinit/ButtonConstants.hpp"
 #include "vavuzav/staticinit/MasterCatalogue.hpp"
 #include "vavuzav/staticinit/ServerSocketReplayConstants.hpp"
 
@@ -48,6 +50,10 @@ void runStaticInit() {
   staticinit::initMasterCatalogue();
   // Server, socket and replay constants.
   staticinit::initServerSocketReplayConstants();
+  // Button defaults, the debug screens' records, then the presets.
+  staticinit::initButtonDefaults();
+  scene::debug::soundTest::panel::SoundTestContentsConfig::initStatic();
+  staticinit::initButtonPresets();
   done = true;
 }
 

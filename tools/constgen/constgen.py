@@ -3,6 +3,7 @@ declarative source under data/.
 
     constgen.py master-summary data/master_summary.txt OUT.hpp
     constgen.py buttons data/button_configs.txt OUT_DIR
+    constgen.py list-buttons data/button_configs.txt OUT_DIR   (the files it writes)
 
 A fault in a source names its line and fails the build.
 """
@@ -31,6 +32,10 @@ def main(argv):
     try:
         if kind == "master-summary":
             write(out, master_summary.emit(master_summary.read(text, source)))
+        elif kind == "list-buttons":
+            import buttons
+            for name in sorted(buttons.emit(buttons.read(text, source))):
+                print(os.path.join(out, name))
         elif kind == "buttons":
             import buttons
             for name, body in buttons.emit(buttons.read(text, source)).items():

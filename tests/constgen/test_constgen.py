@@ -1,0 +1,78 @@
+"""The constant-table generators' refusals: a fault in a source fails the
+build naming its line."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "constgen"))
+
+import buttons  # noqa: E402
+import master_summary  # noqa: E402
+
+FIELDS = """fields background
+  backgroundKind Int
+  downScale Float
+fields content
+  text String
+  iconHFlip Bool
+class a.Defaults
+background common: backgroundKind=5
+content base: text="x"
+"""
+
+
+class MasterSummaryRows(unittest.TestCase):
+    def test_class_rule_and_order(self):
+        rows = master_summary.read("/shop/recurit_medal_exchange\n/ability/ability_soul iosbundled\n", "t")
+        self.assertEqual([r[0] for r in rows], ["vavuzav.master.generated.AbilitySoulTable",
+                                                "vavuzav.master.generated.RecuritMedalExchangeTable"])
+        self.assertEqual(rows[0][2:], (False, True))
+
+    def test_refusals(self):
+        cases = [
+            ("/ability/ability2\n", "t:1: '/ability/ability2' is not a master path"),
+            ("/a/b/c/d/e\n", "is not a master path"),
+            ("/ability\n", "is not a master path"),
+            ("/a/x\n/a/x\n", "t:2: /a/x is listed twice"),
+            ("/a/x_y\n/b/x_y\n", "t:2: /b/x_y names the class of /a/x_y again"),
+            ("/a/x packaged\n", "unknown or repeated part"),
+            ("/a/x bundled bundled\n", "unknown or repeated part"),
+        ]
+        for text, message in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(master_summary.CatalogueError) as cm:
+                    master_summary.read(text, "t")
+                self.assertIn(message, str(cm.exception))
+
+
+class ButtonRecords(unittest.TestCase):
+    def test_parts_and_sharing(self):
+        t = buttons.read(FIELDS + "class a.Presets\nBox b = background = common; content < base iconHFlip=true\n", "t")
+        preset = t.classes[1][1][0]
+        self.assertTrue(preset.parts["background"].shared)
+        self.assertEqual(preset.parts["content"].fields, {"iconHFlip": True})
+
+    def test_refusals(self):
+        cases = [
+            ("background x < nowhere", "no background record nowhere"),
+            ("background x < base", "no background record base"),
+            ("background y: text=\"a\"", "text is not a field of a background record"),
+            ("background y: backgroundKind=1.5", "not an integer"),
+            ("content y: text=plain", "a text is quoted"),
+            ("content y: iconHFlip=1", "not a boolean"),
+            ("background common: backgroundKind=1", "exists already"),
+            ("Box z = content < base", "a style has a background"),
+            ("Box z = background < common; background < common", "two background parts"),
+            ("Wheel z = background < common", "unknown form"),
+        ]
+        for line, message in cases:
+            with self.subTest(line=line):
+                with self.assertRaises(ValueError) as cm:
+                    buttons.read(FIELDS + line + "\n", "t")
+                self.assertIn(message, str(cm.exception))
+                self.assertIn("t:10:", str(cm.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
