@@ -1,0 +1,23 @@
+#pragma once
+// The currency of a store product: its locale id (a language and region
+// tag, "@currency=" and the ISO 4217 code) without everything up to and
+// including "@currency=".
+#include <regex>
+#include <string_view>
+
+#include "vavuzav/common/data/currency/Iso4217Currency.hpp"
+
+namespace vavuzav::common::data::currency {
+
+struct Iso4217CurrencyTools {
+  static constexpr std::string_view kTypeName = "vavuzav.common.data.currency.Iso4217CurrencyTools";
+  static constexpr std::string_view MATCH_WITHOUT_CURRENCY_PATTERN = ".+@currency=";
+
+  // Built by the start-up routine.
+  static const std::regex& matchWithoutCurrencyRegex() noexcept;
+  // The code of a locale id; ClientError 4508 when it names none.
+  static Iso4217Currency currencyOf(std::string_view localeId);
+  static void initStatic();
+};
+
+}  // namespace vavuzav::common::data::currency
