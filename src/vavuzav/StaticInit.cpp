@@ -15,6 +15,7 @@
 #include "vavuzav/online/socket/SocketConfig.hpp"
 #include "vavuzav/scene/debug/soundTest/panel/SoundTestContentsConfig.hpp"
 #include "vavuzav/staticinit/ButtonConstants.hpp"
+#include "vavuzav/staticinit/DialogConstants.hpp"
 #include "vavuzav/staticinit/GameRuleConstants.hpp"
 #include "vavuzav/staticinit/MasterCatalogue.hpp"
 #include "vavuzav/staticinit/ServerSocketReplayConstants.hpp"
@@ -49,6 +50,8 @@ void runStaticInit() {
   asset::path::AssetPathTools::initStatic();
   // Game-rule constants.
   staticinit::initGameRuleConstants();
+  // Dialog kinds and the CSV writer.
+  staticinit::initDialogConstants();
   // The master table catalogue.
   staticinit::initMasterCatalogue();
   // Server, socket and replay constants.

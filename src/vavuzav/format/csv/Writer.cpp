@@ -1,0 +1,42 @@
+#include "vavuzav/format/csv/Writer.hpp"
+
+#include <optional>
+
+namespace vavuzav::format::csv {
+
+namespace {
+std::optional<std::regex> specialChar_;
+}
+
+const std::regex& Writer::specialChar() noexcept { return *specialChar_; }
+
+void Writer::initStatic() { specialChar_.emplace(std::string(SPECIAL_CHAR_PATTERN), std::regex::ECMAScript); }
+
+std::string Writer::field(std::string_view text) {
+  if (!std::regex_search(text.begin(), text.end(), specialChar())) return std::string(text);
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+std::string Writer::row(const std::vector<std::string>& fields) {
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += ',';
+    out += field(fields[i]);
+  }
+  out += '\n';
+  return out;
+}
+
+std::string Writer::rows(const std::vector<std::vector<std::string>>& table) {
+  std::string out;
+  for (const auto& r : table) out += row(r);
+  return out;
+}
+
+}  // namespace vavuzav::format::csv
