@@ -14,6 +14,7 @@
 #include "vavuzav/config/setting/Settings.hpp"
 #include "vavuzav/online/socket/SocketConfig.hpp"
 #include "vavuzav/scene/debug/soundTest/panel/SoundTestContentsConfig.hpp"
+#include "vavuzav/staticinit/BattleSceneConstants.hpp"
 #include "vavuzav/staticinit/ButtonConstants.hpp"
 #include "vavuzav/staticinit/DialogConstants.hpp"
 #include "vavuzav/staticinit/GameRuleConstants.hpp"
@@ -56,6 +57,8 @@ void runStaticInit() {
   staticinit::initMasterCatalogue();
   // Server, socket and replay constants.
   staticinit::initServerSocketReplayConstants();
+  // Battle scene constants.
+  staticinit::initBattleSceneConstants();
   // Button defaults, the debug screens' records, then the presets.
   staticinit::initButtonDefaults();
   scene::debug::soundTest::panel::SoundTestContentsConfig::initStatic();
