@@ -144,6 +144,7 @@ FieldScene::FieldScene(const FieldDesc& field) : script_(field) {
       auto a = std::make_unique<physics::vavuzav::FlipperAdjuster>(static_cast<std::int32_t>(d.adjuster->r.size()),
                                                                    static_cast<std::int32_t>(d.adjuster->theta.size()));
       configureAdjuster(*a, *d.adjuster);
+      adjusterNote_.prepare(*a);
       flipper->adjuster = a.get();
       adjusters_.push_back(std::move(a));
     }

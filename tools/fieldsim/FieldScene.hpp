@@ -20,6 +20,7 @@
 #include "physics/vavuzav/Flipper.hpp"
 #include "physics/vavuzav/FlipperAdjuster.hpp"
 #include "physics/vavuzav/PredictionResult.hpp"
+#include "vavuzav/scene/battle/battle/FlipperAdjusterNote.hpp"
 
 namespace fieldsim {
 
@@ -68,6 +69,8 @@ class FieldScene {
 
   std::vector<std::unique_ptr<physics::collision::shape::Shape>> shapes_;
   std::vector<std::unique_ptr<physics::dynamics::Body>> ownedBodies_;
+  // The battle's own log and length for every tuning table.
+  vavuzav::scene::battle::battle::FlipperAdjusterNote adjusterNote_;
   std::vector<std::unique_ptr<physics::vavuzav::FlipperAdjuster>> adjusters_;
   std::unique_ptr<physics::dynamics::World> world_;
   std::vector<std::unique_ptr<physics::vavuzav::Flipper>> ownedFlippers_;

@@ -6,10 +6,7 @@
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
 #include "physics/vavuzav/Flipper.hpp"
-#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
-#include "vavuzav/config/core/DevConfig.hpp"
-#include "vavuzav/scene/battle/battle/BattleConstants.hpp"
 
 namespace physics::vavuzav {
 
@@ -73,8 +70,7 @@ FlipperAdjuster::FlipperAdjuster(std::int32_t rDetails, std::int32_t thetaDetail
       targetAngles(rAxis.size(), std::vector<double>(thetaAxis.size(), 0.0)),
       angleAdjustmentCoefficients(rAxis.size(), std::vector<double>(thetaAxis.size(), 0.0)),
       velocityAdjustmentCoefficients(rAxis.size(), std::vector<VelocityAdjustmentCoefficient>(
-                                                       thetaAxis.size(), VelocityAdjustmentCoefficient(1, 0))),
-      note({::vavuzav::NoteTag::FlipperAjust}) {}
+                                                       thetaAxis.size(), VelocityAdjustmentCoefficient(1, 0))) {}
 
 namespace {
 void checkSample(std::int32_t row, std::int32_t column, std::int32_t rows, std::int32_t columns) {
@@ -117,13 +113,10 @@ FlipperAdjustment FlipperAdjuster::interpolateData(double dx, double dy, const F
   interpolatedVelocityAdjustmentOffset =
       blendBy(velocityAdjustmentCoefficients, rb, tb, [](const VelocityAdjustmentCoefficient& c) { return c.offset; });
 
-  // Only while the detail flag is off, not while it is on: the flag's
-  // long-standing sense, kept as it is.
-  if (!::vavuzav::config::core::DevConfig::BattleDetailLog && note.display()) {
-    using ::vavuzav::scene::battle::battle::BattleConstants;
+  if (log != nullptr && log->wanted()) {
     const double rIndex = static_cast<double>(rb.lower) + rb.fraction;
     const double degrees = std::floor(interpolatedTargetAngle / kPi * 180 + 0.5);
-    note.log("Asjust " + text(round2(r / BattleConstants::FLIPPER_LENGTH)) + "(" + text(round2(rIndex)) + ")\tangle=[" +
+    log->write("Asjust " + text(round2(r / flipperLength)) + "(" + text(round2(rIndex)) + ")\tangle=[" +
              text(degrees) + ",\t" + text(round2(interpolatedAngleAdjustmentCoefficient)) +
              "]\tvScale=" + text(round2(interpolatedVelocityAdjustmentScale)) +
              "\tvOffset=" + text(round2(interpolatedVelocityAdjustmentOffset)) + "\t\t");

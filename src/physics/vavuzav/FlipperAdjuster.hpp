@@ -10,13 +10,14 @@
 // table. The owner writes the two ascending axes (`rAxis`, theta in
 // [0, 2 pi) in `thetaAxis`) and the samples once after construction; every
 // list has its final length from construction on, so an interpolation
-// allocates nothing beyond its debug line, which is built only when it is
-// written.
+// allocates nothing beyond its debug line, which is built only when a log
+// is set and wants it. The line gives the ball's distance as a fraction of
+// `flipperLength`; both are the owner's to set.
 #include <cstdint>
 #include <vector>
 
-#include "jp/tenu/util/Note.hpp"
 #include "physics/vavuzav/IFlipperAdjuster.hpp"
+#include "physics/vavuzav/IFlipperAdjusterLog.hpp"
 #include "physics/vavuzav/VelocityAdjustmentCoefficient.hpp"
 
 namespace physics::vavuzav {
@@ -49,7 +50,10 @@ class FlipperAdjuster final : public IFlipperAdjuster {
   double interpolatedVelocityAdjustmentScale = 0;
   double interpolatedVelocityAdjustmentOffset = 0;
 
-  jp::tenu::util::Note note;
+  // Where the debug line goes; none writes no line. Not owned.
+  IFlipperAdjusterLog* log = nullptr;
+  // The length the line's distance is measured in.
+  double flipperLength = 1;
 };
 
 }  // namespace physics::vavuzav

@@ -3,13 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "physics/support/Errors.hpp"
 #include "physics/vavuzav/Flipper.hpp"
 #include "physics/vavuzav/FlipperAdjuster.hpp"
-#include "support/NoteCapture.hpp"
-#include "vavuzav/NoteTag.hpp"
-#include "vavuzav/config/core/DevConfig.hpp"
 
 namespace physics::vavuzav {
 namespace {
@@ -61,9 +59,7 @@ FlipperAdjuster tuned() {
 
 class FlipperAdjusterTest : public ::testing::Test {
  protected:
-  // No log output in the numeric tests.
   FlipperAdjusterTest() { plainFrame(frame); }
-  vztest::NoteCapture capture;
   Flipper frame;
 };
 
@@ -160,14 +156,16 @@ TEST_F(FlipperAdjusterTest, MisuseIsRefused) {
   EXPECT_TRUE(std::isnan(t.interpolatedVelocityAdjustmentScale));
 }
 
-class FlipperAdjusterLogTest : public ::testing::Test {
- protected:
-  void SetUp() override { jp::tenu::util::Note::setTags({}, {}); }
-  void TearDown() override { ::vavuzav::config::core::DevConfig::BattleDetailLog = false; }
-  vztest::NoteCapture capture;
+// Collects the lines an adjuster writes; `wanted` says whether it takes
+// any.
+struct LineLog : IFlipperAdjusterLog {
+  bool wanted() const override { return open; }
+  void write(const std::string& line) override { lines.push_back(line); }
+  bool open = true;
+  std::vector<std::string> lines;
 };
 
-TEST_F(FlipperAdjusterLogTest, WritesTheRoundedLineOnlyWhileTheDetailFlagIsOff) {
+TEST(FlipperAdjusterLogTest, WritesTheRoundedLineToItsLogInFlipperLengths) {
   Flipper frame;
   plainFrame(frame);
   FlipperAdjuster a(2, 1);
@@ -179,26 +177,19 @@ TEST_F(FlipperAdjusterLogTest, WritesTheRoundedLineOnlyWhileTheDetailFlagIsOff) 
   a.setAngleAdjustmentCoefficient(1, 0, 0);
   a.setVelocityAdjustmentCoefficient(0, 0, 1.5, 0);
   a.setVelocityAdjustmentCoefficient(1, 0, 1, 1);
-  // r = 64: half the flipper length, half way from row 0 to row 1; the
-  // angle 22.5 and the coefficient 0.125 round up.
+  // No log: nothing is written anywhere.
   a.interpolateData(64, 0, frame);
-  ASSERT_EQ(capture.lines.size(), 1u);
-  EXPECT_EQ(capture.lines[0].text,
-            "[Note]Asjust 0.5(0.5)\tangle=[23,\t0.13]\tvScale=1.25\tvOffset=0.5\t\t <FlipperAjust>");
-
-  ::vavuzav::config::core::DevConfig::BattleDetailLog = true;
+  LineLog log;
+  a.log = &log;
+  a.flipperLength = 32;
+  // r = 64: two flipper lengths, half way from row 0 to row 1; the angle
+  // 22.5 and the coefficient 0.125 round up.
   a.interpolateData(64, 0, frame);
-  EXPECT_EQ(capture.lines.size(), 1u);
-}
-
-TEST(FlipperAdjusterHiddenLogTest, WritesNothingWhenTheTagIsHidden) {
-  vztest::NoteCapture capture;
-  jp::tenu::util::Note::setTags({}, {::vavuzav::NoteTag::FlipperAjust});
-  Flipper frame;
-  plainFrame(frame);
-  FlipperAdjuster a(1, 1);
-  a.interpolateData(1, 0, frame);
-  EXPECT_TRUE(capture.lines.empty());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0], "Asjust 2(0.5)\tangle=[23,\t0.13]\tvScale=1.25\tvOffset=0.5\t\t");
+  log.open = false;
+  a.interpolateData(64, 0, frame);
+  EXPECT_EQ(log.lines.size(), 1u);
 }
 
 }  // namespace

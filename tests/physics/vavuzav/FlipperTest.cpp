@@ -12,7 +12,6 @@
 #include "physics/support/Field.hpp"
 #include "physics/vavuzav/Flipper.hpp"
 #include "physics/vavuzav/FlipperAdjuster.hpp"
-#include "support/NoteCapture.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
 
 namespace physics::vavuzav {
@@ -233,7 +232,6 @@ struct Strike {
 };
 
 TEST(Flipper, AStrikeBendsTheBallsVelocityThroughTheTuningTables) {
-  vztest::NoteCapture quiet;
   // Whatever the ball's place: leave straight along the target (20 degrees
   // toward -x from straight up) at 1.5 times the normal speed plus 2.
   FlipperAdjuster adjuster(1, 1);

@@ -15,15 +15,16 @@ using Contact = dynamics::constraint::contact::Contact;
 using shape::ShapeCircle;
 using shape::ShapeFlipper;
 
-double query(const ShapeCircle& ball, const ShapeFlipper& flipper) {
-  return Distance::gjkDistance(ball.x, ball.y, ball.x, ball.y, flipper, Distance::Pose::Present, flipper.x, flipper.y);
+Distance::Result query(const ShapeCircle& ball, const ShapeFlipper& flipper) {
+  return Distance::gjk(ball.x, ball.y, ball.x, ball.y, flipper, Distance::Pose::Present, flipper.x, flipper.y);
 }
 
-// The contact from the closest points of the query that answered d.
-void write(Contact& contact, const ShapeCircle& ball, double reach, double d, bool flipped) {
+// The contact from the closest points of the query.
+void write(Contact& contact, const ShapeCircle& ball, double reach, const Distance::Result& q, bool flipped) {
+  const double d = q.distance;
   const double inv = 1 / d;
-  const double nx = (Distance::out2.x - Distance::out1.x) * inv;
-  const double ny = (Distance::out2.y - Distance::out1.y) * inv;
+  const double nx = (q.onCore.x - q.onSegment.x) * inv;
+  const double ny = (q.onCore.y - q.onSegment.y) * inv;
   const double px = ball.x + nx * ball.radius;
   const double py = ball.y + ny * ball.radius;
   if (flipped) {
@@ -43,18 +44,20 @@ void CircleFlipperDetector::detect(Shape& shape1, Shape& shape2, Contact& contac
   const double reach = ball.radius + flipper.roundRadius;
 
   flipper.interpolateShapeAngle(0, 0);
-  const double d0 = query(ball, flipper);
+  const Distance::Result q0 = query(ball, flipper);
+  const double d0 = q0.distance;
   // Inside the core (or within 0.1 of it) at the start angle: no contact.
-  // A query that did not settle (-1) left no closest points of its own, so
-  // it gives no contact either.
+  // A query that did not settle (-1) has no closest points, so it gives no
+  // contact either.
   if (d0 <= 0) return;
   if (d0 < reach) {
-    write(contact, ball, reach, d0, flipped);
+    write(contact, ball, reach, q0, flipped);
     return;
   }
 
   flipper.interpolateShapeAngle(0, 1);
-  double d = query(ball, flipper);
+  Distance::Result q = query(ball, flipper);
+  double d = q.distance;
   if (d > reach) return;
 
   double lo = 0;
@@ -62,7 +65,8 @@ void CircleFlipperDetector::detect(Shape& shape1, Shape& shape2, Contact& contac
   for (std::int32_t i = 0; i < CCD_MAX_ITERATIONS; ++i) {
     const double t = (lo + hi) * 0.5;
     flipper.interpolateShapeAngle(0, t);
-    d = query(ball, flipper);
+    q = query(ball, flipper);
+    d = q.distance;
     if (d < reach - CCD_SLOP) {
       hi = t;
     } else if (d < reach) {
@@ -73,7 +77,8 @@ void CircleFlipperDetector::detect(Shape& shape1, Shape& shape2, Contact& contac
   }
   flipper.interpolateShapeAngle(0, 1);
   // 0 (inside) and -1 (unsettled) are not above the bound.
-  if (0.00001 < d && d < reach) write(contact, ball, reach, d, flipped);
+  // The closest points are those of the last query, at angle t.
+  if (0.00001 < d && d < reach) write(contact, ball, reach, q, flipped);
 }
 
 void CircleFlipperDetector::CCD(Shape& shape1, Shape& shape2) {

@@ -68,12 +68,13 @@ void CircleRectDetector::detect(Shape& shape1, Shape& shape2, Contact& contact) 
   contact.numContactInfo = 0;
   const auto& c = static_cast<const ShapeCircle&>(flipped ? shape2 : shape1);
   const auto& rect = static_cast<const ShapeRect&>(flipped ? shape1 : shape2);
-  const double d = convex::centreDistance(c, rect);
+  const Distance::Result q = convex::centreDistance(c, rect);
+  const double d = q.distance;
   if (d == 0) {
     penetrate(contact, c, rect, flipped);
   } else if (d > 0 && d < c.radius) {
-    // An unsettled query (-1) left no closest points of its own: no contact.
-    convex::writeFromClosestPoints(contact, c, d, flipped);
+    // An unsettled query (-1) has no closest points: no contact.
+    convex::writeFromClosestPoints(contact, c, q, flipped);
   }
 }
 

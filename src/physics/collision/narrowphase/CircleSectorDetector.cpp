@@ -60,12 +60,13 @@ void CircleSectorDetector::detect(Shape& shape1, Shape& shape2, Contact& contact
   contact.numContactInfo = 0;
   const auto& c = static_cast<const ShapeCircle&>(flipped ? shape2 : shape1);
   const auto& sector = static_cast<const ShapeSector&>(flipped ? shape1 : shape2);
-  const double d = convex::centreDistance(c, sector);
+  const Distance::Result q = convex::centreDistance(c, sector);
+  const double d = q.distance;
   if (d == 0) {
     penetrate(contact, c, sector, flipped);
   } else if (d > 0 && d < c.radius) {
-    // An unsettled query (-1) left no closest points of its own: no contact.
-    convex::writeFromClosestPoints(contact, c, d, flipped);
+    // An unsettled query (-1) has no closest points: no contact.
+    convex::writeFromClosestPoints(contact, c, q, flipped);
   }
 }
 

@@ -21,19 +21,19 @@ inline void write(dynamics::constraint::contact::Contact& contact, const shape::
   contact.numContactInfo = 1;
 }
 
-// The distance from the circle's centre to the shape's core at its present
-// pose.
-inline double centreDistance(const shape::ShapeCircle& c, const shape::Shape& s) {
-  return Distance::gjkDistance(c.x, c.y, c.x, c.y, s, Distance::Pose::Present, s.x, s.y);
+// The distance query from the circle's centre to the shape's core at its
+// present pose.
+inline Distance::Result centreDistance(const shape::ShapeCircle& c, const shape::Shape& s) {
+  return Distance::gjk(c.x, c.y, c.x, c.y, s, Distance::Pose::Present, s.x, s.y);
 }
 
-// The contact of a circle clear of the core at distance d (0 < d < radius)
-// from the query's closest points.
+// The contact of a circle clear of the core at the query's distance d
+// (0 < d < radius), from its closest points.
 inline void writeFromClosestPoints(dynamics::constraint::contact::Contact& contact, const shape::ShapeCircle& c,
-                                   double d, bool flipped) {
+                                   const Distance::Result& q, bool flipped) {
+  const double d = q.distance;
   const double inv = 1 / d;
-  write(contact, c, (Distance::out2.x - Distance::out1.x) * inv, (Distance::out2.y - Distance::out1.y) * inv,
-        c.radius - d, flipped);
+  write(contact, c, (q.onCore.x - q.onSegment.x) * inv, (q.onCore.y - q.onSegment.y) * inv, c.radius - d, flipped);
 }
 
 }  // namespace physics::collision::narrowphase::convex

@@ -29,21 +29,20 @@ class Query {
   SimplexVertex support(double dx, double dy) const {
     SimplexVertex v;
     if ((p1x_ - p0x_) * dx + (p1y_ - p0y_) * dy > 0) {
-      Distance::tmp1.x = p1x_;
-      Distance::tmp1.y = p1y_;
+      v.ax = p1x_;
+      v.ay = p1y_;
     } else {
-      Distance::tmp1.x = p0x_;
-      Distance::tmp1.y = p0y_;
+      v.ax = p0x_;
+      v.ay = p0y_;
     }
+    Distance::GJKVertex core;
     if (pose_ == Distance::Pose::Present) {
-      shape_.getSupportingVertex(-dx, -dy, Distance::tmp2);
+      shape_.getSupportingVertex(-dx, -dy, core);
     } else {
-      shape_.getSupportingVertexForCCD(-dx, -dy, Distance::tmp2);
+      shape_.getSupportingVertexForCCD(-dx, -dy, core);
     }
-    v.ax = Distance::tmp1.x;
-    v.ay = Distance::tmp1.y;
-    v.bx = Distance::tmp2.x;
-    v.by = Distance::tmp2.y;
+    v.bx = core.x;
+    v.by = core.y;
     v.wx = v.ax - v.bx;
     v.wy = v.ay - v.by;
     return v;
@@ -60,32 +59,43 @@ class Query {
 
 double cross(double ax, double ay, double bx, double by) noexcept { return ax * by - ay * bx; }
 
-void writeOne(const SimplexVertex& v0) noexcept {
-  Distance::out1.x = v0.ax;
-  Distance::out1.y = v0.ay;
-  Distance::out2.x = v0.bx;
-  Distance::out2.y = v0.by;
+using Result = Distance::Result;
+
+Result one(double distance, const SimplexVertex& v0) noexcept {
+  Result r;
+  r.distance = distance;
+  r.onSegment.x = v0.ax;
+  r.onSegment.y = v0.ay;
+  r.onCore.x = v0.bx;
+  r.onCore.y = v0.by;
+  return r;
 }
 
-void writeTwo(const SimplexVertex& v0, const SimplexVertex& v1, double t) noexcept {
-  Distance::out1.x = v0.ax + t * (v1.ax - v0.ax);
-  Distance::out1.y = v0.ay + t * (v1.ay - v0.ay);
-  Distance::out2.x = v0.bx + t * (v1.bx - v0.bx);
-  Distance::out2.y = v0.by + t * (v1.by - v0.by);
+Result two(double distance, const SimplexVertex& v0, const SimplexVertex& v1, double t) noexcept {
+  Result r;
+  r.distance = distance;
+  r.onSegment.x = v0.ax + t * (v1.ax - v0.ax);
+  r.onSegment.y = v0.ay + t * (v1.ay - v0.ay);
+  r.onCore.x = v0.bx + t * (v1.bx - v0.bx);
+  r.onCore.y = v0.by + t * (v1.by - v0.by);
+  return r;
 }
 
-void writeThree(const SimplexVertex& v0, const SimplexVertex& v1, const SimplexVertex& v2, double s,
-                double s2) noexcept {
-  Distance::out1.x = v0.ax + s * (v1.ax - v0.ax) + s2 * (v2.ax - v0.ax);
-  Distance::out1.y = v0.ay + s * (v1.ay - v0.ay) + s2 * (v2.ay - v0.ay);
-  Distance::out2.x = v0.bx + s * (v1.bx - v0.bx) + s2 * (v2.bx - v0.bx);
-  Distance::out2.y = v0.by + s * (v1.by - v0.by) + s2 * (v2.by - v0.by);
+Result three(double distance, const SimplexVertex& v0, const SimplexVertex& v1, const SimplexVertex& v2, double s,
+             double s2) noexcept {
+  Result r;
+  r.distance = distance;
+  r.onSegment.x = v0.ax + s * (v1.ax - v0.ax) + s2 * (v2.ax - v0.ax);
+  r.onSegment.y = v0.ay + s * (v1.ay - v0.ay) + s2 * (v2.ay - v0.ay);
+  r.onCore.x = v0.bx + s * (v1.bx - v0.bx) + s2 * (v2.bx - v0.bx);
+  r.onCore.y = v0.by + s * (v1.by - v0.by) + s2 * (v2.by - v0.by);
+  return r;
 }
 
 }  // namespace
 
-double Distance::gjkDistance(double p0x, double p0y, double p1x, double p1y, const shape::Shape& shape, Pose pose,
-                             double refX, double refY) {
+Distance::Result Distance::gjk(double p0x, double p0y, double p1x, double p1y, const shape::Shape& shape, Pose pose,
+                               double refX, double refY) {
   const Query query(p0x, p0y, p1x, p1y, shape, pose);
   SimplexVertex s[3];
   int n = 1;
@@ -96,10 +106,7 @@ double Distance::gjkDistance(double p0x, double p0y, double p1x, double p1y, con
   double ws2 = 0;
 
   s[0] = query.support(refX - (p0x + p1x) * 0.5, refY - (p0y + p1y) * 0.5);
-  if (s[0].wx * s[0].wx + s[0].wy * s[0].wy < kEpsilon) {
-    writeOne(s[0]);
-    return 0;
-  }
+  if (s[0].wx * s[0].wx + s[0].wy * s[0].wy < kEpsilon) return one(0, s[0]);
   for (std::int32_t iteration = 0; iteration < CollisionDetector::GJK_MAX_ITERATIONS; ++iteration) {
     // The point of the simplex nearest the origin; the simplex keeps only
     // the vertices that it needs.
@@ -192,14 +199,9 @@ double Distance::gjkDistance(double p0x, double p0y, double p1x, double p1y, con
     const double dx = -vx;
     const double dy = -vy;
     if (dx * dx + dy * dy < kEpsilon) {
-      if (n == 1) {
-        writeOne(s[0]);
-      } else if (n == 2) {
-        writeTwo(s[0], s[1], t);
-      } else {
-        writeThree(s[0], s[1], s[2], ws, ws2);
-      }
-      return 0;
+      if (n == 1) return one(0, s[0]);
+      if (n == 2) return two(0, s[0], s[1], t);
+      return three(0, s[0], s[1], s[2], ws, ws2);
     }
 
     const SimplexVertex added = query.support(dx, dy);
@@ -207,21 +209,17 @@ double Distance::gjkDistance(double p0x, double p0y, double p1x, double p1y, con
       s[1] = added;
       const double gx = s[1].wx - s[0].wx;
       const double gy = s[1].wy - s[0].wy;
-      if (gx * gx + gy * gy < kEpsilon) {
-        writeOne(s[0]);
-        return MathFixed::sqrt(vx * vx + vy * vy);
-      }
+      if (gx * gx + gy * gy < kEpsilon) return one(MathFixed::sqrt(vx * vx + vy * vy), s[0]);
       n = 2;
     } else {
       s[2] = added;
       if ((s[2].wx - vx) * dx + (s[2].wy - vy) * dy < kEpsilon) {
-        writeTwo(s[0], s[1], t);
-        return MathFixed::sqrt(vx * vx + vy * vy);
+        return two(MathFixed::sqrt(vx * vx + vy * vy), s[0], s[1], t);
       }
       n = 3;
     }
   }
-  return kUnsettled;
+  return Result{};
 }
 
 }  // namespace physics::collision::narrowphase

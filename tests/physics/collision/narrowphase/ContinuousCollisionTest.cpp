@@ -53,18 +53,22 @@ TEST(Distance, PointsAndPiecesOfAPathAgainstAFace) {
 TEST(Distance, ClosestPointsOfASettledQuery) {
   Field f;
   const shape::Shape& rect = *wall(f)._shapeList;
-  EXPECT_EQ(Distance::gjkDistance(3, 10, 3, 10, rect, Distance::Pose::Present, 0, 41), 21);
-  EXPECT_EQ(Distance::out1.x, 3);
-  EXPECT_EQ(Distance::out1.y, 10);
-  EXPECT_EQ(Distance::out2.x, 3);
-  EXPECT_EQ(Distance::out2.y, 31);
+  const Distance::Result above = Distance::gjk(3, 10, 3, 10, rect, Distance::Pose::Present, 0, 41);
+  EXPECT_EQ(above.distance, 21);
+  EXPECT_EQ(above.onSegment.x, 3);
+  EXPECT_EQ(above.onSegment.y, 10);
+  EXPECT_EQ(above.onCore.x, 3);
+  EXPECT_EQ(above.onCore.y, 31);
   // Beyond the corner (200, 31): the corner is the closest point.
-  EXPECT_EQ(Distance::gjkDistance(203, 27, 203, 27, rect, Distance::Pose::Present, 0, 41), 5);
-  EXPECT_EQ(Distance::out2.x, 200);
-  EXPECT_EQ(Distance::out2.y, 31);
+  const Distance::Result corner = Distance::gjk(203, 27, 203, 27, rect, Distance::Pose::Present, 0, 41);
+  EXPECT_EQ(corner.distance, 5);
+  EXPECT_EQ(corner.onCore.x, 200);
+  EXPECT_EQ(corner.onCore.y, 31);
+  // Each query gives its own points: the first answer is as it was.
+  EXPECT_EQ(above.onCore.x, 3);
 }
 
-TEST(Distance, AnUnsettledQueryAnswersMinusOneAndLeavesTheClosestPoints) {
+TEST(Distance, AnUnsettledQueryAnswersMinusOneWithoutClosestPoints) {
   // A wide sector seen from afar: the search does not settle within its
   // twenty iterations.
   Field f;
@@ -72,13 +76,12 @@ TEST(Distance, AnUnsettledQueryAnswersMinusOneAndLeavesTheClosestPoints) {
                    f.make<shape::ShapeSector>(8.7401542716036786, 2.789255490304523), BodyType::Static);
   b.angle = 3.4811684851451057;
   b.syncShapes();
-  Distance::out1 = {1, 2};
-  Distance::out2 = {3, 4};
-  EXPECT_EQ(Distance::gjkDistance(107.50344767864783, 231.36577237853496, 107.50344767864783, 231.36577237853496,
-                                  *b._shapeList, Distance::Pose::Present, b.x, b.y),
-            Distance::kUnsettled);
-  EXPECT_EQ(Distance::out1.x, 1);
-  EXPECT_EQ(Distance::out2.y, 4);
+  const Distance::Result q = Distance::gjk(107.50344767864783, 231.36577237853496, 107.50344767864783,
+                                           231.36577237853496, *b._shapeList, Distance::Pose::Present, b.x, b.y);
+  EXPECT_EQ(q.distance, Distance::kUnsettled);
+  EXPECT_FALSE(q.settled());
+  EXPECT_EQ(q.onSegment.x, 0);
+  EXPECT_EQ(q.onCore.y, 0);
 }
 
 TEST(CCDDetector, BisectsToThePieceThatReachesAtMostTheSlopDeep) {

@@ -1,0 +1,71 @@
+// The battle's log of the flippers' tuning: the line through the logger
+// tagged FlipperAjust in flipper lengths, only while the detail flag is off.
+#include "vavuzav/scene/battle/battle/FlipperAdjusterNote.hpp"
+
+#include <gtest/gtest.h>
+
+#include "physics/vavuzav/Flipper.hpp"
+#include "physics/vavuzav/FlipperAdjuster.hpp"
+#include "support/NoteCapture.hpp"
+#include "vavuzav/NoteTag.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
+
+namespace vavuzav::scene::battle::battle {
+namespace {
+
+using physics::vavuzav::Flipper;
+using physics::vavuzav::FlipperAdjuster;
+
+// A flipper whose frame is the world's own.
+void plainFrame(Flipper& f) {
+  f.xAxisX = 1;
+  f.yAxisY = 1;
+}
+
+class FlipperAdjusterLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { jp::tenu::util::Note::setTags({}, {}); }
+  void TearDown() override { config::core::DevConfig::BattleDetailLog = false; }
+  vztest::NoteCapture capture;
+};
+
+TEST_F(FlipperAdjusterLogTest, WritesTheRoundedLineOnlyWhileTheDetailFlagIsOff) {
+  Flipper frame;
+  plainFrame(frame);
+  FlipperAdjusterNote note;
+  FlipperAdjuster a(2, 1);
+  note.prepare(a);
+  a.rAxis = {0, 128};
+  a.thetaAxis = {0};
+  a.setTargetAngle(0, 0, 45);
+  a.setTargetAngle(1, 0, 0);
+  a.setAngleAdjustmentCoefficient(0, 0, 0.25);
+  a.setAngleAdjustmentCoefficient(1, 0, 0);
+  a.setVelocityAdjustmentCoefficient(0, 0, 1.5, 0);
+  a.setVelocityAdjustmentCoefficient(1, 0, 1, 1);
+  // r = 64: half the flipper length, half way from row 0 to row 1; the
+  // angle 22.5 and the coefficient 0.125 round up.
+  a.interpolateData(64, 0, frame);
+  ASSERT_EQ(capture.lines.size(), 1u);
+  EXPECT_EQ(capture.lines[0].text,
+            "[Note]Asjust 0.5(0.5)\tangle=[23,\t0.13]\tvScale=1.25\tvOffset=0.5\t\t <FlipperAjust>");
+
+  config::core::DevConfig::BattleDetailLog = true;
+  a.interpolateData(64, 0, frame);
+  EXPECT_EQ(capture.lines.size(), 1u);
+}
+
+TEST(FlipperAdjusterHiddenLogTest, WritesNothingWhenTheTagIsHidden) {
+  vztest::NoteCapture capture;
+  jp::tenu::util::Note::setTags({}, {NoteTag::FlipperAjust});
+  Flipper frame;
+  plainFrame(frame);
+  FlipperAdjusterNote note;
+  FlipperAdjuster a(1, 1);
+  note.prepare(a);
+  a.interpolateData(1, 0, frame);
+  EXPECT_TRUE(capture.lines.empty());
+}
+
+}  // namespace
+}  // namespace vavuzav::scene::battle::battle
