@@ -15,6 +15,7 @@
 #include "jp/tenu/kabo/reproduce/LogPart.hpp"
 #include "jp/tenu/kabo/reproduce/RecordLog.hpp"
 #include "vavuzav/StaticInit.hpp"
+#include "vavuzav/context/reproduce/LogwayTools.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 
 using vavuzav::context::reproduce::ReproduceLogDefect;

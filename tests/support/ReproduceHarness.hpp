@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
@@ -20,6 +21,7 @@
 #include "jp/tenu/kabo/reproduce/Reproduce.hpp"
 #include "lang/NumberText.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/reproduce/LogwayTools.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 
 namespace vztest {
@@ -64,20 +66,18 @@ inline jp::tenu::kabo::reproduce::LogwayKind snapshot() {
   return jp::tenu::kabo::reproduce::LogwayKind::Snapshot{
       SnapshotImpl{SnapshotKind::Blank{}, std::make_shared<LogicStatus>()}};
 }
-inline std::string text(const jp::tenu::kabo::reproduce::LogwayKind& k) {
-  return jp::tenu::kabo::reproduce::logwayText(k);
-}
+inline std::string text(const jp::tenu::kabo::reproduce::Logway& k) { return jp::tenu::kabo::reproduce::logwayText(k); }
 
 class ReproduceHarness {
  public:
   using Reproduce = jp::tenu::kabo::reproduce::Reproduce;
-  using LogwayKind = jp::tenu::kabo::reproduce::LogwayKind;
+  using Logway = jp::tenu::kabo::reproduce::Logway;
   using ReproduceEvent = jp::tenu::kabo::reproduce::ReproduceEvent;
 
   class Hook : public jp::tenu::kabo::reproduce::HookForReproduce {
    public:
     explicit Hook(ReproduceHarness& h) : h_(h) {}
-    void executeEvent(const LogwayKind& logway, const lang::SourcePos&) override {
+    void executeEvent(const Logway& logway, const lang::SourcePos&) override {
       h_.deliveries.push_back({h_.r().frame(), h_.r().phase(), text(logway)});
       if (h_.onExecute) h_.onExecute(logway);
     }
@@ -127,6 +127,9 @@ class ReproduceHarness {
   explicit ReproduceHarness(std::shared_ptr<Reproduce> controller = std::make_shared<Reproduce>(),
                             std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>> children = {})
       : controller_(controller), top_(std::make_shared<Top>(*this, controller, std::move(children))) {
+    // The game's choice of live inputs during a replay, which the
+    // composition root's controller makes for itself.
+    if (typeid(*controller) == typeid(Reproduce)) controller->setLiveDuringReplay(&vavuzav::context::reproduce::LogwayTools::liveDuringReplay);
     top_->gearOutside().initializeTop();
   }
   ~ReproduceHarness() { top_->gearOutside().disposeTop(); }
@@ -138,7 +141,7 @@ class ReproduceHarness {
   // The start of the composition root: the out-frame phase opens and the
   // start snapshot begins the log (as the hook applies it: clear, then the
   // snapshot as the first part).
-  void start(LogwayKind startSnapshot = snapshot()) {
+  void start(Logway startSnapshot = snapshot()) {
     r().startOutFramePhase();
     r().clear();
     r().notifyLog(std::move(startSnapshot));
@@ -184,7 +187,7 @@ class ReproduceHarness {
   int displayedFrame = 0;
   std::function<void()> asyncUpdate;
   std::function<void()> earlyUpdate;
-  std::function<void(const LogwayKind&)> onExecute;
+  std::function<void(const Logway&)> onExecute;
 
  private:
   std::shared_ptr<Reproduce> controller_;

@@ -6,12 +6,14 @@
 #include "lang/NumberText.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/context/reproduce/LogPartStructTools.hpp"
+#include "vavuzav/context/reproduce/LogwayTools.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 
 namespace vavuzav::context::reproduce {
 
 AdvancedReproduce::AdvancedReproduce(bool reproduceRecord, std::shared_ptr<ReproduceLogSink> storedLog)
     : reproduceRecord_(reproduceRecord) {
+  setLiveDuringReplay(&LogwayTools::liveDuringReplay);
   if (storedLog) storedWriter_ = std::make_unique<ReproduceLogWriter>(std::move(storedLog));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The record/replay controller the composition root builds, with the
-// configuration's recording switch.
+// configuration's recording switch. During a replay it still executes the
+// live developer commands (LogwayTools::liveDuringReplay).
 //
 // Recording on: every recorded part is also written, as it is recorded, to
 // the stored form of the current log (one appended line, nothing

@@ -5,6 +5,7 @@
 
 #include "jp/tenu/kabo/reproduce/ReproducePhaseTools.hpp"
 #include "lang/NumberText.hpp"
+#include "vavuzav/context/reproduce/LogwayTools.hpp"
 
 namespace vavuzav::context::reproduce {
 
@@ -24,7 +25,7 @@ lang::Option<ReproduceLogDefect> defect(ReproduceLogDefectKind kind, lang::Int i
 }  // namespace
 
 LogPartStruct LogPartStructTools::toStruct(const jp::tenu::kabo::reproduce::LogPart& part) {
-  return LogPartStruct{part.frame, part.logway, jp::tenu::kabo::reproduce::ReproducePhase{part.phase}};
+  return LogPartStruct{part.frame, LogwayTools::kindOf(part.logway), jp::tenu::kabo::reproduce::ReproducePhase{part.phase}};
 }
 
 jp::tenu::kabo::reproduce::LogPartPtr LogPartStructTools::toPart(const LogPartStruct& entry) {

@@ -3,7 +3,7 @@
 // executed input to the game logic.
 #include <string_view>
 
-#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
+#include "jp/tenu/kabo/reproduce/Logway.hpp"
 #include "lang/SourcePos.hpp"
 
 namespace jp::tenu::kabo::reproduce {
@@ -12,7 +12,7 @@ class HookForReproduce {
  public:
   static constexpr std::string_view kTypeName = "jp.tenu.kabo.reproduce.HookForReproduce";
   virtual ~HookForReproduce() = default;
-  virtual void executeEvent(const LogwayKind& logway, const lang::SourcePos& factorPos) = 0;
+  virtual void executeEvent(const Logway& logway, const lang::SourcePos& factorPos) = 0;
 };
 
 }  // namespace jp::tenu::kabo::reproduce

@@ -1,5 +1,5 @@
 #pragma once
-// One logged input: the input (LogwayKind) stamped with the logic frame and
+// One logged input: the input (Logway) stamped with the logic frame and
 // the phase of the frame loop in which it arrived, with what only the live
 // run has (the completion handler, the entrance check, the raising call).
 // Parts are held by shared pointer: the record log, the replay lists and
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
+#include "jp/tenu/kabo/reproduce/Logway.hpp"
 #include "lang/Int.hpp"
 #include "lang/SourcePos.hpp"
 
@@ -21,12 +21,12 @@ class LogPart {
   using CompleteHandler = std::function<void()>;
   using AliveCheck = std::function<bool()>;
 
-  LogPart(lang::Int phase, lang::Int frame, LogwayKind logway, CompleteHandler completeHandler = nullptr,
+  LogPart(lang::Int phase, lang::Int frame, Logway logway, CompleteHandler completeHandler = nullptr,
           AliveCheck isDispatcherAlive = nullptr, lang::SourcePos factorPos = {});
 
   lang::Int phase;
   lang::Int frame;
-  LogwayKind logway;
+  Logway logway;
   // Run right after the input has been executed; empty when none.
   CompleteHandler completeHandler;
   // Whether the entrance the input came through is still open; empty when
@@ -37,11 +37,11 @@ class LogPart {
   lang::Int id = -1;
 
   void setId(lang::Int value) noexcept { id = value; }
-  // Same phase and kind, and for Instant and Ready equal records (entrance
-  // index and command); two Snapshot parts are always the same. Frame and id
-  // are not compared.
+  // Same phase, and logways that are the same (Logway::isSame: same kind,
+  // for Instant and Ready equal records; two snapshots always). Frame and
+  // id are not compared.
   bool isSame(const LogPart& other) const;
-  bool isReadyLogway() const noexcept { return logway.is<LogwayKind::Ready>(); }
+  bool isReadyLogway() const { return logway.kind() == Logway::Kind::Ready; }
   bool isOutFramePhase() const noexcept;
   bool equalPhase(lang::Int other) const noexcept { return phase == other; }
 
@@ -53,6 +53,6 @@ using LogPartPtr = std::shared_ptr<LogPart>;
 
 // The text form of a logged input: "Instant([SectionCommandRecord index: -1,
 // command: BackButton(0)])", "Snapshot(Blank)".
-std::string logwayText(const LogwayKind& logway);
+inline std::string logwayText(const Logway& logway) { return logway.toString(); }
 
 }  // namespace jp::tenu::kabo::reproduce

@@ -98,11 +98,11 @@ void Reproduce::startReplay(std::shared_ptr<ReplayLog> log, lang::Int position) 
   bookReplay_ = BookReplay::Book{std::move(log)};
 }
 
-void Reproduce::notifyLog(LogwayKind logway, lang::SourcePos factorPos) {
+void Reproduce::notifyLog(Logway logway, lang::SourcePos factorPos) {
   notifyLogWithHandler(std::move(logway), nullptr, nullptr, std::move(factorPos));
 }
 
-void Reproduce::notifyLogWithHandler(LogwayKind logway, LogPart::CompleteHandler completeHandler,
+void Reproduce::notifyLogWithHandler(Logway logway, LogPart::CompleteHandler completeHandler,
                                      LogPart::AliveCheck isDispatcherAlive, lang::SourcePos factorPos) {
   if (phase_ == ReproducePhaseTools::Nothing) {
     throw ::jp::tenu::util::TenuError(6001, std::string(OUTSIDE_PHASE) + phaseName(phase_), at("notifyLogWithHandler"));
@@ -145,7 +145,7 @@ void Reproduce::startBookedReplay(std::shared_ptr<ReplayLog> log) {
   stalledOn_.reset();
   stalledFrames_ = 0;
   startRecorder();
-  changeState(std::make_shared<ReproduceReplay>(std::move(log), executor(), [this] { replayEnd(); }));
+  changeState(std::make_shared<ReproduceReplay>(std::move(log), executor(), [this] { replayEnd(); }, liveDuringReplay_));
   canProgress_ = replayer_->checkCanProgress();
 }
 

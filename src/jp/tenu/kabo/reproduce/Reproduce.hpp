@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "jp/tenu/kabo/core/Absorb.hpp"
 #include "jp/tenu/kabo/core/state/StateSwitcherGearHolderLowLevelImpl.hpp"
@@ -70,10 +71,10 @@ class Reproduce : public core::state::StateSwitcherGearHolderLowLevelImpl {
   void startReplay(std::shared_ptr<ReplayLog> log, lang::Int position);
 
   // --- The hook's calls.
-  void notifyLog(LogwayKind logway, lang::SourcePos factorPos = lang::SourcePos::here());
+  void notifyLog(Logway logway, lang::SourcePos factorPos = lang::SourcePos::here());
   // 6001 outside a phase; otherwise the input becomes a part of the open
   // phase and the current frame, handed to the state.
-  void notifyLogWithHandler(LogwayKind logway, LogPart::CompleteHandler completeHandler,
+  void notifyLogWithHandler(Logway logway, LogPart::CompleteHandler completeHandler,
                             LogPart::AliveCheck isDispatcherAlive,
                             lang::SourcePos factorPos = lang::SourcePos::here());
   bool isInPhase() const noexcept { return phase_ != ReproducePhaseTools::Nothing; }
@@ -90,6 +91,12 @@ class Reproduce : public core::state::StateSwitcherGearHolderLowLevelImpl {
   bool isReplaying() const;
   lang::Int readyStallLimit() const noexcept { return readyStallLimit_; }
   void setReadyStallLimit(lang::Int frames) noexcept { readyStallLimit_ = frames < 1 ? 1 : frames; }
+  // Which live Instant inputs a replay still executes; the game decides
+  // (by default none is: every live input gives way to its logged copy).
+  // Takes effect at the next replay's start.
+  void setLiveDuringReplay(ReproduceReplayState::LiveDuringReplay predicate) {
+    liveDuringReplay_ = std::move(predicate);
+  }
   std::string toString() const override;
 
  protected:
@@ -124,6 +131,7 @@ class Reproduce : public core::state::StateSwitcherGearHolderLowLevelImpl {
   LogPartPtr stalledOn_;
   lang::Int stalledFrames_ = 0;
   lang::Int readyStallLimit_ = kDefaultReadyStallLimit;
+  ReproduceReplayState::LiveDuringReplay liveDuringReplay_;
 };
 
 }  // namespace jp::tenu::kabo::reproduce

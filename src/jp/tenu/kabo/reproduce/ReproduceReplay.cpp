@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "jp/tenu/kabo/reproduce/ReproduceDebugInput.hpp"
 #include "lang/TextError.hpp"
 
 namespace jp::tenu::kabo::reproduce {
@@ -18,8 +17,12 @@ std::string listText(const ReproduceReplay::PartList& list) {
 }
 }  // namespace
 
-ReproduceReplay::ReproduceReplay(std::shared_ptr<ReplayLog> log, Execute execute, std::function<void()> replayEnd)
-    : log_(std::move(log)), execute_(std::move(execute)), replayEnd_(std::move(replayEnd)) {
+ReproduceReplay::ReproduceReplay(std::shared_ptr<ReplayLog> log, Execute execute, std::function<void()> replayEnd,
+                                 LiveDuringReplay liveDuringReplay)
+    : log_(std::move(log)),
+      execute_(std::move(execute)),
+      replayEnd_(std::move(replayEnd)),
+      liveDuringReplay_(std::move(liveDuringReplay)) {
   gear.addRunHandler([this] {
     note->log(START);
     update(0);
@@ -65,10 +68,10 @@ void ReproduceReplay::endPhase(lang::Int phase, bool) {
 }
 
 void ReproduceReplay::notifyLog(const LogPartPtr& part, bool canProgress) {
-  if (const auto* instant = part->logway.getIf<LogwayKind::Instant>()) {
-    // A developer's command acts now; any other live input is replaced by
-    // its logged copy.
-    if (isDebugCommand(instant->value.c)) execute_(part);
+  if (part->logway.kind() == Logway::Kind::Instant) {
+    // What the game lets through (a developer's command) acts now; any
+    // other live input is replaced by its logged copy.
+    if (liveDuringReplay_ && liveDuringReplay_(part->logway)) execute_(part);
     return;
   }
   if (!part->isReadyLogway()) return;  // a live snapshot: the log's own opens the run

@@ -40,7 +40,8 @@ class ReproduceReplay final : public ReproduceReplayState {
   static constexpr std::string_view REMOVED_CLOSED =
       "HookEntranceが閉じているReadyイベントを待機リストから削除しました。 ";
 
-  ReproduceReplay(std::shared_ptr<ReplayLog> log, Execute execute, std::function<void()> replayEnd);
+  ReproduceReplay(std::shared_ptr<ReplayLog> log, Execute execute, std::function<void()> replayEnd,
+                  LiveDuringReplay liveDuringReplay = nullptr);
 
   void update(lang::Int frame) override;
   void notifyLog(const LogPartPtr& part, bool canProgress) override;
@@ -63,6 +64,7 @@ class ReproduceReplay final : public ReproduceReplayState {
   std::shared_ptr<ReplayLog> log_;
   Execute execute_;
   std::function<void()> replayEnd_;
+  LiveDuringReplay liveDuringReplay_;
   core::Absorb<::jp::tenu::util::Note> note{gear};
   PartList nextLogPartList_;
   PartList yetReadyList_;

@@ -17,6 +17,9 @@ class ReproduceReplayState : public core::state::StateGearHolderImpl {
   // The controller's execution of one part: record it, deliver it, run its
   // completion handler.
   using Execute = std::function<void(const LogPartPtr&)>;
+  // Whether a live Instant input is executed during a replay (a developer's
+  // command) rather than dropped for its logged copy; empty drops all.
+  using LiveDuringReplay = std::function<bool(const Logway&)>;
 
   virtual void update(lang::Int frame) = 0;
   virtual void notifyLog(const LogPartPtr& part, bool canProgress) = 0;

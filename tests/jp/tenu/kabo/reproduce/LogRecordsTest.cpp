@@ -14,11 +14,11 @@ namespace {
 
 using jp::tenu::kabo::reproduce::LogPart;
 using jp::tenu::kabo::reproduce::LogPartPtr;
-using jp::tenu::kabo::reproduce::LogwayKind;
+using jp::tenu::kabo::reproduce::Logway;
 using jp::tenu::kabo::reproduce::RecordLog;
 using jp::tenu::kabo::reproduce::ReplayLog;
 
-LogPartPtr part(lang::Int phase, lang::Int frame, LogwayKind k) { return std::make_shared<LogPart>(phase, frame, std::move(k)); }
+LogPartPtr part(lang::Int phase, lang::Int frame, Logway k) { return std::make_shared<LogPart>(phase, frame, std::move(k)); }
 
 TEST(LogPart, SameMeansPhaseKindAndRecordButNotFrame) {
   using vztest::backButtonRecord;

@@ -206,6 +206,21 @@ TEST(Reproduce, ALiveReadyThatComesEarlyRunsItsHandlerAtTheLoggedFrame) {
   EXPECT_EQ(after(h.deliveries, 1), recorded);
 }
 
+TEST(Reproduce, WithoutTheGamesChoiceEveryLiveInputGivesWayDuringAReplay) {
+  std::vector<Delivery> recorded;
+  auto log = recordRun(recorded);
+  ReproduceHarness h;
+  h.r().setLiveDuringReplay(nullptr);
+  h.asyncUpdate = [&] {
+    if (h.displayedFrame == 4) h.r().notifyLog(vztest::instant(vztest::globalDebugRecord()));
+    if (h.displayedFrame == 11) h.r().notifyLogWithHandler(vztest::ready(backButtonRecord(7)), nullptr, nullptr);
+  };
+  h.start();
+  h.r().startReplay(log->convertReplay(), 0);
+  h.frames(20);
+  EXPECT_EQ(after(h.deliveries, 1), recorded);
+}
+
 TEST(Reproduce, DuringAReplayADeveloperCommandActsLiveAndIsRecorded) {
   std::vector<Delivery> recorded;
   auto log = recordRun(recorded);

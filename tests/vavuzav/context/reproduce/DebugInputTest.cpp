@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "jp/tenu/kabo/reproduce/ReproduceDebugInput.hpp"
+#include "vavuzav/context/reproduce/ReproduceDebugInput.hpp"
 #include "lang/Enum.hpp"
 #include "lang/Int.hpp"
 
@@ -51,7 +51,7 @@ struct Undescribed {
 
 namespace {
 
-using jp::tenu::kabo::reproduce::debugInput::isBattleDebugOperation;
+using vavuzav::context::reproduce::debugInput::isBattleDebugOperation;
 
 TEST(DebugInput, OnlyADirectBattleDebugOperationOfTheBattleViewCounts) {
   EXPECT_TRUE(isBattleDebugOperation(sample::ViewInput{sample::ViewInput_::Direct{2, sample::Command_::BattleDebugOperation{7}}}));
@@ -62,9 +62,9 @@ TEST(DebugInput, OnlyADirectBattleDebugOperationOfTheBattleViewCounts) {
 
 TEST(DebugInput, DeveloperCommandsCountAndOtherInputsDoNot) {
   using vavuzav::context::SectionCommand;
-  EXPECT_TRUE(jp::tenu::kabo::reproduce::isDebugCommand(SectionCommand{SectionCommand::GlobalDebug{}}));
-  EXPECT_FALSE(jp::tenu::kabo::reproduce::isDebugCommand(SectionCommand{SectionCommand::BackButton{{0}}}));
-  EXPECT_FALSE(jp::tenu::kabo::reproduce::isDebugCommand(SectionCommand{SectionCommand::BattleView{}}));
+  EXPECT_TRUE(vavuzav::context::reproduce::isDebugCommand(SectionCommand{SectionCommand::GlobalDebug{}}));
+  EXPECT_FALSE(vavuzav::context::reproduce::isDebugCommand(SectionCommand{SectionCommand::BackButton{{0}}}));
+  EXPECT_FALSE(vavuzav::context::reproduce::isDebugCommand(SectionCommand{SectionCommand::BattleView{}}));
 }
 
 }  // namespace

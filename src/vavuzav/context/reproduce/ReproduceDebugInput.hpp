@@ -9,33 +9,22 @@
 // input's other constructors carry; a battle view input that is not (yet)
 // an enumeration is never a debug operation.
 #include <cstddef>
-#include <string_view>
 #include <tuple>
 #include <type_traits>
 
+#include "lang/Enum.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 
-namespace jp::tenu::kabo::reproduce {
+namespace vavuzav::context::reproduce {
 
 namespace debugInput {
-
-template <class E>
-concept NamedEnum = requires(const E& e) {
-  { e.index() } -> std::convertible_to<std::size_t>;
-  E::kConstructors;
-};
-
-template <class E>
-std::string_view constructorOf(const E& e) {
-  return E::kConstructors[e.index()];
-}
 
 // Direct(battle-local index, battle user command): the command is the last
 // parameter.
 template <class V>
 bool isBattleDebugOperation(const V& input) {
-  if constexpr (NamedEnum<V>) {
-    if (constructorOf(input) != "Direct") return false;
+  if constexpr (lang::TaggedUnion<V>) {
+    if (lang::constructorName(input) != "Direct") return false;
     return input.visit([](const auto& payload) -> bool {
       const auto fields = payload.tie();
       constexpr std::size_t n = std::tuple_size_v<std::decay_t<decltype(fields)>>;
@@ -43,8 +32,8 @@ bool isBattleDebugOperation(const V& input) {
         return false;
       } else {
         using Command = std::decay_t<std::tuple_element_t<n - 1, std::decay_t<decltype(fields)>>>;
-        if constexpr (NamedEnum<Command>) {
-          return constructorOf(std::get<n - 1>(fields)) == "BattleDebugOperation";
+        if constexpr (lang::TaggedUnion<Command>) {
+          return lang::constructorName(std::get<n - 1>(fields)) == "BattleDebugOperation";
         } else {
           return false;
         }
@@ -57,8 +46,7 @@ bool isBattleDebugOperation(const V& input) {
 
 }  // namespace debugInput
 
-inline bool isDebugCommand(const vavuzav::context::SectionCommand& command) {
-  using vavuzav::context::SectionCommand;
+inline bool isDebugCommand(const SectionCommand& command) {
   if (command.is<SectionCommand::GlobalDebug>()) return true;
   if (const auto* battle = command.getIf<SectionCommand::BattleView>()) {
     return debugInput::isBattleDebugOperation(battle->value);
@@ -66,4 +54,4 @@ inline bool isDebugCommand(const vavuzav::context::SectionCommand& command) {
   return false;
 }
 
-}  // namespace jp::tenu::kabo::reproduce
+}  // namespace vavuzav::context::reproduce
