@@ -41,6 +41,29 @@ struct FileStream::State : std::enable_shared_from_this<FileStream::State> {
 
   bool readable() const { return mode == FileMode::Read || mode == FileMode::Update; }
 
+  // The start of every open: the handle open so far is closed (quietly)
+  // and let go, tasks of earlier opens turn stale, and the stream is closed
+  // and empty, aimed at the new file. Returns the new generation.
+  std::uint64_t restart(const File& file, FileMode newMode) {
+    if (handle) {
+      try {
+        handle->close();
+      } catch (const FileIoError&) {
+      }
+    }
+    handle.reset();
+    const std::uint64_t gen = ++generation;
+    phase = Phase::Closed;
+    fs = file.fileSystem();
+    queue = file.fileSystem() ? file.fileSystem()->eventQueue() : nullptr;
+    path = file.nativePath();
+    mode = newMode;
+    position = 0;
+    pending.clear();
+    readBuffer.clear();
+    return gen;
+  }
+
   void fire(FileStreamEvent kind) {
     if (!listening) return;
     std::vector<Listener> copy;
@@ -144,22 +167,7 @@ FileStream::~FileStream() {
 
 void FileStream::open(const File& file, FileMode mode) {
   auto& s = *s_;
-  if (s.handle) {
-    try {
-      s.handle->close();
-    } catch (const FileIoError&) {
-    }
-  }
-  s.handle.reset();
-  ++s.generation;
-  s.phase = State::Phase::Closed;
-  s.fs = file.fileSystem();
-  s.queue = file.fileSystem() ? file.fileSystem()->eventQueue() : nullptr;
-  s.path = file.nativePath();
-  s.mode = mode;
-  s.position = 0;
-  s.pending.clear();
-  s.readBuffer.clear();
+  s.restart(file, mode);
   if (!file.fileSystem()) throw FileIoError(FileIoError::kIo, "file reference without a file system");
   s.handle = file.fileSystem()->open(s.path, mode);
   s.appendAt = s.handle->size();
@@ -168,21 +176,9 @@ void FileStream::open(const File& file, FileMode mode) {
 
 void FileStream::openAsync(const File& file, FileMode mode) {
   auto& s = *s_;
-  if (s.handle) {
-    try {
-      s.handle->close();
-    } catch (const FileIoError&) {
-    }
-  }
-  s.handle.reset();
-  std::uint64_t gen = ++s.generation;
-  s.fs = file.fileSystem();
-  s.queue = file.fileSystem() ? file.fileSystem()->eventQueue() : nullptr;
-  s.path = file.nativePath();
-  s.mode = mode;
-  s.position = 0;
-  s.pending.clear();
-  s.readBuffer.clear();
+  // A refused open leaves the stream closed, never marked open without a
+  // handle.
+  const std::uint64_t gen = s.restart(file, mode);
   if (!file.fileSystem()) throw FileIoError(FileIoError::kIo, "file reference without a file system");
   s.phase = State::Phase::AsyncOpening;
   s.post([state = s_, gen] { state->performAsyncOpen(gen); });

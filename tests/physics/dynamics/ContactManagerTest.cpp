@@ -28,6 +28,19 @@ struct Manager {
     manager.addNewPair(p);
   }
   void update() { manager.updateContacts(broadPhase, narrowPhase); }
+  // Three balls: a at the origin, b beside it and c above it, each of b
+  // and c touching a (in this body order).
+  struct Three {
+    Shape& a;
+    Shape& b;
+    Shape& c;
+  };
+  Three threeBalls() {
+    Shape& a = f.circleOf(f.ball(0, 0, 5));
+    Shape& b = f.circleOf(f.ball(8, 0, 5));
+    Shape& c = f.circleOf(f.ball(0, 8, 5));
+    return {a, b, c};
+  }
   // Shapes before the manager: it takes its links out of them at the end.
   Field f;
   ContactManager manager;
@@ -37,9 +50,7 @@ struct Manager {
 
 TEST(ContactManager, APairReportedTwiceOrInBothOrdersHasOneContact) {
   Manager m;
-  Shape& a = m.f.circleOf(m.f.ball(0, 0, 5));
-  Shape& b = m.f.circleOf(m.f.ball(8, 0, 5));
-  Shape& c = m.f.circleOf(m.f.ball(0, 8, 5));
+  auto [a, b, c] = m.threeBalls();
   m.report(a, b);
   m.report(a, b);
   m.report(b, a);
@@ -99,9 +110,7 @@ TEST(ContactManager, APairTheFilterNowRefusesLosesItsContact) {
 
 TEST(ContactManager, RemovingAShapeDestroysItsContactsAtOnce) {
   Manager m;
-  Shape& a = m.f.circleOf(m.f.ball(0, 0, 5));
-  Shape& b = m.f.circleOf(m.f.ball(8, 0, 5));
-  Shape& c = m.f.circleOf(m.f.ball(0, 8, 5));
+  auto [a, b, c] = m.threeBalls();
   Shape& d = m.f.circleOf(m.f.ball(50, 50, 5));
   m.report(a, b);
   m.report(c, a);
@@ -121,9 +130,7 @@ TEST(ContactManager, RemovingAShapeDestroysItsContactsAtOnce) {
 
 TEST(ContactManager, TheContactDestroyedLastIsReusedFirst) {
   Manager m;
-  Shape& a = m.f.circleOf(m.f.ball(0, 0, 5));
-  Shape& b = m.f.circleOf(m.f.ball(8, 0, 5));
-  Shape& c = m.f.circleOf(m.f.ball(0, 8, 5));
+  auto [a, b, c] = m.threeBalls();
   m.report(a, b);
   m.report(a, c);
   Contact* first = m.manager.contacts;
@@ -140,9 +147,7 @@ TEST(ContactManager, TheContactDestroyedLastIsReusedFirst) {
 
 TEST(ContactManager, AContactWhoseShapeLostItsBodyStopsTheUpdate) {
   Manager m;
-  Shape& a = m.f.circleOf(m.f.ball(0, 0, 5));
-  Shape& b = m.f.circleOf(m.f.ball(8, 0, 5));
-  Shape& c = m.f.circleOf(m.f.ball(0, 8, 5));
+  auto [a, b, c] = m.threeBalls();
   m.report(a, b);
   m.report(a, c);
   c.parent->removeShape(c);

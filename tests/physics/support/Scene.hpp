@@ -64,4 +64,19 @@ class Scene {
   std::vector<Entry> entries;
 };
 
+// One broad phase of the given type over a scene, recording its pairs. The
+// scene goes first at the end, so its shapes leave the broad phase.
+template <class BroadPhaseType>
+struct BroadPhaseSetup {
+  // A shape on its own body whose box goes straight into the broad phase.
+  Shape& boxed(double x1, double x2, double y1, double y2, dynamics::BodyType type = dynamics::BodyType::Dynamic) {
+    Shape& shape = s.add(x1, x2, y1, y2, type);
+    bp.addAABB(shape.aabb);
+    return shape;
+  }
+  RecordingContactManager cm;
+  BroadPhaseType bp{cm};
+  Scene s;
+};
+
 }  // namespace physics::testing

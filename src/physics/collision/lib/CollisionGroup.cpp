@@ -23,26 +23,12 @@ void CollisionGroup::addAABB(broadphase::AABB& box) {
   leaf->x2 = box.x2;
   leaf->y1 = box.y1;
   leaf->y2 = box.y2;
-  leaf->child1 = nullptr;
-  leaf->child2 = nullptr;
-  leaf->height = 0;
-  if (root == nullptr) {
-    root = leaf;
-    leaf->parent = nullptr;
-    return;
-  }
-  GroupNode* sibling = boxtree::findSibling(root, *leaf);
-  boxtree::linkAsSiblings(root, takeNode(), sibling, leaf);
+  boxtree::insertLeaf(root, leaf, [this] { return takeNode(); });
 }
 
 void CollisionGroup::removeAABB(broadphase::AABB& box) noexcept {
-  GroupNode* leaf = &box.groupNode();
-  if (leaf == root) {
-    root = nullptr;
-    leaf->parent = nullptr;
-    return;
-  }
-  GroupNode* q = boxtree::unlinkLeaf(root, leaf);
+  GroupNode* q = boxtree::removeLeaf(root, &box.groupNode());
+  if (q == nullptr) return;
   q->poolNext = pooledGroupNodeList;
   pooledGroupNodeList = q;
 }

@@ -1,6 +1,7 @@
 #include "physics/collision/narrowphase/CircleFlipperDetector.hpp"
 
 #include "physics/collision/narrowphase/CCDDetector.hpp"
+#include "physics/collision/narrowphase/CircleContact.hpp"
 #include "physics/collision/narrowphase/Distance.hpp"
 #include "physics/collision/shape/ShapeCircle.hpp"
 #include "physics/collision/shape/ShapeFlipper.hpp"
@@ -27,12 +28,7 @@ void write(Contact& contact, const ShapeCircle& ball, double reach, const Distan
   const double ny = (q.onCore.y - q.onSegment.y) * inv;
   const double px = ball.x + nx * ball.radius;
   const double py = ball.y + ny * ball.radius;
-  if (flipped) {
-    contact.contactInfo1.set(px, py, -nx, -ny, reach - d);
-  } else {
-    contact.contactInfo1.set(px, py, nx, ny, reach - d);
-  }
-  contact.numContactInfo = 1;
+  setOneContact(contact, px, py, nx, ny, reach - d, flipped);
 }
 
 }  // namespace

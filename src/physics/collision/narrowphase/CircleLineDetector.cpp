@@ -1,5 +1,6 @@
 #include "physics/collision/narrowphase/CircleLineDetector.hpp"
 
+#include "physics/collision/narrowphase/CircleContact.hpp"
 #include "physics/collision/shape/ShapeCircle.hpp"
 #include "physics/collision/shape/ShapeLine.hpp"
 #include "physics/dynamics/constraint/contact/Contact.hpp"
@@ -40,15 +41,7 @@ void CircleLineDetector::detect(Shape& shape1, Shape& shape2, Contact& contact) 
   // A centre on the segment gives no contact; so does one closer than the
   // square root can tell from it (its normal would be undefined).
   if (d == 0) return;
-  const double inv = 1 / d;
-  const double nx = vx * inv;
-  const double ny = vy * inv;
-  if (flipped) {
-    contact.contactInfo1.set(qx, qy, -nx, -ny, c.radius - d);
-  } else {
-    contact.contactInfo1.set(qx, qy, nx, ny, c.radius - d);
-  }
-  contact.numContactInfo = 1;
+  setClosestPointContact(contact, qx, qy, vx, vy, d, c.radius, flipped);
 }
 
 void CircleLineDetector::CCD(Shape& shape1, Shape& shape2) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "physics/collision/narrowphase/CircleContact.hpp"
 #include "physics/collision/shape/ShapeCircle.hpp"
 #include "physics/collision/shape/ShapeWifi.hpp"
 #include "physics/dynamics/constraint/contact/Contact.hpp"
@@ -63,15 +64,7 @@ void CircleWifiDetector::detect(Shape& shape1, Shape& shape2, Contact& contact) 
   }
   if (!(d2 < c.radius * c.radius)) return;
   const double d = MathFixed::sqrt(d2);
-  const double inv = 1 / d;
-  const double nx = vx * inv;
-  const double ny = vy * inv;
-  if (flipped) {
-    contact.contactInfo1.set(qx, qy, -nx, -ny, c.radius - d);
-  } else {
-    contact.contactInfo1.set(qx, qy, nx, ny, c.radius - d);
-  }
-  contact.numContactInfo = 1;
+  setClosestPointContact(contact, qx, qy, vx, vy, d, c.radius, flipped);
 }
 
 void CircleWifiDetector::CCD(Shape&, Shape&) {}

@@ -2,6 +2,7 @@
 // What the rectangle and sector detectors share: the contact written from
 // the distance query's closest points, or from a penetration normal and
 // depth, on the circle's surface.
+#include "physics/collision/narrowphase/CircleContact.hpp"
 #include "physics/collision/narrowphase/Distance.hpp"
 #include "physics/collision/shape/ShapeCircle.hpp"
 #include "physics/dynamics/constraint/contact/Contact.hpp"
@@ -13,12 +14,7 @@ inline void write(dynamics::constraint::contact::Contact& contact, const shape::
                   double overlap, bool flipped) {
   const double px = c.x + nx * c.radius;
   const double py = c.y + ny * c.radius;
-  if (flipped) {
-    contact.contactInfo1.set(px, py, -nx, -ny, overlap);
-  } else {
-    contact.contactInfo1.set(px, py, nx, ny, overlap);
-  }
-  contact.numContactInfo = 1;
+  setOneContact(contact, px, py, nx, ny, overlap, flipped);
 }
 
 // The distance query from the circle's centre to the shape's core at its

@@ -16,6 +16,7 @@
 #include "lang/Clock.hpp"
 #include "lang/Int.hpp"
 #include "vavuzav/common/progress/ProgressManager.hpp"
+#include "vavuzav/common/progress/TaskList.hpp"
 
 namespace vavuzav::common::progress {
 
@@ -24,9 +25,7 @@ class MultiTask final : public std::enable_shared_from_this<MultiTask> {
 
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.progress.MultiTask";
-  // A task is started with a completion function that it calls once, without
-  // arguments, when it is done.
-  using Task = std::function<void(std::function<void()> done)>;
+  using Task = TaskList::Task;
 
   static constexpr double kStartBudgetMs = 10;
   static constexpr lang::Int kMaxOpenTasks = 30;
@@ -41,20 +40,17 @@ class MultiTask final : public std::enable_shared_from_this<MultiTask> {
   // tasks raise ClientError 8521.
   std::shared_ptr<ProgressManager> run();
 
-  bool started() const noexcept { return started_; }
+  bool started() const noexcept { return tasks_.started(); }
   lang::Int onProgressCount() const noexcept { return onProgressCount_; }
-  lang::Int completedCount() const noexcept { return completedCount_; }
+  lang::Int completedCount() const noexcept { return tasks_.completedCount(); }
 
  private:
   void startFrom(std::size_t index);
   void onTaskComplete();
 
   std::shared_ptr<const lang::Clock> clock_;
-  std::vector<Task> tasks_;
-  bool started_ = false;
-  std::shared_ptr<ProgressManager> progressManager_;
+  TaskList tasks_{8520, "MultiTask已开始", 8521};
   lang::Int onProgressCount_ = 0;
-  lang::Int completedCount_ = 0;
 };
 
 }  // namespace vavuzav::common::progress

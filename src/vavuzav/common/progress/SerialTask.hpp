@@ -13,6 +13,7 @@
 
 #include "lang/Int.hpp"
 #include "vavuzav/common/progress/ProgressManager.hpp"
+#include "vavuzav/common/progress/TaskList.hpp"
 
 namespace vavuzav::common::progress {
 
@@ -21,7 +22,7 @@ class SerialTask final : public std::enable_shared_from_this<SerialTask> {
 
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.progress.SerialTask";
-  using Task = std::function<void(std::function<void()> done)>;
+  using Task = TaskList::Task;
 
   static std::shared_ptr<SerialTask> create();
   explicit SerialTask(Key) {}
@@ -33,17 +34,14 @@ class SerialTask final : public std::enable_shared_from_this<SerialTask> {
   // tasks raise ClientError 8523.
   std::shared_ptr<ProgressManager> run();
 
-  bool started() const noexcept { return started_; }
-  lang::Int completedCount() const noexcept { return completedCount_; }
+  bool started() const noexcept { return tasks_.started(); }
+  lang::Int completedCount() const noexcept { return tasks_.completedCount(); }
 
  private:
   void start(std::size_t index);
   void onTaskComplete();
 
-  std::vector<Task> tasks_;
-  bool started_ = false;
-  std::shared_ptr<ProgressManager> progressManager_;
-  lang::Int completedCount_ = 0;
+  TaskList tasks_{8522, "SerialTask已开始", 8523};
 };
 
 }  // namespace vavuzav::common::progress

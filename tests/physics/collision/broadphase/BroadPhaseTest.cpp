@@ -1,13 +1,16 @@
 // The broad-phase base: box list, pair filter, pair pooling, and the
-// brute-force detection's order.
+// brute-force detection's order; what every broad phase shares runs for
+// each of them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "lang/TextError.hpp"
 #include "physics/collision/broadphase/BroadPhaseBruteForce.hpp"
+#include "physics/collision/broadphase/dynamictree/BroadPhaseDynamicTree.hpp"
+#include "physics/collision/broadphase/selectivesweep/BroadPhaseSelectiveSweep.hpp"
 #include "physics/vavuzav/Flipper.hpp"
+#include "physics/support/Errors.hpp"
 #include "physics/support/Scene.hpp"
 
 namespace physics::collision::broadphase {
@@ -15,6 +18,8 @@ namespace {
 
 using dynamics::Body;
 using dynamics::BodyType;
+using physics::testing::BroadPhaseSetup;
+using physics::testing::errorOf;
 using physics::testing::RecordingContactManager;
 using physics::testing::Scene;
 using physics::testing::Shape;
@@ -30,15 +35,6 @@ std::vector<Pair*> pairList(const PairManager& pm) {
   std::vector<Pair*> out;
   for (PairIterator it(pm.pairs); it.hasNext();) out.push_back(it.next());
   return out;
-}
-
-std::string errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const lang::TextError& e) {
-    return e.text();
-  }
-  return "";
 }
 
 TEST(PairFilter, RulesOfDoesCollide) {
@@ -76,17 +72,47 @@ TEST(PairFilter, RulesOfDoesCollide) {
   }
 }
 
-TEST(PairFilter, SameBodyNeverPairs) {
-  RecordingContactManager cm;
-  BroadPhaseBruteForce bp(cm);
-  Scene s;
-  Shape& a = s.add(0, 1, 0, 1);
-  Shape& b = s.addToBodyOf(a, 0, 1, 0, 1);
-  EXPECT_FALSE(bp.doesCollide(a, b));
-  bp.addAABB(a.aabb);
-  bp.addAABB(b.aabb);
-  bp.detectNewPairs();
-  EXPECT_TRUE(cm.pairs.empty());
+template <class BroadPhaseType>
+struct EveryBroadPhase : ::testing::Test, BroadPhaseSetup<BroadPhaseType> {};
+using BroadPhaseTypes =
+    ::testing::Types<BroadPhaseBruteForce, selectivesweep::BroadPhaseSelectiveSweep, dynamictree::BroadPhaseDynamicTree>;
+TYPED_TEST_SUITE(EveryBroadPhase, BroadPhaseTypes);
+
+TYPED_TEST(EveryBroadPhase, SameBodyNeverPairs) {
+  Shape& a = this->s.add(0, 1, 0, 1);
+  Shape& b = this->s.addToBodyOf(a, 0, 1, 0, 1);
+  EXPECT_FALSE(this->bp.doesCollide(a, b));
+  this->bp.addAABB(a.aabb);
+  this->bp.addAABB(b.aabb);
+  this->bp.detectNewPairs();
+  EXPECT_TRUE(this->cm.pairs.empty());
+}
+
+TYPED_TEST(EveryBroadPhase, BoxesThatOnlyTouchAreNoPair) {
+  Shape& a = this->boxed(0, 5, 0, 5);
+  this->boxed(5, 10, 0, 5);  // beside a
+  this->boxed(0, 5, 5, 10);  // above a
+  this->bp.detectNewPairs();
+  EXPECT_TRUE(this->cm.pairs.empty());
+  // One overlapping box pairs with a alone.
+  Shape& d = this->boxed(1, 4, 1, 4);
+  this->bp.detectNewPairs();
+  ASSERT_EQ(this->cm.pairs.size(), 1u);
+  const ShapePair& p = this->cm.pairs[0];
+  EXPECT_TRUE((p == ShapePair{&a, &d}) || (p == ShapePair{&d, &a}));
+}
+
+TYPED_TEST(EveryBroadPhase, TheBoxListRefusesMisuse) {
+  TypeParam other(this->cm);
+  Shape& a = this->boxed(0, 1, 0, 1);
+  Shape& b = this->boxed(0, 1, 0, 1);
+  Shape& loose = this->s.add(0, 1, 0, 1);
+  EXPECT_EQ(errorOf([&] { this->bp.addAABB(b.aabb); }), "Internal Error");
+  EXPECT_EQ(errorOf([&] { other.addAABB(b.aabb); }), "Internal Error");
+  EXPECT_EQ(errorOf([&] { this->bp.removeAABB(loose.aabb); }), "Internal Error");
+  EXPECT_EQ(errorOf([&] { other.removeAABB(a.aabb); }), "Internal Error");
+  EXPECT_EQ(boxList(this->bp), (std::vector<const AABB*>{&a.aabb, &b.aabb}));
+  EXPECT_EQ(this->bp.numAABBs, 2);
 }
 
 TEST(PairFilter, LastHitFlipperKeepsBallFromOtherFlippers) {
@@ -122,13 +148,11 @@ TEST(PairFilter, LastHitFlipperKeepsBallFromOtherFlippers) {
 }
 
 TEST(BruteForce, ReportsLaterBoxFirstInListOrder) {
-  RecordingContactManager cm;
-  BroadPhaseBruteForce bp(cm);
-  Scene s;
-  Shape& a = s.add(0, 10, 0, 10);
-  Shape& b = s.add(1, 11, 1, 11);
-  Shape& c = s.add(2, 12, 2, 12);
-  for (Shape* sh : {&a, &b, &c}) bp.addAABB(sh->aabb);
+  BroadPhaseSetup<BroadPhaseBruteForce> t;
+  auto& [cm, bp, s] = t;
+  Shape& a = t.boxed(0, 10, 0, 10);
+  Shape& b = t.boxed(1, 11, 1, 11);
+  Shape& c = t.boxed(2, 12, 2, 12);
   bp.detectNewPairs();
   const std::vector<ShapePair> expected{{&b, &a}, {&c, &a}, {&c, &b}};
   EXPECT_EQ(cm.pairs, expected);
@@ -138,13 +162,10 @@ TEST(BruteForce, ReportsLaterBoxFirstInListOrder) {
 }
 
 TEST(BruteForce, TouchingBoxesAreNoPairUntilTheyOverlap) {
-  RecordingContactManager cm;
-  BroadPhaseBruteForce bp(cm);
-  Scene s;
-  Shape& a = s.add(0, 5, 0, 5);
-  Shape& b = s.add(5, 10, 0, 5);
-  bp.addAABB(a.aabb);
-  bp.addAABB(b.aabb);
+  BroadPhaseSetup<BroadPhaseBruteForce> t;
+  auto& [cm, bp, s] = t;
+  Shape& a = t.boxed(0, 5, 0, 5);
+  Shape& b = t.boxed(5, 10, 0, 5);
   bp.detectNewPairs();
   EXPECT_TRUE(cm.pairs.empty());
   b.aabb.set(5 - 1e-9, 10, 0, 5);
@@ -158,9 +179,8 @@ TEST(BruteForce, TouchingBoxesAreNoPairUntilTheyOverlap) {
 }
 
 TEST(PairPool, PairsOfTheLastDetectionAreReusedFirstInOrder) {
-  RecordingContactManager cm;
-  BroadPhaseBruteForce bp(cm);
-  Scene s;
+  BroadPhaseSetup<BroadPhaseBruteForce> t;
+  auto& [cm, bp, s] = t;
   std::vector<Shape*> shapes;
   for (int i = 0; i < 4; ++i) shapes.push_back(&s.add(i, i + 10, 0, 10));
   for (Shape* sh : shapes) bp.addAABB(sh->aabb);
@@ -200,22 +220,13 @@ TEST(PairPool, PairsOfTheLastDetectionAreReusedFirstInOrder) {
   EXPECT_EQ(free, 6);
 }
 
-TEST(BoxList, AddRemoveKeepOrderAndRefuseMisuse) {
-  RecordingContactManager cm;
-  BroadPhaseBruteForce bp(cm);
+TEST(BoxList, AddRemoveKeepOrder) {
+  BroadPhaseSetup<BroadPhaseBruteForce> t;
+  auto& [cm, bp, s] = t;
   BroadPhaseBruteForce other(cm);
-  Scene s;
-  Shape& a = s.add(0, 1, 0, 1);
-  Shape& b = s.add(0, 1, 0, 1);
-  Shape& c = s.add(0, 1, 0, 1);
-  Shape& loose = s.add(0, 1, 0, 1);
-  for (Shape* sh : {&a, &b, &c}) bp.addAABB(sh->aabb);
-  EXPECT_EQ(boxList(bp), (std::vector<const AABB*>{&a.aabb, &b.aabb, &c.aabb}));
-
-  EXPECT_EQ(errorOf([&] { bp.addAABB(b.aabb); }), "Internal Error");
-  EXPECT_EQ(errorOf([&] { other.addAABB(b.aabb); }), "Internal Error");
-  EXPECT_EQ(errorOf([&] { bp.removeAABB(loose.aabb); }), "Internal Error");
-  EXPECT_EQ(errorOf([&] { other.removeAABB(a.aabb); }), "Internal Error");
+  Shape& a = t.boxed(0, 1, 0, 1);
+  Shape& b = t.boxed(0, 1, 0, 1);
+  Shape& c = t.boxed(0, 1, 0, 1);
   EXPECT_EQ(boxList(bp), (std::vector<const AABB*>{&a.aabb, &b.aabb, &c.aabb}));
   EXPECT_EQ(bp.numAABBs, 3);
 
@@ -243,13 +254,11 @@ TEST(BoxList, BaseHasNoDetection) {
 }
 
 TEST(BoxList, RemovedShapeLeavesNoListedPair) {
-  RecordingContactManager cm;
-  BroadPhaseBruteForce bp(cm);
-  Scene s;
-  Shape& a = s.add(0, 10, 0, 10);
-  Shape& b = s.add(1, 11, 1, 11);
-  Shape& c = s.add(2, 12, 2, 12);
-  for (Shape* sh : {&a, &b, &c}) bp.addAABB(sh->aabb);
+  BroadPhaseSetup<BroadPhaseBruteForce> t;
+  auto& [cm, bp, s] = t;
+  t.boxed(0, 10, 0, 10);
+  Shape& b = t.boxed(1, 11, 1, 11);
+  t.boxed(2, 12, 2, 12);
   bp.detectNewPairs();
   bp.removeAABB(b.aabb);
   for (Pair* p : pairList(bp)) {
@@ -282,9 +291,8 @@ TEST(AABBRecord, SetStoresBoundsAndWidensEdges) {
 }
 
 TEST(AABBRecord, DestroyedShapeLeavesItsBroadPhase) {
-  RecordingContactManager cm;
-  BroadPhaseBruteForce bp(cm);
-  Scene s;
+  BroadPhaseSetup<BroadPhaseBruteForce> t;
+  auto& [cm, bp, s] = t;
   Shape& a = s.add(0, 10, 0, 10);
   bp.addAABB(a.aabb);
   {

@@ -13,7 +13,6 @@ namespace physics::collision::broadphase::dynamictree {
 namespace {
 
 using physics::testing::RecordingContactManager;
-using physics::testing::Scene;
 using physics::testing::Shape;
 using physics::testing::ShapePair;
 
@@ -23,11 +22,7 @@ std::vector<Pair*> pairList(const PairManager& pm) {
   return out;
 }
 
-struct DynamicTreeTest : ::testing::Test {
-  RecordingContactManager cm;
-  BroadPhaseDynamicTree bp{cm};
-  Scene s;
-};
+struct DynamicTreeTest : ::testing::Test, physics::testing::BroadPhaseSetup<BroadPhaseDynamicTree> {};
 
 TEST_F(DynamicTreeTest, LeafIsEnlargedByMarginAndOneStepOfVelocity) {
   Shape& a = s.add(0, 10, 0, 10);
@@ -46,10 +41,8 @@ TEST_F(DynamicTreeTest, LeafIsEnlargedByMarginAndOneStepOfVelocity) {
 }
 
 TEST_F(DynamicTreeTest, SecondOverlappingBoxMakesInternalRootAndOnePair) {
-  Shape& a = s.add(0, 10, 0, 10);
-  Shape& b = s.add(5, 15, 5, 15);
-  bp.addAABB(a.aabb);
-  bp.addAABB(b.aabb);
+  Shape& a = boxed(0, 10, 0, 10);
+  Shape& b = boxed(5, 15, 5, 15);
   const DynamicTreeNode* root = bp.tree.root;
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->height, 1);
@@ -69,10 +62,8 @@ TEST_F(DynamicTreeTest, SecondOverlappingBoxMakesInternalRootAndOnePair) {
 }
 
 TEST_F(DynamicTreeTest, ReinsertsOnlyWhenTheBoxLeavesItsLeaf) {
-  Shape& a = s.add(0, 10, 0, 10);
-  Shape& b = s.add(20, 30, 0, 10);
-  bp.addAABB(a.aabb);
-  bp.addAABB(b.aabb);
+  Shape& a = boxed(0, 10, 0, 10);
+  Shape& b = boxed(20, 30, 0, 10);
   bp.detectNewPairs();
   // Within the enlarged box (margin 1): the leaf stays, nothing is cached.
   b.aabb.set(19.5, 29.5, 0, 10);
@@ -89,10 +80,8 @@ TEST_F(DynamicTreeTest, ReinsertsOnlyWhenTheBoxLeavesItsLeaf) {
 }
 
 TEST_F(DynamicTreeTest, OverlapInsideEnlargedBoxesIsNotFound) {
-  Shape& a = s.add(0, 10, 0, 10);
-  Shape& b = s.add(10.5, 20, 0, 10);
-  bp.addAABB(a.aabb);
-  bp.addAABB(b.aabb);
+  boxed(0, 10, 0, 10);
+  Shape& b = boxed(10.5, 20, 0, 10);
   bp.detectNewPairs();
   b.aabb.set(9.5, 19, 0, 10);  // overlaps a, but stays inside its leaf
   bp.detectNewPairs();
@@ -126,10 +115,9 @@ TEST_F(DynamicTreeTest, CachedPairsAreListedButReportedOnlyIfStillValid) {
 }
 
 TEST_F(DynamicTreeTest, RemovalMakesSiblingRootOrEmptiesTree) {
-  Shape& a = s.add(0, 1, 0, 1);
-  Shape& b = s.add(5, 6, 0, 1);
-  Shape& c = s.add(50, 51, 0, 1);
-  for (Shape* sh : {&a, &b, &c}) bp.addAABB(sh->aabb);
+  Shape& a = boxed(0, 1, 0, 1);
+  Shape& b = boxed(5, 6, 0, 1);
+  Shape& c = boxed(50, 51, 0, 1);
   physics::testing::checkedLeaves(bp.tree.root);
   bp.removeAABB(c.aabb);
   auto leaves = physics::testing::checkedLeaves(bp.tree.root);
@@ -144,10 +132,9 @@ TEST_F(DynamicTreeTest, RemovalMakesSiblingRootOrEmptiesTree) {
 TEST_F(DynamicTreeTest, EqualChildCostsDescendToChild2) {
   // Symmetric leaves (enlarged to [-1,2] and [3,6]); the middle box costs
   // the same under either child and goes under child2.
-  Shape& left = s.add(0, 1, 0, 1);
-  Shape& right = s.add(4, 5, 0, 1);
-  Shape& mid = s.add(2, 3, 0, 1);
-  for (Shape* sh : {&left, &right, &mid}) bp.addAABB(sh->aabb);
+  Shape& left = boxed(0, 1, 0, 1);
+  Shape& right = boxed(4, 5, 0, 1);
+  Shape& mid = boxed(2, 3, 0, 1);
   const DynamicTreeNode* root = bp.tree.root;
   ASSERT_EQ(root->height, 2);
   EXPECT_EQ(root->child1, &left.aabb.node);
@@ -157,12 +144,9 @@ TEST_F(DynamicTreeTest, EqualChildCostsDescendToChild2) {
 }
 
 TEST_F(DynamicTreeTest, RemovedShapeIsNeverReportedFromTheCache) {
-  Shape& a = s.add(0, 10, 0, 10);
-  Shape& b = s.add(5, 15, 5, 15);
-  Shape& c = s.add(6, 16, 6, 16);
-  bp.addAABB(a.aabb);
-  bp.addAABB(b.aabb);
-  bp.addAABB(c.aabb);
+  boxed(0, 10, 0, 10);
+  Shape& b = boxed(5, 15, 5, 15);
+  boxed(6, 16, 6, 16);
   ASSERT_EQ(bp.numPairCaches, 3);  // (a,b), then c's query
   bp.removeAABB(b.aabb);
   bp.detectNewPairs();
@@ -177,12 +161,10 @@ TEST_F(DynamicTreeTest, RemovedShapeIsNeverReportedFromTheCache) {
 }
 
 TEST_F(DynamicTreeTest, PairCacheDoublesWhenFullAndKeepsItsEntries) {
-  Shape& big = s.add(0, 100, 0, 100);
-  bp.addAABB(big.aabb);
+  Shape& big = boxed(0, 100, 0, 100);
   // 65,537 cached pairs: one box queried against the big one repeatedly by
   // moving it in and out of its enlarged box.
-  Shape& probe = s.add(0, 1, 0, 1);
-  bp.addAABB(probe.aabb);
+  Shape& probe = boxed(0, 1, 0, 1);
   for (int i = 1; i < 65537; ++i) {
     probe.aabb.set(i % 2 == 0 ? 0 : 10, i % 2 == 0 ? 1 : 11, 0, 1);
   }

@@ -16,14 +16,10 @@ namespace physics::collision::broadphase::selectivesweep {
 namespace {
 
 using physics::testing::RecordingContactManager;
-using physics::testing::Scene;
 using physics::testing::Shape;
 using physics::testing::ShapePair;
 
-struct SweepTest : ::testing::Test {
-  RecordingContactManager cm;
-  BroadPhaseSelectiveSweep bp{cm};
-  Scene s;
+struct SweepTest : ::testing::Test, physics::testing::BroadPhaseSetup<BroadPhaseSelectiveSweep> {
 
   void checkIndexes() {
     for (std::int32_t i = 0; i < bp.numEdges; ++i) {
@@ -39,10 +35,9 @@ struct SweepTest : ::testing::Test {
 
 TEST_F(SweepTest, EqualOverlapTotalsSweepAlongY) {
   // Opening order A, B, C on x and C, B, A on y; three overlaps on each axis.
-  Shape& a = s.add(0, 10, 20, 30);
-  Shape& b = s.add(1, 11, 19, 29);
-  Shape& c = s.add(2, 12, 18, 28);
-  for (Shape* sh : {&a, &b, &c}) bp.addAABB(sh->aabb);
+  Shape& a = boxed(0, 10, 20, 30);
+  Shape& b = boxed(1, 11, 19, 29);
+  Shape& c = boxed(2, 12, 18, 28);
   bp.detectNewPairs();
   EXPECT_EQ(cm.pairs, (std::vector<ShapePair>{{&b, &c}, {&a, &c}, {&a, &b}}));
 }
@@ -60,11 +55,10 @@ TEST_F(SweepTest, FewerOverlapsOnXSweepAlongX) {
 }
 
 TEST_F(SweepTest, ClosingBoxSlotIsTakenByTheLastActive) {
-  Shape& a = s.add(0, 5, 0, 10);
-  Shape& b = s.add(1, 20, 0, 10);
-  Shape& c = s.add(2, 20, 0, 10);
-  Shape& d = s.add(10, 15, 0, 10);
-  for (Shape* sh : {&a, &b, &c, &d}) bp.addAABB(sh->aabb);
+  Shape& a = boxed(0, 5, 0, 10);
+  Shape& b = boxed(1, 20, 0, 10);
+  Shape& c = boxed(2, 20, 0, 10);
+  Shape& d = boxed(10, 15, 0, 10);
   bp.detectNewPairs();
   EXPECT_EQ(cm.pairs, (std::vector<ShapePair>{{&b, &a}, {&c, &a}, {&c, &b}, {&d, &c}, {&d, &b}}));
   // After a detection the arrays are sorted and renumbered.
@@ -76,19 +70,15 @@ TEST_F(SweepTest, ClosingBoxSlotIsTakenByTheLastActive) {
 }
 
 TEST_F(SweepTest, TouchingBoxesAreActiveTogetherButNotReported) {
-  Shape& a = s.add(0, 5, 0, 5);
-  Shape& b = s.add(5, 10, 0, 5);
-  bp.addAABB(a.aabb);
-  bp.addAABB(b.aabb);
+  boxed(0, 5, 0, 5);
+  boxed(5, 10, 0, 5);
   bp.detectNewPairs();
   EXPECT_TRUE(cm.pairs.empty());
 }
 
 TEST_F(SweepTest, FewerThanTwoBoxesNeitherSortsNorReports) {
-  Shape& a = s.add(50, 60, 50, 60);
-  Shape& b = s.add(0, 10, 0, 10);
-  bp.addAABB(a.aabb);
-  bp.addAABB(b.aabb);
+  Shape& a = boxed(50, 60, 50, 60);
+  Shape& b = boxed(0, 10, 0, 10);
   bp.detectNewPairs();
   // Removing b moves a's end edge into slot 0 and its begin edge into 1:
   // out of order, and a detection with one box must leave them so.
@@ -111,8 +101,7 @@ TEST_F(SweepTest, RemovalKeepsEveryEdgeIndexRight) {
   bp.removeAABB(shapes[5]->aabb);
   checkIndexes();
   EXPECT_EQ(bp.numEdges, 10);
-  Shape& extra = s.add(100, 101, 100, 101);
-  bp.addAABB(extra.aabb);
+  Shape& extra = boxed(100, 101, 100, 101);
   bp.removeAABB(extra.aabb);
   checkIndexes();
   bp.removeAABB(shapes[0]->aabb);
@@ -125,10 +114,9 @@ TEST_F(SweepTest, RemovalKeepsEveryEdgeIndexRight) {
 }
 
 TEST_F(SweepTest, EqualValuesKeepTheirArrayOrder) {
-  Shape& p = s.add(50, 60, 50, 60);
-  Shape& x = s.add(0, 10, 0, 10);
-  Shape& y = s.add(0, 10, 0, 10);
-  for (Shape* sh : {&p, &x, &y}) bp.addAABB(sh->aabb);
+  Shape& p = boxed(50, 60, 50, 60);
+  Shape& x = boxed(0, 10, 0, 10);
+  Shape& y = boxed(0, 10, 0, 10);
   // Removing p moves y's edges in front of x's: y now opens first.
   bp.removeAABB(p.aabb);
   bp.detectNewPairs();
@@ -161,8 +149,7 @@ TEST_F(SweepTest, CapacitiesGrowAtTheStatedCounts) {
 }
 
 TEST_F(SweepTest, NonFiniteBoundsAreRefusedAtInsertion) {
-  Shape& ok = s.add(0, 1, 0, 1);
-  bp.addAABB(ok.aabb);
+  boxed(0, 1, 0, 1);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   for (double bad : {nan, inf, -inf}) {
@@ -186,17 +173,14 @@ TEST_F(SweepTest, BrokenBoundsAfterInsertionDoNotDisturbTheOthers) {
   // vanish with its end edge moved ahead of its begin edge: both are inert,
   // and every other pair is still found.
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  Shape& first = s.add(0, 1, 500, 501);
-  Shape& huge = s.add(1e300, 1e300, 1e300, 1e300);
-  bp.addAABB(first.aabb);
-  bp.addAABB(huge.aabb);
+  Shape& first = boxed(0, 1, 500, 501);
+  Shape& huge = boxed(1e300, 1e300, 1e300, 1e300);
   bp.removeAABB(first.aabb);  // huge's end edge now sits in slot 0, its begin in 1
   ASSERT_EQ(bp.axisX[0], &huge.aabb.edgeX2);
-  Shape& a = s.add(0, 10, 0, 10);
-  Shape& b = s.add(5, 15, 5, 15);
-  Shape& broken = s.add(0, 10, 0, 10);
-  Shape& c = s.add(8, 20, 8, 20);
-  for (Shape* sh : {&a, &b, &broken, &c}) bp.addAABB(sh->aabb);
+  Shape& a = boxed(0, 10, 0, 10);
+  Shape& b = boxed(5, 15, 5, 15);
+  Shape& broken = boxed(0, 10, 0, 10);
+  Shape& c = boxed(8, 20, 8, 20);
   broken.aabb.set(nan, nan, nan, nan);
   for (int round = 0; round < 2; ++round) {
     cm.clear();

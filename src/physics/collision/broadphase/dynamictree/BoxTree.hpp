@@ -166,4 +166,33 @@ Node* unlinkLeaf(Node*& root, Node* leaf) noexcept {
   return q;
 }
 
+// Puts a leaf (its box set) into the tree: the first leaf becomes the root;
+// otherwise a new parent from newParent() joins it to the sibling that the
+// cost rule picks.
+template <class Node, class NewParent>
+void insertLeaf(Node*& root, Node* leaf, NewParent&& newParent) {
+  leaf->child1 = nullptr;
+  leaf->child2 = nullptr;
+  leaf->height = 0;
+  if (root == nullptr) {
+    root = leaf;
+    leaf->parent = nullptr;
+    return;
+  }
+  Node* sibling = findSibling(root, *leaf);
+  linkAsSiblings(root, newParent(), sibling, leaf);
+}
+
+// Takes a leaf out of the tree; returns the internal node that it frees,
+// for the caller to recycle, or nullptr when the leaf was the root.
+template <class Node>
+Node* removeLeaf(Node*& root, Node* leaf) noexcept {
+  if (leaf == root) {
+    root = nullptr;
+    leaf->parent = nullptr;
+    return nullptr;
+  }
+  return unlinkLeaf(root, leaf);
+}
+
 }  // namespace physics::collision::broadphase::dynamictree::boxtree

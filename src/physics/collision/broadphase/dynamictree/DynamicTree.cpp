@@ -37,25 +37,12 @@ DynamicTreeNode* DynamicTree::newInternalNode() {
 }
 
 void DynamicTree::insert(DynamicTreeNode* leaf) {
-  leaf->child1 = nullptr;
-  leaf->child2 = nullptr;
-  leaf->height = 0;
-  if (root == nullptr) {
-    root = leaf;
-    leaf->parent = nullptr;
-    return;
-  }
-  DynamicTreeNode* sibling = boxtree::findSibling(root, *leaf);
-  boxtree::linkAsSiblings(root, newInternalNode(), sibling, leaf);
+  boxtree::insertLeaf(root, leaf, [this] { return newInternalNode(); });
 }
 
 void DynamicTree::remove(DynamicTreeNode* leaf) noexcept {
-  if (leaf == root) {
-    root = nullptr;
-    leaf->parent = nullptr;
-    return;
-  }
-  DynamicTreeNode* dropped = boxtree::unlinkLeaf(root, leaf);
+  DynamicTreeNode* dropped = boxtree::removeLeaf(root, leaf);
+  if (dropped == nullptr) return;
   dropped->parent = spare_;  // the spare chain runs through `parent`
   spare_ = dropped;
 }

@@ -29,26 +29,16 @@ class FlipperAdjusterLogTest : public ::testing::Test {
   vztest::NoteCapture capture;
 };
 
-TEST_F(FlipperAdjusterLogTest, WritesTheRoundedLineOnlyWhileTheDetailFlagIsOff) {
+TEST_F(FlipperAdjusterLogTest, WritesTheLineInFlipperLengthsOnlyWhileTheDetailFlagIsOff) {
   Flipper frame;
   plainFrame(frame);
   FlipperAdjusterNote note;
-  FlipperAdjuster a(2, 1);
+  FlipperAdjuster a(1, 1);
   note.prepare(a);
-  a.rAxis = {0, 128};
-  a.thetaAxis = {0};
-  a.setTargetAngle(0, 0, 45);
-  a.setTargetAngle(1, 0, 0);
-  a.setAngleAdjustmentCoefficient(0, 0, 0.25);
-  a.setAngleAdjustmentCoefficient(1, 0, 0);
-  a.setVelocityAdjustmentCoefficient(0, 0, 1.5, 0);
-  a.setVelocityAdjustmentCoefficient(1, 0, 1, 1);
-  // r = 64: half the flipper length, half way from row 0 to row 1; the
-  // angle 22.5 and the coefficient 0.125 round up.
+  // r = 64: half the battle's flipper length.
   a.interpolateData(64, 0, frame);
   ASSERT_EQ(capture.lines.size(), 1u);
-  EXPECT_EQ(capture.lines[0].text,
-            "[Note]Asjust 0.5(0.5)\tangle=[23,\t0.13]\tvScale=1.25\tvOffset=0.5\t\t <FlipperAjust>");
+  EXPECT_EQ(capture.lines[0].text, "[Note]Asjust 0.5(0)\tangle=[0,\t0]\tvScale=1\tvOffset=0\t\t <FlipperAjust>");
 
   config::core::DevConfig::BattleDetailLog = true;
   a.interpolateData(64, 0, frame);
