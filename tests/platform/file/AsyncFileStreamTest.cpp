@@ -93,4 +93,15 @@ TEST_F(AsyncFixture, ReopeningDropsTheWorkOfTheEarlierOpen) {
   EXPECT_EQ(text("/second"), "kept");
 }
 
+TEST_F(AsyncFixture, AnOpenRefusedForWantOfAFileSystemLeavesTheStreamClosed) {
+  fs->putFile("/in.bin", std::string_view("payload"));
+  FileStream s;
+  s.open(file("/in.bin"), FileMode::Read);
+  ASSERT_TRUE(s.isOpenForIo());
+  EXPECT_THROW(s.openAsync(File(), FileMode::Read), FileIoError);
+  // The old file is let go of: not open, and nothing is read from it.
+  EXPECT_FALSE(s.isOpenForIo());
+  EXPECT_THROW(s.readBytes(1), FileIoError);
+}
+
 }  // namespace
