@@ -5,6 +5,7 @@
 #include "jp/tenu/util/TenuError.hpp"
 #include "lang/NumberText.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/reproduce/LogwayTools.hpp"
 
 namespace vavuzav::context {
 
@@ -56,7 +57,8 @@ void Hook::notifyEvent(const SectionCommandRecord& record, const lang::SourcePos
   notifyingEvent_ = false;
 }
 
-void Hook::executeEvent(const LogwayKind& logway, const lang::SourcePos& factorPos) {
+void Hook::executeEvent(const jp::tenu::kabo::reproduce::Logway& executed, const lang::SourcePos& factorPos) {
+  const LogwayKind& logway = ::vavuzav::context::reproduce::LogwayTools::kindOf(executed);
   if (const auto* instant = logway.getIf<LogwayKind::Instant>()) {
     notifyEvent(instant->value, factorPos);
   } else if (const auto* ready = logway.getIf<LogwayKind::Ready>()) {

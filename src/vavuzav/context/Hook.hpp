@@ -66,7 +66,7 @@ class Hook final : public jp::tenu::kabo::core::GearHolderImpl,
   }
 
   // --- HookForReproduce.
-  void executeEvent(const jp::tenu::kabo::reproduce::LogwayKind& logway, const lang::SourcePos& factorPos) override;
+  void executeEvent(const jp::tenu::kabo::reproduce::Logway& logway, const lang::SourcePos& factorPos) override;
 
   // --- The frame loop's call.
   void asyncUpdate();
