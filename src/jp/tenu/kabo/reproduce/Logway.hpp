@@ -48,8 +48,8 @@ class Logway {
     std::string_view key;
     Kind (*kind)(const void* value);
     bool (*equal)(const void* a, const void* b);
-    // Same kind, and for Instant and Ready equal records (entrance and
-    // command); two snapshots are always the same.
+    // Same kind, and for Instant and Ready records the owner pairs a live
+    // input with its logged copy by; two snapshots are always the same.
     bool (*same)(const void* a, const void* b);
     // "Instant([SectionCommandRecord index: -1, command: BackButton(0)])".
     std::string (*text)(const void* value);
