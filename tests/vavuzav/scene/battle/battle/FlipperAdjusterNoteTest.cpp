@@ -22,6 +22,18 @@ void plainFrame(Flipper& f) {
   f.yAxisY = 1;
 }
 
+// A one-sample tuning with the battle's log, over a flipper in the plain
+// frame. Made after the logger's filter is set.
+struct Tuned {
+  Tuned() {
+    plainFrame(frame);
+    note.prepare(adjuster);
+  }
+  Flipper frame;
+  FlipperAdjusterNote note;
+  FlipperAdjuster adjuster{1, 1};
+};
+
 class FlipperAdjusterLogTest : public ::testing::Test {
  protected:
   void SetUp() override { jp::tenu::util::Note::setTags({}, {}); }
@@ -30,30 +42,22 @@ class FlipperAdjusterLogTest : public ::testing::Test {
 };
 
 TEST_F(FlipperAdjusterLogTest, WritesTheLineInFlipperLengthsOnlyWhileTheDetailFlagIsOff) {
-  Flipper frame;
-  plainFrame(frame);
-  FlipperAdjusterNote note;
-  FlipperAdjuster a(1, 1);
-  note.prepare(a);
+  Tuned t;
   // r = 64: half the battle's flipper length.
-  a.interpolateData(64, 0, frame);
+  t.adjuster.interpolateData(64, 0, t.frame);
   ASSERT_EQ(capture.lines.size(), 1u);
   EXPECT_EQ(capture.lines[0].text, "[Note]Asjust 0.5(0)\tangle=[0,\t0]\tvScale=1\tvOffset=0\t\t <FlipperAjust>");
 
   config::core::DevConfig::BattleDetailLog = true;
-  a.interpolateData(64, 0, frame);
+  t.adjuster.interpolateData(64, 0, t.frame);
   EXPECT_EQ(capture.lines.size(), 1u);
 }
 
 TEST(FlipperAdjusterHiddenLogTest, WritesNothingWhenTheTagIsHidden) {
   vztest::NoteCapture capture;
   jp::tenu::util::Note::setTags({}, {NoteTag::FlipperAjust});
-  Flipper frame;
-  plainFrame(frame);
-  FlipperAdjusterNote note;
-  FlipperAdjuster a(1, 1);
-  note.prepare(a);
-  a.interpolateData(1, 0, frame);
+  Tuned t;
+  t.adjuster.interpolateData(1, 0, t.frame);
   EXPECT_TRUE(capture.lines.empty());
 }
 
