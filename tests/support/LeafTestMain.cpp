@@ -1,0 +1,9 @@
+// Test entry of the libraries below the client's start-up routine, which
+// set no start-up constants.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}
