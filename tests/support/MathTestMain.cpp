@@ -1,5 +1,6 @@
-// Test entry of the math library: its one start-up constant (the word
-// order of doubles) is set as the client's start-up routine sets it.
+// Test entry of the math library and the physics engine above it: the
+// math's one start-up constant (the word order of doubles) is set as the
+// client's start-up routine sets it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
