@@ -13,12 +13,12 @@
 #include "vavuzav/config/kind/ApiServerKindTools.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
 #include "vavuzav/online/socket/SocketConfig.hpp"
-#include "vavuzav/scene/debug/soundTest/panel/SoundTestContentsConfig.hpp"
 #include "vavuzav/staticinit/BattleSceneConstants.hpp"
 #include "vavuzav/staticinit/ButtonConstants.hpp"
 #include "vavuzav/staticinit/DialogConstants.hpp"
 #include "vavuzav/staticinit/GameRuleConstants.hpp"
 #include "vavuzav/staticinit/MasterCatalogue.hpp"
+#include "vavuzav/staticinit/SceneAndSoundConstants.hpp"
 #include "vavuzav/staticinit/ServerSocketReplayConstants.hpp"
 
 namespace vavuzav {
@@ -61,7 +61,8 @@ void runStaticInit() {
   staticinit::initBattleSceneConstants();
   // Button defaults, the debug screens' records, then the presets.
   staticinit::initButtonDefaults();
-  scene::debug::soundTest::panel::SoundTestContentsConfig::initStatic();
+  // Scene and sound constants, then the button presets.
+  staticinit::initSceneAndSoundConstants();
   staticinit::initButtonPresets();
   done = true;
 }
