@@ -43,19 +43,22 @@ void writeWord(unsigned char* bytes, int at, lang::Int value) noexcept {
 
 }  // namespace
 
+MathCompat::WordOffsets MathCompat::wordOffsetsOf(const unsigned char (&bytesOfOne)[8]) noexcept {
+  const std::uint32_t first = static_cast<std::uint32_t>(bytesOfOne[0]) | (static_cast<std::uint32_t>(bytesOfOne[1]) << 8) |
+                              (static_cast<std::uint32_t>(bytesOfOne[2]) << 16) |
+                              (static_cast<std::uint32_t>(bytesOfOne[3]) << 24);
+  return first == 0 ? WordOffsets{4, 0} : WordOffsets{0, 4};
+}
+
 void MathCompat::initStatic() noexcept {
   // 1.0 has an all-zero low word: wherever its zero word sits in memory is
   // where every double keeps its low word.
   unsigned char bytes[8];
   const double one = 1.0;
   std::memcpy(bytes, &one, sizeof bytes);
-  if (readWord(bytes, 0) == 0) {
-    hiIndex_ = 4;
-    loIndex_ = 0;
-  } else {
-    hiIndex_ = 0;
-    loIndex_ = 4;
-  }
+  const WordOffsets at = wordOffsetsOf(bytes);
+  hiIndex_ = at.hi;
+  loIndex_ = at.lo;
 }
 
 double MathCompat::_sin(double y) noexcept {

@@ -39,6 +39,16 @@ class MathCompat final {
   // Start-up: finds where the high and low 32-bit words of a double sit in
   // its in-memory bytes. Called once from the start-up routine.
   static void initStatic() noexcept;
+  // The byte offsets (hi, lo) that the in-memory bytes of the double 1.0
+  // show: its low word is zero, so where the first four bytes, read as a
+  // little-endian integer, are 0 the low word comes first (hi 4, lo 0);
+  // otherwise the high word does (hi 0, lo 4).
+  struct WordOffsets {
+    int hi;
+    int lo;
+    bool operator==(const WordOffsets&) const = default;
+  };
+  static WordOffsets wordOffsetsOf(const unsigned char (&bytesOfOne)[8]) noexcept;
   // Byte offsets (0 or 4) of the two words, as found at start-up.
   static int hiIndex() noexcept { return hiIndex_; }
   static int loIndex() noexcept { return loIndex_; }

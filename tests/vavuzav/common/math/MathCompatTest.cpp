@@ -207,6 +207,20 @@ TEST(MathCompat, StaysCloseToPlatformFunctions) {
   }
 }
 
+TEST(MathCompat, WordOffsetsFromTheBytesOfOne) {
+  using W = MathCompat::WordOffsets;
+  struct Case {
+    unsigned char bytes[8];
+    W expected;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0, 0, 0, 0xF0, 0x3F}, W{4, 0}},  // little-endian: low word first
+      {{0x3F, 0xF0, 0, 0, 0, 0, 0, 0}, W{0, 4}},  // big-endian: high word first
+      {{0, 0, 0xF0, 0x3F, 0, 0, 0, 0}, W{0, 4}},  // words swapped, each little-endian
+  };
+  for (const auto& c : cases) EXPECT_EQ(MathCompat::wordOffsetsOf(c.bytes), c.expected);
+}
+
 TEST(MathCompat, WordsOfTheBitPattern) {
   EXPECT_EQ(MathCompat::hiIndex(), std::endian::native == std::endian::little ? 4 : 0);
   EXPECT_EQ(MathCompat::getHiInt32(1.0), 1072693248);
