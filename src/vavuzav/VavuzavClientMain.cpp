@@ -1,0 +1,109 @@
+#include "vavuzav/VavuzavClientMain.hpp"
+
+#include <utility>
+
+#include "jp/tenu/util/Delay.hpp"
+#include "vavuzav/DevSwitcher.hpp"
+#include "vavuzav/context/Trace.hpp"
+#include "vavuzav/context/crash/CrashHandler.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+
+namespace vavuzav {
+
+namespace {
+
+struct EntryState {
+  platform::runtime::HeadlessRuntime* runtime = nullptr;
+  std::shared_ptr<context::Top> top;
+  bool crashHandlerRegistered = false;
+  std::uint64_t crashListener = 0;
+  VavuzavClientMain::EventListener listener;
+};
+
+EntryState& state() {
+  static EntryState s;
+  return s;
+}
+
+std::shared_ptr<context::reproduce::SnapshotImpl> freshSnapshot(context::reproduce::SnapshotKind kind) {
+  auto snapshot = std::make_shared<context::reproduce::SnapshotImpl>();
+  snapshot->kind = std::move(kind);
+  snapshot->logicStatus = std::make_shared<context::reproduce::LogicStatus>();
+  return snapshot;
+}
+
+}  // namespace
+
+void VavuzavClientMain::setRuntime(platform::runtime::HeadlessRuntime* runtime) noexcept { state().runtime = runtime; }
+
+const std::shared_ptr<context::Top>& VavuzavClientMain::top() noexcept { return state().top; }
+
+void VavuzavClientMain::setEventListener(EventListener listener) { state().listener = std::move(listener); }
+
+void VavuzavClientMain::event(const std::string& line) {
+  if (state().listener) state().listener(line);
+}
+
+void VavuzavClientMain::main() {
+  context::Trace::init();
+  jp::tenu::util::Delay::delay([] { _main(); }, 1);
+}
+
+void VavuzavClientMain::_main() {
+  event("_main on frame " + std::to_string(state().runtime ? state().runtime->frameCount() : 0));
+  context::Trace::setupForNote();
+  // The headless display root is always on the stage.
+  start({});
+}
+
+void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
+                              lang::Option<context::reproduce::ReproduceLogEntry> replayLog,
+                              std::shared_ptr<config::core::DevConfig> config) {
+  auto& s = state();
+  const bool first = !s.top;
+  if (!config) config = DevSwitcher::CONFIG_LOCAL.create();
+  if (s.top) {
+    auto old = std::move(s.top);
+    old->dispose();
+  }
+  auto snapshot = freshSnapshot(context::reproduce::SnapshotKind::Initialize{});
+  if (!errors.empty()) snapshot->logicStatus->errorMessage = std::move(errors);
+  if (replayLog.isSome()) config->reproduceLog = replayLog;
+  // A replay starts from a blank snapshot: the error list stays behind.
+  if (config->reproduceLog.isSome()) snapshot = freshSnapshot(context::reproduce::SnapshotKind::Blank{});
+
+  context::TopPlatform platform;
+  if (s.runtime != nullptr) {
+    platform.root = s.runtime->root();
+    platform.timerMs = [rt = s.runtime] { return rt->timerMs(); };
+    platform.events = &s.runtime->events();
+  } else {
+    platform.timerMs = [] { return 0.0; };
+  }
+  s.top = std::make_shared<context::Top>(std::move(platform), std::move(config), std::move(snapshot));
+  s.top->initialize();
+  std::string booked;
+  for (const auto& name : s.top->bookings()) booked += (booked.empty() ? "" : ", ") + name;
+  event("booked: " + booked);
+
+  if (first && !s.crashHandlerRegistered && s.runtime != nullptr) {
+    s.crashHandlerRegistered = true;
+    s.crashListener = s.runtime->addUncaughtErrorListener(
+        [](std::exception_ptr error) { context::crash::CrashHandler::handle(&restartOnError, error); });
+  }
+}
+
+void VavuzavClientMain::restartOnError(std::vector<error::ErrorInfo> errors) {
+  event("restart after " + std::to_string(errors.size()) + " error(s)");
+  jp::tenu::util::Delay::delay([errors = std::move(errors)]() mutable { start(std::move(errors)); }, 0);
+}
+
+void VavuzavClientMain::shutdown() {
+  auto& s = state();
+  if (s.top) s.top->dispose();
+  if (s.runtime != nullptr && s.crashHandlerRegistered) s.runtime->removeUncaughtErrorListener(s.crashListener);
+  s = EntryState{};
+}
+
+}  // namespace vavuzav

@@ -1,0 +1,52 @@
+#pragma once
+// The entry of the client: the one-time start of the process and every
+// (re)start of the top object.
+//
+// main (the start-up routine's last step) defers _main by one frame;
+// _main installs the log sink for the logger and starts. start disposes
+// the current top object, if any, and builds a new one from the given
+// configuration or a fresh one of the build's variant. The first start
+// registers the crash handler on the runtime's uncaught-error event; an
+// error that escapes a frame then restarts the client one frame end later
+// (restartOnError), with the error list in the new start snapshot. What
+// lives outside the top object stays: the log sink and its listeners, the
+// logger's filter, the crash handler, the frame scheduler's entries.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lang/Option.hpp"
+#include "platform/runtime/HeadlessRuntime.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogEntry.hpp"
+#include "vavuzav/error/ErrorInfo.hpp"
+
+namespace vavuzav {
+
+class VavuzavClientMain {
+ public:
+  using EventListener = std::function<void(const std::string& line)>;
+
+  // The runtime the client runs on; set before main.
+  static void setRuntime(platform::runtime::HeadlessRuntime* runtime) noexcept;
+  static void main();
+  static void _main();
+  static void start(std::vector<error::ErrorInfo> errors,
+                    lang::Option<context::reproduce::ReproduceLogEntry> replayLog = lang::None,
+                    std::shared_ptr<config::core::DevConfig> config = nullptr);
+  static void restartOnError(std::vector<error::ErrorInfo> errors);
+
+  // The current top object (null before the first start).
+  static const std::shared_ptr<context::Top>& top() noexcept;
+  // One line per notable event of the shell (start, restart, bookings).
+  static void setEventListener(EventListener listener);
+  static void event(const std::string& line);
+  // At the end of the process (and between tests): disposes the top
+  // object and forgets the runtime, the crash handler's registration and
+  // the listener.
+  static void shutdown();
+};
+
+}  // namespace vavuzav

@@ -1,0 +1,161 @@
+#pragma once
+// The composition root of the client: the root of the component tree, made
+// anew for every start. While it prepares it books every section in one
+// fixed order, registers the configuration, the file reader and the frame
+// hub for all of them, and hands each section the collaborators it may use.
+// When every section is initialised it runs: it opens the first out-frame
+// phase, starts the root logic from the configured snapshot and, with a
+// replay log configured, books the replay. From then on the frame hub runs
+// the frame loop on every frame of the display root.
+//
+// The top object catches nothing: what is raised while it prepares, runs
+// or steps reaches the runtime's uncaught-error event.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jp/tenu/kabo/core/GearHolderImpl.hpp"
+#include "jp/tenu/kabo/core/GearPreparationTool.hpp"
+#include "jp/tenu/util/GlobalDispatcher.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/Hook.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/TopForLogic.hpp"
+#include "vavuzav/context/TopPlatform.hpp"
+#include "vavuzav/context/UpdateTransmission.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/context/standin/StandInCrashUtil.hpp"
+#include "vavuzav/context/standin/StandInRemote.hpp"
+#include "vavuzav/context/standin/StandInSection.hpp"
+#include "vavuzav/context/standin/StandInView.hpp"
+#include "vavuzav/context/top/FrameLoop.hpp"
+
+namespace vavuzav::context {
+
+class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogic, private top::FrameLoopHost {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.Top";
+
+  // The root logic starts from `startSnapshot` (kept beside the
+  // configuration, which holds none yet).
+  Top(TopPlatform platform, std::shared_ptr<config::core::DevConfig> devConfig,
+      std::shared_ptr<reproduce::SnapshotImpl> startSnapshot);
+  ~Top() override;
+
+  // Prepares, initialises and runs the whole tree (Gear::initializeTop).
+  void initialize();
+  // Disposes the whole tree below the top object.
+  void dispose();
+  // The frame loop (the frame transmission calls it).
+  void frame() { loop_.frame(); }
+  // The server client's request queue is reset.
+  void resetLogicAll();
+
+  // --- TopForLogic.
+  void startFpsMeasuring(const std::string& category) override;
+  void stopFpsMeasuring() override;
+  void startBatteryMeasuring(const std::string& tag, double volume) override;
+  void stopBatteryMeasuring() override;
+  void showStats() override;
+  void hideStats() override;
+  void resetRestFrame() override { loop_.resetRestFrame(); }
+
+  // --- Queries.
+  const std::shared_ptr<config::core::DevConfig>& devConfig() const noexcept { return devConfig_; }
+  const std::shared_ptr<reproduce::SnapshotImpl>& startSnapshot() const noexcept { return startSnapshot_; }
+  // The class names of the sections in booking order (the frame hub and
+  // the frame transmission last).
+  const std::vector<std::string>& bookings() const noexcept { return bookings_; }
+  Logic& logic() const { return *logic_; }
+  Hook& hook() const { return *hook_; }
+  reproduce::AdvancedReproduce& reproduce() const { return *reproduce_; }
+  standin::StandInRemote& remote() const { return *remote_; }
+  standin::StandInView& view() const { return *view_; }
+  UpdateTransmission& updateTransmission() const { return *updateTransmission_; }
+  const std::shared_ptr<jp::tenu::util::GlobalDispatcher>& globalDispatcher() const noexcept {
+    return globalDispatcher_;
+  }
+  jp::tenu::kabo::core::handler::GenericGearDispatcher<>& logicUpdateDispatcher() noexcept {
+    return loop_.logicUpdateDispatcher();
+  }
+  const top::FrameLoop& frameLoop() const noexcept { return loop_; }
+  lang::Int fpsCount() const noexcept { return fpsCount_; }
+  bool measuringFps() const noexcept { return fpsCounter_; }
+  std::string toString() const override { return "[Top]"; }
+
+ private:
+  template <class S>
+  std::shared_ptr<S> book(jp::tenu::kabo::core::GearPreparationTool& tool, std::shared_ptr<S> section);
+  void preparation(jp::tenu::kabo::core::GearPreparationTool& tool);
+  void prepareChildren(jp::tenu::kabo::core::GearPreparationTool& tool);
+  void applyReplayOverrides();
+  void prepareEventDispatcher(jp::tenu::kabo::core::GearPreparationTool& tool);
+  void prepareTransmission(jp::tenu::kabo::core::GearPreparationTool& tool);
+  void prepareRelation();
+  void run();
+
+  // --- FrameLoopHost.
+  bool isApplicationActive() override;
+  void perFrameUpdates() override;
+  double timerMs() override { return platform_.timerMs(); }
+  double speedRate() override { return updateTransmission_->get_speedRate(); }
+  void startOutFramePhase() override { reproduce_->startOutFramePhase(); }
+  void startInFramePhase() override { reproduce_->startInFramePhase(); }
+  void endPhase() override { reproduce_->endPhase(); }
+  void reproduceUpdate() override { reproduce_->update(); }
+  bool checkCanProgress() override { return reproduce_->checkCanProgress(); }
+  void hookAsyncUpdate() override { hook_->asyncUpdate(); }
+  void viewEarlyUpdate() override { view_->earlyUpdate(); }
+  void logicUpdate() override { logic_->update(); }
+  void viewDebugDraw(lang::Int steps) override { view_->debugDraw(steps); }
+  void viewDraw(lang::Int steps) override { view_->draw(steps); }
+  void soundUpdate() override { sound_->update(); }
+  void countSteps(lang::Int steps) override;
+  void checkUserOperations(bool applicationActive) override { logic_->checkUserOperations(applicationActive); }
+
+  TopPlatform platform_;
+  std::shared_ptr<config::core::DevConfig> devConfig_;
+  std::shared_ptr<reproduce::SnapshotImpl> startSnapshot_;
+  top::FrameLoop loop_{*this};
+  std::vector<std::string> bookings_;
+  double startDate_ = 0;
+  bool fpsCounter_ = false;
+  lang::Int fpsCount_ = 0;
+
+  std::shared_ptr<standin::StandInCrashUtil> crashUtil_ = std::make_shared<standin::StandInCrashUtil>();
+  std::shared_ptr<standin::StandInSection> screenSize_;
+  std::shared_ptr<standin::StandInSection> operation_;
+  std::shared_ptr<Logic> logic_;
+  std::shared_ptr<Hook> hook_;
+  std::shared_ptr<standin::StandInSection> downloadedCache_;
+  std::shared_ptr<standin::StandInSection> restore_;
+  std::shared_ptr<standin::StandInView> view_;
+  std::shared_ptr<standin::ProductionSoundSection> sound_;
+  std::shared_ptr<standin::StandInSection> loading_;
+  std::shared_ptr<standin::StandInSection> activity_;
+  std::shared_ptr<standin::StandInSection> localStore_;
+  std::shared_ptr<standin::Clock> clock_;
+  std::shared_ptr<standin::StandInSection> achievement_;
+  std::shared_ptr<standin::StandInSection> settingsAndPreferences_;
+  std::shared_ptr<standin::StandInSection> battery_;
+  std::shared_ptr<standin::StandInSection> assetDownloader_;
+  std::shared_ptr<standin::StandInSection> lumora_;
+  std::shared_ptr<standin::StandInSection> adjustSection_;
+  std::shared_ptr<standin::StandInSection> shareSection_;
+  std::shared_ptr<standin::StandInSection> statusBarSection_;
+  std::shared_ptr<standin::StandInSection> storeReviewSection_;
+  std::shared_ptr<standin::StandInSection> vibrationSection_;
+  std::shared_ptr<standin::StandInSection> signatureGenerator_;
+  std::shared_ptr<standin::StandInRemote> remote_;
+  std::shared_ptr<standin::StandInSection> payment_;
+  std::shared_ptr<standin::StandInSection> socket_;
+  std::shared_ptr<reproduce::AdvancedReproduce> reproduce_;
+  std::shared_ptr<standin::StandInSection> channelSDK_;
+  std::shared_ptr<standin::StandInSection> versionLogic_;
+  std::shared_ptr<jp::tenu::util::GlobalDispatcher> globalDispatcher_;
+  std::shared_ptr<UpdateTransmission> updateTransmission_;
+};
+
+}  // namespace vavuzav::context

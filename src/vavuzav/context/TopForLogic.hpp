@@ -1,0 +1,22 @@
+#pragma once
+// The part of the top object that the root logic may use.
+#include <string>
+#include <string_view>
+
+namespace vavuzav::context {
+
+class TopForLogic {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.TopForLogic";
+  virtual ~TopForLogic() = default;
+  virtual void startFpsMeasuring(const std::string& category) = 0;
+  virtual void stopFpsMeasuring() = 0;
+  virtual void startBatteryMeasuring(const std::string& tag, double volume) = 0;
+  virtual void stopBatteryMeasuring() = 0;
+  virtual void showStats() = 0;
+  virtual void hideStats() = 0;
+  // The next active frame drops the backlog and takes exactly one step.
+  virtual void resetRestFrame() = 0;
+};
+
+}  // namespace vavuzav::context
