@@ -1,13 +1,14 @@
 #pragma once
 // The settings of the offline fake server. One settings object is shared by
 // every build of the section tree (held by std::shared_ptr).
-//
-// Only the socket endpoint exists so far; the fake server section adds its
-// fixed quest-finish mission information (none by default) and the weights
-// of its invitation outcomes when it is built.
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "vavuzav/common/ds/OrderedMap.hpp"
+#include "vavuzav/context/remote/dummy/DummyAttentionRandomizerAction.hpp"
 #include "vavuzav/online/socket/SocketConfig.hpp"
 
 namespace vavuzav::context::remote::dummy {
@@ -15,11 +16,25 @@ namespace vavuzav::context::remote::dummy {
 class DummyRemoteConfig {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.remote.dummy.DummyRemoteConfig";
+  using Weights = common::ds::OrderedMap<DummyAttentionRandomizerAction, lang::Int>;
 
-  explicit DummyRemoteConfig(online::socket::SocketConfig socket_) : socket(std::move(socket_)) {}
+  // No fixed mission information, the default attention weights.
+  explicit DummyRemoteConfig(online::socket::SocketConfig socket_);
+
+  // Replaces the weights by ReceiveMulti 1 and NotReceive 4, ordered by
+  // ascending weight.
+  void setDefaultAttentionActionWeights();
+  // Negative when a weighs less than b; ClientError 8601 when either has
+  // no weight.
+  lang::Int sortWeight(DummyAttentionRandomizerAction a, DummyAttentionRandomizerAction b) const;
 
   // The endpoint of the fake server's socket connections.
   online::socket::SocketConfig socket;
+  // Fixed mission information for quest-finish answers, as its text; none
+  // answers without fixed information.
+  lang::Option<std::string> fixedQuestFinishMissionInfo;
+  // Relative weights of the invitation check's outcomes.
+  Weights attentionActionWeights;
 };
 
 }  // namespace vavuzav::context::remote::dummy

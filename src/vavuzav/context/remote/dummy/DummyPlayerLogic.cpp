@@ -1,0 +1,260 @@
+#include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "vavuzav/common/assert/Assert.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace vavuzav::context::remote::dummy {
+namespace {
+
+using lang::Int;
+
+std::string str(Int n) { return std::to_string(n); }
+
+[[noreturn]] void fail(Int code, std::string message) { throw error::ClientError(code, std::move(message)); }
+
+void checkStones(const DummyPlayerSaveData& s, Int n, Int held) {
+  if (held < n) {
+    fail(2363, "虚拟货币不足。消耗:" + str(n) + ", 拥有付费:" + str(s.paidVirtualMoney) +
+                   ", 拥有免费:" + str(s.freeVirtualMoney));
+  }
+}
+
+void checkMana(const DummyPlayerSaveData& s, Int n, Int held) {
+  if (held < n) {
+    fail(2800, " 玛纳不足。消耗:" + str(n) + ", 拥有付费:" + str(s.paidMana) + ", 拥有免费:" + str(s.freeMana));
+  }
+}
+
+void checkCounter(Int code, const char* text, Int held, Int n) {
+  if (held < n) fail(code, text + str(held) + ", 所需数: " + str(n));
+}
+
+// The change that keeps paid + free at most at the cap.
+Int additional(Int total, Int n, Int cap) { return total + n <= cap ? n : n - (total + n - cap); }
+
+// A total above the cap is brought down by the next addition, but never
+// below 0 in the part being added to.
+void addUnderCap(Int& part, Int total, Int n, Int cap) { part = std::max<Int>(0, part + additional(total, n, cap)); }
+
+void spendFreeFirst(Int& free, Int& paid, Int n) {
+  if (free >= n) {
+    free -= n;
+  } else {
+    paid -= n - free;
+    free = 0;
+  }
+}
+
+}  // namespace
+
+DummyPlayerLogic::DummyPlayerLogic(DummyPlayerSaveData& save, std::shared_ptr<const DummyPlayerCaps> caps)
+    : save_(save), caps_(std::move(caps)) {}
+
+void DummyPlayerLogic::consumeVirtualMoney(Int n) {
+  checkStones(save_, n, save_.paidVirtualMoney + save_.freeVirtualMoney);
+  spendFreeFirst(save_.freeVirtualMoney, save_.paidVirtualMoney, n);
+}
+
+void DummyPlayerLogic::consumePaidVirtualMoney(Int n) {
+  checkStones(save_, n, save_.paidVirtualMoney);
+  save_.paidVirtualMoney -= n;
+}
+
+void DummyPlayerLogic::consumeFreeVirtualMoney(Int n) {
+  checkStones(save_, n, save_.freeVirtualMoney);
+  save_.freeVirtualMoney -= n;
+}
+
+void DummyPlayerLogic::consumeMana(Int n) {
+  checkMana(save_, n, save_.paidMana + save_.freeMana);
+  spendFreeFirst(save_.freeMana, save_.paidMana, n);
+}
+
+void DummyPlayerLogic::consumePaidMana(Int n) {
+  checkMana(save_, n, save_.paidMana);
+  save_.paidMana -= n;
+}
+
+void DummyPlayerLogic::consumeFreeMana(Int n) {
+  checkMana(save_, n, save_.freeMana);
+  save_.freeMana -= n;
+}
+
+void DummyPlayerLogic::consumeStamina(Int n) { save_.stamina = std::max<Int>(0, save_.stamina - n); }
+
+void DummyPlayerLogic::consumeStarCrumb(Int n) {
+  checkCounter(2368, "星之碎片不足 拥有: ", save_.starCrumb, n);
+  save_.starCrumb -= n;
+}
+
+void DummyPlayerLogic::consumeRecuritMedal(Int n) {
+  checkCounter(22003, "招募勋章不足 拥有: ", save_.recuritMedal, n);
+  save_.recuritMedal -= n;
+}
+
+void DummyPlayerLogic::consumeBondToken(Int n) {
+  checkCounter(2801, "信赖之证不足 拥有: ", save_.bondToken, n);
+  save_.bondToken -= n;
+}
+
+void DummyPlayerLogic::consumePooledExperience(Int n) {
+  if (save_.pooledExp < n) fail(5070, "尝试将经验值分配给角色，但储备经验值不足");
+  save_.pooledExp = std::max<Int>(0, save_.pooledExp - n);
+}
+
+void DummyPlayerLogic::consumeItem(Int itemId, Int n) {
+  const auto it = save_.items.find(itemId);
+  if (it == save_.items.end()) fail(2366, "未拥有道具" + str(itemId));
+  if (it->second < n) {
+    fail(2366, "道具" + str(itemId) + "不足  拥有: " + str(it->second) + ", 所需数: " + str(n));
+  }
+  it->second -= n;
+}
+
+void DummyPlayerLogic::consumeCraftPoint(Int n) { consumeItem(caps_->craftPointItemId(), n); }
+
+void DummyPlayerLogic::consumeEquipmentStack(Int equipmentId, Int n) {
+  const auto it = save_.equipments.find(equipmentId);
+  if (it == save_.equipments.end()) fail(2369, "EquipmentID该装备不存在 EquipmentID: " + str(equipmentId));
+  if (it->second.stack - n < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
+  it->second.stack -= n;
+}
+
+void DummyPlayerLogic::consumeEquipment(Int equipmentId) {
+  if (save_.equipments.erase(equipmentId) == 0) {
+    fail(2369, "EquipmentID该装备不存在 EquipmentID: " + str(equipmentId));
+  }
+}
+
+void DummyPlayerLogic::consumeCharacterStack(Int characterId, Int n) {
+  const auto it = save_.characters.find(characterId);
+  const Int stack = it == save_.characters.end() ? 0 : it->second.stack;
+  if (stack < n) {
+    fail(2279, "重复数不足。（角色ID:" + str(characterId) + ", 拥有重复数:" + str(stack) + ", 消耗重复数:" + str(n) +
+                   "）");
+  }
+  if (it != save_.characters.end()) it->second.stack -= n;
+}
+
+Int DummyPlayerLogic::getAdditionalVirtualMoney(Int n) const {
+  return additional(save_.paidVirtualMoney + save_.freeVirtualMoney, n, caps_->maxVirtualMoney());
+}
+
+Int DummyPlayerLogic::getAdditionalMana(Int n) const {
+  return additional(save_.paidMana + save_.freeMana, n, caps_->maxMana());
+}
+
+void DummyPlayerLogic::addVirtualMoney(Int paid, Int free) {
+  addPaidVirtualMoney(paid);
+  addFreeVirtualMoney(free);
+}
+
+void DummyPlayerLogic::addPaidVirtualMoney(Int n) {
+  addUnderCap(save_.paidVirtualMoney, save_.paidVirtualMoney + save_.freeVirtualMoney, n, caps_->maxVirtualMoney());
+}
+
+void DummyPlayerLogic::addFreeVirtualMoney(Int n) {
+  addUnderCap(save_.freeVirtualMoney, save_.paidVirtualMoney + save_.freeVirtualMoney, n, caps_->maxVirtualMoney());
+}
+
+void DummyPlayerLogic::addMana(Int paid, Int free) {
+  addPaidMana(paid);
+  addFreeMana(free);
+}
+
+void DummyPlayerLogic::addPaidMana(Int n) {
+  addUnderCap(save_.paidMana, save_.paidMana + save_.freeMana, n, caps_->maxMana());
+}
+
+void DummyPlayerLogic::addFreeMana(Int n) {
+  addUnderCap(save_.freeMana, save_.paidMana + save_.freeMana, n, caps_->maxMana());
+}
+
+void DummyPlayerLogic::addStarCrumb(Int n) { save_.starCrumb = std::min(save_.starCrumb + n, caps_->maxStarCrumb()); }
+
+void DummyPlayerLogic::addRecuritMedal(Int n) {
+  save_.recuritMedal = std::min(save_.recuritMedal + n, caps_->maxRecuritMedal());
+}
+
+void DummyPlayerLogic::addBoostPoint(Int n) {
+  save_.boostPoint = std::min(save_.boostPoint + n, caps_->maxBoostPoint());
+}
+
+void DummyPlayerLogic::addBossBoostPoint(Int n) {
+  save_.bossBoostPoint = std::min(save_.bossBoostPoint + n, caps_->maxBossBoostPoint());
+}
+
+void DummyPlayerLogic::addBondToken(Int n) { save_.bondToken = std::min(save_.bondToken + n, caps_->maxBondToken()); }
+
+void DummyPlayerLogic::addPooledExperience(Int n) {
+  save_.pooledExp = std::min(save_.pooledExp + n, caps_->maxPoolExp());
+}
+
+void DummyPlayerLogic::addItem(Int itemId, Int n) {
+  Int& count = save_.items[itemId];
+  count = std::min(count + n, caps_->itemMaxCount(itemId));
+}
+
+void DummyPlayerLogic::addItems(const std::map<Int, Int>& items) {
+  for (const auto& [itemId, n] : items) addItem(itemId, n);
+}
+
+void DummyPlayerLogic::addEquipment(Int equipmentId) {
+  const auto it = save_.equipments.find(equipmentId);
+  if (it != save_.equipments.end()) {
+    it->second.stack += 1;
+  } else {
+    save_.equipments.emplace(equipmentId, DummyPlayerSaveData::Equipment{equipmentId, false, 0, 1});
+  }
+}
+
+void DummyPlayerLogic::upgradeEquipment(Int equipmentId, bool consumesStack, Int levels) {
+  const auto it = save_.equipments.find(equipmentId);
+  if (it == save_.equipments.end()) return;
+  it->second.level = std::min(it->second.level + levels, caps_->equipmentMaxLevel(equipmentId));
+  if (consumesStack) {
+    if (it->second.stack - levels < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
+    it->second.stack -= levels;
+  }
+}
+
+void DummyPlayerLogic::characterOverLimit(Int characterId, bool useStack, Int steps, lang::Option<Int> item) {
+  common::assert::Assert::assert_(true, steps > 0);
+  const auto it = save_.characters.find(characterId);
+  if (useStack) {
+    if (it != save_.characters.end()) {
+      if (it->second.stack - steps < 0) fail(2273, "character stack must stay at least 0");
+      it->second.stack -= steps;
+    }
+  } else {
+    if (item.isNone()) fail(5062, "未指定上限突破道具");
+    consumeItem(item.get(), steps);
+  }
+  if (it == save_.characters.end()) return;
+  const Int step = it->second.overLimitStep + steps;
+  if (step < 0 || step > 12) fail(2275, "over-limit step out of range: " + str(step));
+  it->second.overLimitStep = step;
+}
+
+void DummyPlayerLogic::applyCurrentSingleStage(lang::Option<Int> stageId) {
+  if (stageId.isNone()) {
+    save_.lastSelectedMainChapter = lang::None;
+    return;
+  }
+  const Int chapter = stageId.get() / 1000;
+  const Int node = stageId.get() % 1000;
+  save_.lastSelectedMainChapter = lang::Some(chapter);
+  auto& stages = save_.lastSelectedMainStages;
+  const auto it = std::find_if(stages.begin(), stages.end(), [&](const auto& s) { return s.chapterId == chapter; });
+  if (it != stages.end()) {
+    it->stageNodeId = node;
+  } else {
+    stages.push_back({chapter, node});
+  }
+}
+
+}  // namespace vavuzav::context::remote::dummy

@@ -1,0 +1,181 @@
+// The fake player's capped changes and failures: each row starts from a
+// small save record, runs one change and expects either a failure code
+// with the record left as it was (unless the row says otherwise) or the
+// record the row describes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
+#include "vavuzav/context/remote/dummy/DummyRewardCompositeId.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace {
+
+using lang::Int;
+using vavuzav::context::remote::dummy::DummyPlayerCaps;
+using vavuzav::context::remote::dummy::DummyPlayerLogic;
+using vavuzav::context::remote::dummy::DummyPlayerSaveData;
+using vavuzav::context::remote::dummy::DummyRewardCompositeId;
+using vavuzav::error::ClientError;
+
+class TestCaps final : public DummyPlayerCaps {
+ public:
+  Int maxVirtualMoney() const override { return 100; }
+  Int maxMana() const override { return 100; }
+  Int maxStarCrumb() const override { return 50; }
+  Int maxRecuritMedal() const override { return 50; }
+  Int maxBoostPoint() const override { return 50; }
+  Int maxBossBoostPoint() const override { return 50; }
+  Int maxBondToken() const override { return 50; }
+  Int maxPoolExp() const override { return 1000; }
+  Int itemMaxCount(Int) const override { return 3; }
+  Int equipmentMaxLevel(Int) const override { return 5; }
+  Int craftPointItemId() const override { return 77; }
+};
+
+using Save = DummyPlayerSaveData;
+
+struct Case {
+  const char* name;
+  std::function<void(Save&)> setUp;
+  std::function<void(DummyPlayerLogic&)> change;
+  Int failCode;  // 0: succeeds
+  std::function<void(Save&)> expected;  // applied to the starting record; none: unchanged
+  const char* message = nullptr;  // the failure's text, when checked
+};
+
+Save character(Int id, Int stack, Int step) {
+  Save s;
+  s.characters[id] = {id, stack, step};
+  return s;
+}
+
+TEST(DummyPlayerLogic, ChangesAndFailures) {
+  const std::vector<Case> cases = {
+      {"stones short: nothing changes", [](Save& s) { s.freeVirtualMoney = 5; },
+       [](DummyPlayerLogic& p) { p.consumeVirtualMoney(8); }, 2363, nullptr,
+       "虚拟货币不足。消耗:8, 拥有付费:0, 拥有免费:5"},
+      {"stones: free first, then paid", [](Save& s) { s.paidVirtualMoney = 10, s.freeVirtualMoney = 5; },
+       [](DummyPlayerLogic& p) { p.consumeVirtualMoney(8); }, 0,
+       [](Save& s) { s.paidVirtualMoney = 7, s.freeVirtualMoney = 0; }},
+      {"mana: free covers it", [](Save& s) { s.paidMana = 10, s.freeMana = 9; },
+       [](DummyPlayerLogic& p) { p.consumeMana(8); }, 0, [](Save& s) { s.freeMana = 1; }},
+      {"paid mana short", [](Save& s) { s.paidMana = 1, s.freeMana = 9; },
+       [](DummyPlayerLogic& p) { p.consumePaidMana(2); }, 2800, nullptr,
+       " 玛纳不足。消耗:2, 拥有付费:1, 拥有免费:9"},
+      {"paired cap: paid fills up to the cap", [](Save& s) { s.paidVirtualMoney = 60, s.freeVirtualMoney = 30; },
+       [](DummyPlayerLogic& p) {
+         EXPECT_EQ(p.getAdditionalVirtualMoney(50), 10);
+         p.addPaidVirtualMoney(50);
+       },
+       0, [](Save& s) { s.paidVirtualMoney = 70; }},
+      {"paired cap above the cap: the part never goes below 0", [](Save& s) { s.freeVirtualMoney = 150; },
+       [](DummyPlayerLogic& p) { p.addPaidVirtualMoney(10); }, 0, nullptr},
+      {"paired cap above the cap: the addition brings the total down", [](Save& s) { s.freeMana = 150; },
+       [](DummyPlayerLogic& p) { p.addFreeMana(10); }, 0, [](Save& s) { s.freeMana = 100; }},
+      {"counter capped", [](Save& s) { s.starCrumb = 45; }, [](DummyPlayerLogic& p) { p.addStarCrumb(10); }, 0,
+       [](Save& s) { s.starCrumb = 50; }},
+      {"star crumbs short", [](Save& s) { s.starCrumb = 3; }, [](DummyPlayerLogic& p) { p.consumeStarCrumb(4); },
+       2368, nullptr, "星之碎片不足 拥有: 3, 所需数: 4"},
+      {"recruit medals short", nullptr, [](DummyPlayerLogic& p) { p.consumeRecuritMedal(1); }, 22003, nullptr},
+      {"bond tokens short", nullptr, [](DummyPlayerLogic& p) { p.consumeBondToken(1); }, 2801, nullptr},
+      {"pooled experience capped", [](Save& s) { s.pooledExp = 990; },
+       [](DummyPlayerLogic& p) { p.addPooledExperience(20); }, 0, [](Save& s) { s.pooledExp = 1000; }},
+      {"pooled experience short", [](Save& s) { s.pooledExp = 5; },
+       [](DummyPlayerLogic& p) { p.consumePooledExperience(6); }, 5070, nullptr},
+      {"item not held starts from 0 under its maximum", nullptr, [](DummyPlayerLogic& p) { p.addItem(9, 5); }, 0,
+       [](Save& s) { s.items[9] = 3; }},
+      {"item not held", nullptr, [](DummyPlayerLogic& p) { p.consumeItem(9, 1); }, 2366, nullptr, "未拥有道具9"},
+      {"item short", [](Save& s) { s.items[9] = 1; }, [](DummyPlayerLogic& p) { p.consumeItem(9, 2); }, 2366,
+       nullptr, "道具9不足  拥有: 1, 所需数: 2"},
+      {"item used up stays at 0", [](Save& s) { s.items[77] = 2; },
+       [](DummyPlayerLogic& p) { p.consumeCraftPoint(2); }, 0, [](Save& s) { s.items[77] = 0; }},
+      {"new equipment, then a second copy", nullptr,
+       [](DummyPlayerLogic& p) {
+         p.addEquipment(4);
+         EXPECT_EQ(p.save().equipments.at(4), (Save::Equipment{4, false, 0, 1}));
+         p.addEquipment(4);
+       },
+       0, [](Save& s) { s.equipments[4] = {4, false, 1, 1}; }},
+      {"equipment not held", nullptr, [](DummyPlayerLogic& p) { p.consumeEquipment(4); }, 2369, nullptr,
+       "EquipmentID该装备不存在 EquipmentID: 4"},
+      {"upgrade capped at the maximum level", [](Save& s) { s.equipments[4] = {4, false, 9, 3}; },
+       [](DummyPlayerLogic& p) { p.upgradeEquipment(4, true, 4); }, 0, [](Save& s) { s.equipments[4] = {4, false, 5, 5}; }},
+      {"upgrade short of stack keeps the raised level", [](Save& s) { s.equipments[4] = {4, false, 1, 1}; },
+       [](DummyPlayerLogic& p) { p.upgradeEquipment(4, true, 2); }, 2282,
+       [](Save& s) { s.equipments[4].level = 3; }, "EquipmentStack 必须至少为 0 "},
+      {"stamina stops at 0, healing has no cap", [](Save& s) { s.stamina = 3; },
+       [](DummyPlayerLogic& p) {
+         p.consumeStamina(5);
+         p.healStamina(500);
+       },
+       0, [](Save& s) { s.stamina = 500; }},
+      {"character stack short", [](Save& s) { s = character(7, 1, 0); },
+       [](DummyPlayerLogic& p) { p.consumeCharacterStack(7, 2); }, 2279, nullptr,
+       "重复数不足。（角色ID:7, 拥有重复数:1, 消耗重复数:2）"},
+      {"over-limit of 0 steps", [](Save& s) { s = character(7, 5, 0); },
+       [](DummyPlayerLogic& p) { p.characterOverLimit(7, true, 0, lang::None); }, 10000, nullptr},
+      {"over-limit without stack or item", [](Save& s) { s = character(7, 5, 0); },
+       [](DummyPlayerLogic& p) { p.characterOverLimit(7, false, 1, lang::None); }, 5062, nullptr, "未指定上限突破道具"},
+      {"over-limit with an item", [](Save& s) { s = character(7, 0, 2), s.items[30] = 3; },
+       [](DummyPlayerLogic& p) { p.characterOverLimit(7, false, 2, lang::Some(Int{30})); }, 0,
+       [](Save& s) { s.items[30] = 1, s.characters[7].overLimitStep = 4; }},
+      {"over-limit to 13 keeps the stack paid", [](Save& s) { s = character(7, 5, 12); },
+       [](DummyPlayerLogic& p) { p.characterOverLimit(7, true, 1, lang::None); }, 2275,
+       [](Save& s) { s.characters[7].stack = 4; }},
+      {"over-limit stack below 0", [](Save& s) { s = character(7, 0, 0); },
+       [](DummyPlayerLogic& p) { p.characterOverLimit(7, true, 1, lang::None); }, 2273, nullptr},
+      {"last main stage appended, then the chapter emptied", nullptr,
+       [](DummyPlayerLogic& p) {
+         p.applyCurrentSingleStage(lang::Some(Int{3012}));
+         EXPECT_EQ(p.save().lastSelectedMainChapter, lang::Some(Int{3}));
+         p.applyCurrentSingleStage(lang::None);
+       },
+       0, [](Save& s) { s.lastSelectedMainStages = {{3, 12}}; }},
+      {"last main stage updated in place", [](Save& s) { s.lastSelectedMainStages = {{1, 4}, {3, 1}}; },
+       [](DummyPlayerLogic& p) { p.applyCurrentSingleStage(lang::Some(Int{3012})); }, 0,
+       [](Save& s) { s.lastSelectedMainChapter = lang::Some(Int{3}), s.lastSelectedMainStages[1].stageNodeId = 12; }},
+  };
+  const auto caps = std::make_shared<TestCaps>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save save;
+    if (c.setUp) c.setUp(save);
+    Save want = save;
+    if (c.expected) c.expected(want);
+    DummyPlayerLogic player(save, caps);
+    if (c.failCode == 0) {
+      c.change(player);
+    } else {
+      try {
+        c.change(player);
+        ADD_FAILURE() << "no failure";
+      } catch (const ClientError& e) {
+        EXPECT_EQ(e.code(), c.failCode);
+        if (c.message) EXPECT_EQ(e.messageText(), c.message);
+      }
+    }
+    EXPECT_TRUE(save == want);
+  }
+}
+
+TEST(DummyRewardCompositeId, SplitsAndRefusesWhatItCannotHold) {
+  EXPECT_EQ(DummyRewardCompositeId::split(1'002'003'004), (DummyRewardCompositeId{20, 3, 4}));
+  EXPECT_EQ(DummyRewardCompositeId::compose(20, 3, 4), 1'002'003'004);
+  EXPECT_EQ(DummyRewardCompositeId::compose(9999, 99, 999), 1'999'999'999);
+  struct Bad {
+    Int gacha, box, reward;
+  };
+  for (const Bad& b : std::vector<Bad>{{10000, 0, 0}, {11475, 0, 0}, {0, 100, 0}, {0, 0, 1000}, {-1, 0, 0}}) {
+    EXPECT_THROW(DummyRewardCompositeId::compose(b.gacha, b.box, b.reward), ClientError) << b.gacha;
+  }
+  for (Int id : {Int{999'999'999}, Int{2'000'000'000}, Int{0}}) {
+    EXPECT_THROW(DummyRewardCompositeId::split(id), ClientError) << id;
+  }
+}
+
+}  // namespace
