@@ -156,7 +156,9 @@ TEST(DummyPlayerLogic, ChangesAndFailures) {
         ADD_FAILURE() << "no failure";
       } catch (const ClientError& e) {
         EXPECT_EQ(e.code(), c.failCode);
-        if (c.message) EXPECT_EQ(e.messageText(), c.message);
+        if (c.message) {
+          EXPECT_EQ(e.messageText(), c.message);
+        }
       }
     }
     EXPECT_TRUE(save == want);
