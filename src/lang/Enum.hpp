@@ -37,7 +37,7 @@ struct Enum {
   Enum() = default;
   template <class C>
     requires(std::is_same_v<std::decay_t<C>, Cs> || ...)
-  Enum(C&& c) : v(std::forward<C>(c)) {}  // NOLINT: a payload converts to its enumeration
+  Enum(C&& c) : v(std::in_place_type<std::decay_t<C>>, std::forward<C>(c)) {}  // NOLINT: a payload converts
 
   std::size_t index() const noexcept { return v.index(); }
   template <class C>

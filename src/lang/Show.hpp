@@ -4,7 +4,8 @@
 // texts as they are; an enumeration value as its constructor's name, followed
 // by "(" its parameters joined by "," ")" when it has any; arrays as
 // "[a,b]"; an absent value (none, null pointer) as "null". Types with a
-// toString() member print through it.
+// toString() member print through it (generated enumerations declare theirs,
+// the same form defined once out of line).
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -86,7 +87,7 @@ std::string show(const T& value) {
     return out + "]";
   } else if constexpr (PlainEnum<D>) {
     return std::string(constructorName(value));
-  } else if constexpr (TaggedUnion<D>) {
+  } else if constexpr (TaggedUnion<D> && !requires { value.toString(); }) {
     return value.visit([&](const auto& payload) {
       std::string out(constructorName(value));
       auto t = payload.tie();

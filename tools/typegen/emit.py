@@ -3,9 +3,14 @@ mutually recursive types, and the registry tables (one source per schema
 file, plus the table of all entries)."""
 
 from schema import TBuiltin, TInline, TLib, TNamed, TParam, key
-from model import INT64_HALVES, cap, ident, namespace
+from model import INT64_HALVES, Capabilities, cap, ident, namespace
 
 GENERATED = "// Generated from the schema by tools/typegen; do not edit.\n"
+
+# An enumeration of this many constructors or more has its copy, move and
+# destruction defined once, in its area's operations source: each of them
+# walks every alternative.
+LARGE_ENUM = 16
 
 
 def cstr(s):
@@ -17,6 +22,12 @@ class Emitter:
         self.m = model
         self.files = {}  # relative path -> text
         self.deferred = None  # out-of-class definitions of a recursive group
+        self.caps = Capabilities(model)
+        self.ops = {}  # area -> definitions of the operations of its types
+        self.ops_heads = {}  # area -> headers those definitions need
+        self.own_ops = []  # (area, file stem, header, text): a large enumeration's operations, in a source of their own
+        self.first_area = min((d.area for d in model.schema.decls), default="")
+        self.current = None  # the node whose definition is being written
 
     # -- helpers -----------------------------------------------------------------
     def cpp(self, t, boxed=False):
@@ -76,6 +87,44 @@ class Emitter:
         self.deferred.append("%sinline bool %s%s::operator==(const %s%s&) const = default;\n" % (tp, qual, targs, qual, targs))
         return "  bool operator==(const %s&) const;\n" % cls
 
+    def area_of(self, node):
+        if node.decl is not None:
+            return node.decl.area
+        e = self.m.entries.get(key(node.inline))
+        return e.area if e is not None else self.first_area
+
+    def add_op(self, node, text, own=False):
+        """An out-of-line definition of node's operations, in its area's
+        source (or, for a large enumeration, a source of its own: each of
+        them walks every alternative, and the sources compile in parallel)."""
+        a = self.area_of(node)
+        if own:
+            self.own_ops.append((a, node.decl.full.replace(".", "_"), node.header, text))
+            return
+        self.ops.setdefault(a, []).append(text)
+        self.ops_heads.setdefault(a, set()).add(node.header)
+
+    def sources_of(self, area):
+        """The operations sources of an area (file names under the home directory)."""
+        return ["Ops_%s.cpp" % area] + ["Ops_%s_%s.cpp" % (area, stem) for a, stem, _, _ in self.own_ops if a == area]
+
+    def area_deps(self):
+        """area -> the other areas whose operations its types and entries use."""
+        deps = {}
+        for node in self.m.nodes.values():
+            if node.decl is not None and (node.decl.header or node.decl.kind == "classname"):
+                continue
+            a = self.area_of(node)
+            for e in node.edges:
+                if e.decl is None or not e.decl.header:
+                    deps.setdefault(a, set()).add(self.area_of(e))
+        for k in self.m.order:
+            e = self.m.entries[k]
+            for n in self.m.mentioned(e.t, set()):
+                if n.decl is None or not n.decl.header:
+                    deps.setdefault(e.area, set()).add(self.area_of(n))
+        return {a: sorted(x - {a}) for a, x in deps.items()}
+
     # -- definitions ----------------------------------------------------------------
     def definition(self, node):
         """(namespace, text) of one C++ definition."""
@@ -107,7 +156,13 @@ class Emitter:
         for fname, t in fields:
             s += self.member(t, ident(fname), fname in node.boxed)
         s += "  auto tie() const { return std::tie(%s); }\n" % ", ".join(ident(f) for f, _ in fields)
-        s += self.equality(name, "::%s::%s" % (ns, name))
+        comparable = self.caps.comparable(node.inline) if d is None else self.caps.record_comparable(d)
+        if comparable:
+            q = "::%s::%s" % (ns, name)
+            s += "  bool operator==(const %s&) const;\n" % name
+            self.add_op(node, "bool %s::operator==(const %s&) const = default;\n" % (q, q))
+        else:
+            s += self.equality(name, "::%s::%s" % (ns, name))
         s += "};\n"
         return s
 
@@ -142,8 +197,81 @@ class Emitter:
             s += "  using %s = %s::%s%s;\n" % (cn, qual, cn, targs)
         s += "  static constexpr std::string_view kTypeName = %s;\n" % cstr(d.full)
         s += "  static constexpr std::array<std::string_view, %d> kConstructors{%s};\n" % (len(d.ctors), ctor_names)
+        if not d.params or d.phantom:
+            s += self.enum_operations(d, node)
         s += "};\n"
         return s
+
+    def enum_operations(self, d, node):
+        """Declarations of an enumeration's operations in its struct; their
+        definitions go to the area's operations source, so that the walks
+        over every alternative are compiled once."""
+        name = ident(d.name)
+        q = "::%s::%s" % (namespace(d.package), name)
+        params = [p for c in d.ctors for _, p in c.params]
+        s, o = "", "// %s\n" % d.full
+        large = len(d.ctors) >= LARGE_ENUM
+        if large:
+            s += ("  %s() = default;\n  %s(const %s&);\n"
+                  "  %s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n"
+                  "  %s& operator=(const %s&);\n"
+                  "  %s& operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>);\n"
+                  "  ~%s();\n") % (name, name, name, name, name, name, name, name, name, name)
+            o += ("%s::%s(const %s&) = default;\n"
+                  "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n"
+                  "%s& %s::operator=(const %s&) = default;\n"
+                  "%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
+                  "%s::~%s() = default;\n") % (q, name, q, q, name, q, q, q, q, q, q, q, q, name)
+        if all(self.caps.comparable(p) for p in params):
+            s += "  bool operator==(const %s&) const;\n" % name
+            o += "bool %s::operator==(const %s& o) const {\n  if (v.index() != o.v.index()) return false;\n" % (q, q)
+            cases = "".join("    case %d: return *std::get_if<%d>(&v) == *std::get_if<%d>(&o.v);\n" % (j, j, j)
+                            for j, c in enumerate(d.ctors) if c.params)
+            if cases:
+                o += "  switch (v.index()) {\n%s    default: return true;\n  }\n}\n" % cases
+            else:
+                o += "  return true;\n}\n"
+        if all(self.caps.showable(p) for p in params):
+            # The text form "Name(a,b)", the name alone without parameters.
+            s += "  std::string toString() const;\n"
+            o += "auto %s::toString() const -> std::string {\n  switch (v.index()) {\n" % q
+            for j, c in enumerate(d.ctors):
+                if not c.params:
+                    o += "    case %d: return %s;\n" % (j, cstr(c.name))
+                    continue
+                shown = ' + "," + '.join("::lang::show(p.%s)" % n for n in self.param_names(c))
+                o += "    case %d: {\n      const auto& p = *std::get_if<%d>(&v);\n" % (j, j)
+                o += "      return %s + %s + \")\";\n    }\n" % (cstr(c.name + "("), shown)
+            o += "  }\n  throw std::bad_variant_access();\n}\n"
+        if large:
+            s += self.enum_slots(d, node, q)
+            o += self.enum_slots_def(d, node, q)
+        self.add_op(node, o, own=large)
+        return s
+
+    def enum_slots(self, d, node, q):
+        return ("  // For the registry: constructor i with blank parameters; the addresses of\n"
+                "  // the current constructor's parameters (unboxed), their count returned.\n"
+                "  void selectBlank(std::size_t i);\n"
+                "  std::size_t parameterAddresses(void** out) const;\n")
+
+    def enum_slots_def(self, d, node, q):
+        o = "void %s::selectBlank(std::size_t i) {\n  switch (i) {\n" % q
+        for j, c in enumerate(d.ctors):
+            o += "    case %d: v.emplace<%d>(); return;\n" % (j, j)
+        o += "  }\n}\n"
+        o += "std::size_t %s::parameterAddresses(void** out) const {\n" % q
+        o += "  if (v.valueless_by_exception()) throw std::bad_variant_access();\n  switch (v.index()) {\n"
+        for j, c in enumerate(d.ctors):
+            if not c.params:
+                continue
+            o += "    case %d: {\n      const auto& p = *std::get_if<%d>(&v);\n" % (j, j)
+            for i, n in enumerate(self.param_names(c)):
+                ref = "*p.%s" % n if (c.name, i) in node.boxed else "p.%s" % n
+                o += "      out[%d] = const_cast<void*>(static_cast<const void*>(&%s));\n" % (i, ref)
+            o += "      return %d;\n    }\n" % len(c.params)
+        o += "  }\n  return 0;\n}\n"
+        return o
 
     def plain_enum_info(self, d):
         full = "::%s::%s" % (namespace(d.package), ident(d.name))
@@ -265,6 +393,23 @@ class Emitter:
             self.deferred = None
             self.files[h] = text
 
+    def emit_ops(self, areas):
+        """One source per area with the out-of-line operations of its types."""
+        for a in areas:
+            text = GENERATED
+            text += "// Equality, text forms and the copy, move and destruction of large enumerations.\n"
+            text += '#include <string>\n#include <type_traits>\n#include <variant>\n\n'
+            text += '#include "vavuzav/registry/TypesPrelude.hpp"\n'
+            text += "".join('#include "%s"\n' % h for h in sorted(self.ops_heads.get(a, ())))
+            text += "\n" + "".join(self.ops.get(a, []))
+            self.files["%s/Ops_%s.cpp" % (self.m.home_dir, a)] = text
+        for a, stem, header, body in self.own_ops:
+            text = GENERATED
+            text += "// The operations of one large enumeration.\n"
+            text += '#include <cstddef>\n#include <string>\n#include <type_traits>\n#include <variant>\n\n'
+            text += '#include "vavuzav/registry/TypesPrelude.hpp"\n#include "%s"\n\n%s' % (header, body)
+            self.files["%s/Ops_%s_%s.cpp" % (self.m.home_dir, a, stem)] = text
+
     # -- registry tables ------------------------------------------------------------
     def ref(self, t):
         k = key(t)
@@ -347,9 +492,11 @@ class Emitter:
             else:
                 spans = "{}, {}, {}"
             decl += "constexpr EnumOps kOps%d = glue::enumOps<%s>();\n" % (i, T)
+            handwritten = isinstance(e.t, TNamed) and e.t.decl.header is not None
             if d.enum_name != "Option":
                 decl += "static_assert(glue::constructorCount<%s>() == %d, %s);\n" % (
                     T, n, cstr("constructors of " + e.key + " differ from the schema"))
+            if d.enum_name != "Option" and handwritten:  # the generator's own are made from the schema
                 for j, (c, ps) in enumerate(d.ctors):
                     decl += "static_assert(glue::constructorNameAt<%s>(%d) == %s && glue::paramsAre<%s, %d%s>(), %s);\n" % (
                         T, j, cstr(c), T, j, "".join(", " + self.cpp(p) for p in ps),

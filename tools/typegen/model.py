@@ -26,6 +26,7 @@ FP_NORMAL FP_SUBNORMAL MATH_ERRNO MATH_ERREXCEPT math_errhandling EDOM ERANGE EI
 SIGINT SIGSEGV SIGTERM SIG_DFL SIG_ERR SIG_IGN CLOCKS_PER_SEC TIME_UTC WEOF WCHAR_MAX WCHAR_MIN
 linux unix major minor TRUE FALSE DOMAIN SING OVERFLOW UNDERFLOW TLOSS PLOSS PI I
 tie kTypeName kConstructors kCount Enum EnumBase Variant v index is getIf as visit value_type
+toString selectBlank parameterAddresses
 """.split())
 
 
@@ -526,3 +527,102 @@ class SccGroup:
         self.members = members
         first = min(members, key=lambda n: n.header)
         self.header = home_dir + "/cycles/" + first.name + ".hpp"
+
+
+# ---------------------------------------------------------------------------
+# Which operations a C++ type has
+
+class Capabilities:
+    """Whether values of a schema type have equality and a text form in C++,
+    so that the generator declares only operations it can define. A
+    hand-written type is judged by its header (an `operator==`, a
+    `toString`); recursion is assumed to have them (it is closed by the
+    types being decided)."""
+
+    def __init__(self, model):
+        self.m = model
+        self.memo = {}
+        self.texts = {}
+
+    def header_has(self, d, word):
+        if not self.m.src_dir or not d.header:
+            return False
+        if d.header not in self.texts:
+            try:
+                with open(os.path.join(self.m.src_dir, d.header), encoding="utf-8") as f:
+                    self.texts[d.header] = f.read()
+            except OSError:
+                self.texts[d.header] = ""
+        return word in self.texts[d.header]
+
+    def comparable(self, t):
+        return self.has(t, "eq")
+
+    def showable(self, t):
+        return self.has(t, "show")
+
+    def has(self, t, what):
+        k = (key(t) if not isinstance(t, TParam) else "$" + t.name, what)
+        if k in self.memo:
+            return self.memo[k]
+        self.memo[k] = True  # recursion: decided by the rest of the type
+        r = self.decide(t, what)
+        self.memo[k] = r
+        return r
+
+    def decide(self, t, what):
+        eq = what == "eq"
+        if isinstance(t, TBuiltin):
+            return True
+        if isinstance(t, TParam):
+            return False
+        if isinstance(t, TLib):
+            if t.name in ("Class", "Enum"):
+                return True
+            if t.name == "Null" or t.name in ("List", "Map", "KeyedObject"):
+                return eq and all(self.has(a, what) for a in t.args)
+            return all(self.has(a, what) for a in t.args)  # Option, Array
+        if isinstance(t, TInline):
+            if key(t) in self.m.record_by_key:
+                return self.has(TNamed(self.m.record_by_key[key(t)]), what)
+            return eq and all(self.has(mt, what) for _, mt, _ in t.members)
+        if isinstance(t, TNamed):
+            d = t.decl
+            env = dict(zip(d.params, t.args))
+            if d.kind == "alias":
+                return self.has(d.underlying, what)
+            if d.kind == "placeholder":
+                return True
+            if d.kind in ("record", "class"):
+                if not eq:
+                    return False
+                return d.shared or self.record_comparable(d)  # a shared record is compared by the pointer
+            if d.kind == "enum":
+                if d.header and not eq and self.header_has(d, "toString"):
+                    return True
+                return all(self.has(subst(p, env), what) for c in d.ctors for _, p in c.params)
+            if d.kind == "value":
+                if d.header:
+                    return self.header_has(d, "operator==" if eq else "toString")
+                if eq:
+                    return self.has(subst(d.underlying, env), what)
+                return not d.params and (self.prim_kind_or_text(d.underlying))
+        return False
+
+    def record_comparable(self, d):
+        """Whether the record's own object has an equality (its defaulted
+        == is not deleted)."""
+        k = ("record:" + d.full, "eq")
+        if k in self.memo:
+            return self.memo[k]
+        self.memo[k] = True
+        if d.header:
+            r = self.header_has(d, "operator==")
+        else:
+            r = (d.kind != "class" or d.base is None or self.record_comparable(d.base)) and \
+                all(self.has(f.type, "eq") for f in d.fields)
+        self.memo[k] = r
+        return r
+
+    def prim_kind_or_text(self, t):
+        return self.m.prim_kind(t) is not None or self.m.is_textual(t)

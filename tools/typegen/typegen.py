@@ -8,7 +8,8 @@ registry tables of every type key with its descriptor.
 --home   C++ namespace of the registry's own code (tables, inline records)
 --out    directory that receives the generated files
 --src    source tree: a type whose header exists there is hand-written
---list   only print the sources that would be written (one per line)
+--list   only print the areas (each with the areas it uses), their sources and
+         the headers
 Files are rewritten only when their text changes; files of an earlier run
 that this run no longer makes are removed.
 """
@@ -39,12 +40,6 @@ def main():
     a = ap.parse_args()
     schemas = sorted(a.schemas, key=area_of)
     areas = [area_of(p) for p in schemas]
-    home_dir = a.home.replace("::", "/")
-    if a.list:
-        for ar in areas:
-            print(os.path.join(a.out, home_dir, "Types_%s.cpp" % ar))
-        print(os.path.join(a.out, home_dir, "RegistryTable.cpp"))
-        return 0
     try:
         s = Schema()
         for p in schemas:
@@ -54,10 +49,24 @@ def main():
         m = Model(s, a.home, a.src)
         e = Emitter(m)
         e.emit_headers()
+        e.emit_ops(areas)
         e.emit_tables(areas)
     except SchemaError as err:
         print("typegen: error: %s" % err, file=sys.stderr)
         return 1
+    if a.list:
+        # Per area: "area NAME USED-AREAS..." and "source NAME FILE" lines.
+        deps = e.area_deps()
+        for ar in areas:
+            print(" ".join(["area", ar] + [d for d in deps.get(ar, []) if d in areas]))
+            for f in e.sources_of(ar) + ["Types_%s.cpp" % ar]:
+                print("source %s %s" % (ar, f))
+        # Every other file written, so that the build knows which files the
+        # run changes (a header changed unannounced is seen one build late).
+        for rel in sorted(e.files):
+            if not rel.endswith(".cpp"):
+                print("header %s" % rel)
+        return 0
     for note in m.notes:
         print("typegen: note: %s" % note, file=sys.stderr)
     manifest = os.path.join(a.out, ".typegen-%s.files" % a.home.replace("::", "-"))

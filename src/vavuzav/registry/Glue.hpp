@@ -164,6 +164,16 @@ constexpr EnumOps enumOps() {
             },
             [](void* v, std::size_t i) { *static_cast<T*>(v) = static_cast<T>(i); },
             [](const void*, void**) -> std::size_t { return 0; }, [](void* v) { *static_cast<T*>(v) = T{}; }};
+  } else if constexpr (requires(T& t, void** out) {
+                         t.selectBlank(std::size_t{0});
+                         std::as_const(t).parameterAddresses(out);
+                       }) {
+    // A large generated enumeration: both walks are compiled once, with its
+    // other operations.
+    return {[](const void* v) -> std::size_t { return static_cast<const T*>(v)->index(); },
+            [](void* v, std::size_t i) { static_cast<T*>(v)->selectBlank(i); },
+            [](const void* v, void** out) -> std::size_t { return static_cast<const T*>(v)->parameterAddresses(out); },
+            [](void* v) { *static_cast<T*>(v) = T{}; }};
   } else {
     return {[](const void* v) -> std::size_t { return static_cast<const T*>(v)->index(); },
             [](void* v, std::size_t i) {
