@@ -260,7 +260,7 @@ class Emitter:
         for j, c in enumerate(d.ctors):
             o += "    case %d: v.emplace<%d>(); return;\n" % (j, j)
         o += "  }\n}\n"
-        o += "std::size_t %s::parameterAddresses(void** out) const {\n" % q
+        o += "auto %s::parameterAddresses(void** out) const -> std::size_t {\n" % q
         o += "  if (v.valueless_by_exception()) throw std::bad_variant_access();\n  switch (v.index()) {\n"
         for j, c in enumerate(d.ctors):
             if not c.params:
