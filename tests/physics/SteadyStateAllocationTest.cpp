@@ -17,7 +17,7 @@
 #include "physics/collision/shape/ShapeRect.hpp"
 #include "physics/collision/shape/ShapeSector.hpp"
 #include "physics/dynamics/Body.hpp"
-#include "physics/support/CountingAllocator.hpp"
+#include "support/CountingAllocator.hpp"
 #include "physics/vavuzav/Flipper.hpp"
 
 namespace physics {
@@ -102,7 +102,7 @@ void expectQuietSteadyState() {
   int n = 1;
   for (; n <= 2 * Table::kPeriod; ++n) table.step(n);
   const long warmPairs = cm.pairs;
-  const testing::AllocationWindow window;
+  const vztest::AllocationWindow window;
   for (; n <= 4 * Table::kPeriod; ++n) table.step(n);
   EXPECT_EQ(window.allocations(), 0u);
   EXPECT_GT(cm.pairs, warmPairs);  // the scene keeps finding pairs
@@ -145,7 +145,7 @@ TEST(SteadyState, CollisionLibraryUpdatesAllocateNothing) {
   };
   int n = 0;
   for (; n < 80; ++n) frame(n);
-  const testing::AllocationWindow window;
+  const vztest::AllocationWindow window;
   std::int32_t hits = 0;
   for (; n < 200; ++n) {
     frame(n);
@@ -157,7 +157,7 @@ TEST(SteadyState, CollisionLibraryUpdatesAllocateNothing) {
 }
 
 TEST(SteadyState, TheCounterSeesAllocations) {
-  const testing::AllocationWindow window;
+  const vztest::AllocationWindow window;
   auto p = std::make_unique<int>(3);
   EXPECT_EQ(window.allocations(), 1u);
 }

@@ -175,24 +175,13 @@ class HookHarness {
   // update in the in-frame phase, the logic's update with no phase open.
   void frame(int steps = 1) {
     ++displayedFrame;
-    if (perFrame) perFrame();
-    hook().asyncUpdate();
-    for (int s = 0; s < steps; ++s) {
-      if (s > 0) {
-        r().startOutFramePhase();
-        if (perFrame) perFrame();
-        hook().asyncUpdate();
-      }
-      r().endPhase();
-      r().update();
-      if (r().checkCanProgress()) {
-        r().startInFramePhase();
-        if (earlyUpdate) earlyUpdate();
-        r().endPhase();
-        if (logicUpdate) logicUpdate();
-      }
-    }
-    if (steps > 0) r().startOutFramePhase();
+    runFrame(
+        r(), steps,
+        [&] {
+          if (perFrame) perFrame();
+          hook().asyncUpdate();
+        },
+        [&] { if (earlyUpdate) earlyUpdate(); }, [&] { if (logicUpdate) logicUpdate(); });
   }
   void frames(int n, int steps = 1) {
     for (int i = 0; i < n; ++i) frame(steps);

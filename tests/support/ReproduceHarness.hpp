@@ -68,6 +68,31 @@ inline jp::tenu::kabo::reproduce::LogwayKind snapshot() {
 }
 inline std::string text(const jp::tenu::kabo::reproduce::Logway& k) { return jp::tenu::kabo::reproduce::logwayText(k); }
 
+// One displayed frame of `steps` logic steps in the frame loop's order:
+// outFrame is the per-frame work inside the out-frame phase (at the start
+// and before every further step), inFrame the view's early update inside the
+// in-frame phase, afterStep the logic's update with no phase open. Shared by
+// the harnesses so that every test drives the phases exactly as the loop does.
+template <class Controller, class OutFrame, class InFrame, class AfterStep>
+void runFrame(Controller& r, int steps, OutFrame outFrame, InFrame inFrame, AfterStep afterStep) {
+  outFrame();
+  for (int s = 0; s < steps; ++s) {
+    if (s > 0) {
+      r.startOutFramePhase();
+      outFrame();
+    }
+    r.endPhase();
+    r.update();
+    if (r.checkCanProgress()) {
+      r.startInFramePhase();
+      inFrame();
+      r.endPhase();
+      afterStep();
+    }
+  }
+  if (steps > 0) r.startOutFramePhase();
+}
+
 class ReproduceHarness {
  public:
   using Reproduce = jp::tenu::kabo::reproduce::Reproduce;
@@ -158,22 +183,8 @@ class ReproduceHarness {
   // phase), earlyUpdate the view's early update (inside the in-frame phase).
   void frame(int steps = 1) {
     ++displayedFrame;
-    if (asyncUpdate) asyncUpdate();
-    for (int s = 0; s < steps; ++s) {
-      if (s > 0) {
-        r().startOutFramePhase();
-        if (asyncUpdate) asyncUpdate();
-      }
-      r().endPhase();
-      r().update();
-      if (r().checkCanProgress()) {
-        r().startInFramePhase();
-        if (earlyUpdate) earlyUpdate();
-        r().endPhase();
-        ++logicUpdates;
-      }
-    }
-    if (steps > 0) r().startOutFramePhase();
+    runFrame(r(), steps, [&] { if (asyncUpdate) asyncUpdate(); }, [&] { if (earlyUpdate) earlyUpdate(); },
+             [&] { ++logicUpdates; });
   }
   void frames(int n, int steps = 1) {
     for (int i = 0; i < n; ++i) frame(steps);

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "physics/dynamics/World.hpp"
-#include "physics/support/CountingAllocator.hpp"
+#include "support/CountingAllocator.hpp"
 #include "physics/support/Field.hpp"
 #include "physics/vavuzav/Flipper.hpp"
 
 namespace physics::dynamics {
 namespace {
 
-using physics::testing::AllocationWindow;
+using vztest::AllocationWindow;
 using physics::testing::Field;
 
 TEST(WorldAllocation, ARepeatingSceneStepsWithoutAllocating) {

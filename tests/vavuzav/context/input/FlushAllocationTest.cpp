@@ -7,7 +7,7 @@
 
 #include "support/HookHarness.hpp"
 #include "vavuzav/context/input/HookDispatcher.hpp"
-#include "vavuzav/support/CountingAllocator.hpp"
+#include "support/CountingAllocator.hpp"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
-// Counts the allocations made through the global operator new in the
-// client test binary (the replacement lives in CountingAllocator.cpp).
+// Counts the allocations made through the global operator new in the test
+// binaries that link CountingAllocator.cpp (it replaces the global allocation
+// functions, so only binaries that measure allocations take it).
 #include <cstddef>
 
 namespace vztest {

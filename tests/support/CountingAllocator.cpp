@@ -1,6 +1,6 @@
 // Replaces the global allocation functions of this test binary with ones
 // that count every allocation and forward to malloc.
-#include "vavuzav/support/CountingAllocator.hpp"
+#include "support/CountingAllocator.hpp"
 
 #include <atomic>
 #include <cstdlib>
