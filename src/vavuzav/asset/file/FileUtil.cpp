@@ -26,6 +26,31 @@ void refuseExisting(const File& file) {
   if (file.exists()) throw error::ClientError(8110, file.nativePath() + " file already exists.");
 }
 
+// The file a storage call names: a relative path that stays inside the
+// directory. An absolute path, a drive, a ".." segment or a NUL byte would
+// reach files the caller never meant, so they are refused before anything
+// is opened (ClientError 8111).
+File storageFile(const File& directory, std::string_view relativePath) {
+  auto refuse = [&] {
+    throw error::ClientError(8111, "存储路径不能离开其目录: " + std::string(relativePath));
+  };
+  if (relativePath.empty() || relativePath.front() == '/' || relativePath.front() == '\\' ||
+      relativePath.find('\0') != std::string_view::npos) {
+    refuse();
+  }
+  std::size_t start = 0;
+  while (start <= relativePath.size()) {
+    std::size_t end = relativePath.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = relativePath.size();
+    const std::string_view seg = relativePath.substr(start, end - start);
+    if (seg == ".." || (start == 0 && seg.find(':') != std::string_view::npos)) refuse();
+    start = end + 1;
+  }
+  return directory.resolvePath(relativePath);
+}
+
+constexpr std::int64_t kMaxZipEntryBytes = 0xFFFFFFFFll;
+
 Bytes readAllSync(const File& file) {
   FileStreamWithCounter s;
   s.open(file, FileMode::Read);
@@ -56,7 +81,7 @@ void FileUtil::writeFile(const File& file, std::string_view text) {
 }
 
 void FileUtil::writeStorageFile(const File& directory, std::string_view relativePath, std::string_view text) {
-  writeFile(directory.resolvePath(relativePath), text);
+  writeFile(storageFile(directory, relativePath), text);
 }
 
 lang::Option<std::string> FileUtil::readFile(const File& file) {
@@ -66,11 +91,11 @@ lang::Option<std::string> FileUtil::readFile(const File& file) {
 }
 
 lang::Option<std::string> FileUtil::readStorageFile(const File& directory, std::string_view relativePath) {
-  return readFile(directory.resolvePath(relativePath));
+  return readFile(storageFile(directory, relativePath));
 }
 
 void FileUtil::deleteFile(const File& directory, std::string_view relativePath) {
-  File f = directory.resolvePath(relativePath);
+  File f = storageFile(directory, relativePath);
   if (f.exists()) f.deleteFile();
 }
 
@@ -148,6 +173,11 @@ Bytes FileUtil::zipFilesToBytes(const std::vector<File>& files) {
   if (!zf) throw std::runtime_error("cannot start a ZIP archive");
   try {
     for (const auto& f : files) {
+      // Entries carry 32-bit sizes: a larger file would be cut silently, so
+      // it is refused before it is read.
+      if (f.exists() && f.size() >= kMaxZipEntryBytes) {
+        throw std::runtime_error("cannot write a ZIP entry of 4 GiB or more: " + f.nativePath());
+      }
       auto data = readBinaryFile(f);
       if (data.isNone()) continue;
       zip_fileinfo info{};

@@ -31,6 +31,9 @@ class FileUtil {
   // ClientError 8110 (native path + " file already exists.") for an
   // existing target; nothing is written.
   static void writeFile(const platform::file::File& file, std::string_view text);
+  // The storage calls take a path relative to their directory and refuse
+  // (ClientError 8111) one that leaves it: empty, absolute, a drive or
+  // scheme, a ".." segment or a NUL byte.
   static void writeStorageFile(const platform::file::File& directory, std::string_view relativePath,
                                std::string_view text);
   static lang::Option<std::string> readFile(const platform::file::File& file);
@@ -54,7 +57,8 @@ class FileUtil {
   static void zipFiles(const std::vector<platform::file::File>& files, const platform::file::File& target);
   // A ZIP archive of the files that exist, in list order: each entry named
   // by the file's own name, deflated at level 6, dated by its modification
-  // time (local time, as archive tools show it).
+  // time (local time, as archive tools show it). A file of 4 GiB or more
+  // does not fit an entry and is refused (std::runtime_error).
   static Bytes zipFilesToBytes(const std::vector<platform::file::File>& files);
 };
 

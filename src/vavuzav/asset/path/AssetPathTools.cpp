@@ -29,6 +29,16 @@ bool isSaltText(std::string_view s) {
 }  // namespace
 
 std::string AssetPathTools::normalizeLogicalPath(std::string_view path) {
+  auto refuse = [&] { throw error::ClientError(8103, "资源路径不能离开资源目录: " + std::string(path)); };
+  // A NUL ends the name the file system sees; a ":" in the first segment is
+  // a drive ("C:foo", "C:/x") or a scheme, and "\\?\" or "\\.\" opens the
+  // device namespace: none of them names a file under the root.
+  if (path.find('\0') != std::string_view::npos) refuse();
+  auto isSeparator = [](char c) { return c == '/' || c == '\\'; };
+  if (path.size() >= 3 && isSeparator(path[0]) && isSeparator(path[1]) && (path[2] == '?' || path[2] == '.') &&
+      (path.size() == 3 || isSeparator(path[3]))) {
+    refuse();
+  }
   std::string out;
   out.reserve(path.size());
   bool inSeparator = false;
@@ -43,13 +53,11 @@ std::string AssetPathTools::normalizeLogicalPath(std::string_view path) {
   }
   if (!out.empty() && out.front() == '/') out.erase(0, 1);
   std::size_t start = 0;
-  for (bool first = true; start <= out.size(); first = false) {
+  while (start <= out.size()) {
     std::size_t end = out.find('/', start);
     if (end == std::string::npos) end = out.size();
     std::string_view seg(out.data() + start, end - start);
-    if (seg == ".." || (first && !seg.empty() && seg.back() == ':')) {
-      throw error::ClientError(8103, "资源路径不能离开资源目录: " + std::string(path));
-    }
+    if (seg == ".." || (start == 0 && seg.find(':') != std::string_view::npos)) refuse();
     start = end + 1;
   }
   return out;

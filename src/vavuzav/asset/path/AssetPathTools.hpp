@@ -14,8 +14,9 @@ class AssetPathTools {
   static constexpr std::string_view kDefaultNameSalt = "k7Qm2VxR9pLw4TzN8bHc3JfY6dSg5AeU";
 
   // Runs of "/" and "\" become one "/" and one leading "/" is removed.
-  // A path that would leave the asset root (a ".." segment, a drive or
-  // scheme root such as "C:" or "file:") raises ClientError 8103.
+  // A path that would leave the asset root (a ".." segment, a ":" in the
+  // first segment, a drive or scheme such as "C:foo" or "file:", the device prefix
+  // "\\?\" or "\\.\", a NUL byte) raises ClientError 8103.
   static std::string normalizeLogicalPath(std::string_view path);
   static std::string getHashedPath(std::string_view path);
   static std::string getHashedPath(std::string_view path, std::string_view salt);

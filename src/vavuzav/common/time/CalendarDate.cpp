@@ -44,7 +44,9 @@ std::string twoDigits(lang::Int v) { return v < 10 && v >= 0 ? "0" + lang::intTo
 
 CalendarDate CalendarDate::fromUtcMilliseconds(double ms) {
   if (!(std::fabs(ms) <= kMaxMilliseconds)) AppTime::assertNaN(NAN);
-  const auto t = static_cast<std::int64_t>(std::trunc(ms));
+  // Floored, not cut toward zero: dropping the fraction of an instant before
+  // the epoch must not move it into the next second.
+  const auto t = static_cast<std::int64_t>(std::floor(ms));
   const std::int64_t days = floorDiv(t, kMsPerDay);
   const std::int64_t inDay = t - days * kMsPerDay;
   std::int64_t y, m, d;

@@ -25,7 +25,7 @@ struct CalendarDate {
   static constexpr double kMaxMilliseconds = 8.64e15;
 
   // The UTC fields of ms since the epoch. The fraction of a millisecond is
-  // cut toward zero first. Raises ClientError 2026 for NaN, an infinity or
+  // floored away first (toward the past, before the epoch too). Raises ClientError 2026 for NaN, an infinity or
   // an instant beyond kMaxMilliseconds, which have no calendar date.
   static CalendarDate fromUtcMilliseconds(double ms);
   // The UTC instant of the fields; a day or time beyond its range rolls

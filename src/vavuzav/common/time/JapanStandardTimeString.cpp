@@ -54,7 +54,12 @@ bool inRange(std::optional<long long> v, long long lo, long long hi) { return v 
 }  // namespace
 
 JapanStandardTimeString JapanStandardTimeString::fromDate(const CalendarDate& date) {
-  return JapanStandardTimeString{date.format("%Y-%m-%d %H:%M:%S")};
+  // The year always takes four digits (0999, not 999); the sign of a year
+  // before 0 goes in front of them.
+  const long long year = date.year;
+  std::string digits = lang::intToText(year < 0 ? -year : year);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return JapanStandardTimeString{(year < 0 ? "-" : "") + digits + date.format("-%m-%d %H:%M:%S")};
 }
 
 AppTime JapanStandardTimeString::toAppTime(const JapanStandardTimeString& s) {

@@ -20,7 +20,8 @@ struct JapanStandardTimeString {
   std::string value;
   bool operator==(const JapanStandardTimeString&) const = default;
 
-  // The date's own fields in the layout "%Y-%m-%d %H:%M:%S".
+  // The date's own fields in the layout "%Y-%m-%d %H:%M:%S", the year
+  // padded to four digits.
   static JapanStandardTimeString fromDate(const CalendarDate& date);
   static JapanStandardTimeString empty() { return JapanStandardTimeString{std::string(kEmpty)}; }
   static bool isEmpty(const JapanStandardTimeString& s) noexcept { return s.value == kEmpty; }

@@ -2,7 +2,10 @@
 
 #include <minizip/unzip.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "platform/EventQueue.hpp"
 #include "platform/display/RenderContext.hpp"
 #include "platform/file/File.hpp"
+#include "platform/file/LocalFileSystem.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/asset/file/FileStreamWithCounter.hpp"
 #include "vavuzav/asset/file/FileUtil.hpp"
@@ -88,6 +92,24 @@ TEST_F(Files, WholeFileReadsAndWritesNeverOverwrite) {
   FileUtil::deleteFile(dir, "opt.json");
   FileUtil::deleteFile(dir, "opt.json");  // nothing when missing
   EXPECT_FALSE(dir.resolvePath("opt.json").exists());
+}
+
+TEST_F(Files, StoragePathsStayInsideTheirDirectory) {
+  fs->putFile("/secret.txt", std::string_view("key"));
+  fs->putFile("/storage/sub/ok.txt", std::string_view("fine"));
+  File dir = at("/storage");
+  using namespace std::string_literals;
+  for (const std::string& bad : {"../secret.txt"s, "sub/../../secret.txt"s, "sub\\..\\..\\secret.txt"s, "/secret.txt"s,
+                                "\\secret.txt"s, "C:secret.txt"s, ""s, "sub/ok.txt\0.bak"s, ".."s}) {
+    EXPECT_EQ(codeOf([&] { FileUtil::readStorageFile(dir, bad); }), 8111) << bad;
+    EXPECT_EQ(codeOf([&] { FileUtil::writeStorageFile(dir, bad, "x"); }), 8111) << bad;
+    EXPECT_EQ(codeOf([&] { FileUtil::deleteFile(dir, bad); }), 8111) << bad;
+  }
+  EXPECT_EQ(FileUtil::readFile(at("/secret.txt")).get(), "key");
+  // Names with dots and nested folders are still reached.
+  EXPECT_EQ(FileUtil::readStorageFile(dir, "sub/ok.txt").get(), "fine");
+  FileUtil::writeStorageFile(dir, "sub/..hidden", "y");
+  EXPECT_EQ(FileUtil::readFile(at("/storage/sub/..hidden")).get(), "y");
 }
 
 TEST_F(Files, AsyncReadsWaitForAValidRenderContext) {
@@ -188,6 +210,20 @@ TEST_F(Files, ZipArchivesOfTheFilesThatExist) {
   }
   FileUtil::zipFiles({at("/misc.json")}, at("/out.zip"));
   EXPECT_EQ(codeOf([&] { FileUtil::zipFiles({at("/misc.json")}, at("/out.zip")); }), 8110);
+}
+
+TEST_F(Files, ZipRefusesAFileTooLargeForAnEntry) {
+  // A sparse file: its size is 4 GiB, its blocks are never written or read.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("vz-zip-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(dir);
+  const std::string big = (dir / "big.bin").string();
+  { std::ofstream(big, std::ios::binary); }
+  std::filesystem::resize_file(big, 0x100000000ull);
+  auto local = std::make_shared<platform::file::LocalFileSystem>(nullptr, dir.string(), dir.string(), dir.string());
+  EXPECT_THROW(FileUtil::zipFilesToBytes({File(local, big)}), std::runtime_error);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -52,7 +52,10 @@ TEST(HashedNames, SaltedDigestOfTheNormalisedPath) {
 }
 
 TEST(HashedNames, PathsThatLeaveTheAssetRootAreRefused) {
-  for (const char* bad : {"../secret", "master/../../etc/passwd", "a\\..\\b", "C:/windows/x", "file:/etc/x", ".."}) {
+  using namespace std::string_literals;
+  for (const std::string& bad : {"../secret"s, "master/../../etc/passwd"s, "a\\..\\b"s, "C:/windows/x"s, "file:/etc/x"s,
+                                ".."s, "C:foo"s, "C:..\\x"s, "\\\\?\\C:\\x"s, "\\\\?\\UNC\\host\\share"s,
+                                "//./pipe/x"s, "master/a\0.png"s, "\0"s}) {
     try {
       AssetPathTools::getHashedPath(bad);
       ADD_FAILURE() << bad;
@@ -60,8 +63,9 @@ TEST(HashedNames, PathsThatLeaveTheAssetRootAreRefused) {
       EXPECT_EQ(e.code(), 8103) << bad;
     }
   }
-  // Dots inside names are fine.
+  // Dots inside names are fine, and so is a colon past the first segment.
   EXPECT_EQ(AssetPathTools::normalizeLogicalPath("/a..b/c.d/..e"), "a..b/c.d/..e");
+  EXPECT_EQ(AssetPathTools::normalizeLogicalPath("battle/boss:0"), "battle/boss:0");
 }
 
 TEST(HashedNames, TheSaltSettingIsChecked) {

@@ -73,6 +73,28 @@ TEST(AppTime, ServerZoneFieldsAndTexts) {
   EXPECT_EQ(JapanStandardTimeString::fromDate(CalendarDate{2021, 3, 4, 5, 6, 7, 4}).value, "2021-03-04 05:06:07");
 }
 
+TEST(AppTime, FieldsDropTheFractionTowardThePast) {
+  // Half a millisecond before a second starts still lies in the second before.
+  EXPECT_EQ(show(-28800000.5), "1969-12-31 23:59:59");
+  EXPECT_EQ(show(-28800000.0), "1970-01-01 00:00:00");
+  EXPECT_EQ(show(-28799999.5), "1970-01-01 00:00:00");
+  EXPECT_EQ(CalendarDate::fromUtcMilliseconds(-0.5), (CalendarDate{1969, 12, 31, 23, 59, 59, 3}));
+}
+
+TEST(JapanStandardTimeString, FromDateWritesTheYearInFourDigits) {
+  struct Case {
+    lang::Int year;
+    const char* text;
+  };
+  const Case cases[] = {{999, "0999-01-02 03:04:05"},
+                        {5, "0005-01-02 03:04:05"},
+                        {0, "0000-01-02 03:04:05"},
+                        {-5, "-0005-01-02 03:04:05"},
+                        {12345, "12345-01-02 03:04:05"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(JapanStandardTimeString::fromDate(CalendarDate{c.year, 1, 2, 3, 4, 5, 0}).value, c.text) << c.year;
+}
+
 TEST(JapanStandardTimeString, ParsesServerTexts) {
   struct Case {
     const char* text;

@@ -309,10 +309,9 @@ void Gear::addChildHolder(const std::shared_ptr<GearHolder>& child, const lang::
 void Gear::removeChild(GearHolder& holder) { removeChildGear(getGear(holder)); }
 
 void Gear::removeChildGear(Gear& child) {
-  if (child.parent_ != this) {
-    if (child.phase_ == GearPhase::Dispose) child.refuseSecondDisposal();
-    throw TenuError(2009, "子として追加されていないGearは消去できません。", at("removeChild"));
-  }
+  // A disposed child has no parent any more, so it is refused like any
+  // other gear that is not this one's child.
+  if (child.parent_ != this) throw TenuError(2009, "子として追加されていないGearは消去できません。", at("removeChild"));
   removeChildInternal(child);
 }
 

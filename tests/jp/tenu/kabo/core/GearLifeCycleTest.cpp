@@ -201,7 +201,11 @@ TEST(GearLifeCycle, AChildDisposedAsATopIsMetAgainByItsParent) {
   auto root = RecordingHolder::make("root", ev, {child});
   root->g().initializeTop();
   child->g().disposeTop();
-  EXPECT_THROW(root->g().removeChild(*child), lang::TextError);
+  // Its parent link went with the disposal: to the parent it is a stranger.
+  auto removed = vztest::raised<TenuError>([&] { root->g().removeChild(*child); });
+  ASSERT_TRUE(removed);
+  EXPECT_EQ(removed->code(), 2009);
+  EXPECT_THROW(child->g().removeFromParent(), lang::TextError);
   EXPECT_THROW(root->g().disposeTop(), lang::TextError);
 }
 
@@ -254,6 +258,8 @@ TEST(GearLifeCycle, TreeRefusals) {
       {"removing another parent's child", [&] { other->g().removeChild(*member); }, 2009,
        "子として追加されていないGearは消去できません。"},
       {"removing a holder that was never added", [&] { root->g().removeChild(*stranger); }, 2009,
+       "子として追加されていないGearは消去できません。"},
+      {"removing a child a second time", [&] { root->g().removeChild(*gone); }, 2009,
        "子として追加されていないGearは消去できません。"},
       {"removeFromParent of a root", [&] { other->g().removeFromParent(); }, 2009,
        "子として追加されていないGearは消去できません。"},
