@@ -14,7 +14,9 @@
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/Boot.hpp"
 #include "vavuzav/DevSwitcher.hpp"
+#include "vavuzav/StaticInit.hpp"
 #include "vavuzav/VavuzavClientMain.hpp"
+#include "vavuzav/config/setting/SettingsError.hpp"
 #include "vavuzav/context/Trace.hpp"
 #include "vavuzav/macro/BuildInfo.hpp"
 
@@ -27,7 +29,9 @@ int usage() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The boot reads the machine's settings: a fault there ends the run with one
+// line on standard error and a non-zero status.
+int main(int argc, char** argv) try {
   long long frames = 600;
   bool realtime = false;
   for (int i = 1; i < argc; ++i) {
@@ -67,4 +71,7 @@ int main(int argc, char** argv) {
   }
   vavuzav::VavuzavClientMain::shutdown();
   return 0;
+} catch (const vavuzav::config::setting::SettingsError& e) {
+  vavuzav::reportSettingsError("vavuzav_client", e);
+  return 1;
 }

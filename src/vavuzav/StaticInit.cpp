@@ -1,5 +1,7 @@
 #include "vavuzav/StaticInit.hpp"
 
+#include <cstdio>
+
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/DevSwitcher.hpp"
 #include "vavuzav/asset/path/AssetPathTools.hpp"
@@ -12,6 +14,7 @@
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/ApiServerKindTools.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
+#include "vavuzav/config/setting/SettingsError.hpp"
 #include "vavuzav/online/socket/SocketConfig.hpp"
 #include "vavuzav/staticinit/BattleSceneConstants.hpp"
 #include "vavuzav/staticinit/ButtonConstants.hpp"
@@ -68,5 +71,19 @@ void runStaticInit() {
 }
 
 bool staticInitDone() noexcept { return done; }
+
+bool runStaticInitOrReport(std::string_view program) {
+  try {
+    runStaticInit();
+    return true;
+  } catch (const config::setting::SettingsError& e) {
+    reportSettingsError(program, e);
+    return false;
+  }
+}
+
+void reportSettingsError(std::string_view program, const std::exception& e) {
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), e.what());
+}
 
 }  // namespace vavuzav

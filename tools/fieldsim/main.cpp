@@ -117,7 +117,7 @@ std::string run(const Options& o) {
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
-  vavuzav::runStaticInit();
+  if (!vavuzav::runStaticInitOrReport("fieldsim")) return 1;
   if (o.log) {
     jp::tenu::util::Note::setTags({}, {});
   } else {

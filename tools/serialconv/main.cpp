@@ -12,7 +12,7 @@
 #include "vavuzav/registry/TypedSerializer.hpp"
 
 int main(int argc, char** argv) {
-  vavuzav::runStaticInit();
+  if (!vavuzav::runStaticInitOrReport("serialconv")) return 1;
   const std::string_view mode = argc == 2 ? argv[1] : "";
   if (mode != "json-to-msgpack" && mode != "msgpack-to-json") {
     std::cerr << "usage: serialconv json-to-msgpack|msgpack-to-json < input > output\n";

@@ -1,11 +1,16 @@
 #include "vavuzav/config/setting/Settings.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/config/setting/SettingsError.hpp"
 
 namespace vavuzav::config::setting {
 
@@ -61,10 +66,11 @@ void Settings::applyFile(std::string_view text, std::string_view origin) {
     if (line.empty() || line.front() == '#') continue;
     const std::string where = std::string(origin) + ":" + lang::intToText(lineNumber);
     const auto eq = line.find('=');
-    if (eq == std::string_view::npos) throw lang::TextError(where + ": a setting line needs \"name = value\"");
-    const std::string_view name = trim(line.substr(0, eq));
-    const SettingInfo* info = findByName(name);
-    if (info == nullptr) throw lang::TextError(where + ": unknown setting \"" + std::string(name) + "\"");
+    if (eq == std::string_view::npos) throw SettingsError(where + ": a setting line needs \"name = value\"");
+    // A mistyped separator leaves part of the value before the first "="
+    // (Base64 padding, a query): the name is not shown.
+    const SettingInfo* info = findByName(trim(line.substr(0, eq)));
+    if (info == nullptr) throw SettingsError(where + ": unknown setting name");
     set(info->key, std::string(trim(line.substr(eq + 1))));
   }
 }
@@ -79,7 +85,7 @@ Settings Settings::fromEnvironment(const Environment& env, const FileReader& rea
 
   if (auto named = nonEmpty(env, "VZ_SETTINGS_FILE")) {
     auto text = readFile(named.get());
-    if (text.isNone()) throw lang::TextError("settings file not found: " + named.get());
+    if (text.isNone()) throw SettingsError("settings file not found: " + named.get());
     settings.applyFile(text.get(), named.get());
   } else {
     lang::Option<std::string> path;
@@ -105,14 +111,39 @@ Settings Settings::fromProcessEnvironment() {
     if (value == nullptr) return lang::None;
     return lang::Some(std::string(value));
   };
-  const FileReader readFile = [](const std::string& path) -> lang::Option<std::string> {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return lang::None;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return lang::Some(text.str());
+  return fromEnvironment(env, readSettingsFile);
+}
+
+lang::Option<std::string> Settings::readSettingsFile(const std::string& path) {
+  auto fail = [&](const char* what) -> lang::Option<std::string> {
+    throw SettingsError("settings file " + path + ": " + what);
   };
-  return fromEnvironment(env, readFile);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return lang::None;
+    return fail(std::strerror(errno));
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return fail("is a directory");
+  // Read in pieces up to the limit, so an endless device ends too.
+  std::string text;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(std::strerror(errno));
+    }
+    if (n == 0) break;
+    if (text.size() + static_cast<std::size_t>(n) > kMaxFileBytes) return fail("is larger than 1 MiB");
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return lang::Some(std::move(text));
 }
 
 const std::string& Settings::text(SettingKey key) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -8,11 +10,13 @@
 #include "lang/TextError.hpp"
 #include "vavuzav/config/kind/PaymentKind.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
+#include "vavuzav/config/setting/SettingsError.hpp"
 
 namespace {
 
 using vavuzav::config::setting::SettingKey;
 using vavuzav::config::setting::Settings;
+using vavuzav::config::setting::SettingsError;
 
 struct FakeMachine {
   std::map<std::string, std::string> env;
@@ -36,7 +40,7 @@ struct FakeMachine {
 std::string failureOf(const FakeMachine& machine) {
   try {
     (void)machine.read();
-  } catch (const lang::TextError& e) {
+  } catch (const SettingsError& e) {
     return e.what();
   }
   return "(no failure)";
@@ -88,7 +92,7 @@ TEST(Settings, BadFilesFailWithTheirPlaceButNeverTheValue) {
   FakeMachine unknown;
   unknown.env["VZ_SETTINGS_FILE"] = "/s";
   unknown.files["/s"] = "dev1_base = https://x.example\nrelease_host = s3cr3t-value\n";
-  EXPECT_EQ(failureOf(unknown), "/s:2: unknown setting \"release_host\"");
+  EXPECT_EQ(failureOf(unknown), "/s:2: unknown setting name");
 
   FakeMachine noEquals;
   noEquals.env["VZ_SETTINGS_FILE"] = "/s";
@@ -96,6 +100,54 @@ TEST(Settings, BadFilesFailWithTheirPlaceButNeverTheValue) {
   const std::string message = failureOf(noEquals);
   EXPECT_EQ(message.find("s3cr3t"), std::string::npos) << message;
   EXPECT_EQ(message, "/s:1: a setting line needs \"name = value\"");
+}
+
+TEST(Settings, AMistypedLineShowsNothingOfItself) {
+  // The value holds "=" of its own, so the text before it reads as a name.
+  struct Case {
+    const char* line;
+    const char* where;
+  };
+  const Case cases[] = {
+      {"twitter_consumer_secret: czNjcjN0LXZhbHVl==\n", "/s:1"},
+      {"twitter_consumer_secret czNjcjN0=\n", "/s:1"},
+      {"# comment\n\n\x1b]0;czNjcjN0\x07 = x\n", "/s:3"},
+      {"dev1_base = https://x.example\nreal_payment_text\tczNjcjN0=1\n", "/s:2"},
+  };
+  for (const Case& c : cases) {
+    FakeMachine m;
+    m.env["VZ_SETTINGS_FILE"] = "/s";
+    m.files["/s"] = c.line;
+    EXPECT_EQ(failureOf(m), std::string(c.where) + ": unknown setting name") << c.line;
+  }
+}
+
+// Files of the real file system, as the reader of the machine's settings
+// meets them.
+struct SettingsFiles : ::testing::Test {
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("vz-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir / "a-directory");
+    std::ofstream(dir / "plain") << "dev1_base = https://dev1.file.example\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string path(const char* name) const { return (dir / name).string(); }
+  std::filesystem::path dir;
+};
+
+TEST_F(SettingsFiles, AFileThatCannotBeReadIsAFaultNotAnAbsence) {
+  EXPECT_TRUE(Settings::readSettingsFile(path("missing")).isNone());
+  EXPECT_EQ(Settings::readSettingsFile(path("plain")).get(), "dev1_base = https://dev1.file.example\n");
+  for (const std::string& bad : {path("a-directory"), path("plain") + "/settings", std::string("/dev/zero")}) {
+    EXPECT_THROW((void)Settings::readSettingsFile(bad), SettingsError) << bad;
+  }
+  // A home that is a file is no home to read settings from.
+  const auto env = [&](const std::string& name) -> lang::Option<std::string> {
+    if (name == "HOME") return lang::Some(path("plain"));
+    return lang::None;
+  };
+  EXPECT_THROW((void)Settings::fromEnvironment(env, Settings::readSettingsFile), SettingsError);
 }
 
 TEST(Settings, SecretsAreReadOnlyAsSecretsAndNeverShown) {
