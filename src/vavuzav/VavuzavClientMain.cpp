@@ -19,6 +19,8 @@ struct EntryState {
   bool crashHandlerRegistered = false;
   std::uint64_t crashListener = 0;
   VavuzavClientMain::EventListener listener;
+  lang::Option<context::reproduce::ReproduceLogEntry> firstReplayLog;
+  std::shared_ptr<context::reproduce::ReproduceLogSink> recordSink;
 };
 
 EntryState& state() {
@@ -37,6 +39,14 @@ std::shared_ptr<context::reproduce::SnapshotImpl> freshSnapshot(context::reprodu
 
 void VavuzavClientMain::setRuntime(platform::runtime::HeadlessRuntime* runtime) noexcept { state().runtime = runtime; }
 
+void VavuzavClientMain::setFirstReplayLog(lang::Option<context::reproduce::ReproduceLogEntry> replayLog) {
+  state().firstReplayLog = std::move(replayLog);
+}
+
+void VavuzavClientMain::setRecordSink(std::shared_ptr<context::reproduce::ReproduceLogSink> sink) {
+  state().recordSink = std::move(sink);
+}
+
 const std::shared_ptr<context::Top>& VavuzavClientMain::top() noexcept { return state().top; }
 
 void VavuzavClientMain::setEventListener(EventListener listener) { state().listener = std::move(listener); }
@@ -54,7 +64,9 @@ void VavuzavClientMain::_main() {
   event("_main on frame " + std::to_string(state().runtime ? state().runtime->frameCount() : 0));
   context::Trace::setupForNote();
   // The headless display root is always on the stage.
-  start({});
+  auto replayLog = std::move(state().firstReplayLog);
+  state().firstReplayLog = lang::None;
+  start({}, std::move(replayLog));
 }
 
 void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
@@ -81,6 +93,7 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
   } else {
     platform.timerMs = [] { return 0.0; };
   }
+  platform.recordSink = s.recordSink;
   s.top = std::make_shared<context::Top>(std::move(platform), std::move(config), std::move(snapshot));
   s.top->initialize();
   std::string booked;

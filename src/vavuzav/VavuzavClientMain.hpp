@@ -21,6 +21,7 @@
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntry.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogSink.hpp"
 #include "vavuzav/error/ErrorInfo.hpp"
 
 namespace vavuzav {
@@ -31,6 +32,11 @@ class VavuzavClientMain {
 
   // The runtime the client runs on; set before main.
   static void setRuntime(platform::runtime::HeadlessRuntime* runtime) noexcept;
+  // What the process asks of its runs, set before main: the stored log the
+  // first start replays (restarts after an error play live), and where
+  // every top object writes its record/replay log as it is recorded.
+  static void setFirstReplayLog(lang::Option<context::reproduce::ReproduceLogEntry> replayLog);
+  static void setRecordSink(std::shared_ptr<context::reproduce::ReproduceLogSink> sink);
   static void main();
   static void _main();
   static void start(std::vector<error::ErrorInfo> errors,
@@ -44,8 +50,8 @@ class VavuzavClientMain {
   static void setEventListener(EventListener listener);
   static void event(const std::string& line);
   // At the end of the process (and between tests): disposes the top
-  // object and forgets the runtime, the crash handler's registration and
-  // the listener.
+  // object and forgets the runtime, the crash handler's registration, the
+  // listener, the replay log and the record sink.
   static void shutdown();
 };
 

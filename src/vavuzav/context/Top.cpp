@@ -128,7 +128,7 @@ void Top::prepareChildren(GearPreparationTool& tool) {
     default:
       break;
   }
-  reproduce_ = tool.bookChild(std::make_shared<reproduce::AdvancedReproduce>(c.reproduceRecord));
+  reproduce_ = tool.bookChild(std::make_shared<reproduce::AdvancedReproduce>(c.reproduceRecord, platform_.recordSink));
   bookings_.push_back("AdvancedReproduce");
   channelSDK_ = book(tool, std::make_shared<standin::ChannelSDKMain>());
   versionLogic_ = book(tool, std::make_shared<standin::TovixVersionLogic>());

@@ -1,12 +1,14 @@
 #pragma once
 // What the top object takes from the application runtime: the display root
-// (whose frame-enter event drives the frame hub), the millisecond timer and
-// the queue on which asynchronous completions are posted.
+// (whose frame-enter event drives the frame hub), the millisecond timer,
+// the queue on which asynchronous completions are posted and, when the
+// process stores the run's record/replay log (a file), where it goes.
 #include <functional>
 #include <memory>
 
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogSink.hpp"
 
 namespace vavuzav::context {
 
@@ -15,6 +17,9 @@ struct TopPlatform {
   // Whole milliseconds since the runtime started.
   std::function<double()> timerMs;
   platform::EventQueue* events = nullptr;
+  // Written as the log is recorded (with recording on); null: kept in
+  // memory only.
+  std::shared_ptr<reproduce::ReproduceLogSink> recordSink;
 };
 
 }  // namespace vavuzav::context

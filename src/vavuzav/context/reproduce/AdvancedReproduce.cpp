@@ -43,6 +43,15 @@ void AdvancedReproduce::partRecorded(const jp::tenu::kabo::reproduce::LogPart& p
   try {
     payload = LogPartStructCodec::encode(LogPartStructTools::toStruct(part));
   } catch (const std::exception& e) {
+    // A log opens with its start snapshot, and a replay opens from a start
+    // snapshot of its own: a snapshot that cannot be written is left out,
+    // and the inputs after it are still stored.
+    if (part.logway.kind() == jp::tenu::kabo::reproduce::Logway::Kind::Snapshot) {
+      note().warning(std::string("The stored record/replay log leaves out its opening snapshot, which cannot be "
+                                 "written (a replay of it opens from its own start snapshot): ") +
+                     e.what());
+      return;
+    }
     textEnded_ = storedEnded_ = true;
     ended(e);
     return;

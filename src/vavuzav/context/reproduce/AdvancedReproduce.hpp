@@ -13,7 +13,10 @@
 // a ReproduceLogEntry made from it replays the run. A part that cannot be
 // written (a value of a type not yet described, an entry too long) ends the
 // stored form before it, with a warning: what is stored is always a sound
-// log, never one with a gap.
+// log, never one with a gap. The one exception is the snapshot a log opens
+// with: a replay opens from its own start snapshot, so a snapshot that
+// cannot be written is left out (with a warning) and the inputs after it
+// are stored.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -50,13 +50,31 @@ std::string ReproduceLogEntryTools::toText(const jp::tenu::kabo::reproduce::Reco
   auto sink = std::make_shared<StringReproduceLogSink>();
   ReproduceLogWriter writer(sink);
   writer.begin();
+  auto warn = [](const std::string& text) {
+    jp::tenu::util::Note note({jp::tenu::kabo::core::config::GearNoteTag::Reproduce});
+    note.warning(text);
+  };
   for (const auto& part : *log.list) {
+    std::string payload;
     try {
-      writer.append(LogPartStructCodec::encode(LogPartStructTools::toStruct(*part)));
+      payload = LogPartStructCodec::encode(LogPartStructTools::toStruct(*part));
     } catch (const std::exception& e) {
-      jp::tenu::util::Note note({jp::tenu::kabo::core::config::GearNoteTag::Reproduce});
-      note.warning("The stored record/replay log ends before entry " + lang::intToText(writer.entryCount()) +
-                   ", which cannot be written: " + e.what());
+      // As when recording: an opening snapshot that cannot be written is
+      // left out (a replay opens from its own start snapshot).
+      if (part->logway.kind() == jp::tenu::kabo::reproduce::Logway::Kind::Snapshot) {
+        warn(std::string("The stored record/replay log leaves out its opening snapshot, which cannot be written: ") +
+             e.what());
+        continue;
+      }
+      warn("The stored record/replay log ends before entry " + lang::intToText(writer.entryCount()) +
+           ", which cannot be written: " + e.what());
+      break;
+    }
+    try {
+      writer.append(payload);
+    } catch (const std::exception& e) {
+      warn("The stored record/replay log ends before entry " + lang::intToText(writer.entryCount()) +
+           ", which cannot be written: " + e.what());
       break;
     }
   }

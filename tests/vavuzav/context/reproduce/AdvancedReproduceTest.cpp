@@ -1,5 +1,6 @@
 // The composition root's controller: the stored form of the current log,
-// kept as the run goes or made when asked for, and never holding a gap.
+// kept as the run goes or made when asked for, and never holding a gap
+// (an opening snapshot that cannot be written is left out, not a gap).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -67,6 +68,34 @@ TEST(AdvancedReproduce, APartThatCannotBeStoredEndsTheStoredFormButNotTheRun) {
   EXPECT_EQ(sink->text(), reproduce->getDataString());
   bool warned = false;
   for (const auto& l : capture.lines) warned |= l.text.find("ends before entry 1") != std::string::npos;
+  EXPECT_TRUE(warned);
+}
+
+TEST(AdvancedReproduce, AnOpeningSnapshotThatCannotBeWrittenIsLeftOutAndTheInputsAfterItAreStored) {
+  vztest::NoteCapture capture;
+  auto sink = std::make_shared<StringReproduceLogSink>();
+  auto on = std::make_shared<AdvancedReproduce>(true, sink);
+  auto off = std::make_shared<AdvancedReproduce>(false);
+  vztest::ReproduceHarness a(on), b(off);
+  // The logic status holds types not yet described: the snapshot cannot be
+  // written.
+  for (auto* h : {&a, &b}) {
+    h->start();
+    h->frames(2);
+    h->r().notifyLog(vztest::instant(vztest::backButtonRecord(1)));
+    h->frames(1);
+    h->r().notifyLog(vztest::instant(vztest::backButtonRecord(2)));
+  }
+  ASSERT_EQ(on->getRecordLog()->getLength(), 3);
+  for (const std::string& text : {on->getDataString(), off->getDataString(), sink->text()}) {
+    const auto parsed = ReproduceLogEntryTools::parseText(text);
+    EXPECT_TRUE(parsed.defect.isNone());
+    ASSERT_EQ(parsed.log->getLength(), 2);
+    EXPECT_EQ(vztest::text(parsed.log->list->at(0)->logway), vztest::text(vztest::instant(vztest::backButtonRecord(1))));
+    EXPECT_EQ(parsed.log->list->at(1)->frame, 3);
+  }
+  bool warned = false;
+  for (const auto& l : capture.lines) warned |= l.text.find("leaves out its opening snapshot") != std::string::npos;
   EXPECT_TRUE(warned);
 }
 

@@ -1,0 +1,148 @@
+#include "vavuzav/mainrun/MainRun.hpp"
+
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "platform/file/LocalFileSystem.hpp"
+#include "platform/runtime/HeadlessRuntime.hpp"
+#include "vavuzav/AppInfo.hpp"
+#include "vavuzav/Boot.hpp"
+#include "vavuzav/DevSwitcher.hpp"
+#include "vavuzav/VavuzavClientMain.hpp"
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/Trace.hpp"
+#include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
+#include "vavuzav/macro/BuildInfo.hpp"
+#include "vavuzav/mainrun/MainRunScript.hpp"
+#include "vavuzav/mainrun/ReplayCheck.hpp"
+
+namespace vavuzav::mainrun {
+
+namespace {
+
+using context::reproduce::ReproduceLogEntryTools;
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return !in.bad();
+}
+
+}  // namespace
+
+int MainRun::run(const MainRunOptions& options, const Output& out) {
+  const bool replaying = !options.replayPath.empty();
+  std::vector<ScriptedInput> script;
+  if (!replaying) {
+    try {
+      script = MainRunScript::parse(options.script);
+    } catch (const std::exception& e) {
+      out("error: " + options.scriptName + ": " + e.what());
+      return 2;
+    }
+  }
+  std::string recorded;
+  if (replaying && !readFile(options.replayPath, recorded)) {
+    out("error: cannot read the stored log " + options.replayPath);
+    return 2;
+  }
+
+  platform::runtime::HeadlessRuntime runtime({.realtime = options.realtime});
+  auto at = [&runtime] { return "[frame " + std::to_string(runtime.frameCount()) + "] "; };
+  VavuzavClientMain::setEventListener([&](const std::string& line) { out(at() + line); });
+  // The runtime's debug output: the log lines the configuration shows
+  // (warnings always).
+  context::Trace::setDebugOutput([&](const std::string& piece) { out(at() + "log: " + piece); });
+
+  std::shared_ptr<context::reproduce::FileReproduceLogSink> sink;
+  if (!options.recordPath.empty()) {
+    sink = std::make_shared<context::reproduce::FileReproduceLogSink>(
+        std::make_shared<platform::file::LocalFileSystem>(), options.recordPath);
+    VavuzavClientMain::setRecordSink(sink);
+  }
+  lang::Option<context::reproduce::ReproduceLogDefect> defect;
+  if (replaying) {
+    const auto parsed = ReproduceLogEntryTools::parseText(recorded);
+    defect = parsed.defect;
+    out(at() + "replay: " + options.replayPath + ": " + std::to_string(parsed.log->getLength()) + " sound entries" +
+        (defect.isSome() ? "; " + defect.get().toString() : ""));
+    VavuzavClientMain::setFirstReplayLog(
+        lang::Some(context::reproduce::ReproduceLogEntry{context::reproduce::ReproduceLogEntry::ReproduceLog{
+            options.replayPath, recorded}}));
+  }
+
+  Boot boot(runtime, [&] {
+    const auto& variant = DevSwitcher::CONFIG_LOCAL;
+    const auto revision = macro::BuildInfo::get_gitHash();
+    out(at() + "static initialisation done: version " + AppInfo::VERSION + ", revision " +
+        (revision.isSome() ? revision.get() : std::string("(none)")) + ", configuration " +
+        std::string(variant.typeName));
+    out(at() + "stage " + std::to_string(runtime.stageWidth()) + "x" + std::to_string(runtime.stageHeight()) + ", " +
+        (options.realtime ? "real" : "virtual") + " time, " + std::to_string(options.frames) + " frames" +
+        (replaying ? ", replaying " + options.replayPath : ", script " + options.scriptName));
+  });
+
+  // The person's inputs go in between displayed frames (the out-frame
+  // phase is open there), each before the frame its line names; one the
+  // client cannot take yet (no top object) waits for the first frame that
+  // can.
+  std::size_t next = 0;
+  lang::Int given = 0;
+  for (lang::Int f = 0; f < options.frames; ++f) {
+    const auto& top = VavuzavClientMain::top();
+    const auto entrance = top ? top->hook().dispatcher() : nullptr;
+    while (entrance && next < script.size() && script[next].frame <= runtime.frameCount() + 1) {
+      out(at() + "input: " + std::string(context::SectionCommandRecordTools::constructorName(script[next].command)) +
+          " " + lang::show(script[next].command) + " (script line " + std::to_string(script[next].line) + ")");
+      entrance->instant(script[next].command);
+      ++next;
+      ++given;
+    }
+    runtime.runFrame();
+  }
+
+  int status = 0;
+  const auto& top = VavuzavClientMain::top();
+  if (top) {
+    out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, " + std::to_string(top->logic().steps()) +
+        " logic steps, " + std::to_string(top->logic().events()) + " inputs delivered, " + std::to_string(given) +
+        " scripted inputs given" + (next < script.size() ? " (" + std::to_string(script.size() - next) + " not reached)" : ""));
+    if (sink) {
+      sink->close();
+      const auto stored = ReproduceLogEntryTools::parseText(top->reproduce().getDataString());
+      out(at() + "record: " + std::to_string(stored.log->getLength()) + " entries stored in " + options.recordPath);
+    }
+    if (replaying) {
+      auto& reproduce = top->reproduce();
+      if (reproduce.isReplaying()) {
+        if (const auto waiting = reproduce.replayer()->waitingReady()) {
+          out(at() + "replay: stalled at logic frame " + std::to_string(reproduce.frame()) +
+              ", waiting for the live twin of " + waiting->toString());
+        } else {
+          out(at() + "replay: not finished after " + std::to_string(runtime.frameCount()) + " frames");
+        }
+      }
+      const ReplayCheck check = ReplayCheck::compare(recorded, reproduce.getDataString());
+      out(at() + "replay: " + check.toString() +
+          (defect.isSome() ? " (the log was read up to its defect at entry " + std::to_string(defect.get().entry) + ")"
+                           : ""));
+      if (!check.identical() || defect.isSome()) status = 1;
+    }
+  } else {
+    out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, the client did not start");
+    if (replaying) status = 1;
+  }
+  VavuzavClientMain::shutdown();
+  context::Trace::setDebugOutput(nullptr);
+  return status;
+}
+
+}  // namespace vavuzav::mainrun

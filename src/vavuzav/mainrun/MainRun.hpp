@@ -1,0 +1,42 @@
+#pragma once
+// The client's main run: boots the client on the headless runtime, gives it
+// the scripted inputs of a person (MainRunScript), and prints one line per
+// notable event and a summary line at the end.
+//
+// With a record path, every top object writes its record/replay log to
+// that file as it is recorded (a restart after an error starts the file
+// anew with the new run's log). With a replay path, the first start
+// replays the stored log (a cut or damaged one up to its defect, which is
+// reported) on the replay's overrides (the empty server client), the
+// script is not given (the log holds the person's inputs), and after the
+// frames the inputs the replay delivered are checked against the log's:
+// identical, or the first difference (frame, phase, input). A replay held
+// on an input that has not happened again is reported with the input.
+//
+// The result is the process's exit status: 0 for a run (and a replay that
+// delivered the log's inputs from a sound log), 1 for a replay that did
+// not or a log with a defect, 2 for options that cannot be used.
+#include <functional>
+#include <string>
+
+#include "lang/Int.hpp"
+
+namespace vavuzav::mainrun {
+
+struct MainRunOptions {
+  lang::Int frames = 600;
+  bool realtime = false;
+  std::string recordPath;  // empty: not stored
+  std::string replayPath;  // empty: a live run
+  std::string script;      // the script's text
+  std::string scriptName;  // where it came from, for messages
+};
+
+class MainRun {
+ public:
+  using Output = std::function<void(const std::string& line)>;
+
+  static int run(const MainRunOptions& options, const Output& out);
+};
+
+}  // namespace vavuzav::mainrun

@@ -1,0 +1,36 @@
+#pragma once
+// The inputs the main run gives the client, as a person would: a small
+// text, one step a line, read before the run starts.
+//
+//   # a comment; blank lines are skipped
+//   120 back                         the back key: pressed, then released
+//   300 send ["BackButton",0]        any input in its stored form
+//
+// The number is the displayed frame before which the input is given
+// (between logic steps, through the input gateway's root entrance); the
+// steps are given in frame order, steps of one frame in the order of their
+// lines. `send` takes a section command written as the record/replay log
+// writes it. A line that does not read is refused with its line number: a
+// script is read whole or not at all.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+
+namespace vavuzav::mainrun {
+
+struct ScriptedInput {
+  lang::Int frame = 0;
+  context::SectionCommand command;
+  lang::Int line = 0;  // where the script says so, from 1
+};
+
+struct MainRunScript {
+  // Sorted by frame, lines of one frame in their order. lang::TextError
+  // "script line N: ..." for a line that does not read.
+  static std::vector<ScriptedInput> parse(std::string_view text);
+};
+
+}  // namespace vavuzav::mainrun

@@ -1,0 +1,96 @@
+// The main run end to end, in one process: a scripted run stored, its log
+// replayed with identical inputs, and a cut log replayed up to its cut and
+// reported.
+#include "vavuzav/mainrun/MainRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "jp/tenu/util/Delay.hpp"
+
+namespace {
+
+using vavuzav::mainrun::MainRun;
+using vavuzav::mainrun::MainRunOptions;
+
+struct Outcome {
+  int status = -1;
+  std::vector<std::string> lines;
+  bool has(const std::string& piece) const {
+    for (const auto& l : lines) {
+      if (l.find(piece) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::string all() const {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+  }
+};
+
+Outcome run(MainRunOptions options) {
+  jp::tenu::util::Delay::resetForTesting();
+  Outcome r;
+  r.status = MainRun::run(options, [&](const std::string& line) { r.lines.push_back(line); });
+  return r;
+}
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(MainRun, ARecordedRunReplaysWithIdenticalInputsAndACutLogUpToItsCut) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vz-mainrun-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string log = (dir / "run.log").string();
+  MainRunOptions options;
+  options.frames = 240;
+  options.script = "20 back\n100 send [\"BackButton\",3]\n100 back\n";
+  options.scriptName = "test script";
+  options.recordPath = log;
+  const Outcome recorded = run(options);
+  ASSERT_EQ(recorded.status, 0) << recorded.all();
+  EXPECT_TRUE(recorded.has("input: BackButton BackButton(3) (script line 2)")) << recorded.all();
+  EXPECT_TRUE(recorded.has("5 scripted inputs given")) << recorded.all();
+  EXPECT_TRUE(recorded.has("record: ")) << recorded.all();
+
+  MainRunOptions replay;
+  replay.frames = 240;
+  replay.replayPath = log;
+  const Outcome replayed = run(replay);
+  EXPECT_EQ(replayed.status, 0) << replayed.all();
+  EXPECT_TRUE(replayed.has("replay: identical: ")) << replayed.all();
+  EXPECT_FALSE(replayed.has("input: ")) << "a replay gives no scripted input";
+
+  // Cut inside the last entry: the replay plays what is before the cut,
+  // says where the log ends, and fails.
+  const std::string text = read(log);
+  ASSERT_GT(text.size(), 20u);
+  {
+    std::ofstream out(log, std::ios::binary | std::ios::trunc);
+    out << text.substr(0, text.size() - 10);
+  }
+  const Outcome cut = run(replay);
+  EXPECT_EQ(cut.status, 1) << cut.all();
+  EXPECT_TRUE(cut.has("cut")) << cut.all();
+  EXPECT_TRUE(cut.has("replay: identical: ")) << cut.all();
+  EXPECT_TRUE(cut.has("read up to its defect at entry")) << cut.all();
+
+  replay.replayPath = (dir / "missing.log").string();
+  EXPECT_EQ(run(replay).status, 2);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
