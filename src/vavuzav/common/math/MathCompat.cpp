@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "vavuzav/common/math/Tolerant.hpp"
+#include "vavuzav/common/math/TwoPiRemainder.hpp"
 
 namespace vavuzav::common::math {
 
@@ -13,9 +14,8 @@ namespace {
 
 // Reduces x >= 0 and evaluates the cosine of it from the two kernels.
 double reducedCos(double x) noexcept {
-  // std::fmod is the truncating remainder; it is exact, so it gives the
-  // same bits everywhere.
-  const double t = std::fmod(x + MathCompat::P_PI_4, MathCompat::P_2_PI) / MathCompat::P_PI_2;
+  // The truncating remainder is exact, so it gives the same bits everywhere.
+  const double t = remainderOfTwoPi(x + MathCompat::P_PI_4) / MathCompat::P_PI_2;
   const lang::Int n = tolerantTrunc(t);
   const double y = (t - static_cast<double>(n)) * MathCompat::P_PI_2 - MathCompat::P_PI_4;
   switch (n & 3) {
