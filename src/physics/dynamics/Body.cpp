@@ -85,8 +85,9 @@ void Body::updateMass() {
 }
 
 void Body::updateRotationMatrix() {
-  const double c = MathFixed::cos(angle);
-  const double s = MathFixed::sin(angle);
+  const util::TrigMemo::CosSin t = trig_.of(angle);
+  const double c = t.cos;
+  const double s = t.sin;
   rotMatrix00 = c;
   rotMatrix01 = -s;
   rotMatrix10 = s;
@@ -102,21 +103,24 @@ void Body::updateShapePose(Shape& s) {
 }
 
 void Body::syncShapes() {
-  r00 = MathFixed::cos(angle);
-  r10 = MathFixed::sin(angle);
+  const util::TrigMemo::CosSin t = trig_.of(angle);
+  r00 = t.cos;
+  r10 = t.sin;
   r01 = -r10;
   r11 = r00;
   for (Shape* s = _shapeList; s != nullptr; s = s->nextInBody) updateShapePose(*s);
 }
 
 void Body::syncShapesCCD() {
-  r00 = MathFixed::cos(angle);
-  r10 = MathFixed::sin(angle);
+  const util::TrigMemo::CosSin t = trig_.of(angle);
+  r00 = t.cos;
+  r10 = t.sin;
   r01 = -r10;
   r11 = r00;
   const double a = angle + angularVelocity;
-  nr00 = MathFixed::cos(a);
-  nr10 = MathFixed::sin(a);
+  const util::TrigMemo::CosSin n = trig_.of(a);
+  nr00 = n.cos;
+  nr10 = n.sin;
   nr01 = -nr10;
   nr11 = nr00;
   na = a;

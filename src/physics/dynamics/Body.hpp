@@ -19,6 +19,7 @@
 #include "physics/collision/shape/Shape.hpp"
 #include "physics/dynamics/BodyType.hpp"
 #include "physics/dynamics/IBody.hpp"
+#include "physics/util/TrigMemo.hpp"
 
 namespace physics::vavuzav {
 class Flipper;
@@ -126,6 +127,8 @@ class Body : public IBody {
   void updateShapePose(Shape& s);
 
   std::vector<std::unique_ptr<Shape>> ownedCopies_;
+  // The rotations of the last angles synced.
+  util::TrigMemo trig_;
 };
 
 }  // namespace physics::dynamics

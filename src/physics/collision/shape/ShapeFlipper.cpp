@@ -3,13 +3,10 @@
 #include <numbers>
 
 #include "lang/TextError.hpp"
-#include "vavuzav/common/math/MathFixed.hpp"
 
 namespace physics::collision::shape {
 
 namespace {
-
-using MathFixed = ::vavuzav::common::math::MathFixed;
 
 double checkedLocalAngle(double rootRadius, double roundRadius, double length, double localAngle) {
   if (rootRadius <= roundRadius) throw lang::TextError("先端の丸め半径は根元の半径より小さくなければなりません");
@@ -47,12 +44,14 @@ void ShapeFlipper::interpolateShapeAngle(double t1, double t2) {
     lo = hi;
     hi = a1;
   }
-  lowerDirectionX = MathFixed::cos(lo);
-  lowerDirectionY = MathFixed::sin(lo);
-  upperDirectionX = MathFixed::cos(hi);
-  upperDirectionY = MathFixed::sin(hi);
+  const util::TrigMemo::CosSin lower = trig_.of(lo);
+  const util::TrigMemo::CosSin upper = trig_.of(hi);
+  lowerDirectionX = lower.cos;
+  lowerDirectionY = lower.sin;
+  upperDirectionX = upper.cos;
+  upperDirectionY = upper.sin;
   const double k = (radius * radius) / (length * length);
-  const double s = MathFixed::sqrt(1 / k - 1);
+  const double s = flankSqrt_.of(1 / k - 1);
   const double m = k * length;
   lowerNormalX = m * (lowerDirectionX + s * lowerDirectionY);
   lowerNormalY = m * (lowerDirectionY - s * lowerDirectionX);
@@ -76,7 +75,7 @@ Shape::GJKVertex& ShapeFlipper::getSupportingVertexImpl(double dx, double dy, GJ
     return out;
   }
   const double reach = c1 < 0 && c3 > 0 ? length : radius;
-  const double q = reach / MathFixed::sqrt(dx * dx + dy * dy);
+  const double q = reach / directionSqrt_.of(dx * dx + dy * dy);
   out.x = x + dx * q;
   out.y = y + dy * q;
   return out;

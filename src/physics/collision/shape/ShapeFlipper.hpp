@@ -8,6 +8,8 @@
 // turn just made. `interpolateShapeAngle` narrows the range to a fraction
 // of the sweep's turn.
 #include "physics/collision/shape/Shape.hpp"
+#include "physics/util/SqrtMemo.hpp"
+#include "physics/util/TrigMemo.hpp"
 
 namespace physics::vavuzav {
 class Flipper;
@@ -63,6 +65,11 @@ class ShapeFlipper final : public Shape {
   void setBox();
 
   GJKVertex tmp;
+  // The directions of the last range ends, the flank's proportion and the
+  // length of the last support direction (the box asks for unit ones).
+  util::TrigMemo trig_;
+  util::SqrtMemo flankSqrt_;
+  mutable util::SqrtMemo directionSqrt_;
 };
 
 }  // namespace physics::collision::shape
