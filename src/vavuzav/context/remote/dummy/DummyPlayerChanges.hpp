@@ -1,0 +1,26 @@
+#pragma once
+// What an operation of the fake server changed in its player, as the
+// sections of the common block of its answer: the account values when any
+// of them changed (the whole user info is sent then), and the items,
+// equipment and characters whose entries changed (an item that is gone is
+// sent with count 0; an equipment or a character that is gone is not
+// sent, as the common block has no removal for them).
+#include <map>
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "vavuzav/context/remote/dummy/DummyPlayerSaveData.hpp"
+
+namespace vavuzav::context::remote::dummy {
+
+struct DummyPlayerChanges {
+  bool userInfo = false;
+  std::map<lang::Int, lang::Int> items;
+  std::vector<DummyPlayerSaveData::Equipment> equipments;
+  std::vector<DummyPlayerSaveData::Character> characters;
+
+  bool empty() const noexcept { return !userInfo && items.empty() && equipments.empty() && characters.empty(); }
+  static DummyPlayerChanges between(const DummyPlayerSaveData& before, const DummyPlayerSaveData& after);
+};
+
+}  // namespace vavuzav::context::remote::dummy
