@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 
+#include "lang/NumberText.hpp"
+
 namespace fieldsim {
 
 namespace {
@@ -29,6 +31,19 @@ struct Value {
     double d = 0;
     if (e.get_double().get(d) != simdjson::SUCCESS) fail(path, "expected a number");
     if (!std::isfinite(d)) fail(path, "expected a finite number");
+    return d;
+  }
+  // A mass: none, less than none or a denormal one would divide to infinity.
+  double positive() const {
+    const double d = number();
+    if (!(d > 0) || !std::isnormal(d)) fail(path, "expected a positive number of normal size");
+    return d;
+  }
+  // A size: a denormal one divides to infinity (the engine refuses sizes
+  // of zero and below in its own words).
+  double normalSized() const {
+    const double d = number();
+    if (d != 0 && !std::isnormal(d)) fail(path, "expected a number of normal size");
     return d;
   }
   std::int64_t integer() const {
@@ -79,6 +94,13 @@ class Object {
  public:
   explicit Object(const Value& v) : path_(v.path) {
     if (v.e.get_object().get(obj_) != simdjson::SUCCESS) fail(path_, "expected an object");
+    // The parser keeps every member and a lookup finds the first: a second
+    // one of a name would be read past without a word.
+    std::set<std::string_view> seen;
+    for (auto [key, value] : obj_) {
+      (void)value;
+      if (!seen.insert(key).second) fail(path_, "a second member \"" + std::string(key) + "\"");
+    }
   }
 
   std::optional<Value> get(std::string_view key) {
@@ -144,22 +166,22 @@ ShapeDesc readShape(const Value& v) {
   }
   switch (s.kind) {
     case ShapeKind::Circle:
-      s.radius = o.need("radius").number();
+      s.radius = o.need("radius").normalSized();
       break;
     case ShapeKind::Rect:
       s.width = o.need("width").number();
       s.height = o.need("height").number();
       break;
     case ShapeKind::Sector:
-      s.radius = o.need("radius").number();
+      s.radius = o.need("radius").normalSized();
       s.centralAngle = o.need("centralAngle").number();
       break;
     case ShapeKind::Donut:
-      s.radius = o.need("radius").number();
+      s.radius = o.need("radius").normalSized();
       s.lineWidth = o.need("lineWidth").number();
       break;
     case ShapeKind::Wifi:
-      s.radius = o.need("radius").number();
+      s.radius = o.need("radius").normalSized();
       s.lineWidth = o.need("lineWidth").number();
       s.openAngle = o.need("openAngle").number();
       break;
@@ -167,7 +189,7 @@ ShapeDesc readShape(const Value& v) {
       break;
   }
   if (s.kind == ShapeKind::Circle || s.kind == ShapeKind::Rect || s.kind == ShapeKind::Sector) {
-    s.density = o.number("density", 1);
+    if (auto density = o.get("density")) s.density = density->positive();
   }
   s.friction = o.optionalNumber("friction");
   s.restitution = o.optionalNumber("restitution");
@@ -224,6 +246,17 @@ AdjusterDesc readAdjuster(const Value& v) {
   a.theta = o.need("theta").numbers(kMaxAxisSamples);
   if (a.r.empty()) fail(o.path() + ".r", "expected at least one sample");
   if (a.theta.empty()) fail(o.path() + ".theta", "expected at least one sample");
+  // A table is looked up between neighbouring samples: two at one place
+  // leave the cells between them undefined.
+  for (const auto& [axis, samples] : {std::pair{"r", &a.r}, std::pair{"theta", &a.theta}}) {
+    for (std::size_t i = 0; i < samples->size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        if ((*samples)[i] == (*samples)[j]) {
+          fail(o.path() + "." + axis + "[" + std::to_string(i) + "]", "a second sample at " + lang::numberToText((*samples)[i]));
+        }
+      }
+    }
+  }
   const auto number = [](const Value& c) { return c.number(); };
   a.targetAngles = readTable<double>(o.need("targetAngles"), a.r.size(), a.theta.size(), number);
   a.angleCoefficients = readTable<double>(o.need("angleCoefficients"), a.r.size(), a.theta.size(), number);
@@ -246,6 +279,7 @@ FlipperDesc readFlipper(const Value& v) {
   f.rpfDown = o.number("rpfDown", f.rpfDown);
   f.minRad = o.number("minRad", f.minRad);
   f.maxRad = o.number("maxRad", f.maxRad);
+  if (f.minRad > f.maxRad) fail(o.path() + ".minRad", "greater than maxRad");
   f.friction = o.optionalNumber("friction");
   f.restitution = o.optionalNumber("restitution");
   if (auto a = o.get("adjuster")) f.adjuster = readAdjuster(*a);

@@ -8,11 +8,10 @@
 // (FNV-1a over the pose and velocities of every body in the world's order
 // after every step). --steps overrides the field's own count, --csv writes
 // each body's state after every step, --report writes the report to a file
-// as well, --log shows the flipper tuning's log lines.
+// as well, --log shows the flipper tuning's log lines. The files are
+// renamed into place once written whole; neither may name the field.
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -20,6 +19,7 @@
 
 #include "FieldJson.hpp"
 #include "FieldScene.hpp"
+#include "ToolFiles.hpp"
 #include "jp/tenu/util/Note.hpp"
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
@@ -80,19 +80,18 @@ std::string run(const Options& o) {
   fieldsim::FieldScene scene(field);
   const std::int32_t steps = o.steps.value_or(field.steps);
 
-  std::ofstream csv;
+  std::optional<toolkit::OutputFile> csv;
   if (!o.csv.empty()) {
-    csv.open(o.csv, std::ios::binary | std::ios::trunc);
-    if (!csv) throw std::runtime_error(o.csv + ": cannot be written");
-    fieldsim::FieldScene::writeCsvHeader(csv);
+    csv.emplace(o.csv);
+    fieldsim::FieldScene::writeCsvHeader(csv->stream());
   }
   fieldsim::StateHash hash;
   for (std::int32_t i = 0; i < steps; ++i) {
     scene.step();
     hash.addBodies(scene.world());
-    if (csv.is_open()) scene.writeCsvRows(csv);
+    if (csv) scene.writeCsvRows(csv->stream());
   }
-  if (csv.is_open() && !csv.flush()) throw std::runtime_error(o.csv + ": cannot be written");
+  if (csv) csv->commit();
 
   std::ostringstream out;
   out << "field " << field.name << "\n";
@@ -123,25 +122,17 @@ int main(int argc, char** argv) {
   } else {
     jp::tenu::util::Note::setTags({}, {vavuzav::NoteTag::FlipperAjust});
   }
-  try {
-    const std::string report = run(o);
-    std::cout << report;
-    if (!o.report.empty()) {
-      const std::filesystem::path path(o.report);
-      if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-      std::ofstream f(path, std::ios::binary | std::ios::trunc);
-      f << report;
-      if (!f.flush()) throw std::runtime_error(o.report + ": cannot be written");
+  return toolkit::runTool("fieldsim", [&] {
+    for (const std::string* out : {&o.csv, &o.report}) {
+      if (!out->empty()) toolkit::refuseOutputOverInput(*out, o.field);
     }
-  } catch (const fieldsim::FieldError& e) {
-    std::cerr << "fieldsim: " << e.what() << "\n";
-    return 1;
-  } catch (const lang::TextError& e) {
-    std::cerr << "fieldsim: engine: " << e.text() << "\n";
-    return 1;
-  } catch (const std::exception& e) {
-    std::cerr << "fieldsim: " << e.what() << "\n";
-    return 1;
-  }
-  return 0;
+    try {
+      const std::string report = run(o);
+      std::cout << report;
+      if (!o.report.empty()) toolkit::writeFileReplacing(o.report, report);
+    } catch (const lang::TextError& e) {
+      throw std::runtime_error("engine: " + e.text());
+    }
+    return 0;
+  });
 }

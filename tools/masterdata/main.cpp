@@ -7,9 +7,11 @@
 //                                            (or one .csv file to one .orderedmap file)
 //
 // A file does not record the kind of its nodes; the tool reads a node as a
-// keyed node when its index block reads, else as a leaf. Sources for pack
-// follow MasterSourcePacker.hpp: a row of column names, "#" marking key
-// columns.
+// keyed node when its index block reads, else as a leaf, down to
+// kMaxDepth levels. Sources for pack follow MasterSourcePacker.hpp: a row
+// of column names, "#" marking key columns. Inputs are read up to
+// kMaxInputBytes; outputs are renamed into place once written whole
+// (toolkit), and an output that names its source is refused.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "ToolFiles.hpp"
 #include "vavuzav/asset/master/MasterBinarySlice.hpp"
 #include "vavuzav/asset/master/MasterCsv.hpp"
 #include "vavuzav/asset/master/MasterFileEncoder.hpp"
@@ -32,17 +35,17 @@ using namespace vavuzav::asset::master;
 
 namespace {
 
+constexpr std::size_t kMaxInputBytes = std::size_t{256} << 20;
+// Deeper than any table's keys; the walks below recurse once per level.
+constexpr int kMaxDepth = 256;
+
 std::vector<std::uint8_t> readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + p.string());
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  const std::string text = toolkit::readFileBounded(p, kMaxInputBytes);
+  return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-void writeFile(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-  if (p.has_parent_path()) fs::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + p.string());
+void checkDepth(int depth) {
+  if (depth > kMaxDepth) throw std::runtime_error("keyed nodes nested deeper than " + std::to_string(kMaxDepth));
 }
 
 MasterBinarySlice open(const fs::path& p) {
@@ -62,6 +65,7 @@ std::optional<KeyedIndex> asKeyed(const MasterBinarySlice& s) {
 std::string quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 void dump(const MasterBinarySlice& s, int depth, std::ostream& out) {
+  checkDepth(depth);
   std::string pad(static_cast<std::size_t>(depth) * 2, ' ');
   if (auto index = asKeyed(s)) {
     out << pad << "keyed node, " << index->children.size() << " keys (" << s.length << " bytes)\n";
@@ -82,6 +86,7 @@ void dump(const MasterBinarySlice& s, int depth, std::ostream& out) {
 }
 
 void rows(const MasterBinarySlice& s, std::vector<std::string>& prefix, std::ostream& out) {
+  checkDepth(static_cast<int>(prefix.size()));
   if (auto index = asKeyed(s)) {
     for (const auto& c : index->children) {
       prefix.emplace_back(c.keyText);
@@ -98,9 +103,11 @@ void rows(const MasterBinarySlice& s, std::vector<std::string>& prefix, std::ost
 }
 
 int packOne(const fs::path& src, const fs::path& dst, std::string_view rowEnd) {
+  toolkit::refuseOutputOverInput(dst, src);
   auto bytes = readFile(src);
   MasterNode node = packCsvSource(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), rowEnd);
-  writeFile(dst, encodeMasterFile(node));
+  const std::vector<std::uint8_t> file = encodeMasterFile(node);
+  toolkit::writeFileReplacing(dst, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
   std::cout << src.string() << " -> " << dst.string() << "\n";
   return 1;
 }
@@ -115,7 +122,7 @@ int usage() {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() < 2) return usage();
-  try {
+  return toolkit::runTool("masterdata", [&] {
     const std::string& cmd = args[0];
     if (cmd == "dump") {
       auto s = open(args[1]);
@@ -144,7 +151,7 @@ int main(int argc, char** argv) {
       std::string_view rowEnd = args.size() > 3 && args[3] == "--crlf" ? "\r\n" : "\n";
       fs::path src = args[1], dst = args[2];
       int count = 0;
-      if (fs::is_regular_file(src)) {
+      if (!fs::is_directory(src)) {
         count += packOne(src, dst, rowEnd);
       } else {
         for (const auto& e : fs::recursive_directory_iterator(src)) {
@@ -157,9 +164,6 @@ int main(int argc, char** argv) {
     } else {
       return usage();
     }
-  } catch (const std::exception& e) {
-    std::cerr << "masterdata: " << e.what() << "\n";
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }

@@ -2,12 +2,13 @@
 // standard output in the other form, with the serializer's codecs and limits.
 //   serialconv json-to-msgpack < entry.json > entry.msgpack
 //   serialconv msgpack-to-json < entry.msgpack
+// Standard input is read up to the serializer's input limit.
 #include <cstdio>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "ToolFiles.hpp"
 #include "vavuzav/StaticInit.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
@@ -18,18 +19,16 @@ int main(int argc, char** argv) {
     std::cerr << "usage: serialconv json-to-msgpack|msgpack-to-json < input > output\n";
     return 2;
   }
-  const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  try {
+  return toolkit::runTool("serialconv", [&] {
+    const vavuzav::registry::SerializerSettings limits;
+    const std::string input = toolkit::readStandardInputBounded(limits.maxInputBytes);
     if (mode == "json-to-msgpack") {
-      const auto bytes = vavuzav::registry::toMessagePack(vavuzav::registry::parseJson(input));
+      const auto bytes = vavuzav::registry::toMessagePack(vavuzav::registry::parseJson(input, limits));
       std::cout.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     } else {
       const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
-      std::cout << vavuzav::registry::toJson(vavuzav::registry::parseMessagePack(data)) << '\n';
+      std::cout << vavuzav::registry::toJson(vavuzav::registry::parseMessagePack(data, limits)) << '\n';
     }
-  } catch (const vavuzav::registry::SerialError& e) {
-    std::cerr << "serialconv: " << e.what() << '\n';
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }

@@ -172,7 +172,7 @@ void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string
 ValueTree parseJson(std::string_view text, const SerializerSettings& limits) {
   json_read::Scratch scratch;
   ValueTree out;
-  readJsonDocument(scratch, text, limits, [&](ValueIn& in) { out = readTree(in, limits.maxDepth); });
+  readJsonDocument(scratch, text, limits, [&](ValueIn& in) { out = readTree(in, limits.maxDepth, limits.maxDecodedBytes); });
   return out;
 }
 

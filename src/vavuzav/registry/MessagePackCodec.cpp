@@ -69,7 +69,8 @@ class MessagePackWriter final : public ValueSink {
 // decimal text).
 class TreeVisitor : public msgpack::null_visitor {
  public:
-  TreeVisitor(std::size_t inputSize, std::size_t maxDepth) : size_(inputSize), maxDepth_(maxDepth) {}
+  TreeVisitor(std::size_t inputSize, std::size_t maxDepth, std::size_t maxBytes)
+      : size_(inputSize), maxDepth_(maxDepth), b_(maxBytes) {}
 
   bool visit_nil() {
     if (inKey_) bad("a map key that is not a text");
@@ -175,7 +176,7 @@ ValueTree parseMessagePack(std::span<const std::uint8_t> data, const SerializerS
                           " bytes is larger than the limit",
                       "");
   if (data.empty()) bad("no value");
-  TreeVisitor v(data.size(), limits.maxDepth);
+  TreeVisitor v(data.size(), limits.maxDepth, limits.maxDecodedBytes);
   std::size_t off = 0;
   if (!msgpack::parse(reinterpret_cast<const char*>(data.data()), data.size(), off, v)) bad("the data ends inside a value");
   if (off != data.size()) bad("bytes after the value");

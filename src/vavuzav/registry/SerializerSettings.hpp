@@ -30,10 +30,12 @@ struct SerializerSettings {
   ErrorStyle errors = ErrorStyle::Serializer;
   std::string rootPath = "$";  // the first element of every error path
 
-  // Limits for input from outside: nesting of arrays and objects, and the
-  // size of an encoded document.
+  // Limits for input from outside: nesting of arrays and objects, the
+  // size of an encoded document, and the size of the value tree decoded
+  // from one (its nodes, names, texts and bytes; TreeBuilder).
   std::size_t maxDepth = 512;
   std::size_t maxInputBytes = std::size_t{256} << 20;
+  std::size_t maxDecodedBytes = std::size_t{512} << 20;
 
   // The reader of game-server reply bodies: options in plain form, nulls
   // only where the type allows them, wrong types as coded errors under "data".

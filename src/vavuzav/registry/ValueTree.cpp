@@ -13,7 +13,16 @@ const ValueTree* ValueTree::member(std::string_view name) const {
   return nullptr;
 }
 
+void TreeBuilder::charge(std::size_t bytes) {
+  if (bytes > left_) {
+    throw SerialError("the decoded value is larger than the limit", "");
+  }
+  left_ -= bytes;
+}
+
 ValueTree* TreeBuilder::put(ValueTree v) {
+  const bool member = !stack_.empty() && stack_.back()->kind() == NodeKind::Object;
+  charge(member ? sizeof(ValueTree::Member) + key_.size() : sizeof(ValueTree));
   if (stack_.empty()) {
     root_ = std::move(v);
     return &root_;
@@ -108,8 +117,8 @@ void copy(ValueIn& in, TreeBuilder& out, std::size_t depth, std::size_t maxDepth
 }
 }  // namespace
 
-ValueTree readTree(ValueIn& in, std::size_t maxDepth) {
-  TreeBuilder b;
+ValueTree readTree(ValueIn& in, std::size_t maxDepth, std::size_t maxBytes) {
+  TreeBuilder b(maxBytes);
   copy(in, b, 0, maxDepth);
   return b.take();
 }

@@ -55,15 +55,27 @@ class ValueTree {
   std::variant<std::monostate, bool, std::int64_t, double, std::string, lang::Bytes, Array, Object> v_;
 };
 
-// Builds a tree from sink events.
+// Builds a tree from sink events. A builder made with a budget refuses
+// (SerialError) a tree whose nodes, member names, texts and bytes come to
+// more than that many bytes: a node costs several times the byte or two
+// that encodes it, so the size of the input alone does not bound memory.
 class TreeBuilder final : public ValueSink {
  public:
+  TreeBuilder() = default;
+  explicit TreeBuilder(std::size_t maxBytes) : left_(maxBytes) {}
+
   void null() override { put(ValueTree()); }
   void boolean(bool b) override { put(ValueTree::boolean(b)); }
   void integer(std::int64_t i) override { put(ValueTree::integer(i)); }
   void number(double d) override { put(ValueTree::number(d)); }
-  void text(std::string_view s) override { put(ValueTree::text(std::string(s))); }
-  void bytes(std::span<const std::uint8_t> b) override { put(ValueTree::bytes(lang::Bytes(b.begin(), b.end()))); }
+  void text(std::string_view s) override {
+    charge(s.size());
+    put(ValueTree::text(std::string(s)));
+  }
+  void bytes(std::span<const std::uint8_t> b) override {
+    charge(b.size());
+    put(ValueTree::bytes(lang::Bytes(b.begin(), b.end())));
+  }
   void beginArray(std::size_t count) override;
   void endArray() override { stack_.pop_back(); }
   void beginObject(std::size_t count) override;
@@ -74,6 +86,8 @@ class TreeBuilder final : public ValueSink {
 
  private:
   ValueTree* put(ValueTree v);
+  void charge(std::size_t bytes);
+  std::size_t left_ = static_cast<std::size_t>(-1);
   ValueTree root_;
   std::vector<ValueTree*> stack_;
   std::string key_;
@@ -100,7 +114,7 @@ class TreeIn final : public ValueIn {
 void writeTree(const ValueTree& t, ValueSink& out);
 
 // Reads one input value whole into a tree, refusing nesting deeper than
-// maxDepth (SerialError).
-ValueTree readTree(ValueIn& in, std::size_t maxDepth);
+// maxDepth and a tree larger than maxBytes (TreeBuilder) with SerialError.
+ValueTree readTree(ValueIn& in, std::size_t maxDepth, std::size_t maxBytes = static_cast<std::size_t>(-1));
 
 }  // namespace vavuzav::registry

@@ -92,6 +92,41 @@ TEST(HostileInput, MessagePackCutShortOrClaimingTooMuch) {
   for (const auto& b : bad) EXPECT_THROW((void)vavuzav::registry::parseMessagePack(b), SerialError);
 }
 
+TEST(HostileInput, TheDecodedTreeIsBoundedNotOnlyTheInput) {
+  // One byte a value in MessagePack, two in JSON: each value costs dozens
+  // of bytes as a tree node, so a modest budget refuses far less input.
+  constexpr std::size_t kValues = 1 << 20;
+  std::vector<std::uint8_t> packed = {0xdd, 0x00, 0x10, 0x00, 0x00};  // an array of 2^20 elements
+  packed.resize(packed.size() + kValues, 0x00);
+  std::string json = "[0";
+  for (std::size_t i = 1; i < kValues; ++i) json += ",0";
+  json += "]";
+  std::string texts = "[";
+  for (int i = 0; i < 4; ++i) texts += std::string(i ? ",\"" : "\"") + std::string(1 << 20, 'x') + "\"";
+  texts += "]";
+  std::vector<std::uint8_t> members = {0xde, 0x00, 0x04};  // a map of four long member names
+  for (int i = 0; i < 4; ++i) {
+    members.insert(members.end(), {0xdb, 0x00, 0x10, 0x00, 0x00});
+    members.resize(members.size() + (1 << 20), static_cast<std::uint8_t>('a' + i));
+    members.push_back(0xc0);
+  }
+  auto budget = settings();
+  budget.maxDecodedBytes = 4 << 20;
+  ASSERT_LT(packed.size(), budget.maxDecodedBytes);
+  ASSERT_LT(json.size(), budget.maxDecodedBytes);
+  const std::string limit = "the decoded value is larger than the limit";
+  EXPECT_EQ(failureOf([&] { (void)vavuzav::registry::parseMessagePack(packed, budget); }), limit);
+  EXPECT_EQ(failureOf([&] { (void)vavuzav::registry::parseJson(json, budget); }), limit);
+  // Texts and names count with their length.
+  budget.maxDecodedBytes = 3 << 20;
+  EXPECT_EQ(failureOf([&] { (void)vavuzav::registry::parseJson(texts, budget); }), limit);
+  EXPECT_EQ(failureOf([&] { (void)vavuzav::registry::parseMessagePack(members, budget); }), limit);
+  // The default budget takes them all.
+  EXPECT_EQ(vavuzav::registry::parseMessagePack(packed).asArray().size(), kValues);
+  EXPECT_EQ(vavuzav::registry::parseJson(json).asArray().size(), kValues);
+  EXPECT_EQ(vavuzav::registry::parseMessagePack(members).asObject().size(), 4u);
+}
+
 TEST(HostileInput, SizesAndWrongKindsFailClearly) {
   auto small = settings();
   small.maxInputBytes = 16;

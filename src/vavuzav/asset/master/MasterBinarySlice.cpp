@@ -39,7 +39,7 @@ std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::
 
 Table MasterBinarySlice::getTable() const {
   std::vector<std::uint8_t> text = inflateRange(offset, length);
-  return parseCsv(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+  return parseCsv(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), kMaxLeafCells);
 }
 
 Row MasterBinarySlice::getRow() const {
@@ -54,11 +54,16 @@ KeyedIndex MasterBinarySlice::readIndex() const {
   std::int64_t fileLength = stream->length();
   if (fileLength > std::numeric_limits<lang::Int>::max()) throwCorrupt("file larger than 2 GiB", where);
   std::int64_t o = offset;
-  if (o < 0 || o > fileLength - 4) throwCorrupt("keyed node at " + num(o) + " passes the end of the file", where);
+  // The node is its own range: its index block and every child lie inside
+  // it, so a child is always smaller than its parent and a walk ends.
+  const std::int64_t end = o + length;
+  if (o < 0 || length < 4 || end > fileLength) {
+    throwCorrupt("keyed node at " + num(o) + " of " + num(length) + " bytes does not fit its range", where);
+  }
   stream->setPosition(o);
   std::int64_t n = stream->readInt();
-  if (n < 0 || n > fileLength - o - 4) {
-    throwCorrupt("index block of " + num(n) + " bytes at " + num(o) + " passes the end of the file", where);
+  if (n < 0 || n > end - o - 4) {
+    throwCorrupt("index block of " + num(n) + " bytes at " + num(o) + " passes the end of its node", where);
   }
   KeyedIndex index;
   index.inflated = inflateRange(o + 4, n);
@@ -82,8 +87,8 @@ KeyedIndex MasterBinarySlice::readIndex() const {
     if (keyEnd < keyPrev || static_cast<std::uint64_t>(keyEnd) > size - keyArea) {
       throwCorrupt("key " + num(i) + " ends at " + num(keyEnd) + ", outside the key text", where);
     }
-    if (valueEnd < valuePrev || valueEnd > fileLength - valuesStart) {
-      throwCorrupt("child " + num(i) + " ends at " + num(valueEnd) + ", past the end of the file", where);
+    if (valueEnd < valuePrev || valueEnd > end - valuesStart) {
+      throwCorrupt("child " + num(i) + " ends at " + num(valueEnd) + ", past the end of its parent", where);
     }
     index.children.push_back(KeyedChild{
         std::string_view(reinterpret_cast<const char*>(b + keyArea + keyPrev), static_cast<std::size_t>(keyEnd - keyPrev)),

@@ -13,9 +13,11 @@
 // Leaf: the whole range is one zlib stream of CSV text (MasterCsv.hpp).
 // All integers are signed 32-bit little-endian, offsets absolute.
 //
-// Every range is checked against the file before it is read, lengths and
-// counts against each other, and inflation is capped (kMaxInflatedBytes):
-// a fault raises ClientError 7052 naming the file.
+// Every range is checked against the file before it is read, a keyed
+// node's index block and children against the node's own range, lengths
+// and counts against each other; inflation is capped (kMaxInflatedBytes)
+// (a fault raises ClientError 7052 naming the file), and so are a leaf's
+// cells (kMaxLeafCells; past them, the CSV reader's error).
 #include <memory>
 #include <string>
 #include <string_view>

@@ -15,16 +15,20 @@ namespace {
 
 }  // namespace
 
-Table parseCsv(std::string_view text) {
+Table parseCsv(std::string_view text, std::size_t maxCells) {
   Table rows;
   const char* p = text.data();
   const std::size_t n = text.size();
   std::size_t i = 0;
   std::size_t width = 0;
+  std::size_t cells = 0;
   while (i < n) {
     Row row;
     row.reserve(width);
     for (;;) {
+      if (++cells > maxCells) {
+        csvError("more than " + lang::intToText(static_cast<std::int64_t>(maxCells)) + " fields", rows.size());
+      }
       std::string field;
       if (i < n && p[i] == '"') {
         ++i;

@@ -8,7 +8,10 @@
 // - Every row has as many fields as the first.
 // - A text that ends with a row end has no empty last row; an empty text has
 //   no rows; any other empty line is a row of one empty field.
-// Breaking the dialect raises lang::TextError (the CSV reader's error).
+// Breaking the dialect, or a text of more than `maxCells` fields in all,
+// raises lang::TextError (the CSV reader's error).
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +21,7 @@ namespace vavuzav::asset::master {
 using Row = std::vector<std::string>;
 using Table = std::vector<Row>;
 
-Table parseCsv(std::string_view text);
+Table parseCsv(std::string_view text, std::size_t maxCells = std::numeric_limits<std::size_t>::max());
 // Writes rows that parseCsv reads back: a field is quoted when it holds
 // '"', ",", CR or LF; every row ends with `rowEnd` ("\n", "\r\n" or "\r").
 std::string writeCsv(const Table& rows, std::string_view rowEnd = "\n");

@@ -56,6 +56,34 @@ TEST(MasterCsv, BrokenDialectRaisesTheReadersError) {
   }
 }
 
+TEST(MasterCsv, TheParsedFormIsBoundedByItsCells) {
+  // Line breaks and commas each make a cell of no text: the bound counts
+  // cells, not bytes.
+  struct Case {
+    const char* name;
+    std::string text;
+    bool fits;
+  } cases[] = {
+      {"ten rows of one cell", std::string(10, '\n'), true},
+      {"eleven rows of one cell", std::string(11, '\n'), false},
+      {"one row of ten cells", std::string(9, ',') + "\n", true},
+      {"one row of eleven cells", std::string(10, ','), false},
+      {"quoted line breaks are inside one cell", "\"" + std::string(100, '\n') + "\"\n", true},
+  };
+  for (const auto& c : cases) {
+    if (c.fits) {
+      EXPECT_NO_THROW(parseCsv(c.text, 10)) << c.name;
+    } else {
+      try {
+        parseCsv(c.text, 10);
+        ADD_FAILURE() << c.name;
+      } catch (const lang::TextError& e) {
+        EXPECT_NE(std::string(e.what()).find("more than 10 fields"), std::string::npos) << c.name << ": " << e.what();
+      }
+    }
+  }
+}
+
 TEST(MasterCsv, WrittenRowsReadBackForEveryRowEnd) {
   Table rows = {{"plain", "", "with,comma"}, {"\"quoted\"", "line\nbreak", "cr\rhere"}, {"", "", ""}};
   for (const char* end : {"\n", "\r\n", "\r"}) {

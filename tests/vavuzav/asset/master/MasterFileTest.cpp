@@ -9,7 +9,9 @@
 #include "platform/file/MemoryFileSystem.hpp"
 #include "support/SampleEnums.hpp"
 #include "vavuzav/asset/master/IMasterBinary.hpp"
+#include "vavuzav/asset/master/MasterBinarySlice.hpp"
 #include "vavuzav/asset/master/MasterFileEncoder.hpp"
+#include "vavuzav/asset/master/SeekableDataInput.hpp"
 #include "vavuzav/asset/master/Zlib.hpp"
 #include "vavuzav/asset/master/MasterFixtures.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -221,6 +223,53 @@ TEST(MasterFile, HostileFilesFailWithACodedError) {
             7052);
   EXPECT_EQ(codeOf([&] { root(encodeMasterFile(vztest::keysNode({"-1"})))->getEnumValueMap<vztest::Colour>(); }),
             7052);
+}
+
+TEST(MasterFile, AKeyedNodeAndItsChildrenStayInsideItsRange) {
+  const Bytes file = encodeMasterFile(MasterNode::keyed().add("7", MasterNode::leaf({{"x"}})));
+  const auto in = SeekableDataInput::fromBytes(file);
+  // A child of no length at its parent's offset, or one cut short of its
+  // index block, is not the parent again.
+  for (lang::Int length : {0, 3, 4, 12}) {
+    const MasterBinarySlice cut{in, 0, length, "/t.orderedmap"};
+    EXPECT_EQ(codeOf([&] { (void)cut.readIndex(); }), 7052) << length;
+  }
+  EXPECT_EQ(MasterBinarySlice({in, 0, static_cast<lang::Int>(file.size()), "/t.orderedmap"}).readIndex().children.size(),
+            1u);
+
+  // A nested node whose child claims the bytes of its parent's next child.
+  auto word = [](Bytes& b, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
+  };
+  auto keyedOf = [&](std::initializer_list<std::pair<std::string, std::int32_t>> children, const Bytes& values) {
+    Bytes index;
+    std::string keys;
+    word(index, static_cast<std::int32_t>(children.size()));
+    std::int32_t keyEnd = 0;
+    for (const auto& [k, valueEnd] : children) {
+      keyEnd += static_cast<std::int32_t>(k.size());
+      keys += k;
+      word(index, keyEnd);
+      word(index, valueEnd);
+    }
+    index.insert(index.end(), keys.begin(), keys.end());
+    const Bytes z = deflateZlib(index.data(), index.size());
+    Bytes out;
+    word(out, static_cast<std::int32_t>(z.size()));
+    out.insert(out.end(), z.begin(), z.end());
+    out.insert(out.end(), values.begin(), values.end());
+    return out;
+  };
+  const Bytes leaf = encodeMasterFile(MasterNode::leaf({{"secret"}}));
+  const auto leafSize = static_cast<std::int32_t>(leaf.size());
+  const Bytes greedy = keyedOf({{"1", leafSize}}, {});  // its child lies past its own end
+  Bytes values = greedy;
+  values.insert(values.end(), leaf.begin(), leaf.end());
+  const auto greedySize = static_cast<std::int32_t>(greedy.size());
+  const Bytes top = keyedOf({{"1", greedySize}, {"2", greedySize + leafSize}}, values);
+  auto topMap = root(top)->getIntMap();
+  EXPECT_EQ(topMap->getByIndex(1)->getTable(), (Table{{"secret"}}));
+  EXPECT_EQ(codeOf([&] { (void)topMap->getByIndex(0)->getIntMap(); }), 7052);
 }
 
 }  // namespace

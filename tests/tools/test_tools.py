@@ -1,0 +1,194 @@
+"""The command-line tools as a user meets them: every failure is an error
+exit with one line, never an abort, a truncated file or a claimed success.
+
+The tools come from the environment (TOOL_MASTERDATA, TOOL_FIELDSIM,
+TOOL_SERIALCONV, TOOL_CLIENT, set by CTest) and run with no settings of the
+machine's own."""
+import os
+import resource
+import signal
+import struct
+import subprocess
+import tempfile
+import unittest
+import zlib
+
+TOOLS = {name: os.environ.get("TOOL_" + name.upper(), "") for name in ("masterdata", "fieldsim", "serialconv", "client")}
+
+FIELD = '{"name": "tiny", "steps": 3, "bodies": [{"type": "dynamic", "at": [0, 0], ' \
+        '"shapes": [{"kind": "circle", "radius": 4}]}]}'
+
+
+def clean_env(home):
+    env = {k: v for k, v in os.environ.items() if not k.startswith("VZ_") and not k.startswith("XDG_")}
+    env["HOME"] = home
+    return env
+
+
+class Tools(unittest.TestCase):
+    def setUp(self):
+        for name, path in TOOLS.items():
+            if not path:
+                self.skipTest("TOOL_" + name.upper() + " is not set")
+        self.dir = tempfile.TemporaryDirectory(prefix="vz-tools-")
+        self.tmp = self.dir.name
+        self.env = clean_env(self.tmp)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def path(self, name):
+        return os.path.join(self.tmp, name)
+
+    def write(self, name, data):
+        mode = "wb" if isinstance(data, bytes) else "w"
+        with open(self.path(name), mode) as f:
+            f.write(data)
+        return self.path(name)
+
+    def run_tool(self, tool, *args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, env=None, preexec=None,
+                 timeout=120):
+        return subprocess.run([TOOLS[tool], *args], stdin=stdin, stdout=stdout, stderr=subprocess.PIPE,
+                              env=env or self.env, preexec_fn=preexec, timeout=timeout, cwd=self.tmp)
+
+    def assertFails(self, result, *needles):
+        """An error exit (not a signal) with one line on standard error."""
+        err = result.stderr.decode("utf-8", "replace")
+        self.assertEqual(result.returncode, 1, err)
+        self.assertEqual(len(err.splitlines()), 1, err)
+        for n in needles:
+            self.assertIn(n, err)
+
+    def leftovers(self):
+        return sorted(n for n in os.listdir(self.tmp) if n.startswith("."))
+
+    # Settings faults end every program with one line and status 1.
+    def test_settings_faults_are_one_line_and_an_error_exit(self):
+        cases = [
+            ({"VZ_SETTINGS_FILE": "/nonexistent/settings"}, "settings file not found"),
+            ({"VZ_SETTINGS_FILE": self.tmp}, "is a directory"),
+            ({"HOME": "/dev/null"}, "Not a directory"),
+        ]
+        self.write("field.json", FIELD)
+        for extra, needle in cases:
+            env = dict(self.env, **extra)
+            for tool, args in (("serialconv", ["json-to-msgpack"]), ("fieldsim", ["field.json"]),
+                               ("client", ["--frames", "1"])):
+                with self.subTest(tool=tool, settings=extra):
+                    self.assertFails(self.run_tool(tool, *args, env=env), needle)
+
+    # An output that is one of the inputs is refused and the input kept.
+    def test_an_output_over_an_input_is_refused(self):
+        csv = "#id,name\n1,one\n"
+        field = self.write("field.json", FIELD)
+        cases = [
+            ("masterdata", ["pack", "x.csv", "x.csv"], "x.csv", csv),
+            ("masterdata", ["pack", "x.csv", "./sub/../x.csv"], "x.csv", csv),
+            ("fieldsim", ["field.json", "--csv", "field.json"], "field.json", FIELD),
+            ("fieldsim", [field, "--report", "./field.json"], "field.json", FIELD),
+        ]
+        for tool, args, name, text in cases:
+            with self.subTest(args=args):
+                self.write(name, text)
+                os.makedirs(self.path("sub"), exist_ok=True)
+                self.assertFails(self.run_tool(tool, *args), "replace the input")
+                with open(self.path(name)) as f:
+                    self.assertEqual(f.read(), text)
+
+    # A write that fails (here the file size limit stands in for a full
+    # disk) is an error, and no part of the output is left behind.
+    def test_a_failed_write_leaves_no_file_and_is_an_error(self):
+        self.write("big.csv", "#id,text\n" + "".join("%d,%s\n" % (i, os.urandom(40).hex()) for i in range(4000)))
+        self.write("field.json", FIELD)
+
+        def small_files():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (8192, 8192))
+
+        cases = [
+            ("masterdata", ["pack", "big.csv", "out.orderedmap"], "out.orderedmap"),
+            ("fieldsim", ["field.json", "--steps", "2000", "--csv", "out.csv"], "out.csv"),
+        ]
+        for tool, args, out in cases:
+            with self.subTest(args=args):
+                self.assertFails(self.run_tool(tool, *args, preexec=small_files), "cannot be written")
+                self.assertFalse(os.path.exists(self.path(out)))
+                self.assertEqual(self.leftovers(), [])
+        # A target that cannot be replaced: the output is not half-made either.
+        os.makedirs(self.path("taken.orderedmap"))
+        self.assertFails(self.run_tool("masterdata", "pack", "big.csv", "taken.orderedmap"), "cannot be written")
+        self.assertEqual(self.leftovers(), [])
+
+    # A failed write to standard output is an error.
+    def test_a_failed_standard_output_is_an_error(self):
+        packed = self.run_tool("masterdata", "pack", self.write("t.csv", "#id,name\n1,one\n"), "t.orderedmap")
+        self.assertEqual(packed.returncode, 0, packed.stderr)
+        self.write("field.json", FIELD)
+        self.write("v.json", "[1, 2, 3]")
+        cases = [
+            ("masterdata", ["dump", "t.orderedmap"], None),
+            ("fieldsim", ["field.json"], None),
+            ("serialconv", ["json-to-msgpack"], "v.json"),
+        ]
+        for tool, args, stdin in cases:
+            with self.subTest(args=args), open("/dev/full", "wb") as full:
+                source = open(self.path(stdin), "rb") if stdin else subprocess.DEVNULL
+                try:
+                    result = self.run_tool(tool, *args, stdin=source, stdout=full)
+                finally:
+                    if stdin:
+                        source.close()
+                self.assertFails(result, "standard output")
+
+    # An endless input ends with an error at the tool's limit.
+    def test_endless_inputs_are_bounded(self):
+        for tool, args, stdin in (("masterdata", ["dump", "/dev/zero"], None),
+                                  ("masterdata", ["pack", "/dev/zero", "out.orderedmap"], None),
+                                  ("fieldsim", ["/dev/zero"], None),
+                                  ("serialconv", ["msgpack-to-json"], "/dev/zero")):
+            with self.subTest(tool=tool, args=args):
+                source = open(stdin, "rb") if stdin else subprocess.DEVNULL
+                try:
+                    self.assertFails(self.run_tool(tool, *args, stdin=source), "larger than")
+                finally:
+                    if stdin:
+                        source.close()
+
+    # Master files whose nodes claim more than their range, or nest without
+    # end, are refused instead of walked for ever.
+    def test_hostile_master_files_are_refused_by_the_dump(self):
+        def keyed(children, values):
+            """A keyed node: children as (key, valueEnd), then the values."""
+            keys = b"".join(k for k, _ in children)
+            index = struct.pack("<i", len(children))
+            key_end = 0
+            for k, value_end in children:
+                key_end += len(k)
+                index += struct.pack("<ii", key_end, value_end)
+            block = zlib.compress(index + keys)
+            return struct.pack("<i", len(block)) + block + values
+
+        leaf = zlib.compress(b"a,b\n")
+        # Every node has two children of no length at one offset: the next
+        # node, which has two more, and so on down to a node of no keys.
+        node = keyed([], b"")
+        for _ in range(40):
+            node = keyed([(b"x", 0), (b"y", 0)], node)
+        self.write("fan.orderedmap", node)
+        # A chain of keyed nodes far deeper than any master table.
+        depth = 20000
+        blocks = []
+        length = len(leaf)
+        for _ in range(depth):
+            head = keyed([(b"k", length)], b"")
+            blocks.append(head)
+            length += len(head)
+        self.write("deep.orderedmap", b"".join(reversed(blocks)) + leaf)
+        for name, needle in (("fan.orderedmap", "masterdata: "), ("deep.orderedmap", "deeper than")):
+            with self.subTest(file=name):
+                result = self.run_tool("masterdata", "dump", name, stdout=subprocess.DEVNULL, timeout=60)
+                self.assertFails(result, needle)
+
+
+if __name__ == "__main__":
+    unittest.main()
