@@ -124,7 +124,8 @@ TEST(SerializedTypeRegistry, RecordFieldOrders) {
   EXPECT_EQ(fieldNames(entry("vavuzav.common.data.battle.restore.BattleLogConfig")),
             (std::vector<std::string_view>{"ball", "end_frame", "hp_ratio", "power_flip_level", "skill_gauge_ratio",
                                            "start_frame"}));
-  EXPECT_EQ(fieldNames(entry("vavuzav.common.ds.Point2D")), (std::vector<std::string_view>{"x", "y"}));
+  EXPECT_EQ(fieldNames(entry("vavuzav.common.geom.Point2D")), (std::vector<std::string_view>{"x", "y"}));
+  EXPECT_FALSE(SerializedTypeRegistry::lookup("vavuzav.common.ds.Point2D"));  // one type, in its one home
   EXPECT_EQ(fieldNames(entry("vavuzav.context.SectionCommandRecord")), (std::vector<std::string_view>{"c", "i"}));
   const auto status = fieldNames(entry("vavuzav.context.reproduce.LogicStatus"));
   ASSERT_EQ(status.size(), 51u);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
+#include "vavuzav/common/geom/Point2D.hpp"
 #include "vavuzav/common/tools/SerializerTools.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/reproduce/LogPartStruct.hpp"
@@ -29,6 +30,13 @@ TEST(SerializerTools, RoundTripThroughTheRegistrysSerializer) {
   EXPECT_EQ(SerializerTools::unserialize<LogPartStruct>(text), entry);
   EXPECT_EQ(SerializerTools::simulateSerialize(entry), entry);
   EXPECT_THROW((void)SerializerTools::unserialize<LogPartStruct>(R"({"f":"x"})"), vavuzav::registry::SerialError);
+}
+
+TEST(SerializerTools, TheGeometryPointIsTheSerializedPoint) {
+  // One type: the registry's record is the geometry value itself.
+  const vavuzav::common::geom::Point2D p{1.5, -2};
+  EXPECT_EQ(SerializerTools::serialize(p), R"({"x":1.5,"y":-2})");
+  EXPECT_EQ(SerializerTools::simulateSerialize(p), p);
 }
 
 struct NotRegistered {
