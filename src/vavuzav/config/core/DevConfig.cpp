@@ -37,6 +37,7 @@ DevConfig::DevConfig()
 void DevConfig::initStatic() {
   taptapSuggestView = settingText(SettingKey::ReviewUrl);
   logMessages = {};
+  stoneBuyPage = lang::None;
 }
 
 std::string DevConfig::getServerApiPath() const {

@@ -26,6 +26,7 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "lang/SecretText.hpp"
+#include "vavuzav/config/core/CsvReaderOptions.hpp"
 #include "vavuzav/config/kind/ApiServerId.hpp"
 #include "vavuzav/config/kind/ApiServerKind.hpp"
 #include "vavuzav/config/kind/AutoReplayKind.hpp"
@@ -138,6 +139,8 @@ class DevConfig {
   bool enableAssetSufficiencyCheck = true;
   static inline bool isFullPackage = false;
   static inline std::string fullResourceVersion = "1.0.2";
+  // The downloaded lists have rows of differing widths.
+  CsvReaderOptions csvConfig{.validateRowWidths = false};
   bool disableTexturePacking = false;
   bool disableRenderTexture = false;
   bool opaqueBackgroundRenderTexture = false;
@@ -205,6 +208,9 @@ class DevConfig {
   bool enableBuyStone = true;
   bool giftActive = false;
   bool enable_customer_service = false;
+  // The tab of the paid-currency purchase dialog to open (the number of a
+  // vavuzav.dialog.stoneBuy.MallTabKind); none at start-up.
+  static inline lang::Option<lang::Int> stoneBuyPage;
   static inline bool isTestPay = true;
   static inline bool isTestPayChannel_main = true;
   // While true, asking the player for a character not owned yields a

@@ -145,6 +145,8 @@ TEST_F(Variants, TheBaseDefaults) {
   EXPECT_EQ(c.initialBgmVolume, 0.7);
   EXPECT_EQ(c.menuOperation, "none");
   EXPECT_TRUE(c.reproduceLog.isNone());
+  EXPECT_FALSE(c.csvConfig.validateRowWidths);
+  EXPECT_TRUE(DevConfig::stoneBuyPage.isNone());
   ASSERT_EQ(c.noteTags.size(), 1u);
   EXPECT_FALSE(c.noteTags.front().isSome());
 }
