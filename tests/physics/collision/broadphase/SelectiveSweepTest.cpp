@@ -69,6 +69,25 @@ TEST_F(SweepTest, ClosingBoxSlotIsTakenByTheLastActive) {
   }
 }
 
+TEST_F(SweepTest, BoxesThatAreNotDynamicMeetTheDynamicOnesInSlotOrder) {
+  // One band on y, so the sweep runs along x. Closing boxes hand their
+  // slots to the last active one, so the dynamic boxes' slot order departs
+  // from their opening order: S1 meets D1, D3, D2 and S2 meets D1, D4, D2.
+  using dynamics::BodyType;
+  Shape& d1 = boxed(0, 50, 0, 10);
+  Shape& s0 = boxed(1, 5, 0, 10, BodyType::Static);
+  Shape& d2 = boxed(2, 100, 0, 10);
+  Shape& d3 = boxed(3, 30, 0, 10);
+  Shape& s1 = boxed(10, 20, 0, 10, BodyType::Kinematic);
+  Shape& d4 = boxed(25, 100, 0, 10);
+  Shape& s2 = boxed(40, 45, 0, 10, BodyType::Static);
+  Shape& s3 = boxed(60, 70, 0, 10, BodyType::Static);
+  bp.detectNewPairs();
+  EXPECT_EQ(cm.pairs, (std::vector<ShapePair>{{&s0, &d1}, {&d2, &d1}, {&d2, &s0}, {&d3, &d1}, {&d3, &s0}, {&d3, &d2},
+                                              {&s1, &d1}, {&s1, &d3}, {&s1, &d2}, {&d4, &d1}, {&d4, &d3}, {&d4, &d2},
+                                              {&s2, &d1}, {&s2, &d4}, {&s2, &d2}, {&s3, &d2}, {&s3, &d4}}));
+}
+
 TEST_F(SweepTest, TouchingBoxesAreActiveTogetherButNotReported) {
   boxed(0, 5, 0, 5);
   boxed(5, 10, 0, 5);

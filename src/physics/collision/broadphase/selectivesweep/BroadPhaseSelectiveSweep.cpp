@@ -5,6 +5,8 @@
 
 #include "lang/TextError.hpp"
 #include "physics/collision/broadphase/AABB.hpp"
+#include "physics/collision/shape/Shape.hpp"
+#include "physics/dynamics/Body.hpp"
 
 namespace physics::collision::broadphase::selectivesweep {
 
@@ -20,13 +22,24 @@ inline double sortKey(double v) noexcept {
 
 inline std::size_t slot(std::int32_t i) noexcept { return static_cast<std::size_t>(i); }
 
+// Whether the box's shape sits on a dynamic body: doesCollide refuses every
+// pair in which neither does (and every shape without a body).
+inline char isDynamic(const AABB& box) noexcept {
+  const shape::Shape* s = box.parent;
+  const dynamics::Body* b = s == nullptr ? nullptr : s->parent;
+  return b != nullptr && b->type == dynamics::BodyType::Dynamic ? 1 : 0;
+}
+
 }  // namespace
 
 BroadPhaseSelectiveSweep::BroadPhaseSelectiveSweep(IContactManager& cm)
     : BroadPhase(cm),
       axisX(kInitialCapacity, nullptr),
       axisY(kInitialCapacity, nullptr),
-      activeAABBs(kInitialCapacity, nullptr) {
+      activeAABBs(kInitialCapacity, nullptr),
+      keys_(kInitialCapacity, 0),
+      activeDynamic_(kInitialCapacity, 0),
+      dynamicSlots_(kInitialCapacity, 0) {
   type = BroadPhaseType::SelectiveSweep;
 }
 
@@ -38,10 +51,13 @@ void BroadPhaseSelectiveSweep::addAABB(AABB& box) {
   const auto count = slot(numAABBs);
   if (activeAABBs.size() == count) {
     activeAABBs.resize(2 * count, nullptr);
+    activeDynamic_.resize(2 * count, 0);
+    dynamicSlots_.resize(2 * count, 0);
   }
   if (axisX.size() == slot(numEdges)) {
     axisX.resize(4 * count, nullptr);
     axisY.resize(4 * count, nullptr);
+    keys_.resize(4 * count, 0);
   }
   BroadPhase::addAABB(box);
   auto put = [this](AABBEdge& ex, AABBEdge& ey) {
@@ -72,15 +88,31 @@ void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
 }
 
 void BroadPhaseSelectiveSweep::sort(std::vector<AABBEdge*>& axis) noexcept {
+  // The keys are gathered once; boxes move little between steps, so the
+  // axis is most often in order already and nothing moves.
+  if (numEdges < 2) return;
+  double* const keys = keys_.data();
+  bool ordered = true;
+  double previous = sortKey(axis[0]->val);
+  keys[0] = previous;
+  for (std::int32_t i = 1; i < numEdges; ++i) {
+    const double v = sortKey(axis[slot(i)]->val);
+    keys[i] = v;
+    if (previous > v) ordered = false;
+    previous = v;
+  }
+  if (ordered) return;
   for (std::int32_t i = 1; i < numEdges; ++i) {
     AABBEdge* e = axis[slot(i)];
-    const double v = sortKey(e->val);
+    const double v = keys[i];
     std::int32_t j = i;
-    while (j > 0 && sortKey(axis[slot(j - 1)]->val) > v) {
+    while (j > 0 && keys[j - 1] > v) {
       axis[slot(j)] = axis[slot(j - 1)];
+      keys[j] = keys[j - 1];
       --j;
     }
     axis[slot(j)] = e;
+    keys[j] = v;
   }
 }
 
@@ -117,6 +149,34 @@ void BroadPhaseSelectiveSweep::detectNewPairs() {
 
 void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
   std::int32_t count = 0;
+  // The slots of the active dynamic boxes, ascending: a box that is not
+  // dynamic is tested against these alone, in the order of the full scan.
+  std::size_t numDynamic = 0;
+  std::int32_t* const dynamicSlots = dynamicSlots_.data();
+  auto dropDynamicSlot = [&](std::int32_t s) noexcept {
+    std::size_t k = 0;
+    while (dynamicSlots[k] != s) ++k;
+    for (; k + 1 < numDynamic; ++k) dynamicSlots[k] = dynamicSlots[k + 1];
+    --numDynamic;
+  };
+  auto insertDynamicSlot = [&](std::int32_t s) noexcept {
+    std::size_t k = numDynamic;
+    while (k > 0 && dynamicSlots[k - 1] > s) {
+      dynamicSlots[k] = dynamicSlots[k - 1];
+      --k;
+    }
+    dynamicSlots[k] = s;
+    ++numDynamic;
+  };
+  auto test = [&](AABB* b, AABB* a) {
+    if (b->overlapsStrictly(*a) && doesCollide(*b->parent, *a->parent)) {
+      Pair* p = takePair();
+      p->shape1 = b->parent;
+      p->shape2 = a->parent;
+      contactManager.addNewPair(*p);
+      appendPair(p);
+    }
+  };
   for (std::int32_t i = 0; i < numEdges; ++i) {
     const AABBEdge* e = axis[slot(i)];
     AABB* b = e->aabb;
@@ -125,24 +185,29 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
       // large that the margins vanish, or for NaN bounds) closes nothing.
       if (b->tmp < 0) continue;
       --count;
+      const std::int32_t freed = b->tmp;
       AABB* last = activeAABBs[slot(count)];
-      activeAABBs[slot(b->tmp)] = last;
-      last->tmp = b->tmp;
+      if (activeDynamic_[slot(freed)]) dropDynamicSlot(freed);
+      if (freed != count && activeDynamic_[slot(count)]) {
+        dropDynamicSlot(count);
+        insertDynamicSlot(freed);
+      }
+      activeAABBs[slot(freed)] = last;
+      activeDynamic_[slot(freed)] = activeDynamic_[slot(count)];
+      last->tmp = freed;
       activeAABBs[slot(count)] = nullptr;
       b->tmp = -1;
       continue;
     }
-    for (std::int32_t j = 0; j < count; ++j) {
-      AABB* a = activeAABBs[slot(j)];
-      if (b->overlapsStrictly(*a) && doesCollide(*b->parent, *a->parent)) {
-        Pair* p = takePair();
-        p->shape1 = b->parent;
-        p->shape2 = a->parent;
-        contactManager.addNewPair(*p);
-        appendPair(p);
-      }
+    const char dynamic = isDynamic(*b);
+    if (dynamic) {
+      for (std::int32_t j = 0; j < count; ++j) test(b, activeAABBs[slot(j)]);
+    } else {
+      for (std::size_t k = 0; k < numDynamic; ++k) test(b, activeAABBs[slot(dynamicSlots[k])]);
     }
     activeAABBs[slot(count)] = b;
+    activeDynamic_[slot(count)] = dynamic;
+    if (dynamic) dynamicSlots[numDynamic++] = count;
     b->tmp = count;
     ++count;
   }

@@ -34,6 +34,15 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
 
  private:
   void sweep(const std::vector<AABBEdge*>& axis);
+
+  // The sort keys of one axis in slot order, read once per sort.
+  std::vector<double> keys_;
+  // Beside each active box: whether its shape's body is dynamic. Two boxes
+  // of which neither is never make a pair, so a box that is not dynamic is
+  // tested only against the active dynamic ones, whose slots the sweep
+  // keeps in ascending order in dynamicSlots_.
+  std::vector<char> activeDynamic_;
+  std::vector<std::int32_t> dynamicSlots_;
 };
 
 }  // namespace physics::collision::broadphase::selectivesweep
