@@ -37,7 +37,8 @@ BroadPhaseSelectiveSweep::BroadPhaseSelectiveSweep(IContactManager& cm)
       axisX(kInitialCapacity, nullptr),
       axisY(kInitialCapacity, nullptr),
       activeAABBs(kInitialCapacity, nullptr),
-      keys_(kInitialCapacity, 0),
+      keysX_(kInitialCapacity, 0),
+      keysY_(kInitialCapacity, 0),
       activeDynamic_(kInitialCapacity, 0),
       dynamicSlots_(kInitialCapacity, 0) {
   type = BroadPhaseType::SelectiveSweep;
@@ -57,12 +58,15 @@ void BroadPhaseSelectiveSweep::addAABB(AABB& box) {
   if (axisX.size() == slot(numEdges)) {
     axisX.resize(4 * count, nullptr);
     axisY.resize(4 * count, nullptr);
-    keys_.resize(4 * count, 0);
+    keysX_.resize(4 * count, 0);
+    keysY_.resize(4 * count, 0);
   }
   BroadPhase::addAABB(box);
   auto put = [this](AABBEdge& ex, AABBEdge& ey) {
     axisX[slot(numEdges)] = &ex;
     axisY[slot(numEdges)] = &ey;
+    keysX_[slot(numEdges)] = sortKey(ex.val);
+    keysY_[slot(numEdges)] = sortKey(ey.val);
     ex.index = numEdges;
     ey.index = numEdges;
     ++numEdges;
@@ -73,44 +77,42 @@ void BroadPhaseSelectiveSweep::addAABB(AABB& box) {
 
 void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
   BroadPhase::removeAABB(box);
-  auto take = [this](std::vector<AABBEdge*>& axis, AABBEdge& e) {
+  auto take = [this](std::vector<AABBEdge*>& axis, std::vector<double>& keys, AABBEdge& e) {
     AABBEdge* moved = axis[slot(numEdges)];
     axis[slot(e.index)] = moved;
+    keys[slot(e.index)] = keys[slot(numEdges)];
     moved->index = e.index;
     axis[slot(numEdges)] = nullptr;
   };
   --numEdges;
-  take(axisX, box.edgeX1);
-  take(axisY, box.edgeY1);
+  take(axisX, keysX_, box.edgeX1);
+  take(axisY, keysY_, box.edgeY1);
   --numEdges;
-  take(axisX, box.edgeX2);
-  take(axisY, box.edgeY2);
+  take(axisX, keysX_, box.edgeX2);
+  take(axisY, keysY_, box.edgeY2);
+}
+
+void BroadPhaseSelectiveSweep::moveAABB(AABB& box) {
+  keysX_[slot(box.edgeX1.index)] = sortKey(box.edgeX1.val);
+  keysX_[slot(box.edgeX2.index)] = sortKey(box.edgeX2.val);
+  keysY_[slot(box.edgeY1.index)] = sortKey(box.edgeY1.val);
+  keysY_[slot(box.edgeY2.index)] = sortKey(box.edgeY2.val);
 }
 
 void BroadPhaseSelectiveSweep::sort(std::vector<AABBEdge*>& axis) noexcept {
-  // The keys are gathered once; boxes move little between steps, so the
-  // axis is most often in order already and nothing moves.
-  if (numEdges < 2) return;
-  double* const keys = keys_.data();
-  bool ordered = true;
-  double previous = sortKey(axis[0]->val);
-  keys[0] = previous;
+  double* const keys = (&axis == &axisY ? keysY_ : keysX_).data();
+  // Boxes move little between steps: most edges stay where they are, and
+  // such an edge costs one comparison of neighbouring keys.
   for (std::int32_t i = 1; i < numEdges; ++i) {
-    const double v = sortKey(axis[slot(i)]->val);
-    keys[i] = v;
-    if (previous > v) ordered = false;
-    previous = v;
-  }
-  if (ordered) return;
-  for (std::int32_t i = 1; i < numEdges; ++i) {
-    AABBEdge* e = axis[slot(i)];
     const double v = keys[i];
+    if (!(keys[i - 1] > v)) continue;
+    AABBEdge* e = axis[slot(i)];
     std::int32_t j = i;
-    while (j > 0 && keys[j - 1] > v) {
+    do {
       axis[slot(j)] = axis[slot(j - 1)];
       keys[j] = keys[j - 1];
       --j;
-    }
+    } while (j > 0 && keys[j - 1] > v);
     axis[slot(j)] = e;
     keys[j] = v;
   }

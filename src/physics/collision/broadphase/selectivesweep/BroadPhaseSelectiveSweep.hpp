@@ -22,9 +22,12 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   // such edges cannot be ordered.
   void addAABB(AABB& box) override;
   void removeAABB(AABB& box) override;
+  // Keeps the box's four sort keys current.
+  void moveAABB(AABB& box) override;
   void detectNewPairs() override;
 
-  // Stable insertion sort of slots 0 to numEdges - 1 by val, ascending.
+  // Stable insertion sort of slots 0 to numEdges - 1 of axisX or axisY by
+  // val, ascending.
   void sort(std::vector<AABBEdge*>& axis) noexcept;
 
   std::vector<AABBEdge*> axisX;
@@ -35,8 +38,10 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
  private:
   void sweep(const std::vector<AABBEdge*>& axis);
 
-  // The sort keys of one axis in slot order, read once per sort.
-  std::vector<double> keys_;
+  // The sort key of every edge beside its slot on each axis, written when a
+  // box moves, so that the sort reads no edge.
+  std::vector<double> keysX_;
+  std::vector<double> keysY_;
   // Beside each active box: whether its shape's body is dynamic. Two boxes
   // of which neither is never make a pair, so a box that is not dynamic is
   // tested only against the active dynamic ones, whose slots the sweep
