@@ -28,6 +28,7 @@ void attach(b2Body& body, const b2Shape& shape, double density, double friction,
   fd.density = static_cast<float>(density);
   fd.friction = static_cast<float>(friction);
   fd.restitution = static_cast<float>(restitution);
+  fd.restitutionThreshold = 0;
   body.CreateFixture(&fd);
 }
 
@@ -101,6 +102,8 @@ Box2DField::Box2DField(const fieldsim::FieldDesc& field)
   const float g = kMetresPerUnit / (kSecondsPerStep * kSecondsPerStep);
   world_ =
       std::make_unique<b2World>(b2Vec2(static_cast<float>(field.gravityX) * g, static_cast<float>(field.gravityY) * g));
+  world_->SetAllowSleeping(false);
+  world_->SetContactListener(&mixing_);
   for (const fieldsim::BodyDesc& b : field.bodies) {
     b2BodyDef bd;
     bd.type = b.type == BodyType::Static    ? b2_staticBody
@@ -117,6 +120,9 @@ Box2DField::Box2DField(const fieldsim::FieldDesc& field)
     b2Body* body = world_->CreateBody(&bd);
     for (const fieldsim::ShapeDesc& s : b.shapes) addShape(*body, s);
     bodies_.push_back(body);
+    if (b.type == BodyType::Dynamic && b.maxLinearVelocity) {
+      caps_.push_back({body, static_cast<float>(*b.maxLinearVelocity) * kMetresPerUnit / kSecondsPerStep});
+    }
   }
   for (const fieldsim::FlipperDesc& f : field.flippers) {
     b2BodyDef bd;
@@ -176,7 +182,25 @@ void Box2DField::step() {
   });
   for (FlipperDrive& f : flippers_) turn(f);
   world_->Step(kSecondsPerStep, velocityIterations_, positionIterations_);
+  for (const SpeedCap& c : caps_) {
+    const b2Vec2 v = c.body->GetLinearVelocity();
+    const float speed = v.Length();
+    if (speed > c.metresPerSecond) c.body->SetLinearVelocity((c.metresPerSecond / speed) * v);
+  }
   ++frame_;
+}
+
+void Box2DField::Mixing::PreSolve(b2Contact* contact, const b2Manifold*) {
+  contact->SetRestitution(std::sqrt(contact->GetFixtureA()->GetRestitution() * contact->GetFixtureB()->GetRestitution()));
+}
+
+Box2DField::Contacts Box2DField::contacts() const {
+  Contacts c;
+  for (const b2Contact* k = world_->GetContactList(); k != nullptr; k = k->GetNext()) {
+    ++c.pairs;
+    if (k->IsTouching()) ++c.touching;
+  }
+  return c;
 }
 
 double Box2DField::ballX(std::size_t body) const { return bodies_.at(body)->GetPosition().x / kMetresPerUnit; }

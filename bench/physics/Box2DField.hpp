@@ -8,6 +8,12 @@
 // their tangents, driven by the same rotation law and input script as the
 // engine's flippers. Rings, arcs and sectors have no counterpart and are
 // refused, and so are hit predictions.
+//
+// Set up to do the engine's work rather than Box2D's defaults: bodies never
+// sleep, restitution is mixed as the engine mixes it (the square root of
+// the product, set in a pre-solve listener) with no restitution threshold,
+// and a ball with a speed cap in the description is slowed to it after
+// every step.
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -29,6 +35,13 @@ class Box2DField {
 
   void step();
 
+  // Pairs whose fattened boxes overlap and those of them that touch.
+  struct Contacts {
+    std::int32_t pairs = 0;
+    std::int32_t touching = 0;
+  };
+  Contacts contacts() const;
+
   std::int32_t frame() const noexcept { return frame_; }
   // A ball's position in field units.
   double ballX(std::size_t body) const;
@@ -48,11 +61,23 @@ class Box2DField {
     std::int32_t nextRotationState = 0;
   };
 
+  struct SpeedCap {
+    b2Body* body;
+    float metresPerSecond;
+  };
+  // Restitution as the engine mixes it.
+  class Mixing final : public b2ContactListener {
+   public:
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+  };
+
   void turn(FlipperDrive& f);
 
   std::unique_ptr<b2World> world_;
   std::vector<b2Body*> bodies_;
   std::vector<FlipperDrive> flippers_;
+  std::vector<SpeedCap> caps_;
+  Mixing mixing_;
   fieldsim::InputScript script_;
   std::int32_t velocityIterations_;
   std::int32_t positionIterations_;
