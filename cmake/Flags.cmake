@@ -1,8 +1,9 @@
 # Compiler flags shared by every target of the project.
 #
 # Determinism: battle math is replayed bit for bit on other builds, so no
-# contraction into fused multiply-add, no fast-math, SSE2 doubles (the x86-64
-# default) and no x87 long double anywhere.
+# contraction into fused multiply-add (which aarch64 compilers otherwise do
+# in GNU modes; tests/determinism checks it), no fast-math, SSE2 doubles
+# (the x86-64 default) and no x87 long double anywhere.
 add_library(vz_flags INTERFACE)
 target_compile_options(vz_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wcast-align
