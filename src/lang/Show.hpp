@@ -6,8 +6,10 @@
 // "[a,b]"; an absent value (none, null pointer) as "null". Types with a
 // toString() member print through it (generated enumerations declare theirs,
 // the same form defined once out of line).
+#include <array>
 #include <concepts>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,14 @@ struct IsBox : std::false_type {};
 template <class T>
 struct IsBox<Box<T>> : std::true_type {};
 template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class T>
+struct IsStdOptional : std::false_type {};
+template <class T>
+struct IsStdOptional<std::optional<T>> : std::true_type {};
+template <class T>
 struct IsShared : std::false_type {};
 template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
@@ -70,6 +80,8 @@ std::string show(const T& value) {
     return std::string(std::string_view(value));
   } else if constexpr (std::is_same_v<D, NoneT> || std::is_same_v<D, std::nullptr_t>) {
     return "null";
+  } else if constexpr (detail::IsStdOptional<D>::value) {
+    return value.has_value() ? show(*value) : std::string("null");
   } else if constexpr (detail::IsOption<D>::value) {
     return value.isSome() ? show(value.get()) : std::string("null");
   } else if constexpr (detail::IsBox<D>::value) {
@@ -94,10 +106,44 @@ std::string show(const T& value) {
       if constexpr (std::tuple_size_v<decltype(t)> > 0) out += "(" + detail::joinTuple(t) + ")";
       return out;
     });
+  } else if constexpr (detail::IsMap<D>::value) {
+    // Keyed like a record: "{ k : v, ... }".
+    if (value.empty()) return "{}";
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [k, v] : value) {
+      out += first ? " " : ", ";
+      out += show(k) + " : " + show(v);
+      first = false;
+    }
+    return out + " }";
   } else if constexpr (requires { value.toString(); }) {
     return std::string(value.toString());
+  } else if constexpr (requires { requires std::tuple_size_v<decltype(value.tie())> == 1; }) {
+    // A value type written by hand (a time, an amount): its one value.
+    return show(std::get<0>(value.tie()));
+  } else if constexpr (requires { value.value; }) {
+    // A generated value type over a generic (a nullable value): its value.
+    return show(value.value);
   } else {
     static_assert(sizeof(D) == 0, "lang::show: no text form for this type");
+  }
+}
+
+// The text form of a record: "{ a : 1, b : x }", "{}" without fields.
+template <std::size_t N, class Tuple>
+std::string showFields(const std::array<std::string_view, N>& names, const Tuple& values) {
+  if constexpr (N == 0) {
+    return "{}";
+  } else {
+    std::string out = "{";
+    std::size_t i = 0;
+    std::apply(
+        [&](const auto&... xs) {
+          ((out += (i == 0 ? " " : ", "), out += names[i], out += " : ", out += show(xs), ++i), ...);
+        },
+        values);
+    return out + " }";
   }
 }
 

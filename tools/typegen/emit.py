@@ -157,12 +157,23 @@ class Emitter:
             s += self.member(t, ident(fname), fname in node.boxed)
         s += "  auto tie() const { return std::tie(%s); }\n" % ", ".join(ident(f) for f, _ in fields)
         comparable = self.caps.comparable(node.inline) if d is None else self.caps.record_comparable(d)
+        q = "::%s::%s" % (ns, name)
         if comparable:
-            q = "::%s::%s" % (ns, name)
             s += "  bool operator==(const %s&) const;\n" % name
             self.add_op(node, "bool %s::operator==(const %s&) const = default;\n" % (q, q))
         else:
-            s += self.equality(name, "::%s::%s" % (ns, name))
+            s += self.equality(name, q)
+        # The shared text form "{ a : 1, b : x }": out of line where every
+        # field has one; otherwise a template, compiled only where used.
+        names = "std::array<std::string_view, %d>{%s}" % (len(fields), ", ".join(cstr(f) for f, _ in fields))
+        showable = self.caps.showable(node.inline) if d is None else self.caps.record_showable(d)
+        if showable:
+            s += "  std::string toString() const;\n"
+            self.add_op(node, "auto %s::toString() const -> std::string {\n  return ::lang::showFields(%s, tie());\n}\n"
+                        % (q, names))
+        else:
+            s += "  template <class = void>\n  std::string toString() const {\n"
+            s += "    return ::lang::showFields(%s, tie());\n  }\n" % names
         s += "};\n"
         return s
 

@@ -579,13 +579,15 @@ class Capabilities:
         if isinstance(t, TLib):
             if t.name in ("Class", "Enum"):
                 return True
-            if t.name == "Null" or t.name in ("List", "Map", "KeyedObject"):
+            if t.name in ("Map", "KeyedObject"):  # lang::show prints maps as records
+                return all(self.has(a, what) for a in t.args)
+            if t.name == "Null" or t.name == "List":
                 return eq and all(self.has(a, what) for a in t.args)
             return all(self.has(a, what) for a in t.args)  # Option, Array
         if isinstance(t, TInline):
             if key(t) in self.m.record_by_key:
                 return self.has(TNamed(self.m.record_by_key[key(t)]), what)
-            return eq and all(self.has(mt, what) for _, mt, _ in t.members)
+            return all(self.has(mt, what) for _, mt, _ in t.members)
         if isinstance(t, TNamed):
             d = t.decl
             env = dict(zip(d.params, t.args))
@@ -595,7 +597,7 @@ class Capabilities:
                 return True
             if d.kind in ("record", "class"):
                 if not eq:
-                    return False
+                    return self.record_showable(d)
                 return d.shared or self.record_comparable(d)  # a shared record is compared by the pointer
             if d.kind == "enum":
                 if d.header and not eq and self.header_has(d, "toString"):
@@ -621,6 +623,20 @@ class Capabilities:
         else:
             r = (d.kind != "class" or d.base is None or self.record_comparable(d.base)) and \
                 all(self.has(f.type, "eq") for f in d.fields)
+        self.memo[k] = r
+        return r
+
+    def record_showable(self, d):
+        """Whether the record's own fields all have a text form (its
+        `toString` prints them, not its base's)."""
+        k = ("record:" + d.full, "show")
+        if k in self.memo:
+            return self.memo[k]
+        self.memo[k] = True
+        if d.header:
+            r = self.header_has(d, "toString")
+        else:
+            r = all(self.has(f.type, "show") for f in d.fields)
         self.memo[k] = r
         return r
 

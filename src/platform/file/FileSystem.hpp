@@ -57,6 +57,10 @@ class FileSystem {
   virtual double modificationTime(const std::string& path) const = 0;
   // Deletes a file; FileIoError when it does not exist.
   virtual void deleteFile(const std::string& path) = 0;
+  // Moves a file over another in one step (the target, if any, is
+  // replaced): a reader sees the old file or the new one, never a part.
+  // FileIoError when the source does not exist.
+  virtual void rename(const std::string& from, const std::string& to) = 0;
   // Deletes a directory with everything below it; nothing when missing.
   virtual void deleteDirectory(const std::string& path) = 0;
   // Creates the directory and its missing parents.

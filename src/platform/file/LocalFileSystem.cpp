@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -109,6 +110,9 @@ double LocalFileSystem::modificationTime(const std::string& path) const {
 }
 void LocalFileSystem::deleteFile(const std::string& path) {
   if (::unlink(path.c_str()) != 0) fail("delete of", path, errno);
+}
+void LocalFileSystem::rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) fail("rename of", from, errno);
 }
 void LocalFileSystem::deleteDirectory(const std::string& path) {
   std::error_code ec;

@@ -94,6 +94,16 @@ void MemoryFileSystem::deleteFile(const std::string& path) {
   if (files_.erase(normalizePath(path)) == 0) throw FileIoError(FileIoError::kNotFound, "file not found: " + path);
 }
 
+void MemoryFileSystem::rename(const std::string& from, const std::string& to) {
+  auto it = files_.find(normalizePath(from));
+  if (it == files_.end()) throw FileIoError(FileIoError::kNotFound, "file not found: " + from);
+  auto node = it->second;
+  files_.erase(it);
+  const std::string target = normalizePath(to);
+  files_[target] = node;
+  addDirectories(parentPath(target));
+}
+
 void MemoryFileSystem::deleteDirectory(const std::string& path) {
   std::string n = normalizePath(path);
   std::string prefix = n == "/" ? "/" : n + "/";

@@ -24,6 +24,7 @@ class MemoryFileSystem final : public FileSystem {
   std::int64_t size(const std::string& path) const override;
   double modificationTime(const std::string& path) const override;
   void deleteFile(const std::string& path) override;
+  void rename(const std::string& from, const std::string& to) override;
   void deleteDirectory(const std::string& path) override;
   void createDirectory(const std::string& path) override;
   std::vector<std::string> list(const std::string& directory) const override;

@@ -4,6 +4,7 @@
 
 #include "jp/tenu/kabo/reproduce/OperationHookForReproduce.hpp"
 #include "jp/tenu/util/Note.hpp"
+#include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
 #include "vavuzav/context/HookForDispatcher.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
@@ -76,6 +77,9 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   bookings_.push_back("Logic");
   hook_ = tool.bookChild(std::make_shared<Hook>());
   bookings_.push_back("Hook");
+  // The back key's processor is no section of its own: it rides beside the
+  // gateway it sends to.
+  backButton_ = tool.bookChild(std::make_shared<backButton::BackButtonEventProcessor>(platform_.keys));
   downloadedCache_ = book(tool, std::make_shared<standin::DownloadedCache>());
   tool.diffuse<standin::FileReader>(std::make_shared<standin::FileReader>());
   restore_ = book(tool, std::make_shared<standin::Restore>());
@@ -84,7 +88,8 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   sound_ = book(tool, std::make_shared<standin::ProductionSoundSection>());
   loading_ = book(tool, std::make_shared<standin::ProductionLoading>());
   activity_ = book(tool, std::make_shared<standin::Activity>());
-  localStore_ = book(tool, std::make_shared<standin::LocalStore>());
+  if (!platform_.files) platform_.files = std::make_shared<platform::file::MemoryFileSystem>();
+  localStore_ = book(tool, std::make_shared<localStore::LocalStore>(platform_.files));
   clock_ = book(tool, std::make_shared<standin::Clock>());
   achievement_ = book(tool, std::make_shared<standin::Achievement>());
   settingsAndPreferences_ = book(tool, std::make_shared<standin::DummySettingsAndPreferences>());
@@ -157,10 +162,13 @@ void Top::prepareRelation() {
   to(logic_).otherDiffuse<HookForLogic>(hook_);
   to(logic_).otherDiffuse<HookForDispatcher>(hook_);
   for (const auto& receiver : std::vector<std::shared_ptr<standin::StandInSection>>{
-           payment_, sound_, socket_, remote_, view_, clock_, activity_, screenSize_, localStore_, restore_,
+           payment_, sound_, socket_, remote_, view_, clock_, activity_, screenSize_, restore_,
            achievement_, battery_, assetDownloader_, lumora_, downloadedCache_, loading_}) {
     if (receiver) to(receiver).otherDiffuse<HookForSection>(hook_);
   }
+  to(localStore_).otherDiffuse<HookForSection>(hook_);
+  to(backButton_).otherDiffuse<HookForSection>(hook_);
+  to(logic_).otherDiffuse<localStore::LocalStoreForLogic>(localStore_);
   to(hook_).otherDiffuseWithKey<reproduce::AdvancedReproduce>(reproduce_, TopDiffuseKey::ReproduceKey);
   to(hook_).otherDiffuse<crash::CrashUtil>(crashUtil_);
   to(reproduce_).otherDiffuse<jp::tenu::kabo::reproduce::HookForReproduce>(hook_);

@@ -24,6 +24,8 @@
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/TopPlatform.hpp"
 #include "vavuzav/context/UpdateTransmission.hpp"
+#include "vavuzav/context/backButton/BackButtonEventProcessor.hpp"
+#include "vavuzav/context/localStore/LocalStore.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/standin/StandInCrashUtil.hpp"
@@ -83,6 +85,8 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   const top::FrameLoop& frameLoop() const noexcept { return loop_; }
   lang::Int fpsCount() const noexcept { return fpsCount_; }
   bool measuringFps() const noexcept { return fpsCounter_; }
+  backButton::BackButtonEventProcessor& backButton() { return *backButton_; }
+  localStore::LocalStore& localStore() { return *localStore_; }
   std::string toString() const override { return "[Top]"; }
 
  private:
@@ -129,13 +133,14 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<standin::StandInSection> operation_;
   std::shared_ptr<Logic> logic_;
   std::shared_ptr<Hook> hook_;
+  std::shared_ptr<backButton::BackButtonEventProcessor> backButton_;
   std::shared_ptr<standin::StandInSection> downloadedCache_;
   std::shared_ptr<standin::StandInSection> restore_;
   std::shared_ptr<standin::StandInView> view_;
   std::shared_ptr<standin::ProductionSoundSection> sound_;
   std::shared_ptr<standin::StandInSection> loading_;
   std::shared_ptr<standin::StandInSection> activity_;
-  std::shared_ptr<standin::StandInSection> localStore_;
+  std::shared_ptr<localStore::LocalStore> localStore_;
   std::shared_ptr<standin::Clock> clock_;
   std::shared_ptr<standin::StandInSection> achievement_;
   std::shared_ptr<standin::StandInSection> settingsAndPreferences_;

@@ -1,13 +1,17 @@
 #pragma once
 // What the top object takes from the application runtime: the display root
 // (whose frame-enter event drives the frame hub), the millisecond timer,
-// the queue on which asynchronous completions are posted and, when the
-// process stores the run's record/replay log (a file), where it goes.
+// the queue on which asynchronous completions are posted, when the process
+// stores the run's record/replay log (a file) where it goes, the file
+// storage of the stored records (none: an in-memory one, a fresh device on
+// every start) and the display root's key events.
 #include <functional>
 #include <memory>
 
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
+#include "platform/display/KeyboardEvents.hpp"
+#include "platform/file/FileSystem.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogSink.hpp"
 
 namespace vavuzav::context {
@@ -20,6 +24,9 @@ struct TopPlatform {
   // Written as the log is recorded (with recording on); null: kept in
   // memory only.
   std::shared_ptr<reproduce::ReproduceLogSink> recordSink;
+  std::shared_ptr<platform::file::FileSystem> files;
+  // The display root's key events; none: no key reaches the client.
+  std::shared_ptr<platform::display::KeyboardEvents> keys;
 };
 
 }  // namespace vavuzav::context

@@ -11,7 +11,6 @@ VZ_STAND_IN_SECTION(DownloadedCache);
 VZ_STAND_IN_SECTION(Restore);
 VZ_STAND_IN_SECTION(ProductionLoading);
 VZ_STAND_IN_SECTION(Activity);
-VZ_STAND_IN_SECTION(LocalStore);
 VZ_STAND_IN_SECTION(Achievement);
 VZ_STAND_IN_SECTION(DummySettingsAndPreferences);
 VZ_STAND_IN_SECTION(BatterySection);
