@@ -86,10 +86,28 @@ Shape::GJKVertex& ShapeFlipper::getSupportingVertexForCCDImpl(double dx, double 
 }
 
 void ShapeFlipper::setBox() {
-  const double left = getSupportingVertexImpl(-1, 0, tmp).x;
-  const double right = getSupportingVertexImpl(1, 0, tmp).x;
-  const double lower = getSupportingVertexImpl(0, -1, tmp).y;
-  const double upper = getSupportingVertexImpl(0, 1, tmp).y;
+  // The support function along -x, +x, -y and +y with the products by 0
+  // and 1 taken out: they are exact, and the zeros they leave in the side
+  // tests change a sign of zero at most, which no comparison sees.
+  const double unit = directionSqrt_.of(1.0);
+  auto reach = [&](double c1, double c3) { return (c1 < 0 && c3 > 0 ? length : radius) / unit; };
+  auto side = [&](double c1, double c2, double c3, double c4, double atLower, double atUpper, double around) {
+    if (c2 <= 0 && c1 >= 0) return atLower;
+    if (c3 <= 0 && c4 >= 0) return atUpper;
+    return around;
+  };
+  const double lowerTipX = x + lowerDirectionX * length;
+  const double upperTipX = x + upperDirectionX * length;
+  const double lowerTipY = y + lowerDirectionY * length;
+  const double upperTipY = y + upperDirectionY * length;
+  const double left = side(-lowerDirectionY, -lowerNormalY, -upperDirectionY, -upperNormalY, lowerTipX, upperTipX,
+                           x + -reach(-lowerDirectionY, -upperDirectionY));
+  const double right = side(lowerDirectionY, lowerNormalY, upperDirectionY, upperNormalY, lowerTipX, upperTipX,
+                            x + reach(lowerDirectionY, upperDirectionY));
+  const double lower = side(lowerDirectionX, lowerNormalX, upperDirectionX, upperNormalX, lowerTipY, upperTipY,
+                            y + -reach(lowerDirectionX, upperDirectionX));
+  const double upper = side(-lowerDirectionX, -lowerNormalX, -upperDirectionX, -upperNormalX, lowerTipY, upperTipY,
+                            y + reach(-lowerDirectionX, -upperDirectionX));
   aabb.set(left - roundRadius, right + roundRadius, lower - roundRadius, upper + roundRadius);
 }
 

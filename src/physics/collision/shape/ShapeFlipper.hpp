@@ -64,7 +64,6 @@ class ShapeFlipper final : public Shape {
  private:
   void setBox();
 
-  GJKVertex tmp;
   // The directions of the last range ends, the flank's proportion and the
   // length of the last support direction (the box asks for unit ones).
   util::TrigMemo trig_;

@@ -123,6 +123,33 @@ TEST_F(FlipperShapeTest, PlainSyncKeepsTheTurnJustMadeOrCollapses) {
   EXPECT_EQ(shape.lowerDirectionX, shape.upperDirectionX);
 }
 
+TEST_F(FlipperShapeTest, BoxIsTheSupportAlongBothAxesWidenedByTheRoundRadius) {
+  // Ranges on every side of the turn, at the quarter turns (where the
+  // directions have zero parts of either sign) and between them, swept
+  // both ways and at rest, off the origin: the box must be the bits the
+  // general support function gives for the four axis directions.
+  const double angles[] = {0, pi / 2, pi, -pi / 2, 3 * pi / 2, 0.3, -0.3, 2.5, -2.5, 1e-300, -1e-300, 7.0};
+  const double turns[] = {0, 0.4, -0.4, pi / 2, -pi};
+  body.x = 12.5;
+  body.y = -3.25;
+  GJKVertex v;
+  for (const double a : angles) {
+    for (const double w : turns) {
+      body.angle = a;
+      body.angularVelocity = w;
+      body.syncShapesCCD();
+      for (int pass = 0; pass < 2; ++pass) {
+        const double r = shape.roundRadius;
+        EXPECT_EQ(shape.aabb.x1, shape.getSupportingVertex(-1, 0, v).x - r) << a << " " << w << " " << pass;
+        EXPECT_EQ(shape.aabb.x2, shape.getSupportingVertex(1, 0, v).x + r) << a << " " << w << " " << pass;
+        EXPECT_EQ(shape.aabb.y1, shape.getSupportingVertex(0, -1, v).y - r) << a << " " << w << " " << pass;
+        EXPECT_EQ(shape.aabb.y2, shape.getSupportingVertex(0, 1, v).y + r) << a << " " << w << " " << pass;
+        body.syncShapes();
+      }
+    }
+  }
+}
+
 TEST_F(FlipperShapeTest, CloneRebuildsTheConstructorArguments) {
   ShapeFlipper src(6, 2, 40, &f, 0.7, 3);
   src.restitution = 0.9;
