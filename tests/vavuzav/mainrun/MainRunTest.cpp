@@ -15,6 +15,10 @@
 #include <unistd.h>
 
 #include "jp/tenu/util/Delay.hpp"
+#include "support/ReproduceHarness.hpp"
+#include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogWriter.hpp"
+#include "vavuzav/context/reproduce/StringReproduceLogSink.hpp"
 
 namespace {
 
@@ -91,6 +95,33 @@ TEST(MainRun, ARecordedRunReplaysWithIdenticalInputsAndACutLogUpToItsCut) {
   replay.replayPath = (dir / "missing.log").string();
   EXPECT_EQ(run(replay).status, 2);
   std::filesystem::remove_all(dir);
+}
+
+// A stored log whose Ready input never happens again in this build (an
+// outside completion the replay waits for): the replay holds, reports the
+// stall with the input, and the check names the missing input.
+TEST(MainRun, AReplayHeldOnAReadyInputThatNeverComesIsReportedAsAStall) {
+  using namespace vavuzav::context::reproduce;
+  auto sink = std::make_shared<StringReproduceLogSink>();
+  ReproduceLogWriter writer(sink);
+  writer.begin();
+  writer.append(LogPartStructCodec::encode(
+      {5, vztest::ready(vztest::backButtonRecord(77)), jp::tenu::kabo::reproduce::ReproducePhase{0}}));
+  const auto path = std::filesystem::temp_directory_path() / ("vz-mainrun-stall-" + std::to_string(::getpid()));
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << sink->text();
+  }
+  MainRunOptions replay;
+  replay.frames = 700;
+  replay.replayPath = path.string();
+  const Outcome held = run(replay);
+  std::filesystem::remove(path);
+  EXPECT_EQ(held.status, 1) << held.all();
+  EXPECT_TRUE(held.has("replay: stalled at logic frame 5, waiting for the live twin of [LogPart 5")) << held.all();
+  EXPECT_TRUE(held.has("Replay has been held at frame 5 for 600 frames")) << held.all();
+  EXPECT_TRUE(held.has("replay: first difference at logic frame 5, input 0: recorded logic frame 5 OutFrame Ready("))
+      << held.all();
 }
 
 }  // namespace
