@@ -21,6 +21,7 @@ struct EntryState {
   VavuzavClientMain::EventListener listener;
   lang::Option<context::reproduce::ReproduceLogEntry> firstReplayLog;
   std::shared_ptr<context::reproduce::ReproduceLogSink> recordSink;
+  std::shared_ptr<platform::display::KeyboardEvents> keys;
 };
 
 EntryState& state() {
@@ -45,6 +46,10 @@ void VavuzavClientMain::setFirstReplayLog(lang::Option<context::reproduce::Repro
 
 void VavuzavClientMain::setRecordSink(std::shared_ptr<context::reproduce::ReproduceLogSink> sink) {
   state().recordSink = std::move(sink);
+}
+
+void VavuzavClientMain::setKeys(std::shared_ptr<platform::display::KeyboardEvents> keys) {
+  state().keys = std::move(keys);
 }
 
 const std::shared_ptr<context::Top>& VavuzavClientMain::top() noexcept { return state().top; }
@@ -94,6 +99,7 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
     platform.timerMs = [] { return 0.0; };
   }
   platform.recordSink = s.recordSink;
+  platform.keys = s.keys;
   s.top = std::make_shared<context::Top>(std::move(platform), std::move(config), std::move(snapshot));
   s.top->initialize();
   std::string booked;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "lang/Option.hpp"
+#include "platform/display/KeyboardEvents.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Top.hpp"
@@ -37,6 +38,9 @@ class VavuzavClientMain {
   // every top object writes its record/replay log as it is recorded.
   static void setFirstReplayLog(lang::Option<context::reproduce::ReproduceLogEntry> replayLog);
   static void setRecordSink(std::shared_ptr<context::reproduce::ReproduceLogSink> sink);
+  // The display root's key events every top object listens to (none: no
+  // key reaches the client).
+  static void setKeys(std::shared_ptr<platform::display::KeyboardEvents> keys);
   static void main();
   static void _main();
   static void start(std::vector<error::ErrorInfo> errors,
@@ -51,7 +55,7 @@ class VavuzavClientMain {
   static void event(const std::string& line);
   // At the end of the process (and between tests): disposes the top
   // object and forgets the runtime, the crash handler's registration, the
-  // listener, the replay log and the record sink.
+  // listener, the replay log, the record sink and the keys.
   static void shutdown();
 };
 

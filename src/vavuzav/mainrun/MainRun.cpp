@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display/KeyboardEvents.hpp"
 #include "platform/file/LocalFileSystem.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "vavuzav/AppInfo.hpp"
@@ -62,6 +63,10 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   // (warnings always).
   context::Trace::setDebugOutput([&](const std::string& piece) { out(at() + "log: " + piece); });
 
+  // The keys a person presses; a replay takes the inputs they gave from the
+  // log.
+  auto keys = std::make_shared<platform::display::HeadlessKeyboard>();
+  VavuzavClientMain::setKeys(keys);
   std::shared_ptr<context::reproduce::FileReproduceLogSink> sink;
   if (!options.recordPath.empty()) {
     sink = std::make_shared<context::reproduce::FileReproduceLogSink>(
@@ -100,9 +105,17 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     const auto& top = VavuzavClientMain::top();
     const auto entrance = top ? top->hook().dispatcher() : nullptr;
     while (entrance && next < script.size() && script[next].frame <= runtime.frameCount() + 1) {
-      out(at() + "input: " + std::string(context::SectionCommandRecordTools::constructorName(script[next].command)) +
-          " " + lang::show(script[next].command) + " (script line " + std::to_string(script[next].line) + ")");
-      entrance->instant(script[next].command);
+      const auto& step = script[next];
+      const std::string line = " (script line " + std::to_string(step.line) + ")";
+      if (step.kind == ScriptedInput::Kind::BackKey) {
+        out(at() + "input: the back key" + line);
+        keys->dispatch(platform::display::KeyEventKind::Down, platform::display::KeyEvent::kBack);
+        keys->dispatch(platform::display::KeyEventKind::Up, platform::display::KeyEvent::kBack);
+      } else {
+        out(at() + "input: " + std::string(context::SectionCommandRecordTools::constructorName(step.command)) + " " +
+            lang::show(step.command) + line);
+        entrance->instant(step.command);
+      }
       ++next;
       ++given;
     }

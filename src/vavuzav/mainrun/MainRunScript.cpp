@@ -64,12 +64,11 @@ std::vector<ScriptedInput> MainRunScript::parse(std::string_view text) {
     rest = trim(rest);
     if (verb == "back") {
       if (!rest.empty()) throw fail("back takes nothing after it");
-      out.push_back({frame, SectionCommand{SectionCommand::BackButton{context::BackButtonInput{0}}}, lineNumber});
-      out.push_back({frame, SectionCommand{SectionCommand::BackButton{context::BackButtonInput{1}}}, lineNumber});
+      out.push_back({frame, ScriptedInput::Kind::BackKey, SectionCommand{}, lineNumber});
     } else if (verb == "send") {
       if (rest.empty()) throw fail("send needs an input in its stored form");
       try {
-        out.push_back({frame, readCommand(rest), lineNumber});
+        out.push_back({frame, ScriptedInput::Kind::Send, readCommand(rest), lineNumber});
       } catch (const std::exception& e) {
         throw fail(std::string("the input does not read: ") + e.what());
       }

@@ -3,11 +3,13 @@
 // text, one step a line, read before the run starts.
 //
 //   # a comment; blank lines are skipped
-//   120 back                         the back key: pressed, then released
+//   120 back                         the back key, pressed and released
+//                                    (through the display's key events)
 //   300 send ["BackButton",0]        any input in its stored form
 //
 // The number is the displayed frame before which the input is given
-// (between logic steps, through the input gateway's root entrance); the
+// (between logic steps: a key through the display's key events, an input
+// through the input gateway's root entrance); the
 // steps are given in frame order, steps of one frame in the order of their
 // lines. `send` takes a section command written as the record/replay log
 // writes it. A line that does not read is refused with its line number: a
@@ -22,9 +24,11 @@
 namespace vavuzav::mainrun {
 
 struct ScriptedInput {
+  enum class Kind { BackKey, Send };
   lang::Int frame = 0;
-  context::SectionCommand command;
-  lang::Int line = 0;  // where the script says so, from 1
+  Kind kind = Kind::Send;
+  context::SectionCommand command;  // what Send sends
+  lang::Int line = 0;               // where the script says so, from 1
 };
 
 struct MainRunScript {

@@ -13,16 +13,18 @@
 namespace {
 
 using vavuzav::mainrun::MainRunScript;
+using vavuzav::mainrun::ScriptedInput;
 
 std::vector<std::string> given(std::string_view text) {
   std::vector<std::string> out;
   for (const auto& s : MainRunScript::parse(text)) {
-    out.push_back(std::to_string(s.frame) + " " + lang::show(s.command) + " @" + std::to_string(s.line));
+    const std::string what = s.kind == ScriptedInput::Kind::BackKey ? "back key" : lang::show(s.command);
+    out.push_back(std::to_string(s.frame) + " " + what + " @" + std::to_string(s.line));
   }
   return out;
 }
 
-TEST(MainRunScript, StepsComeInFrameOrderAndTheBackKeyIsPressedThenReleased) {
+TEST(MainRunScript, StepsComeInFrameOrderOneFrameInLineOrder) {
   const auto steps = given(
       "# a comment\n"
       "\n"
@@ -31,8 +33,8 @@ TEST(MainRunScript, StepsComeInFrameOrderAndTheBackKeyIsPressedThenReleased) {
       "90 send [\"LogicReady\",[\"Snapshot\"]]\n"
       "   # an indented comment\n"
       "30 send [\"BackButton\",5]");  // no line feed at the end
-  EXPECT_EQ(steps, (std::vector<std::string>{"30 BackButton(0) @4", "30 BackButton(1) @4", "30 BackButton(5) @7",
-                                             "90 BackButton(7) @3", "90 LogicReady(Snapshot) @5"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"30 back key @4", "30 BackButton(5) @7", "90 BackButton(7) @3",
+                                             "90 LogicReady(Snapshot) @5"}));
   EXPECT_TRUE(given("").empty());
   EXPECT_TRUE(given("# nothing\n\n").empty());
 }

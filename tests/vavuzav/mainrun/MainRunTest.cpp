@@ -67,7 +67,9 @@ TEST(MainRun, ARecordedRunReplaysWithIdenticalInputsAndACutLogUpToItsCut) {
   const Outcome recorded = run(options);
   ASSERT_EQ(recorded.status, 0) << recorded.all();
   EXPECT_TRUE(recorded.has("input: BackButton BackButton(3) (script line 2)")) << recorded.all();
-  EXPECT_TRUE(recorded.has("5 scripted inputs given")) << recorded.all();
+  EXPECT_TRUE(recorded.has("3 scripted inputs given")) << recorded.all();
+  // The back key went through the key events to the gateway: down, up.
+  EXPECT_TRUE(recorded.has("input: the back key (script line 1)")) << recorded.all();
   EXPECT_TRUE(recorded.has("record: ")) << recorded.all();
 
   MainRunOptions replay;
