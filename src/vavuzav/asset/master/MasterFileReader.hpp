@@ -1,7 +1,7 @@
 #pragma once
 // What the master-table loading needs of the file reader, which implements
-// it: loading one table over its part files, and finding and opening one
-// part file.
+// it: loading one table over its part files, finding and opening one part
+// file, and reading one data file into plain data.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,12 +11,17 @@
 #include "vavuzav/asset/master/MasterStreamGetter.hpp"
 #include "vavuzav/master/runtime/MasterTable.hpp"
 
+namespace vavuzav::registry {
+class ValueTree;
+}
+
 namespace vavuzav::asset::master {
 
 class MasterFileReader {
  public:
   using TableHandler = std::function<void(std::shared_ptr<vavuzav::master::runtime::MasterTable>)>;
   using OpenHandler = std::function<void(std::optional<MasterStreamGetter>)>;
+  using DataHandler = std::function<void(std::shared_ptr<const vavuzav::registry::ValueTree>)>;
   virtual ~MasterFileReader() = default;
 
   // Loads one table (a MasterReader over this reader); the handler gets the
@@ -29,6 +34,9 @@ class MasterFileReader {
   // most once, before the call returns (local files) or later (files from a
   // development server); a reader that fails raises instead and never calls.
   virtual void openForMaster(const std::string& path, const std::string& extension, OpenHandler handler) = 0;
+  // Reads one data file (a path without extension, the extension before the
+  // data-file extension of the read kind) and hands its plain data over.
+  virtual void readDataFile(const std::string& path, const std::string& extension, DataHandler handler) = 0;
 };
 
 }  // namespace vavuzav::asset::master

@@ -54,6 +54,7 @@ class FakeMasterFileReader final : public vavuzav::asset::master::MasterFileRead
       answer();
     }
   }
+  void readDataFile(const std::string&, const std::string&, DataHandler) override {}
   void flush() {
     auto p = std::move(pending);
     pending.clear();

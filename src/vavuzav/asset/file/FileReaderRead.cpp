@@ -1,0 +1,283 @@
+// The reading half of the file reader: asynchronous and synchronous reads,
+// master-file opens, decoders and what happens when no candidate exists.
+#include <pugixml.hpp>
+
+#include <utility>
+
+#include "fileFaker/converter/MP3Converter.hpp"
+#include "fileFaker/converter/PNGConverter.hpp"
+#include "lang/TextError.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/file/File.hpp"
+#include "platform/file/FileSystem.hpp"
+#include "platform/media/Sound.hpp"
+#include "vavuzav/asset/file/FileNotFoundInput.hpp"
+#include "vavuzav/asset/file/FileReader.hpp"
+#include "vavuzav/asset/file/FileStreamWithCounter.hpp"
+#include "vavuzav/asset/file/IntermediateDownloadFileListsLoader.hpp"
+#include "vavuzav/asset/file/IntermediateDownloadFilesLoader.hpp"
+#include "vavuzav/asset/file/OpenHandler.hpp"
+#include "vavuzav/asset/file/RawDeflate.hpp"
+#include "vavuzav/asset/file/ReadAtfTextureFileHandler.hpp"
+#include "vavuzav/asset/file/ReadPngTextureFileHandler.hpp"
+#include "vavuzav/asset/master/SeekableDataInput.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/HookForSection.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/registry/Amf3.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
+
+namespace vavuzav::asset::file {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out += separator;
+    out += parts[i];
+  }
+  return out;
+}
+
+std::string takeText(std::vector<std::uint8_t>& bytes) {
+  std::string text(bytes.begin(), bytes.end());
+  bytes.clear();
+  bytes.shrink_to_fit();
+  return text;
+}
+
+}  // namespace
+
+// ---- Asynchronous reads
+
+void FileReader::readAssetBytesIfExists(const std::string& path, const std::string& extension, Decode decode,
+                                        Failure failure) {
+  const std::vector<std::string> candidates = resolveFiles(path, extension);
+  if (readKind_ == 3) {
+    readRemote(candidates, IntermediateDownloadFilesLoader::ignorePathForConvert(std::move(decode)),
+               [failure, path, extension] { failure(path, extension); });
+    return;
+  }
+  for (const std::string& location : candidates) {
+    if (!fileExistsSync(location)) continue;
+    file::OpenHandler::open(platform::file::File(fs_, location), std::move(decode));
+    return;
+  }
+  failure(path, extension);
+}
+
+void FileReader::readAssetBytes(const std::string& path, const std::string& extension, Decode decode) {
+  readAssetBytesIfExists(path, extension, std::move(decode), [self = selfRef()](const std::string& p, const std::string& e) {
+    if (auto reader = self.lock()) reader->readAssetFileFailureHandler(p, e);
+  });
+}
+
+FileReader::SelfRef FileReader::selfRef() {
+  SelfRef r;
+  r.weak = weak_from_this();
+  if (r.weak.expired()) r.raw = this;
+  return r;
+}
+
+std::shared_ptr<FileReader> FileReader::SelfRef::lock() const {
+  if (raw) return std::shared_ptr<FileReader>(std::shared_ptr<FileReader>(), raw);
+  return weak.lock();
+}
+
+void FileReader::readRemote(const std::vector<std::string>& candidates, IntermediateDownloadFilesLoader::Convert convert,
+                            std::function<void()> failure) {
+  if (!w_.remote) throw lang::TextError("the file reader has no HTTP client for read kind 3");
+  IntermediateDownloadFilesLoader::start(w_.remote, candidates, std::move(convert), std::move(failure));
+}
+
+void FileReader::readDataFile(const std::string& path, const std::string& extension, DataHandler complete) {
+  readAssetFile<Data>(path, extension + dataFileExtension_, [this](Bytes& b) { return convertDataFile(b); },
+                      std::move(complete));
+}
+
+void FileReader::readXmlFile(const std::string& path, std::function<void(std::shared_ptr<pugi::xml_document>)> complete) {
+  readAssetFile<std::shared_ptr<pugi::xml_document>>(path, ".xml" + compressedFileExtension_,
+                                                     [this](Bytes& b) { return convertXmlFile(b); }, std::move(complete));
+}
+
+void FileReader::readTextureFile(const std::string& path,
+                                 std::function<void(std::shared_ptr<platform::display::Texture>)> complete) {
+  const std::string extension = determineImageFileExtension(path);
+  if (extension == ".png") {
+    auto handler = std::make_shared<ReadPngTextureFileHandler>(fs_->events(), getPngScale(path), path, std::move(complete));
+    const lang::Int kind = readKind_;
+    readAssetBytes(path, ".png", [handler, kind](Bytes& bytes) -> std::function<void()> {
+      convertEncryptedFile(kind, ".png", bytes);
+      auto held = std::make_shared<Bytes>(std::move(bytes));
+      return [handler, held] { handler->pngReadHandler(*held); };
+    });
+    return;
+  }
+  auto handler = std::make_shared<ReadAtfTextureFileHandler>(fs_->events(), path, std::move(complete));
+  readAssetBytes(path, extension, [this, handler](Bytes& bytes) -> std::function<void()> {
+    convertInflateIfNeeded(bytes);
+    auto held = std::make_shared<Bytes>(std::move(bytes));
+    return [handler, held] { handler->atfReadHandler(*held); };
+  });
+}
+
+void FileReader::readSoundFile(const std::string& path, std::function<void(std::shared_ptr<platform::media::Sound>)> complete) {
+  readAssetFile<std::shared_ptr<platform::media::Sound>>(path, ".mp3", [this](Bytes& b) { return convertMp3(b); },
+                                                         std::move(complete));
+}
+
+void FileReader::readIntermediateDownloadFileList(const std::string& path,
+                                                  std::function<void(std::shared_ptr<const registry::ValueTree>)> complete) {
+  if (!w_.remote) throw lang::TextError("the file reader has no HTTP client for read kind 3");
+  IntermediateDownloadFileListsLoader::start(w_.remote, resolveFiles(path, ""), std::move(complete));
+}
+
+// ---- Master files
+
+void FileReader::openForMaster(const std::string& path, const std::string& extension, OpenHandler complete) {
+  const std::vector<std::string> candidates = resolveFiles(path, extension);
+  if (readKind_ == 3) {
+    readRemote(
+        candidates,
+        [complete](const std::string& location, Bytes& bytes) -> std::function<void()> {
+          auto held = std::make_shared<const Bytes>(std::move(bytes));
+          return [complete, held, location] {
+            complete(master::MasterStreamGetter{[held] { return master::SeekableDataInput::fromBytes(*held); }, location});
+          };
+        },
+        [self = selfRef(), path, extension, candidates, complete] {
+          if (auto reader = self.lock()) reader->notifyFileNotFoundError(path, extension, candidates, complete);
+        });
+    return;
+  }
+  for (const std::string& location : candidates) {
+    if (!fileExistsSync(location)) continue;
+    if (w_.devConfig->get_masterOnDisk()) {
+      auto fs = fs_;
+      complete(master::MasterStreamGetter{
+          [fs, location] { return master::SeekableDataInput::fromFile(platform::file::File(fs, location)); }, location});
+    } else {
+      auto bytes = std::make_shared<const Bytes>(readFileSync(location));
+      complete(master::MasterStreamGetter{[bytes] { return master::SeekableDataInput::fromBytes(*bytes); }, location});
+    }
+    return;
+  }
+  notifyFileNotFoundError(path, extension, candidates, complete);
+}
+
+// ---- Missing files
+
+bool FileReader::reportsMissingFileByInput() const {
+  const auto& config = *w_.devConfig;
+  return config.remote.is<config::kind::RemoteKind::RealRemote>() && readKind_ == 2 && config.enableAssetSufficiencyCheck;
+}
+
+void FileReader::sendFileNotFound(const std::string& name) {
+  auto dispatcher = w_.hook ? w_.hook->dispatcher() : nullptr;
+  if (!dispatcher) throw lang::TextError("missing file " + name + " and no input gateway to report it to");
+  dispatcher->instant(context::SectionCommand::FileNotFound{FileNotFoundInput::Error{name}});
+}
+
+void FileReader::readAssetFileFailureHandler(const std::string& path, const std::string& extension) {
+  if (reportsMissingFileByInput()) {
+    sendFileNotFound(path + extension);
+    return;
+  }
+  throw error::ClientError(kAssetNotFound, "未找到素材 " + path + extension + " ");
+}
+
+void FileReader::notifyFileNotFoundError(const std::string& path, const std::string& extension,
+                                         const std::vector<std::string>& candidates, const OpenHandler& complete) {
+  if (reportsMissingFileByInput()) {
+    sendFileNotFound(path + extension);
+    complete(std::nullopt);
+    return;
+  }
+  throw error::ClientError(kMasterFileNotFound,
+                           "素材 " + path + extension + "将其打开后未出现。对象文件：" + joined(candidates, ", "));
+}
+
+// ---- Synchronous reads
+
+FileReader::Bytes FileReader::readFileSync(const std::string& location) {
+  if (readKind_ == 3) throw error::ClientError(kNoReadFileSyncRemotely, "IntermediateDownload不支持readFileSync处理");
+  FileStreamWithCounter stream;
+  stream.open(platform::file::File(fs_, location), platform::file::FileMode::Read);
+  Bytes bytes = stream.stream().readBytes(stream.stream().bytesAvailable());
+  stream.close();
+  return bytes;
+}
+
+std::optional<FileReader::Bytes> FileReader::readAssetFileSync(std::string_view path, std::string_view extension) {
+  for (const std::string& location : resolveFiles(path, extension)) {
+    if (fileExistsSync(location)) return readFileSync(location);
+  }
+  return std::nullopt;
+}
+
+FileReader::Data FileReader::readDataFileSync(std::string_view path, std::string_view extension) {
+  auto bytes = readAssetFileSync(path, std::string(extension) + dataFileExtension_);
+  if (!bytes) throw error::ClientError(kAssetNotFound, "素材 " + std::string(path) + std::string(extension) + " 未发现");
+  return convertDataFile(*bytes);
+}
+
+// ---- Decoders
+
+FileReader::Data FileReader::convertDataFile(Bytes& bytes) const {
+  if (useIntermediate_) return std::make_shared<const registry::ValueTree>(convertJsonFile(bytes));
+  convertInflateIfNeeded(bytes);
+  auto value = std::make_shared<const registry::ValueTree>(registry::Amf3::parse(bytes));
+  bytes.clear();
+  return value;
+}
+
+registry::ValueTree FileReader::convertJsonFile(Bytes& bytes) {
+  const std::string text = takeText(bytes);
+  return registry::parseJson(text);
+}
+
+void FileReader::convertInflateIfNeeded(Bytes& bytes) const {
+  if (readKind_ == 1 || readKind_ == 2) bytes = RawDeflate::inflate(bytes);
+}
+
+std::string FileReader::convertTextFile(Bytes& bytes) const {
+  convertInflateIfNeeded(bytes);
+  return takeText(bytes);
+}
+
+std::shared_ptr<pugi::xml_document> FileReader::convertXmlFile(Bytes& bytes) const {
+  const std::string text = convertTextFile(bytes);
+  auto doc = std::make_shared<pugi::xml_document>();
+  const pugi::xml_parse_result result = doc->load_buffer(text.data(), text.size());
+  if (!result) {
+    throw lang::TextError(std::string("invalid XML: ") + result.description() + " at offset " +
+                          std::to_string(result.offset));
+  }
+  return doc;
+}
+
+void FileReader::convertEncryptedFile(lang::Int readKind, std::string_view extension, Bytes& bytes) {
+  if (readKind == 0 || readKind == 3) return;
+  if (extension != ".mp3" && extension != ".png") throw error::ClientError(kInvalidSuffix, "无效的后缀");
+  try {
+    if (extension == ".mp3") {
+      fileFaker::converter::MP3Converter::decode(bytes);
+    } else {
+      fileFaker::converter::PNGConverter::decode(bytes);
+    }
+  } catch (const lang::TextError& e) {
+    throw error::ClientError(kInvalidFile, std::string("对无效的文件进行译码:") + e.what());
+  }
+}
+
+std::shared_ptr<platform::media::Sound> FileReader::convertMp3(Bytes& bytes) const {
+  convertEncryptedFile(readKind_, ".mp3", bytes);
+  auto sound = std::make_shared<platform::media::Sound>();
+  sound->loadCompressedDataFromByteArray(bytes, 0);
+  bytes.clear();
+  return sound;
+}
+
+}  // namespace vavuzav::asset::file

@@ -1,0 +1,305 @@
+// Reading and decoding: the packaged tree and the intermediate tree of the
+// same content read to equal plain data, texts, pixels and sounds; what a
+// missing file does in each mode; master-file opens; the render-context
+// gate; malformed and disguised content.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "jp/tenu/util/Delay.hpp"
+#include "lang/TextError.hpp"
+#include "platform/display/PngEncoder.hpp"
+#include "platform/display/RenderContext.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/media/Sound.hpp"
+#include "vavuzav/asset/file/FileNotFoundInput.hpp"
+#include "vavuzav/asset/file/FileStreamWithCounter.hpp"
+#include "vavuzav/asset/file/support/AssetTreeFixture.hpp"
+#include "vavuzav/asset/file/support/ReaderSetup.hpp"
+#include "vavuzav/asset/master/SeekableDataInput.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace {
+
+using jp::tenu::util::Delay;
+using vavuzav::registry::ValueTree;
+using vztest::assetfile::AssetTreeFixture;
+using vztest::assetfile::Bytes;
+using vztest::assetfile::bytesOf;
+using vztest::assetfile::Content;
+using vztest::assetfile::FileReader;
+using vztest::assetfile::ImageScale;
+using vztest::assetfile::Kind;
+using vztest::assetfile::Place;
+using vztest::assetfile::ReaderSetup;
+
+ValueTree I(std::int64_t i) { return ValueTree::integer(i); }
+ValueTree T(std::string s) { return ValueTree::text(std::move(s)); }
+ValueTree A(ValueTree::Array a) { return ValueTree::array(std::move(a)); }
+ValueTree O(ValueTree::Object o) { return ValueTree::object(std::move(o)); }
+
+std::pair<int, std::string> errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const vavuzav::error::ClientError& e) {
+    return {e.code(), e.internalMessage().isSome() ? e.internalMessage().get() : ""};
+  }
+  return {0, ""};
+}
+
+Bytes mp3Frames() {
+  Bytes b;
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t at = b.size();
+    b.resize(at + 417, 0x55);  // MPEG-1 layer 3, 128 kbit/s, 44.1 kHz
+    const std::uint32_t h = 0xFFFB9000u;
+    for (int k = 0; k < 4; ++k) b[at + k] = static_cast<std::uint8_t>(h >> (24 - 8 * k));
+  }
+  return b;
+}
+
+platform::display::Bitmap picture() {
+  auto b = platform::display::Bitmap::make(3, 2, true);
+  for (std::size_t i = 0; i < b.pixels.size(); ++i) b.pixels[i] = 0x80102030u + static_cast<std::uint32_t>(i);
+  return b;
+}
+
+struct Reads : ::testing::Test {
+  void SetUp() override { Delay::resetForTesting(); }
+  void TearDown() override {
+    platform::display::RenderContext::setValid(true);
+    Delay::resetForTesting();
+    EXPECT_EQ(vavuzav::asset::file::FileStreamWithCounter::numberOfOpenFilesAtTheSameTime(), 0);
+  }
+};
+
+// What a consumer gets from one tree: every file read through the reader.
+struct Loaded {
+  std::vector<ValueTree> data;
+  std::string xml;
+  std::optional<platform::display::Bitmap> pixels;
+  double scale = 0;
+  Bytes sound;
+};
+
+std::vector<Content> contents() {
+  const ValueTree layout = O({{"name", T("home")},
+                              {"children", A({O({{"id", I(1)}, {"x", ValueTree::number(0.5)}, {"label", T("开始")}}),
+                                              O({{"id", I(2)}, {"x", I(-3)}, {"label", T("")}})})},
+                              {"visible", ValueTree::boolean(true)},
+                              {"none", ValueTree()}});
+  const ValueTree terrain = O({{"size", A({I(640), I(1136)})}, {"walls", A({A({I(0), I(0), I(640), I(0)})})}});
+  const ValueTree program = A({T("Block"), A({A({T("Wait"), I(60)}), A({T("Shoot"), ValueTree::number(1.25)})})});
+  const ValueTree gacha = O({{"rates", A({ValueTree::number(0.03), ValueTree::number(0.97)})}});
+  std::vector<Content> c = {
+      {"scene/home/home", ".ui", Kind::Data, Place::Upload, layout, {}},
+      {"terrain/stage_1", "", Kind::Data, Place::Bundle, terrain, {}},
+      {"action/enemy/slime", ".action.dsl", Kind::Data, Place::Shadowed, program, {}},
+      {"gacha/tutorial", ".gacha", Kind::Data, Place::Tutorial, gacha, {}},
+      {"text/credits", ".xml", Kind::Text, Place::Bundle, {}, bytesOf("<credits><line n=\"1\">素材</line></credits>")},
+      {"character/c1/ui/face", ".png", Kind::Media, Place::Upload, {}, platform::display::PngEncoder::encode(picture())},
+      {"sound/se/hit", ".mp3", Kind::Media, Place::Bundle, {}, mp3Frames()},
+  };
+  return c;
+}
+
+Loaded load(ReaderSetup& s) {
+  auto reader = s.make();
+  Loaded out;
+  const auto keep = [&](FileReader::Data d) { out.data.push_back(*d); };
+  reader->readDataFile("scene/home/home", ".ui", keep);
+  reader->readDataFile("terrain/stage_1", "", keep);
+  reader->readDataFile("action/enemy/slime", ".action.dsl", keep);
+  reader->readDataFile("gacha/tutorial", ".gacha", keep);
+  reader->readXmlFile("text/credits", [&](std::shared_ptr<pugi::xml_document> doc) {
+    out.xml = doc->child("credits").child("line").text().get();
+  });
+  reader->readTextureFile("character/c1/ui/face", [&](std::shared_ptr<platform::display::Texture> t) {
+    out.pixels = t->pixels();
+    out.scale = t->scale();
+    EXPECT_FALSE(t->hasRestoreCallback());
+  });
+  reader->readSoundFile("sound/se/hit", [&](std::shared_ptr<platform::media::Sound> sound) { out.sound = sound->data(); });
+  s.events->drain();
+  // A synchronous read of the same file gives the same value.
+  out.data.push_back(*reader->readDataFileSync("scene/home/home", ".ui"));
+  return out;
+}
+
+TEST_F(Reads, PackagedAndIntermediateTreesGiveEqualContent) {
+  for (const ImageScale scale : {ImageScale::Medium, ImageScale::Small}) {
+    ReaderSetup packaged(2, scale), intermediate(0, scale);
+    for (ReaderSetup* s : {&packaged, &intermediate}) {
+      AssetTreeFixture tree(*s->fs, "production", scale == ImageScale::Small);
+      for (const Content& c : contents()) tree.add(c);
+      tree.finish();
+    }
+    const Loaded a = load(packaged);
+    const Loaded b = load(intermediate);
+    ASSERT_EQ(a.data.size(), 5u);
+    EXPECT_EQ(a.data, b.data);
+    EXPECT_EQ(a.data[0], contents()[0].data);
+    EXPECT_EQ(a.data[4], a.data[0]);
+    EXPECT_EQ(a.xml, "素材");
+    EXPECT_EQ(a.xml, b.xml);
+    ASSERT_TRUE(a.pixels.has_value());
+    EXPECT_EQ(*a.pixels, picture());
+    EXPECT_EQ(a.pixels, b.pixels);
+    EXPECT_EQ(a.scale, scale == ImageScale::Small ? 0.7 : 1.0);
+    EXPECT_EQ(a.scale, b.scale);
+    EXPECT_EQ(a.sound, mp3Frames());
+    EXPECT_EQ(a.sound, b.sound);
+  }
+  // Read kind 1 reads the same packaged tree.
+  ReaderSetup bundle(1);
+  AssetTreeFixture tree(*bundle.fs);
+  for (const Content& c : contents()) tree.add(c);
+  tree.finish();
+  ReaderSetup intermediate(0);
+  AssetTreeFixture other(*intermediate.fs);
+  for (const Content& c : contents()) other.add(c);
+  EXPECT_EQ(load(bundle).data, load(intermediate).data);
+}
+
+TEST_F(Reads, AMissingFileIsReportedByInputOnlyWhereTheCheckRuns) {
+  struct Case {
+    const char* what;
+    int kind;
+    bool realRemote;
+    bool check;
+    bool byInput;
+  };
+  for (const Case& c : std::vector<Case>{{"kind 2, real server, check on", 2, true, true, true},
+                                         {"kind 1", 1, true, true, false},
+                                         {"dummy server", 2, false, true, false},
+                                         {"check off", 2, true, false, false},
+                                         {"kind 0", 0, true, true, false}}) {
+    ReaderSetup s(c.kind);
+    if (!c.realRemote) s.config->remote = vavuzav::config::kind::RemoteKind::DummyRemote{};
+    s.config->enableAssetSufficiencyCheck = c.check;
+    auto reader = s.make();
+    bool completed = false;
+    const auto read = [&] { reader->readTextureFile("ui/missing", [&](auto) { completed = true; }); };
+    const auto [code, message] = errorOf(read);
+    s.events->drain();
+    EXPECT_FALSE(completed) << c.what;
+    auto& sent = s.hook->entrance->sent;
+    if (c.byInput) {
+      EXPECT_EQ(code, 0) << c.what;
+      ASSERT_EQ(sent.size(), 1u) << c.what;
+      const auto* input = sent[0].getIf<vavuzav::context::SectionCommand::FileNotFound>();
+      ASSERT_NE(input, nullptr);
+      EXPECT_EQ(input->value, vavuzav::asset::file::FileNotFoundInput(
+                                  vavuzav::asset::file::FileNotFoundInput::Error{"ui/missing.png"}));
+    } else {
+      EXPECT_EQ(code, FileReader::kAssetNotFound) << c.what;
+      EXPECT_EQ(message, "未找到素材 ui/missing.png ") << c.what;
+      EXPECT_TRUE(sent.empty()) << c.what;
+    }
+    // Master parts: the input and then no getter, or 8102 naming the candidates.
+    std::vector<bool> answers;
+    const auto [mcode, mmessage] = errorOf([&] {
+      reader->openForMaster("master//chars", ".orderedmap", [&](auto g) { answers.push_back(g.has_value()); });
+    });
+    if (c.byInput) {
+      EXPECT_EQ(answers, std::vector<bool>{false});
+      EXPECT_EQ(sent.size(), 2u);
+    } else {
+      EXPECT_EQ(mcode, FileReader::kMasterFileNotFound);
+      EXPECT_EQ(mmessage.rfind("素材 master//chars.orderedmap将其打开后未出现。对象文件：", 0), 0u) << mmessage;
+      EXPECT_NE(mmessage.find(reader->resolveFiles("master/chars", ".orderedmap")[0]), std::string::npos);
+    }
+    // The synchronous read names the extension as asked.
+    EXPECT_EQ(errorOf([&] { (void)reader->readDataFileSync("ui/t", ".timeline"); }),
+              std::make_pair(int(FileReader::kAssetNotFound), std::string("素材 ui/t.timeline 未发现")));
+  }
+  // With no asset directory every read misses at once.
+  ReaderSetup none(2, ImageScale::Medium, false, {});
+  auto reader = none.make();
+  bool completed = false;
+  reader->readDataFile("scene/x", ".ui", [&](auto) { completed = true; });
+  EXPECT_EQ(none.hook->entrance->sent.size(), 1u);
+  EXPECT_FALSE(reader->readAssetFileSync("scene/x", ".ui").has_value());
+  EXPECT_FALSE(completed);
+}
+
+TEST_F(Reads, MasterPartsOpenOnDiskInPackagedKindsAndWholeOtherwise) {
+  for (const int kind : {0, 2}) {
+    ReaderSetup s(kind);
+    auto reader = s.make();
+    const std::string location = reader->resolveFiles("master/chars", ".orderedmap")[0];
+    s.fs->putFile(location, bytesOf("part-1"));
+    std::optional<vavuzav::asset::master::MasterStreamGetter> getter;
+    reader->openForMaster("master//chars", ".orderedmap", [&](auto g) { getter = std::move(g); });
+    ASSERT_TRUE(getter.has_value());  // before the call returned
+    EXPECT_EQ(getter->debugInfo, location);
+    // Changed after the open: a packaged kind reads the file when asked, kind 0 read it already.
+    s.fs->putFile(location, bytesOf("part-2"));
+    auto input = getter->input();
+    EXPECT_EQ(vavuzav::asset::master::SeekableDataInput::toBytes(*input, input->length()),
+              bytesOf(kind == 0 ? "part-1" : "part-2"));
+    input->close();
+  }
+}
+
+TEST_F(Reads, DeliveryWaitsForAValidRenderContext) {
+  ReaderSetup s(0);
+  AssetTreeFixture tree(*s.fs);
+  tree.add(contents()[0]);
+  auto reader = s.make();
+  int delivered = 0;
+  platform::display::RenderContext::setValid(false);
+  reader->readDataFile("scene/home/home", ".ui", [&](auto) { ++delivered; });
+  s.events->drain();
+  Delay::step();
+  EXPECT_EQ(delivered, 0);
+  platform::display::RenderContext::setValid(true);
+  Delay::step();
+  EXPECT_EQ(delivered, 1);
+  Delay::step();
+  EXPECT_EQ(delivered, 1);
+}
+
+TEST_F(Reads, MalformedAndDisguisedContentFails) {
+  ReaderSetup s(2);
+  auto reader = s.make();
+  const auto put = [&](const std::string& path, const std::string& ext, Bytes body) {
+    s.fs->putFile(reader->resolveFiles(path, ext)[0], std::move(body));
+  };
+  // A data file that does not inflate, or inflates to bytes that are not AMF3.
+  put("ui/cut", ".ui.amf3.deflate", Bytes{0x01, 0x02});
+  EXPECT_THROW(reader->readDataFileSync("ui/cut", ".ui"), lang::TextError);
+  put("ui/bad", ".ui.amf3.deflate", vavuzav::asset::file::RawDeflate::deflate(Bytes{0x12}));
+  EXPECT_THROW(reader->readDataFileSync("ui/bad", ".ui"), lang::TextError);
+  // Asynchronously the decoder's error comes out of the completion event.
+  reader->readDataFile("ui/bad", ".ui", [](auto) { ADD_FAILURE(); });
+  EXPECT_THROW(s.events->drain(), lang::TextError);
+  s.events->drain();
+  // A damaged disguised MP3: 8105 with the decoder's own text.
+  put("se/broken", ".mp3", Bytes(64, 0x00));
+  reader->readSoundFile("se/broken", [](auto) { ADD_FAILURE(); });
+  try {
+    s.events->drain();
+    ADD_FAILURE() << "no failure";
+  } catch (const vavuzav::error::ClientError& e) {
+    EXPECT_EQ(e.code(), FileReader::kInvalidFile);
+    EXPECT_EQ(e.internalMessage().get().rfind("对无效的文件进行译码:", 0), 0u);
+    EXPECT_NE(e.internalMessage().get().find("isnt"), std::string::npos);
+  }
+  s.events->drain();
+  Bytes b{1, 2, 3};
+  EXPECT_EQ(errorOf([&] { FileReader::convertEncryptedFile(2, ".txt", b); }).first, FileReader::kInvalidSuffix);
+  EXPECT_EQ(errorOf([&] { FileReader::convertEncryptedFile(0, ".txt", b); }).first, 0);
+  // An XML text that does not parse.
+  put("text/bad", ".xml.deflate", vavuzav::asset::file::RawDeflate::deflate(bytesOf("<a><b></a>")));
+  reader->readXmlFile("text/bad", [](auto) { ADD_FAILURE(); });
+  EXPECT_THROW(s.events->drain(), lang::TextError);
+  s.events->drain();
+}
+
+}  // namespace
