@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vavuzav::registry::SerializerSettings limits;
   limits.maxDepth = 64;
   limits.maxInputBytes = 1 << 20;
+  limits.maxDecodedBytes = std::size_t{64} << 20;
   vavuzav::registry::ValueTree tree;
   try {
     tree = Amf3::parse(std::span(data, size), limits);

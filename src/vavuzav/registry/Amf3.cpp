@@ -1,5 +1,6 @@
 #include "vavuzav/registry/Amf3.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -34,7 +35,7 @@ class Reader {
       : p_(data.data()),
         size_(data.size()),
         maxDepth_(limits.maxDepth),
-        budget_(Amf3::kMaxExpansion * data.size() + 4096) {
+        budget_(std::min(limits.maxDecodedBytes, Amf3::kMaxExpansion * data.size() + 4096)) {
     if (data.size() > limits.maxInputBytes) {
       throw SerialError("AMF3 data of " + lang::intToText(static_cast<std::int64_t>(data.size())) +
                             " bytes exceeds the limit of " +
@@ -45,7 +46,7 @@ class Reader {
 
   ValueTree value(std::size_t depth) {
     const std::uint8_t marker = byte();
-    spend(1);
+    spend(sizeof(ValueTree));
     switch (marker) {
       case Amf3::Undefined:
       case Amf3::Null:
@@ -116,9 +117,16 @@ class Reader {
     need(1);
     return p_[pos_++];
   }
+  // What the tree being built costs, counted as the tree builder counts it
+  // (nodes, member names, texts, bytes): references can make it far larger
+  // than the input.
   void spend(std::size_t n) {
-    if (n > budget_ - spent_) fail("references expand beyond the size limit", pos_);
+    if (n > budget_ - spent_) fail("the decoded value is larger than the limit", pos_);
     spent_ += n;
+  }
+  std::string memberName(std::string_view name) {
+    spend(sizeof(ValueTree::Member) - sizeof(ValueTree));
+    return std::string(name);
   }
   std::uint32_t u29() {
     std::uint32_t v = 0;
@@ -254,7 +262,7 @@ class Reader {
     for (;;) {
       const std::string_view name = string();
       if (name.empty()) break;
-      std::string key(name);
+      std::string key = memberName(name);
       ValueTree v = value(depth + 1);
       result.asObject().emplace_back(std::move(key), std::move(v));
     }
@@ -304,7 +312,7 @@ class Reader {
     const std::size_t e = open(&result);
     enter(e, depth);
     for (const std::string_view name : sealed) {
-      std::string key(name);
+      std::string key = memberName(name);
       ValueTree v = value(depth + 1);
       result.asObject().emplace_back(std::move(key), std::move(v));
     }

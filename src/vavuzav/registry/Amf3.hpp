@@ -19,7 +19,9 @@
 // externalizable traits and dictionaries are refused. Every length and count
 // is checked against the bytes left before anything is allocated for it;
 // nesting is capped by limits.maxDepth, the input by limits.maxInputBytes,
-// and what references may copy by kMaxExpansion times the input's size.
+// and the tree built (counted as the tree builder counts it, copies made by
+// references included) by limits.maxDecodedBytes and kMaxExpansion times the
+// input's size.
 // Failures are SerialError "invalid AMF3: <reason>" at "@<byte offset>".
 //
 // Writing: integers in the 29-bit range and integral numbers there as
@@ -37,7 +39,7 @@
 namespace vavuzav::registry {
 
 struct Amf3 {
-  static constexpr std::size_t kMaxExpansion = 64;
+  static constexpr std::size_t kMaxExpansion = 256;
   // The markers of the format.
   enum Marker : std::uint8_t {
     Undefined = 0x00,

@@ -188,7 +188,7 @@ TEST(Amf3, HostileBytesFailClearly) {
       {"text that is not UTF-8", Raw{}.u8({0x06, 0x05, 0xC3, 0x28}).b, "text is not UTF-8"},
       {"member name that is not UTF-8", Raw{}.u8({0x0A, 0x0B, 0x01, 0x03, 0xFF, 0x01, 0x01}).b, "text is not UTF-8"},
       {"nesting beyond the limit", deepArrays, "nesting deeper than 512"},
-      {"references multiplying a value", bomb.b, "references expand beyond the size limit"},
+      {"references multiplying a value", bomb.b, "the decoded value is larger than the limit"},
   };
   for (const Case& c : cases) {
     const std::string why = failureOf(c.bytes);
@@ -205,6 +205,13 @@ TEST(Amf3, HostileBytesFailClearly) {
                 .find("nesting deeper than 3"),
             std::string::npos);
   EXPECT_NE(failureOf(Bytes(65, 0x01), small).find("exceeds the limit of 64"), std::string::npos);
+  SerializerSettings budget;
+  budget.maxDecodedBytes = 4096;
+  Raw texts;
+  texts.u8({0x09}).u29(3 << 1 | 1).u8({0x01, 0x06}).str(std::string(2000, 'a')).u8({0x06}).ref(0).u8({0x06}).ref(0);
+  EXPECT_NE(failureOf(texts.b, budget).find("the decoded value is larger than the limit"), std::string::npos);
+  budget.maxDecodedBytes = 8192;
+  EXPECT_EQ(failureOf(texts.b, budget), "(no failure)");
 }
 
 }  // namespace
