@@ -139,6 +139,7 @@ TEST(IntermediateDownload, FileListsMergeAcrossDirectories) {
   bad.transport->answers[std::string(kDevelop) + dir] = {200, R"([{"title":"x"}])"};
   bad.reader->readIntermediateDownloadFileList(dir, [](auto) { ADD_FAILURE(); });
   EXPECT_THROW(bad.transport->deliver(), lang::TextError);
+  bad.transport->deliver();  // the other directory's answer, still queued
 }
 
 }  // namespace
