@@ -5,6 +5,7 @@
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/DevSwitcher.hpp"
 #include "vavuzav/asset/path/AssetPathTools.hpp"
+#include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/MasterConstants.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
@@ -67,6 +68,7 @@ void runStaticInit() {
   // Scene and sound constants, then the button presets.
   staticinit::initSceneAndSoundConstants();
   staticinit::initButtonPresets();
+  common::data::config::ConfigLogic::initStatic();
   done = true;
 }
 

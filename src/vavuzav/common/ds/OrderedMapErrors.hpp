@@ -38,13 +38,13 @@ std::string keyText(const K& key) {
 }
 
 [[noreturn]] inline void throwStoreNotEmpty() {
-  throw error::ClientError(kStoreNotEmptyCode, std::string(kStoreNotEmpty));
+  throw ::vavuzav::error::ClientError(kStoreNotEmptyCode, std::string(kStoreNotEmpty));
 }
 
 // "指定的Key不存在。key=" key ", " extra information ("null" when absent).
 template <class K>
 [[noreturn]] void throwMissingKey(const K& key, const lang::Option<std::string>& extraInfo) {
-  throw error::ClientError(kMissingKeyCode, std::string(kMissingKey) + keyText(key) + ", " +
+  throw ::vavuzav::error::ClientError(kMissingKeyCode, std::string(kMissingKey) + keyText(key) + ", " +
                                                 (extraInfo.isSome() ? extraInfo.get() : std::string("null")));
 }
 

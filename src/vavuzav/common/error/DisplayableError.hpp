@@ -5,10 +5,13 @@
 // is a serialized record whose field order (description, internalMessage,
 // paymentFinish) is part of the replay log format. Derived errors add their
 // fields after these three. Held by std::shared_ptr.
+#include <array>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
+
+#include "lang/Show.hpp"
 
 namespace vavuzav::common::error {
 
@@ -31,6 +34,10 @@ class DisplayableError {
   virtual std::string getDisplayMessage(bool flag) const;
 
   auto tie() const { return std::tie(description, internalMessage, paymentFinish); }
+  // The shared text form of a record, as inside logged inputs.
+  std::string toString() const {
+    return lang::showFields(std::array<std::string_view, 3>{"description", "internalMessage", "paymentFinish"}, tie());
+  }
 };
 
 }  // namespace vavuzav::common::error

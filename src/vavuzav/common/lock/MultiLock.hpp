@@ -48,9 +48,9 @@ class MultiLock {
   template <class Release>
   void unlock(const LockKeyRef& key, Release&& release) {
     auto* locked = state_.template getIf<typename State::Locked>();
-    if (locked == nullptr) throw error::ClientError(kNotLockedCode, std::string(kNotLocked));
+    if (locked == nullptr) throw ::vavuzav::error::ClientError(kNotLockedCode, std::string(kNotLocked));
     auto it = std::find(locked->keys.begin(), locked->keys.end(), key);
-    if (it == locked->keys.end()) throw error::ClientError(kNotHolderCode, std::string(kNotHolder));
+    if (it == locked->keys.end()) throw ::vavuzav::error::ClientError(kNotHolderCode, std::string(kNotHolder));
     locked->keys.erase(it);
     if (!locked->keys.empty()) return;
     T value = std::move(locked->value);

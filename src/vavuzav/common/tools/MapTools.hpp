@@ -58,7 +58,7 @@ struct MapTools {
   static const typename Map::mapped_type& getOrThrow(const Map& map, const K& key, lang::Int code,
                                                      const std::string& message) {
     auto it = map.find(key);
-    if (it == map.end()) throw error::ClientError(code, message);
+    if (it == map.end()) throw ::vavuzav::error::ClientError(code, message);
     return it->second;
   }
   template <class Map>

@@ -35,6 +35,7 @@ enum class SettingKey {
   TwitterConsumerSecret,
   StorageDirectory,
   AssetNameSalt,
+  HeadlessViewTrace,
 };
 
 struct SettingInfo {
@@ -50,7 +51,7 @@ inline constexpr std::string_view kPlaceholder = "xxxxxxxxxx";
 
 // In declaration order of SettingKey. Addresses default to hosts under the
 // reserved ".example" domain, so an unconfigured build reaches no real host.
-inline constexpr std::array<SettingInfo, 24> kSettings{{
+inline constexpr std::array<SettingInfo, 25> kSettings{{
     {SettingKey::ReleaseApiHost, "release_api_host", "api.vavuzav.example", false},
     {SettingKey::StagingApiBase, "staging_api_base", "https://staging-api.vavuzav.example", false},
     {SettingKey::StagingCdnBase, "staging_cdn_base", "https://staging-cdn.vavuzav.example", false},
@@ -78,6 +79,8 @@ inline constexpr std::array<SettingInfo, 24> kSettings{{
     // The salt of stored asset names: must match the one the asset archives
     // were prepared with (32 ASCII letters and digits).
     {SettingKey::AssetNameSalt, "asset_name_salt", "k7Qm2VxR9pLw4TzN8bHc3JfY6dSg5AeU", false},
+    // "on": the headless view logs each scene set-up, dialog and transition.
+    {SettingKey::HeadlessViewTrace, "headless_view_trace", "off", false},
 }};
 
 constexpr const SettingInfo& infoOf(SettingKey key) { return kSettings[static_cast<std::size_t>(key)]; }
