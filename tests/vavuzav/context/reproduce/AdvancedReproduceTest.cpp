@@ -8,7 +8,9 @@
 
 #include "support/NoteCapture.hpp"
 #include "support/ReproduceHarness.hpp"
+#include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/context/reproduce/StringReproduceLogSink.hpp"
 
@@ -77,10 +79,13 @@ TEST(AdvancedReproduce, AnOpeningSnapshotThatCannotBeWrittenIsLeftOutAndTheInput
   auto on = std::make_shared<AdvancedReproduce>(true, sink);
   auto off = std::make_shared<AdvancedReproduce>(false);
   vztest::ReproduceHarness a(on), b(off);
-  // The logic status holds types not yet described: the snapshot cannot be
-  // written.
+  // The logic status holds loaded save data, a type not yet described: the
+  // snapshot cannot be written.
+  auto status = std::make_shared<vavuzav::context::reproduce::LogicStatus>();
+  status->loadedData = lang::Some(vavuzav::common::data::save::LoadedData{});
   for (auto* h : {&a, &b}) {
-    h->start();
+    h->start(jp::tenu::kabo::reproduce::LogwayKind::Snapshot{vavuzav::context::reproduce::SnapshotImpl{
+        vavuzav::context::reproduce::SnapshotKind::Blank{}, status}});
     h->frames(2);
     h->r().notifyLog(vztest::instant(vztest::backButtonRecord(1)));
     h->frames(1);
