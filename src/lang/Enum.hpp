@@ -20,45 +20,54 @@
 // A payload that holds its own enumeration uses lang::Box<E> (recursion).
 // Enumerations without any parameters may be a plain `enum class` with a
 // lang::EnumInfo specialisation giving kTypeName and kConstructors.
+//
+// The payload lives in a lang::Union (see there why not std::variant);
+// `v.index()`, `lang::get_if<I>(&v)`, `v.emplace<I>()` and `Variant::Alternative<I>`
+// are the walks by index that generated code uses.
 #include <array>
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 
+#include "lang/Union.hpp"
+
 namespace lang {
 
 template <class... Cs>
 struct Enum {
-  using Variant = std::variant<Cs...>;
+  using Variant = Union<Cs...>;
   static constexpr std::size_t kCount = sizeof...(Cs);
   Variant v;
 
   Enum() = default;
   template <class C>
     requires(std::is_same_v<std::decay_t<C>, Cs> || ...)
-  Enum(C&& c) : v(std::in_place_type<std::decay_t<C>>, std::forward<C>(c)) {}  // NOLINT: a payload converts
+  Enum(C&& c)  // NOLINT: a payload converts
+      : v(std::in_place_index<Variant::template indexOf<std::decay_t<C>>()>, std::forward<C>(c)) {}
 
   std::size_t index() const noexcept { return v.index(); }
   template <class C>
   bool is() const noexcept {
-    return std::holds_alternative<C>(v);
+    return v.index() == Variant::template indexOf<C>();
   }
   template <class C>
   const C* getIf() const noexcept {
-    return std::get_if<C>(&v);
+    return v.template getIf<Variant::template indexOf<C>()>();
   }
   template <class C>
   C* getIf() noexcept {
-    return std::get_if<C>(&v);
+    return v.template getIf<Variant::template indexOf<C>()>();
   }
   template <class C>
   const C& as() const {
-    return std::get<C>(v);
+    const C* p = getIf<C>();
+    if (p == nullptr) throw std::bad_variant_access();
+    return *p;
   }
   template <class F>
   decltype(auto) visit(F&& f) const {
-    return std::visit(std::forward<F>(f), v);
+    return v.visit(std::forward<F>(f));
   }
   // Enumeration equality: same constructor and equal parameters.
   bool operator==(const Enum& o) const

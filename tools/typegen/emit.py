@@ -236,7 +236,7 @@ class Emitter:
         if all(self.caps.comparable(p) for p in params):
             s += "  bool operator==(const %s&) const;\n" % name
             o += "bool %s::operator==(const %s& o) const {\n  if (v.index() != o.v.index()) return false;\n" % (q, q)
-            cases = "".join("    case %d: return *std::get_if<%d>(&v) == *std::get_if<%d>(&o.v);\n" % (j, j, j)
+            cases = "".join("    case %d: return *::lang::get_if<%d>(&v) == *::lang::get_if<%d>(&o.v);\n" % (j, j, j)
                             for j, c in enumerate(d.ctors) if c.params)
             if cases:
                 o += "  switch (v.index()) {\n%s    default: return true;\n  }\n}\n" % cases
@@ -251,7 +251,7 @@ class Emitter:
                     o += "    case %d: return %s;\n" % (j, cstr(c.name))
                     continue
                 shown = ' + "," + '.join("::lang::show(p.%s)" % n for n in self.param_names(c))
-                o += "    case %d: {\n      const auto& p = *std::get_if<%d>(&v);\n" % (j, j)
+                o += "    case %d: {\n      const auto& p = *::lang::get_if<%d>(&v);\n" % (j, j)
                 o += "      return %s + %s + \")\";\n    }\n" % (cstr(c.name + "("), shown)
             o += "  }\n  throw std::bad_variant_access();\n}\n"
         if large:
@@ -269,14 +269,14 @@ class Emitter:
     def enum_slots_def(self, d, node, q):
         o = "void %s::selectBlank(std::size_t i) {\n  switch (i) {\n" % q
         for j, c in enumerate(d.ctors):
-            o += "    case %d: v.emplace<%d>(); return;\n" % (j, j)
+            o += "    case %d: v.template emplace<%d>(); return;\n" % (j, j)
         o += "  }\n}\n"
         o += "auto %s::parameterAddresses(void** out) const -> std::size_t {\n" % q
         o += "  if (v.valueless_by_exception()) throw std::bad_variant_access();\n  switch (v.index()) {\n"
         for j, c in enumerate(d.ctors):
             if not c.params:
                 continue
-            o += "    case %d: {\n      const auto& p = *std::get_if<%d>(&v);\n" % (j, j)
+            o += "    case %d: {\n      const auto& p = *::lang::get_if<%d>(&v);\n" % (j, j)
             for i, n in enumerate(self.param_names(c)):
                 ref = "*p.%s" % n if (c.name, i) in node.boxed else "p.%s" % n
                 o += "      out[%d] = const_cast<void*>(static_cast<const void*>(&%s));\n" % (i, ref)

@@ -53,15 +53,13 @@ template <class T>
 bool same(const T& a, const T& b) {
   if constexpr (lang::TaggedUnion<T>) {
     if (a.index() != b.index()) return false;
-    return std::visit(
-        [&b](const auto& pa) {
-          using P = std::decay_t<decltype(pa)>;
-          const auto ta = pa.tie();
-          const auto tb = std::get<P>(b.v).tie();
-          using Tuple = std::decay_t<decltype(ta)>;
-          return sameFields(ta, tb, std::make_index_sequence<std::tuple_size_v<Tuple>>{});
-        },
-        a.v);
+    return a.visit([&b](const auto& pa) {
+      using P = std::decay_t<decltype(pa)>;
+      const auto ta = pa.tie();
+      const auto tb = b.template as<P>().tie();
+      using Tuple = std::decay_t<decltype(ta)>;
+      return sameFields(ta, tb, std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+    });
   } else if constexpr (IsOption<T>::value) {
     if (a.isSome() != b.isSome()) return false;
     return a.isNone() || same(a.get(), b.get());

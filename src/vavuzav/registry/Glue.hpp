@@ -199,7 +199,7 @@ struct UnboxedTuple<std::tuple<Xs...>> {
 };
 template <class T, std::size_t I>
 using ParamsOf =
-    typename UnboxedTuple<decltype(std::declval<const std::variant_alternative_t<I, typename T::Variant>&>().tie())>::type;
+    typename UnboxedTuple<decltype(std::declval<const typename T::Variant::template Alternative<I>&>().tie())>::type;
 
 template <class T>
 constexpr std::size_t constructorCount() {

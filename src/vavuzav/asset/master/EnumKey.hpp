@@ -15,7 +15,7 @@ namespace vavuzav::asset::master {
 namespace detail {
 template <class E, std::size_t I>
 std::optional<E> makeAt() {
-  using C = std::variant_alternative_t<I, typename E::Variant>;
+  using C = typename E::Variant::template Alternative<I>;
   if constexpr (std::is_default_constructible_v<C> &&
                 std::tuple_size_v<decltype(std::declval<const C&>().tie())> == 0) {
     return E(C{});

@@ -23,24 +23,9 @@
 
 namespace vavuzav::context::input {
 
-namespace detail {
-template <class C, class V>
-struct AlternativeIndex;
-template <class C, class... Ts>
-struct AlternativeIndex<C, std::variant<Ts...>> {
-  static constexpr std::size_t value = [] {
-    constexpr bool match[] = {std::is_same_v<C, Ts>...};
-    for (std::size_t k = 0; k < sizeof...(Ts); ++k) {
-      if (match[k]) return k;
-    }
-    return sizeof...(Ts);
-  }();
-};
-}  // namespace detail
-
 // The index of the constructor whose payload is C.
 template <class C>
-inline constexpr std::size_t kConstructorIndexOf = detail::AlternativeIndex<C, SectionCommand::Variant>::value;
+inline constexpr std::size_t kConstructorIndexOf = SectionCommand::Variant::template indexOf<C>();
 
 template <class C>
 using DispatcherInput = std::remove_cvref_t<decltype(C::value)>;

@@ -199,7 +199,7 @@ C readPayload(MasterCellReader& r, std::index_sequence<I...>) {
 }
 template <class E, std::size_t I>
 E readConstructor(MasterCellReader& r) {
-  using C = std::variant_alternative_t<I, typename E::Variant>;
+  using C = typename E::Variant::template Alternative<I>;
   constexpr std::size_t n = std::tuple_size_v<decltype(std::declval<const C&>().tie())>;
   if constexpr (n == 0) {
     return E(C{});

@@ -1,0 +1,245 @@
+#pragma once
+// The storage of an enumeration: one buffer large enough for every payload,
+// and the index of the payload it holds.
+//
+// std::variant nests one union per alternative, so a 184-alternative input
+// enumeration instantiates 184 class templates whose argument lists shrink by
+// one each: compile time, compiler memory and debug-name size grow with the
+// square of the constructor count. Here every walk over the alternatives is
+// one table of function pointers built by a single pack expansion, so the cost
+// grows linearly. The operations mirror the subset of std::variant the
+// enumerations use (index, emplace, get_if, visit, equality, valueless).
+//
+// Guarantees: an assignment that changes the alternative copies first, so a
+// throwing copy leaves the target unchanged; only a throwing move leaves it
+// valueless (index() == kNpos), as std::variant does.
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace lang {
+
+namespace union_detail {
+
+template <std::size_t I, class T>
+struct Tagged {
+  using type = T;
+};
+template <class Seq, class... Ts>
+struct Indexer;
+template <std::size_t... Is, class... Ts>
+struct Indexer<std::index_sequence<Is...>, Ts...> : Tagged<Is, Ts>... {};
+template <std::size_t I, class T>
+Tagged<I, T> pick(const Tagged<I, T>&);
+
+// The I-th type of a pack, found by overload resolution (no recursion).
+template <std::size_t I, class... Ts>
+using Nth = typename decltype(pick<I>(Indexer<std::index_sequence_for<Ts...>, Ts...>{}))::type;
+
+template <class T, class... Ts>
+constexpr std::size_t indexOf() {
+  constexpr bool same[] = {std::is_same_v<T, Ts>...};
+  for (std::size_t i = 0; i < sizeof...(Ts); ++i)
+    if (same[i]) return i;
+  return sizeof...(Ts);
+}
+
+template <class C>
+void destroyAt(void* p) noexcept {
+  static_cast<C*>(p)->~C();
+}
+template <class C>
+void copyAt(void* d, const void* s) {
+  ::new (d) C(*static_cast<const C*>(s));
+}
+template <class C>
+void moveAt(void* d, void* s) noexcept(std::is_nothrow_move_constructible_v<C>) {
+  ::new (d) C(std::move(*static_cast<C*>(s)));
+}
+template <class C>
+void copyAssignAt(void* d, const void* s) {
+  *static_cast<C*>(d) = *static_cast<const C*>(s);
+}
+template <class C>
+void moveAssignAt(void* d, void* s) noexcept(std::is_nothrow_move_assignable_v<C>) {
+  *static_cast<C*>(d) = std::move(*static_cast<C*>(s));
+}
+template <class C>
+bool equalAt(const void* a, const void* b) {
+  return *static_cast<const C*>(a) == *static_cast<const C*>(b);
+}
+template <class R, class F, class C>
+R visitAt(F& f, const void* p) {
+  return std::invoke(f, *static_cast<const C*>(p));
+}
+
+}  // namespace union_detail
+
+template <class... Cs>
+class Union {
+  static_assert(sizeof...(Cs) > 0, "an enumeration has at least one constructor");
+
+ public:
+  static constexpr std::size_t kCount = sizeof...(Cs);
+  static constexpr std::size_t kNpos = static_cast<std::size_t>(-1);
+  template <std::size_t I>
+  using Alternative = union_detail::Nth<I, Cs...>;
+  template <class C>
+  static constexpr std::size_t indexOf() noexcept {
+    return union_detail::indexOf<C, Cs...>();
+  }
+
+ private:
+  static constexpr bool kTrivialDestroy = (std::is_trivially_destructible_v<Cs> && ...);
+  static constexpr bool kCopyable = (std::is_copy_constructible_v<Cs> && ...);
+  static constexpr bool kMovable = (std::is_move_constructible_v<Cs> && ...);
+  static constexpr bool kCopyAssignable = kCopyable && (std::is_copy_assignable_v<Cs> && ...);
+  static constexpr bool kMoveAssignable = kMovable && (std::is_move_assignable_v<Cs> && ...);
+  static constexpr bool kTrivialCopy = (std::is_trivially_copy_constructible_v<Cs> && ...);
+  static constexpr bool kTrivialMove = (std::is_trivially_move_constructible_v<Cs> && ...);
+  static constexpr bool kTrivialCopyAssign =
+      kTrivialDestroy && kTrivialCopy && (std::is_trivially_copy_assignable_v<Cs> && ...);
+  static constexpr bool kTrivialMoveAssign =
+      kTrivialDestroy && kTrivialMove && (std::is_trivially_move_assignable_v<Cs> && ...);
+
+ public:
+
+  // As std::variant: the first alternative, value-initialised.
+  Union() noexcept(std::is_nothrow_default_constructible_v<Alternative<0>>)
+    requires std::is_default_constructible_v<Alternative<0>>
+  {
+    ::new (buf_) Alternative<0>();
+    index_ = 0;
+  }
+  template <std::size_t I, class... A>
+  explicit Union(std::in_place_index_t<I>, A&&... a) {
+    ::new (buf_) Alternative<I>(std::forward<A>(a)...);
+    index_ = I;
+  }
+
+  // Each special member is trivial where every payload's is, deleted where
+  // one payload lacks it, and a walk over the index otherwise.
+  Union(const Union&) requires kTrivialCopy = default;
+  Union(const Union& o) requires(kCopyable && !kTrivialCopy) {
+    if (o.index_ == kNpos) return;
+    static constexpr void (*table[])(void*, const void*) = {&union_detail::copyAt<Cs>...};
+    table[o.index_](buf_, o.buf_);
+    index_ = o.index_;
+  }
+  Union(const Union&) requires(!kCopyable) = delete;
+
+  Union(Union&&) noexcept requires kTrivialMove = default;
+  Union(Union&& o) noexcept((std::is_nothrow_move_constructible_v<Cs> && ...)) requires(kMovable && !kTrivialMove) {
+    if (o.index_ == kNpos) return;
+    static constexpr void (*table[])(void*, void*) = {&union_detail::moveAt<Cs>...};
+    table[o.index_](buf_, o.buf_);
+    index_ = o.index_;
+  }
+  Union(Union&&) requires(!kMovable) = delete;
+
+  Union& operator=(const Union&) requires kTrivialCopyAssign = default;
+  Union& operator=(const Union& o) requires(kCopyAssignable && !kTrivialCopyAssign) {
+    if (this == &o) return *this;
+    if (index_ == o.index_ && index_ != kNpos) {
+      static constexpr void (*table[])(void*, const void*) = {&union_detail::copyAssignAt<Cs>...};
+      table[index_](buf_, o.buf_);
+      return *this;
+    }
+    Union copy(o);  // a throwing copy leaves *this as it was
+    return *this = std::move(copy);
+  }
+  Union& operator=(const Union&) requires(!kCopyAssignable) = delete;
+
+  Union& operator=(Union&&) noexcept requires kTrivialMoveAssign = default;
+  Union& operator=(Union&& o) noexcept(((std::is_nothrow_move_constructible_v<Cs> &&
+                                         std::is_nothrow_move_assignable_v<Cs>) && ...))
+    requires(kMoveAssignable && !kTrivialMoveAssign)
+  {
+    if (this == &o) return *this;
+    if (index_ == o.index_ && index_ != kNpos) {
+      static constexpr void (*table[])(void*, void*) = {&union_detail::moveAssignAt<Cs>...};
+      table[index_](buf_, o.buf_);
+      return *this;
+    }
+    reset();
+    if (o.index_ == kNpos) return *this;
+    static constexpr void (*table[])(void*, void*) = {&union_detail::moveAt<Cs>...};
+    table[o.index_](buf_, o.buf_);
+    index_ = o.index_;
+    return *this;
+  }
+  Union& operator=(Union&&) requires(!kMoveAssignable) = delete;
+
+  ~Union() requires kTrivialDestroy = default;
+  ~Union() requires(!kTrivialDestroy) { reset(); }
+
+  std::size_t index() const noexcept { return index_; }
+  bool valueless_by_exception() const noexcept { return index_ == kNpos; }  // NOLINT: std::variant's name
+
+  template <std::size_t I, class... A>
+  Alternative<I>& emplace(A&&... a) {
+    reset();
+    auto* p = ::new (buf_) Alternative<I>(std::forward<A>(a)...);
+    index_ = I;
+    return *p;
+  }
+
+  template <std::size_t I>
+  Alternative<I>* getIf() noexcept {
+    return index_ == I ? std::launder(reinterpret_cast<Alternative<I>*>(buf_)) : nullptr;
+  }
+  template <std::size_t I>
+  const Alternative<I>* getIf() const noexcept {
+    return index_ == I ? std::launder(reinterpret_cast<const Alternative<I>*>(buf_)) : nullptr;
+  }
+
+  // f is called with the held payload; every alternative must give the first
+  // one's result type.
+  template <class F>
+  decltype(auto) visit(F&& f) const {
+    using R = std::invoke_result_t<F&, const Alternative<0>&>;
+    static_assert((std::is_same_v<R, std::invoke_result_t<F&, const Cs&>> && ...),
+                  "a visitor gives one result type for every constructor");
+    if (index_ == kNpos) throw std::bad_variant_access();
+    static constexpr R (*table[])(std::remove_reference_t<F>&, const void*) = {
+        &union_detail::visitAt<R, std::remove_reference_t<F>, Cs>...};
+    return table[index_](f, buf_);
+  }
+
+  bool operator==(const Union& o) const requires(std::equality_comparable<Cs> && ...) {
+    if (index_ != o.index_) return false;
+    if (index_ == kNpos) return true;
+    static constexpr bool (*table[])(const void*, const void*) = {&union_detail::equalAt<Cs>...};
+    return table[index_](buf_, o.buf_);
+  }
+
+ private:
+  void reset() noexcept {
+    if constexpr (!kTrivialDestroy) {
+      if (index_ != kNpos) {
+        static constexpr void (*table[])(void*) noexcept = {&union_detail::destroyAt<Cs>...};
+        table[index_](buf_);
+      }
+    }
+    index_ = kNpos;
+  }
+
+  alignas(Cs...) unsigned char buf_[std::max({sizeof(Cs)...})];
+  std::size_t index_ = kNpos;
+};
+
+// std::get_if's shape, for generated code that walks constructors by index.
+template <std::size_t I, class... Cs>
+auto* get_if(Union<Cs...>* u) noexcept {  // NOLINT: std::variant's name
+  return u->template getIf<I>();
+}
+template <std::size_t I, class... Cs>
+const auto* get_if(const Union<Cs...>* u) noexcept {  // NOLINT: std::variant's name
+  return u->template getIf<I>();
+}
+
+}  // namespace lang
