@@ -29,11 +29,11 @@ std::string_view classOf(const ViewDialogOrderPtr& order) {
 
 template <std::size_t... I>
 std::set<std::string_view> sceneClasses(EmptyView& view, std::index_sequence<I...>) {
-  return {classOf(view.setupNextScene(ViewSceneKind{std::variant_alternative_t<I, ViewSceneKind::Variant>{}}))...};
+  return {classOf(view.setupNextScene(ViewSceneKind{ViewSceneKind::Variant::Alternative<I>{}}))...};
 }
 template <std::size_t... I>
 std::set<std::string_view> dialogClasses(EmptyView& view, std::index_sequence<I...>) {
-  return {classOf(view.openDialog(ViewDialogKind{std::variant_alternative_t<I, ViewDialogKind::Variant>{}}, false, {}))...};
+  return {classOf(view.openDialog(ViewDialogKind{ViewDialogKind::Variant::Alternative<I>{}}, false, {}))...};
 }
 
 TEST(EmptyView, OrdersFollowTheirScenesAndDialogs) {

@@ -41,7 +41,7 @@ static_assert(rowsFollowTheSchema(), "data/back_stack_rules.txt rows must follow
 // A row may only use the parameters its rule's constructor has.
 template <std::size_t I>
 constexpr bool rowFitsItsRule() {
-  using P = std::variant_alternative_t<I, ChangeSceneBackKind::Variant>;
+  using P = ChangeSceneBackKind::Variant::Alternative<I>;
   const BackStackRule& r = kBackStackRules[I];
   bool usesState = false;
   for (std::size_t i = 0; i < r.startCount; ++i) usesState = usesState || r.start[i] == StartScene::HomeWithState;

@@ -40,7 +40,7 @@ E blankOf() {
   if constexpr (lang::PlainEnum<E>) {
     return static_cast<E>(I);
   } else {
-    return E{std::variant_alternative_t<I, typename E::Variant>{}};
+    return E{typename E::Variant::template Alternative<I>{}};
   }
 }
 
