@@ -161,7 +161,9 @@ class Emitter:
         if comparable:
             s += "  bool operator==(const %s&) const;\n" % name
             self.add_op(node, "bool %s::operator==(const %s&) const = default;\n" % (q, q))
-        else:
+        elif not base:
+            # Derived records compare only through a comparable base: the
+            # defaulted == would be deleted, which some compilers reject.
             s += self.equality(name, q)
         # The shared text form "{ a : 1, b : x }": out of line where every
         # field has one; otherwise a template, compiled only where used.
