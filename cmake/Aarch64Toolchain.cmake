@@ -17,6 +17,8 @@ if(NOT VZ_AARCH64_SYSROOT)
 endif()
 set(VZ_AARCH64_SYSROOT "${VZ_AARCH64_SYSROOT}" CACHE PATH "Unpacked arm64 libraries")
 set(_libs "${VZ_AARCH64_SYSROOT}/usr/lib/aarch64-linux-gnu")
+# Some runtime packages (zlib) put their shared library under /lib.
+set(_rootlibs "${VZ_AARCH64_SYSROOT}/lib/aarch64-linux-gnu")
 
 set(CMAKE_FIND_ROOT_PATH "${VZ_AARCH64_SYSROOT}" /usr/aarch64-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
@@ -29,8 +31,8 @@ set(CMAKE_C_FLAGS_INIT "-isystem ${VZ_AARCH64_SYSROOT}/usr/include -isystem ${VZ
 # -Wno-psabi: g++ notes that GCC 10 changed how such targets pass pairs of
 # doubles; every object here is built by the same compiler.
 set(CMAKE_CXX_FLAGS_INIT "${CMAKE_C_FLAGS_INIT} -Wno-psabi")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-L${_libs} -Wl,-rpath-link,${_libs}")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-L${_libs} -Wl,-rpath-link,${_libs}:${_rootlibs}")
 set(ENV{PKG_CONFIG_LIBDIR} "${_libs}/pkgconfig:${VZ_AARCH64_SYSROOT}/usr/share/pkgconfig")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "${VZ_AARCH64_SYSROOT}")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH=${_libs})
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH=${_libs}:${_rootlibs})
