@@ -1,5 +1,7 @@
 #include "vavuzav/common/time/AppTime.hpp"
 
+#include "lang/NumberText.hpp"
+
 #include <cmath>
 
 #include "vavuzav/common/math/Tolerant.hpp"
@@ -40,5 +42,7 @@ std::string AppTime::toJapanStandardYearMonthDay(AppTime t) { return japanStanda
 std::string AppTime::japanStandardFormat(AppTime t, std::string_view pattern) {
   return toJapanStandardDate(t).format(pattern);
 }
+
+std::string AppTime::toString() const { return lang::numberToText(ms_); }
 
 }  // namespace vavuzav::common::time

@@ -44,6 +44,10 @@ class AppTime {
   static std::string toJapanStandardYearMonthDay(AppTime t);
   static std::string japanStandardFormat(AppTime t, std::string_view pattern);
 
+  // The milliseconds as lang::numberToText writes them (the text form of
+  // every numeric value type).
+  std::string toString() const;
+
   friend constexpr auto operator<=>(AppTime, AppTime) = default;
   // The serialized value (the registry reads and writes it unchecked).
   auto tie() const { return std::tie(ms_); }

@@ -1,0 +1,60 @@
+#pragma once
+// The runtime's URL loader: starts one transfer through a transport and
+// raises its events to listeners (addEventListener / removeEventListener,
+// as jp::tenu::util::HandlerUtil expects). The received body is `data()`.
+// Events are raised only from the transport's poll() on the logic thread,
+// never inside load() or inside the transport's own callbacks.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/http/HttpEvent.hpp"
+#include "platform/http/HttpRequest.hpp"
+
+namespace platform::http {
+
+class HttpTransport;
+
+class HttpLoader : public std::enable_shared_from_this<HttpLoader> {
+ public:
+  using Listener = std::function<void(const HttpEvent&)>;
+
+  explicit HttpLoader(HttpTransport& transport) : transport_(&transport) {}
+  HttpLoader(const HttpLoader&) = delete;
+  HttpLoader& operator=(const HttpLoader&) = delete;
+
+  int addEventListener(HttpEventKind kind, Listener listener);
+  void removeEventListener(int id);
+  std::size_t listenerCount() const noexcept { return listeners_.size(); }
+
+  // Starts the transfer (once).
+  void load(HttpRequest request);
+  // Aborts a running transfer: no further event arrives.
+  void close();
+  bool isOpen() const noexcept { return open_; }
+
+  const std::string& data() const noexcept { return data_; }
+  const HttpRequest& request() const noexcept { return request_; }
+
+  // Called by the transport from its poll(): appends to the body or raises
+  // one event to the listeners registered for its kind, in order.
+  void appendData(const std::string& bytes) { data_ += bytes; }
+  void dispatch(const HttpEvent& event);
+  void markFinished() noexcept { open_ = false; }
+
+ private:
+  struct Entry {
+    int id;
+    HttpEventKind kind;
+    std::shared_ptr<Listener> listener;
+  };
+  HttpTransport* transport_;
+  HttpRequest request_;
+  std::vector<Entry> listeners_;
+  std::string data_;
+  int nextId_ = 1;
+  bool open_ = false;
+};
+
+}  // namespace platform::http

@@ -1,0 +1,14 @@
+#pragma once
+// The server clock as the developer operation logic sees it.
+namespace vavuzav::context::clock {
+
+class ClockForOperationLogic {
+ public:
+  virtual ~ClockForOperationLogic() = default;
+  virtual void skipChangingDateNext() = 0;
+  // A date change of two equal device-clock times, reported at the next
+  // logic step that allows it.
+  virtual void forceChangeDate() = 0;
+};
+
+}  // namespace vavuzav::context::clock
