@@ -364,7 +364,10 @@ class Reader : Walk {
   void null(const TD::StringKeyedObject&, const TD& d, void* v, const PathFrame*, std::size_t, bool) {
     static_cast<const MapOps*>(d.ops)->clear(v);
   }
-  void null(const TD::Collection&, const TD& d, void* v, const PathFrame*, std::size_t, bool) {
+  void null(const TD::Collection&, const TD& d, void* v, const PathFrame* p, std::size_t, bool passes) {
+    // A list that a server reply must carry is refused when it is missing
+    // or null, like one of the wrong kind, so that no partial block is used.
+    if (reply() && !passes && s_.validate) fail("must be array", p);
     static_cast<const SequenceOps*>(d.ops)->clear(v);
   }
   void null(const TD::AbstractValue& k, const TD& d, void* v, const PathFrame* p, std::size_t depth, bool) {

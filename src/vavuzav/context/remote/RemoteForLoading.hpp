@@ -1,0 +1,25 @@
+#pragma once
+// The loading section's server operation: the start-up sequence, whose steps
+// report to the five callbacks (signed up, logged in, ready, failed,
+// maintenance).
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "vavuzav/context/remote/RemoteForSection.hpp"
+
+namespace vavuzav::context::remote {
+
+class RemoteError;
+
+class RemoteForLoading : public virtual RemoteForSection {
+ public:
+  virtual ~RemoteForLoading() = default;
+  virtual void initialize(const std::function<void()>& onSignedUp, const std::function<void()>& onLoggedIn, const std::function<void()>& onReady, const std::function<void(const std::shared_ptr<::vavuzav::context::remote::RemoteError>&)>& onFailed, const std::function<void()>& onMaintenance) = 0;
+};
+
+}  // namespace vavuzav::context::remote

@@ -1,0 +1,22 @@
+#pragma once
+// The server operation of the loading section's file recovery.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "vavuzav/remote/asset/AssetVersion.hpp"
+#include "vavuzav/remote/asset/versionInfo/AssetVersionInfoResponse.hpp"
+
+namespace vavuzav::context::remote {
+
+class RemoteForRecovery {
+ public:
+  virtual ~RemoteForRecovery() = default;
+  virtual void assetVersionInfo(const ::lang::Option<::vavuzav::remote::asset::AssetVersion>& version, const std::function<void(const ::vavuzav::remote::asset::versionInfo::AssetVersionInfoResponse&)>& done) = 0;
+};
+
+}  // namespace vavuzav::context::remote

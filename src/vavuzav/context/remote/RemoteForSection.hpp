@@ -1,0 +1,20 @@
+#pragma once
+// The server client as the local store and restore sections see it: a marker
+// of the sections that may be handed the server client at all.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
+
+namespace vavuzav::context::remote {
+
+class RemoteForSection {
+ public:
+  virtual ~RemoteForSection() = default;
+};
+
+}  // namespace vavuzav::context::remote
