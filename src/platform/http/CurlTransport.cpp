@@ -43,6 +43,7 @@ struct CurlTransport::Impl {
     std::string received;
     std::vector<HttpHeader> responseHeaders;
     bool sawStatusLine = false;
+    double loaded = 0;  // bytes handed to the loader in Progress events and still to come
   };
   struct Queued {
     std::weak_ptr<HttpLoader> loader;
@@ -77,6 +78,19 @@ struct CurlTransport::Impl {
     curl_multi_remove_handle(multi, t.easy);
     curl_easy_cleanup(t.easy);
     curl_slist_free_all(t.headerList);
+  }
+
+  // What arrived since the last poll, handed over with a Progress event.
+  void progress(Transfer& t) {
+    if (t.received.empty()) return;
+    t.loaded += static_cast<double>(t.received.size());
+    curl_off_t total = -1;
+    curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    HttpEvent e;
+    e.kind = HttpEventKind::Progress;
+    e.bytesLoaded = t.loaded;
+    e.bytesTotal = total > 0 ? static_cast<double>(total) : 0.0;
+    events.push_back({t.loader, t.loader.get(), std::move(e), std::exchange(t.received, std::string())});
   }
 
   void finish(std::list<Transfer>::iterator it, CURLcode code) {
@@ -205,6 +219,7 @@ void CurlTransport::poll() {
     auto it = std::find_if(ts.begin(), ts.end(), [&](const Impl::Transfer& t) { return t.easy == msg->easy_handle; });
     if (it != ts.end()) impl_->finish(it, msg->data.result);
   }
+  for (auto& t : impl_->transfers) impl_->progress(t);
   // Curl is done with this round: now the listeners may run.
   while (!impl_->events.empty()) {
     Impl::Queued q = std::move(impl_->events.front());

@@ -1,12 +1,14 @@
 #pragma once
 // The runtime's URL loader: starts one transfer through a transport and
 // raises its events to listeners (addEventListener / removeEventListener,
-// as jp::tenu::util::HandlerUtil expects). The received body is `data()`.
+// as jp::tenu::util::HandlerUtil expects). The received body is `data()`;
+// a Progress event comes after each piece of it that arrived.
 // Events are raised only from the transport's poll() on the logic thread,
 // never inside load() or inside the transport's own callbacks.
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/http/HttpEvent.hpp"
@@ -35,6 +37,9 @@ class HttpLoader : public std::enable_shared_from_this<HttpLoader> {
   bool isOpen() const noexcept { return open_; }
 
   const std::string& data() const noexcept { return data_; }
+  // The body received so far, handed over and forgotten: a streamed
+  // download writes each piece away as it arrives.
+  std::string takeData() noexcept { return std::exchange(data_, std::string()); }
   const HttpRequest& request() const noexcept { return request_; }
 
   // Called by the transport from its poll(): appends to the body or raises

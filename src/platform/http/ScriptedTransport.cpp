@@ -74,6 +74,25 @@ void ScriptedTransport::poll() {
       loader->dispatch(s);
       if (!loader->isOpen()) continue;  // closed by a listener
     }
+    double loaded = 0;
+    for (const auto& piece : reply.chunks) {
+      loader->appendData(piece);
+      loaded += static_cast<double>(piece.size());
+      HttpEvent p;
+      p.kind = HttpEventKind::Progress;
+      p.bytesLoaded = loaded;
+      p.bytesTotal = reply.bytesTotal;
+      loader->dispatch(p);
+      if (!loader->isOpen()) break;  // closed by a listener
+    }
+    if (!loader->isOpen()) continue;
+    if (reply.holdAfterChunks) {
+      // Open again, with nothing more to say until aborted.
+      transfers_[i].done = false;
+      transfers_[i].loader = std::move(loader);
+      transfers_[i].reply.reset();
+      continue;
+    }
     loader->appendData(reply.body);
     HttpEvent end;
     end.kind = reply.end;

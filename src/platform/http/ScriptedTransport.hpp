@@ -24,6 +24,12 @@ struct ScriptedReply {
   std::optional<lang::Int> status = 200;
   std::vector<HttpHeader> headers;
   std::string body;
+  // Pieces of the body raised one Progress event each (after the status,
+  // before the end), with the announced size (0: none).
+  std::vector<std::string> chunks;
+  double bytesTotal = 0;
+  // After the pieces the transfer stays open (a stalled download).
+  bool holdAfterChunks = false;
   // The last event: Complete, IoError or SecurityError (with id and text).
   HttpEventKind end = HttpEventKind::Complete;
   lang::Int errorId = 0;

@@ -1,0 +1,106 @@
+#include "vavuzav/context/remote/real/RealRemoteService.hpp"
+
+#include <utility>
+
+#include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/remote/real/CommonResponseReader.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/remote/common/CommonResponse.hpp"
+
+namespace vavuzav::context::remote::real {
+
+RealRemoteService::RealRemoteService(RealRemoteServiceWiring wiring)
+    : RemoteServiceBase(wiring.root, *wiring.config, wiring.note, wiring.transfer),
+      w_(std::move(wiring)),
+      newsInterruptFlagSender_(w_.root),
+      writer_(registry::SerializerSettings{}),
+      replyReader_(registry::SerializerSettings::serverReply()) {}
+
+const registry::TypeDescriptor* RealRemoteService::descriptor(std::string_view key) {
+  const auto* d = registry::SerializedTypeRegistry::lookup(key);
+  if (!d) throw error::ClientError(9010, "type not registered: " + std::string(key));
+  return d;
+}
+
+const registry::ValueTree& RealRemoteService::emptyObject() {
+  static const registry::ValueTree empty = registry::ValueTree::object();
+  return empty;
+}
+
+const registry::ValueTree& RealRemoteService::nullValue() {
+  static const registry::ValueTree null;
+  return null;
+}
+
+void RealRemoteService::wrongMember(std::string_view name, const registry::ValueTree& value, lang::Int code,
+                                    std::string_view expected) {
+  std::string shown = "null";
+  if (value.kind() == registry::NodeKind::Text)
+    shown = value.asText();
+  else if (value.kind() != registry::NodeKind::Null)
+    shown = registry::toJson(value);
+  throw error::ClientError(code, "data." + std::string(name) + ":" + shown + "该数据已接收，但数据类型应为" +
+                                     std::string(expected) + "。");
+}
+
+void RealRemoteService::startUserRequest(std::string_view endpoint, registry::ValueTree body, Handler handler) {
+  startUserRequestDetail(
+      endpoint, std::move(body), std::move(handler), [this](const RemoteErrorPtr& e) { defaultErrorHandler(e); },
+      PlayerIdMode::LocalStore{}, resolveAccessCountMode(endpoint));
+}
+
+void RealRemoteService::startUserRequestDetail(std::string_view endpoint, registry::ValueTree body, Handler handler,
+                                               ErrorHandler errorHandler, PlayerIdMode playerIdMode,
+                                               lang::Int accessCountMode) {
+  auto s = std::make_shared<RequestSetting>();
+  s->basePath = config().getServerApiPath();
+  s->endPoint = std::string(endpoint);
+  s->body = std::move(body);
+  s->successHandler = [this, handler = std::move(handler)](const ResponseData& r) { earlySuccessHandler(handler, r); };
+  s->errorHandler = std::move(errorHandler);
+  s->cancelHandler = &RemoteServiceBase::defaultCancelHandler;
+  s->playerIdMode = std::move(playerIdMode);
+  s->accessCountMode = accessCountMode;
+  w_.queue->addRequest(std::move(s));
+}
+
+void RealRemoteService::startDebugRequest(std::string_view endpoint, registry::ValueTree body, Handler handler) {
+  auto s = std::make_shared<RequestSetting>();
+  s->basePath = config().getServerApiPath();
+  s->endPoint = std::string(endpoint);
+  s->body = std::move(body);
+  s->successHandler = std::move(handler);
+  s->errorHandler = [this](const RemoteErrorPtr& e) { defaultErrorHandler(e); };
+  s->cancelHandler = &RemoteServiceBase::defaultCancelHandler;
+  s->playerIdMode = PlayerIdMode::LocalStore{};
+  s->accessCountMode = 0;
+  w_.queue->addRequest(std::move(s));
+}
+
+lang::Int RealRemoteService::resolveAccessCountMode(std::string_view endpoint) const {
+  if (endpoint == "asset/get_path") return 0;
+  return w_.configuredAccessCountMode ? w_.configuredAccessCountMode(endpoint) : 2;
+}
+
+void RealRemoteService::processResponseHeader(const ResponseHeader& header) {
+  newsInterruptFlagSender_.send(header.force_news);
+}
+
+void RealRemoteService::earlySuccessHandler(const Handler& handler, const ResponseData& response) {
+  processResponseHeader(response.header);
+  const registry::ValueTree* data = response.rawData.member("data");
+  if (data && !data->isNull())
+    root()->instant(SectionCommand::ReceiveCommonResponse{CommonResponseReader::read(*data)});
+  if (handler) handler(response);
+}
+
+const std::string_view* RealRemoteService::caseFor(const api::RemoteApiRow& row, const RemoteErrorPtr& error) {
+  if (!error) return nullptr;
+  const auto* failure = error->kind.getIf<RemoteErrorKind::FailureResult>();
+  if (!failure) return nullptr;
+  for (const auto& c : row.errorCases)
+    if (c.resultCode == failure->code.value) return &c.constructor;
+  return nullptr;
+}
+
+}  // namespace vavuzav::context::remote::real
