@@ -76,7 +76,9 @@ struct LoopbackServer::Impl {
     LoopbackRequest r;
     r.path = in.path;
     const std::string prefix = "/api/index.php/";
-    r.endPoint = in.path.rfind(prefix, 0) == 0 ? in.path.substr(prefix.size()) : in.path;
+    // After the API entry, which a branch path may precede ("/e2e/api/index.php/quest/start").
+    const std::size_t at = in.path.find(prefix);
+    r.endPoint = at != std::string::npos ? in.path.substr(at + prefix.size()) : in.path;
     r.json = in.has_param("format") && in.get_param_value("format") == "json";
     if (r.json && !r.endPoint.empty() && r.endPoint.back() == '/') r.endPoint.pop_back();
     for (const auto& [name, value] : in.headers) r.headers.push_back({name, value});

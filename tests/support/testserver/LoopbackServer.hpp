@@ -35,7 +35,7 @@ namespace vztest {
 
 struct LoopbackRequest {
   std::size_t index = 0;  // 0 for the first request the server received
-  std::string path;       // "/api/index.php/user/login"
+  std::string path;       // "/api/index.php/user/login" (a branch path may come first)
   std::string endPoint;   // "user/login"
   bool json = false;      // "?format=json"
   std::vector<platform::http::HttpHeader> headers;

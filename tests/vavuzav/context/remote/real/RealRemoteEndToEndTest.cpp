@@ -1,0 +1,223 @@
+// The real server client end to end, one family of operations each: the
+// operation's request goes through the real transport, the framing and the
+// integrity hash, the queue, to the loopback game server on 127.0.0.1,
+// which answers by the API table's endpoint; the answer is checked, read
+// into its typed record, its common block sent to the root entrance and the
+// outcome to the caller's entrance, in call order.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+
+#include "lang/Enum.hpp"
+#include "platform/http/CurlTransport.hpp"
+#include "support/RemoteQueueHarness.hpp"
+#include "support/testserver/LoopbackServer.hpp"
+#include "vavuzav/context/remote/api/RemoteApiTable.hpp"
+#include "vavuzav/context/remote/real/RealRemote.hpp"
+#include "vavuzav/remote/gacha/GachaRemoteInput.hpp"
+#include "vavuzav/remote/mail/MailRemoteInput.hpp"
+#include "vavuzav/remote/profile/rename/ProfileRenameRemoteInput.hpp"
+#include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
+#include "vavuzav/remote/quest/storyFinish/StoryQuestFinishRemoteInput.hpp"
+#include "vavuzav/remote/shop/buy/ShopBuyRemoteInput.hpp"
+
+namespace {
+
+using namespace vavuzav::context::remote;
+using vavuzav::context::SectionCommand;
+using vavuzav::registry::ValueTree;
+using vztest::LoopbackReply;
+using vztest::LoopbackRequest;
+
+constexpr int kFrames = 4000;
+constexpr std::chrono::milliseconds kPause{1};
+
+// Writes each input's constructor name to a shared log, prefixed.
+template <class In>
+struct Recorder final : vavuzav::context::input::HookEntrance<In> {
+  Recorder(std::vector<std::string>& log, std::string prefix) : log(&log), prefix(std::move(prefix)) {}
+  void ready(In input, lang::SourcePos) override { take(std::move(input)); }
+  void readyWithHandler(In input, std::function<void()> h, lang::SourcePos) override {
+    take(std::move(input));
+    h();
+  }
+  void instant(In input, lang::SourcePos) override { take(std::move(input)); }
+  void instantWithHandler(In input, std::function<void()> h, lang::SourcePos) override {
+    take(std::move(input));
+    h();
+  }
+  void take(In input) {
+    log->push_back(prefix + std::string(lang::constructorName(input)));
+    got.push_back(std::move(input));
+  }
+  std::vector<std::string>* log;
+  std::string prefix;
+  std::vector<In> got;
+};
+
+// What the server answers for an endpoint: result code and data.
+struct Script {
+  lang::Int code = 1;
+  ValueTree data = ValueTree::object();
+};
+
+struct EndToEnd : ::testing::Test {
+  platform::http::CurlTransport net;
+  std::mutex scriptMutex;
+  std::map<std::string, std::vector<Script>> scripts;  // answered in order, the last one repeated
+  vztest::LoopbackServer server{[this](const LoopbackRequest& r) { return answer(r); }};
+  vztest::RemoteQueueHarness h{net};
+  std::vector<std::string> log;
+  std::shared_ptr<Recorder<SectionCommand>> root = std::make_shared<Recorder<SectionCommand>>(log, "root ");
+  std::unique_ptr<real::RealRemote> remote;
+
+  void SetUp() override {
+    h.basePath = server.apiBase();
+    h.useAccount(700001, "udid-e2e", "short-e2e");
+    // The services send to the configuration's API path: the loopback
+    // server's address, under a branch path.
+    std::string host = server.apiBase();
+    host = host.substr(std::string("http://").size());
+    host = host.substr(0, host.find('/'));
+    h.config.apiServer = vavuzav::config::kind::ApiServerKind::Custom{"http", host};
+    h.config.apiBranch = lang::Some(std::string("e2e"));
+    real::RealRemoteWiring w;
+    w.service.queue = h.queue.get();
+    w.service.config = &h.config;
+    w.service.root = root;
+    remote = std::make_unique<real::RealRemote>(*h.queue, std::move(w));
+  }
+  // Answers by the API table: an endpoint the contract does not know is a
+  // test failure (result code 404 reaches the client as a failure result).
+  LoopbackReply answer(const LoopbackRequest& r) {
+    if (!api::RemoteApiTable::findEndpoint(r.endPoint)) return LoopbackReply::result(404);
+    std::lock_guard lock(scriptMutex);
+    auto& queue = scripts[r.endPoint];
+    Script s = queue.empty() ? Script{} : queue.front();
+    if (queue.size() > 1) queue.erase(queue.begin());
+    if (s.code != 1) return LoopbackReply::result(static_cast<int>(s.code), s.data);
+    return LoopbackReply::success(r, s.data, 1.7e9);
+  }
+  void script(const std::string& endpoint, std::vector<Script> answers) {
+    std::lock_guard lock(scriptMutex);
+    scripts[endpoint] = std::move(answers);
+  }
+  bool waitFor(const std::function<bool()>& done) {
+    return h.frameUntil(done, kFrames, kPause);
+  }
+};
+
+TEST_F(EndToEnd, QuestStartThenStoryFinishWithTheCommonBlockFirst) {
+  using Start = vavuzav::remote::quest::start::QuestStartRemoteInput;
+  using Finish = vavuzav::remote::quest::storyFinish::StoryQuestFinishRemoteInput;
+  script("quest/start", {{1, ValueTree::object({{"play_id", ValueTree::text("play-77")},
+                                                {"user_info", ValueTree::object({{"stamina", ValueTree::integer(20)}})}})}});
+  script("quest/story_finish", {{4050, ValueTree::object()},
+                                {1, ValueTree::object({{"story_join_character_id_list", ValueTree::array({ValueTree::integer(100001)})}})}});
+  auto start = std::make_shared<Recorder<Start>>(log, "start ");
+  auto finish = std::make_shared<Recorder<Finish>>(log, "finish ");
+  using Quest = vavuzav::common::data::quest::id::SingleQuestIdKind;
+  const Quest quest{Quest::Normal{vavuzav::common::data::quest::MainQuestCompositeId{10101}}};
+  remote->questStart(start, quest, 3, lang::None, false, true);
+  remote->storyQuestFinish(finish, quest, 1);
+  remote->storyQuestFinish(finish, quest, 2);
+  ASSERT_TRUE(waitFor([&] { return finish->got.size() == 2; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"root NewsInterruptFlag", "root ReceiveCommonResponse", "start Finished",
+                                           "finish OutOfPeriodError", "root NewsInterruptFlag",
+                                           "root ReceiveCommonResponse", "finish Finished"}));
+  const auto& common = root->got[1].getIf<SectionCommand::ReceiveCommonResponse>()->value;
+  ASSERT_TRUE(common.user_info.isSome() && common.user_info.get().stamina.isSome());
+  EXPECT_EQ(common.user_info.get().stamina.get().value, 20);
+  const auto* started = start->got[0].getIf<Start::Finished>();
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(std::get<1>(started->tie()).value, "play-77");
+  const auto* finished = finish->got[1].getIf<Finish::Finished>();
+  ASSERT_NE(finished, nullptr);
+  const auto& joined = std::get<0>(finished->tie()).story_join_character_id_list;
+  ASSERT_TRUE(joined.isSome());
+  EXPECT_EQ(joined.get().at(0).value, 100001);
+  // The request bodies, as the contract's records.
+  const auto first = server.requests().at(0);
+  EXPECT_EQ(first.path, "/e2e/api/index.php/quest/start");
+  EXPECT_EQ(first.endPoint, "quest/start");
+  EXPECT_TRUE(first.paramValid);
+  EXPECT_EQ(first.body.member("party_id")->asInt(), 3);
+  EXPECT_TRUE(first.body.member("auto_play")->asBool());
+  EXPECT_EQ(server.requests().size(), 3u);
+}
+
+TEST_F(EndToEnd, GachaDrawGivesTheDrawnCharacters) {
+  using Out = vavuzav::remote::gacha::GachaRemoteInput;
+  script("gacha/exec",
+         {{1351, ValueTree::object()},
+          {1, ValueTree::object({{"draw", ValueTree::array({ValueTree::object({{"character_id", ValueTree::integer(100005)},
+                                                                               {"entry_count", ValueTree::integer(1)},
+                                                                               {"movie_id", ValueTree::integer(2)},
+                                                                               {"seed", ValueTree::integer(99)}})})}})}});
+  auto out = std::make_shared<Recorder<Out>>(log, "gacha ");
+  remote->gachaExec(out, 30001, 1, 2);
+  remote->gachaExec(out, 30001, 1, 2);
+  ASSERT_TRUE(waitFor([&] { return out->got.size() == 2; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"gacha GachaInvalidPeriodError", "root NewsInterruptFlag",
+                                           "root ReceiveCommonResponse", "gacha GachaExec"}));
+  const auto* exec = out->got[1].getIf<Out::GachaExec>();
+  ASSERT_NE(exec, nullptr);
+  const auto& ids = std::get<2>(exec->tie());
+  ASSERT_EQ(ids.size(), 1u);
+  EXPECT_EQ(ids[0].value, 100005);
+  EXPECT_EQ(server.requests().at(0).body.member("gacha_id")->asInt(), 30001);
+}
+
+TEST_F(EndToEnd, ShopPurchaseAnswersItsPeriodErrorsAsOutcomes) {
+  using Out = vavuzav::remote::shop::buy::ShopBuyRemoteInput;
+  script("shop/buy", {{2053, ValueTree::object()}, {3010, ValueTree::object()}, {1, ValueTree::object()}});
+  auto out = std::make_shared<Recorder<Out>>(log, "shop ");
+  using Product = vavuzav::common::data::shop::ProductIdKind;
+  const Product product{Product::GeneralShopProduct{vavuzav::master::generated::GeneralShopProductId{7}}};
+  for (int i = 0; i < 3; ++i) remote->shopBuy(out, product, 5);
+  ASSERT_TRUE(waitFor([&] { return out->got.size() == 3; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"shop ShopPeriodError", "shop ShopStepOverDay", "root NewsInterruptFlag",
+                                           "root ReceiveCommonResponse", "shop Finished"}));
+  const auto* bought = out->got[2].getIf<Out::Finished>();
+  ASSERT_NE(bought, nullptr);
+  EXPECT_EQ(std::get<1>(bought->tie()), 5);
+}
+
+TEST_F(EndToEnd, MailReadAndAFailureNoOperationAnswersGoesToTheRoot) {
+  using Out = vavuzav::remote::mail::MailRemoteInput;
+  script("mail/receive", {{1, ValueTree::object({{"auto_sale_expired_mail", ValueTree::boolean(false)},
+                                                 {"dispose_expired_mail", ValueTree::boolean(true)},
+                                                 {"mail_arrived", ValueTree::boolean(false)}})},
+                          {2001, ValueTree::object()}});
+  auto out = std::make_shared<Recorder<Out>>(log, "mail ");
+  remote->mailReceive(out, 8001);
+  remote->mailReceive(out, 8002);
+  ASSERT_TRUE(waitFor([&] { return log.size() == 4; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"root NewsInterruptFlag", "root ReceiveCommonResponse", "mail ReceiveFinished",
+                                           "root RemoteCommon"}));
+  const auto* read = out->got[0].getIf<Out::ReceiveFinished>();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(std::get<0>(read->tie()).value, 8001);
+  EXPECT_TRUE(std::get<2>(read->tie()).dispose_expired_mail);
+  const auto& common = root->got[1].getIf<SectionCommand::ReceiveCommonResponse>()->value;
+  ASSERT_TRUE(common.mail_arrived.isSome());
+  EXPECT_FALSE(common.mail_arrived.get());
+}
+
+TEST_F(EndToEnd, ProfileRenameRefusedByTheWordFilterThenAccepted) {
+  using Out = vavuzav::remote::profile::rename::ProfileRenameRemoteInput;
+  script("profile/rename", {{207, ValueTree::object()}, {1, ValueTree::object()}});
+  auto out = std::make_shared<Recorder<Out>>(log, "rename ");
+  remote->profileRename(out, "坏名字");
+  remote->profileRename(out, "Mira");
+  ASSERT_TRUE(waitFor([&] { return out->got.size() == 2; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"rename NgWordError", "root NewsInterruptFlag", "root ReceiveCommonResponse",
+                                           "rename Finished"}));
+  EXPECT_EQ(std::get<0>(out->got[0].getIf<Out::NgWordError>()->tie()), "坏名字");
+  EXPECT_EQ(std::get<0>(out->got[1].getIf<Out::Finished>()->tie()), "Mira");
+  EXPECT_EQ(server.requests().at(1).body.member("name")->asText(), "Mira");
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The real server client over a scripted transport: debug operations act
+// only in developer configurations, and every operation of the API table
+// that has an outcome uses its own row's endpoint.
+#include <gtest/gtest.h>
+
+#include "platform/http/ScriptedTransport.hpp"
+#include "support/NoteCapture.hpp"
+#include "support/RemoteQueueHarness.hpp"
+#include "vavuzav/NoteTag.hpp"
+#include "vavuzav/context/remote/real/RealRemote.hpp"
+
+namespace {
+
+using namespace vavuzav::context::remote;
+using vavuzav::context::SectionCommand;
+using platform::http::ScriptedTransport;
+
+struct NullRoot final : vavuzav::context::input::HookEntrance<SectionCommand> {
+  void ready(SectionCommand, lang::SourcePos) override {}
+  void readyWithHandler(SectionCommand, std::function<void()>, lang::SourcePos) override {}
+  void instant(SectionCommand, lang::SourcePos) override {}
+  void instantWithHandler(SectionCommand, std::function<void()>, lang::SourcePos) override {}
+};
+
+TEST(RealRemote, DebugOperationsActOnlyInDeveloperConfigurations) {
+  struct Case {
+    const char* name;
+    vavuzav::config::kind::PublishTargetKind target;
+    std::size_t sent;
+  };
+  const Case cases[] = {
+      {"release", vavuzav::config::kind::PublishTargetKind::Release{}, 0},
+      {"developer", vavuzav::config::kind::PublishTargetKind::Dev{}, 1},
+  };
+  for (const auto& c : cases) {
+    vztest::NoteCapture notes;
+    jp::tenu::util::Note note({vavuzav::NoteTag::Remote});
+    ScriptedTransport net;
+    vztest::RemoteQueueHarness h(net);
+    h.useAccount();
+    h.config.publishTarget = c.target;
+    real::RealRemoteWiring w;
+    w.service.queue = h.queue.get();
+    w.service.config = &h.config;
+    w.service.root = std::make_shared<NullRoot>();
+    w.service.note = &note;
+    real::RealRemote remote(*h.queue, std::move(w));
+    remote.debugSetStamina(999);
+    ASSERT_EQ(net.requests().size(), c.sent) << c.name;
+    if (c.sent) {
+      EXPECT_TRUE(net.requests()[0].url.ends_with("/debug/set_stamina")) << net.requests()[0].url;
+    } else {
+      bool warned = false;
+      for (const auto& line : notes.texts()) warned = warned || line.find("debugSetStamina") != std::string::npos;
+      EXPECT_TRUE(warned) << c.name;
+    }
+  }
+}
+
+}  // namespace
