@@ -51,12 +51,12 @@ TEST(RecordLogForm, BackKeyEntryByNameAndByIndex) {
   EXPECT_EQ(names.toJsonText(twin, backKeyEntry()), byName);
   // The parameter of most inputs is not described yet: such an entry fails clearly.
   LogPartStruct clock = backKeyEntry();
-  clock.k = LogwayKind::Instant{SectionCommandRecord{SectionCommand::PaymentCommon{}, {-1}}};
+  clock.k = LogwayKind::Instant{SectionCommandRecord{SectionCommand::Invoke{}, {-1}}};
   try {
     (void)names.toJsonText(d, clock);
     FAIL();
   } catch (const SerialError& e) {
-    EXPECT_STREQ(e.what(), "type not registered: vavuzav.payment.PaymentCommonInput (at $.k[1].c[1])");
+    EXPECT_STREQ(e.what(), "type not registered: vavuzav.context.invokeObserver.InvokeInput (at $.k[1].c[1])");
   }
 }
 

@@ -3,7 +3,8 @@
 // integrity hash, the queue, to the loopback game server on 127.0.0.1,
 // which answers by the API table's endpoint; the answer is checked, read
 // into its typed record, its common block sent to the root entrance and the
-// outcome to the caller's entrance, in call order.
+// outcome to the caller's entrance, in call order. A failure cancels what is
+// queued behind it, so a call after an expected failure waits for it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -120,10 +121,13 @@ TEST_F(EndToEnd, QuestStartThenStoryFinishWithTheCommonBlockFirst) {
   auto finish = std::make_shared<Recorder<Finish>>(log, "finish ");
   using Quest = vavuzav::common::data::quest::id::SingleQuestIdKind;
   const Quest quest{Quest::Normal{vavuzav::common::data::quest::MainQuestCompositeId{10101}}};
+  // A failure ends the queue's turn (what is queued behind it is cancelled),
+  // so each call after one waits for it.
   remote->questStart(start, quest, 3, lang::None, false, true);
   remote->storyQuestFinish(finish, quest, 1);
+  ASSERT_TRUE(waitFor([&] { return finish->got.size() == 1; })) << ::testing::PrintToString(log);
   remote->storyQuestFinish(finish, quest, 2);
-  ASSERT_TRUE(waitFor([&] { return finish->got.size() == 2; }));
+  ASSERT_TRUE(waitFor([&] { return finish->got.size() == 2; })) << ::testing::PrintToString(log);
   EXPECT_EQ(log, (std::vector<std::string>{"root NewsInterruptFlag", "root ReceiveCommonResponse", "start Finished",
                                            "finish OutOfPeriodError", "root NewsInterruptFlag",
                                            "root ReceiveCommonResponse", "finish Finished"}));
@@ -154,12 +158,13 @@ TEST_F(EndToEnd, GachaDrawGivesTheDrawnCharacters) {
          {{1351, ValueTree::object()},
           {1, ValueTree::object({{"draw", ValueTree::array({ValueTree::object({{"character_id", ValueTree::integer(100005)},
                                                                                {"entry_count", ValueTree::integer(1)},
-                                                                               {"movie_id", ValueTree::integer(2)},
+                                                                               {"movie_id", ValueTree::text("movie-2")},
                                                                                {"seed", ValueTree::integer(99)}})})}})}});
   auto out = std::make_shared<Recorder<Out>>(log, "gacha ");
   remote->gachaExec(out, 30001, 1, 2);
+  ASSERT_TRUE(waitFor([&] { return out->got.size() == 1; })) << ::testing::PrintToString(log);
   remote->gachaExec(out, 30001, 1, 2);
-  ASSERT_TRUE(waitFor([&] { return out->got.size() == 2; }));
+  ASSERT_TRUE(waitFor([&] { return out->got.size() == 2; })) << ::testing::PrintToString(log);
   EXPECT_EQ(log, (std::vector<std::string>{"gacha GachaInvalidPeriodError", "root NewsInterruptFlag",
                                            "root ReceiveCommonResponse", "gacha GachaExec"}));
   const auto* exec = out->got[1].getIf<Out::GachaExec>();
@@ -176,8 +181,10 @@ TEST_F(EndToEnd, ShopPurchaseAnswersItsPeriodErrorsAsOutcomes) {
   auto out = std::make_shared<Recorder<Out>>(log, "shop ");
   using Product = vavuzav::common::data::shop::ProductIdKind;
   const Product product{Product::GeneralShopProduct{vavuzav::master::generated::GeneralShopProductId{7}}};
-  for (int i = 0; i < 3; ++i) remote->shopBuy(out, product, 5);
-  ASSERT_TRUE(waitFor([&] { return out->got.size() == 3; }));
+  for (std::size_t i = 0; i < 3; ++i) {
+    remote->shopBuy(out, product, 5);
+    ASSERT_TRUE(waitFor([&] { return out->got.size() == i + 1; })) << ::testing::PrintToString(log);
+  }
   EXPECT_EQ(log, (std::vector<std::string>{"shop ShopPeriodError", "shop ShopStepOverDay", "root NewsInterruptFlag",
                                            "root ReceiveCommonResponse", "shop Finished"}));
   const auto* bought = out->got[2].getIf<Out::Finished>();
@@ -194,7 +201,7 @@ TEST_F(EndToEnd, MailReadAndAFailureNoOperationAnswersGoesToTheRoot) {
   auto out = std::make_shared<Recorder<Out>>(log, "mail ");
   remote->mailReceive(out, 8001);
   remote->mailReceive(out, 8002);
-  ASSERT_TRUE(waitFor([&] { return log.size() == 4; }));
+  ASSERT_TRUE(waitFor([&] { return log.size() == 4; })) << ::testing::PrintToString(log);
   EXPECT_EQ(log, (std::vector<std::string>{"root NewsInterruptFlag", "root ReceiveCommonResponse", "mail ReceiveFinished",
                                            "root RemoteCommon"}));
   const auto* read = out->got[0].getIf<Out::ReceiveFinished>();
@@ -211,8 +218,9 @@ TEST_F(EndToEnd, ProfileRenameRefusedByTheWordFilterThenAccepted) {
   script("profile/rename", {{207, ValueTree::object()}, {1, ValueTree::object()}});
   auto out = std::make_shared<Recorder<Out>>(log, "rename ");
   remote->profileRename(out, "坏名字");
+  ASSERT_TRUE(waitFor([&] { return out->got.size() == 1; })) << ::testing::PrintToString(log);
   remote->profileRename(out, "Mira");
-  ASSERT_TRUE(waitFor([&] { return out->got.size() == 2; }));
+  ASSERT_TRUE(waitFor([&] { return out->got.size() == 2; })) << ::testing::PrintToString(log);
   EXPECT_EQ(log, (std::vector<std::string>{"rename NgWordError", "root NewsInterruptFlag", "root ReceiveCommonResponse",
                                            "rename Finished"}));
   EXPECT_EQ(std::get<0>(out->got[0].getIf<Out::NgWordError>()->tie()), "坏名字");
