@@ -149,6 +149,10 @@ class Union {
       table[index_](buf_, o.buf_);
       return *this;
     }
+    if (o.index_ == kNpos) {
+      reset();
+      return *this;
+    }
     Union copy(o);  // a throwing copy leaves *this as it was
     return *this = std::move(copy);
   }

@@ -23,6 +23,7 @@
 #include <type_traits>
 
 #include "lang/Int.hpp"
+#include "lang/TypeName.hpp"
 #include "vavuzav/context/input/HookEntrance.hpp"
 #include "vavuzav/context/remote/PlayerIdMode.hpp"
 #include "vavuzav/context/remote/RemoteServiceBase.hpp"
@@ -74,7 +75,7 @@ class RealRemoteService : public RemoteServiceBase {
   template <class T>
   T readData(const ResponseData& response) const {
     const registry::ValueTree* data = response.rawData.member("data");
-    return replyReader_.readValue<T>(*descriptor(T::kTypeName), data && !data->isNull() ? *data : emptyObject());
+    return replyReader_.readValue<T>(*descriptor(lang::typeNameOf<T>), data && !data->isNull() ? *data : emptyObject());
   }
   // One member of `data` read with the server reply rules, the path
   // "data.<name>" in its messages.
@@ -92,7 +93,7 @@ class RealRemoteService : public RemoteServiceBase {
     } else {
       auto s = registry::SerializerSettings::serverReply();
       s.rootPath = "data." + std::string(name);
-      return registry::TypedSerializer(s).readValue<T>(*descriptor(T::kTypeName), x);
+      return registry::TypedSerializer(s).readValue<T>(*descriptor(lang::typeNameOf<T>), x);
     }
   }
 
