@@ -1,35 +1,156 @@
 #include "vavuzav/context/Logic.hpp"
 
+#include <utility>
 #include <vector>
 
-#include "jp/tenu/util/Note.hpp"
+#include "lang/Show.hpp"
+#include "vavuzav/NoteTag.hpp"
+#include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
+#include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/context/LogicReadyInput.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/logic/ChangingDateAvailability.hpp"
+#include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context {
 
+namespace {
+using common::data::scene::ChangeSceneNextKind;
+using common::data::scene::SceneKind;
+}  // namespace
+
 Logic::Logic(bool showsDebugGuide)
-    : showsDebugGuide_(showsDebugGuide), logicStatus_(std::make_shared<reproduce::LogicStatus>()) {}
+    : showsDebugGuide_(showsDebugGuide),
+      logicStatus_(std::make_shared<reproduce::LogicStatus>()),
+      cancelNote_({NoteTag::CancelInput}),
+      newsNote_({NoteTag::News}) {
+  globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_);
+  gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) {
+    tool.bookChild(globalLogic_);
+    tool.diffuse<Logic>(std::static_pointer_cast<Logic>(shared_from_this()));
+    tool.diffuse<reproduce::LogicStatus>(logicStatus_);
+    tool.diffuse<global::GlobalLogic>(globalLogic_);
+  });
+}
 
-void Logic::start(const reproduce::SnapshotImpl& snapshot, lang::Int logType) { hook->logicSnapshot(snapshot, logType); }
+void Logic::start(const reproduce::SnapshotImpl& snapshot, lang::Int logType) {
+  changeState(std::make_shared<logic::LogicInitialize>(*this), nullptr);
+  hook->logicSnapshot(snapshot, logType);
+}
 
-void Logic::update() { ++steps_; }
+void Logic::snapshotEvent(const reproduce::SnapshotKind& kind, lang::Int logType) {
+  hook->logicSnapshot(reproduce::SnapshotImpl{kind, logicStatus_}, logType);
+}
+
+void Logic::update() {
+  ++steps_;
+  if (state_) state_->sceneUpdate();
+  // The logic's time advances from the first time input on.
+  if (logicStatus_->currentTime.isSome()) gear.absorb<clock::ClockForLogic>()->update(logicStatus_->currentTime.get());
+}
 
 bool Logic::isApplicationActive() const { return applicationActive_; }
 
 void Logic::checkUserOperations(bool) {}
 
-void Logic::notifyEvent(const SectionCommandRecord&, const lang::SourcePos&) { ++events_; }
+// ---------------------------------------------------------------------------
+// Snapshots
 
 void Logic::setSnapshot(const reproduce::SnapshotImpl& snapshot, const lang::SourcePos&) {
   snapshot_ = std::make_shared<reproduce::SnapshotImpl>(snapshot);
-  if (snapshot.logicStatus) *logicStatus_ = *snapshot.logicStatus;
-  // The errors of a soft restart, shown as the error dialog (headless: one
-  // warning line each).
-  if (!logicStatus_->errorMessage.empty()) {
-    jp::tenu::util::Note note(std::vector<jp::tenu::util::NoteCategory>{});
-    for (const auto& e : logicStatus_->errorMessage) note.warning("error dialog: " + e.code + " " + e.internalMessage);
+  if (snapshot.logicStatus == logicStatus_) {
+    startSnapshot(snapshot.kind);
+    return;
   }
+  if (snapshot.logicStatus) *logicStatus_ = *snapshot.logicStatus;
+  if (snapshot.kind.is<reproduce::SnapshotKind::Initialize>()) {
+    startSnapshot(snapshot.kind);
+  } else if (!snapshot.kind.is<reproduce::SnapshotKind::Blank>()) {
+    // Scene and ChangeScene: the scene starts once the loadings are done.
+    snapshotTarget_ = lang::Some(snapshot.kind);
+    startInitialLoad();
+  }
+}
+
+void Logic::startSnapshot(const reproduce::SnapshotKind& kind) {
+  snapshotTarget_ = lang::None;
   hook->finishSnapshotSetup();
+  hook->dispatcher()->ready(SectionCommand::LogicReady{LogicReadyInput::Snapshot});
+  if (kind.is<reproduce::SnapshotKind::Initialize>()) {
+    changeState(std::make_shared<logic::SplashScene>(*this), nullptr);
+  } else if (const auto* s = kind.getIf<reproduce::SnapshotKind::Scene>()) {
+    state_->internalChangeScene(ChangeSceneNextKind::Scene{s->value});
+  } else if (const auto* c = kind.getIf<reproduce::SnapshotKind::ChangeScene>()) {
+    state_->internalChangeScene(c->value);
+  }
+  // The errors of a soft restart reach the player here.
+  if (!logicStatus_->errorMessage.empty()) {
+    std::string text;
+    for (const auto& e : logicStatus_->errorMessage) {
+      if (!text.empty()) text += "\n";
+      text += e.code;
+      if (devConfig->showInternalErrorMessage) text += " " + e.internalMessage;
+    }
+    auto error = std::make_shared<common::error::DisplayableError>(text, text);
+    state_->openErrorDialog(error, [status = logicStatus_] { status->errorMessage.clear(); });
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Scenes
+
+logic::ILogicScenePtr Logic::createScene(const SceneKind& kind) {
+  return std::make_shared<logic::LogicScene>(*this, std::make_shared<const SceneKind>(kind),
+                                             std::string(SceneKind::kConstructors[kind.index()]));
+}
+
+void Logic::disposeOldState() {
+  if (!oldState_) return;
+  auto old = std::move(oldState_);
+  oldState_ = nullptr;
+  gear.removeChild(*old);
+}
+
+void Logic::changeState(const logic::ILogicScenePtr& scene, const SceneKind* /*fallbackKind*/) {
+  disposeOldState();
+  const std::string from = state_ ? state_->sceneName() : std::string("none");
+  if (state_) {
+    // The socket contacts hear of the scene left once they are built.
+    state_->completeLeaveWait();
+    state_->disableHookDispatchers();
+    oldState_ = state_;
+  }
+  state_ = scene;
+  gear.addChild(scene);
+  jp::tenu::util::Note({NoteTag::Scene}).log("scene change: " + from + " -> " + scene->sceneName());
+  changeStateDispatcher_.execute();
+}
+
+// ---------------------------------------------------------------------------
+// The day
+
+lang::Int Logic::getChangingDateAvailability() {
+  return logic::ChangingDateAvailability::of(globalLogic_->isDuringTutorial(), state_ && state_->isMainLoop(),
+                                             state_ ? state_->sceneKind() : nullptr);
+}
+
+void Logic::openDateChangedDialog(common::time::AppTime before, common::time::AppTime after) {
+  auto error = std::make_shared<common::error::DisplayableError>(
+      globalLogic_->uiString("change_date_dialog_message"),
+      "隔天(" + global::GlobalLogic::serverZoneText(before) + " → " + global::GlobalLogic::serverZoneText(after) + ")");
+  state_->openErrorDialog(error, [this] { state_->gotoTitleScene(); });
+}
+
+void Logic::changeDateIfRequired(const std::function<void()>& continuation) {
+  if (logicStatus_->requiredChangingDate.isSome()) {
+    const auto pending = logicStatus_->requiredChangingDate.get();
+    logicStatus_->requiredChangingDate = lang::None;
+    openDateChangedDialog(pending.before, pending.after);
+    return;
+  }
+  continuation();
 }
 
 }  // namespace vavuzav::context

@@ -169,6 +169,10 @@ void Top::prepareRelation() {
   to(localStore_).otherDiffuse<HookForSection>(hook_);
   to(backButton_).otherDiffuse<HookForSection>(hook_);
   to(logic_).otherDiffuse<localStore::LocalStoreForLogic>(localStore_);
+  to(logic_).otherDiffuse<loading::LoadingSectionForLogic>(loading_);
+  to(logic_).otherDiffuse<SoundSectionForLogic>(sound_);
+  to(logic_).otherDiffuse<crash::CrashUtil>(crashUtil_);
+  to(logic_).otherDiffuse<clock::ClockForLogic>(clock_);
   to(hook_).otherDiffuseWithKey<reproduce::AdvancedReproduce>(reproduce_, TopDiffuseKey::ReproduceKey);
   to(hook_).otherDiffuse<crash::CrashUtil>(crashUtil_);
   to(reproduce_).otherDiffuse<jp::tenu::kabo::reproduce::HookForReproduce>(hook_);

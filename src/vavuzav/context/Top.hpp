@@ -30,6 +30,7 @@
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/standin/StandInCrashUtil.hpp"
 #include "vavuzav/context/standin/StandInRemote.hpp"
+#include "vavuzav/context/standin/StandInLoading.hpp"
 #include "vavuzav/context/standin/StandInSection.hpp"
 #include "vavuzav/context/standin/StandInView.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
@@ -138,7 +139,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<standin::StandInSection> restore_;
   std::shared_ptr<standin::StandInView> view_;
   std::shared_ptr<standin::ProductionSoundSection> sound_;
-  std::shared_ptr<standin::StandInSection> loading_;
+  std::shared_ptr<standin::ProductionLoading> loading_;
   std::shared_ptr<standin::StandInSection> activity_;
   std::shared_ptr<localStore::LocalStore> localStore_;
   std::shared_ptr<standin::Clock> clock_;

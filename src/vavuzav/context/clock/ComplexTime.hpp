@@ -3,9 +3,12 @@
 // how far it has run since, in milliseconds. The application time game rules
 // read is their sum. Held in the logic status (so in snapshots); each logic
 // step advances it by one step of 1000/60 ms.
+#include <array>
+#include <string>
 #include <string_view>
 #include <tuple>
 
+#include "lang/Show.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 
 namespace vavuzav::context::clock {
@@ -27,6 +30,9 @@ class ComplexTime {
   void update() { elapsedTime += kStepMs; }
 
   auto tie() const { return std::tie(serverTime, elapsedTime); }
+  std::string toString() const {
+    return lang::showFields(std::array<std::string_view, 2>{"serverTime", "elapsedTime"}, tie());
+  }
   bool operator==(const ComplexTime&) const = default;
 };
 

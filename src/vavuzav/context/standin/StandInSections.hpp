@@ -9,7 +9,6 @@ namespace vavuzav::context::standin {
 VZ_STAND_IN_SECTION(ScreenSizeSection);
 VZ_STAND_IN_SECTION(DownloadedCache);
 VZ_STAND_IN_SECTION(Restore);
-VZ_STAND_IN_SECTION(ProductionLoading);
 VZ_STAND_IN_SECTION(Activity);
 VZ_STAND_IN_SECTION(Achievement);
 VZ_STAND_IN_SECTION(DummySettingsAndPreferences);

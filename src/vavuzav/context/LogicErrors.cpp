@@ -1,0 +1,50 @@
+// The root logic's answers to failures reported by the sections, to the
+// clock's inputs, and the day change.
+#include "lang/Show.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/crash/CrashUtil.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
+
+namespace vavuzav::context {
+
+void Logic::remoteCommonInput(const SectionCommandRecord& record) {
+  const auto& error = record.c.as<SectionCommand::RemoteCommon>().value.as<remote::RemoteCommonInput::Error>().value;
+  gear.absorb<crash::CrashUtil>()->saveServerError(error);
+  // The co-op invitation system is not built: nothing pauses it.
+  using Kind = remote::RemoteErrorKind;
+  if (const auto* version = error->kind.getIf<Kind::ApplicationVersionError>()) {
+    state_->openApplicationVersionErrorDialog(version->value);
+  } else if (const auto* maintenance = error->kind.getIf<Kind::PreparationMaintenanceError>()) {
+    state_->openPreparationMaintenanceErrorDialog(maintenance->value);
+  } else if (error->kind.is<Kind::TakeOverOldAccessError>()) {
+    state_->openTakeOverOldAccessErrorDialog(error);
+  } else {
+    state_->openErrorDialog(error, [this] { state_->gotoTitleScene(); });
+  }
+}
+
+void Logic::timeInput(const SectionCommandRecord& record) {
+  auto& status = *logicStatus_;
+  using In = clock::ClockInput;
+  const auto& in = record.c.as<SectionCommand::Clock>().value;
+  if (const auto* init = in.getIf<In::Initialize>()) {
+    status.currentTime = lang::Some(clock::ComplexTime(init->serverTime, init->clockTime));
+    status.isServerTimeVerifying = false;
+  } else if (const auto* update = in.getIf<In::UpdateTime>()) {
+    if (status.currentTime.isSome()) status.currentTime.get().elapsedTime = update->clockTime;
+  } else if (in.is<In::VerifyTime>()) {
+    // The server client's header request is not wired to the root logic
+    // yet: the next reply of any request brings the time.
+    if (globalLogic_->hasLoaded()) cancelNote_.log("VerifyTime: waiting for the next server reply");
+  } else if (const auto* change = in.getIf<In::ChangeDate>()) {
+    openDateChangedDialog(change->before, change->after);
+  } else if (const auto* require = in.getIf<In::RequireChangeDate>()) {
+    // A later pair replaces an earlier one.
+    status.requiredChangingDate = lang::Some(clock::ChangingDateInfo{require->before, require->after});
+  } else if (in.is<In::SetStatusServerTimeVerifying>()) {
+    status.isServerTimeVerifying = true;
+  }
+}
+
+}  // namespace vavuzav::context

@@ -1,0 +1,167 @@
+// The root logic's inputs: while a snapshot is prepared only its loadings'
+// inputs act; otherwise the global inputs are handled here by their
+// constructor and every other one goes to the current scene unchanged.
+#include <algorithm>
+#include <string_view>
+
+#include "lang/Show.hpp"
+#include "vavuzav/common/data/scene/ChangeSceneBackKind.hpp"
+#include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/TopForLogic.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace vavuzav::context {
+
+namespace {
+
+// A constructor's index, checked against the enumeration when compiled.
+constexpr std::size_t input(std::string_view name) {
+  const auto& names = SectionCommand::kConstructors;
+  const auto* it = std::find(names.begin(), names.end(), name);
+  if (it == names.end()) throw "not a constructor of SectionCommand";
+  return static_cast<std::size_t>(it - names.begin());
+}
+
+constexpr std::size_t kLogicReady = input("LogicReady");
+constexpr std::size_t kPaymentCommon = input("PaymentCommon");
+constexpr std::size_t kFileNotFound = input("FileNotFound");
+constexpr std::size_t kRemoteCommon = input("RemoteCommon");
+constexpr std::size_t kStoreCommonToastResponse = input("StoreCommonToastResponse");
+constexpr std::size_t kNewsInterruptFlag = input("NewsInterruptFlag");
+constexpr std::size_t kFpsMeasuring = input("FpsMeasuring");
+constexpr std::size_t kBatteryMeasuring = input("BatteryMeasuring");
+constexpr std::size_t kLocalStoreLoad = input("LocalStoreLoad");
+constexpr std::size_t kClock = input("Clock");
+constexpr std::size_t kBattery = input("Battery");
+constexpr std::size_t kGlobalLoading = input("GlobalLoading");
+constexpr std::size_t kInitialLoading = input("InitialLoading");
+static_assert(kLogicReady == 0 && kFileNotFound == 19 && kRemoteCommon == 22 && kLocalStoreLoad == 119 &&
+                  kClock == 121 && kBattery == 128,
+              "the input indexes the stored logs depend on");
+
+}  // namespace
+
+void Logic::notifyEvent(const SectionCommandRecord& record, const lang::SourcePos&) {
+  ++events_;
+  if (snapshotTarget_.isSome()) {
+    const std::size_t i = record.c.index();
+    if (i == kInitialLoading || i == kGlobalLoading) {
+      prepareSnapshotInput(record);
+    } else {
+      cancelNote_.log("スナップショットの準備中に無関係な入力" + lang::show(record.c) + "を受取りました");
+    }
+    return;
+  }
+  handleInput(record);
+}
+
+void Logic::handleInput(const SectionCommandRecord& record) {
+  const auto& c = record.c;
+  auto& status = *logicStatus_;
+  switch (c.index()) {
+    case kLogicReady:
+      return;
+    case kPaymentCommon:
+      return paymentCommonInput(record);
+    case kFileNotFound:
+      return fileNotFoundInput(record);
+    case kRemoteCommon:
+      return remoteCommonInput(record);
+    case kStoreCommonToastResponse:
+      status.unprocessedCommonToastResponseList.push_back(c.as<SectionCommand::StoreCommonToastResponse>().value);
+      return;
+    case kNewsInterruptFlag: {
+      const auto& flag = c.as<SectionCommand::NewsInterruptFlag>().value.as<::vavuzav::remote::news::NewsInterruptInput::SetFlag>().value;
+      if (flag.isSome()) {
+        newsNote_.log("お知らせ割り込み遷移フラグがセットされました 種類: " + lang::show(flag.get()));
+        status.newsInterruptFlag = flag;
+      }
+      return;
+    }
+    case kFpsMeasuring:
+    case kBatteryMeasuring:
+      return measuringInput(record);
+    case kLocalStoreLoad:
+      return localStoreLoadInput(record);
+    case kClock:
+      return timeInput(record);
+    case kBattery: {
+      const auto& info = c.as<SectionCommand::Battery>().value.as<battery::BatteryInput::UpdateBatteryInfo>();
+      status.batteryLevel = info.level;
+      status.batteryState = info.state;
+      return;
+    }
+    default:
+      if (state_) state_->notifyEvent(record);
+      return;
+  }
+}
+
+void Logic::measuringInput(const SectionCommandRecord& record) {
+  auto& status = *logicStatus_;
+  auto top = gear.absorb<TopForLogic>();
+  using Fps = debug::fpsCounter::FpsMeasuringState;
+  using Battery = debug::batteryCounter::BatteryMeasuringState;
+  if (const auto* fps = record.c.getIf<SectionCommand::FpsMeasuring>()) {
+    if (const auto* start = fps->value.getIf<debug::fpsCounter::FpsMeasuringInput::Start>()) {
+      // At most one run per status.
+      if (status.fpsMeasuringState != Fps::None) return;
+      status.fpsMeasuringState = Fps::Measuring;
+      top->startFpsMeasuring(start->name);
+    } else if (status.fpsMeasuringState == Fps::Measuring) {
+      status.fpsMeasuringState = Fps::Finished;
+      top->stopFpsMeasuring();
+    }
+    return;
+  }
+  const auto& battery = record.c.as<SectionCommand::BatteryMeasuring>().value;
+  if (const auto* start = battery.getIf<debug::batteryCounter::BatteryMeasuringInput::Start>()) {
+    // A finished run may start again.
+    if (status.batteryMeasuringState == Battery::Measuring) return;
+    status.batteryMeasuringState = Battery::Measuring;
+    top->startBatteryMeasuring(start->tag, start->volume);
+  } else if (status.batteryMeasuringState == Battery::Measuring) {
+    status.batteryMeasuringState = Battery::Finished;
+    top->stopBatteryMeasuring();
+  }
+}
+
+void Logic::localStoreLoadInput(const SectionCommandRecord& record) {
+  auto& status = *logicStatus_;
+  const auto& in = record.c.as<SectionCommand::LocalStoreLoad>().value;
+  using In = localStore::LocalStoreLoadInput;
+  if (const auto* option = in.getIf<In::ApplicationOptionLoaded>()) {
+    const auto& s = option->option.sound;
+    sound->changeGlobalVolume(s.bgmVolume, s.soundEffectVolume, s.voiceVolume);
+    status.applicationOption = lang::Some(option->option);
+    // Only ever set, never cleared, for the rest of the run.
+    if (option->broken) status.isStoreDataBroken = true;
+  } else if (const auto* misc = in.getIf<In::MiscDataLoaded>()) {
+    status.miscData = lang::Some(misc->miscData);
+    if (misc->broken) status.isStoreDataBroken = true;
+  }
+}
+
+void Logic::paymentCommonInput(const SectionCommandRecord& record) {
+  const auto& reason = record.c.as<SectionCommand::PaymentCommon>().value.as<payment::PaymentCommonInput::Error>().value;
+  // A store that cannot sell marks purchases unsupported; other failures
+  // leave the status as it is.
+  if (reason.is<payment::PlatformPurchaseFailureReason::PurchaseUnsupported>())
+    logicStatus_->paymentStatus = lang::Some(payment::PaymentStatus{payment::PaymentStatus::Unsupported{}});
+  state_->openPurchaseFailureDialog(reason, [this](lang::Int) { state_->gotoTitleScene(); });
+}
+
+void Logic::fileNotFoundInput(const SectionCommandRecord& record) {
+  const auto& path = record.c.as<SectionCommand::FileNotFound>().value.as<asset::FileNotFoundInput::Error>().path;
+  if (globalLogic_->needsDownloadAsset()) {
+    state_->changeSceneWithLoading(common::data::scene::LoadingTaskKind::AssetSufficiencyCheckLoading{path},
+                                   common::data::scene::ChangeSceneBackKind::Empty{});
+    return;
+  }
+  throw error::ClientError(8102, "尝试在下载前通过 " + path + "打开资料，未能找到");
+}
+
+}  // namespace vavuzav::context

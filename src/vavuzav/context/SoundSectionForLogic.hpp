@@ -1,0 +1,15 @@
+#pragma once
+// The sound section as the root logic sees it.
+#include <string_view>
+
+namespace vavuzav::context {
+
+class SoundSectionForLogic {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.SoundSectionForLogic";
+  virtual ~SoundSectionForLogic() = default;
+  // The stored options' volumes, each 0 to 1.
+  virtual void changeGlobalVolume(double bgm, double soundEffect, double voice) = 0;
+};
+
+}  // namespace vavuzav::context

@@ -1,0 +1,136 @@
+#include "vavuzav/context/global/GlobalLogic.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "vavuzav/common/math/Tolerant.hpp"
+#include "vavuzav/common/time/JapanStandardTimeString.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/ui/component/toast/ToastKind.hpp"
+
+namespace vavuzav::context::global {
+
+namespace {
+
+using common::data::mission::id::MissionRewardIdKind;
+
+// The mission tools' sort key: the reward id, shifted by category.
+double sortKey(const MissionRewardIdKind& id) {
+  return id.visit([&](const auto& p) -> double {
+    using P = std::decay_t<decltype(p)>;
+    const double v = p.value.value;
+    if constexpr (std::is_same_v<P, MissionRewardIdKind::Daily>) return v;
+    if constexpr (std::is_same_v<P, MissionRewardIdKind::Event>) return v + 100000000.0;
+    if constexpr (std::is_same_v<P, MissionRewardIdKind::Regular>) return v + 200000000.0;
+    if constexpr (std::is_same_v<P, MissionRewardIdKind::CollectItemEvent>) return v + 300000000.0;
+    return v + 400000000.0;  // Degree: the title rewards
+  });
+}
+
+lang::Int rewardId(const MissionRewardIdKind& id) {
+  return id.visit([](const auto& p) -> lang::Int { return p.value.value; });
+}
+
+}  // namespace
+
+GlobalLogic::GlobalLogic(std::shared_ptr<reproduce::LogicStatus> logicStatus) : logicStatus_(std::move(logicStatus)) {}
+
+// --- Time
+
+common::time::AppTime GlobalLogic::getTime() {
+  if (logicStatus_->currentTime.isNone()) throw error::ClientError(2025, "无法获取应用内时刻表");
+  return logicStatus_->currentTime.get().getAppTime();
+}
+
+lang::Option<common::time::AppTime> GlobalLogic::getOptionTime() {
+  if (logicStatus_->currentTime.isNone()) return lang::None;
+  return lang::Some(logicStatus_->currentTime.get().getAppTime());
+}
+
+double GlobalLogic::getElapsedTime() {
+  if (logicStatus_->currentTime.isNone()) return std::numeric_limits<double>::quiet_NaN();
+  return logicStatus_->currentTime.get().elapsedTime;
+}
+
+// --- Status tests
+
+bool GlobalLogic::isApplicationActive() const { return logicStatus_->isApplicationActive; }
+
+bool GlobalLogic::hasLoaded() const { return logicStatus_->loadedData.isSome(); }
+
+bool GlobalLogic::needsDownloadAsset() const {
+  if (config::core::DevConfig::isFullPackage) return false;
+  // The preloader's thread-load mode is off in this build.
+  if (devConfig->tutorialBundleKind.is<config::kind::TutorialBundleKind::Android>()) return hasLoaded();
+  return !isBeforeTutorialDownload();
+}
+
+// --- Stored records
+
+MiscDataLogic GlobalLogic::getMiscData() {
+  if (logicStatus_->miscData.isNone()) throw error::ClientError(6501, "非重要繁杂信息尚未加载。");
+  return MiscDataLogic(logicStatus_->miscData.get(), localStore.get().get());
+}
+
+common::data::localStore::StoredApplicationOptionData& GlobalLogic::getApplicationOption() {
+  if (logicStatus_->applicationOption.isNone()) throw error::ClientError(6503, "应用设定尚未加载。");
+  return logicStatus_->applicationOption.get();
+}
+
+// --- Screen
+
+common::geom::Rectangle GlobalLogic::getMaxRect() const {
+  const double h = logicStatus_->screenHorizontalMargin;
+  const double v = logicStatus_->screenVerticalMargin;
+  return {-h, -v, kDesignWidth + 2 * h, kDesignHeight + 2 * v};
+}
+
+common::geom::Rectangle GlobalLogic::getSafeArea() const {
+  const double h = logicStatus_->screenHorizontalMargin;
+  const double v = logicStatus_->screenVerticalMargin;
+  const double t = logicStatus_->safeAreaTopMargin;
+  const double b = logicStatus_->safeAreaBottomMargin;
+  return {-h, -v + t, kDesignWidth + 2 * h, kDesignHeight + 2 * v - (t + b)};
+}
+
+// --- Toasts
+
+void GlobalLogic::queueToast(const ui::component::toast::ToastKind& toast) {
+  logicStatus_->toastLogic.queue.push_back(toast);
+}
+void GlobalLogic::pauseToast() { logicStatus_->toastLogic.isPause = true; }
+void GlobalLogic::unpauseToast() { logicStatus_->toastLogic.isPause = false; }
+void GlobalLogic::clearToast() { logicStatus_->toastLogic.queue.clear(); }
+
+void GlobalLogic::applyMissionToToast(std::vector<MissionRewardIdKind> ids, MissionToastSource& source) {
+  std::stable_sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return sortKey(a) < sortKey(b); });
+  const auto titles = std::count_if(ids.begin(), ids.end(), [](const auto& id) { return id.template is<MissionRewardIdKind::Degree>(); });
+  lang::Option<MissionRewardIdKind> gathered;
+  if (titles >= 10) {
+    gathered = lang::Some(*std::find_if(ids.begin(), ids.end(), [](const auto& id) { return id.template is<MissionRewardIdKind::Degree>(); }));
+    std::erase_if(ids, [](const auto& id) { return id.template is<MissionRewardIdKind::Degree>(); });
+  }
+  using Toast = ui::component::toast::ToastKind;
+  for (const auto& id : ids) {
+    const lang::Int reward = rewardId(id);
+    const lang::Int mission = common::math::tolerantFloor(reward / 1000.0);
+    auto t = source.stageToast(id, mission, reward - mission * 1000);
+    queueToast(Toast::Mission{std::move(t.thumbnail), std::move(t.title), std::move(t.message), t.holdsCharacter});
+  }
+  if (gathered.isSome()) {
+    const lang::Int reward = rewardId(gathered.get());
+    const lang::Int mission = common::math::tolerantFloor(reward / 1000.0);
+    auto t = source.stageToast(gathered.get(), mission, reward - mission * 1000);
+    queueToast(Toast::Mission{std::move(t.thumbnail), std::string(),
+                              source.gatheredTitleMessage(static_cast<lang::Int>(titles)), false});
+  }
+}
+
+std::string GlobalLogic::serverZoneText(common::time::AppTime t) {
+  return common::time::AppTime::toJapanStandardTimeString(t).value;
+}
+
+}  // namespace vavuzav::context::global

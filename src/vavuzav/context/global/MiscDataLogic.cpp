@@ -1,0 +1,38 @@
+#include "vavuzav/context/global/MiscDataLogic.hpp"
+
+#include <algorithm>
+
+namespace vavuzav::context::global {
+
+void MiscDataLogic::setTowerDungeonResetData(
+    const std::vector<common::data::localStore::StoredTowerDungeonEventResetData>& list) {
+  auto& event = record_.event;
+  bool changed = false;
+  for (const auto& reset : list) {
+    std::erase(event.towerDungeonPlayedFirstProgressAnimation, reset.eventId);
+    auto it = std::find_if(event.towerDungeonEventReset.begin(), event.towerDungeonEventReset.end(),
+                           [&](const auto& r) { return r.eventId == reset.eventId; });
+    if (it == event.towerDungeonEventReset.end()) {
+      event.towerDungeonEventReset.push_back(reset);
+      changed = true;
+    } else if (it->resetMonth != reset.resetMonth || !(it->resetStatus == reset.resetStatus)) {
+      it->resetMonth = reset.resetMonth;
+      it->resetStatus = reset.resetStatus;
+      changed = true;
+    }
+  }
+  if (changed) save();
+}
+
+lang::Int MiscDataLogic::getAutoSpeedLevel(const std::string& questKey) const {
+  const auto& quests = record_.quest.quests;
+  if (!quests.has_value()) return 1;
+  auto it = quests->find(questKey);
+  return it == quests->end() ? 1 : it->second.auto_.value;
+}
+
+void MiscDataLogic::save() {
+  if (store_ != nullptr) store_->saveMiscData(record_);
+}
+
+}  // namespace vavuzav::context::global

@@ -1,0 +1,95 @@
+#pragma once
+// The scene the root logic runs while the scene's own logic is not built:
+// it knows its kind, changes to the scene a change names, keeps every input
+// it is handed and every dialog opened on it (the first open one on top),
+// and runs a dialog's close action when the dialog is closed. Each dialog
+// is also written to the log ("dialog: <kind> <message>").
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "jp/tenu/util/Note.hpp"
+#include "vavuzav/context/logic/ILogicScene.hpp"
+#include "vavuzav/context/logic/LogicSceneHost.hpp"
+
+namespace vavuzav::context::logic {
+
+class LogicScene : public ILogicScene {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.logic.LogicScene";
+
+  struct OpenDialog {
+    std::string kind;
+    std::string message;
+    std::function<void()> onClose;
+  };
+
+  // `kind` null: a scene without a kind, named `name`.
+  LogicScene(LogicSceneHost& host, std::shared_ptr<const common::data::scene::SceneKind> kind, std::string name);
+
+  const common::data::scene::SceneKind* sceneKind() const override { return kind_.get(); }
+  std::string sceneName() const override { return name_; }
+  void internalChangeScene(const common::data::scene::ChangeSceneNextKind& next) override;
+  void sceneUpdate() override { ++steps_; }
+  void notifyEvent(const SectionCommandRecord& record) override { inputs_.push_back(record); }
+  void refreshShownData() override { ++refreshes_; }
+  bool isMainLoop() const override { return mainLoop_; }
+  void completeLeaveWait() override { leaveCompleted_ = true; }
+  void disableHookDispatchers() override { dispatchersDisabled_ = true; }
+  void openErrorDialog(std::shared_ptr<const common::error::DisplayableError> error, CloseAction onClose) override;
+  void openPurchaseFailureDialog(const payment::PlatformPurchaseFailureReason& reason,
+                                 std::function<void(lang::Int)> onClose) override;
+  void openApplicationVersionErrorDialog(const remote::ApplicationVersionErrorResponse& response) override;
+  void openPreparationMaintenanceErrorDialog(const remote::PreparationMaintenanceErrorResponse& response) override;
+  void openTakeOverOldAccessErrorDialog(const std::shared_ptr<remote::RemoteError>& error) override;
+  void gotoTitleScene() override;
+  void changeSceneWithLoading(const common::data::scene::LoadingTaskKind& task,
+                              const common::data::scene::ChangeSceneBackKind& back) override;
+
+  // Opens a dialog of a kind with its message and close action.
+  void openDialog(std::string kind, std::string message, std::function<void()> onClose);
+  // Closes the oldest open dialog and runs its close action; false when
+  // none is open.
+  bool closeDialog();
+
+  const std::vector<OpenDialog>& dialogs() const noexcept { return dialogs_; }
+  const std::vector<SectionCommandRecord>& inputs() const noexcept { return inputs_; }
+  lang::Int steps() const noexcept { return steps_; }
+  lang::Int refreshes() const noexcept { return refreshes_; }
+  bool leaveCompleted() const noexcept { return leaveCompleted_; }
+  bool dispatchersDisabled() const noexcept { return dispatchersDisabled_; }
+  void setMainLoop(bool mainLoop) noexcept { mainLoop_ = mainLoop; }
+  std::string toString() const override { return "[" + name_ + "]"; }
+
+ protected:
+  LogicSceneHost& host_;
+
+ private:
+  jp::tenu::util::Note note_;
+  std::shared_ptr<const common::data::scene::SceneKind> kind_;
+  std::string name_;
+  std::vector<OpenDialog> dialogs_;
+  std::vector<SectionCommandRecord> inputs_;
+  lang::Int steps_ = 0;
+  lang::Int refreshes_ = 0;
+  bool mainLoop_ = true;
+  bool leaveCompleted_ = false;
+  bool dispatchersDisabled_ = false;
+};
+
+// The first scene of every start, until a snapshot is put in place.
+class LogicInitialize final : public LogicScene {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.logic.LogicInitialize";
+  explicit LogicInitialize(LogicSceneHost& host) : LogicScene(host, nullptr, "LogicInitialize") {}
+};
+
+// The splash screen an Initialize snapshot starts with.
+class SplashScene final : public LogicScene {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.logic.SplashScene";
+  explicit SplashScene(LogicSceneHost& host) : LogicScene(host, nullptr, "SplashScene") {}
+};
+
+}  // namespace vavuzav::context::logic

@@ -1,0 +1,125 @@
+#include "vavuzav/context/global/GlobalLogic.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/ui/component/toast/ToastKind.hpp"
+
+namespace vavuzav::context::global {
+namespace {
+
+using common::data::mission::id::MissionRewardIdKind;
+using ui::component::toast::ToastKind;
+
+template <class F>
+lang::Int codeOf(F&& f) {
+  try {
+    f();
+  } catch (const error::ClientError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+// Titles each stage by its category and reward id, so the queue shows the
+// order the toasts were made in.
+class NamingSource final : public MissionToastSource {
+ public:
+  MissionStageToast stageToast(const MissionRewardIdKind& reward, lang::Int missionId, lang::Int stage) override {
+    MissionStageToast t;
+    t.title = std::string(MissionRewardIdKind::kConstructors[reward.index()]) + " " + std::to_string(missionId) + "/" +
+              std::to_string(stage);
+    return t;
+  }
+  std::string gatheredTitleMessage(lang::Int count) override { return "gathered " + std::to_string(count); }
+};
+
+std::vector<std::string> toastTitles(const reproduce::LogicStatus& status) {
+  std::vector<std::string> out;
+  for (const auto& t : status.toastLogic.queue) {
+    const auto& m = t.as<ToastKind::Mission>();
+    out.push_back(m.p1.empty() ? m.p2 : m.p1);
+  }
+  return out;
+}
+
+struct Facade {
+  std::shared_ptr<reproduce::LogicStatus> status = std::make_shared<reproduce::LogicStatus>();
+  std::shared_ptr<GlobalLogic> global = std::make_shared<GlobalLogic>(status);
+};
+
+TEST(GlobalLogicTest, WithoutARunningTimeGetTimeFailsAndTheOthersSayNone) {
+  Facade f;
+  EXPECT_EQ(codeOf([&] { f.global->getTime(); }), 2025);
+  EXPECT_TRUE(f.global->getOptionTime().isNone());
+  EXPECT_TRUE(std::isnan(f.global->getElapsedTime()));
+  f.status->currentTime = lang::Some(clock::ComplexTime(common::time::AppTime::make(1000), 250));
+  EXPECT_EQ(f.global->getTime().ms(), 1250);
+  EXPECT_EQ(f.global->getElapsedTime(), 250);
+}
+
+TEST(GlobalLogicTest, StoredRecordsMustBeLoadedFirst) {
+  Facade f;
+  EXPECT_EQ(codeOf([&] { f.global->getMiscData(); }), 6501);
+  EXPECT_EQ(codeOf([&] { f.global->getApplicationOption(); }), 6503);
+}
+
+TEST(GlobalLogicTest, ScreenRectanglesFollowTheMargins) {
+  const struct {
+    double h, v, top, bottom;
+    common::geom::Rectangle maxRect, safeArea;
+  } cases[] = {
+      {0, 0, 0, 0, {0, 0, 1080, 1920}, {0, 0, 1080, 1920}},
+      {10, 20, 30, 40, {-10, -20, 1100, 1960}, {-10, 10, 1100, 1890}},
+  };
+  for (const auto& c : cases) {
+    Facade f;
+    f.status->screenHorizontalMargin = c.h;
+    f.status->screenVerticalMargin = c.v;
+    f.status->safeAreaTopMargin = c.top;
+    f.status->safeAreaBottomMargin = c.bottom;
+    const auto m = f.global->getMaxRect();
+    const auto s = f.global->getSafeArea();
+    EXPECT_EQ((std::vector<double>{m.x, m.y, m.width, m.height}),
+              (std::vector<double>{c.maxRect.x, c.maxRect.y, c.maxRect.width, c.maxRect.height}));
+    EXPECT_EQ((std::vector<double>{s.x, s.y, s.width, s.height}),
+              (std::vector<double>{c.safeArea.x, c.safeArea.y, c.safeArea.width, c.safeArea.height}));
+  }
+}
+
+TEST(GlobalLogicTest, MissionToastsComeOutByCategoryThenIdAndTenTitlesGather) {
+  NamingSource source;
+  {
+    Facade f;
+    f.global->applyMissionToToast({MissionRewardIdKind::Degree{{5001}}, MissionRewardIdKind::CollectItemEvent{{4002}},
+                                   MissionRewardIdKind::Regular{{3001}}, MissionRewardIdKind::Event{{2001}},
+                                   MissionRewardIdKind::Daily{{1002}}, MissionRewardIdKind::Daily{{1001}}},
+                                  source);
+    EXPECT_EQ(toastTitles(*f.status), (std::vector<std::string>{"Daily 1/1", "Daily 1/2", "Event 2/1", "Regular 3/1",
+                                                                "CollectItemEvent 4/2", "Degree 5/1"}));
+  }
+  {
+    Facade f;
+    std::vector<MissionRewardIdKind> ids;
+    for (int i = 10; i >= 1; --i) ids.push_back(MissionRewardIdKind::Degree{{7000 + i}});
+    ids.push_back(MissionRewardIdKind::Regular{{3001}});
+    f.global->applyMissionToToast(ids, source);
+    EXPECT_EQ(toastTitles(*f.status), (std::vector<std::string>{"Regular 3/1", "gathered 10"}));
+  }
+  {
+    Facade f;
+    std::vector<MissionRewardIdKind> ids;
+    for (int i = 1; i <= 9; ++i) ids.push_back(MissionRewardIdKind::Degree{{7000 + i}});
+    f.global->applyMissionToToast(ids, source);
+    EXPECT_EQ(f.status->toastLogic.queue.size(), 9u);
+  }
+}
+
+}  // namespace
+}  // namespace vavuzav::context::global
