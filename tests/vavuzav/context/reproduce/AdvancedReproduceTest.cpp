@@ -17,6 +17,9 @@
 namespace {
 
 using vavuzav::context::reproduce::AdvancedReproduce;
+using vavuzav::context::reproduce::LogicStatus;
+using vavuzav::context::reproduce::SnapshotImpl;
+using vavuzav::context::reproduce::SnapshotKind;
 using vavuzav::context::reproduce::ReproduceLogEntryTools;
 using vavuzav::context::reproduce::StringReproduceLogSink;
 
