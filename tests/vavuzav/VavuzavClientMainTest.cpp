@@ -77,7 +77,8 @@ TEST(VavuzavClientMainTest, AnErrorInALogicStepRestartsTheClientOnce) {
       if (thrown) return;
       thrown = true;
       // A reply pending for the old tree when the error strikes.
-      old->remote().request([&] { ++staleReplies; });
+      ASSERT_TRUE(old->remote());
+      old->remote()->getBugReportUrl([&](const std::string&) { ++staleReplies; });
       throw std::runtime_error("injected");
     });
     // Frames until one takes a step and the step throws.

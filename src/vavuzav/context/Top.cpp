@@ -9,6 +9,8 @@
 #include "vavuzav/context/HookForDispatcher.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/HookForSection.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/empty/EmptyRemote.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/context/standin/FileReader.hpp"
@@ -110,10 +112,23 @@ void Top::prepareChildren(GearPreparationTool& tool) {
 
   if (c.reproduceLog.isSome()) applyReplayOverrides();
 
-  const char* remoteName = c.remote.is<kind::RemoteKind::DummyRemote>() ? "DummyRemote"
-                           : c.remote.is<kind::RemoteKind::RealRemote>() ? "RealRemote"
-                                                                          : "EmptyRemote";
-  remote_ = book(tool, std::make_shared<standin::StandInRemote>(remoteName, platform_.events));
+  if (const auto* dummy = c.remote.getIf<kind::RemoteKind::DummyRemote>()) {
+    auto section = tool.bookChild(std::make_shared<remote::dummy::DummyRemote>(dummy->config));
+    bookings_.push_back("DummyRemote");
+    remoteReset_ = [s = section.get()] { s->reset(); };
+    remote_ = section;
+    remoteSection_ = section;
+  } else if (c.remote.is<kind::RemoteKind::EmptyRemote>()) {
+    auto section = tool.bookChild(std::make_shared<remote::empty::EmptyRemote>());
+    bookings_.push_back("EmptyRemote");
+    remote_ = section;
+    remoteSection_ = section;
+  } else {
+    // The real server client's section is not built yet.
+    standInRemote_ = book(tool, std::make_shared<standin::StandInRemote>("RealRemote", platform_.events));
+    remoteReset_ = [s = standInRemote_.get()] { s->reset(); };
+    remoteSection_ = standInRemote_;
+  }
   if (c.payment.is<kind::PaymentKind::DummyPayment>()) {
     payment_ = book(tool, std::make_shared<standin::DummyPayment>());
   } else {
@@ -162,10 +177,11 @@ void Top::prepareRelation() {
   to(logic_).otherDiffuse<HookForLogic>(hook_);
   to(logic_).otherDiffuse<HookForDispatcher>(hook_);
   for (const auto& receiver : std::vector<std::shared_ptr<standin::StandInSection>>{
-           payment_, sound_, socket_, remote_, view_, clock_, activity_, screenSize_, restore_,
+           payment_, sound_, socket_, view_, clock_, activity_, screenSize_, restore_,
            achievement_, battery_, assetDownloader_, lumora_, downloadedCache_, loading_}) {
     if (receiver) to(receiver).otherDiffuse<HookForSection>(hook_);
   }
+  to(remoteSection_).otherDiffuse<HookForSection>(hook_);
   to(localStore_).otherDiffuse<HookForSection>(hook_);
   to(backButton_).otherDiffuse<HookForSection>(hook_);
   to(logic_).otherDiffuse<localStore::LocalStoreForLogic>(localStore_);
@@ -194,7 +210,11 @@ bool Top::isApplicationActive() { return logic_->isApplicationActive(); }
 void Top::perFrameUpdates() {
   view_->asyncUpdate();
   clock_->adjustTime();
-  remote_->asyncUpdate();
+  if (remote_) {
+    remote_->asyncUpdate();
+  } else {
+    standInRemote_->asyncUpdate();
+  }
   battery_->asyncUpdate();
   lumora_->asyncUpdate();
   hook_->asyncUpdate();
@@ -206,7 +226,9 @@ void Top::countSteps(lang::Int steps) {
   if (fpsCounter_) fpsCount_ += steps;
 }
 
-void Top::resetLogicAll() { remote_->reset(); }
+void Top::resetLogicAll() {
+  if (remoteReset_) remoteReset_();
+}
 
 // The debug tools' counters and panels are not built: measuring counts the
 // steps of the active frames, the panels show nothing.

@@ -10,6 +10,7 @@
 //
 // The top object catches nothing: what is raised while it prepares, runs
 // or steps reaches the runtime's uncaught-error event.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "vavuzav/context/backButton/BackButtonEventProcessor.hpp"
 #include "vavuzav/context/localStore/LocalStore.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/context/remote/Remote.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/standin/StandInCrashUtil.hpp"
 #include "vavuzav/context/standin/StandInRemote.hpp"
@@ -74,7 +76,10 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   Logic& logic() const { return *logic_; }
   Hook& hook() const { return *hook_; }
   reproduce::AdvancedReproduce& reproduce() const { return *reproduce_; }
-  standin::StandInRemote& remote() const { return *remote_; }
+  // The server client section: the offline fake server or the empty one
+  // (null while the real one is a stand-in, standInRemote()).
+  remote::Remote* remote() const noexcept { return remote_.get(); }
+  standin::StandInRemote* standInRemote() const noexcept { return standInRemote_.get(); }
   standin::StandInView& view() const { return *view_; }
   UpdateTransmission& updateTransmission() const { return *updateTransmission_; }
   const std::shared_ptr<jp::tenu::util::GlobalDispatcher>& globalDispatcher() const noexcept {
@@ -154,7 +159,10 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<standin::StandInSection> storeReviewSection_;
   std::shared_ptr<standin::StandInSection> vibrationSection_;
   std::shared_ptr<standin::StandInSection> signatureGenerator_;
-  std::shared_ptr<standin::StandInRemote> remote_;
+  std::shared_ptr<remote::Remote> remote_;
+  std::shared_ptr<jp::tenu::kabo::core::GearHolderImpl> remoteSection_;
+  std::shared_ptr<standin::StandInRemote> standInRemote_;
+  std::function<void()> remoteReset_;
   std::shared_ptr<standin::StandInSection> payment_;
   std::shared_ptr<standin::StandInSection> socket_;
   std::shared_ptr<reproduce::AdvancedReproduce> reproduce_;

@@ -16,6 +16,7 @@
 #include "vavuzav/VavuzavClientMain.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/Trace.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/macro/BuildInfo.hpp"
@@ -101,8 +102,20 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   // can.
   std::size_t next = 0;
   lang::Int given = 0;
+  lang::Int answers = 0;
+  const context::Top* listened = nullptr;
   for (lang::Int f = 0; f < options.frames; ++f) {
     const auto& top = VavuzavClientMain::top();
+    // One line per answer of the fake server (each top object has its own).
+    if (top && top.get() != listened) {
+      listened = top.get();
+      if (auto* fake = dynamic_cast<context::remote::dummy::DummyRemote*>(top->remote())) {
+        fake->setAnswerListener([&](const std::string& operation, const std::string& outcome) {
+          ++answers;
+          out(at() + "server: " + operation + " " + outcome);
+        });
+      }
+    }
     const auto entrance = top ? top->hook().dispatcher() : nullptr;
     while (entrance && next < script.size() && script[next].frame <= runtime.frameCount() + 1) {
       const auto& step = script[next];
@@ -127,7 +140,8 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   if (top) {
     out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, " + std::to_string(top->logic().steps()) +
         " logic steps, " + std::to_string(top->logic().events()) + " inputs delivered, " + std::to_string(given) +
-        " scripted inputs given" + (next < script.size() ? " (" + std::to_string(script.size() - next) + " not reached)" : ""));
+        " scripted inputs given" + (next < script.size() ? " (" + std::to_string(script.size() - next) + " not reached)" : "") +
+        ", " + std::to_string(answers) + " server answers");
     if (sink) {
       sink->close();
       const auto stored = ReproduceLogEntryTools::parseText(top->reproduce().getDataString());

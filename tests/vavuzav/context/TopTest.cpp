@@ -90,11 +90,11 @@ TEST(TopTest, RepliesQueuedForADisposedTreeAreDropped) {
   TopFixture f;
   auto& top = f.boot();
   int delivered = 0;
-  top.remote().request([&] { ++delivered; });
-  top.remote().request([&] { ++delivered; });
+  top.standInRemote()->request([&] { ++delivered; });
+  top.standInRemote()->request([&] { ++delivered; });
   f.events.pump();
   EXPECT_EQ(delivered, 2);
-  top.remote().request([&] { ++delivered; });
+  top.standInRemote()->request([&] { ++delivered; });
   top.dispose();
   f.top.reset();
   f.events.pump();

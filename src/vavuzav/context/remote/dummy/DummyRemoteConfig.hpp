@@ -35,6 +35,9 @@ class DummyRemoteConfig {
   lang::Option<std::string> fixedQuestFinishMissionInfo;
   // Relative weights of the invitation check's outcomes.
   Weights attentionActionWeights;
+  // The seed of the fake server's random generator (gacha draws, box
+  // shuffles, the invitation check): one seed, one sequence of answers.
+  lang::Int randomSeed = 1;
 };
 
 }  // namespace vavuzav::context::remote::dummy

@@ -1,0 +1,479 @@
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "jp/tenu/util/Note.hpp"
+#include "vavuzav/common/random/MersenneTwister.hpp"
+#include "vavuzav/context/remote/RemoteCommonInput.hpp"
+#include "vavuzav/context/remote/RemoteError.hpp"
+#include "vavuzav/context/remote/dummy/DummyAttentionRandomizer.hpp"
+#include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "vavuzav/context/remote/dummy/DummyRewardCompositeId.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/remote/news/NewsInterruptInput.hpp"
+
+namespace vavuzav::context::remote::dummy {
+
+namespace {
+
+namespace rc = ::vavuzav::remote::common;
+namespace gen = ::vavuzav::master::generated;
+namespace boxGacha = ::vavuzav::remote::boxGacha;
+using common::time::JapanStandardTimeString;
+
+template <class V, class N>
+lang::Option<V> some(N n) {
+  return lang::Some(V{n});
+}
+
+JapanStandardTimeString serverTime() { return JapanStandardTimeString{DummyRemoteWorld::kServerTime}; }
+
+std::vector<boxGacha::BoxGachaRewardInfo> rewardList(const DummyBoxGachaBoxLogic::RewardList& list) {
+  std::vector<boxGacha::BoxGachaRewardInfo> out;
+  for (const auto& r : list) out.push_back({r.number, {r.reward_id}});
+  return out;
+}
+
+boxGacha::BoxGachaBoxInfo boxInfo(const DummyBoxGachaBoxLogic& box) {
+  const DummyBoxGachaBoxInfo info = box.getBoxGachaBoxInfo();
+  boxGacha::BoxGachaBoxInfo out;
+  out.all_drawn_reward_list = rewardList(info.all_drawn_reward_list);
+  out.box_id = gen::BoxId{info.box_id};
+  for (lang::Int id : info.coming_next_reward_list) out.coming_next_reward_list.push_back({id});
+  out.is_closed = info.is_closed;
+  out.reset_times = info.reset_times;
+  return out;
+}
+
+}  // namespace
+
+DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config)
+    : config_(std::move(config)),
+      random_(std::make_shared<common::random::MersenneTwister>(config_ ? config_->randomSeed : 0)),
+      caps_(std::make_shared<DummyRemoteWorld::Caps>()),
+      save_(DummyRemoteWorld::freshPlayer()) {
+  for (const auto& m : DummyRemoteWorld::freshMailbox()) {
+    ::vavuzav::remote::mail::Mail mail;
+    mail.create_time = serverTime();
+    mail.receive_time = serverTime();
+    mail.id = {m.id};
+    mail.number = m.number;
+    mail.type = {m.type};
+    if (m.typeId != 0) mail.type_id = lang::Some(::vavuzav::remote::mail::MailTypeId{m.typeId});
+    mails_.push_back(std::move(mail));
+  }
+}
+
+void DummyRemote::addChild(const std::shared_ptr<jp::tenu::kabo::core::GearHolder>& child) { gear.addChild(child); }
+
+void DummyRemote::remove(jp::tenu::kabo::core::GearHolderImpl& child) { gear.removeChild(child); }
+
+lang::Int DummyRemote::getNextEntryCount(lang::Int characterId) { return ++entryCounts_[characterId]; }
+
+void DummyRemote::sendRoot(SectionCommand command) {
+  if (const auto root = hook->dispatcher()) root->instant(std::move(command));
+}
+
+bool DummyRemote::respond(const std::string& operation, const std::function<void()>& work) {
+  const DummyPlayerSaveData before = save_;
+  sendRoot(SectionCommand{SectionCommand::NewsInterruptFlag{
+      ::vavuzav::remote::news::NewsInterruptInput{::vavuzav::remote::news::NewsInterruptInput::SetFlag{lang::None}}}});
+  try {
+    if (work) work();
+  } catch (const error::ClientError& e) {
+    // A failed request changes nothing on a server: the fake undoes what
+    // the operation did before it failed.
+    save_ = before;
+    auto failure = RemoteError::make(
+        RemoteErrorKind{RemoteErrorKind::FailureResult{rc::ResultCode{e.code()}, lang::Some(std::string(e.what()))}},
+        "dummy:" + operation);
+    told(operation, "failed: " + std::to_string(e.code()) + " " + e.what());
+    sendRoot(SectionCommand{SectionCommand::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{failure}}}});
+    return false;
+  }
+  told(operation, "answered");
+  sendRoot(SectionCommand{SectionCommand::ReceiveCommonResponse{commonBlockSince(before)}});
+  return true;
+}
+
+void DummyRemote::answerBlock(std::string_view operation, std::function<void()> work) {
+  answers_.push([this, operation = std::string(operation), work = std::move(work)] { respond(operation, work); },
+                nullptr);
+}
+
+rc::CommonResponse DummyRemote::commonBlockSince(const DummyPlayerSaveData& before) const {
+  const DummyPlayerChanges changes = DummyPlayerChanges::between(before, save_);
+  rc::CommonResponse out;
+  if (changes.userInfo) {
+    rc::user::CommonResponseUserInfo u;
+    u.vmoney = some<::vavuzav::common::data::player::PaidVirtualMoney>(save_.paidVirtualMoney);
+    u.free_vmoney = some<::vavuzav::common::data::player::FreeVirtualMoney>(save_.freeVirtualMoney);
+    u.paid_mana = some<::vavuzav::common::data::player::mana::PaidMana>(save_.paidMana);
+    u.free_mana = some<::vavuzav::common::data::player::mana::FreeMana>(save_.freeMana);
+    u.stamina = some<::vavuzav::common::data::player::Stamina>(save_.stamina);
+    u.star_crumb = some<::vavuzav::common::data::gacha::StarCrumb>(save_.starCrumb);
+    u.recurit_medal = some<::vavuzav::common::data::gacha::RecuritMedal>(save_.recuritMedal);
+    u.boost_point = some<::vavuzav::common::data::player::BoostPoint>(save_.boostPoint);
+    u.boss_boost_point = some<::vavuzav::common::data::player::BossBoostPoint>(save_.bossBoostPoint);
+    u.bond_token = some<::vavuzav::common::data::player::BondToken>(save_.bondToken);
+    u.exp_pool = some<::vavuzav::common::data::player::PooledExperience>(save_.pooledExp);
+    u.degree_id = some<gen::DegreeId>(save_.degreeId);
+    out.user_info = lang::Some(std::move(u));
+  }
+  if (!changes.items.empty()) {
+    std::map<gen::ItemId, lang::Int> items;
+    for (const auto& [id, count] : changes.items) items[gen::ItemId{id}] = count;
+    out.item_list = lang::Some(std::move(items));
+  }
+  if (!changes.equipments.empty()) {
+    std::vector<rc::equipment::CommonResponseEquipmentInfo> list;
+    for (const auto& e : changes.equipments) {
+      list.push_back({gen::EquipmentId{e.equipmentId}, {e.level}, e.protection, {e.stack}});
+    }
+    out.equipment_list = lang::Some(std::move(list));
+  }
+  if (!changes.characters.empty()) {
+    std::vector<rc::character::CommonResponseCharacterInfo> list;
+    for (const auto& c : changes.characters) {
+      rc::character::CommonResponseCharacterInfo info;
+      info.character_id = gen::CharacterId{c.characterId};
+      info.create_time = serverTime();
+      info.update_time = serverTime();
+      const auto entry = entryCounts_.find(c.characterId);
+      info.entry_count = some<::vavuzav::common::data::character::CharacterEntryCount>(
+          entry == entryCounts_.end() ? 1 : entry->second);
+      info.bond_token_list = lang::Some(std::vector<rc::character::CharacterBondTokenInfo>{});
+      info.stack = some<::vavuzav::common::data::character::CharacterStack>(c.stack);
+      info.over_limit_step = some<::vavuzav::common::data::character::OverLimitStep>(c.overLimitStep);
+      list.push_back(std::move(info));
+    }
+    out.character_list = lang::Some(std::move(list));
+  }
+  return out;
+}
+
+void DummyRemote::addCharacter(lang::Int characterId) {
+  auto it = save_.characters.find(characterId);
+  if (it != save_.characters.end()) {
+    it->second.stack += 1;
+    return;
+  }
+  // A character that comes back keeps what it had when it was lost.
+  DummyPlayerSaveData::Character c{characterId, 0, 0};
+  if (auto lost = lost_.find(characterId); lost != lost_.end()) {
+    c = lost->second;
+    lost_.erase(lost);
+  }
+  getNextEntryCount(characterId);
+  save_.characters[characterId] = c;
+}
+
+// --- Start-up.
+
+void DummyRemote::applyLoadedData(const ::vavuzav::common::data::save::LoadedData&) {}
+
+void DummyRemote::initialize(const std::function<void()>& onSignedUp, const std::function<void()>& onLoggedIn,
+                             const std::function<void()>& onReady,
+                             const std::function<void(const std::shared_ptr<RemoteError>&)>&,
+                             const std::function<void()>&) {
+  answers_.push(
+      [this, onSignedUp, onLoggedIn, onReady] {
+        told("initialize", "answered");
+        // The first start of a fake server signs a fresh player up.
+        if (!signedUp_) {
+          signedUp_ = true;
+          if (onSignedUp) onSignedUp();
+        }
+        if (onLoggedIn) onLoggedIn();
+        if (onReady) onReady();
+      },
+      nullptr);
+}
+
+void DummyRemote::load(const HookEntrancePtr<::vavuzav::remote::initialize::LoadRemoteInput>& entrance) {
+  using Out = ::vavuzav::remote::initialize::LoadRemoteInput;
+  // The player model's loaded data is not built: the fresh player goes out
+  // in the common block, the loaded data blank.
+  answer<Out>(entrance, "load", [] { return Out{Out::Loaded{}}; });
+}
+
+void DummyRemote::toolGetHeaderResponse() { answerBlock("toolGetHeaderResponse", nullptr); }
+
+// --- Quests.
+
+void DummyRemote::questStart(const HookEntrancePtr<::vavuzav::remote::quest::start::QuestStartRemoteInput>& entrance,
+                             const ::vavuzav::common::data::quest::id::SingleQuestIdKind&, lang::Int,
+                             const lang::Option<lang::Int>&, bool, bool) {
+  using Out = ::vavuzav::remote::quest::start::QuestStartRemoteInput;
+  answer<Out>(entrance, "questStart", [this] {
+    player_.consumeStamina(DummyRemoteWorld::kQuestStamina);
+    Out::Finished f;
+    f.p1 = ::vavuzav::common::data::quest::PlayId{"dummy-play-" + std::to_string(++plays_)};
+    return Out{std::move(f)};
+  });
+}
+
+namespace {
+
+// The reward of every finished quest, added to the fake player: the
+// answer's common block carries it, its rewards record says what it was.
+template <class Out>
+Out finishQuest(DummyPlayerLogic& player, const DummyPlayerSaveData& save) {
+  const lang::Int poolBefore = save.pooledExp;
+  player.addFreeMana(DummyRemoteWorld::kQuestRewardMana);
+  player.addPooledExperience(DummyRemoteWorld::kQuestRewardPooledExp);
+  typename Out::Finished f;
+  f.p0.rewards.reward_mana = {DummyRemoteWorld::kQuestRewardMana};
+  f.p0.rewards.reward_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp};
+  f.p0.rewards.overflow_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp - (save.pooledExp - poolBefore)};
+  return Out{std::move(f)};
+}
+
+}  // namespace
+
+void DummyRemote::questFinish(
+    const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
+    const ::vavuzav::common::data::quest::id::SingleQuestIdKind&, const ::vavuzav::common::data::quest::BattleQuestClearParameter&) {
+  using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
+  answer<Out>(entrance, "questFinish", [this] { return finishQuest<Out>(player_, save_); });
+}
+
+void DummyRemote::multiBattleQuestFinish(
+    const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
+    const ::vavuzav::common::data::quest::id::MultiQuestIdKind&, const ::vavuzav::common::data::quest::BattleQuestClearParameter&) {
+  using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
+  answer<Out>(entrance, "multiBattleQuestFinish", [this] { return finishQuest<Out>(player_, save_); });
+}
+
+// --- Gacha.
+
+void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::GachaRemoteInput>& entrance, lang::Int,
+                            lang::Int drawKind, lang::Int) {
+  using Out = ::vavuzav::remote::gacha::GachaRemoteInput;
+  answer<Out>(entrance, "gachaExec", [this, drawKind] {
+    const lang::Int draws = drawKind == DummyRemoteWorld::kGachaTenDrawKind ? 10 : 1;
+    player_.consumeVirtualMoney(DummyRemoteWorld::kGachaPrice * draws);
+    Out::GachaExec g;
+    for (lang::Int i = 0; i < draws; ++i) {
+      const lang::Int id = DummyRemoteWorld::kGachaFirstCharacterId +
+                           random_->randomRange(0, DummyRemoteWorld::kGachaCharacterCount - 1);
+      const bool isNew = !save_.characters.contains(id);
+      addCharacter(id);
+      ::vavuzav::remote::gacha::GachaDrawData d;
+      d.character_id = gen::CharacterId{id};
+      d.entry_count = {entryCounts_[id]};
+      d.seed = random_->randomRange(0, 0x7fffffff);
+      g.p1.push_back(d);
+      if (isNew) g.p2.push_back(gen::CharacterId{id});
+    }
+    return Out{std::move(g)};
+  });
+}
+
+// --- Box gacha.
+
+namespace {
+
+DummyBoxGachaBoxLogic& boxOf(std::map<std::pair<lang::Int, lang::Int>, DummyBoxGachaBoxLogic>& boxes,
+                             const std::shared_ptr<common::random::RandomNumberGenerator>& random, lang::Int gachaId,
+                             lang::Int boxId) {
+  auto it = boxes.find({gachaId, boxId});
+  if (it == boxes.end()) {
+    it = boxes.emplace(std::pair{gachaId, boxId}, DummyBoxGachaBoxLogic(DummyRemoteWorld::box(gachaId, boxId), random))
+             .first;
+  }
+  return it->second;
+}
+
+// Every box of one box gacha, box 1 opened on the first look.
+std::vector<boxGacha::BoxGachaBoxInfo> boxesOf(
+    std::map<std::pair<lang::Int, lang::Int>, DummyBoxGachaBoxLogic>& boxes,
+    const std::shared_ptr<common::random::RandomNumberGenerator>& random, lang::Int gachaId) {
+  boxOf(boxes, random, gachaId, 1);
+  std::vector<boxGacha::BoxGachaBoxInfo> out;
+  for (const auto& [key, box] : boxes) {
+    if (key.first == gachaId) out.push_back(boxInfo(box));
+  }
+  return out;
+}
+
+}  // namespace
+
+void DummyRemote::boxGachaGetBoxList(
+    const HookEntrancePtr<boxGacha::getBoxList::BoxGachaGetBoxListRemoteInput>& entrance, lang::Int boxGachaId) {
+  using Out = boxGacha::getBoxList::BoxGachaGetBoxListRemoteInput;
+  answer<Out>(entrance, "boxGachaGetBoxList", [this, boxGachaId] {
+    return Out{Out::Finished{{boxesOf(boxes_, random_, boxGachaId)}}};
+  });
+}
+
+void DummyRemote::boxGachaExec(const HookEntrancePtr<boxGacha::exec::BoxGachaExecRemoteInput>& entrance,
+                               lang::Int boxGachaId, lang::Int boxId, lang::Int count) {
+  using Out = boxGacha::exec::BoxGachaExecRemoteInput;
+  answer<Out>(entrance, "boxGachaExec", [this, boxGachaId, boxId, count] {
+    auto& box = boxOf(boxes_, random_, boxGachaId, boxId);
+    const auto drawn = box.exec(count);
+    for (const auto& r : drawn) player_.addItem(DummyRewardCompositeId::split(r.reward_id).rewardId, r.number);
+    return Out{Out::Finished{{boxesOf(boxes_, random_, boxGachaId), rewardList(drawn)}}};
+  });
+}
+
+void DummyRemote::boxGachaReset(const HookEntrancePtr<boxGacha::reset::BoxGachaResetRemoteInput>& entrance,
+                                lang::Int boxGachaId, lang::Int boxId) {
+  using Out = boxGacha::reset::BoxGachaResetRemoteInput;
+  answer<Out>(entrance, "boxGachaReset", [this, boxGachaId, boxId] {
+    boxOf(boxes_, random_, boxGachaId, boxId).reset();
+    return Out{Out::Finished{{boxesOf(boxes_, random_, boxGachaId)}}};
+  });
+}
+
+void DummyRemote::boxGachaClose(const HookEntrancePtr<boxGacha::close::BoxGachaCloseRemoteInput>& entrance,
+                                lang::Int boxGachaId, lang::Int boxId) {
+  using Out = boxGacha::close::BoxGachaCloseRemoteInput;
+  answer<Out>(entrance, "boxGachaClose", [this, boxGachaId, boxId] {
+    boxOf(boxes_, random_, boxGachaId, boxId).close();
+    return Out{Out::Finished{{boxesOf(boxes_, random_, boxGachaId)}}};
+  });
+}
+
+// --- Shop and items.
+
+void DummyRemote::shopBuy(const HookEntrancePtr<::vavuzav::remote::shop::buy::ShopBuyRemoteInput>& entrance,
+                          const ::vavuzav::common::data::shop::ProductIdKind& product, lang::Int number) {
+  using Out = ::vavuzav::remote::shop::buy::ShopBuyRemoteInput;
+  answer<Out>(entrance, "shopBuy", [this, product, number] {
+    if (number <= 0) throw error::ClientError(10000, "shopBuy: a purchase of " + std::to_string(number));
+    player_.consumeVirtualMoney(DummyRemoteWorld::kShopPrice * number);
+    // Every shop's product id is the id of the item it sells.
+    const lang::Int itemId = product.visit([](const auto& p) { return static_cast<lang::Int>(p.value.value); });
+    player_.addItem(itemId, number);
+    return Out{Out::Finished{product, number}};
+  });
+}
+
+void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::ItemSellRemoteInput>& entrance,
+                           lang::Int itemId, lang::Int number) {
+  using Out = ::vavuzav::remote::item::sell::ItemSellRemoteInput;
+  answer<Out>(entrance, "itemSell", [this, itemId, number] {
+    player_.consumeItem(itemId, number);
+    player_.addFreeMana(DummyRemoteWorld::kItemSalePrice * number);
+    return Out{Out::Finished{gen::ItemId{itemId}, number}};
+  });
+}
+
+void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::useItem::ItemUseItemRemoteInput>& entrance,
+                              const std::map<lang::Int, lang::Int>& items, const std::map<lang::Int, lang::Int>&) {
+  using Out = ::vavuzav::loading::item::useItem::ItemUseItemRemoteInput;
+  answer<Out>(entrance, "itemUseItem", [this, items] {
+    // Tested whole before anything is taken.
+    for (const auto& [id, n] : items) {
+      const auto held = save_.items.find(id);
+      if (held == save_.items.end() || held->second < n) player_.consumeItem(id, n);
+    }
+    for (const auto& [id, n] : items) player_.consumeItem(id, n);
+    // Its outcome is not described yet: a blank one.
+    return Out{};
+  });
+}
+
+// --- Characters and equipment.
+
+void DummyRemote::characterOverLimit(
+    const HookEntrancePtr<::vavuzav::remote::character::overLimit::CharacterOverLimitRemoteInput>& entrance,
+    lang::Int characterId, bool useStack, lang::Int steps, const lang::Option<lang::Int>& itemId) {
+  using Out = ::vavuzav::remote::character::overLimit::CharacterOverLimitRemoteInput;
+  answer<Out>(entrance, "characterOverLimit", [this, characterId, useStack, steps, itemId] {
+    player_.characterOverLimit(characterId, useStack, steps, itemId);
+    return Out::Finished;
+  });
+}
+
+void DummyRemote::equipmentUpgrade(
+    const HookEntrancePtr<::vavuzav::remote::equipment::upgrade::EquipmentUpgradeRemoteInput>& entrance,
+    lang::Int equipmentId, bool useStack, const lang::Option<lang::Int>& itemId, lang::Int count) {
+  using Out = ::vavuzav::remote::equipment::upgrade::EquipmentUpgradeRemoteInput;
+  answer<Out>(entrance, "equipmentUpgrade", [this, equipmentId, useStack, itemId, count] {
+    if (!useStack && itemId.isSome()) player_.consumeItem(itemId.get(), count);
+    player_.upgradeEquipment(equipmentId, useStack, count);
+    return Out::Finished;
+  });
+}
+
+// --- Mail.
+
+void DummyRemote::mailIndex(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance) {
+  using Out = ::vavuzav::remote::mail::MailRemoteInput;
+  answer<Out>(entrance, "mailIndex", [this] { return Out{Out::IndexFinished{{mails_}}}; });
+}
+
+namespace {
+
+// Takes a mail out of the box and gives its reward; false when there is
+// no such mail.
+bool receiveMail(std::vector<::vavuzav::remote::mail::Mail>& mails, DummyPlayerLogic& player, lang::Int mailId) {
+  const auto it = std::find_if(mails.begin(), mails.end(), [&](const auto& m) { return m.id.value == mailId; });
+  if (it == mails.end()) return false;
+  if (it->type.value == DummyRemoteWorld::kMailStones) player.addFreeVirtualMoney(it->number);
+  if (it->type.value == DummyRemoteWorld::kMailItem && it->type_id.isSome()) {
+    player.addItem(it->type_id.get().value, it->number);
+  }
+  mails.erase(it);
+  return true;
+}
+
+}  // namespace
+
+void DummyRemote::mailReceive(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance,
+                              lang::Int mailId) {
+  using Out = ::vavuzav::remote::mail::MailRemoteInput;
+  answer<Out>(entrance, "mailReceive", [this, mailId] {
+    if (!receiveMail(mails_, player_, mailId)) {
+      throw error::ClientError(rc::ResultCode::ReceiveErrorNoPresent.value,
+                               "mail " + std::to_string(mailId) + " is not in the box");
+    }
+    Out::ReceiveFinished r;
+    r.p0 = {mailId};
+    return Out{std::move(r)};
+  });
+}
+
+void DummyRemote::mailReceiveAll(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance,
+                                 const std::vector<lang::Int>& mailIds) {
+  using Out = ::vavuzav::remote::mail::MailRemoteInput;
+  answer<Out>(entrance, "mailReceiveAll", [this, mailIds] {
+    Out::ReceiveAllFinished r;
+    for (lang::Int id : mailIds) {
+      if (receiveMail(mails_, player_, id)) {
+        r.p0.push_back({id});
+        r.p2.mail_ids.push_back({id});
+      } else {
+        r.p2.already_mail_count += 1;
+      }
+    }
+    return Out{std::move(r)};
+  });
+}
+
+// --- Invitations.
+
+void DummyRemote::attentionCheck() {
+  answers_.push(
+      [this] {
+        if (!config_) return;
+        const auto action = DummyAttentionRandomizer::draw(config_->attentionActionWeights, *random_);
+        told("attentionCheck",
+             std::string("answered ") +
+                 std::string(lang::EnumInfo<DummyAttentionRandomizerAction>::kConstructors[static_cast<std::size_t>(action)]));
+        // The invitation system's inputs are not described yet: the
+        // outcome is logged, nothing is sent.
+        jp::tenu::util::Note note({});
+        note.log(std::string("DummyRemote attention check: ") +
+                 std::string(lang::EnumInfo<DummyAttentionRandomizerAction>::kConstructors[static_cast<std::size_t>(action)]));
+      },
+      nullptr);
+}
+
+}  // namespace vavuzav::context::remote::dummy

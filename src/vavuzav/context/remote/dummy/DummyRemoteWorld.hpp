@@ -1,0 +1,81 @@
+#pragma once
+// What the fake server takes in place of the master data and the game
+// configuration until the player model, the shop, gacha and box-gacha
+// repositories are built: the fresh player it starts from, the caps, the
+// prices, rewards and box lineups it answers with, and its mailbox. One
+// place, so that each becomes a read of the real tables when they exist.
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "vavuzav/context/remote/dummy/DummyBoxGachaBox.hpp"
+#include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
+#include "vavuzav/context/remote/dummy/DummyPlayerSaveData.hpp"
+
+namespace vavuzav::context::remote::dummy {
+
+struct DummyRemoteWorld {
+  // The server time of every record the fake writes.
+  static constexpr const char* kServerTime = "2026-01-01 05:00:00";
+
+  // A fresh player: stones, mana and stamina to play with, nothing else.
+  static DummyPlayerSaveData freshPlayer() {
+    DummyPlayerSaveData s;
+    s.freeVirtualMoney = 3000;
+    s.freeMana = 10000;
+    s.stamina = 100;
+    return s;
+  }
+
+  // Quests: the stamina a start takes, the reward of a finish.
+  static constexpr lang::Int kQuestStamina = 10;
+  static constexpr lang::Int kQuestRewardMana = 100;
+  static constexpr lang::Int kQuestRewardPooledExp = 50;
+
+  // Gacha: stones per draw; drawKind 1 draws ten. Characters come from a
+  // pool of ids.
+  static constexpr lang::Int kGachaPrice = 250;
+  static constexpr lang::Int kGachaTenDrawKind = 1;
+  static constexpr lang::Int kGachaFirstCharacterId = 1001;
+  static constexpr lang::Int kGachaCharacterCount = 10;
+
+  // Shop: stones per unit; the product's id is the item bought.
+  static constexpr lang::Int kShopPrice = 100;
+  // Item sale: free mana per item sold.
+  static constexpr lang::Int kItemSalePrice = 10;
+
+  // Every box of every box gacha: rewards 1, 2 and 3 in 5, 3 and 1
+  // capsules; a capsule gives one item of its reward id.
+  static DummyBoxGachaBox box(lang::Int boxGachaId, lang::Int boxId) {
+    return DummyBoxGachaBox{boxGachaId, boxId, {{1, 5}, {2, 3}, {3, 1}}, 0, false};
+  }
+
+  // The mailbox of a fresh player: mail type 1 gives free stones, type 2
+  // items of its type id.
+  struct Mail {
+    lang::Int id;
+    lang::Int type;
+    lang::Int typeId;
+    lang::Int number;
+  };
+  static std::vector<Mail> freshMailbox() { return {{1, 1, 0, 500}, {2, 2, 11, 3}}; }
+  static constexpr lang::Int kMailStones = 1;
+  static constexpr lang::Int kMailItem = 2;
+
+  // The caps the configuration rows would give.
+  class Caps final : public DummyPlayerCaps {
+   public:
+    lang::Int maxVirtualMoney() const override { return 999'999; }
+    lang::Int maxMana() const override { return 99'999'999; }
+    lang::Int maxStarCrumb() const override { return 99'999; }
+    lang::Int maxRecuritMedal() const override { return 99'999; }
+    lang::Int maxBoostPoint() const override { return 999; }
+    lang::Int maxBossBoostPoint() const override { return 999; }
+    lang::Int maxBondToken() const override { return 9'999; }
+    lang::Int maxPoolExp() const override { return 9'999'999; }
+    lang::Int itemMaxCount(lang::Int) const override { return 9'999; }
+    lang::Int equipmentMaxLevel(lang::Int) const override { return 10; }
+    lang::Int craftPointItemId() const override { return 1; }
+  };
+};
+
+}  // namespace vavuzav::context::remote::dummy

@@ -1,0 +1,230 @@
+// The fake server section in a small tree with the real gateway: answers
+// one frame after the call, the news flag and the common block of what
+// changed before the outcome, failures as RemoteCommon with the fake
+// player's codes and nothing changed, neutral answers for the rest; and
+// the empty server client, which answers nothing.
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/HookHarness.hpp"
+#include "vavuzav/context/remote/RemoteCommonInput.hpp"
+#include "vavuzav/context/remote/empty/EmptyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+
+namespace vavuzav::context::remote::dummy {
+namespace {
+
+using SC = SectionCommand;
+
+struct Fixture {
+  std::shared_ptr<DummyRemote> remote;
+  std::unique_ptr<vztest::HookHarness> h;
+  std::vector<SectionCommandRecord> delivered;
+  std::vector<std::string> kinds;  // constructor names in delivery order
+  std::vector<int> frames;
+
+  explicit Fixture(lang::Int seed = 1) {
+    auto config = std::make_shared<DummyRemoteConfig>(online::socket::SocketConfig("127.0.0.1", 9090));
+    config->randomSeed = seed;
+    remote = std::make_shared<DummyRemote>(config);
+    h = std::make_unique<vztest::HookHarness>(nullptr, std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{remote});
+    h->perFrame = [this] { remote->asyncUpdate(); };
+    h->onDeliver = [this](const SectionCommandRecord& r) {
+      delivered.push_back(r);
+      kinds.emplace_back(SectionCommandRecordTools::constructorName(r.c));
+      frames.push_back(h->displayedFrame);
+    };
+    h->begin();
+  }
+  template <class C>
+  std::shared_ptr<input::HookDispatcher<C>> entrance(std::vector<std::remove_cvref_t<decltype(C::value)>>& out) {
+    auto d = h->provider().createHookDispatcher<C>([&out](const auto& v) { out.push_back(v); });
+    h->logic().add(d);
+    return d;
+  }
+  // The common blocks delivered, in order.
+  std::vector<::vavuzav::remote::common::CommonResponse> blocks() const {
+    std::vector<::vavuzav::remote::common::CommonResponse> out;
+    for (const auto& r : delivered) {
+      if (const auto* b = r.c.getIf<SC::ReceiveCommonResponse>()) out.push_back(b->value);
+    }
+    return out;
+  }
+  // The result codes of the failures delivered, in order.
+  std::vector<lang::Int> failures() const {
+    std::vector<lang::Int> out;
+    for (const auto& r : delivered) {
+      if (const auto* f = r.c.getIf<SC::RemoteCommon>()) {
+        const auto& error = f->value.getIf<RemoteCommonInput::Error>()->value;
+        out.push_back(error->kind.getIf<RemoteErrorKind::FailureResult>()->code.value);
+      }
+    }
+    return out;
+  }
+};
+
+TEST(DummyRemote, AQuestRewardComesInTheCommonBlockBeforeTheOutcomeOneFrameLater) {
+  Fixture f;
+  using Finish = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
+  std::vector<Finish> outcomes;
+  auto d = f.entrance<SC::QuestFinishRemote>(outcomes);
+  f.h->frame();  // frame 1: the dispatcher runs
+  f.remote->questFinish(d, {}, {});
+  EXPECT_TRUE(f.delivered.empty()) << "nothing within the frame of the call";
+  f.h->frame();  // frame 2
+  ASSERT_EQ(f.kinds, (std::vector<std::string>{"NewsInterruptFlag", "ReceiveCommonResponse", "QuestFinishRemote"}));
+  EXPECT_EQ(f.frames, (std::vector<int>{2, 2, 2}));
+  const auto block = f.blocks().at(0);
+  ASSERT_TRUE(block.user_info.isSome());
+  const lang::Int mana = DummyRemoteWorld::freshPlayer().freeMana + DummyRemoteWorld::kQuestRewardMana;
+  EXPECT_EQ(block.user_info.get().free_mana.get().value, mana);
+  EXPECT_EQ(block.user_info.get().exp_pool.get().value, DummyRemoteWorld::kQuestRewardPooledExp);
+  EXPECT_TRUE(block.item_list.isNone());
+  EXPECT_EQ(f.remote->player().freeMana, mana);
+  ASSERT_EQ(outcomes.size(), 1u);
+  const auto& finished = outcomes[0].getIf<Finish::Finished>()->p0;
+  EXPECT_EQ(finished.rewards.reward_mana.value, DummyRemoteWorld::kQuestRewardMana);
+  EXPECT_EQ(finished.rewards.overflow_pool_exp.value, 0);
+}
+
+TEST(DummyRemote, OperationsChangeTheFakePlayerOrFailWithItsCodesChangingNothing) {
+  using World = DummyRemoteWorld;
+  const struct {
+    const char* name;
+    void (*call)(Fixture&);
+    std::vector<lang::Int> failures;
+    void (*check)(const DummyPlayerSaveData&);
+  } cases[] = {
+      {"ten gacha draws take ten prices", [](Fixture& f) { f.remote->gachaExec(nullptr, 1, World::kGachaTenDrawKind, 0); },
+       {},
+       [](const DummyPlayerSaveData& s) {
+         EXPECT_EQ(s.freeVirtualMoney, World::freshPlayer().freeVirtualMoney - 10 * World::kGachaPrice);
+         lang::Int owned = 0;
+         for (const auto& [id, c] : s.characters) owned += 1 + c.stack;
+         EXPECT_EQ(owned, 10);
+       }},
+      {"draws beyond the stones fail with 2363",
+       [](Fixture& f) {
+         for (int i = 0; i < 2; ++i) f.remote->gachaExec(nullptr, 1, World::kGachaTenDrawKind, 0);
+       },
+       {2363}, [](const DummyPlayerSaveData& s) { EXPECT_EQ(s.freeVirtualMoney, 500); }},
+      {"a purchase, then a sale of what was bought",
+       [](Fixture& f) {
+         using P = common::data::shop::ProductIdKind;
+         f.remote->shopBuy(nullptr, P{P::GeneralShopProduct{}}, 3);  // product 0: item 0
+         f.remote->itemSell(nullptr, 0, 2);
+       },
+       {},
+       [](const DummyPlayerSaveData& s) {
+         EXPECT_EQ(s.freeVirtualMoney, World::freshPlayer().freeVirtualMoney - 3 * World::kShopPrice);
+         EXPECT_EQ(s.items.at(0), 1);
+         EXPECT_EQ(s.freeMana, World::freshPlayer().freeMana + 2 * World::kItemSalePrice);
+       }},
+      {"selling an item not held fails with 2366", [](Fixture& f) { f.remote->itemSell(nullptr, 42, 1); }, {2366},
+       [](const DummyPlayerSaveData& s) { EXPECT_EQ(s.freeMana, World::freshPlayer().freeMana); }},
+      {"using items tests them all before taking any",
+       [](Fixture& f) {
+         f.remote->mailReceive(nullptr, 2);  // three of item 11
+         f.remote->itemUseItem(nullptr, {{11, 2}, {12, 1}}, {});
+       },
+       {2366}, [](const DummyPlayerSaveData& s) { EXPECT_EQ(s.items.at(11), 3); }},
+      {"over-limit of 0 steps fails with 10000", [](Fixture& f) { f.remote->characterOverLimit(nullptr, 1001, true, 0, lang::None); },
+       {10000}, [](const DummyPlayerSaveData& s) { EXPECT_TRUE(s.characters.empty()); }},
+      {"over-limit without stack or item fails with 5062",
+       [](Fixture& f) { f.remote->characterOverLimit(nullptr, 1001, false, 1, lang::None); }, {5062},
+       [](const DummyPlayerSaveData&) {}},
+      {"mail: received once, then gone",
+       [](Fixture& f) {
+         f.remote->mailReceive(nullptr, 1);
+         f.remote->mailReceive(nullptr, 1);
+       },
+       {2001}, [](const DummyPlayerSaveData& s) { EXPECT_EQ(s.freeVirtualMoney, World::freshPlayer().freeVirtualMoney + 500); }},
+      {"a box drawn out gives its capsules' items",
+       [](Fixture& f) { f.remote->boxGachaExec(nullptr, 20, 3, 100); }, {},
+       [](const DummyPlayerSaveData& s) {
+         EXPECT_EQ(s.items, (std::map<lang::Int, lang::Int>{{1, 5}, {2, 3}, {3, 1}}));
+       }},
+      {"a box gacha id the composite id cannot hold fails with 10000",
+       [](Fixture& f) { f.remote->boxGachaExec(nullptr, 12000, 1, 1); }, {10000},
+       [](const DummyPlayerSaveData& s) { EXPECT_TRUE(s.items.empty()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    c.call(f);
+    f.h->frame();
+    EXPECT_EQ(f.failures(), c.failures);
+    c.check(f.remote->player());
+    // Every answer opens with the news flag; a failure sends no block.
+    lang::Int flags = 0;
+    for (const auto& k : f.kinds) flags += k == "NewsInterruptFlag";
+    EXPECT_EQ(static_cast<std::size_t>(flags), f.blocks().size() + c.failures.size());
+  }
+}
+
+TEST(DummyRemote, TheBoxShuffleAndTheDrawsFollowTheConfiguredSeed) {
+  auto firstCapsules = [](lang::Int seed) {
+    Fixture f(seed);
+    using Out = ::vavuzav::remote::boxGacha::getBoxList::BoxGachaGetBoxListRemoteInput;
+    std::vector<Out> outcomes;
+    auto d = f.entrance<SC::BoxGachaGetBoxListRemote>(outcomes);
+    f.h->frame();
+    f.remote->boxGachaGetBoxList(d, 7);
+    f.h->frame();
+    std::vector<lang::Int> ids;
+    for (const auto& id : outcomes.at(0).getIf<Out::Finished>()->value.all_box_info.at(0).coming_next_reward_list) {
+      ids.push_back(id.value);
+    }
+    return ids;
+  };
+  EXPECT_EQ(firstCapsules(5), firstCapsules(5));
+  EXPECT_EQ(firstCapsules(5).size(), 3u);
+  bool differs = false;
+  for (lang::Int seed = 6; seed < 12 && !differs; ++seed) differs = firstCapsules(seed) != firstCapsules(5);
+  EXPECT_TRUE(differs);
+}
+
+TEST(DummyRemote, OperationsWithoutRulesAnswerTheirNeutralCaseAndAResetDropsWhatIsPending) {
+  Fixture f;
+  using Rename = ::vavuzav::remote::profile::rename::ProfileRenameRemoteInput;
+  std::vector<Rename> renamed;
+  auto d = f.entrance<SC::ProfileRenameRemote>(renamed);
+  f.h->frame();
+  f.remote->profileRename(d, "name");
+  std::string url = "unset";
+  f.remote->getBugReportUrl([&](const std::string& u) { url = u; });
+  f.h->frame();
+  ASSERT_EQ(renamed.size(), 1u);
+  EXPECT_TRUE(renamed[0].is<Rename::Finished>());
+  EXPECT_EQ(url, "");
+  EXPECT_EQ(f.kinds, (std::vector<std::string>{"NewsInterruptFlag", "ReceiveCommonResponse", "ProfileRenameRemote"}));
+  const auto block = f.blocks().at(0);
+  EXPECT_TRUE(block.user_info.isNone() && block.item_list.isNone() && block.character_list.isNone());
+
+  f.remote->profileRename(d, "again");
+  f.remote->reset();
+  f.h->frames(2);
+  EXPECT_EQ(renamed.size(), 1u);
+}
+
+TEST(EmptyRemote, SendsNothingAndCallsNoCallback) {
+  auto remote = std::make_shared<empty::EmptyRemote>();
+  vztest::HookHarness h(nullptr, {remote});
+  h.perFrame = [&] { remote->asyncUpdate(); };
+  h.begin();
+  bool called = false;
+  remote->initialize([&] { called = true; }, [&] { called = true; }, [&] { called = true; }, nullptr, nullptr);
+  remote->getBugReportUrl([&](const std::string&) { called = true; });
+  remote->questFinish(nullptr, {}, {});
+  h.frames(3);
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(h.deliveries.empty());
+}
+
+}  // namespace
+}  // namespace vavuzav::context::remote::dummy
