@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "support/HookHarness.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
+#include "vavuzav/mainrun/ReplayCheck.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/remote/empty/EmptyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
@@ -210,6 +212,43 @@ TEST(DummyRemote, OperationsWithoutRulesAnswerTheirNeutralCaseAndAResetDropsWhat
   f.remote->reset();
   f.h->frames(2);
   EXPECT_EQ(renamed.size(), 1u);
+}
+
+TEST(DummyRemote, ARecordedQuestFinishReplaysOnTheEmptyServerClientWithTheRewardBeforeTheOutcome) {
+  using Finish = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
+  Fixture f;
+  std::vector<Finish> outcomes;
+  auto d = f.entrance<SC::QuestFinishRemote>(outcomes);
+  f.h->frame();
+  f.remote->questFinish(d, {}, {});
+  f.h->frames(2);
+  ASSERT_EQ(outcomes.size(), 1u);
+  const std::string stored = f.h->r().getDataString();
+  const auto parsed = reproduce::ReproduceLogEntryTools::parseText(stored);
+  ASSERT_TRUE(parsed.defect.isNone()) << parsed.defect.get().toString();
+  // Everything the answer sent is in the stored log, in its order.
+  ASSERT_EQ(parsed.log->getLength(), 3) << stored;
+  EXPECT_NE(jp::tenu::kabo::reproduce::logwayText(parsed.log->list->at(1)->logway).find("ReceiveCommonResponse"),
+            std::string::npos);
+  EXPECT_NE(jp::tenu::kabo::reproduce::logwayText(parsed.log->list->at(2)->logway).find("QuestFinishRemote"),
+            std::string::npos);
+
+  // Replayed on the empty server client: the scene's dispatcher gets the
+  // logged outcome, with the same reward.
+  auto empty = std::make_shared<empty::EmptyRemote>();
+  vztest::HookHarness replay(nullptr, {empty});
+  std::vector<Finish> replayed;
+  auto again = replay.provider().createHookDispatcher<SC::QuestFinishRemote>([&](const Finish& v) { replayed.push_back(v); });
+  replay.logic().add(again);
+  replay.begin();
+  replay.r().startReplay(parsed.log->convertReplay(), 0);
+  replay.frame();
+  empty->questFinish(again, {}, {});
+  replay.frames(2);
+  ASSERT_EQ(replayed.size(), 1u);
+  EXPECT_EQ(replayed[0].getIf<Finish::Finished>()->p0.rewards.reward_mana.value, DummyRemoteWorld::kQuestRewardMana);
+  const auto check = mainrun::ReplayCheck::compare(stored, replay.r().getDataString());
+  EXPECT_TRUE(check.identical()) << check.toString();
 }
 
 TEST(EmptyRemote, SendsNothingAndCallsNoCallback) {
