@@ -9,6 +9,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,9 +31,11 @@ std::string show(const T& value);
 
 namespace detail {
 template <class T>
-struct IsVector : std::false_type {};
+struct IsSequence : std::false_type {};
 template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+struct IsSequence<std::vector<T, A>> : std::true_type {};
+template <class T, class A>
+struct IsSequence<std::list<T, A>> : std::true_type {};
 template <class T>
 struct IsOption : std::false_type {};
 template <class T>
@@ -88,7 +91,7 @@ std::string show(const T& value) {
     return show(*value);
   } else if constexpr (detail::IsShared<D>::value) {
     return value ? show(*value) : std::string("null");
-  } else if constexpr (detail::IsVector<D>::value) {
+  } else if constexpr (detail::IsSequence<D>::value) {
     std::string out = "[";
     bool first = true;
     for (const auto& x : value) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -66,6 +67,7 @@ TEST(Show, TextFormsOfValues) {
   EXPECT_EQ(lang::show(Shape(Shape::Dot{})), "Dot");
   EXPECT_EQ(lang::show(Shape(Shape::Segment{2.5, "x"})), "Segment(2.5,x)");
   EXPECT_EQ(lang::show(std::vector<int>{1, 2}), "[1,2]");
+  EXPECT_EQ(lang::show(std::list<int>{3, 4}), "[3,4]");
   EXPECT_EQ(lang::show(lang::Option<int>()), "null");
   EXPECT_EQ(lang::show(sample::Colour::Blue), "Blue");
   EXPECT_EQ(Shape(Shape::Segment{1, "a"}), Shape(Shape::Segment{1, "a"}));

@@ -155,7 +155,7 @@ void Logic::paymentCommonInput(const SectionCommandRecord& record) {
 }
 
 void Logic::fileNotFoundInput(const SectionCommandRecord& record) {
-  const auto& path = record.c.as<SectionCommand::FileNotFound>().value.as<asset::FileNotFoundInput::Error>().path;
+  const auto& path = record.c.as<SectionCommand::FileNotFound>().value.as<asset::file::FileNotFoundInput::Error>().name;
   if (globalLogic_->needsDownloadAsset()) {
     state_->changeSceneWithLoading(common::data::scene::LoadingTaskKind::AssetSufficiencyCheckLoading{path},
                                    common::data::scene::ChangeSceneBackKind::Empty{});

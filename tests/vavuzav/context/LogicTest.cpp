@@ -218,7 +218,7 @@ TEST(LogicErrorTest, ServerFailuresOpenTheirDialogAndTheGenericOneLeadsToTheTitl
 TEST(LogicErrorTest, AMissingFileBeforeAnyDownloadIsACodedError) {
   Booted b;
   try {
-    b.send(SectionCommand::FileNotFound{asset::FileNotFoundInput::Error{"a/b.png"}});
+    b.send(SectionCommand::FileNotFound{asset::file::FileNotFoundInput::Error{"a/b.png"}});
     FAIL() << "no error";
   } catch (const error::ClientError& e) {
     EXPECT_EQ(e.code(), 8102);
