@@ -156,6 +156,10 @@ class Emitter:
         for fname, t in fields:
             s += self.member(t, ident(fname), fname in node.boxed)
         s += "  auto tie() const { return std::tie(%s); }\n" % ", ".join(ident(f) for f, _ in fields)
+        # The names of the fields tie() holds, for the record's text form
+        # (and for input equality, which tells records from value types by it).
+        s += "  static constexpr std::array<std::string_view, %d> kFieldNames{%s};\n" % (
+            len(fields), ", ".join(cstr(f) for f, _ in fields))
         comparable = self.caps.comparable(node.inline) if d is None else self.caps.record_comparable(d)
         q = "::%s::%s" % (ns, name)
         if comparable:
@@ -167,7 +171,7 @@ class Emitter:
             s += self.equality(name, q)
         # The shared text form "{ a : 1, b : x }": out of line where every
         # field has one; otherwise a template, compiled only where used.
-        names = "std::array<std::string_view, %d>{%s}" % (len(fields), ", ".join(cstr(f) for f, _ in fields))
+        names = "kFieldNames"
         showable = self.caps.showable(node.inline) if d is None else self.caps.record_showable(d)
         if showable:
             s += "  std::string toString() const;\n"

@@ -34,12 +34,18 @@ struct IsShared : std::false_type {};
 template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
-// A value type: its one underlying value in `value`, no fields of its own.
+// A record: fields in tie() with their names. A value type (an id, an
+// amount, a time): a named type without field names, its underlying value in
+// `value` or as the one element of its tie().
 template <class T>
-concept ValueType = requires(const T& t) {
-  t.value;
-  T::kTypeName;
-} && !requires(const T& t) { t.tie(); };
+concept Record = requires(const T& t) {
+  t.tie();
+  T::kFieldNames;
+};
+template <class T>
+concept ValueType = requires { T::kTypeName; } && !Record<T> && !lang::TaggedUnion<T> &&
+                    (requires(const T& t) { t.value; } ||
+                     requires(const T& t) { requires std::tuple_size_v<decltype(t.tie())> == 1; });
 
 template <class T>
 bool same(const T& a, const T& b);
@@ -71,7 +77,11 @@ bool same(const T& a, const T& b) {
   } else if constexpr (std::is_enum_v<T> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
     return a == b;
   } else if constexpr (ValueType<T>) {
-    return same(a.value, b.value);
+    if constexpr (requires { a.value; }) {
+      return same(a.value, b.value);
+    } else {
+      return same(std::get<0>(a.tie()), std::get<0>(b.tie()));
+    }
   } else if constexpr (IsShared<T>::value) {
     return a == b;
   } else {

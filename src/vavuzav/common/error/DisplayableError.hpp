@@ -34,10 +34,9 @@ class DisplayableError {
   virtual std::string getDisplayMessage(bool flag) const;
 
   auto tie() const { return std::tie(description, internalMessage, paymentFinish); }
+  static constexpr std::array<std::string_view, 3> kFieldNames{"description", "internalMessage", "paymentFinish"};
   // The shared text form of a record, as inside logged inputs.
-  std::string toString() const {
-    return lang::showFields(std::array<std::string_view, 3>{"description", "internalMessage", "paymentFinish"}, tie());
-  }
+  std::string toString() const { return lang::showFields(kFieldNames, tie()); }
 };
 
 }  // namespace vavuzav::common::error

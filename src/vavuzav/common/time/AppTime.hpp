@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "lang/Clock.hpp"
+#include "lang/Show.hpp"
 #include "vavuzav/common/time/CalendarDate.hpp"
 #include "vavuzav/common/time/TimeSpan.hpp"
 
@@ -51,6 +52,8 @@ class AppTime {
   friend constexpr auto operator<=>(AppTime, AppTime) = default;
   // The serialized value (the registry reads and writes it unchecked).
   auto tie() const { return std::tie(ms_); }
+  // The milliseconds, as numbers print.
+  std::string toString() const { return lang::show(ms_); }
 
  private:
   explicit constexpr AppTime(double ms) noexcept : ms_(ms) {}
@@ -65,6 +68,7 @@ struct UnixTime {
   AppTime toAppTime() const { return AppTime::make(seconds * 1000); }
   bool operator==(const UnixTime&) const = default;
   auto tie() const { return std::tie(seconds); }
+  std::string toString() const { return lang::show(seconds); }
 };
 
 }  // namespace vavuzav::common::time

@@ -1,0 +1,109 @@
+// The service, debug and battle inputs in the record log's stored form:
+// each written as the log writes it, read back and written again to the
+// same text; a few pinned to their exact form.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
+#include "vavuzav/context/remote/RemoteError.hpp"
+#include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/scene/battle/battle/debug/BattleDebugSettings.hpp"
+#include "vavuzav/scene/battle/viewInput/dispatcher/BattleViewInput.hpp"
+#include "vavuzav/common/data/tutorial/TutorialBattleResultKind.hpp"
+
+namespace {
+
+using jp::tenu::kabo::reproduce::LogwayKind;
+using vavuzav::context::HookDispatcherIndex;
+using vavuzav::context::SectionCommand;
+using vavuzav::context::SectionCommandRecord;
+using vavuzav::context::reproduce::LogPartStruct;
+using vavuzav::context::reproduce::LogPartStructCodec;
+
+std::string commandText(const std::string& entry) {
+  const auto from = entry.find("\"c\":") + 4;
+  return entry.substr(from, entry.rfind(",\"i\":") - from);
+}
+
+std::string stored(const SectionCommand& c) {
+  LogPartStruct e{};
+  e.f = 3;
+  e.k = LogwayKind::Instant{SectionCommandRecord{c, HookDispatcherIndex{-1}}};
+  return LogPartStructCodec::encode(e);
+}
+
+TEST(InputSchema, InputsAreStoredAndReadBackInTheirForm) {
+  using namespace vavuzav;
+  context::remote::RemoteError error;
+  error.description = "网络连接超时";
+  error.kind = context::remote::RemoteErrorKind::Timeout{};
+  error.errorCode = "R2";
+  error.causeUrl = "https://example.invalid/api";
+  const scene::battle::viewInput::Touch touch{1, 2.5, 3, -1, 0};
+  struct Case {
+    SectionCommand command;
+    std::string text;  // empty: round trip only
+  };
+  const std::vector<Case> cases{
+      {SectionCommand::Clock{context::clock::ClockInput::Initialize{common::time::AppTime::make(1.5e12), 16.5}},
+       R"(["Clock",["Initialize",1500000000000,16.5]])"},
+      {SectionCommand::Activity{context::activity::ActivityInput::Deactivate}, R"(["Activity",["Deactivate"]])"},
+      {SectionCommand::RemoteCommon{context::remote::RemoteCommonInput::Error{error}},
+       R"(["RemoteCommon",["Error",{"description":"网络连接超时","internalMessage":"","paymentFinish":false,)"
+       R"("kind":["Timeout"],"errorCode":"R2","causeUrl":"https://example.invalid/api"}]])"},
+      {SectionCommand::UiDataLoad{asset::logic::UiDataLoadInput::Complete{asset::UiAssetPath{"ui/home"}}},
+       R"(["UiDataLoad",["Complete","ui/home"]])"},
+      {SectionCommand::BattleView{scene::battle::viewInput::dispatcher::BattleViewInput::TouchBegin{
+           scene::battle::viewInput::dispatcher::touch::TouchRegionKind::FlipButtonBoth, touch}},
+       R"(["BattleView",["TouchBegin",["FlipButtonBoth"],{"id":1,"x":2.5,"y":3,"dx":-1,"dy":0}]])"},
+      {SectionCommand::GlobalDebug{context::debug::GlobalDebugInput::Reboot{lang::Option<context::reproduce::ReproduceLogEntry>::some(
+           context::reproduce::ReproduceLogEntry::ReproduceLog{"label", "log"})}},
+       ""},
+      {SectionCommand::GlobalDebug{context::debug::GlobalDebugInput::UserManipulate{
+           context::debug::UserManipulateDebugInput::ChangeUserRankByFloat{12.5}}},
+       R"(["GlobalDebug",["UserManipulate",["ChangeUserRankByFloat",12.5]]])"},
+      {SectionCommand::FpsMeasuring{context::debug::fpsCounter::FpsMeasuringInput::Start{"fps"}}, ""},
+      {SectionCommand::Battery{context::battery::BatteryInput::UpdateBatteryInfo{0.5, context::battery::BatteryState{2}}},
+       R"(["Battery",["UpdateBatteryInfo",0.5,2]])"},
+      {SectionCommand::Attention{context::attention::AttentionInput::Note{"note"}}, ""},
+      {SectionCommand::BattleReadRestore{scene::battle::restore::BattleReadRestoreInput::Failed{"broken"}}, ""},
+      {SectionCommand::AssetDelete{context::assetDownloader::AssetDeleteInput::Complete}, ""},
+  };
+  for (const auto& c : cases) {
+    const std::string text = stored(c.command);
+    if (!c.text.empty()) EXPECT_EQ(commandText(text), c.text);
+    const LogPartStruct back = LogPartStructCodec::decode(text);
+    EXPECT_EQ(LogPartStructCodec::encode(back), text);
+  }
+}
+
+TEST(InputSchema, BattleDebugSettingsAndEmptyRecordsKeepTheirForm) {
+  using vavuzav::registry::SerializedTypeRegistry;
+  using vavuzav::registry::SerializerSettings;
+  using vavuzav::registry::TypedSerializer;
+  TypedSerializer s{SerializerSettings{}};
+  const auto* settingsType = SerializedTypeRegistry::lookup("vavuzav.scene.battle.battle.debug.BattleDebugSettings");
+  ASSERT_NE(settingsType, nullptr);
+  vavuzav::scene::battle::battle::debug::BattleDebugSettings settings{};
+  settings.overrideQuestLevel = lang::Option<lang::Int>::some(40);
+  const std::string json = s.toJsonText(*settingsType, settings);
+  EXPECT_TRUE(json.starts_with(R"({"enableKeyboardEventListener":false,"overrideQuestLevel":["Some",40],)"
+                               R"("overrideRecommendedElement":["None"],)"))
+      << json;
+  const auto back = s.fromJsonText<vavuzav::scene::battle::battle::debug::BattleDebugSettings>(*settingsType, json);
+  EXPECT_EQ(back.overrideQuestLevel.get(), 40);
+  EXPECT_TRUE(back.overrideMaxOfFeverGauge.isNone());
+
+  const auto* kind = SerializedTypeRegistry::lookup("vavuzav.common.data.tutorial.TutorialBattleResultKind");
+  ASSERT_NE(kind, nullptr);
+  const vavuzav::common::data::tutorial::TutorialBattleResultKind skip{
+      vavuzav::common::data::tutorial::TutorialBattleResultKind::Skip{}};
+  EXPECT_EQ(s.toJsonText(*kind, skip), R"(["Skip",{}])");
+}
+
+}  // namespace
