@@ -19,7 +19,7 @@ using vavuzav::context::SectionCommandRecordTools;
 
 SectionCommand back(lang::Int v) { return SectionCommand::BackButton{vavuzav::context::BackButtonInput{v}}; }
 SectionCommand uiLoaded(const std::string& path) {
-  return SectionCommand::UiDataLoad{vavuzav::asset::logic::UiDataLoadInput::Complete{vavuzav::asset::UiAssetPath{path}}};
+  return SectionCommand::UiDataLoad{vavuzav::asset::logic::UiDataLoadInput::Complete{vavuzav::asset::path::UiAssetPath{path}}};
 }
 SectionCommand clock(double server, double elapsed) {
   return SectionCommand::Clock{

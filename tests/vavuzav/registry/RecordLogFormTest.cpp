@@ -49,14 +49,14 @@ TEST(RecordLogForm, BackKeyEntryByNameAndByIndex) {
   EXPECT_EQ(names.fromMessagePack<LogPartStruct>(d, names.toMessagePack(d, backKeyEntry())), backKeyEntry());
   const auto& twin = entry("{ p : jp.tenu.kabo.reproduce.ReproducePhase, k : jp.tenu.kabo.reproduce.LogwayKind, f : Int }");
   EXPECT_EQ(names.toJsonText(twin, backKeyEntry()), byName);
-  // The parameter of most inputs is not described yet: such an entry fails clearly.
-  LogPartStruct clock = backKeyEntry();
-  clock.k = LogwayKind::Instant{SectionCommandRecord{SectionCommand::Invoke{}, {-1}}};
+  // The parameter of some inputs is not described yet: such an entry fails clearly.
+  LogPartStruct socket = backKeyEntry();
+  socket.k = LogwayKind::Instant{SectionCommandRecord{SectionCommand::BattleSocket{}, {-1}}};
   try {
-    (void)names.toJsonText(d, clock);
+    (void)names.toJsonText(d, socket);
     FAIL();
   } catch (const SerialError& e) {
-    EXPECT_STREQ(e.what(), "type not registered: vavuzav.context.invokeObserver.InvokeInput (at $.k[1].c[1])");
+    EXPECT_STREQ(e.what(), "type not registered: vavuzav.online.battle.message.BattleSocketInput (at $.k[1].c[1])");
   }
 }
 

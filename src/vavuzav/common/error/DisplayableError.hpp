@@ -35,6 +35,8 @@ class DisplayableError {
 
   auto tie() const { return std::tie(description, internalMessage, paymentFinish); }
   static constexpr std::array<std::string_view, 3> kFieldNames{"description", "internalMessage", "paymentFinish"};
+  // The same texts and flag (a derived error's defaulted == adds its own fields).
+  bool operator==(const DisplayableError&) const = default;
   // The shared text form of a record, as inside logged inputs.
   std::string toString() const { return lang::showFields(kFieldNames, tie()); }
 };

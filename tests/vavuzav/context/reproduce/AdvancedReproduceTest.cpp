@@ -61,8 +61,10 @@ TEST(AdvancedReproduce, APartThatCannotBeStoredEndsTheStoredFormButNotTheRun) {
   h.startWithoutSnapshot();
   h.frames(2);
   reproduce->notifyLog(vztest::instant(vztest::backButtonRecord(1)));
-  // A developer command's value cannot be written (its type is not described).
-  reproduce->notifyLog(vztest::instant(vztest::globalDebugRecord()));
+  // A note that is not UTF-8 cannot be written as JSON text.
+  reproduce->notifyLog(vztest::instant(vavuzav::context::SectionCommandRecord{
+      vavuzav::context::SectionCommand::Attention{vavuzav::context::attention::AttentionInput::Note{"\xff"}},
+      vavuzav::context::HookDispatcherIndex{-1}}));
   reproduce->notifyLog(vztest::instant(vztest::backButtonRecord(2)));
   EXPECT_EQ(h.deliveries.size(), 3u);  // every input still reached the logic
   EXPECT_EQ(reproduce->getRecordLog()->getLength(), 3);
