@@ -23,6 +23,7 @@
 #include "lang/Enum.hpp"
 #include "lang/NumberText.hpp"
 #include "lang/Option.hpp"
+#include "lang/SecretText.hpp"
 
 namespace lang {
 
@@ -133,19 +134,24 @@ std::string show(const T& value) {
   }
 }
 
-// The text form of a record: "{ a : 1, b : x }", "{}" without fields.
+// The text form of a record: "{ a : 1, b : x }", "{}" without fields; the
+// fields `secret` marks (credentials) shown as SecretText's mask.
 template <std::size_t N, class Tuple>
-std::string showFields(const std::array<std::string_view, N>& names, const Tuple& values) {
+std::string showFields(const std::array<std::string_view, N>& names, const Tuple& values,
+                       const std::array<bool, N>& secret = {}) {
   if constexpr (N == 0) {
     return "{}";
   } else {
     std::string out = "{";
     std::size_t i = 0;
-    std::apply(
-        [&](const auto&... xs) {
-          ((out += (i == 0 ? " " : ", "), out += names[i], out += " : ", out += show(xs), ++i), ...);
-        },
-        values);
+    const auto field = [&](const auto& x) {
+      out += i == 0 ? " " : ", ";
+      out += names[i];
+      out += " : ";
+      out += secret[i] ? std::string(SecretText::kMask) : show(x);
+      ++i;
+    };
+    std::apply([&](const auto&... xs) { (field(xs), ...); }, values);
     return out + " }";
   }
 }

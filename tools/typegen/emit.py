@@ -170,16 +170,21 @@ class Emitter:
             # defaulted == would be deleted, which some compilers reject.
             s += self.equality(name, q)
         # The shared text form "{ a : 1, b : x }": out of line where every
-        # field has one; otherwise a template, compiled only where used.
-        names = "kFieldNames"
+        # field has one; otherwise a template, compiled only where used. A
+        # credential is shown as the mask.
+        secret = {f.name for f in d.fields if f.secret} if d is not None else set()
+        args = "kFieldNames, tie()"
+        if secret:
+            args += ", std::array<bool, %d>{%s}" % (
+                len(fields), ", ".join("true" if f in secret else "false" for f, _ in fields))
         showable = self.caps.showable(node.inline) if d is None else self.caps.record_showable(d)
         if showable:
             s += "  std::string toString() const;\n"
-            self.add_op(node, "auto %s::toString() const -> std::string {\n  return ::lang::showFields(%s, tie());\n}\n"
-                        % (q, names))
+            self.add_op(node, "auto %s::toString() const -> std::string {\n  return ::lang::showFields(%s);\n}\n"
+                        % (q, args))
         else:
             s += "  template <class = void>\n  std::string toString() const {\n"
-            s += "    return ::lang::showFields(%s, tie());\n  }\n" % names
+            s += "    return ::lang::showFields(%s);\n  }\n" % args
         s += "};\n"
         return s
 
@@ -249,14 +254,20 @@ class Emitter:
             else:
                 o += "  return true;\n}\n"
         if all(self.caps.showable(p) for p in params):
-            # The text form "Name(a,b)", the name alone without parameters.
+            # The text form "Name(a,b)", the name alone without parameters;
+            # a credential shown as the mask.
             s += "  std::string toString() const;\n"
             o += "auto %s::toString() const -> std::string {\n  switch (v.index()) {\n" % q
             for j, c in enumerate(d.ctors):
                 if not c.params:
                     o += "    case %d: return %s;\n" % (j, cstr(c.name))
                     continue
-                shown = ' + "," + '.join("::lang::show(p.%s)" % n for n in self.param_names(c))
+                shown = ' + "," + '.join(
+                    "std::string(::lang::SecretText::kMask)" if i in c.secret else "::lang::show(p.%s)" % n
+                    for i, n in enumerate(self.param_names(c)))
+                if len(c.secret) == len(c.params):  # nothing of the value is shown
+                    o += "    case %d:\n      return %s + %s + \")\";\n" % (j, cstr(c.name + "("), shown)
+                    continue
                 o += "    case %d: {\n      const auto& p = *::lang::get_if<%d>(&v);\n" % (j, j)
                 o += "      return %s + %s + \")\";\n    }\n" % (cstr(c.name + "("), shown)
             o += "  }\n  throw std::bad_variant_access();\n}\n"
@@ -416,7 +427,7 @@ class Emitter:
             text = GENERATED
             text += "// Equality, text forms and the copy, move and destruction of large enumerations.\n"
             text += '#include <string>\n#include <type_traits>\n#include <variant>\n\n'
-            text += '#include "vavuzav/registry/TypesPrelude.hpp"\n'
+            text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
             text += "".join('#include "%s"\n' % h for h in sorted(self.ops_heads.get(a, ())))
             text += "\n" + "".join(self.ops.get(a, []))
             self.files["%s/Ops_%s.cpp" % (self.m.home_dir, a)] = text
@@ -424,7 +435,8 @@ class Emitter:
             text = GENERATED
             text += "// The operations of one large enumeration.\n"
             text += '#include <cstddef>\n#include <string>\n#include <type_traits>\n#include <variant>\n\n'
-            text += '#include "vavuzav/registry/TypesPrelude.hpp"\n#include "%s"\n\n%s' % (header, body)
+            text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n#include "%s"\n\n%s' % (
+                header, body)
             self.files["%s/Ops_%s_%s.cpp" % (self.m.home_dir, a, stem)] = text
 
     # -- registry tables ------------------------------------------------------------
@@ -508,6 +520,12 @@ class Emitter:
                 spans = "kCtors%d, kByName%d, kParams%d" % (i, i, i)
             else:
                 spans = "{}, {}, {}"
+            secret = getattr(d, "secret", None) or []
+            if any(secret):
+                # Per constructor, bit i: parameter i is a credential.
+                decl += "constexpr std::uint64_t kSecret%d[] = {%s};\n" % (i, ", ".join(
+                    "0x%xu" % sum(1 << j for j in ps) for ps in secret))
+                spans += ", kSecret%d" % i
             decl += "constexpr EnumOps kOps%d = glue::enumOps<%s>();\n" % (i, T)
             handwritten = isinstance(e.t, TNamed) and e.t.decl.header is not None
             if d.enum_name != "Option":

@@ -132,6 +132,12 @@ class Model:
             for c in d.ctors:
                 if len(c.params) > 64:  # the serializer's bound (kMaxParameters)
                     raise SchemaError("%s: constructor %s has more than 64 parameters" % (c.where, c.name))
+                for i in c.secret:
+                    t = c.params[i][1]
+                    if not (isinstance(t, TBuiltin) and t.name == "String"):
+                        raise SchemaError("%s: @secret applies to String parameters (%s)" % (c.where, c.name))
+                    if d.params and not d.phantom:
+                        raise SchemaError("%s: @secret parameters need an enumeration that is not generic" % c.where)
             if d.kind == "value" and isinstance(d.underlying, TParam):
                 raise SchemaError("%s: a value type cannot be its own parameter" % d.where)
 
@@ -271,7 +277,8 @@ class Model:
                             fields=[(f.name, f.type, f.secret) for f in self.schema.all_fields(d)])
             if d.kind == "enum":
                 return Desc("Enumeration", enum_name=d.full,
-                            ctors=[(c.name, [subst(p, env) for _, p in c.params]) for c in d.ctors])
+                            ctors=[(c.name, [subst(p, env) for _, p in c.params]) for c in d.ctors],
+                            secret=[c.secret for c in d.ctors])
             if d.kind == "value":
                 return Desc("AbstractValue", underlying=subst(d.underlying, env))
             if d.kind == "alias":
@@ -581,9 +588,9 @@ class Capabilities:
                 return True
             if t.name in ("Map", "KeyedObject"):  # lang::show prints maps as records
                 return all(self.has(a, what) for a in t.args)
-            if t.name == "Null" or t.name == "List":
+            if t.name == "List":
                 return eq and all(self.has(a, what) for a in t.args)
-            return all(self.has(a, what) for a in t.args)  # Option, Array
+            return all(self.has(a, what) for a in t.args)  # Option, Array, Null (std::optional prints)
         if isinstance(t, TInline):
             if key(t) in self.m.record_by_key:
                 return self.has(TNamed(self.m.record_by_key[key(t)]), what)
@@ -606,9 +613,8 @@ class Capabilities:
             if d.kind == "value":
                 if d.header:
                     return self.header_has(d, "operator==" if eq else "toString")
-                if eq:
-                    return self.has(subst(d.underlying, env), what)
-                return not d.params and (self.prim_kind_or_text(d.underlying))
+                # Its text form is its value's (lang::show prints `value`).
+                return self.has(subst(d.underlying, env), what)
         return False
 
     def record_comparable(self, d):
@@ -640,5 +646,3 @@ class Capabilities:
         self.memo[k] = r
         return r
 
-    def prim_kind_or_text(self, t):
-        return self.m.prim_kind(t) is not None or self.m.is_textual(t)

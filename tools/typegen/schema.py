@@ -31,7 +31,9 @@ A schema file declares the serialized types of one area of the client:
 Attributes stand before a declaration or after a field:
     @handwritten "path/Header.hpp"  the C++ type is written by hand in that header
     @shared                         references to this class record are std::shared_ptr
-    @secret                         (field) a text written as "" (credentials never leave)
+    @secret                         (field, or constructor parameter after its type:
+                                    `Completed(idToken : String @secret)`) a text written as ""
+                                    and shown masked (credentials never leave)
 """
 
 import re
@@ -99,8 +101,9 @@ class Field:
 
 
 class Ctor:
-    def __init__(self, name, params, where=""):
+    def __init__(self, name, params, where="", secret=()):
         self.name, self.params, self.where = name, params, where  # params: [(name or None, type)]
+        self.secret = frozenset(secret)  # positions of the parameters marked @secret
 
 
 class Decl:
@@ -247,7 +250,7 @@ class Parser:
         out = []
         while not self.accept("}"):
             n = self.name()
-            params = []
+            params, secret = [], set()
             if self.accept("("):
                 while not self.accept(")"):
                     pname = None
@@ -255,10 +258,15 @@ class Parser:
                         pname = self.next().text
                         self.next()
                     params.append((pname, self.type_()))
+                    while self.peek().kind == "attr":
+                        a = self.next()
+                        if a.text != "@secret":
+                            self.error(a, "unknown parameter attribute %s" % a.text)
+                        secret.add(len(params) - 1)
                     if not self.accept(","):
                         self.expect("punct", ")")
                         break
-            out.append(Ctor(n.text, params, n.where()))
+            out.append(Ctor(n.text, params, n.where(), secret))
             self.accept(",")
         return out
 

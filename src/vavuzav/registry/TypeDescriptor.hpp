@@ -52,7 +52,10 @@ struct Enumeration {
   std::span<const std::string_view> constructors;         // index -> name
   std::span<const ConstructorIndex> byName;               // sorted by name
   std::span<const std::span<const TypeRef>> parameters;   // index -> parameter types
-  auto tie() const { return std::tie(enumName, constructors, byName, parameters); }
+  // index -> bit j set: parameter j is a credential, always written as the
+  // empty text (empty when the enumeration has none).
+  std::span<const std::uint64_t> secretParameters;
+  auto tie() const { return std::tie(enumName, constructors, byName, parameters, secretParameters); }
 };
 struct KeyedMap {
   KeyKind keyKind;

@@ -162,7 +162,12 @@ class Writer : Walk {
       out_.integer(static_cast<std::int64_t>(idx));
     else
       out_.text(k.constructors[idx]);
+    const std::uint64_t secret = idx < k.secretParameters.size() ? k.secretParameters[idx] : 0;
     for (std::size_t j = 0; j < n; ++j) {
+      if (secret >> j & 1u) {
+        out_.text("");
+        continue;
+      }
       PathFrame fp{p, PathFrame::Kind::Index, {}, j + 1};
       value(resolve(k.parameters[idx][j], &fp), params[j], &fp, depth + 1);
     }

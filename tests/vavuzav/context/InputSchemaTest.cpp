@@ -56,7 +56,7 @@ TEST(InputSchema, InputsAreStoredAndReadBackInTheirForm) {
       {SectionCommand::RemoteCommon{context::remote::RemoteCommonInput::Error{error}},
        R"(["RemoteCommon",["Error",{"description":"网络连接超时","internalMessage":"","paymentFinish":false,)"
        R"("kind":["Timeout"],"errorCode":"R2","causeUrl":"https://example.invalid/api"}]])"},
-      {SectionCommand::UiDataLoad{asset::logic::UiDataLoadInput::Complete{asset::UiAssetPath{"ui/home"}}},
+      {SectionCommand::UiDataLoad{asset::logic::UiDataLoadInput::Complete{asset::path::UiAssetPath{"ui/home"}}},
        R"(["UiDataLoad",["Complete","ui/home"]])"},
       {SectionCommand::BattleView{scene::battle::viewInput::dispatcher::BattleViewInput::TouchBegin{
            scene::battle::viewInput::dispatcher::touch::TouchRegionKind::FlipButtonBoth, touch}},
@@ -76,9 +76,45 @@ TEST(InputSchema, InputsAreStoredAndReadBackInTheirForm) {
   };
   for (const auto& c : cases) {
     const std::string text = stored(c.command);
-    if (!c.text.empty()) EXPECT_EQ(commandText(text), c.text);
+    if (!c.text.empty()) {
+      EXPECT_EQ(commandText(text), c.text);
+    }
     const LogPartStruct back = LogPartStructCodec::decode(text);
     EXPECT_EQ(LogPartStructCodec::encode(back), text);
+  }
+}
+
+TEST(InputSchema, CredentialsInInputsReachNeitherTheStoredLogNorTheTextForm) {
+  using namespace vavuzav;
+  struct Case {
+    SectionCommand command;
+    std::string stored;  // the command in the stored entry
+    std::string text;    // its text form
+  };
+  const std::vector<Case> cases{
+      {SectionCommand::GetIdToken{context::achievement::GetIdTokenInput::Completed{"id-token-7f3a"}},
+       R"(["GetIdToken",["Completed",""]])", "GetIdToken(Completed((secret)))"},
+      {SectionCommand::Invoke{context::invokeObserver::InvokeInput::OpenUrl{
+           common::data::invoke::InvokeUrl::TwitterOauthCallback{"oauth-token-51c", "oauth-verifier-9d2"}}},
+       R"(["Invoke",["OpenUrl",["TwitterOauthCallback","",""]]])",
+       "Invoke(OpenUrl(TwitterOauthCallback((secret),(secret))))"},
+      {SectionCommand::SignatureGenerator{authentication::signatureGenerator::SignatureGeneratorInput::Finished{
+           "https://example.invalid/key", "signature-e0b", "salt-1", 1700000000}},
+       R"(["SignatureGenerator",["Finished","https://example.invalid/key","","salt-1",{"high":0,"low":1700000000}]])",
+       "SignatureGenerator(Finished(https://example.invalid/key,(secret),salt-1,1700000000))"},
+  };
+  for (const auto& c : cases) {
+    const std::string entry = stored(c.command);
+    EXPECT_EQ(commandText(entry), c.stored);
+    const std::string text = context::SectionCommandRecordTools::toString(SectionCommandRecord{c.command, HookDispatcherIndex{-1}});
+    EXPECT_EQ(text, "[SectionCommandRecord index: -1, command: " + c.text + "]");
+    for (const std::string& s : {entry, text}) {
+      EXPECT_EQ(s.find("token-"), std::string::npos) << s;
+      EXPECT_EQ(s.find("verifier-"), std::string::npos) << s;
+      EXPECT_EQ(s.find("signature-"), std::string::npos) << s;
+    }
+    // The stored entry reads back (with the credentials empty).
+    EXPECT_EQ(LogPartStructCodec::encode(LogPartStructCodec::decode(entry)), entry);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "sample/data/HoldsLater.hpp"
 #include "sample/data/Never.hpp"
 #include "sample/data/Nothing.hpp"
+#include "sample/data/SignIn.hpp"
 #include "sample/data/Stats.hpp"
 #include "sample/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
@@ -349,6 +350,29 @@ TEST(SerializedForm, HandWrittenSharedSecretAndPlaceholderTypes) {
 
   // The serializer checks that the C++ type is the one of the key.
   EXPECT_THROW(TypedSerializer(sampleSettings()).toJsonText(desc("Int"), 1.0), SerialError);
+}
+
+TEST(SerializedForm, CredentialsAreWrittenEmptyAndShownMasked) {
+  // A credential in a record field and in an enumeration's parameters: empty
+  // in JSON and MessagePack, masked in the text form, the other values kept.
+  const sample::data::Credentials creds{"me", "s3cret"};
+  const sample::data::SignIn signIn{sample::data::SignIn::WithToken{"me", "s3cret", "pa55"}};
+  Codec<sample::data::SignIn> signInCodec{"sample.data.SignIn"};
+  EXPECT_EQ(signInCodec.write(signIn), R"(["WithToken","me","",""])");
+  EXPECT_EQ(signInCodec.write(sample::data::SignIn::Anonymous{}), R"(["Anonymous"])");
+  const TypedSerializer s(sampleSettings());
+  const auto packed = s.toMessagePack(desc("sample.data.SignIn"), signIn);
+  const auto unpacked = s.fromMessagePack<sample::data::SignIn>(desc("sample.data.SignIn"), packed);
+  const auto& p = unpacked.as<sample::data::SignIn::WithToken>();
+  EXPECT_EQ(p.user, "me");
+  EXPECT_EQ(p.token, "");
+  EXPECT_EQ(p.p2, "");
+  EXPECT_EQ(s.toJsonText(desc("sample.data.Credentials"), creds), R"({"token":"","user":"me"})");
+
+  EXPECT_EQ(lang::show(signIn), "WithToken(me,(secret),(secret))");
+  EXPECT_EQ(lang::show(creds), "{ user : me, token : (secret) }");
+  // What was written empty reads back as the empty text.
+  EXPECT_EQ(signInCodec.read(R"(["WithToken","me","",""])").as<sample::data::SignIn::WithToken>().token, "");
 }
 
 TEST(SerializedForm, JsonTextDetails) {
