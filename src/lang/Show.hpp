@@ -58,13 +58,16 @@ struct IsShared : std::false_type {};
 template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
+// The values joined by ",", those whose bit is set in `secret` shown as
+// SecretText's mask.
 template <class Tuple>
-std::string joinTuple(const Tuple& t) {
+std::string joinTuple(const Tuple& t, std::uint64_t secret = 0) {
   std::string out;
+  std::size_t i = 0;
   std::apply(
       [&](const auto&... xs) {
-        bool first = true;
-        ((out += (first ? "" : ","), out += show(xs), first = false), ...);
+        ((out += (i == 0 ? "" : ","), out += (secret >> i & 1u) ? std::string(SecretText::kMask) : show(xs), ++i),
+         ...);
       },
       t);
   return out;
@@ -104,10 +107,13 @@ std::string show(const T& value) {
   } else if constexpr (PlainEnum<D>) {
     return std::string(constructorName(value));
   } else if constexpr (TaggedUnion<D> && !requires { value.toString(); }) {
+    // An enumeration's credentials (its kSecretParameters) are masked.
+    std::uint64_t secret = 0;
+    if constexpr (requires { D::kSecretParameters; }) secret = D::kSecretParameters[value.index()];
     return value.visit([&](const auto& payload) {
       std::string out(constructorName(value));
       auto t = payload.tie();
-      if constexpr (std::tuple_size_v<decltype(t)> > 0) out += "(" + detail::joinTuple(t) + ")";
+      if constexpr (std::tuple_size_v<decltype(t)> > 0) out += "(" + detail::joinTuple(t, secret) + ")";
       return out;
     });
   } else if constexpr (detail::IsMap<D>::value) {

@@ -219,6 +219,11 @@ class Emitter:
             s += "  using %s = %s::%s%s;\n" % (cn, qual, cn, targs)
         s += "  static constexpr std::string_view kTypeName = %s;\n" % cstr(d.full)
         s += "  static constexpr std::array<std::string_view, %d> kConstructors{%s};\n" % (len(d.ctors), ctor_names)
+        if any(c.secret for c in d.ctors):
+            # Per constructor, bit i: parameter i is a credential. lang::show
+            # masks them also where the enumeration has no toString of its own.
+            s += "  static constexpr std::array<std::uint64_t, %d> kSecretParameters{%s};\n" % (
+                len(d.ctors), ", ".join("0x%xu" % sum(1 << j for j in c.secret) for c in d.ctors))
         if not d.params or d.phantom:
             s += self.enum_operations(d, node)
         s += "};\n"

@@ -172,4 +172,31 @@ TEST(SceneVocabularyForm, StoredTextsOfNestedValues) {
   EXPECT_THROW((void)byIndex.fromJsonText<SceneKind>(*scene, "[127]"), SerialError);
 }
 
+TEST(SceneVocabularyForm, TakeOverCredentialsAreMaskedAndMarkedForAnEmptyWrite) {
+  // The take-over id and password the confirmation scene carries: shown as
+  // the mask, and marked in the descriptor, which makes the writer put ""
+  // in their place (stored logs and snapshots never hold them).
+  SceneKind::TakeOverConfirmPassword confirm{};
+  confirm.p2 = "takeover-id-4821";
+  confirm.p3 = "pass-word-77";
+  const SceneKind scene = confirm;
+  const std::string text = lang::show(scene);
+  EXPECT_EQ(text.find("takeover-id-"), std::string::npos) << text;
+  EXPECT_EQ(text.find("pass-word-"), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with(",(secret),(secret))")) << text;
+
+  const auto* d = SerializedTypeRegistry::lookup("vavuzav.common.data.scene.SceneKind");
+  ASSERT_NE(d, nullptr);
+  const auto& e = d->as<vavuzav::registry::TypeDescriptor::Enumeration>();
+  const std::size_t i = scene.index();
+  ASSERT_LT(i, e.secretParameters.size());
+  EXPECT_EQ(e.secretParameters[i], 0b1100u);
+  // No other scene carries a credential.
+  for (std::size_t j = 0; j < e.secretParameters.size(); ++j) {
+    if (j != i) {
+      EXPECT_EQ(e.secretParameters[j], 0u) << e.constructors[j];
+    }
+  }
+}
+
 }  // namespace
