@@ -1,6 +1,7 @@
 #include "physics/dynamics/Body.hpp"
 
 #include "lang/TextError.hpp"
+#include "physics/common/IntrusiveList.hpp"
 #include "physics/dynamics/ShapeHost.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
 
@@ -26,13 +27,7 @@ Body::~Body() {
 }
 
 void Body::addShape(Shape& s) {
-  if (_shapeList == nullptr) {
-    _shapeList = &s;
-  } else {
-    lastShape->nextInBody = &s;
-    s.prevInBody = lastShape;
-  }
-  lastShape = &s;
+  common::linkLast<&Shape::prevInBody, &Shape::nextInBody>(_shapeList, lastShape, s);
   s.parent = this;
   if (world != nullptr) world->addShape(s);
   updateShapePose(s);
@@ -42,18 +37,7 @@ void Body::addShape(Shape& s) {
 void Body::removeShape(Shape& s) {
   if (s.parent != this) throw lang::TextError("追加されていないShapeを削除できません");
   if (world != nullptr) world->removeShape(s);
-  if (s.prevInBody != nullptr) {
-    s.prevInBody->nextInBody = s.nextInBody;
-  } else {
-    _shapeList = s.nextInBody;
-  }
-  if (s.nextInBody != nullptr) {
-    s.nextInBody->prevInBody = s.prevInBody;
-  } else {
-    lastShape = s.prevInBody;
-  }
-  s.prevInBody = nullptr;
-  s.nextInBody = nullptr;
+  common::unlinkFrom<&Shape::prevInBody, &Shape::nextInBody>(_shapeList, lastShape, s);
   s.parent = nullptr;
   updateMass();
 }

@@ -5,6 +5,8 @@
 #include "physics/collision/broadphase/Pair.hpp"
 #include "physics/collision/narrowphase/NarrowPhase.hpp"
 #include "physics/collision/shape/Shape.hpp"
+#include "physics/common/IntrusiveList.hpp"
+#include "physics/common/RecordPool.hpp"
 
 namespace physics::dynamics {
 
@@ -21,10 +23,8 @@ void ContactManager::addNewPair(collision::broadphase::Pair& pair) {
   for (const ContactLink* l = pair.shape1->contactLink; l != nullptr; l = l->next) {
     if (l->theOtherShape == pair.shape2) return;
   }
-  Contact* c = unusedContacts;
+  Contact* c = common::popPooled<&Contact::next>(unusedContacts);
   if (c != nullptr) {
-    unusedContacts = c->next;
-    c->next = nullptr;
     c->prev = nullptr;
   } else {
     records_.push_back(std::make_unique<Contact>());
@@ -34,13 +34,7 @@ void ContactManager::addNewPair(collision::broadphase::Pair& pair) {
   c->shape1 = pair.shape1;
   c->shape2 = pair.shape2;
   c->attach();
-  if (lastContact == nullptr) {
-    contacts = c;
-  } else {
-    lastContact->next = c;
-    c->prev = lastContact;
-  }
-  lastContact = c;
+  common::linkLast<&Contact::prev, &Contact::next>(contacts, lastContact, *c);
   ++numContacts;
 }
 
@@ -64,19 +58,9 @@ void ContactManager::updateContacts(collision::broadphase::BroadPhase& broadPhas
 
 void ContactManager::destroy(Contact& c) {
   c.detach(contactEventManager);
-  if (c.prev != nullptr) {
-    c.prev->next = c.next;
-  } else {
-    contacts = c.next;
-  }
-  if (c.next != nullptr) {
-    c.next->prev = c.prev;
-  } else {
-    lastContact = c.prev;
-  }
+  common::unlinkFrom<&Contact::prev, &Contact::next>(contacts, lastContact, c);
   c.dispose();
-  c.next = unusedContacts;
-  unusedContacts = &c;
+  common::pushPooled<&Contact::next>(unusedContacts, c);
   --numContacts;
 }
 

@@ -1,6 +1,7 @@
 #include "physics/dynamics/World.hpp"
 
 #include "lang/TextError.hpp"
+#include "physics/common/IntrusiveList.hpp"
 
 namespace physics::dynamics {
 
@@ -75,13 +76,7 @@ void World::_removeBody(Body& body) {
 
 void World::_addJoint(Joint& joint) {
   if (joint.world != nullptr) throw lang::TextError("ジョイントは二重に追加できません");
-  if (lastJoint == nullptr) {
-    _jointList = &joint;
-  } else {
-    lastJoint->next = &joint;
-    joint.prev = lastJoint;
-  }
-  lastJoint = &joint;
+  common::linkLast<&Joint::prev, &Joint::next>(_jointList, lastJoint, joint);
   joint.world = this;
   ++numJoints;
 }
@@ -91,18 +86,7 @@ void World::_removeJoint(Joint& joint) {
   // The standing constraint list may still link the joint; the next step
   // would take it apart anyway, and the caller may destroy the joint now.
   takeApartConstraintList();
-  if (joint.prev != nullptr) {
-    joint.prev->next = joint.next;
-  } else {
-    _jointList = joint.next;
-  }
-  if (joint.next != nullptr) {
-    joint.next->prev = joint.prev;
-  } else {
-    lastJoint = joint.prev;
-  }
-  joint.prev = nullptr;
-  joint.next = nullptr;
+  common::unlinkFrom<&Joint::prev, &Joint::next>(_jointList, lastJoint, joint);
   joint.world = nullptr;
   --numJoints;
 }

@@ -4,6 +4,7 @@
 #include "physics/collision/broadphase/BroadPhaseBruteForce.hpp"
 #include "physics/collision/broadphase/dynamictree/BroadPhaseDynamicTree.hpp"
 #include "physics/collision/broadphase/selectivesweep/BroadPhaseSelectiveSweep.hpp"
+#include "physics/common/IntrusiveList.hpp"
 
 namespace physics::dynamics {
 
@@ -55,41 +56,18 @@ WorldBase::~WorldBase() {
 }
 
 void WorldBase::linkBody(Body& body) noexcept {
-  if (lastBody == nullptr) {
-    _bodyList = &body;
-  } else {
-    lastBody->next = &body;
-    body.prev = lastBody;
-  }
-  lastBody = &body;
+  common::linkLast<&Body::prev, &Body::next>(_bodyList, lastBody, body);
   ++numBodies;
 }
 
 void WorldBase::unlinkBody(Body& body) noexcept {
-  if (body.prev != nullptr) {
-    body.prev->next = body.next;
-  } else {
-    _bodyList = body.next;
-  }
-  if (body.next != nullptr) {
-    body.next->prev = body.prev;
-  } else {
-    lastBody = body.prev;
-  }
-  body.prev = nullptr;
-  body.next = nullptr;
+  common::unlinkFrom<&Body::prev, &Body::next>(_bodyList, lastBody, body);
   --numBodies;
 }
 
 void WorldBase::registerShape(Shape& shape) {
   if (shape.added) throw lang::TextError("Internal Error");
-  if (lastShape == nullptr) {
-    _shapeList = &shape;
-  } else {
-    lastShape->nextInWorld = &shape;
-    shape.prevInWorld = lastShape;
-  }
-  lastShape = &shape;
+  common::linkLast<&Shape::prevInWorld, &Shape::nextInWorld>(_shapeList, lastShape, shape);
   shape.added = true;
   broadPhase->addAABB(shape.aabb);
   ++numShapes;
@@ -99,18 +77,7 @@ void WorldBase::unregisterShape(Shape& shape) {
   if (!shape.added) throw lang::TextError("Internal Error");
   contactManager.onShapeRemoved(shape);
   broadPhase->removeAABB(shape.aabb);
-  if (shape.prevInWorld != nullptr) {
-    shape.prevInWorld->nextInWorld = shape.nextInWorld;
-  } else {
-    _shapeList = shape.nextInWorld;
-  }
-  if (shape.nextInWorld != nullptr) {
-    shape.nextInWorld->prevInWorld = shape.prevInWorld;
-  } else {
-    lastShape = shape.prevInWorld;
-  }
-  shape.prevInWorld = nullptr;
-  shape.nextInWorld = nullptr;
+  common::unlinkFrom<&Shape::prevInWorld, &Shape::nextInWorld>(_shapeList, lastShape, shape);
   shape.added = false;
   --numShapes;
 }

@@ -2,6 +2,8 @@
 
 #include "lang/TextError.hpp"
 #include "physics/collision/shape/Shape.hpp"
+#include "physics/common/IntrusiveList.hpp"
+#include "physics/common/PairFilter.hpp"
 #include "physics/dynamics/Body.hpp"
 #include "physics/vavuzav/Flipper.hpp"
 
@@ -34,31 +36,14 @@ void BroadPhase::checkHeld(const AABB& box) const {
 
 void BroadPhase::addAABB(AABB& box) {
   checkAddable(box);
-  if (aabbs == nullptr) {
-    aabbs = &box;
-  } else {
-    lastAABB->next = &box;
-    box.prev = lastAABB;
-  }
-  lastAABB = &box;
+  common::linkLast<&AABB::prev, &AABB::next>(aabbs, lastAABB, box);
   box.parentBroadPhase = this;
   ++numAABBs;
 }
 
 void BroadPhase::removeAABB(AABB& box) {
   checkHeld(box);
-  if (box.prev != nullptr) {
-    box.prev->next = box.next;
-  } else {
-    aabbs = box.next;
-  }
-  if (box.next != nullptr) {
-    box.next->prev = box.prev;
-  } else {
-    lastAABB = box.prev;
-  }
-  box.prev = nullptr;
-  box.next = nullptr;
+  common::unlinkFrom<&AABB::prev, &AABB::next>(aabbs, lastAABB, box);
   box.parentBroadPhase = nullptr;
   --numAABBs;
   forgetListedPairsOf(box.parent);
@@ -78,25 +63,7 @@ void BroadPhase::forgetListedPairsOf(const shape::Shape* s) noexcept {
 }
 
 bool BroadPhase::doesCollide(const shape::Shape& s1, const shape::Shape& s2) const noexcept {
-  const dynamics::Body* b1 = s1.parent;
-  const dynamics::Body* b2 = s2.parent;
-  // A shape without a body has nothing to collide for.
-  if (b1 == nullptr || b2 == nullptr) return false;
-  if (b1 == b2) return false;
-  if (b1->type != dynamics::BodyType::Dynamic && b2->type != dynamics::BodyType::Dynamic) return false;
-  if ((s1.collisionBitMask & s2.collisionBitMask) == 0) return false;
-  if (s1.disableSelfCollision && s2.disableSelfCollision && s1.collisionBitMask == s2.collisionBitMask) {
-    return false;
-  }
-  if (b1->lastHitFlipper != nullptr && s2.type == shape::ShapeType::Flipper &&
-      b2 != b1->lastHitFlipper->flipper) {
-    return false;
-  }
-  if (b2->lastHitFlipper != nullptr && s1.type == shape::ShapeType::Flipper &&
-      b1 != b2->lastHitFlipper->flipper) {
-    return false;
-  }
-  return true;
+  return common::passesPairFilter(s1, s2);
 }
 
 }  // namespace physics::collision::broadphase

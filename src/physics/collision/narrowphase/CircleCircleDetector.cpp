@@ -1,6 +1,7 @@
 #include "physics/collision/narrowphase/CircleCircleDetector.hpp"
 
 #include "physics/collision/shape/ShapeCircle.hpp"
+#include "physics/common/SweptCircle.hpp"
 #include "physics/dynamics/constraint/contact/Contact.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
 
@@ -55,11 +56,9 @@ void CircleCircleDetector::CCD(Shape& shape1, Shape& shape2) {
   const double uy = my * inv;
   const double wx = a.sweep.x1 - b.sweep.x1;
   const double wy = a.sweep.y1 - b.sweep.y1;
-  const double beta = wx * ux + wy * uy;
-  const double disc = beta * beta - (wx * wx + wy * wy) + r * r;
   // Distance along the relative motion at which the centres first come r
   // apart.
-  const double t = disc < 0 ? -1 : beta - MathFixed::sqrt(disc);
+  const double t = common::firstTouchOfPoint<&MathFixed::sqrt>(wx, wy, ux, uy, r);
   if (0 < t && t < length) {
     const double ratio = (t + CCD_SLOP) / length;
     lowerStepRatio(shape1, ratio);

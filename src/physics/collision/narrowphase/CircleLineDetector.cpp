@@ -3,6 +3,7 @@
 #include "physics/collision/narrowphase/CircleContact.hpp"
 #include "physics/collision/shape/ShapeCircle.hpp"
 #include "physics/collision/shape/ShapeLine.hpp"
+#include "physics/common/SweptCircle.hpp"
 #include "physics/dynamics/constraint/contact/Contact.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
 
@@ -25,12 +26,7 @@ void CircleLineDetector::detect(Shape& shape1, Shape& shape2, Contact& contact) 
   // A one-sided line ignores centres on its open side, however deep.
   const double side = ex * wy - ey * wx;
   if (side * line.oneSide > 0) return;
-  double t = (wx * ex + wy * ey) / (ex * ex + ey * ey);
-  if (t < 0) {
-    t = 0;
-  } else if (t > 1) {
-    t = 1;
-  }
+  const double t = common::nearestOnSegment(line.x1, line.y1, ex, ey, c.x, c.y);
   const double qx = line.x1 + t * ex;
   const double qy = line.y1 + t * ey;
   const double vx = qx - c.x;
@@ -68,43 +64,8 @@ void CircleLineDetector::CCD(Shape& shape1, Shape& shape2) {
   const double ux = mx * inv;
   const double uy = my * inv;
 
-  // The face normal, as long as the segment; a two-sided line is always
-  // approached against it.
-  double gx = -(by - ay);
-  double gy = bx - ax;
-  double k = ux * gx + uy * gy;
-  if (k < 0 && line.oneSide == 0) {
-    gx = -gx;
-    gy = -gy;
-    k = -k;
-  }
-
-  double best = length;
-  if (k >= 0.00001) {
-    const double tFace = (((ax - c1x) * gx + (ay - c1y) * gy) - r * MathFixed::sqrt(gx * gx + gy * gy)) / k;
-    if (tFace > 0) {
-      // The centre at that moment must project into the segment.
-      const double hx = c1x + tFace * ux;
-      const double hy = c1y + tFace * uy;
-      const double fx = bx - ax;
-      const double fy = by - ay;
-      const double along = (hx - ax) * fx + (hy - ay) * fy;
-      if (0 <= along && along <= fx * fx + fy * fy && tFace < best) best = tFace;
-    }
-  }
-  // The end points count for lines of either kind.
-  auto endPoint = [&](double px, double py) {
-    const double zx = px - c1x;
-    const double zy = py - c1y;
-    const double f = zx * ux + zy * uy;
-    const double disc = f * f - (zx * zx + zy * zy) + r * r;
-    if (disc < 0) return;
-    const double tPoint = f - MathFixed::sqrt(disc);
-    if (0 < tPoint && tPoint < best) best = tPoint;
-  };
-  endPoint(ax, ay);
-  endPoint(bx, by);
-
+  const double best = common::firstTouchOfSegment<&MathFixed::sqrt>(c1x, c1y, ux, uy, length, r, ax, ay, bx, by,
+                                                                    line.oneSide == 0);
   if (best < length) lowerStepRatio(c, (best + CCD_SLOP) / length);
 }
 

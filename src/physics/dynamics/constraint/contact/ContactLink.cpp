@@ -1,23 +1,16 @@
 #include "physics/dynamics/constraint/contact/ContactLink.hpp"
 
 #include "physics/collision/shape/Shape.hpp"
+#include "physics/common/IntrusiveList.hpp"
 
 namespace physics::dynamics::constraint::contact {
 
 void ContactLink::attach(collision::shape::Shape& shape) noexcept {
-  if (shape.contactLink != nullptr) {
-    shape.contactLink->prev = this;
-    next = shape.contactLink;
-  }
-  shape.contactLink = this;
+  common::linkFirst<&ContactLink::prev, &ContactLink::next>(shape.contactLink, *this);
 }
 
 void ContactLink::detach(collision::shape::Shape& shape) noexcept {
-  if (prev != nullptr) prev->next = next;
-  if (next != nullptr) next->prev = prev;
-  if (shape.contactLink == this) shape.contactLink = next;
-  prev = nullptr;
-  next = nullptr;
+  common::unlinkFromHeadList<&ContactLink::prev, &ContactLink::next>(shape.contactLink, *this);
 }
 
 }  // namespace physics::dynamics::constraint::contact
