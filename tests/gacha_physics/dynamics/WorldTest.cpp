@@ -41,10 +41,10 @@ TEST(GachaWorld, ConstructionDefaultsAndRefusedTypes) {
 
 TEST(GachaWorld, MisuseIsRefusedAndChangesNothing) {
   Field f;
+  constraint::joint::Joint joint;
   World w;
   World other;
   Body& ball = f.ball(0, 0, 1);
-  constraint::joint::Joint joint;
   w.addBody(ball);
   EXPECT_EQ(errorOf([&] { w.addBody(ball); }), "剛体は二重に追加できません");
   EXPECT_EQ(errorOf([&] { other.addBody(ball); }), "剛体は二重に追加できません");
@@ -130,14 +130,14 @@ class RecordingJoint : public constraint::joint::Joint {
 
 TEST(GachaWorld, TheConstraintListHasTheLastContactFirstAndTheJointsLast) {
   Field f;
+  std::vector<std::string> log;
+  RecordingJoint first("first", log);
+  RecordingJoint second("second", log);
   World w(BroadPhaseType::BruteForce, 0, 0);
   Body& a = f.ball(0, 0, 1);
   Body& b = f.ball(1.5, 0, 1);
   Body& c = f.ball(20, 0, 1);
   Body& d = f.ball(21.5, 0, 1);
-  std::vector<std::string> log;
-  RecordingJoint first("first", log);
-  RecordingJoint second("second", log);
   for (Body* x : {&a, &b, &c, &d}) w.addBody(*x);
   w.addJoint(first);
   w.addJoint(second);
