@@ -2,6 +2,7 @@
 
 #include "gacha_physics/dynamics/World.hpp"
 #include "lang/TextError.hpp"
+#include "physics/common/BodyCopy.hpp"
 #include "physics/common/IntrusiveList.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 
@@ -22,13 +23,8 @@ Body::Body(double x0, double y0, Shape* shape, BodyType kind) : x(x0), y(y0), ty
 }
 
 Body::~Body() {
-  for (Shape* s = _shapeList; s != nullptr;) {
-    Shape* const following = s->nextInBody;
-    s->parent = nullptr;
-    s->prevInBody = nullptr;
-    s->nextInBody = nullptr;
-    s = following;
-  }
+  physics::common::letGoAll<&Shape::prevInBody, &Shape::nextInBody>(_shapeList,
+                                                                    [](Shape& s) { s.parent = nullptr; });
 }
 
 void Body::addShape(Shape& shape) {
@@ -165,47 +161,13 @@ void Body::cloneShapes(Body& target) const {
 
 std::unique_ptr<Body> Body::clone() const {
   auto c = std::make_unique<Body>(x, y, nullptr, type);
-  c->mass = mass;
-  c->invMass = invMass;
-  c->inertia = inertia;
-  c->invInertia = invInertia;
-  c->hitByFlipper = hitByFlipper;
-  c->angle = angle;
-  c->rotMatrix00 = rotMatrix00;
-  c->rotMatrix01 = rotMatrix01;
-  c->rotMatrix10 = rotMatrix10;
-  c->rotMatrix11 = rotMatrix11;
-  c->linearVelocityX = linearVelocityX;
-  c->linearVelocityY = linearVelocityY;
-  c->linearDamping = linearDamping;
-  c->angularDamping = angularDamping;
-  c->disableGravity = disableGravity;
-  c->angularVelocity = angularVelocity;
-  c->previousAngularVelocity = previousAngularVelocity;
-  c->usePreviousAngularVelocity = usePreviousAngularVelocity;
+  // Copied first: a copy with shapes has its shapes' plain sums in the end.
+  physics::common::copyMass(*this, *c);
+  physics::common::copyMotion(*this, *c);
   // Each addition runs the copy's updateMass with factors of 1 and places
   // the copy with the copy's matrix, still all zero.
   cloneShapes(*c);
-  c->useCCD = useCCD;
-  c->limitMaxLinearVelocity = limitMaxLinearVelocity;
-  c->maxLinearVelocity = maxLinearVelocity;
-  c->limitMaxAngularVelocity = limitMaxAngularVelocity;
-  c->maxAngularVelocity = maxAngularVelocity;
-  c->limitReflectionVelocity = limitReflectionVelocity;
-  c->maxReflectionVelocity = maxReflectionVelocity;
-  c->r00 = r00;
-  c->r01 = r01;
-  c->r10 = r10;
-  c->r11 = r11;
-  c->nr00 = nr00;
-  c->nr01 = nr01;
-  c->nr10 = nr10;
-  c->nr11 = nr11;
-  c->na = na;
-  c->flipperHitPositionX = flipperHitPositionX;
-  c->flipperHitPositionY = flipperHitPositionY;
-  c->maxStepRatio = maxStepRatio;
-  c->lastHitFlipper = lastHitFlipper;
+  physics::common::copyLimitsAndPlacement(*this, *c);
   return c;
 }
 

@@ -43,27 +43,10 @@ World::World(BroadPhaseType broadPhaseType, double gx, double gy, std::int32_t i
 
 World::~World() {
   takeApartConstraintList();
-  for (Shape* s = _shapeList; s != nullptr;) {
-    Shape* const following = s->nextInWorld;
-    s->added = false;
-    s->prevInWorld = nullptr;
-    s->nextInWorld = nullptr;
-    s = following;
-  }
-  for (Body* b = _bodyList; b != nullptr;) {
-    Body* const following = b->next;
-    b->world = nullptr;
-    b->prev = nullptr;
-    b->next = nullptr;
-    b = following;
-  }
-  for (Joint* j = _jointList; j != nullptr;) {
-    Joint* const following = j->next;
-    j->world = nullptr;
-    j->prev = nullptr;
-    j->next = nullptr;
-    j = following;
-  }
+  physics::common::letGoAll<&Shape::prevInWorld, &Shape::nextInWorld>(_shapeList,
+                                                                      [](Shape& s) { s.added = false; });
+  physics::common::letGoAll<&Body::prev, &Body::next>(_bodyList, [](Body& b) { b.world = nullptr; });
+  physics::common::letGoAll<&Joint::prev, &Joint::next>(_jointList, [](Joint& j) { j.world = nullptr; });
   // Then the broad phase lets the boxes go and the contact manager takes
   // its links out of the shapes.
 }

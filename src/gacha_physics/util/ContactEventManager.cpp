@@ -2,13 +2,6 @@
 
 namespace gacha_physics::util {
 
-void ContactEventManager::update() noexcept {
-  newBodyPairs.clear();
-  newShapePairs.clear();
-  oldBodyPairs.clear();
-  oldShapePairs.clear();
-}
-
 void ContactEventManager::onBeginShapeContact(const Shape& a, const Shape& b) {
   shapePairs.add(a, b);
   newShapePairs.add(a, b);
@@ -27,25 +20,6 @@ void ContactEventManager::onBeginBodyContact(const Body& a, const Body& b) {
 void ContactEventManager::onEndBodyContact(const Body& a, const Body& b) {
   bodyPairs.removePair(a, b);
   oldBodyPairs.add(a, b);
-}
-
-bool ContactEventManager::shapesTouching(const Shape& a, const Shape* b) const noexcept {
-  return shapePairs.contains(a, b);
-}
-bool ContactEventManager::isShapeContactCreated(const Shape& a, const Shape* b) const noexcept {
-  return newShapePairs.contains(a, b);
-}
-bool ContactEventManager::isShapeContactDestroyed(const Shape& a, const Shape* b) const noexcept {
-  return oldShapePairs.contains(a, b);
-}
-bool ContactEventManager::bodiesTouching(const Body& a, const Body* b) const noexcept {
-  return bodyPairs.contains(a, b);
-}
-bool ContactEventManager::isBodyContactCreated(const Body& a, const Body* b) const noexcept {
-  return newBodyPairs.contains(a, b);
-}
-bool ContactEventManager::isBodyContactDestroyed(const Body& a, const Body* b) const noexcept {
-  return oldBodyPairs.contains(a, b);
 }
 
 }  // namespace gacha_physics::util

@@ -5,6 +5,7 @@
 // reports every begin and end; removals between steps report their ends at
 // once. Each list starts with 256 slots and doubles when full (the slot
 // rules: PairSlots).
+#include "physics/common/ContactPairLists.hpp"
 #include "physics/common/PairSlots.hpp"
 
 namespace gacha_physics::collision::shape {
@@ -32,34 +33,19 @@ class PairSlotList : public physics::common::PairSlots<PairSlot<T>> {
   void add(const T& first, const T& second) { this->append(PairSlot<T>{&first, &second}); }
 };
 
-class ContactEventManager {
+class ContactEventManager
+    : public physics::common::ContactPairLists<collision::shape::Shape, dynamics::Body,
+                                               PairSlotList<collision::shape::Shape>, PairSlotList<dynamics::Body>> {
  public:
   using Shape = collision::shape::Shape;
   using Body = dynamics::Body;
 
-  // Empties the four lists of begun and ended pairs.
-  void update() noexcept;
   void onBeginShapeContact(const Shape& a, const Shape& b);
   // An end that was never begun is still recorded as ended; the touching
   // list is left as it was.
   void onEndShapeContact(const Shape& a, const Shape& b);
   void onBeginBodyContact(const Body& a, const Body& b);
   void onEndBodyContact(const Body& a, const Body& b);
-
-  // Without a second object: whether the first takes part in any such pair.
-  bool shapesTouching(const Shape& a, const Shape* b = nullptr) const noexcept;
-  bool isShapeContactCreated(const Shape& a, const Shape* b = nullptr) const noexcept;
-  bool isShapeContactDestroyed(const Shape& a, const Shape* b = nullptr) const noexcept;
-  bool bodiesTouching(const Body& a, const Body* b = nullptr) const noexcept;
-  bool isBodyContactCreated(const Body& a, const Body* b = nullptr) const noexcept;
-  bool isBodyContactDestroyed(const Body& a, const Body* b = nullptr) const noexcept;
-
-  PairSlotList<Body> bodyPairs;
-  PairSlotList<Shape> shapePairs;
-  PairSlotList<Body> newBodyPairs;
-  PairSlotList<Shape> newShapePairs;
-  PairSlotList<Body> oldBodyPairs;
-  PairSlotList<Shape> oldShapePairs;
 };
 
 }  // namespace gacha_physics::util

@@ -53,4 +53,18 @@ void unlinkFromHeadList(T*& head, T& element) noexcept {
   element.*Next = nullptr;
 }
 
+// Lets every element of a list go (an owner that is destroyed before its
+// elements): each loses its links, and `release` clears what else marks
+// it as the owner's.
+template <auto Prev, auto Next, class T, class F>
+void letGoAll(T* first, F release) noexcept {
+  for (T* e = first; e != nullptr;) {
+    T* const following = e->*Next;
+    release(*e);
+    e->*Prev = nullptr;
+    e->*Next = nullptr;
+    e = following;
+  }
+}
+
 }  // namespace physics::common

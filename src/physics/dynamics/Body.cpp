@@ -1,6 +1,7 @@
 #include "physics/dynamics/Body.hpp"
 
 #include "lang/TextError.hpp"
+#include "physics/common/BodyCopy.hpp"
 #include "physics/common/IntrusiveList.hpp"
 #include "physics/dynamics/ShapeHost.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
@@ -17,13 +18,7 @@ Body::Body(double x0, double y0, Shape* shape, BodyType t) : x(x0), y(y0), type(
 
 Body::~Body() {
   // Shapes that outlive the body must not point back at it.
-  for (Shape* s = _shapeList; s != nullptr;) {
-    Shape* next = s->nextInBody;
-    s->parent = nullptr;
-    s->prevInBody = nullptr;
-    s->nextInBody = nullptr;
-    s = next;
-  }
+  common::letGoAll<&Shape::prevInBody, &Shape::nextInBody>(_shapeList, [](Shape& s) { s.parent = nullptr; });
 }
 
 void Body::addShape(Shape& s) {
@@ -176,46 +171,12 @@ void Body::integrate(double ratio) {
 
 std::unique_ptr<Body> Body::clone() const {
   auto c = std::make_unique<Body>(x, y, nullptr, type);
-  c->hitByFlipper = hitByFlipper;
-  c->angle = angle;
-  c->rotMatrix00 = rotMatrix00;
-  c->rotMatrix01 = rotMatrix01;
-  c->rotMatrix10 = rotMatrix10;
-  c->rotMatrix11 = rotMatrix11;
-  c->linearVelocityX = linearVelocityX;
-  c->linearVelocityY = linearVelocityY;
-  c->linearDamping = linearDamping;
-  c->angularDamping = angularDamping;
-  c->disableGravity = disableGravity;
-  c->angularVelocity = angularVelocity;
-  c->previousAngularVelocity = previousAngularVelocity;
-  c->usePreviousAngularVelocity = usePreviousAngularVelocity;
+  common::copyMotion(*this, *c);
   c->higherPositionCorrectionPriority = higherPositionCorrectionPriority;
   cloneShapes(*c);
-  c->useCCD = useCCD;
-  c->limitMaxLinearVelocity = limitMaxLinearVelocity;
-  c->maxLinearVelocity = maxLinearVelocity;
-  c->limitMaxAngularVelocity = limitMaxAngularVelocity;
-  c->maxAngularVelocity = maxAngularVelocity;
-  c->limitReflectionVelocity = limitReflectionVelocity;
-  c->maxReflectionVelocity = maxReflectionVelocity;
-  c->r00 = r00;
-  c->r01 = r01;
-  c->r10 = r10;
-  c->r11 = r11;
-  c->nr00 = nr00;
-  c->nr01 = nr01;
-  c->nr10 = nr10;
-  c->nr11 = nr11;
-  c->na = na;
-  c->flipperHitPositionX = flipperHitPositionX;
-  c->flipperHitPositionY = flipperHitPositionY;
-  c->maxStepRatio = maxStepRatio;
-  c->lastHitFlipper = lastHitFlipper;
-  c->mass = mass;
-  c->invMass = invMass;
-  c->inertia = inertia;
-  c->invInertia = invInertia;
+  common::copyLimitsAndPlacement(*this, *c);
+  // The copied mass values stand, whatever the copies' additions summed.
+  common::copyMass(*this, *c);
   return c;
 }
 

@@ -13,13 +13,7 @@ World::World(BroadPhaseType broadPhaseType, double gx, double gy, std::int32_t i
 
 World::~World() {
   takeApartConstraintList();
-  for (Joint* j = _jointList; j != nullptr;) {
-    Joint* const next = j->next;
-    j->world = nullptr;
-    j->prev = nullptr;
-    j->next = nullptr;
-    j = next;
-  }
+  common::letGoAll<&Joint::prev, &Joint::next>(_jointList, [](Joint& j) { j.world = nullptr; });
 }
 
 void World::step() {

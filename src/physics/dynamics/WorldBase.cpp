@@ -37,20 +37,8 @@ WorldBase::WorldBase(BroadPhaseType broadPhaseType, double gx, double gy, std::i
 
 WorldBase::~WorldBase() {
   takeApartConstraintList();
-  for (Shape* s = _shapeList; s != nullptr;) {
-    Shape* const next = s->nextInWorld;
-    s->added = false;
-    s->prevInWorld = nullptr;
-    s->nextInWorld = nullptr;
-    s = next;
-  }
-  for (Body* b = _bodyList; b != nullptr;) {
-    Body* const next = b->next;
-    b->world = nullptr;
-    b->prev = nullptr;
-    b->next = nullptr;
-    b = next;
-  }
+  common::letGoAll<&Shape::prevInWorld, &Shape::nextInWorld>(_shapeList, [](Shape& s) { s.added = false; });
+  common::letGoAll<&Body::prev, &Body::next>(_bodyList, [](Body& b) { b.world = nullptr; });
   // Then the broad phase lets the boxes go and the contact manager takes
   // its links out of the shapes.
 }

@@ -2,13 +2,6 @@
 
 namespace physics::util {
 
-void ContactEventManager::update() noexcept {
-  newBodyPairs.clear();
-  oldBodyPairs.clear();
-  newShapePairs.clear();
-  oldShapePairs.clear();
-}
-
 void ContactEventManager::onBeginShapeContact(const Shape& a, const Shape& b, Contact& contact) {
   shapePairs.addPair(a, b, contact);
   newShapePairs.addPair(a, b, contact);
@@ -33,29 +26,11 @@ void ContactEventManager::handOverBodyContact(const Body& a, const Body& b, cons
   bodyPairs.replaceContact(a, b, from, to);
 }
 
-bool ContactEventManager::shapesTouching(const Shape& a, const Shape* b) const noexcept {
-  return shapePairs.contains(a, b);
-}
 bool ContactEventManager::shapesColliding(const Shape& a, const Shape* b) const noexcept {
   return shapePairs.containsColliding(a, b);
 }
-bool ContactEventManager::isShapeContactCreated(const Shape& a, const Shape* b) const noexcept {
-  return newShapePairs.contains(a, b);
-}
-bool ContactEventManager::isShapeContactDestroyed(const Shape& a, const Shape* b) const noexcept {
-  return oldShapePairs.contains(a, b);
-}
-bool ContactEventManager::bodiesTouching(const Body& a, const Body* b) const noexcept {
-  return bodyPairs.contains(a, b);
-}
 bool ContactEventManager::bodiesColliding(const Body& a, const Body* b) const noexcept {
   return bodyPairs.containsColliding(a, b);
-}
-bool ContactEventManager::isBodyContactCreated(const Body& a, const Body* b) const noexcept {
-  return newBodyPairs.contains(a, b);
-}
-bool ContactEventManager::isBodyContactDestroyed(const Body& a, const Body* b) const noexcept {
-  return oldBodyPairs.contains(a, b);
 }
 
 }  // namespace physics::util

@@ -8,6 +8,7 @@
 // Touching: the pair's contact has contact points. Colliding: touching, and
 // the contact recorded with the entry carries a pushing normal impulse from
 // the latest solve.
+#include "physics/common/ContactPairLists.hpp"
 #include "physics/util/PairList.hpp"
 
 namespace physics::collision::shape {
@@ -19,14 +20,13 @@ class Body;
 
 namespace physics::util {
 
-class ContactEventManager {
+class ContactEventManager
+    : public common::ContactPairLists<collision::shape::Shape, dynamics::Body, PairList<collision::shape::Shape>,
+                                      PairList<dynamics::Body>> {
  public:
   using Shape = collision::shape::Shape;
   using Body = dynamics::Body;
   using Contact = dynamics::constraint::contact::Contact;
-
-  // Empties the four lists of begun and ended pairs.
-  void update() noexcept;
 
   void onBeginShapeContact(const Shape& a, const Shape& b, Contact& contact);
   void onBeginBodyContact(const Body& a, const Body& b, Contact& contact);
@@ -37,22 +37,10 @@ class ContactEventManager {
   // is never asked of a record the pool may have handed to another pair.
   void handOverBodyContact(const Body& a, const Body& b, const Contact& from, Contact& to) noexcept;
 
-  // With one object: whether it takes part in any such pair.
-  bool shapesTouching(const Shape& a, const Shape* b = nullptr) const noexcept;
+  // The touching pairs whose recorded contact carries a pushing normal
+  // impulse from the latest solve; without a second object, any such pair.
   bool shapesColliding(const Shape& a, const Shape* b = nullptr) const noexcept;
-  bool isShapeContactCreated(const Shape& a, const Shape* b = nullptr) const noexcept;
-  bool isShapeContactDestroyed(const Shape& a, const Shape* b = nullptr) const noexcept;
-  bool bodiesTouching(const Body& a, const Body* b = nullptr) const noexcept;
   bool bodiesColliding(const Body& a, const Body* b = nullptr) const noexcept;
-  bool isBodyContactCreated(const Body& a, const Body* b = nullptr) const noexcept;
-  bool isBodyContactDestroyed(const Body& a, const Body* b = nullptr) const noexcept;
-
-  PairList<Shape> shapePairs;
-  PairList<Shape> newShapePairs;
-  PairList<Shape> oldShapePairs;
-  PairList<Body> bodyPairs;
-  PairList<Body> newBodyPairs;
-  PairList<Body> oldBodyPairs;
 };
 
 }  // namespace physics::util

@@ -1,6 +1,7 @@
 #include "gacha_physics/collision/broadphase/AABB.hpp"
 
 #include "gacha_physics/collision/broadphase/BroadPhase.hpp"
+#include "physics/common/BoxBounds.hpp"
 
 namespace gacha_physics::collision::broadphase {
 
@@ -26,14 +27,7 @@ AABB::~AABB() {
 }
 
 void AABB::set(double minX, double maxX, double minY, double maxY) {
-  x1 = minX;
-  x2 = maxX;
-  y1 = minY;
-  y2 = maxY;
-  edgeX1.val = minX - kEdgeMargin;
-  edgeX2.val = maxX + kEdgeMargin;
-  edgeY1.val = minY - kEdgeMargin;
-  edgeY2.val = maxY + kEdgeMargin;
+  physics::common::storeBounds(*this, minX, maxX, minY, maxY);
   if (parentBroadPhase != nullptr) parentBroadPhase->moveAABB(*this);
 }
 

@@ -13,13 +13,7 @@ namespace gacha_physics::collision::broadphase {
 BroadPhase::BroadPhase(dynamics::ContactManager& cm) : contactManager(cm) {}
 
 BroadPhase::~BroadPhase() {
-  for (AABB* b = aabbs; b != nullptr;) {
-    AABB* const next = b->next;
-    b->prev = nullptr;
-    b->next = nullptr;
-    b->parentBroadPhase = nullptr;
-    b = next;
-  }
+  physics::common::letGoAll<&AABB::prev, &AABB::next>(aabbs, [](AABB& b) { b.parentBroadPhase = nullptr; });
 }
 
 void BroadPhase::addAABB(AABB& box) {

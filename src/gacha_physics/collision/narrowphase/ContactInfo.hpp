@@ -1,19 +1,9 @@
 #pragma once
-// One contact found by a detector: the point, the unit normal from the
-// contact's first shape toward its second, the depth along it (positive
-// while overlapping) and the feature id (0 from every detector; -1 once the
-// info has refreshed a kept contact point).
-#include <cstdint>
+// One contact found by a detector (the record both engines share).
+#include "physics/common/ContactInfo.hpp"
 
 namespace gacha_physics::collision::narrowphase {
 
-struct ContactInfo {
-  double x = 0;
-  double y = 0;
-  double nx = 0;
-  double ny = 0;
-  double overlap = 0;
-  std::int32_t id = 0;
-};
+using ContactInfo = physics::common::ContactInfo;
 
 }  // namespace gacha_physics::collision::narrowphase

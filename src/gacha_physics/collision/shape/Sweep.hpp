@@ -1,17 +1,9 @@
 #pragma once
-// How a shape moves over the coming step: its pose now (x1, y1, a1) and one
-// step later (x2, y2, a2). Circles fill the positions; `radius` is written
-// and never read.
+// A shape's motion over the coming step (the record both engines share).
+#include "physics/common/Sweep.hpp"
+
 namespace gacha_physics::collision::shape {
 
-struct Sweep {
-  double x1 = 0;
-  double y1 = 0;
-  double a1 = 0;
-  double x2 = 0;
-  double y2 = 0;
-  double a2 = 0;
-  double radius = 0;
-};
+using Sweep = physics::common::Sweep;
 
 }  // namespace gacha_physics::collision::shape

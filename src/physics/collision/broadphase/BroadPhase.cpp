@@ -12,13 +12,7 @@ namespace physics::collision::broadphase {
 BroadPhase::BroadPhase(IContactManager& cm) : contactManager(cm) {}
 
 BroadPhase::~BroadPhase() {
-  for (AABB* b = aabbs; b != nullptr;) {
-    AABB* next = b->next;
-    b->prev = nullptr;
-    b->next = nullptr;
-    b->parentBroadPhase = nullptr;
-    b = next;
-  }
+  common::letGoAll<&AABB::prev, &AABB::next>(aabbs, [](AABB& b) { b.parentBroadPhase = nullptr; });
   aabbs = nullptr;
   lastAABB = nullptr;
   numAABBs = 0;

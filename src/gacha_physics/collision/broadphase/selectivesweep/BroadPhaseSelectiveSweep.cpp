@@ -4,6 +4,7 @@
 
 #include "gacha_physics/collision/broadphase/AABB.hpp"
 #include "lang/TextError.hpp"
+#include "physics/common/SweepAxes.hpp"
 
 namespace gacha_physics::collision::broadphase::selectivesweep {
 
@@ -79,33 +80,15 @@ void BroadPhaseSelectiveSweep::detectNewPairs() {
   if (numAABBs < 2) return;
   sort(axisX);
   sort(axisY);
-  std::int64_t totalX = 0;
-  std::int64_t totalY = 0;
-  std::int64_t openX = 0;
-  std::int64_t openY = 0;
-  for (std::int32_t i = 0; i < numEdges; ++i) {
-    AABBEdge* ex = axisX[slot(i)];
-    AABBEdge* ey = axisY[slot(i)];
-    ex->index = i;
-    ey->index = i;
-    if (ex->end) {
-      --openX;
-    } else {
-      totalX += openX++;
-    }
-    if (ey->end) {
-      --openY;
-    } else {
-      totalY += openY++;
-    }
-  }
-  sweep(totalX < totalY ? axisX : axisY);
+  // -1 marks a box that is not open; an end edge met before its own start
+  // edge (bounds gone NaN after the box was added) then closes nothing.
+  const physics::common::OverlapTotals totals =
+      physics::common::indexEdgesAndCountOverlaps(axisX, axisY, numEdges, [](AABBEdge& e) { e.aabb->tmp = -1; });
+  // Ties sweep along y.
+  sweep(totals.x < totals.y ? axisX : axisY);
 }
 
 void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
-  // -1 marks a box that is not open; an end edge met before its own start
-  // edge (bounds gone NaN after the box was added) then closes nothing.
-  for (std::int32_t i = 0; i < numEdges; ++i) axis[slot(i)]->aabb->tmp = -1;
   std::int32_t open = 0;
   for (std::int32_t i = 0; i < numEdges; ++i) {
     const AABBEdge* e = axis[slot(i)];

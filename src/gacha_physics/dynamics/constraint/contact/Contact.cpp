@@ -4,6 +4,7 @@
 #include "gacha_physics/dynamics/Body.hpp"
 #include "gacha_physics/util/ContactEventManager.hpp"
 #include "gacha_physics/vavuzav/Flipper.hpp"
+#include "physics/common/ContactRecord.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 
 namespace gacha_physics::dynamics::constraint::contact {
@@ -47,16 +48,7 @@ void Contact::detach(ContactEventManager& events) {
   link2.theOtherShape = nullptr;
 }
 
-void Contact::dispose() noexcept {
-  prev = nullptr;
-  next = nullptr;
-  contactPoint1.b1 = contactPoint1.b2 = nullptr;
-  contactPoint2.b1 = contactPoint2.b2 = nullptr;
-  numContactPoints = 0;
-  numContactInfo = 0;
-  shape1 = nullptr;
-  shape2 = nullptr;
-}
+void Contact::dispose() noexcept { physics::common::clearForPool(*this); }
 
 bool Contact::isAvailable() const noexcept { return shape1->parent != nullptr && shape2->parent != nullptr; }
 

@@ -5,6 +5,7 @@
 #include "gacha_physics/collision/shape/ShapeFlipper.hpp"
 #include "gacha_physics/dynamics/Body.hpp"
 #include "gacha_physics/vavuzav/Flipper.hpp"
+#include "physics/common/ContactPointGeometry.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 
 namespace gacha_physics::dynamics::constraint::contact {
@@ -46,19 +47,10 @@ void ContactPoint::measure(double px, double py, double nx_, double ny_, double 
   disabled = off;
   tx = -ny;
   ty = nx;
-  rp1x = x - b1->x;
-  rp1y = y - b1->y;
-  rp2x = x - b2->x;
-  rp2y = y - b2->y;
-  rvan1 = rp1x * ny - rp1y * nx;
-  rvan2 = rp2x * ny - rp2y * nx;
-  rvat1 = rp1x * ty - rp1y * tx;
-  rvat2 = rp2x * ty - rp2y * tx;
-  rvnBias = -(s1->surfaceVelocityNormal + s2->surfaceVelocityNormal);
-  rvtBias = s1->surfaceVelocityTangent + s2->surfaceVelocityTangent;
+  physics::common::setLeverArms(*this);
+  physics::common::setSurfaceBiases(*this);
   cacheAngularVelocities();
-  rvn = nx * (b2->linearVelocityX - b1->linearVelocityX) + ny * (b2->linearVelocityY - b1->linearVelocityY) +
-        (rvan2 * b2->angularVelocity - rvan1 * b1->angularVelocity) + rvnBias;
+  rvn = physics::common::relativeNormalVelocity(*this);
 }
 
 void ContactPoint::init(Shape& shape1, Shape& shape2, double px, double py, double nx_, double ny_, double depth,
@@ -138,9 +130,7 @@ void ContactPoint::preSolve() {
 void ContactPoint::solve() {
   if (disabled) return;
   // Normal.
-  const double vn = nx * (b2->linearVelocityX - b1->linearVelocityX) +
-                    ny * (b2->linearVelocityY - b1->linearVelocityY) +
-                    (rvan2 * b2->angularVelocity - rvan1 * b1->angularVelocity) + rvnBias;
+  const double vn = physics::common::relativeNormalVelocity(*this);
   const double oldN = impulseN;
   impulseN = std::min(oldN + (vn - target) * denomn, 0.0);
   const double dn = impulseN - oldN;

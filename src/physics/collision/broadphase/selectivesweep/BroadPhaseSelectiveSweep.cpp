@@ -6,6 +6,7 @@
 #include "lang/TextError.hpp"
 #include "physics/collision/broadphase/AABB.hpp"
 #include "physics/collision/shape/Shape.hpp"
+#include "physics/common/SweepAxes.hpp"
 #include "physics/dynamics/Body.hpp"
 
 namespace physics::collision::broadphase::selectivesweep {
@@ -123,30 +124,10 @@ void BroadPhaseSelectiveSweep::detectNewPairs() {
   if (numAABBs < 2) return;
   sort(axisX);
   sort(axisY);
-  std::int64_t overlapsX = 0;
-  std::int64_t overlapsY = 0;
-  std::int64_t openX = 0;
-  std::int64_t openY = 0;
-  for (std::int32_t i = 0; i < numEdges; ++i) {
-    AABBEdge* ex = axisX[slot(i)];
-    AABBEdge* ey = axisY[slot(i)];
-    ex->index = i;
-    ey->index = i;
-    if (ex->end) {
-      --openX;
-    } else {
-      overlapsX += openX;
-      ++openX;
-      ex->aabb->tmp = -1;  // not active until the sweep opens it
-    }
-    if (ey->end) {
-      --openY;
-    } else {
-      overlapsY += openY;
-      ++openY;
-    }
-  }
-  sweep(overlapsX < overlapsY ? axisX : axisY);
+  // A box is not active until the sweep opens it.
+  const common::OverlapTotals totals =
+      common::indexEdgesAndCountOverlaps(axisX, axisY, numEdges, [](AABBEdge& e) { e.aabb->tmp = -1; });
+  sweep(totals.x < totals.y ? axisX : axisY);
 }
 
 void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {

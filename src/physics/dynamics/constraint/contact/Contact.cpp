@@ -1,6 +1,7 @@
 #include "physics/dynamics/constraint/contact/Contact.hpp"
 
 #include "physics/collision/shape/ShapeFlipper.hpp"
+#include "physics/common/ContactRecord.hpp"
 #include "physics/dynamics/Body.hpp"
 #include "physics/util/ContactEventManager.hpp"
 #include "physics/vavuzav/Flipper.hpp"
@@ -274,17 +275,6 @@ void Contact::detach(util::ContactEventManager& events) {
   link2.theOtherShape = nullptr;
 }
 
-void Contact::dispose() noexcept {
-  prev = nullptr;
-  next = nullptr;
-  contactPoint1.b1 = nullptr;
-  contactPoint1.b2 = nullptr;
-  contactPoint2.b1 = nullptr;
-  contactPoint2.b2 = nullptr;
-  numContactInfo = 0;
-  numContactPoints = 0;
-  shape1 = nullptr;
-  shape2 = nullptr;
-}
+void Contact::dispose() noexcept { physics::common::clearForPool(*this); }
 
 }  // namespace physics::dynamics::constraint::contact

@@ -1,7 +1,8 @@
 #pragma once
-// A contact's entry in the contact list of one of its shapes (head: the
-// shape's `contactLink`); it knows the contact and, while attached, the
-// other shape of the pair.
+// A contact's entry in the contact list of one of its shapes (the record
+// both engines share, ContactLinkRecord).
+#include "physics/common/ContactLinkRecord.hpp"
+
 namespace physics::collision::shape {
 class Shape;
 }
@@ -10,21 +11,9 @@ namespace physics::dynamics::constraint::contact {
 
 class Contact;
 
-class ContactLink {
+class ContactLink : public physics::common::ContactLinkRecord<ContactLink, Contact, collision::shape::Shape> {
  public:
-  explicit ContactLink(Contact* owner) noexcept : contact(owner) {}
-  ContactLink(const ContactLink&) = delete;
-  ContactLink& operator=(const ContactLink&) = delete;
-
-  // Becomes the head of the shape's list.
-  void attach(collision::shape::Shape& shape) noexcept;
-  // Leaves the shape's list wherever it stands.
-  void detach(collision::shape::Shape& shape) noexcept;
-
-  Contact* const contact;
-  collision::shape::Shape* theOtherShape = nullptr;
-  ContactLink* prev = nullptr;
-  ContactLink* next = nullptr;
+  using ContactLinkRecord::ContactLinkRecord;
 };
 
 }  // namespace physics::dynamics::constraint::contact

@@ -1,6 +1,7 @@
 #include "physics/dynamics/constraint/contact/ContactPoint.hpp"
 
 #include "physics/collision/shape/ShapeFlipper.hpp"
+#include "physics/common/ContactPointGeometry.hpp"
 #include "physics/dynamics/Body.hpp"
 #include "physics/vavuzav/Flipper.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
@@ -35,14 +36,7 @@ void ContactPoint::place(double px, double py, double normalX, double normalY, d
   targetPseudoVelocity = depth;
   tx = -normalY;
   ty = normalX;
-  rp1x = px - b1->x;
-  rp1y = py - b1->y;
-  rp2x = px - b2->x;
-  rp2y = py - b2->y;
-  rvan1 = rp1x * ny - rp1y * nx;
-  rvan2 = rp2x * ny - rp2y * nx;
-  rvat1 = rp1x * ty - rp1y * tx;
-  rvat2 = rp2x * ty - rp2y * tx;
+  common::setLeverArms(*this);
 }
 
 void ContactPoint::init(Shape& shape1, Shape& shape2, double px, double py, double normalX, double normalY,
@@ -55,21 +49,17 @@ void ContactPoint::init(Shape& shape1, Shape& shape2, double px, double py, doub
   impulseN = 0;
   impulseT = 0;
   impulseP = 0;
-  rvnBias = -(s1->surfaceVelocityNormal + s2->surfaceVelocityNormal);
-  rvtBias = s1->surfaceVelocityTangent + s2->surfaceVelocityTangent;
+  common::setSurfaceBiases(*this);
   cacheAngularVelocities();
-  rvn = nx * (b2->linearVelocityX - b1->linearVelocityX) + ny * (b2->linearVelocityY - b1->linearVelocityY) +
-        (rvan2 * b2->angularVelocity - rvan1 * b1->angularVelocity) + rvnBias;
+  rvn = common::relativeNormalVelocity(*this);
   warmStarting = false;
 }
 
 void ContactPoint::update(double px, double py, double normalX, double normalY, double depth, bool off) {
   place(px, py, normalX, normalY, depth, off);
-  rvnBias = -(s1->surfaceVelocityNormal + s2->surfaceVelocityNormal);
-  rvtBias = s1->surfaceVelocityTangent + s2->surfaceVelocityTangent;
+  common::setSurfaceBiases(*this);
   cacheAngularVelocities();
-  rvn = nx * (b2->linearVelocityX - b1->linearVelocityX) + ny * (b2->linearVelocityY - b1->linearVelocityY) +
-        (rvan2 * b2->angularVelocity - rvan1 * b1->angularVelocity) + rvnBias;
+  rvn = common::relativeNormalVelocity(*this);
   warmStarting = true;
 }
 
