@@ -17,7 +17,7 @@ inline double dampingFactor(double d) noexcept { return 1 / (1 + d * (1 + d * (0
 
 }  // namespace
 
-Body::Body(double x0, double y0, Shape* shape, BodyType kind) : x(x0), y(y0), type(kind) {
+Body::Body(double x0, double y0, Shape* shape, BodyType kind) : BodyState(x0, y0, kind) {
   if (shape != nullptr) addShape(*shape);
   maxStepRatio = 1;
 }

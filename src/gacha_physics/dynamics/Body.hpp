@@ -18,6 +18,7 @@
 #include "gacha_physics/collision/shape/Shape.hpp"
 #include "gacha_physics/dynamics/BodyType.hpp"
 #include "gacha_physics/dynamics/IBody.hpp"
+#include "physics/common/BodyState.hpp"
 
 namespace gacha_physics::vavuzav {
 class Flipper;
@@ -27,13 +28,11 @@ namespace gacha_physics::dynamics {
 
 class World;
 
-class Body final : public IBody {
+class Body final
+    : public IBody,
+      public physics::common::BodyState<Body, BodyType, collision::shape::Shape, vavuzav::Flipper, World> {
  public:
   using Shape = collision::shape::Shape;
-
-  static constexpr double DEFAULT_MAX_LINEAR_VELOCITY = 100;
-  // 1.6e-15 below pi/2.
-  static constexpr double DEFAULT_MAX_ANGULAR_VELOCITY = 1.570796326794895;
 
   explicit Body(double x = 0, double y = 0, Shape* shape = nullptr, BodyType type = BodyType::Dynamic);
   // Shapes that outlive the body no longer point back at it.
@@ -63,65 +62,6 @@ class Body final : public IBody {
   collision::shape::IShape* get_shapeList() const override { return _shapeList; }
   IBody* get_prevBody() const override { return prev; }
   IBody* get_nextBody() const override { return next; }
-
-  double x;
-  double y;
-  double angle = 0;
-  double linearVelocityX = 0;
-  double linearVelocityY = 0;
-  double angularVelocity = 0;
-  double previousAngularVelocity = 0;
-  double pseudoLinearVelocityX = 0;
-  double pseudoLinearVelocityY = 0;
-  double pseudoAngularVelocity = 0;
-  bool limitMaxLinearVelocity = false;
-  bool limitMaxAngularVelocity = false;
-  double maxLinearVelocity = DEFAULT_MAX_LINEAR_VELOCITY;
-  double maxAngularVelocity = DEFAULT_MAX_ANGULAR_VELOCITY;
-  bool limitReflectionVelocity = false;
-  double maxReflectionVelocity = 100;
-  double linearDamping = 0;
-  double angularDamping = 0;
-  double massFactor = 1;
-  double inertiaFactor = 1;
-  // An inverse is 0 where its value is 0.
-  double mass = 0;
-  double invMass = 0;
-  double inertia = 0;
-  double invInertia = 0;
-  bool hitByFlipper = false;
-  // The rotation of `angle` for the joints (updateRotationMatrix).
-  double rotMatrix00 = 0;
-  double rotMatrix01 = 0;
-  double rotMatrix10 = 0;
-  double rotMatrix11 = 0;
-  bool disableGravity = false;
-  bool usePreviousAngularVelocity = false;
-  bool useCCD = false;
-  // The rotation of the angle at the shapes' last placement.
-  double r00 = 0;
-  double r01 = 0;
-  double r10 = 0;
-  double r11 = 0;
-  // The rotation of angle + angularVelocity at the last sweep, and that
-  // angle.
-  double nr00 = 0;
-  double nr01 = 0;
-  double nr10 = 0;
-  double nr11 = 0;
-  double na = 0;
-  double flipperHitPositionX = 0;
-  double flipperHitPositionY = 0;
-  // This body's contacts that have contact points now.
-  std::int32_t contactCount = 0;
-  BodyType type;
-  double maxStepRatio = 1;
-  vavuzav::Flipper* lastHitFlipper = nullptr;
-  World* world = nullptr;
-  Body* prev = nullptr;
-  Body* next = nullptr;
-  Shape* _shapeList = nullptr;
-  Shape* lastShape = nullptr;
 
  private:
   // r00..r11 from the angle, one cosine and one sine.

@@ -12,7 +12,7 @@ namespace {
 using MathFixed = ::vavuzav::common::math::MathFixed;
 }  // namespace
 
-Body::Body(double x0, double y0, Shape* shape, BodyType t) : x(x0), y(y0), type(t) {
+Body::Body(double x0, double y0, Shape* shape, BodyType t) : BodyState(x0, y0, t) {
   if (shape != nullptr) addShape(*shape);
 }
 

@@ -1,16 +1,18 @@
 #pragma once
-// One contact point of a touching contact, solved by sequential impulses: a
-// normal impulse toward a restitution target, a friction impulse bounded by
-// the normal one, and a position-correcting impulse on the pseudo
-// velocities. A flipper body that has just changed its turning speed hits
-// with the previous step's angular velocity during the solve.
+// A point of a touching contact in the sequential-impulse solver. Each
+// iteration applies, in this order, a normal impulse aiming at the
+// restitution target, a friction impulse within the friction bound of the
+// normal one, and a position-correcting impulse that moves only the pseudo
+// velocities. While a flipper body's turning speed has just changed, the
+// point solves it with the previous step's angular velocity.
 //
-// Signs: an impulse λ changes body 1 by +λ times its per-unit change and
-// body 2 by -λ times its own. The normal and pseudo impulses never become
-// positive, so they push body 1 along -n and body 2 along +n.
+// Impulses go to body 1 with their sign and to body 2 against it; the
+// normal and pseudo impulses stay at or below 0, so they part the bodies
+// (body 1 along -n, body 2 along +n).
 #include <cstdint>
 
 #include "gacha_physics/dynamics/constraint/Constraint.hpp"
+#include "physics/common/ContactPointState.hpp"
 
 namespace gacha_physics::collision::shape {
 class Shape;
@@ -21,7 +23,8 @@ class Body;
 
 namespace gacha_physics::dynamics::constraint::contact {
 
-class ContactPoint final : public Constraint {
+class ContactPoint final : public Constraint,
+                           public physics::common::ContactPointState<collision::shape::Shape, Body> {
  public:
   using Shape = collision::shape::Shape;
 
@@ -37,57 +40,6 @@ class ContactPoint final : public Constraint {
   void preSolve() override;
   void solve() override;
   void postSolve() override;
-
-  Shape* s1 = nullptr;
-  Shape* s2 = nullptr;
-  Body* b1 = nullptr;
-  Body* b2 = nullptr;
-  std::int32_t id = 0;
-  double x = 0;
-  double y = 0;
-  double nx = 0;
-  double ny = 0;
-  double tx = 0;
-  double ty = 0;
-  double overlap = 0;
-  bool disabled = false;
-  double rp1x = 0;
-  double rp1y = 0;
-  double rp2x = 0;
-  double rp2y = 0;
-  double rvan1 = 0;
-  double rvan2 = 0;
-  double rvat1 = 0;
-  double rvat2 = 0;
-  double rvnBias = 0;
-  double rvtBias = 0;
-  double rvn = 0;
-  double restitution = 0;
-  double friction = 0;
-  double denomn = 0;
-  double denomt = 0;
-  double uv1nx = 0;
-  double uv1ny = 0;
-  double uv1na = 0;
-  double uv2nx = 0;
-  double uv2ny = 0;
-  double uv2na = 0;
-  double uv1tx = 0;
-  double uv1ty = 0;
-  double uv1ta = 0;
-  double uv2tx = 0;
-  double uv2ty = 0;
-  double uv2ta = 0;
-  double target = 0;
-  double targetPseudoVelocity = 0;
-  double impulseN = 0;
-  double impulseT = 0;
-  double impulseP = 0;
-  bool warmStarting = false;
-  double angularVelocityCache1 = 0;
-  double angularVelocityCache2 = 0;
-  bool cachedAngularVelocity1 = false;
-  bool cachedAngularVelocity2 = false;
 
  private:
   // Steps 1, 2, 4, 5 and 6 of a start, shared by init and update.

@@ -14,6 +14,7 @@
 // normal impulse that pushes the bodies apart is negative.
 #include <cstdint>
 
+#include "physics/common/ContactPointState.hpp"
 #include "physics/dynamics/constraint/Constraint.hpp"
 
 namespace physics::collision::shape {
@@ -26,7 +27,8 @@ class Body;
 
 namespace physics::dynamics::constraint::contact {
 
-class ContactPoint final : public Constraint {
+class ContactPoint final : public Constraint,
+                           public common::ContactPointState<collision::shape::Shape, Body> {
  public:
   using Shape = collision::shape::Shape;
 
@@ -52,58 +54,6 @@ class ContactPoint final : public Constraint {
   void solveVelocity() override;
   void solvePseudoVelocity() override;
   void postSolve() override;
-
-  Shape* s1 = nullptr;
-  Shape* s2 = nullptr;
-  Body* b1 = nullptr;
-  Body* b2 = nullptr;
-  double x = 0;
-  double y = 0;
-  double nx = 0;
-  double ny = 0;
-  double tx = 0;
-  double ty = 0;
-  double overlap = 0;
-  // Never reassigned: infos are matched against it.
-  std::int32_t id = 0;
-  bool disabled = false;
-  double rp1x = 0;
-  double rp1y = 0;
-  double rp2x = 0;
-  double rp2y = 0;
-  double rvan1 = 0;
-  double rvan2 = 0;
-  double rvat1 = 0;
-  double rvat2 = 0;
-  double rvnBias = 0;
-  double rvtBias = 0;
-  double rvn = 0;
-  double restitution = 0;
-  double friction = 0;
-  double denomn = 0;
-  double denomt = 0;
-  double target = 0;
-  double targetPseudoVelocity = 0;
-  double uv1nx = 0;
-  double uv1ny = 0;
-  double uv1na = 0;
-  double uv2nx = 0;
-  double uv2ny = 0;
-  double uv2na = 0;
-  double uv1tx = 0;
-  double uv1ty = 0;
-  double uv1ta = 0;
-  double uv2tx = 0;
-  double uv2ty = 0;
-  double uv2ta = 0;
-  double impulseN = 0;
-  double impulseT = 0;
-  double impulseP = 0;
-  bool warmStarting = false;
-  bool cachedAngularVelocity1 = false;
-  bool cachedAngularVelocity2 = false;
-  double angularVelocityCache1 = 0;
-  double angularVelocityCache2 = 0;
 
  private:
   // Steps shared by init and update: geometry, lever arms, biases, the
