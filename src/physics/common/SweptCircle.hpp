@@ -6,15 +6,6 @@
 // order so that each engine's results stay bit for bit its own.
 namespace physics::common {
 
-// The point of the segment from (ax, ay) along (ex, ey) nearest to (px, py),
-// as its parameter clamped to [0, 1].
-inline double nearestOnSegment(double ax, double ay, double ex, double ey, double px, double py) noexcept {
-  const double t = ((px - ax) * ex + (py - ay) * ey) / (ex * ex + ey * ey);
-  if (t < 0) return 0;
-  if (t > 1) return 1;
-  return t;
-}
-
 // Where the centre first comes within r of the point S + (wx, wy): b -
 // sqrt(b² - w·w + r²) with b = w·u, or -1 when the path passes farther off.
 template <double (*Sqrt)(double)>

@@ -2,6 +2,7 @@
 
 #include "gacha_physics/collision/shape/ShapeCircle.hpp"
 #include "gacha_physics/dynamics/constraint/contact/Contact.hpp"
+#include "physics/common/CircleGeometry.hpp"
 #include "physics/common/SweptCircle.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 
@@ -18,15 +19,8 @@ void CircleCircleDetector::detect(Shape& shape1, Shape& shape2, Contact& contact
   contact.numContactInfo = 0;
   const auto& a = static_cast<const ShapeCircle&>(shape1);
   const auto& b = static_cast<const ShapeCircle&>(shape2);
-  double dx = b.x - a.x;
-  double dy = b.y - a.y;
+  const auto [dx, dy, q] = physics::common::centreOffset(a, b);
   const double r = a.radius + b.radius;
-  double q = dx * dx + dy * dy;
-  if (q == 0) {
-    dx = 0.000001;
-    dy = 0;
-    q = 1e-12;
-  }
   if (!(q < r * r)) return;
   const double dist = MathCompat::sqrt(q);
   const double inv = 1 / dist;

@@ -3,6 +3,7 @@
 #include "gacha_physics/collision/shape/ShapeCircle.hpp"
 #include "gacha_physics/collision/shape/ShapeLine.hpp"
 #include "gacha_physics/dynamics/constraint/contact/Contact.hpp"
+#include "physics/common/CircleGeometry.hpp"
 #include "physics/common/SweptCircle.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 
@@ -18,17 +19,8 @@ void CircleLineDetector::detect(Shape& shape1, Shape& shape2, Contact& contact) 
   contact.numContactInfo = 0;
   const auto& c = static_cast<const ShapeCircle&>(flipped ? shape2 : shape1);
   const auto& line = static_cast<const ShapeLine&>(flipped ? shape1 : shape2);
-  const double dx = line.x2 - line.x1;
-  const double dy = line.y2 - line.y1;
-  const double vx = c.x - line.x1;
-  const double vy = c.y - line.y1;
-  if ((dx * vy - dy * vx) * line.oneSide > 0) return;
-  const double s = physics::common::nearestOnSegment(line.x1, line.y1, dx, dy, c.x, c.y);
-  const double qx = line.x1 + s * dx;
-  const double qy = line.y1 + s * dy;
-  const double wx = qx - c.x;
-  const double wy = qy - c.y;
-  const double q = wx * wx + wy * wy;
+  const auto [open, qx, qy, wx, wy, q] = physics::common::segmentNearest(c, line);
+  if (open) return;
   if (!(q < c.radius * c.radius)) return;
   double nx;
   double ny;
@@ -41,6 +33,8 @@ void CircleLineDetector::detect(Shape& shape1, Shape& shape2, Contact& contact) 
     // A centre on the segment: the normal is the segment's own, turned so
     // that the circle is pushed out on a face that collides (for a
     // one-sided line, the face where the cross product is not positive).
+    const double dx = line.x2 - line.x1;
+    const double dy = line.y2 - line.y1;
     const double length = MathCompat::sqrt(dx * dx + dy * dy);
     const double sign = line.oneSide == -1 ? -1 : 1;
     nx = -dy / length * sign;

@@ -6,7 +6,7 @@
 // the pair whose circle comes second: it exchanges its shape arguments on
 // entry and reports the negated normal. Detectors keep no state between
 // calls.
-#include <cstdint>
+#include "physics/common/DetectorLimits.hpp"
 
 namespace gacha_physics::collision::shape {
 class Shape;
@@ -20,15 +20,10 @@ class Contact;
 
 namespace gacha_physics::collision::narrowphase {
 
-class CollisionDetector {
+class CollisionDetector : public physics::common::DetectorLimits {
  public:
   using Shape = shape::Shape;
   using Contact = dynamics::constraint::contact::Contact;
-
-  // How far past its first touch a swept test lets a pair travel.
-  static constexpr double CCD_SLOP = 2;
-  static constexpr std::int32_t CCD_MAX_ITERATIONS = 10;
-  static constexpr std::int32_t GJK_MAX_ITERATIONS = 20;
 
   virtual ~CollisionDetector() = default;
 

@@ -1,6 +1,7 @@
 #include "physics/collision/narrowphase/CircleCircleDetector.hpp"
 
 #include "physics/collision/shape/ShapeCircle.hpp"
+#include "physics/common/CircleGeometry.hpp"
 #include "physics/common/SweptCircle.hpp"
 #include "physics/dynamics/constraint/contact/Contact.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
@@ -16,15 +17,8 @@ void CircleCircleDetector::detect(Shape& shape1, Shape& shape2, Contact& contact
   contact.numContactInfo = 0;
   const auto& a = static_cast<const ShapeCircle&>(shape1);
   const auto& b = static_cast<const ShapeCircle&>(shape2);
-  double dx = b.x - a.x;
-  double dy = b.y - a.y;
+  auto [dx, dy, q] = common::centreOffset(a, b);
   const double r = a.radius + b.radius;
-  double q = dx * dx + dy * dy;
-  if (q == 0) {
-    dx = kCoincidentOffset;
-    dy = 0;
-    q = 1e-12;
-  }
   if (!(0 < q && q < r * r)) return;
   double d = MathFixed::sqrt(q);
   if (d == 0) {

@@ -3,6 +3,7 @@
 #include "physics/collision/narrowphase/CircleContact.hpp"
 #include "physics/collision/shape/ShapeCircle.hpp"
 #include "physics/collision/shape/ShapeLine.hpp"
+#include "physics/common/CircleGeometry.hpp"
 #include "physics/common/SweptCircle.hpp"
 #include "physics/dynamics/constraint/contact/Contact.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
@@ -19,19 +20,8 @@ void CircleLineDetector::detect(Shape& shape1, Shape& shape2, Contact& contact) 
   contact.numContactInfo = 0;
   const auto& c = static_cast<const ShapeCircle&>(flipped ? shape2 : shape1);
   const auto& line = static_cast<const ShapeLine&>(flipped ? shape1 : shape2);
-  const double ex = line.x2 - line.x1;
-  const double ey = line.y2 - line.y1;
-  const double wx = c.x - line.x1;
-  const double wy = c.y - line.y1;
-  // A one-sided line ignores centres on its open side, however deep.
-  const double side = ex * wy - ey * wx;
-  if (side * line.oneSide > 0) return;
-  const double t = common::nearestOnSegment(line.x1, line.y1, ex, ey, c.x, c.y);
-  const double qx = line.x1 + t * ex;
-  const double qy = line.y1 + t * ey;
-  const double vx = qx - c.x;
-  const double vy = qy - c.y;
-  const double d2 = vx * vx + vy * vy;
+  const auto [open, qx, qy, vx, vy, d2] = common::segmentNearest(c, line);
+  if (open) return;
   if (!(d2 > 0 && d2 < c.radius * c.radius)) return;
   const double d = MathFixed::sqrt(d2);
   // A centre on the segment gives no contact; so does one closer than the

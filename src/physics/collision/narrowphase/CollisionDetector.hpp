@@ -8,7 +8,7 @@
 // other kind: it swaps its arguments on entry and negates the normal it
 // writes. `CCD` writes no contact; it may only lower the `maxStepRatio` of
 // the circle's body (both bodies for two circles).
-#include <cstdint>
+#include "physics/common/DetectorLimits.hpp"
 
 namespace physics::collision::shape {
 class Shape;
@@ -19,18 +19,10 @@ class Contact;
 
 namespace physics::collision::narrowphase {
 
-class CollisionDetector {
+class CollisionDetector : public physics::common::DetectorLimits {
  public:
   using Shape = shape::Shape;
   using Contact = dynamics::constraint::contact::Contact;
-
-  // Depth by which a swept test lets a circle advance past first touch, so
-  // that the next step's discrete test sees a real overlap.
-  static constexpr double CCD_SLOP = 2;
-  // Iterations of every bisection (time of impact, flipper turn).
-  static constexpr std::int32_t CCD_MAX_ITERATIONS = 10;
-  // Iterations of one distance query.
-  static constexpr std::int32_t GJK_MAX_ITERATIONS = 20;
 
   virtual ~CollisionDetector() = default;
 
