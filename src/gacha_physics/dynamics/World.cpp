@@ -160,11 +160,7 @@ void World::removeJoint(IJoint& joint) { _removeJoint(static_cast<Joint&>(joint)
 
 void World::_addBody(Body& body) {
   if (body.world != nullptr) throw lang::TextError("剛体は二重に追加できません");
-  // Refused before anything changes, rather than part-way with the body
-  // and its earlier shapes registered.
-  for (const Shape* s = body._shapeList; s != nullptr; s = s->nextInBody) {
-    if (s->added) throw lang::TextError("Internal Error");
-  }
+  if (physics::common::holdsRegisteredShape(body)) throw lang::TextError("Internal Error");
   linkLast<&Body::prev, &Body::next>(_bodyList, lastBody, body);
   body.syncShapes();
   Shape* s = body._shapeList;

@@ -67,4 +67,15 @@ void letGoAll(T* first, F release) noexcept {
   }
 }
 
+// Whether a body holds a shape that is registered with a world already: a
+// world refuses such a body before anything changes, rather than part-way
+// with the body and its earlier shapes registered.
+template <class Body>
+bool holdsRegisteredShape(const Body& body) noexcept {
+  for (const auto* s = body._shapeList; s != nullptr; s = s->nextInBody) {
+    if (s->added) return true;
+  }
+  return false;
+}
+
 }  // namespace physics::common

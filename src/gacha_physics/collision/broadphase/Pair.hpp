@@ -1,6 +1,8 @@
 #pragma once
-// A candidate pair of shapes (the record both engines share, PairRecord),
-// pooled by its pair manager and reused by later passes.
+// Two shapes whose boxes a broad-phase pass found overlapping and the
+// filter let through (the fields: PairRecord). The contact manager reads
+// them during addNewPair only; the broad phase's pool reuses the record in
+// later passes.
 #include "physics/common/PairRecord.hpp"
 
 namespace gacha_physics::collision::shape {

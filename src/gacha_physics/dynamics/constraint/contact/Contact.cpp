@@ -1,5 +1,7 @@
 #include "gacha_physics/dynamics/constraint/contact/Contact.hpp"
 
+#include <utility>
+
 #include "gacha_physics/collision/shape/ShapeFlipper.hpp"
 #include "gacha_physics/dynamics/Body.hpp"
 #include "gacha_physics/util/ContactEventManager.hpp"
@@ -20,14 +22,22 @@ vavuzav::Flipper* flipperOf(const collision::shape::Shape& s) noexcept {
   return s.type == ShapeType::Flipper ? static_cast<const ShapeFlipper&>(s).flipper : nullptr;
 }
 
-// Scales the velocity down to `limit` when it is faster.
-void capSpeed(Body& b, double vx, double vy, double limit) noexcept {
-  const double s = vx * vx + vy * vy;
-  if (s > limit * limit) {
+// A limiting body caps the speed of the other, never its own, each from
+// the velocity it had before either cap. The speed is scaled by
+// limit / |v| here, with the uncut square root; the battle engine divides
+// after multiplying and cuts its root to six decimals.
+void limitReflection(Body& b1, Body& b2) noexcept {
+  const double v1[2] = {b1.linearVelocityX, b1.linearVelocityY};
+  const double v2[2] = {b2.linearVelocityX, b2.linearVelocityY};
+  auto cap = [](Body& b, const double (&v)[2], double limit) {
+    const double s = v[0] * v[0] + v[1] * v[1];
+    if (!(s > limit * limit)) return;
     const double f = limit / MathCompat::sqrt(s);
-    b.linearVelocityX = vx * f;
-    b.linearVelocityY = vy * f;
-  }
+    b.linearVelocityX = v[0] * f;
+    b.linearVelocityY = v[1] * f;
+  };
+  if (b1.limitReflectionVelocity) cap(b2, v2, b1.maxReflectionVelocity);
+  if (b2.limitReflectionVelocity) cap(b1, v1, b2.maxReflectionVelocity);
 }
 
 }  // namespace
@@ -162,22 +172,19 @@ void Contact::endTouch(ContactEventManager& events) {
   --b2.contactCount;
   events.onEndShapeContact(*shape1, *shape2);
   if (numOtherContacts() == 0) events.onEndBodyContact(b1, b2);
+  // The touch of a hit is over: the ball may meet other flippers again
+  // (unless a later hit by another flipper named that one).
   if (hitByFlipper) {
-    const bool flipperFirst = shape1->type == ShapeType::Flipper;
-    Body& ball = flipperFirst ? b2 : b1;
-    const vavuzav::Flipper* flipper = flipperOf(flipperFirst ? *shape1 : *shape2);
-    if (flipper != nullptr && ball.lastHitFlipper == flipper) ball.lastHitFlipper = nullptr;
+    const auto [ball, flipper] = ballAndFlipper();
+    if (flipper != nullptr && ball->lastHitFlipper == flipper) ball->lastHitFlipper = nullptr;
     hitByFlipper = false;
   }
-  if (requestReflectionAdjustment) {
-    const double vax = b1.linearVelocityX;
-    const double vay = b1.linearVelocityY;
-    const double vbx = b2.linearVelocityX;
-    const double vby = b2.linearVelocityY;
-    // A limiting body caps the speed of the other body, never its own.
-    if (b1.limitReflectionVelocity) capSpeed(b2, vbx, vby, b1.maxReflectionVelocity);
-    if (b2.limitReflectionVelocity) capSpeed(b1, vax, vay, b2.maxReflectionVelocity);
-  }
+  if (requestReflectionAdjustment) limitReflection(b1, b2);
+}
+
+std::pair<Body*, vavuzav::Flipper*> Contact::ballAndFlipper() const noexcept {
+  return shape1->type == ShapeType::Flipper ? std::pair{shape2->parent, flipperOf(*shape1)}
+                                            : std::pair{shape1->parent, flipperOf(*shape2)};
 }
 
 std::int32_t Contact::numOtherContacts() const noexcept {
@@ -203,10 +210,9 @@ void Contact::setHitFlipperData(Body& ball, vavuzav::Flipper& flipper) noexcept 
 
 void Contact::afterStep() {
   if (!requestAdjustment) return;
-  const bool flipperFirst = shape1->type == ShapeType::Flipper;
-  vavuzav::Flipper* flipper = flipperOf(flipperFirst ? *shape1 : *shape2);
+  const auto [ball, flipper] = ballAndFlipper();
   // A request on a pair without a flipper shape has no flipper to aim by.
-  if (flipper != nullptr) adjustFlipperReflection(*(flipperFirst ? shape2 : shape1)->parent, *flipper, !flipperFirst);
+  if (flipper != nullptr) adjustFlipperReflection(*ball, *flipper, shape1->type != ShapeType::Flipper);
   requestAdjustment = false;
 }
 

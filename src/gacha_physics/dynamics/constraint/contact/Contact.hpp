@@ -7,6 +7,7 @@
 // limit when a touch ends. Pooled by the contact manager; its links, infos
 // and points are made with it and reused for its whole life.
 #include <cstdint>
+#include <utility>
 
 #include "gacha_physics/collision/narrowphase/ContactInfo.hpp"
 #include "gacha_physics/dynamics/constraint/contact/ContactLink.hpp"
@@ -75,6 +76,9 @@ class Contact {
 
  private:
   bool isDisabled() const noexcept;
+  // The ball's body and the flipper of a pair whose first or second shape
+  // is a flipper shape (the first if both are); no flipper otherwise.
+  std::pair<Body*, vavuzav::Flipper*> ballAndFlipper() const noexcept;
   void beginTouch(ContactEventManager& events);
   void endTouch(ContactEventManager& events);
 };

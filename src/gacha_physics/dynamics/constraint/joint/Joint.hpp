@@ -16,14 +16,12 @@ namespace gacha_physics::dynamics::constraint::joint {
 
 class Joint : public Constraint, public IJoint, public physics::common::JointAnchors<Body> {
  public:
-  Joint() = default;
-
-  void setLocalAnchor1(double x, double y) override { storeAnchor1(x, y); }
-  void setLocalAnchor2(double x, double y) override { storeAnchor2(x, y); }
   IJoint* get_prevJoint() const override { return prev; }
   IJoint* get_nextJoint() const override { return next; }
+  void setLocalAnchor1(double x, double y) override { storeAnchor1(x, y); }
+  void setLocalAnchor2(double x, double y) override { storeAnchor2(x, y); }
 
-  // The world whose joint list holds the joint, or none.
+  // Set and cleared by the world that lists the joint.
   World* world = nullptr;
   Joint* prev = nullptr;
   Joint* next = nullptr;
