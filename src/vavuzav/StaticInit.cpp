@@ -5,6 +5,7 @@
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/DevSwitcher.hpp"
 #include "vavuzav/asset/path/AssetPathTools.hpp"
+#include "vavuzav/common/data/battle/enemy/GeneralEnemySourceHelper.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/MasterConstants.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
@@ -69,6 +70,8 @@ void runStaticInit() {
   staticinit::initSceneAndSoundConstants();
   staticinit::initButtonPresets();
   common::data::config::ConfigLogic::initStatic();
+  // The enemy curves' own check of their interpolation.
+  common::data::battle::enemy::GeneralEnemySourceHelper::initStatic();
   done = true;
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+// The display objects the battle view's drawn objects are made of, as far
+// as they need them: a tree of nodes with visibility, position, vertical
+// scale, pivot and bounds; an animation node that shows one frame (counted
+// from 1) tinted by an RGB colour. On this machine there is no GPU: these
+// nodes hold their state, which the headless client and the tests read.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::display {
+
+class DisplayNode {
+ public:
+  explicit DisplayNode(std::string name = {}, double width = 0, double height = 0)
+      : name_(std::move(name)), width_(width), height_(height) {}
+  virtual ~DisplayNode() = default;
+  DisplayNode(const DisplayNode&) = delete;
+  DisplayNode& operator=(const DisplayNode&) = delete;
+
+  // Appends the child on top of the others (moving it from a former parent).
+  void addChild(const std::shared_ptr<DisplayNode>& child);
+  // Removing a node that is not a child does nothing.
+  void removeChild(const std::shared_ptr<DisplayNode>& child);
+  void removeFromParent();
+  // Removes the node from its parent and marks it released; released nodes
+  // are never drawn again.
+  void dispose();
+
+  const std::vector<std::shared_ptr<DisplayNode>>& children() const noexcept { return children_; }
+  DisplayNode* parent() const noexcept { return parent_; }
+  bool disposed() const noexcept { return disposed_; }
+  const std::string& name() const noexcept { return name_; }
+
+  bool visible = true;
+  double x = 0;
+  double y = 0;
+  double scaleY = 1;
+  double pivotX = 0;
+  double pivotY = 0;
+
+  // The node's own size, or the extent of its children's when it has none:
+  // from 0 to the farthest child's right and bottom edge.
+  double width() const;
+  double height() const;
+
+ private:
+  void detach(const DisplayNode* child);
+  std::string name_;
+  double width_;
+  double height_;
+  DisplayNode* parent_ = nullptr;
+  std::vector<std::shared_ptr<DisplayNode>> children_;
+  bool disposed_ = false;
+};
+
+class AnimationNode final : public DisplayNode {
+ public:
+  using DisplayNode::DisplayNode;
+  // The tint multiplied into the animation (0xFFFFFF leaves it unchanged).
+  void set_color(std::uint32_t rgb) noexcept { color_ = rgb; }
+  std::uint32_t color() const noexcept { return color_; }
+  // Shows frame n (counted from 1) and stops there.
+  void gotoAndStop(int frame) noexcept { frame_ = frame; }
+  int currentFrame() const noexcept { return frame_; }
+
+ private:
+  std::uint32_t color_ = 0xFFFFFF;
+  int frame_ = 1;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,33 @@
+#pragma once
+// What game rules receive to list the files an asset group needs. Each
+// collection is an insertion-ordered set: a path added again keeps its
+// first place. The concrete builder (sorting by asset kind and loading
+// phase, the sprite sheets it derives) is the asset groups' own.
+#include <string>
+
+#include "vavuzav/common/ds/OrderedSet.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+
+namespace vavuzav::asset::view {
+struct BattleDynamicTextureKind;
+}
+
+namespace vavuzav::asset::logic {
+
+class IAssetPathCollectionBuilder {
+ public:
+  virtual ~IAssetPathCollectionBuilder() = default;
+  // An animation layout and its timeline.
+  virtual void addAnimationLayout(const std::string& path) = 0;
+  // A texture drawn from text at run time, under the kind's path.
+  virtual void addDynamicTexture(const view::BattleDynamicTextureKind& kind,
+                                 const ::vavuzav::master::runtime::ILogicAssetContainer& logicAssets) = 0;
+  // An action program by its key: the path, ":" and the element number.
+  virtual void addActionDsl(const std::string& key) = 0;
+  virtual void addSoundEffect(const std::string& path) = 0;
+  virtual void addBgm(const std::string& path) = 0;
+  // The timeline paths, which sources add to directly.
+  virtual common::ds::OrderedSet<std::string>& timeline() = 0;
+};
+
+}  // namespace vavuzav::asset::logic

@@ -1,0 +1,27 @@
+#pragma once
+// The strength formulas of enemies, evaluated left to right exactly as
+// written (the order is part of the result), each floored by
+// MathFixed::floor (+1e-10 three times, then towards -infinity):
+//   hitHp   floor(375 * P * B * first * second * C * self * scaling)
+//   fixHp   floor(F * first * second * self * scaling)
+//   attack  floor(645 * H * A * K * correction / numHits)
+//   tp      floor(basic * T * scaling)
+//   slv     floor(min(5, (clv + 0.05) * 0.05 + 1))
+#include <string_view>
+
+#include "lang/Int.hpp"
+
+namespace vavuzav::common::data::battle::enemy {
+
+struct EnemyStrength {
+  static constexpr std::string_view kTypeName = "vavuzav.common.data.battle.enemy.EnemyStrength";
+  static lang::Int hitHp(double party, double basic, double first, double second, double correction, double self,
+                         double scaling) noexcept;
+  static lang::Int fixHp(double basic, double first, double second, double self, double scaling) noexcept;
+  static lang::Int attack(double party, double basic, double correctionCurve, double correction,
+                          double numHits) noexcept;
+  static lang::Int toughness(double basic, double curve, double scaling) noexcept;
+  static lang::Int skillLevel(lang::Int clv) noexcept;
+};
+
+}  // namespace vavuzav::common::data::battle::enemy

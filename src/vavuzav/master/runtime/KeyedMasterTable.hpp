@@ -1,0 +1,109 @@
+#pragma once
+// A master table of generated row records under one or more key levels,
+// each a text or an integer key read in stored order:
+//
+//   // zako id -> level -> row
+//   class GeneralZakoTable final : public KeyedMasterTable<GeneralZakoTable, GeneralZakoValues, std::string, lang::Int>
+//   {
+//     ...kTypeName, kMasterPath...
+//   };
+//   table.get_data().get("z1")->get(10)->routine_id
+//
+// The leaf under the last key is one row, read cell by cell into the
+// record (readRecordRow); with RowsOf<R> as the row type the leaf is the
+// list of its rows in stored order. Every map carries the table's name as
+// its missing-key information.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "vavuzav/asset/master/IMasterBinary.hpp"
+#include "vavuzav/common/ds/OrderedMap.hpp"
+#include "vavuzav/master/runtime/MasterRecordCells.hpp"
+#include "vavuzav/master/runtime/MasterTable.hpp"
+
+namespace vavuzav::master::runtime {
+
+// A leaf of many rows.
+template <class R>
+struct RowsOf {};
+
+namespace detail {
+
+template <class Row>
+struct Leaf {
+  using Type = std::shared_ptr<const Row>;
+  static Type read(asset::master::IMasterBinary& node, std::string_view table) {
+    return std::make_shared<const Row>(readRecordRow<Row>(node.getRow(), table));
+  }
+};
+template <class Row>
+struct Leaf<RowsOf<Row>> {
+  using Type = std::shared_ptr<const std::vector<Row>>;
+  static Type read(asset::master::IMasterBinary& node, std::string_view table) {
+    std::vector<Row> rows;
+    for (const auto& cells : node.getTable()) rows.push_back(readRecordRow<Row>(cells, table));
+    return std::make_shared<const std::vector<Row>>(std::move(rows));
+  }
+};
+
+template <class Row, class... Keys>
+struct Level;
+template <class Row>
+struct Level<Row> {
+  using Value = typename Leaf<Row>::Type;
+  static Value read(asset::master::IMasterBinary& node, std::string_view table) { return Leaf<Row>::read(node, table); }
+};
+template <class Row, class K, class... Rest>
+struct Level<Row, K, Rest...> {
+  using Inner = typename Level<Row, Rest...>::Value;
+  using Map = common::ds::OrderedMap<K, Inner>;
+  using Value = std::shared_ptr<const Map>;
+  static Map readMap(asset::master::IMasterBinary& node, std::string_view table) {
+    std::shared_ptr<asset::master::IMasterBinaryMap<K>> children;
+    if constexpr (std::is_same_v<K, std::string>) {
+      children = node.getStringMap();
+    } else {
+      static_assert(std::is_same_v<K, lang::Int>, "master keys are texts or integers");
+      children = node.getIntMap();
+    }
+    auto map = Map::createWithExtraInfo(std::string(table));
+    const auto& keys = children->keys();
+    for (lang::Int i = 0; i < children->length(); ++i) {
+      map.set(keys[static_cast<std::size_t>(i)], Level<Row, Rest...>::read(*children->getByIndex(i), table));
+    }
+    return map;
+  }
+  static Value read(asset::master::IMasterBinary& node, std::string_view table) {
+    return std::make_shared<const Map>(readMap(node, table));
+  }
+};
+
+}  // namespace detail
+
+template <class Derived, class Row, class FirstKey, class... Keys>
+class KeyedMasterTable : public MasterTableOf<Derived, FirstKey, typename detail::Level<Row, Keys...>::Value> {
+  using Base = MasterTableOf<Derived, FirstKey, typename detail::Level<Row, Keys...>::Value>;
+
+ public:
+  using Base::Base;
+
+ protected:
+  typename Base::Data buildData(asset::master::IMasterBinary& root) override {
+    return detail::Level<Row, FirstKey, Keys...>::readMap(root, Derived::kTypeName);
+  }
+};
+
+}  // namespace vavuzav::master::runtime
+
+// A table class: its full name (package "." Name), its master path, its row
+// record and its key types.
+#define VZ_KEYED_MASTER_TABLE(package, Name, Row, path, ...)                                       \
+  class Name final : public ::vavuzav::master::runtime::KeyedMasterTable<Name, Row, __VA_ARGS__> { \
+   public:                                                                                         \
+    static constexpr std::string_view kTypeName = package "." #Name;                               \
+    static constexpr std::string_view kMasterPath = path;                                          \
+    using KeyedMasterTable::KeyedMasterTable;                                                      \
+  }

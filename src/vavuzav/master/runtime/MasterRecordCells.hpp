@@ -1,0 +1,103 @@
+#pragma once
+// Generated records and value types in master rows.
+// - A record inside a cell (a list element, an option, an enumeration's
+//   argument) is its fields in declared order, in parentheses: a subroutine
+//   change {threshold 0.5, initial_state_id "a"} is "(0.5,a)".
+// - A value type is its underlying value.
+// - A whole row of a record type is one cell per field, in declared order
+//   (readRecordRow, writeRecordRow); a row with fewer cells than fields
+//   raises lang::TextError naming the table.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "lang/Enum.hpp"
+#include "lang/NumberText.hpp"
+#include "lang/TextError.hpp"
+#include "vavuzav/asset/master/MasterCsv.hpp"
+#include "vavuzav/master/runtime/MasterCell.hpp"
+
+namespace vavuzav::master::runtime {
+
+template <class T>
+concept MasterRecord = requires(const T& r) {
+  T::kTypeName;
+  r.tie();
+}
+&&!lang::TaggedUnion<T>;
+
+template <class T>
+concept MasterValueType = requires(const T& v) {
+  T::kTypeName;
+  v.value;
+}
+&&!MasterRecord<T>;
+
+namespace detail {
+template <class R, class F>
+void eachField(R& record, F&& f) {
+  auto t = std::as_const(record).tie();
+  std::apply([&](const auto&... field) { (f(const_cast<std::remove_cvref_t<decltype(field)>&>(field)), ...); }, t);
+}
+}  // namespace detail
+
+template <MasterRecord R>
+struct MasterCellCodec<R> {
+  static R read(MasterCellReader& r) {
+    R out{};
+    r.expect('(');
+    r.asNested();
+    bool first = true;
+    detail::eachField(out, [&](auto& field) {
+      if (!first) r.expect(',');
+      first = false;
+      field = readCellValue<std::remove_cvref_t<decltype(field)>>(r);
+    });
+    r.expect(')');
+    return out;
+  }
+  static std::string write(const R& v, bool) {
+    std::string s = "(";
+    bool first = true;
+    detail::eachField(const_cast<R&>(v), [&](const auto& field) {
+      if (!first) s += ',';
+      first = false;
+      s += writeCellValue(field, true);
+    });
+    return s + ")";
+  }
+};
+
+template <MasterValueType T>
+struct MasterCellCodec<T> {
+  using U = std::remove_cvref_t<decltype(std::declval<T>().value)>;
+  static T read(MasterCellReader& r) { return T{readCellValue<U>(r)}; }
+  static std::string write(const T& v, bool nested) { return writeCellValue(v.value, nested); }
+};
+
+template <MasterRecord R>
+R readRecordRow(const asset::master::Row& cells, std::string_view table) {
+  R out{};
+  std::size_t i = 0;
+  detail::eachField(out, [&](auto& field) {
+    if (i >= cells.size()) {
+      throw lang::TextError(std::string(table) + ": row has " +
+                            lang::intToText(static_cast<std::int64_t>(cells.size())) + " cells");
+    }
+    field = parseCell<std::remove_cvref_t<decltype(field)>>(cells[i]);
+    ++i;
+  });
+  return out;
+}
+
+template <MasterRecord R>
+asset::master::Row writeRecordRow(const R& record) {
+  asset::master::Row cells;
+  detail::eachField(const_cast<R&>(record), [&](const auto& field) { cells.push_back(writeCell(field)); });
+  return cells;
+}
+
+}  // namespace vavuzav::master::runtime

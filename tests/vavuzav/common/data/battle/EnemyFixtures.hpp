@@ -1,0 +1,91 @@
+#pragma once
+// Master tables for the enemy and zone sources, encoded from row records by
+// the master-file encoder and read back through the table readers; a
+// container that holds them and the loaded action programs; a builder that
+// records what is listed, one line per call.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lang/Show.hpp"
+#include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
+#include "vavuzav/asset/master/MasterFileEncoder.hpp"
+#include "vavuzav/asset/master/MasterFixtures.hpp"
+#include "vavuzav/asset/view/BattleDynamicTextureKind.hpp"
+#include "vavuzav/battle/action/dsl/ActionDsl.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/master/runtime/MasterRecordCells.hpp"
+
+namespace vztest {
+
+using vavuzav::asset::master::MasterNode;
+
+// A leaf of one row, and keyed nodes over children.
+template <class R>
+MasterNode rowNode(const R& row) {
+  return MasterNode::leaf({vavuzav::master::runtime::writeRecordRow(row)});
+}
+template <class R>
+MasterNode rowsNode(const std::vector<R>& rows) {
+  vavuzav::asset::master::Table t;
+  for (const auto& r : rows) t.push_back(vavuzav::master::runtime::writeRecordRow(r));
+  return MasterNode::leaf(t);
+}
+inline MasterNode keyed(std::vector<std::pair<std::string, MasterNode>> children) {
+  auto n = MasterNode::keyed();
+  for (auto& [k, c] : children) n.add(k, std::move(c));
+  return n;
+}
+
+class EnemyAssets final : public vavuzav::master::runtime::ILogicAssetContainer {
+ public:
+  template <class T>
+  void put(const MasterNode& root) {
+    reader.files["master" + std::string(T::kMasterPath) + ".orderedmap"] =
+        vavuzav::asset::master::encodeMasterFile(root);
+    std::shared_ptr<vavuzav::master::runtime::MasterTable> got;
+    reader.readMasterFiles(vavuzav::master::runtime::MasterTableClass::of<T>(), {std::string(T::kMasterPath)},
+                           [&](auto t) { got = std::move(t); });
+    tables[std::string(T::kTypeName)] = got;
+  }
+  void loadProgram(const std::string& path) {
+    programs[path] = std::make_shared<const vavuzav::battle::action::dsl::ActionDsl>();
+  }
+  std::shared_ptr<vavuzav::master::runtime::MasterTable> getMasterTable(
+      const vavuzav::master::runtime::MasterTableClass& table) const override {
+    const auto it = tables.find(std::string(table.name));
+    if (it == tables.end()) throw vavuzav::error::ClientError(8013, std::string(table.name) + "的主表尚未加载");
+    return it->second;
+  }
+  std::shared_ptr<const vavuzav::battle::action::dsl::ActionDsl> getActionDsl(const std::string& path) const override {
+    const auto it = programs.find(path);
+    if (it == programs.end()) return ILogicAssetContainer::getActionDsl(path);
+    return it->second;
+  }
+
+  FakeMasterFileReader reader;
+  std::map<std::string, std::shared_ptr<vavuzav::master::runtime::MasterTable>> tables;
+  std::map<std::string, std::shared_ptr<const vavuzav::battle::action::dsl::ActionDsl>> programs;
+};
+
+class RecordingBuilder final : public vavuzav::asset::logic::IAssetPathCollectionBuilder {
+ public:
+  void addAnimationLayout(const std::string& path) override { lines.push_back("layout " + path); }
+  void addDynamicTexture(const vavuzav::asset::view::BattleDynamicTextureKind& kind,
+                         const vavuzav::master::runtime::ILogicAssetContainer&) override {
+    lines.push_back("texture " + lang::show(kind));
+  }
+  void addActionDsl(const std::string& key) override { lines.push_back("program " + key); }
+  void addSoundEffect(const std::string& path) override { lines.push_back("sound " + path); }
+  void addBgm(const std::string& path) override { lines.push_back("bgm " + path); }
+  vavuzav::common::ds::OrderedSet<std::string>& timeline() override {
+    lines.push_back("timeline");
+    return timeline_;
+  }
+  std::vector<std::string> lines;
+  vavuzav::common::ds::OrderedSet<std::string> timeline_;
+};
+
+}  // namespace vztest

@@ -1,0 +1,192 @@
+// A zone built from its row: emitters, item odds, bosses, the boss group
+// name and the asset listing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lang/TextError.hpp"
+#include "support/Raised.hpp"
+#include "vavuzav/common/data/battle/EnemyFixtures.hpp"
+#include "vavuzav/common/data/battle/boss/BossTables.hpp"
+#include "vavuzav/common/data/battle/enemy/EnemyCurveTables.hpp"
+#include "vavuzav/common/data/battle/zako/ZakoTables.hpp"
+#include "vavuzav/common/data/battle/zone/ZoneSource.hpp"
+#include "vavuzav/common/data/item/InstantItemTables.hpp"
+
+namespace {
+
+using namespace vavuzav::common::data::battle;
+using vavuzav::common::data::general::ElementKind;
+using vztest::keyed;
+using vztest::rowNode;
+
+template <class R>
+vztest::MasterNode flat(double v) {
+  const R row{v};
+  return keyed({{"c", keyed({{"99", rowNode(row)}})}});
+}
+
+// Every table a zone with small enemies, a general boss, a Kraken and two
+// item odds reads; every curve is 1 up to level 99.
+std::shared_ptr<vztest::EnemyAssets> zoneTables() {
+  auto a = std::make_shared<vztest::EnemyAssets>();
+  a->put<enemy::PartyAtkCurveTable>(keyed({{"99", rowNode(enemy::PartyAtkCurveValues{1})}}));
+  a->put<enemy::PartyHpCurveTable>(keyed({{"99", rowNode(enemy::PartyHpCurveValues{1})}}));
+  a->put<enemy::HitHpBasicCurveTable>(flat<enemy::HpBasicCurveValues>(1));
+  a->put<enemy::HitHpCorrectionCurveTable>(flat<enemy::HpCorrectionCurveValues>(1));
+  a->put<enemy::FixHpBasicCurveTable>(flat<enemy::HpBasicCurveValues>(1));
+  a->put<enemy::AtkBasicCurveTable>(flat<enemy::AtkBasicCurveValues>(1));
+  a->put<enemy::AtkCorrectionCurveTable>(flat<enemy::AtkCorrectionCurveValues>(1));
+  a->put<enemy::TpBasicCurveTable>(flat<enemy::TpBasicCurveValues>(1));
+  const enemy::EnemyLevelValues levels{enemy::EnemyHpCurveKind::Hit{"c", 1, 1, "c"}, "c", "c", 1, 1, "c", 10};
+  const enemy::GeneralEnemyStateValues state{{enemy::GeneralEnemyStateTerminationCondition::Immediately{},
+                                              enemy::GeneralEnemyTest::Always{"a"}, lang::None, 0}};
+  const auto routine = keyed({{"r", keyed({{"1", keyed({{"a", rowNode(state)}})}})}});
+
+  zako::GeneralZakoValues z;
+  z.routine_id = "r";
+  z.element = enemy::EnemyElementKind::Blue{"zako_fore"};
+  z.marker_timeline_path = "zako_marker";
+  z.shadow_animation_path = "zako_shadow";
+  a->put<zako::GeneralZakoTable>(keyed({{"z", keyed({{"99", rowNode(z)}})}}));
+  a->put<zako::ZakoLevelTable>(keyed({{"z", rowNode(levels)}}));
+  a->put<zako::GeneralZakoStateTable>(routine);
+  a->put<zako::GeneralZakoVariableTable>(keyed({}));
+
+  boss::GeneralBossValues b;
+  b.routine_id = "r";
+  b.element =
+      enemy::BossElementKind::Inherit{"Aka", "br", "Ao", "bb", "Ki", "by", "Midori", "bg", "Shiro", "bw", "Kuro", "bk"};
+  b.marker_timeline_path = "boss_marker";
+  b.shadow_animation_path = "boss_shadow";
+  b.marker_set = "m";
+  b.initial_state_id = "a";
+  a->put<boss::GeneralBossTable>(keyed({{"b", keyed({{"99", rowNode(b)}})}}));
+  a->put<boss::BossLevelTable>(keyed({{"b", rowNode(levels)}}));
+  a->put<boss::GeneralBossStateTable>(routine);
+  a->put<boss::GeneralBossVariableTable>(keyed({}));
+  a->put<boss::BossWeakPointMarkerSetTable>(keyed({{"m", rowNode(enemy::BossWeakPointMarkerSetValues{})}}));
+  a->put<boss::KrakenTable>(
+      keyed({{"k", keyed({{"99", rowNode(boss::SpecialBossValues{enemy::BossElementKind::White{"Kraken", "kw"}})}})}}));
+
+  using namespace vavuzav::common::data::item;
+  a->put<InstantItemOddsTable>(
+      keyed({{"ox", rowNode(InstantItemOddsValues{30, 0.25, {InstantItemKind::Executable{"bomb"}}})},
+             {"oo", rowNode(InstantItemOddsValues{10, 0.5, {InstantItemKind::Obtainable{"coin"}}})}}));
+  a->put<ExecutableInstantItemTable>(keyed({{"bomb", rowNode(ExecutableInstantItemValues{"prog/bomb", "anim/bomb"})}}));
+  a->put<ExecutableInstantItemLevelTable>(
+      keyed({{"bomb", rowNode(ExecutableInstantItemLevelValues{"ac", 1000, 0.5})}}));
+  a->put<ExecutableInstantItemAtkCurveTable>(
+      keyed({{"ac", keyed({{"1", rowNode(ExecutableInstantItemAtkCurveValues{6})},
+                           {"10", rowNode(ExecutableInstantItemAtkCurveValues{9})},
+                           {"15", rowNode(ExecutableInstantItemAtkCurveValues{20})}})}}));
+  a->put<ObtainableInstantItemTable>(
+      keyed({{"coin", rowNode(vavuzav::master::generated::ObtainableInstantItemValues{{"anim/coin"}, {1}, 3})}}));
+  a->loadProgram("prog/bomb");
+  return a;
+}
+
+// The zone row; without bosses and dash panels when asked, with a first
+// boss slot when given.
+zone::ZoneValues zoneRow(bool bosses = true, bool dashPanels = true,
+                         const lang::Option<boss::BossKind>& boss1 = lang::None) {
+  zone::ZoneValues v;
+  v.boss1 = boss1;
+  v.zako03 = lang::Some(zone::ZakoEmitterSlot{"z", lang::Some(lang::Int{120})});
+  v.instant_item_odds_zako_and_funnel = lang::Some(std::string("ox"));
+  v.instant_item_odds_breakable_decoration = lang::Some(std::string("oo"));
+  if (bosses) {
+    v.boss2 = lang::Some(boss::BossKind(boss::BossKind::GeneralBoss{"b"}));
+    v.boss3 = lang::Some(boss::BossKind(boss::BossKind::Kraken{"k"}));
+  }
+  v.outhole_animation_path = "outhole";
+  v.rotation_panel_animation = lang::Some(std::string("rotation"));
+  if (dashPanels) v.dash_panel_directory = lang::Some(std::string("dash/"));
+  v.objective = zone::ZoneObjective::BossClear{};
+  return v;
+}
+
+zone::ZoneSource build(const zone::ZoneValues& row, std::shared_ptr<vztest::EnemyAssets> assets) {
+  zone::ZoneSourceValues values{row, 14, ElementKind{1}, {}};
+  return zone::ZoneSource(2, values, zone::ZoneHpCorrections{3, 2, 0.5}, 14, 100, ElementKind{1}, false, assets);
+}
+
+TEST(ZoneSource, BuildsEmittersOddsAndBossesInSlotOrder) {
+  const auto z = build(zoneRow(), zoneTables());
+  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(z.zakoEmitters[i].isSome(), i == 2) << i;
+  const auto& emitter = z.zakoEmitters[2].get();
+  EXPECT_EQ(emitter.interval, lang::Some(lang::Int{120}));
+  EXPECT_EQ(emitter.zakoSource->hp, 375 * 3);  // the zako correction is the small enemy's own
+  ASSERT_TRUE(z.instantItemOddsZakoAndFunnel.isSome());
+  EXPECT_TRUE(z.instantItemOddsBreakableBlock.isNone());
+  const auto& odds = z.instantItemOddsZakoAndFunnel.get();
+  EXPECT_EQ(odds.drawingInterval, 30);
+  EXPECT_EQ(odds.oddsDropOrNot, 0.25);
+  const auto& bomb = *odds.item.as<vavuzav::common::data::item::InstantItem::Executable>().value;
+  EXPECT_EQ(bomb.attackPoint, 8900);  // 1000 * 17.8 (the curve at 14) * 0.5
+  EXPECT_EQ(bomb.slv, 1);
+  ASSERT_EQ(z.bosses.size(), 2u);
+  const auto& general = *z.bosses[0].as<boss::BossSourceKind::GeneralBoss>().value;
+  EXPECT_EQ(general.hpCorrectionValueSelf, 2);
+  EXPECT_EQ(general.hpCorrectionValueDescendant, 0.5);
+  EXPECT_EQ(general.hp, 750);
+  const auto& kraken = *z.bosses[1].as<boss::BossSourceKind::Kraken>().value;
+  EXPECT_EQ(kraken.hpCorrectionValueSelf, 2);
+  EXPECT_EQ(kraken.hpCorrectionValueDescendant, 0.5);
+  // The first boss names the group: an inheriting boss in a blue quest is red.
+  EXPECT_EQ(z.get_bossGroupName(), lang::Some(std::string("Aka")));
+}
+
+TEST(ZoneSource, ListsEmittersOddsOutholeGroupBossesDashAndRotation) {
+  const auto z = build(zoneRow(), zoneTables());
+  vztest::RecordingBuilder b;
+  z.resolvePathCollection(b);
+  EXPECT_EQ(b.lines, (std::vector<std::string>{
+                         "timeline",
+                         "layout zako_shadow",
+                         "layout zako_fore",  // emitter 3
+                         "layout anim/bomb",
+                         "program prog/bomb:1",  // executable odds
+                         "layout anim/coin",     // obtainable odds
+                         "layout outhole",
+                         "texture BossGroupName(Aka)",
+                         "timeline",
+                         "layout boss_shadow",
+                         "layout br",
+                         "texture BossHumanReadable(Aka)",
+                         "layout dash//fixed_0",
+                         "layout dash//fixed_45",
+                         "layout dash//fixed_90",
+                         "layout dash//fixed_135",
+                         "layout dash//fixed_180",
+                         "layout dash//fixed_225",
+                         "layout dash//fixed_270",
+                         "layout dash//fixed_315",
+                         "layout dash//smart",
+                         "layout rotation",
+                     }));
+}
+
+TEST(ZoneSource, NoBossNoDashPanelAndRefusedBossSlots) {
+  const auto z = build(zoneRow(false, false), zoneTables());
+  EXPECT_TRUE(z.bosses.empty());
+  EXPECT_TRUE(z.get_bossGroupName().isNone());
+  vztest::RecordingBuilder b;
+  const auto e = vztest::raised<vavuzav::error::ClientError>([&] { z.resolvePathCollection(b); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 0);
+  EXPECT_EQ(e->messageText(), "INTERNAL ERROR @ 6213586c-4903-4a70-b00e-10ef2f63721f");
+  EXPECT_EQ(b.lines.back(), "layout outhole");  // what came before stays booked; no group name texture
+
+  const std::pair<boss::BossKind, const char*> refused[] = {
+      {boss::BossKind::WaterSphereCrystal{1}, "7d8493e0-6355-4e56-97e5-f79d6f067836"},
+      {boss::BossKind::WaterSphereMicronucleus{2}, "8cfad63e-0862-44dc-a45f-8dc65b31d4e8"}};
+  for (const auto& [kind, text] : refused) {
+    const auto err = vztest::raised<lang::TextError>([&] { build(zoneRow(true, true, lang::Some(kind)), zoneTables()); });
+    ASSERT_TRUE(err);
+    EXPECT_STREQ(err->what(), text);
+  }
+}
+
+}  // namespace
