@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "vavuzav/AppInfo.hpp"
+#include "vavuzav/asset/logic/ActionDslHandler.hpp"
 #include "vavuzav/DevSwitcher.hpp"
 #include "vavuzav/asset/path/AssetPathTools.hpp"
 #include "vavuzav/common/data/battle/enemy/GeneralEnemySourceHelper.hpp"
@@ -72,6 +73,8 @@ void runStaticInit() {
   common::data::config::ConfigLogic::initStatic();
   // The enemy curves' own check of their interpolation.
   common::data::battle::enemy::GeneralEnemySourceHelper::initStatic();
+  // The reader of action program files.
+  asset::logic::ActionDslHandler::initStatic();
   done = true;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// The tables the logic asset container reads itself: UI strings, icon
+// tags, room configuration values and voice volumes.
+#include <string>
+
+#include "vavuzav/master/generated/IconTagValues.hpp"
+#include "vavuzav/master/generated/RoomConfigValues.hpp"
+#include "vavuzav/master/generated/UiStringValues.hpp"
+#include "vavuzav/master/generated/VoiceAssetValues.hpp"
+#include "vavuzav/master/runtime/KeyedMasterTable.hpp"
+
+namespace vavuzav::master::generated {
+
+VZ_KEYED_MASTER_TABLE(UiStringTable, UiStringValues, "/string/ui_string", std::string);
+VZ_KEYED_MASTER_TABLE(IconTagTable, IconTagValues, "/string/icon_tag", std::string);
+VZ_KEYED_MASTER_TABLE(RoomConfigTable, RoomConfigValues, "/config/room_config", std::string);
+// voice path -> row
+VZ_KEYED_MASTER_TABLE(VoiceAssetTable, VoiceAssetValues, "/asset/voice_asset", std::string);
+
+}  // namespace vavuzav::master::generated

@@ -1,0 +1,71 @@
+#include "vavuzav/common/text/TextTemplate.hpp"
+
+#include <gtest/gtest.h>
+
+#include "lang/TextError.hpp"
+
+namespace {
+
+using vavuzav::common::text::TemplateContext;
+using vavuzav::common::text::TextTemplate;
+
+const TemplateContext kContext{{"name", std::string("Ann")},  {"count", lang::Int{3}}, {"percent", 12.5},
+                               {"once", true},                {"omittable", false},   {"empty", std::string("")},
+                               {"zero", lang::Int{0}}};
+
+TEST(TextTemplate, FillsPlaceholdersAndTakesTheFirstTrueBranch) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"no placeholders: a:b", "no placeholders: a:b"},
+      {"", ""},
+      {"::name:: has ::count:: at ::percent::%", "Ann has 3 at 12.5%"},
+      {"::name::::name::", "AnnAnn"},
+      {"[:: name ::]", "[Ann]"},
+      {"::if once::yes::end::", "yes"},
+      {"::if omittable::yes::end::", ""},
+      {"::if (omittable)::a::elseif once::b::else::c::end::", "b"},
+      {"::if omittable::a::elseif omittable::b::else::c::end::", "c"},
+      // Texts and numbers count as true, even empty or zero.
+      {"::if empty::e::end::::if zero::z::end::", "ez"},
+      {"::if once::::if omittable::x::else::::name::::end::!::end::", "Ann!"},
+      {"::once:: ::omittable::", "true false"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextTemplate::run(c.text, kContext), c.expected) << c.text;
+}
+
+TEST(TextTemplate, MalformedTemplatesAndMissingFieldsAreClearErrors) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"::missing::", "text template: no value in the context for \"::missing::\""},
+      {"::if missing::x::end::", "text template: no value in the context for \"::missing::\""},
+      {"an ::unclosed", "text template: an unclosed tag \"::unclosed::\""},
+      {"::if once::x", "text template: no \"::end::\" for \"::if once::\""},
+      {"x::end::", "text template: a branch without its \"::if::\": \"::end::\""},
+      {"::else::", "text template: a branch without its \"::if::\": \"::else::\""},
+      {"::if once::a::else::b::else::c::end::", "text template: a branch after \"::else::\": \"::else::\""},
+      {"::(count + 1)::", "text template: unsupported tag \"::(count + 1)::\""},
+      {"::if count > 1::x::end::", "text template: unsupported condition in \"::if count > 1::\""},
+      {"::foreach list::x::end::", "text template: unsupported tag \"::foreach list::\""},
+  };
+  for (const Case& c : cases) {
+    try {
+      TextTemplate::run(c.text, kContext);
+      ADD_FAILURE() << c.text << " ran";
+    } catch (const lang::TextError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.text;
+    }
+  }
+}
+
+TEST(TextTemplate, AParsedTemplateRunsOverManyContexts) {
+  const TextTemplate t("::if once::::name::::else::-::end::");
+  EXPECT_EQ(t.execute(kContext), "Ann");
+  TemplateContext other{{"once", false}};
+  EXPECT_EQ(t.execute(other), "-");
+}
+
+}  // namespace
