@@ -26,7 +26,8 @@ SectionCommand clock(double server, double elapsed) {
       vavuzav::context::clock::ClockInput::Initialize{vavuzav::common::time::AppTime::make(server), elapsed}};
 }
 SectionCommand remoteError(const vavuzav::context::remote::RemoteError& e) {
-  return SectionCommand::RemoteCommon{vavuzav::context::remote::RemoteCommonInput::Error{e}};
+  return SectionCommand::RemoteCommon{
+      vavuzav::context::remote::RemoteCommonInput::Error{std::make_shared<vavuzav::context::remote::RemoteError>(e)}};
 }
 SectionCommand touch(const vavuzav::scene::battle::viewInput::Touch& t) {
   using vavuzav::scene::battle::viewInput::dispatcher::BattleViewInput;

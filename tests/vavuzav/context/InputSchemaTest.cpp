@@ -53,7 +53,7 @@ TEST(InputSchema, InputsAreStoredAndReadBackInTheirForm) {
       {SectionCommand::Clock{context::clock::ClockInput::Initialize{common::time::AppTime::make(1.5e12), 16.5}},
        R"(["Clock",["Initialize",1500000000000,16.5]])"},
       {SectionCommand::Activity{context::activity::ActivityInput::Deactivate}, R"(["Activity",["Deactivate"]])"},
-      {SectionCommand::RemoteCommon{context::remote::RemoteCommonInput::Error{error}},
+      {SectionCommand::RemoteCommon{context::remote::RemoteCommonInput::Error{std::make_shared<context::remote::RemoteError>(error)}},
        R"(["RemoteCommon",["Error",{"description":"网络连接超时","internalMessage":"","paymentFinish":false,)"
        R"("kind":["Timeout"],"errorCode":"R2","causeUrl":"https://example.invalid/api"}]])"},
       {SectionCommand::UiDataLoad{asset::logic::UiDataLoadInput::Complete{asset::path::UiAssetPath{"ui/home"}}},

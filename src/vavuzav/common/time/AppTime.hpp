@@ -52,8 +52,6 @@ class AppTime {
   friend constexpr auto operator<=>(AppTime, AppTime) = default;
   // The serialized value (the registry reads and writes it unchecked).
   auto tie() const { return std::tie(ms_); }
-  // The milliseconds, as numbers print.
-  std::string toString() const { return lang::show(ms_); }
 
  private:
   explicit constexpr AppTime(double ms) noexcept : ms_(ms) {}
