@@ -182,6 +182,30 @@ TEST(GachaWorld, RemovingABodyEndsItsTouchesAtOnce) {
   EXPECT_TRUE(w.bodiesTouching(a, &b));
 }
 
+TEST(GachaWorld, AShapeTakenOffABodyInAWorldLeavesTheWorldToo) {
+  Field f;
+  World w(BroadPhaseType::SelectiveSweep, 0, 0);
+  Body& a = f.ball(0, 0, 1);
+  Body& b = f.ball(1.5, 0, 1);
+  ShapeCircle& extra = f.make<ShapeCircle>(1);
+  w.addBody(a);
+  w.addBody(b);
+  b.addShape(extra);
+  EXPECT_TRUE(extra.added);
+  EXPECT_EQ(w.numShapes, 3);
+  w.step();
+  ASSERT_TRUE(w.shapesTouching(extra, a._shapeList));
+  b.removeShape(extra);
+  EXPECT_FALSE(extra.added);
+  EXPECT_EQ(extra.aabb.parentBroadPhase, nullptr);
+  EXPECT_EQ(w.numShapes, 2);
+  EXPECT_TRUE(w.isShapeContactDestroyed(extra, a._shapeList));
+  // The body still touches through its first shape.
+  EXPECT_TRUE(w.bodiesTouching(a, &b));
+  w.step();
+  EXPECT_TRUE(w.bodiesTouching(a, &b));
+}
+
 TEST(GachaWorld, TwoContactsBetweenTwoBodiesMakeOneBodyTouch) {
   Field f;
   World w(BroadPhaseType::BruteForce, 0, 0);

@@ -155,6 +155,27 @@ TEST(GachaBroadPhase, RegistrationIsCheckedAndKeepsTheOrder) {
   EXPECT_EQ(bp.numAABBs, 1);
 }
 
+// The last pass's pairs must not keep a shape whose box has left: its
+// owner may destroy it before the next pass.
+TEST(GachaBroadPhase, ARemovedBoxLeavesNoShapeInTheListedPairs) {
+  BoxScene scene;
+  Shape& a = scene.add(0, 10, 0, 10);
+  Shape& b = scene.add(1, 11, 1, 11);
+  Shape& c = scene.add(2, 12, 2, 12);
+  dynamics::ContactManager cm;
+  BroadPhaseSelectiveSweep bp(cm);
+  for (Shape* s : {&a, &b, &c}) bp.addAABB(s->aabb);
+  bp.detectNewPairs();
+  ASSERT_EQ(bp.numPairs, 3);
+  bp.removeAABB(b.aabb);
+  const std::vector<ShapePair> listed = pairsOf(bp);
+  for (const auto& [p, q] : listed) {
+    EXPECT_NE(p, &b);
+    EXPECT_NE(q, &b);
+  }
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), ShapePair{nullptr, nullptr}), 2);
+}
+
 TEST(GachaSelectiveSweep, SweepsTheAxisWithFewerOverlapsAndYOnATie) {
   BoxScene scene;
   // a starts first on x, b first on y; one overlap on each axis.
