@@ -27,7 +27,7 @@
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
 
 namespace vavuzav::context::reproduce {
-class LogicStatus;
+struct LogicStatus;
 }
 namespace vavuzav::common::data::localStore {
 struct StoredApplicationOptionData;
