@@ -79,8 +79,8 @@ void ContactPoint::cacheAngularVelocities() {
 
 void ContactPoint::preSolve() {
   if (disabled) return;
-  restitution = MathFixed::sqrt(s1->restitution * s2->restitution);
-  friction = MathFixed::sqrt(s1->friction * s2->friction);
+  restitution = restitutionRoot_.of(s1->restitution * s2->restitution);
+  friction = frictionRoot_.of(s1->friction * s2->friction);
   const double invMass1 = b1->invMass;
   const double invMass2 = b2->invMass;
   const double invInertia1 = b1->invInertia;

@@ -16,6 +16,7 @@
 
 #include "physics/common/ContactPointState.hpp"
 #include "physics/dynamics/constraint/Constraint.hpp"
+#include "physics/util/SqrtMemo.hpp"
 
 namespace physics::collision::shape {
 class Shape;
@@ -59,6 +60,11 @@ class ContactPoint final : public Constraint,
   // Steps shared by init and update: geometry, lever arms, biases, the
   // angular-velocity substitution and the measured normal velocity.
   void place(double x, double y, double nx, double ny, double overlap, bool disabled);
+
+  // The mixed restitution and friction of the last shapes' products: a
+  // lasting contact asks for the same ones every step.
+  ::physics::util::SqrtMemo restitutionRoot_;
+  ::physics::util::SqrtMemo frictionRoot_;
 };
 
 }  // namespace physics::dynamics::constraint::contact
