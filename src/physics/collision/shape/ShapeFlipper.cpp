@@ -3,10 +3,13 @@
 #include <numbers>
 
 #include "lang/TextError.hpp"
+#include "vavuzav/common/math/MathFixed.hpp"
 
 namespace physics::collision::shape {
 
 namespace {
+
+using MathFixed = ::vavuzav::common::math::MathFixed;
 
 double checkedLocalAngle(double rootRadius, double roundRadius, double length, double localAngle) {
   if (rootRadius <= roundRadius) throw lang::TextError("先端の丸め半径は根元の半径より小さくなければなりません");
@@ -75,7 +78,7 @@ Shape::GJKVertex& ShapeFlipper::getSupportingVertexImpl(double dx, double dy, GJ
     return out;
   }
   const double reach = c1 < 0 && c3 > 0 ? length : radius;
-  const double q = reach / directionSqrt_.of(dx * dx + dy * dy);
+  const double q = reach / MathFixed::sqrt(dx * dx + dy * dy);
   out.x = x + dx * q;
   out.y = y + dy * q;
   return out;
@@ -89,7 +92,7 @@ void ShapeFlipper::setBox() {
   // The support function along -x, +x, -y and +y with the products by 0
   // and 1 taken out: they are exact, and the zeros they leave in the side
   // tests change a sign of zero at most, which no comparison sees.
-  const double unit = directionSqrt_.of(1.0);
+  const double unit = unitRoot_.of(1.0);
   auto reach = [&](double c1, double c3) { return (c1 < 0 && c3 > 0 ? length : radius) / unit; };
   auto side = [&](double c1, double c2, double c3, double c4, double atLower, double atUpper, double around) {
     if (c2 <= 0 && c1 >= 0) return atLower;

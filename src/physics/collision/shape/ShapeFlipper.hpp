@@ -65,10 +65,11 @@ class ShapeFlipper final : public Shape {
   void setBox();
 
   // The directions of the last range ends, the flank's proportion and the
-  // length of the last support direction (the box asks for unit ones).
+  // length of a unit direction (the box's four), as the support function
+  // takes them.
   util::TrigMemo trig_;
   util::SqrtMemo flankSqrt_;
-  mutable util::SqrtMemo directionSqrt_;
+  util::SqrtMemo unitRoot_;
 };
 
 }  // namespace physics::collision::shape
