@@ -13,6 +13,7 @@
 
 #include "jp/tenu/util/Delay.hpp"
 #include "lang/TextError.hpp"
+#include "platform/file/FileIoError.hpp"
 #include "platform/display/PngEncoder.hpp"
 #include "platform/display/RenderContext.hpp"
 #include "platform/display/Texture.hpp"
@@ -263,6 +264,19 @@ TEST_F(Reads, DeliveryWaitsForAValidRenderContext) {
   EXPECT_EQ(delivered, 1);
   Delay::step();
   EXPECT_EQ(delivered, 1);
+}
+
+TEST_F(Reads, AFileThatCannotBeOpenedFailsFromTheEventAndGivesItsSlotBack) {
+  ReaderSetup s(0);
+  AssetTreeFixture tree(*s.fs);
+  tree.add(contents()[0]);
+  auto reader = s.make();
+  const std::string location = reader->resolveFiles("scene/home/home", ".ui.json")[0];
+  s.fs->setOpenFailure(location, true);
+  reader->readDataFile("scene/home/home", ".ui", [](auto) { ADD_FAILURE(); });
+  EXPECT_THROW(s.events->drain(), platform::file::FileIoError);
+  s.events->drain();
+  EXPECT_EQ(vavuzav::asset::file::FileStreamWithCounter::numberOfOpenFilesAtTheSameTime(), 0);
 }
 
 TEST_F(Reads, MalformedAndDisguisedContentFails) {
