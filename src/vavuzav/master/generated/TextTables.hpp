@@ -11,10 +11,10 @@
 
 namespace vavuzav::master::generated {
 
-VZ_KEYED_MASTER_TABLE(UiStringTable, UiStringValues, "/string/ui_string", std::string);
-VZ_KEYED_MASTER_TABLE(IconTagTable, IconTagValues, "/string/icon_tag", std::string);
-VZ_KEYED_MASTER_TABLE(RoomConfigTable, RoomConfigValues, "/config/room_config", std::string);
+VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", UiStringTable, UiStringValues, "/string/ui_string", std::string);
+VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", IconTagTable, IconTagValues, "/string/icon_tag", std::string);
+VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", RoomConfigTable, RoomConfigValues, "/config/room_config", std::string);
 // voice path -> row
-VZ_KEYED_MASTER_TABLE(VoiceAssetTable, VoiceAssetValues, "/asset/voice_asset", std::string);
+VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", VoiceAssetTable, VoiceAssetValues, "/asset/voice_asset", std::string);
 
 }  // namespace vavuzav::master::generated

@@ -98,11 +98,11 @@ class KeyedMasterTable : public MasterTableOf<Derived, FirstKey, typename detail
 
 }  // namespace vavuzav::master::runtime
 
-// A table class: its name, its master path, its row record and its key
-// types. Its full name is the master catalogue's for the class
-// ("vavuzav.master.generated." Name), wherever the class lives, so that the
-// catalogue finds the table's path by it.
-#define VZ_KEYED_MASTER_TABLE(Name, Row, path, ...)                                                \
+// A table class: the package of its C++ home, its name, its master path,
+// its row record and its key types. Its full name is the master catalogue's
+// for the class ("vavuzav.master.generated." Name) whatever its home, so that
+// the catalogue finds the table's path by it.
+#define VZ_KEYED_MASTER_TABLE(package, Name, Row, path, ...)                                       \
   class Name final : public ::vavuzav::master::runtime::KeyedMasterTable<Name, Row, __VA_ARGS__> { \
    public:                                                                                         \
     static constexpr std::string_view kTypeName = "vavuzav.master.generated." #Name;              \

@@ -12,17 +12,17 @@
 
 namespace vavuzav::common::data::item {
 
-VZ_KEYED_MASTER_TABLE(InstantItemOddsTable, InstantItemOddsValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", InstantItemOddsTable, InstantItemOddsValues,
                       "/battle/item/instant_item_odds", std::string);
-VZ_KEYED_MASTER_TABLE(ExecutableInstantItemTable, ExecutableInstantItemValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", ExecutableInstantItemTable, ExecutableInstantItemValues,
                       "/battle/item/executable_instant_item", std::string);
-VZ_KEYED_MASTER_TABLE(ExecutableInstantItemLevelTable, ExecutableInstantItemLevelValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", ExecutableInstantItemLevelTable, ExecutableInstantItemLevelValues,
                       "/battle/item/executable_instant_item_level", std::string);
 // curve id -> level -> row
-VZ_KEYED_MASTER_TABLE(ExecutableInstantItemAtkCurveTable,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", ExecutableInstantItemAtkCurveTable,
                       ExecutableInstantItemAtkCurveValues, "/battle/item/executable_instant_item_atk_curve",
                       std::string, lang::Int);
-VZ_KEYED_MASTER_TABLE(ObtainableInstantItemTable,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", ObtainableInstantItemTable,
                       master::generated::ObtainableInstantItemValues, "/battle/item/obtainable_instant_item",
                       std::string);
 

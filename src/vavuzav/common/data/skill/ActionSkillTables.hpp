@@ -9,7 +9,7 @@
 namespace vavuzav::common::data::skill {
 
 // action skill id -> evolution step -> row
-VZ_KEYED_MASTER_TABLE(ActionSkillTable, master::generated::ActionSkillValues, "/skill/action_skill", std::string,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.skill", ActionSkillTable, master::generated::ActionSkillValues, "/skill/action_skill", std::string,
                       lang::Int);
 
 }  // namespace vavuzav::common::data::skill

@@ -8,7 +8,7 @@
 namespace vavuzav::common::data::battle::assist {
 
 // assist character id -> row
-VZ_KEYED_MASTER_TABLE(AssistYakumonoTable, master::generated::AssistYakumonoValues, "/battle/assist/assist_yakumono",
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.assist", AssistYakumonoTable, master::generated::AssistYakumonoValues, "/battle/assist/assist_yakumono",
                       std::string);
 
 }  // namespace vavuzav::common::data::battle::assist

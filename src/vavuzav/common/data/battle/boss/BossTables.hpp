@@ -14,19 +14,19 @@
 namespace vavuzav::common::data::battle::boss {
 
 // boss id -> level -> row
-VZ_KEYED_MASTER_TABLE(GeneralBossTable, GeneralBossValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", GeneralBossTable, GeneralBossValues,
                       "/battle/boss/general_boss", std::string, lang::Int);
 // boss id -> level row
-VZ_KEYED_MASTER_TABLE(BossLevelTable, enemy::EnemyLevelValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", BossLevelTable, enemy::EnemyLevelValues,
                       "/battle/boss/boss_level", std::string);
 // routine id -> subroutine id -> state id -> state row
-VZ_KEYED_MASTER_TABLE(GeneralBossStateTable, enemy::GeneralEnemyStateValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", GeneralBossStateTable, enemy::GeneralEnemyStateValues,
                       "/battle/boss/general_boss_state", std::string, lang::Int, std::string);
 // boss id -> level -> variable name -> variable row
-VZ_KEYED_MASTER_TABLE(GeneralBossVariableTable, enemy::GeneralEnemyVariableValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", GeneralBossVariableTable, enemy::GeneralEnemyVariableValues,
                       "/battle/boss/general_boss_variable", std::string, lang::Int, std::string);
 // marker set id -> the marker names of units 1 to 3
-VZ_KEYED_MASTER_TABLE(BossWeakPointMarkerSetTable,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", BossWeakPointMarkerSetTable,
                       enemy::BossWeakPointMarkerSetValues, "/battle/boss/boss_weak_point_marker_set", std::string);
 
 }  // namespace vavuzav::common::data::battle::boss

@@ -22,15 +22,15 @@ class IAssetPathCollectionBuilder;
 
 namespace vavuzav::common::data::battle::boss {
 
-VZ_KEYED_MASTER_TABLE(KrakenTable, SpecialBossValues, "/battle/boss/kraken",
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", KrakenTable, SpecialBossValues, "/battle/boss/kraken",
                       std::string, lang::Int);
-VZ_KEYED_MASTER_TABLE(OrochiTable, SpecialBossValues, "/battle/boss/orochi",
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", OrochiTable, SpecialBossValues, "/battle/boss/orochi",
                       std::string, lang::Int);
-VZ_KEYED_MASTER_TABLE(ConductorTable, SpecialBossValues, "/battle/boss/conductor",
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", ConductorTable, SpecialBossValues, "/battle/boss/conductor",
                       std::string, lang::Int);
-VZ_KEYED_MASTER_TABLE(TouyakirenCeoTable, SpecialBossValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", TouyakirenCeoTable, SpecialBossValues,
                       "/battle/boss/touyakiren_ceo", std::string, lang::Int);
-VZ_KEYED_MASTER_TABLE(WaterSphereTable, SpecialBossValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", WaterSphereTable, SpecialBossValues,
                       "/battle/boss/water_sphere", std::string, lang::Int);
 
 template <class Table>

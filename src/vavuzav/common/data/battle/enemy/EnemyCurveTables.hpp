@@ -18,7 +18,7 @@
 namespace vavuzav::common::data::battle::enemy {
 
 #define VZ_ENEMY_TABLE(Name, Row, path, ...) \
-  VZ_KEYED_MASTER_TABLE(Name, Row, path, __VA_ARGS__)
+  VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.enemy", Name, Row, path, __VA_ARGS__)
 
 VZ_ENEMY_TABLE(PartyAtkCurveTable, PartyAtkCurveValues, "/battle/enemy/party/party_atk_curve", lang::Int);
 VZ_ENEMY_TABLE(PartyHpCurveTable, PartyHpCurveValues, "/battle/enemy/party/party_hp_curve", lang::Int);

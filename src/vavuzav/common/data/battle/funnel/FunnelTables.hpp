@@ -12,16 +12,16 @@
 namespace vavuzav::common::data::battle::funnel {
 
 // funnel id -> level -> row
-VZ_KEYED_MASTER_TABLE(GeneralFunnelTable, GeneralFunnelValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.funnel", GeneralFunnelTable, GeneralFunnelValues,
                       "/battle/boss/funnel/general_funnel", std::string, lang::Int);
 // funnel id -> level row
-VZ_KEYED_MASTER_TABLE(FunnelLevelTable, enemy::EnemyLevelValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.funnel", FunnelLevelTable, enemy::EnemyLevelValues,
                       "/battle/boss/funnel_level", std::string);
 // routine id -> subroutine id -> state id -> state row
-VZ_KEYED_MASTER_TABLE(GeneralFunnelStateTable, enemy::GeneralEnemyStateValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.funnel", GeneralFunnelStateTable, enemy::GeneralEnemyStateValues,
                       "/battle/boss/funnel/general_funnel_state", std::string, lang::Int, std::string);
 // funnel id -> level -> variable name -> variable row
-VZ_KEYED_MASTER_TABLE(GeneralFunnelVariableTable,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.funnel", GeneralFunnelVariableTable,
                       enemy::GeneralEnemyVariableValues, "/battle/boss/funnel/general_funnel_variable", std::string,
                       lang::Int, std::string);
 

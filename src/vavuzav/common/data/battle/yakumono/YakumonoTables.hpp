@@ -10,13 +10,13 @@
 namespace vavuzav::common::data::battle::yakumono {
 
 // skill invoker id -> row
-VZ_KEYED_MASTER_TABLE(SkillInvokerTable, master::generated::SkillInvokerValues, "/battle/yakumono/skill_invoker",
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", SkillInvokerTable, master::generated::SkillInvokerValues, "/battle/yakumono/skill_invoker",
                       std::string);
 // field item id -> row
-VZ_KEYED_MASTER_TABLE(DirectInstantItemTable, master::generated::DirectInstantItemValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", DirectInstantItemTable, master::generated::DirectInstantItemValues,
                       "/battle/yakumono/direct_instant_item", std::string);
 // block id -> row
-VZ_KEYED_MASTER_TABLE(BreakableBlockTable, master::generated::BreakableBlockValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", BreakableBlockTable, master::generated::BreakableBlockValues,
                       "/battle/yakumono/breakable_block", std::string);
 
 }  // namespace vavuzav::common::data::battle::yakumono

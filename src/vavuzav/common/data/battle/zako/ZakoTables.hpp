@@ -12,16 +12,16 @@
 namespace vavuzav::common::data::battle::zako {
 
 // zako id -> level -> row
-VZ_KEYED_MASTER_TABLE(GeneralZakoTable, GeneralZakoValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.zako", GeneralZakoTable, GeneralZakoValues,
                       "/battle/zako/general_zako", std::string, lang::Int);
 // zako id -> level row
-VZ_KEYED_MASTER_TABLE(ZakoLevelTable, enemy::EnemyLevelValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.zako", ZakoLevelTable, enemy::EnemyLevelValues,
                       "/battle/zako/zako_level", std::string);
 // routine id -> subroutine id -> state id -> state row
-VZ_KEYED_MASTER_TABLE(GeneralZakoStateTable, enemy::GeneralEnemyStateValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.zako", GeneralZakoStateTable, enemy::GeneralEnemyStateValues,
                       "/battle/zako/general_zako_state", std::string, lang::Int, std::string);
 // zako id -> level -> variable name -> variable row
-VZ_KEYED_MASTER_TABLE(GeneralZakoVariableTable, enemy::GeneralEnemyVariableValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.zako", GeneralZakoVariableTable, enemy::GeneralEnemyVariableValues,
                       "/battle/zako/general_zako_variable", std::string, lang::Int, std::string);
 
 }  // namespace vavuzav::common::data::battle::zako
