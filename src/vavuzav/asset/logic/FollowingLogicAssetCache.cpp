@@ -1,0 +1,139 @@
+#include "vavuzav/asset/logic/FollowingLogicAssetCache.hpp"
+
+#include <optional>
+#include <utility>
+
+#include "vavuzav/common/data/battle/restore/BattleLogPartsWithConfig.hpp"
+#include "vavuzav/common/progress/MultiTask.hpp"
+#include "vavuzav/online/serialize/CommandUnserializer.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
+
+namespace vavuzav::asset::logic {
+
+namespace {
+using ReplayRecord = common::data::battle::restore::BattleLogPartsWithConfig;
+std::optional<online::serialize::CommandUnserializer> replayReader_;
+}  // namespace
+
+const online::serialize::CommandUnserializer& FollowingLogicAssetCache::unserializer() {
+  if (!replayReader_) replayReader_.emplace(online::serialize::CommandUnserializer::forType(ReplayRecord::kTypeName, true));
+  return *replayReader_;
+}
+
+std::shared_ptr<FollowingLogicAssetCache> FollowingLogicAssetCache::create(
+    std::shared_ptr<master::MasterFileReader> fileReader, const FollowingLogicAssetPaths& paths,
+    std::vector<std::shared_ptr<FollowingLogicAssetCache>> shared, std::shared_ptr<const lang::Clock> clock) {
+  auto cache = std::make_shared<FollowingLogicAssetCache>(Key{}, std::move(fileReader), std::move(shared),
+                                                          std::move(clock));
+  cache->progressManager_ = cache->addGroup(paths);
+  return cache;
+}
+
+FollowingLogicAssetCache::FollowingLogicAssetCache(Key, std::shared_ptr<master::MasterFileReader> fileReader,
+                                                   std::vector<std::shared_ptr<FollowingLogicAssetCache>> shared,
+                                                   std::shared_ptr<const lang::Clock> clock)
+    : fileReader_(std::move(fileReader)), globalAssets_(std::move(shared)), clock_(std::move(clock)) {}
+
+std::shared_ptr<common::progress::ProgressManager> FollowingLogicAssetCache::addGroup(
+    const FollowingLogicAssetPaths& paths) {
+  auto batch = common::progress::MultiTask::create(clock_);
+  const std::pair<Kind, const std::vector<std::string>*> lists[] = {
+      {Kind::Movie, &paths.movie},
+      {Kind::Ui, &paths.ui},
+      {Kind::Timeline, &paths.timeline},
+      {Kind::GachaConfig, &paths.gachaConfig},
+      {Kind::BattleReplayLog, &paths.battleReplayLog},
+      {Kind::BattleBallLog, &paths.battleBallLog},
+  };
+  std::weak_ptr<FollowingLogicAssetCache> self = weak_from_this();
+  for (const auto& [kind, list] : lists) {
+    for (const std::string& path : *list) {
+      bool shared = false;
+      for (const auto& other : globalAssets_) shared = shared || other->holds(kind, path);
+      if (shared) continue;
+      batch->add([self, kind = kind, path](std::function<void()> done) {
+        if (auto cache = self.lock()) {
+          cache->set(kind, path, std::move(done));
+        } else {
+          done();
+        }
+      });
+    }
+  }
+  return batch->run();
+}
+
+bool FollowingLogicAssetCache::holds(Kind kind, const std::string& path) const {
+  switch (kind) {
+    case Kind::Movie: return movies_->exists(path);
+    case Kind::Ui: return uiData_->exists(path);
+    case Kind::Timeline: return timelines_->exists(path);
+    case Kind::GachaConfig: return gachaConfig_->exists(path);
+    case Kind::BattleReplayLog: return battleReplayLogs_->exists(path);
+    case Kind::BattleBallLog: return battleBallLogs_->exists(path);
+  }
+  return false;
+}
+
+void FollowingLogicAssetCache::set(Kind kind, const std::string& path, Done completion) {
+  switch (kind) {
+    case Kind::Movie: return setMovie(path, std::move(completion));
+    case Kind::Ui: return setUIData(path, std::move(completion));
+    case Kind::Timeline: return setTimeline(path, std::move(completion));
+    case Kind::GachaConfig: return setGachaConfig(path, std::move(completion));
+    case Kind::BattleReplayLog: return setBattleReplayLog(path, std::move(completion));
+    case Kind::BattleBallLog: return setBattleBallLog(path, std::move(completion));
+  }
+}
+
+void FollowingLogicAssetCache::setData(const std::shared_ptr<AssetMap<Data>>& map, const std::string& path,
+                                       const char* extension, Done completion) {
+  if (disposed_) return completion();
+  map->loadAsset(path, std::move(completion),
+                 [reader = fileReader_, extension](const std::string& key, AssetMap<Data>::Arrival loaded) {
+                   reader->readDataFile(key, extension, std::move(loaded));
+                 });
+}
+
+void FollowingLogicAssetCache::setUIData(const std::string& path, Done completion) {
+  setData(uiData_, path, ".ui", std::move(completion));
+}
+void FollowingLogicAssetCache::setTimeline(const std::string& path, Done completion) {
+  setData(timelines_, path, ".timeline", std::move(completion));
+}
+void FollowingLogicAssetCache::setMovie(const std::string& path, Done completion) {
+  setData(movies_, path, ".movie", std::move(completion));
+}
+void FollowingLogicAssetCache::setGachaConfig(const std::string& path, Done completion) {
+  setData(gachaConfig_, path, ".gacha", std::move(completion));
+}
+void FollowingLogicAssetCache::setBattleBallLog(const std::string& path, Done completion) {
+  setData(battleBallLogs_, path, ".ball", std::move(completion));
+}
+
+void FollowingLogicAssetCache::setBattleReplayLog(const std::string& path, Done completion) {
+  if (disposed_) return completion();
+  battleReplayLogs_->loadAsset(
+      path, std::move(completion), [reader = fileReader_](const std::string& key, AssetMap<ReplayLog>::Arrival loaded) {
+        reader->readDataFile(key, ".battle", [loaded = std::move(loaded)](Data data) {
+          const registry::ValueTree empty;
+          loaded(std::make_shared<const ReplayRecord>(unserializer().concrete<ReplayRecord>(data ? *data : empty)));
+        });
+      });
+}
+
+bool FollowingLogicAssetCache::listenLoadTimeline(const std::string& path, Done completion) {
+  return timelines_->listenLoadAsset(path, std::move(completion));
+}
+
+void FollowingLogicAssetCache::dispose() {
+  uiData_->dispose();
+  timelines_->dispose();
+  movies_->dispose();
+  gachaConfig_->dispose();
+  battleReplayLogs_->dispose();
+  battleBallLogs_->dispose();
+  disposed_ = true;
+}
+
+}  // namespace vavuzav::asset::logic

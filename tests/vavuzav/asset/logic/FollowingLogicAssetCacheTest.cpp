@@ -1,0 +1,113 @@
+// The following phase: loads shared with the global groups' caches, one
+// read per path, disposal in flight, and the replay logs' typed reader.
+#include "vavuzav/asset/logic/FollowingLogicAssetCache.hpp"
+
+#include <gtest/gtest.h>
+
+#include "vavuzav/asset/logic/support/LogicFixtures.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/registry/SerialError.hpp"
+
+namespace {
+
+using vavuzav::asset::logic::FollowingLogicAssetCache;
+using vavuzav::asset::logic::FollowingLogicAssetPaths;
+
+struct Following {
+  std::shared_ptr<vztest::logic::MemoryLogicFileReader> reader = std::make_shared<vztest::logic::MemoryLogicFileReader>();
+  std::shared_ptr<lang::VirtualClock> clock = std::make_shared<lang::VirtualClock>();
+  Following() {
+    reader->data["ui/home.ui"] = R"({"timelines":{}})";
+    reader->data["tl/a.timeline"] = R"({"sounds":[]})";
+    reader->data["mv/m.movie"] = R"({"l":{}})";
+    reader->data["g/1.gacha"] = R"({"odds":1})";
+    reader->data["b/1.ball"] = R"([1,2])";
+  }
+  std::shared_ptr<FollowingLogicAssetCache> make(const FollowingLogicAssetPaths& paths,
+                                                 std::vector<std::shared_ptr<FollowingLogicAssetCache>> shared = {}) {
+    return FollowingLogicAssetCache::create(reader, paths, std::move(shared), clock);
+  }
+};
+
+int codeOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const vavuzav::error::ClientError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+TEST(FollowingLogicAssetCache, LoadsEachKindInQueueOrderOnceAndSkipsWhatASharedCacheHolds) {
+  Following f;
+  FollowingLogicAssetPaths global;
+  global.timeline = {"tl/a"};
+  auto globalCache = f.make(global);
+  FollowingLogicAssetPaths p;
+  p.ui = {"ui/home", "ui/home"};
+  p.timeline = {"tl/a"};
+  p.movie = {"mv/m"};
+  p.gachaConfig = {"g/1"};
+  p.battleBallLog = {"b/1"};
+  auto cache = f.make(p, {globalCache});
+  EXPECT_FALSE(cache->progressManager()->get_completed());
+  EXPECT_EQ(codeOf([&] { cache->getUiData("ui/home"); }), 8002);
+  f.reader->pumpAll();
+  EXPECT_EQ(f.reader->reads, (std::vector<std::string>{"tl/a.timeline", "mv/m.movie", "ui/home.ui", "g/1.gacha", "b/1.ball"}));
+  EXPECT_TRUE(cache->progressManager()->get_completed());
+  EXPECT_TRUE(cache->isUsableUiData("ui/home"));
+  EXPECT_FALSE(cache->isUsableTimeline("tl/a"));
+  EXPECT_EQ(cache->getTimeline("tl/a"), nullptr);
+  EXPECT_TRUE(globalCache->isUsableTimeline("tl/a"));
+  EXPECT_EQ(cache->getBattleBallLog("b/1")->asArray().size(), 2u);
+
+  // A set whose every path the shared cache holds queues nothing.
+  auto empty = f.make(global, {globalCache});
+  EXPECT_TRUE(empty->progressManager()->get_completed());
+  EXPECT_FALSE(empty->isUsableTimeline("tl/a"));
+}
+
+TEST(FollowingLogicAssetCache, DisposingInFlightDropsTheDataAndItsWaiters) {
+  Following f;
+  FollowingLogicAssetPaths p;
+  p.ui = {"ui/home"};
+  auto cache = f.make(p);
+  bool listened = false;
+  EXPECT_TRUE(cache->listenLoadTimeline("tl/a", [] {}) == false);
+  cache->setTimeline("tl/a", [] {});
+  EXPECT_TRUE(cache->listenLoadTimeline("tl/a", [&] { listened = true; }));
+  cache->dispose();
+  f.reader->pumpAll();
+  EXPECT_FALSE(listened);
+  EXPECT_FALSE(cache->progressManager()->get_completed());
+  EXPECT_EQ(codeOf([&] { cache->getUiData("ui/home"); }), 8000);
+  EXPECT_FALSE(cache->listenLoadTimeline("tl/a", [] {}));
+  bool done = false;
+  cache->setMovie("mv/m", [&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(f.reader->reads.size(), 2u);
+}
+
+TEST(FollowingLogicAssetCache, AListenerOfALoadedTimelineRunsBeforeItAnswers) {
+  Following f;
+  FollowingLogicAssetPaths p;
+  p.timeline = {"tl/a"};
+  auto cache = f.make(p);
+  f.reader->pumpAll();
+  std::vector<int> order;
+  EXPECT_TRUE(cache->listenLoadTimeline("tl/a", [&] { order.push_back(1); }));
+  order.push_back(2);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST(FollowingLogicAssetCache, AReplayLogWhoseTypeIsNotDescribedFailsItsRead) {
+  Following f;
+  f.reader->data["r/1.battle"] = R"({"log_parts":[],"config":{}})";
+  FollowingLogicAssetPaths p;
+  p.battleReplayLog = {"r/1"};
+  auto cache = f.make(p);
+  EXPECT_THROW(f.reader->pumpAll(), vavuzav::registry::SerialError);
+  EXPECT_FALSE(cache->isUsableBattleReplayLog("r/1"));
+}
+
+}  // namespace
