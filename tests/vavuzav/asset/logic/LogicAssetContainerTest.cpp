@@ -160,6 +160,10 @@ TEST(LogicAssetContainer, EdgeCases) {
     Logic l;
     c.setup(l);
     c.check(l);
+    // Answer what is still pending: a master source waiting for its file
+    // holds itself until the file arrives.
+    l.reader->masters.flush();
+    l.reader->pumpAll();
   }
 }
 
