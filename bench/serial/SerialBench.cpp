@@ -2,10 +2,14 @@
 // enumerations by index) encoded and decoded by the typed serializer, in JSON
 // and in MessagePack, against parsing the same JSON into simdjson's own DOM:
 // once one document a line, as the log stores them, and once as one array.
+// The direct readers are measured against the general reader over a value
+// stream too; the run ends with each decode's time over its anchor's.
 #include <benchmark/benchmark.h>
 
 #include <simdjson.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -89,6 +93,18 @@ void DecodeJson(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * jsonBytes());
 }
 
+void DecodeJsonReference(benchmark::State& state) {
+  const auto s = logSerializer();
+  const auto& d = entryType();
+  for (auto _ : state)
+    for (const auto& l : jsonLines()) {
+      LogPartStruct e;
+      s.readJsonReference(d, &e, l);
+      benchmark::DoNotOptimize(e);
+    }
+  state.SetBytesProcessed(state.iterations() * jsonBytes());
+}
+
 // The anchor: the same lines into the JSON library's DOM, nothing typed.
 void ParseJsonDom(benchmark::State& state) {
   simdjson::dom::parser parser;
@@ -117,6 +133,19 @@ void DecodeMessagePack(benchmark::State& state) {
   for (const auto& e : entries()) packed.push_back(s.toMessagePack(d, e));
   for (auto _ : state)
     for (const auto& p : packed) benchmark::DoNotOptimize(s.fromMessagePack<LogPartStruct>(d, p));
+}
+
+void DecodeMessagePackReference(benchmark::State& state) {
+  const auto s = logSerializer();
+  const auto& d = entryType();
+  std::vector<lang::Bytes> packed;
+  for (const auto& e : entries()) packed.push_back(s.toMessagePack(d, e));
+  for (auto _ : state)
+    for (const auto& p : packed) {
+      LogPartStruct e;
+      s.readMessagePackReference(d, &e, p);
+      benchmark::DoNotOptimize(e);
+    }
 }
 
 // The whole log as one array, through a descriptor made here for it.
@@ -159,22 +188,79 @@ void ParseJsonDocumentDom(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(jsonDocument().size()));
 }
 
+void DecodeJsonDocumentReference(benchmark::State& state) {
+  const auto s = logSerializer();
+  for (auto _ : state) {
+    std::vector<LogPartStruct> log;
+    s.readJsonReference(logType(), &log, jsonDocument());
+    benchmark::DoNotOptimize(log);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(jsonDocument().size()));
+}
+
 void DecodeMessagePackDocument(benchmark::State& state) {
   const auto s = logSerializer();
   const auto packed = s.toMessagePack(logType(), entries());
   for (auto _ : state) benchmark::DoNotOptimize(s.fromMessagePack<std::vector<LogPartStruct>>(logType(), packed));
 }
 
+void DecodeMessagePackDocumentReference(benchmark::State& state) {
+  const auto s = logSerializer();
+  const auto packed = s.toMessagePack(logType(), entries());
+  for (auto _ : state) {
+    std::vector<LogPartStruct> log;
+    s.readMessagePackReference(logType(), &log, packed);
+    benchmark::DoNotOptimize(log);
+  }
+}
+
 BENCHMARK(EncodeJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeJsonReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseJsonDom)->Unit(benchmark::kMillisecond);
 BENCHMARK(EncodeMessagePack)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeMessagePack)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeMessagePackReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(EncodeJsonDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeJsonDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeJsonDocumentReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseJsonDocumentDom)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeMessagePackDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeMessagePackDocumentReference)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration for the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& r : runs)
+      if (!r.error_occurred && r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // Typed decode over the DOM parse of the same text (goal: at most 1.0).
+  const std::pair<const char*, const char*> ratios[] = {
+      {"DecodeJson", "ParseJsonDom"},
+      {"DecodeJsonReference", "ParseJsonDom"},
+      {"DecodeMessagePack", "ParseJsonDom"},
+      {"DecodeMessagePackReference", "ParseJsonDom"},
+      {"DecodeJsonDocument", "ParseJsonDocumentDom"},
+      {"DecodeJsonDocumentReference", "ParseJsonDocumentDom"},
+      {"DecodeMessagePackDocument", "ParseJsonDocumentDom"},
+      {"DecodeMessagePackDocumentReference", "ParseJsonDocumentDom"},
+  };
+  for (const auto& [what, anchor] : ratios) {
+    const auto a = reporter.times.find(what), b = reporter.times.find(anchor);
+    if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0)
+      std::printf("%-36s / %-22s %6.2fx\n", what, anchor, a->second / b->second);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

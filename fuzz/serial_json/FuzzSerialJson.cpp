@@ -17,6 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         s, key, text,
         [](const fuzzing::TypedSerializer& ser, const auto& d, const std::string& t) { return ser.fromJsonText<T>(d, t); },
         [](const fuzzing::TypedSerializer& ser, const auto& d, const T& v) { return ser.toJsonText(d, v); });
+    fuzzing::agree<T>(
+        s, key, text,
+        [](const fuzzing::TypedSerializer& ser, const auto& d, void* v, const std::string& t) { ser.readJson(d, v, t); },
+        [](const fuzzing::TypedSerializer& ser, const auto& d, void* v, const std::string& t) {
+          ser.readJsonReference(d, v, t);
+        });
   });
   try {
     // A tree written as JSON reads back to a tree written the same way.

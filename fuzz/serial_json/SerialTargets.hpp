@@ -3,8 +3,11 @@
 // settings and the type, the rest is the document. A document either reads
 // or fails with SerialError (ClientError in the server-reply mode); what
 // reads is written, and reading that must give the same written form again.
+// The direct reader and the general reader over a value stream must give the
+// same outcome.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -58,6 +61,33 @@ void roundTrip(const TypedSerializer& s, std::string_view key, const Doc& doc, R
   }
   const T second = read(s, *d, written);
   if (write(s, *d, second) != written) __builtin_trap();
+}
+
+// What a read gave: the value (as MessagePack, which carries every value) or
+// the failure with its text.
+template <class T, class Doc, class Read>
+std::string outcome(const TypedSerializer& s, const vavuzav::registry::TypeDescriptor& d, const Doc& doc, Read read) {
+  try {
+    T v{};
+    read(s, d, &v, doc);
+    const auto packed = s.toMessagePack(d, v);
+    return "value " + std::string(packed.begin(), packed.end());
+  } catch (const vavuzav::registry::SerialError& e) {
+    return std::string("SerialError ") + e.what();
+  } catch (const vavuzav::error::ClientError& e) {
+    return "ClientError " + std::to_string(e.code()) + " " + e.what();
+  } catch (const std::exception& e) {
+    return std::string("other ") + e.what();
+  }
+}
+
+// The direct reader and the general one must agree on every input, failures
+// included (reason and path).
+template <class T, class Doc, class Direct, class Reference>
+void agree(const TypedSerializer& s, std::string_view key, const Doc& doc, Direct direct, Reference reference) {
+  const auto* d = s.registry().lookup(key);
+  if (!d) __builtin_trap();
+  if (outcome<T>(s, *d, doc, direct) != outcome<T>(s, *d, doc, reference)) __builtin_trap();
 }
 
 // Calls f<T>(serializer, key) for the type the mode byte chooses.

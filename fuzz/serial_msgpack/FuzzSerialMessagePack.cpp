@@ -18,6 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         s, key, bytes,
         [](const fuzzing::TypedSerializer& ser, const auto& d, const lang::Bytes& b) { return ser.fromMessagePack<T>(d, b); },
         [](const fuzzing::TypedSerializer& ser, const auto& d, const T& v) { return ser.toMessagePack(d, v); });
+    fuzzing::agree<T>(
+        s, key, bytes,
+        [](const fuzzing::TypedSerializer& ser, const auto& d, void* v, const lang::Bytes& b) {
+          ser.readMessagePack(d, v, b);
+        },
+        [](const fuzzing::TypedSerializer& ser, const auto& d, void* v, const lang::Bytes& b) {
+          ser.readMessagePackReference(d, v, b);
+        });
   });
   try {
     const auto tree = vavuzav::registry::parseMessagePack(bytes, fuzzing::settingsFor(mode, false));

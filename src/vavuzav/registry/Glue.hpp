@@ -252,6 +252,15 @@ constexpr SequenceOps sequenceOps() {
               c.emplace_back();
               f(ctx, &c.back());
             }
+          },
+          [](void* v) -> void* {
+            if constexpr (std::is_same_v<E, bool>) {
+              return nullptr;
+            } else {
+              auto& c = *static_cast<T*>(v);
+              c.emplace_back();
+              return &c.back();
+            }
           }};
 }
 
@@ -316,13 +325,14 @@ constexpr AbstractOps abstractOps() {
   if constexpr (std::is_same_v<T, U>) {
     return {nullptr, [](void* v) { *static_cast<T*>(v) = T{}; },
             [](const void* v, VisitConst f, void* ctx) { f(ctx, v); },
-            [](void* v, VisitMut f, void* ctx) { f(ctx, v); }};
+            [](void* v, VisitMut f, void* ctx) { f(ctx, v); }, [](void* v) -> void* { return v; }};
   } else if constexpr (IsOptional<T>::value) {
     static_assert(std::is_same_v<typename T::value_type, U>);
     return {[](const void* v) { return !static_cast<const T*>(v)->has_value(); },
             [](void* v) { static_cast<T*>(v)->reset(); },
             [](const void* v, VisitConst f, void* ctx) { f(ctx, &**static_cast<const T*>(v)); },
-            [](void* v, VisitMut f, void* ctx) { f(ctx, &static_cast<T*>(v)->emplace()); }};
+            [](void* v, VisitMut f, void* ctx) { f(ctx, &static_cast<T*>(v)->emplace()); },
+            [](void* v) -> void* { return &static_cast<T*>(v)->emplace(); }};
   } else if constexpr (std::is_same_v<T, std::int64_t> && std::is_same_v<U, Int64Halves>) {
     return {nullptr, [](void* v) { *static_cast<T*>(v) = 0; },
             [](const void* v, VisitConst f, void* ctx) {
@@ -333,7 +343,8 @@ constexpr AbstractOps abstractOps() {
               Int64Halves h;
               f(ctx, &h);
               *static_cast<T*>(v) = h.value();
-            }};
+            },
+            nullptr};
   } else {
     static_assert(std::is_same_v<Unboxed<decltype(ValueAccess<T>::ref(std::declval<T&>()))>, U>,
                   "a value type's underlying C++ type differs from its schema type");
@@ -342,7 +353,8 @@ constexpr AbstractOps abstractOps() {
               auto& inner = ValueAccess<T>::ref(const_cast<T&>(*static_cast<const T*>(v)));
               f(ctx, unboxedPtr(inner));
             },
-            [](void* v, VisitMut f, void* ctx) { f(ctx, unboxedPtr(ValueAccess<T>::ref(*static_cast<T*>(v)))); }};
+            [](void* v, VisitMut f, void* ctx) { f(ctx, unboxedPtr(ValueAccess<T>::ref(*static_cast<T*>(v)))); },
+            [](void* v) -> void* { return unboxedPtr(ValueAccess<T>::ref(*static_cast<T*>(v))); }};
   }
 }
 

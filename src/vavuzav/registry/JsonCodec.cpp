@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lang/NumberText.hpp"
+#include "vavuzav/registry/DirectReader.hpp"
 #include "vavuzav/registry/SerialError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueStream.hpp"
@@ -37,12 +38,16 @@ namespace od = simdjson::ondemand;
 
 namespace {
 
-void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const SerializerSettings& s,
-                      FnRef<void(ValueIn&)> use) {
+void checkJsonSize(std::string_view text, const SerializerSettings& s) {
   if (text.size() > s.maxInputBytes)
     throw SerialError("JSON text of " + lang::intToText(static_cast<std::int64_t>(text.size())) +
                           " bytes is larger than the limit",
                       "");
+}
+
+void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const SerializerSettings& s,
+                      FnRef<void(ValueIn&)> use) {
+  checkJsonSize(text, s);
   json_read::readDocument(scratch, text, s.maxDepth, use);
 }
 
@@ -164,6 +169,14 @@ std::string TypedSerializer::writeJson(const TypeDescriptor& d, const void* valu
 }
 
 void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string_view text) const {
+  if (!jsonScratch_) jsonScratch_ = std::make_shared<json_read::Scratch>();
+  checkJsonSize(text, settings_);
+  json_read::readDocumentAs<json_read::JsonValue>(
+      *static_cast<json_read::Scratch*>(jsonScratch_.get()), text, settings_.maxDepth,
+      [&](json_read::JsonValue& in) { DirectReader<json_read::JsonValue>(*registry_, settings_).value(d, value, in, nullptr, 0); });
+}
+
+void TypedSerializer::readJsonReference(const TypeDescriptor& d, void* value, std::string_view text) const {
   if (!jsonScratch_) jsonScratch_ = std::make_shared<json_read::Scratch>();
   readJsonDocument(*static_cast<json_read::Scratch*>(jsonScratch_.get()), text, settings_,
                    [&](ValueIn& in) { read(d, value, in); });

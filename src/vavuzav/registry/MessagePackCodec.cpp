@@ -9,8 +9,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang/NumberText.hpp"
+#include "vavuzav/registry/DirectReader.hpp"
 #include "vavuzav/registry/SerialError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
@@ -65,8 +67,55 @@ class MessagePackWriter final : public ValueSink {
 
 [[noreturn]] void bad(const std::string& why) { throw SerialError("invalid MessagePack: " + why, ""); }
 
-// Builds the tree; a map key must be a text (or an integer, taken as its
-// decimal text).
+// The check of a document before the direct reader walks it: nothing is
+// kept, but what the value tree would cost is counted as TreeBuilder counts
+// it, so that the same documents are refused with the same failure.
+class NoTree {
+ public:
+  explicit NoTree(std::size_t maxBytes) : left_(maxBytes) {}
+  void null() { put(); }
+  void boolean(bool) { put(); }
+  void integer(std::int64_t) { put(); }
+  void number(double) { put(); }
+  void text(std::string_view s) {
+    charge(s.size());
+    put();
+  }
+  void bytes(std::span<const std::uint8_t> b) {
+    charge(b.size());
+    put();
+  }
+  void beginArray(std::size_t) {
+    put();
+    objects_.push_back(false);
+  }
+  void endArray() { objects_.pop_back(); }
+  void beginObject(std::size_t) {
+    put();
+    objects_.push_back(true);
+  }
+  void key(std::string_view name) { key_ = name.size(); }
+  void endObject() { objects_.pop_back(); }
+
+ private:
+  void charge(std::size_t bytes) {
+    if (bytes > left_) throw SerialError("the decoded value is larger than the limit", "");
+    left_ -= bytes;
+  }
+  void put() {
+    const bool member = !objects_.empty() && objects_.back();
+    charge(member ? sizeof(ValueTree::Member) + key_ : sizeof(ValueTree));
+    if (member) key_ = 0;
+  }
+  std::size_t left_;
+  std::size_t key_ = 0;
+  std::vector<bool> objects_;
+};
+
+// Builds the tree (Out TreeBuilder) or only checks the document (NoTree),
+// with the same failures; a map key must be a text (or an integer, taken as
+// its decimal text).
+template <class Out>
 class TreeVisitor : public msgpack::null_visitor {
  public:
   TreeVisitor(std::size_t inputSize, std::size_t maxDepth, std::size_t maxBytes)
@@ -151,7 +200,7 @@ class TreeVisitor : public msgpack::null_visitor {
   void parse_error(std::size_t, std::size_t at) { bad("unreadable byte at " + lang::intToText(static_cast<std::int64_t>(at))); }
   void insufficient_bytes(std::size_t, std::size_t) { bad("the data ends inside a value"); }
 
-  ValueTree take() { return b_.take(); }
+  Out& out() { return b_; }
 
  private:
   void enter(std::uint32_t n) {
@@ -165,22 +214,208 @@ class TreeVisitor : public msgpack::null_visitor {
   static constexpr std::uint32_t kReserveAtMost = 1024;
   std::size_t size_, maxDepth_, depth_ = 0;
   bool inKey_ = false;
-  TreeBuilder b_;
+  Out b_;
 };
 
-}  // namespace
+template <class Out>
+void parseWith(std::span<const std::uint8_t> data, TreeVisitor<Out>& v) {
+  std::size_t off = 0;
+  if (!msgpack::parse(reinterpret_cast<const char*>(data.data()), data.size(), off, v)) bad("the data ends inside a value");
+  if (off != data.size()) bad("bytes after the value");
+}
 
-ValueTree parseMessagePack(std::span<const std::uint8_t> data, const SerializerSettings& limits) {
+void checkSize(std::span<const std::uint8_t> data, const SerializerSettings& limits) {
   if (data.size() > limits.maxInputBytes)
     throw SerialError("MessagePack data of " + lang::intToText(static_cast<std::int64_t>(data.size())) +
                           " bytes is larger than the limit",
                       "");
   if (data.empty()) bad("no value");
-  TreeVisitor v(data.size(), limits.maxDepth, limits.maxDecodedBytes);
-  std::size_t off = 0;
-  if (!msgpack::parse(reinterpret_cast<const char*>(data.data()), data.size(), off, v)) bad("the data ends inside a value");
-  if (off != data.size()) bad("bytes after the value");
-  return v.take();
+}
+
+// One value of a checked document, read in place: its kind and scalar from
+// its first bytes, its elements and members found by walking over the ones
+// before (a walked container remembers where it ends).
+class PackValue {
+ public:
+  explicit PackValue(const std::uint8_t* at) noexcept : at_(at) {}
+
+  NodeKind kind() const noexcept {
+    const std::uint8_t t = *at_;
+    if (t <= 0x7f || t >= 0xe0) return NodeKind::Int;
+    if (t <= 0x8f) return NodeKind::Object;
+    if (t <= 0x9f) return NodeKind::Array;
+    if (t <= 0xbf) return NodeKind::Text;
+    switch (t) {
+      case 0xc0: return NodeKind::Null;
+      case 0xc2:
+      case 0xc3: return NodeKind::Bool;
+      case 0xc4:
+      case 0xc5:
+      case 0xc6: return NodeKind::Bytes;
+      case 0xca:
+      case 0xcb: return NodeKind::Float;
+      case 0xcf: return be(at_ + 1, 8) > static_cast<std::uint64_t>(INT64_MAX) ? NodeKind::Float : NodeKind::Int;
+      case 0xcc:
+      case 0xcd:
+      case 0xce:
+      case 0xd0:
+      case 0xd1:
+      case 0xd2:
+      case 0xd3: return NodeKind::Int;
+      case 0xd9:
+      case 0xda:
+      case 0xdb: return NodeKind::Text;
+      case 0xdc:
+      case 0xdd: return NodeKind::Array;
+      default: return NodeKind::Object;  // 0xde, 0xdf: the check lets nothing else through
+    }
+  }
+  bool boolean() const noexcept { return *at_ == 0xc3; }
+  std::int64_t integer() const noexcept {
+    const std::uint8_t t = *at_;
+    if (t <= 0x7f) return t;
+    if (t >= 0xe0) return static_cast<std::int8_t>(t);
+    switch (t) {
+      case 0xcc: return at_[1];
+      case 0xcd: return static_cast<std::int64_t>(be(at_ + 1, 2));
+      case 0xce: return static_cast<std::int64_t>(be(at_ + 1, 4));
+      case 0xcf: return static_cast<std::int64_t>(be(at_ + 1, 8));
+      case 0xd0: return static_cast<std::int8_t>(at_[1]);
+      case 0xd1: return static_cast<std::int16_t>(be(at_ + 1, 2));
+      case 0xd2: return static_cast<std::int32_t>(be(at_ + 1, 4));
+      default: return static_cast<std::int64_t>(be(at_ + 1, 8));  // 0xd3
+    }
+  }
+  double number() const noexcept {
+    switch (*at_) {
+      case 0xca: {
+        const auto bits = static_cast<std::uint32_t>(be(at_ + 1, 4));
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return static_cast<double>(f);
+      }
+      case 0xcb: {
+        const std::uint64_t bits = be(at_ + 1, 8);
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        return d;
+      }
+      case 0xcf: {
+        const std::uint64_t u = be(at_ + 1, 8);
+        if (u > static_cast<std::uint64_t>(INT64_MAX)) return static_cast<double>(u);
+        return static_cast<double>(static_cast<std::int64_t>(u));
+      }
+      default: return static_cast<double>(integer());
+    }
+  }
+  std::string_view text() const noexcept {
+    const auto [off, n] = payload();
+    return std::string_view(reinterpret_cast<const char*>(at_ + off), n);
+  }
+  std::span<const std::uint8_t> bytes() const noexcept {
+    const auto [off, n] = payload();
+    return std::span(at_ + off, n);
+  }
+  void skip() noexcept {}  // nothing to check again: the walk passes over unread values
+
+  template <class F>
+  void elements(F&& each) {
+    const auto [off, n] = payload();
+    const std::uint8_t* p = at_ + off;
+    for (std::size_t i = 0; i < n; ++i) {
+      PackValue e(p);
+      each(e);
+      p = e.end();
+    }
+    end_ = p;
+  }
+  template <class F>
+  void members(F&& each) {
+    const auto [off, n] = payload();
+    const std::uint8_t* p = at_ + off;
+    std::string number;
+    for (std::size_t i = 0; i < n; ++i) {
+      PackValue k(p);
+      std::string_view name;
+      if (k.kind() == NodeKind::Text) {
+        name = k.text();
+      } else {
+        // An integer key reads as its decimal text, as the value tree keeps it.
+        const std::uint8_t t = *p;
+        number = t == 0xcf ? lang::intToText(static_cast<std::int64_t>(be(p + 1, 8))) : lang::intToText(k.integer());
+        name = number;
+      }
+      PackValue m(k.end());
+      each(name, m);
+      p = m.end();
+    }
+    end_ = p;
+  }
+
+  // Where the value ends.
+  const std::uint8_t* end() {
+    if (!end_) end_ = pastValue(at_);
+    return end_;
+  }
+
+ private:
+  static std::uint64_t be(const std::uint8_t* p, int n) noexcept {
+    std::uint64_t v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | p[i];
+    return v;
+  }
+  // (offset of the payload or first element, byte length or element count)
+  std::pair<std::size_t, std::size_t> payload() const noexcept {
+    const std::uint8_t t = *at_;
+    if (t >= 0x80 && t <= 0x8f) return {1, t & 0x0fu};
+    if (t >= 0x90 && t <= 0x9f) return {1, t & 0x0fu};
+    if (t >= 0xa0 && t <= 0xbf) return {1, t & 0x1fu};
+    switch (t) {
+      case 0xc4:
+      case 0xd9: return {2, at_[1]};
+      case 0xc5:
+      case 0xda:
+      case 0xdc:
+      case 0xde: return {3, static_cast<std::size_t>(be(at_ + 1, 2))};
+      default: return {5, static_cast<std::size_t>(be(at_ + 1, 4))};  // 0xc6, 0xdb, 0xdd, 0xdf
+    }
+  }
+  static const std::uint8_t* pastValue(const std::uint8_t* p) noexcept {
+    // Iterative: values still to pass over, counted down.
+    std::size_t pending = 1;
+    while (pending) {
+      --pending;
+      const std::uint8_t t = *p;
+      PackValue v(p);
+      if (t <= 0x7f || t >= 0xe0 || t == 0xc0 || t == 0xc2 || t == 0xc3) {
+        p += 1;
+      } else if ((t >= 0xa0 && t <= 0xbf) || (t >= 0xc4 && t <= 0xc6) || (t >= 0xd9 && t <= 0xdb)) {
+        const auto [off, n] = v.payload();
+        p += off + n;
+      } else if ((t >= 0x80 && t <= 0x9f) || (t >= 0xdc && t <= 0xdf)) {
+        const auto [off, n] = v.payload();
+        const bool map = (t >= 0x80 && t <= 0x8f) || t >= 0xde;
+        pending += map ? 2 * n : n;
+        p += off;
+      } else {
+        static constexpr std::uint8_t kFixed[] = {5, 9, 2, 3, 5, 9, 2, 3, 5, 9};  // 0xca .. 0xd3
+        p += kFixed[t - 0xca];
+      }
+    }
+    return p;
+  }
+
+  const std::uint8_t* at_;
+  const std::uint8_t* end_ = nullptr;
+};
+
+}  // namespace
+
+ValueTree parseMessagePack(std::span<const std::uint8_t> data, const SerializerSettings& limits) {
+  checkSize(data, limits);
+  TreeVisitor<TreeBuilder> v(data.size(), limits.maxDepth, limits.maxDecodedBytes);
+  parseWith(data, v);
+  return v.out().take();
 }
 
 lang::Bytes toMessagePack(const ValueTree& tree) {
@@ -197,10 +432,21 @@ lang::Bytes TypedSerializer::writeMessagePack(const TypeDescriptor& d, const voi
   return out;
 }
 
-void TypedSerializer::readMessagePack(const TypeDescriptor& d, void* value, std::span<const std::uint8_t> data) const {
+void TypedSerializer::readMessagePackReference(const TypeDescriptor& d, void* value,
+                                               std::span<const std::uint8_t> data) const {
   const ValueTree tree = parseMessagePack(data, settings_);
   TreeIn in(tree);
   read(d, value, in);
+}
+
+void TypedSerializer::readMessagePack(const TypeDescriptor& d, void* value, std::span<const std::uint8_t> data) const {
+  // The whole document is checked first, as the value tree would be built,
+  // so that a fault anywhere in it is reported before any typed one.
+  checkSize(data, settings_);
+  TreeVisitor<NoTree> check(data.size(), settings_.maxDepth, settings_.maxDecodedBytes);
+  parseWith(data, check);
+  PackValue root(data.data());
+  DirectReader<PackValue>(*registry_, settings_).value(d, value, root, nullptr, 0);
 }
 
 }  // namespace vavuzav::registry

@@ -40,6 +40,7 @@ struct SequenceOps {
   void (*clear)(void* v);
   void (*reserve)(void* v, std::size_t n);
   void (*append)(void* v, VisitMut f, void* ctx);  // f fills the new element
+  void* (*emplaceBack)(void* v);                   // a new blank element; nullptr for a bit vector
 };
 
 using MapVisit = void (*)(void* ctx, lang::Int intKey, std::string_view textKey, const void* value);
@@ -57,6 +58,7 @@ struct AbstractOps {
   void (*setNull)(void* v);       // null, or the type's blank value
   void (*inner)(const void* v, VisitConst f, void* ctx);
   void (*edit)(void* v, VisitMut f, void* ctx);  // f fills the underlying value
+  void* (*innerMut)(void* v);  // the underlying value to fill (a null made present), or nullptr when it is a temporary
 };
 
 struct PrimitiveOps {

@@ -14,92 +14,13 @@
 #include "vavuzav/registry/Base64.hpp"
 #include "vavuzav/registry/ClassRef.hpp"
 #include "vavuzav/registry/Ops.hpp"
+#include "vavuzav/registry/ReadSupport.hpp"
 
 namespace vavuzav::registry {
 
 namespace {
 
 using TD = TypeDescriptor;
-
-// Parameters a constructor may have; the schema's largest list has 22.
-constexpr std::size_t kMaxParameters = 64;
-
-// Where the walk is, kept on the stack and turned into text only for errors.
-struct PathFrame {
-  enum class Kind : std::uint8_t { Member, Index, Key };
-  const PathFrame* up;
-  Kind kind;
-  std::string_view name;
-  std::size_t index;
-};
-
-std::string pathText(const SerializerSettings& s, const PathFrame* p) {
-  std::vector<const PathFrame*> frames;
-  for (; p; p = p->up) frames.push_back(p);
-  const bool reply = s.errors == ErrorStyle::ServerReply;
-  std::string out = s.rootPath;
-  for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
-    const PathFrame& f = **it;
-    switch (f.kind) {
-      case PathFrame::Kind::Member:
-        if (!out.empty()) out += '.';
-        out += f.name;
-        break;
-      case PathFrame::Kind::Index:
-        out += reply ? std::string("[i]") : "[" + lang::intToText(static_cast<std::int64_t>(f.index)) + "]";
-        break;
-      case PathFrame::Kind::Key:
-        out += reply ? std::string("[k]") : "[" + std::string(f.name) + "]";
-        break;
-    }
-  }
-  return out;
-}
-
-bool integral32(double d) noexcept {
-  return std::isfinite(d) && d == std::trunc(d) && d >= -2147483648.0 && d <= 2147483647.0;
-}
-
-// A map key as an integer: an optional minus and decimal digits, within the
-// 32-bit range.
-std::optional<lang::Int> parseIntKey(std::string_view s) {
-  if (s.empty() || s.size() > 11) return std::nullopt;
-  std::size_t i = s[0] == '-' ? 1 : 0;
-  if (i == s.size()) return std::nullopt;
-  for (std::size_t j = i; j < s.size(); ++j)
-    if (s[j] < '0' || s[j] > '9') return std::nullopt;
-  std::int64_t v = 0;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || v < std::numeric_limits<lang::Int>::min() ||
-      v > std::numeric_limits<lang::Int>::max())
-    return std::nullopt;
-  return static_cast<lang::Int>(v);
-}
-
-class Walk {
- public:
-  Walk(const Registry& r, const SerializerSettings& s) : reg_(r), s_(s) {}
-
-  const TD& resolve(const TypeRef& ref, const PathFrame* p) const {
-    const TD* d = reg_.resolve(ref);
-    if (!d) [[unlikely]]
-      unregistered(ref, p);
-    return *d;
-  }
-  [[noreturn]] void unregistered(const TypeRef& ref, const PathFrame* p) const {
-    fail("type not registered: " + std::string(ref.key), p);
-  }
-  [[noreturn]] void fail(const std::string& reason, const PathFrame* p) const {
-    throw SerialError(reason, pathText(s_, p));
-  }
-  void checkDepth(std::size_t depth, const PathFrame* p) const {
-    if (depth > s_.maxDepth) fail("nesting deeper than " + lang::intToText(static_cast<std::int64_t>(s_.maxDepth)), p);
-  }
-
- protected:
-  const Registry& reg_;
-  const SerializerSettings& s_;
-};
 
 // ---------------------------------------------------------------------------
 class Writer : Walk {
@@ -325,17 +246,7 @@ class Reader : Walk {
 
   // A value of the wrong kind where a primitive or text was expected.
   [[noreturn]] void wrong(std::string_view expected, ValueIn& in, const PathFrame* p) const {
-    const std::string found = shown(in);
-    if (reply()) {
-      lang::Int code = 8700;
-      if (expected == "Float") code = 8701;
-      if (expected == "String") code = 8702;
-      if (expected == "Bool") code = 8703;
-      throw vavuzav::error::ClientError(
-          code, pathText(s_, p) + ":" + found + "该数据已接收，但数据类型应为" + std::string(expected) + "。");
-    }
-    if (expected == "String") fail("must be String", p);
-    fail("must be " + std::string(expected) + " but " + found, p);
+    wrongKind(expected, shown(in), p);
   }
 
   // ---- null input -----------------------------------------------------------
@@ -536,12 +447,7 @@ class Reader : Walk {
       void* slot;
       if (keys == KeyKind::Integer) {
         const auto key = parseIntKey(name);
-        if (!key) {
-          if (reply())
-            throw vavuzav::error::ClientError(8700, pathText(s_, &fp) + ":" + std::string(name) +
-                                                        "该字符串已接收，但无法解析为Int。");
-          fail("map key is not an integer: " + std::string(name), &fp);
-        }
+        if (!key) badIntKey(name, &fp);
         slot = ops->atInt(v, *key);
       } else {
         slot = ops->atText(v, name);

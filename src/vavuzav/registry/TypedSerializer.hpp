@@ -83,6 +83,11 @@ class TypedSerializer {
   void readJson(const TypeDescriptor& d, void* value, std::string_view text) const;
   lang::Bytes writeMessagePack(const TypeDescriptor& d, const void* value) const;
   void readMessagePack(const TypeDescriptor& d, void* value, std::span<const std::uint8_t> data) const;
+  // The same reads through the general walk over a value stream (MessagePack
+  // through its value tree): the reference the direct readers above must
+  // agree with on every input, failures included.
+  void readJsonReference(const TypeDescriptor& d, void* value, std::string_view text) const;
+  void readMessagePackReference(const TypeDescriptor& d, void* value, std::span<const std::uint8_t> data) const;
 
   template <class T>
   void checkType(const TypeDescriptor& d) const {

@@ -1,0 +1,176 @@
+// The direct readers (JSON from the parser's values, MessagePack from its
+// bytes) against the general reader over a value stream: on every document
+// and every combination of settings both give the same value or the same
+// failure, reason and path included.
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/NumberText.hpp"
+#include "sample/action/Opcode.hpp"
+#include "sample/action/Program.hpp"
+#include "sample/data/Everything.hpp"
+#include "sample/data/Reply.hpp"
+#include "sample/data/Stats.hpp"
+#include "sample/registry/Registry.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
+
+namespace {
+
+using vavuzav::registry::SerialError;
+using vavuzav::registry::SerializerSettings;
+using vavuzav::registry::TypedSerializer;
+using vavuzav::registry::TypeDescriptor;
+
+// Bits of a mode: 1 enumerations by index, 2 nulls always allowed, 4 no
+// validation, 8 the server-reply reading, 16 a small decoded-size budget.
+constexpr int kModes = 32;
+SerializerSettings settingsFor(int mode, bool sample) {
+  SerializerSettings s = (mode & 8) ? SerializerSettings::serverReply() : SerializerSettings{};
+  s.enumByIndex = mode & 1;
+  s.nullAlwaysAllowed = mode & 2;
+  s.validate = !(mode & 4);
+  s.maxDepth = 16;
+  if (mode & 16) s.maxDecodedBytes = 600;
+  if (sample) s.lookup = &sample::registry::registry();
+  return s;
+}
+
+// What a read gave: the value written back, or the failure.
+template <class Read>
+std::string outcome(Read&& read) {
+  try {
+    return "value " + read();
+  } catch (const SerialError& e) {
+    return std::string("SerialError ") + e.what();
+  } catch (const vavuzav::error::ClientError& e) {
+    return "ClientError " + lang::intToText(e.code()) + " " + e.what();
+  } catch (const std::exception& e) {
+    return std::string("other ") + e.what();
+  }
+}
+
+struct Target {
+  std::string key;
+  bool sample;
+  // Reads JSON (direct or reference) and MessagePack (direct or reference), writing the value back as JSON.
+  std::function<std::string(const TypedSerializer&, const TypeDescriptor&, std::string_view, bool)> json;
+  std::function<std::string(const TypedSerializer&, const TypeDescriptor&, const lang::Bytes&, bool)> pack;
+};
+
+template <class T>
+Target target(std::string key, bool sample) {
+  return {key, sample,
+          [](const TypedSerializer& s, const TypeDescriptor& d, std::string_view text, bool direct) {
+            T v{};
+            if (direct)
+              s.readJson(d, &v, text);
+            else
+              s.readJsonReference(d, &v, text);
+            return s.toJsonText(d, v);
+          },
+          [](const TypedSerializer& s, const TypeDescriptor& d, const lang::Bytes& bytes, bool direct) {
+            T v{};
+            if (direct)
+              s.readMessagePack(d, &v, bytes);
+            else
+              s.readMessagePackReference(d, &v, bytes);
+            return s.toJsonText(d, v);
+          }};
+}
+
+const std::vector<std::string> kDocuments = {
+    // Program and Expr: recursion, options, constructors by name and index.
+    R"(["Program",5,true,false,["Block",[["Num",1.5],["Ref","x"],["If",["Nop"],["Num",2],["None"]]]]])",
+    R"([0,5,true,false,[2,[[0,1.5],[1,"x"],[4,[5],[0,2],[0,[5]]]]]])",
+    R"(["Program",5,true,false])", R"(["Program"])", R"([])", R"(["Nothing"])", R"([9])", R"([-1])", R"([1.5])",
+    R"(["Program",5.5,1,null,["Call",{"callee":"f","args":[["Nop"],{"a":1}]}]])",
+    R"(["Program",5,true,false,["Nop"],"extra",[1,{"x":[2]}]])",
+    R"(["Program",5,true,false,[[[[[[[[[[[[[[[[[[[["Nop"]]]]]]]]]]]]]]]]]]]])",
+    // Records: every kind, missing and repeated members, nulls, wrong kinds.
+    R"({"anyName":"sample.data.Thing","bits":[true,false],"blob":"AAEC","colour":["Green"],"counts":{"1":2,"-3":4},)"
+    R"("either":["Right","n"],"exprKind":"sample.action.Expr","id":7,"linked":[1,2],"names":{"a":1.5},"nullId":null,)"
+    R"("nullName":"x","nullPoint":{"x":1,"y":2},"objects":{"k":2.5},"option":["Some",3],"stamp":9.5,)"
+    R"("wide":{"high":1,"low":2},"word":3})",
+    R"({"counts":{"x":1}})", R"({"counts":{"99999999999":1}})", R"({"blob":"A==="})", R"({"blob":5})",
+    R"({"id":"7","word":1e10,"stamp":"s","bits":[1],"colour":[7]})", R"({"id":null,"option":null,"either":null})",
+    R"({"id":1,"id":2,"\u0069d":3,"word":4})", R"({"names":{"\ud83d\ude00":1}})", R"({"linked":{"a":1}})",
+    R"({"frames":3,"max_rtt":null,"is_mvp":true})", R"({"frames":2147483648})", R"({"frames":-2147483648.0})",
+    R"({"code":1,"items":[{"x":1},{"y":"no"}],"note":null,"ratio":"r","sub":{"x":1},"table":{"1":true,"b":false}})",
+    R"({"code":null,"title":null,"yes":null})", R"({"items":null})", R"({"items":[null,3]})",
+    // Large enumeration (by name and index), the client's log entry.
+    R"(["Repeat",2,["Repeat",3,["Load",1,"n"]]])", R"([15,2,[3,1,"n"]])", R"(["Print",["a",1]])", R"([16])",
+    R"({"f":3,"k":[0,{"c":[0,[0]],"i":-1}],"p":1})", R"({"f":3,"k":["Instant",{"c":["BackButton",1],"i":0}],"p":0})",
+    R"({"f":3,"k":[2,{"kind":[1],"logicStatus":null}],"p":1})", R"({"f":"3","k":[5],"p":null})",
+    // Scalars and broken text.
+    "5", "null", "true", R"("text")", "1e400", "-0", "18446744073709551616", "[1,2", R"({"a":})", "[1] 2", "",
+    R"({"a":tru})", R"(["\x"])", "\xff", R"({"id":1}   )", "[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]",
+};
+
+std::vector<Target> targets() {
+  return {target<sample::action::Program>("sample.action.Program", true),
+          target<sample::data::Everything>("sample.data.Everything", true),
+          target<sample::data::Reply>("sample.data.Reply", true),
+          target<sample::data::Stats>("sample.data.Stats", true),
+          target<sample::action::Opcode>("sample.action.Opcode", true),
+          target<vavuzav::context::reproduce::LogPartStruct>("vavuzav.context.reproduce.LogPartStruct", false)};
+}
+
+TEST(DirectReading, JsonAgreesWithTheGeneralReader) {
+  for (const auto& t : targets())
+    for (int mode = 0; mode < kModes; ++mode) {
+      const TypedSerializer s(settingsFor(mode, t.sample));
+      const auto& d = *s.registry().lookup(t.key);
+      for (const auto& doc : kDocuments) {
+        SCOPED_TRACE(t.key + " mode " + std::to_string(mode) + ": " + doc);
+        EXPECT_EQ(outcome([&] { return t.json(s, d, doc, true); }), outcome([&] { return t.json(s, d, doc, false); }));
+      }
+    }
+}
+
+TEST(DirectReading, MessagePackAgreesWithTheGeneralReader) {
+  // The documents as MessagePack (integer keys, floats kept as floats), and
+  // bytes the format refuses.
+  std::vector<lang::Bytes> inputs;
+  for (const auto& doc : kDocuments) {
+    try {
+      inputs.push_back(vavuzav::registry::toMessagePack(vavuzav::registry::parseJson(doc)));
+    } catch (const SerialError&) {
+    }
+  }
+  const std::vector<lang::Bytes> odd = {
+      {},
+      {0xc1},
+      {0x92, 0x01},                                      // an array that ends early
+      {0x81, 0x01, 0x02},                                // an integer key
+      {0x81, 0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x02},  // a key beyond 2^63
+      {0x81, 0xc3, 0x02},                                // a flag as key
+      {0xdd, 0xff, 0xff, 0xff, 0xff},                    // a count the data cannot hold
+      {0xc7, 0x01, 0x05, 0x00},                          // an extension
+      {0xcf, 0x80, 0, 0, 0, 0, 0, 0, 0},                 // beyond the 64-bit integers
+      {0xca, 0x3f, 0xc0, 0x00, 0x00},                    // a 32-bit float
+      {0x93, 0xa1, 'P', 0xc4, 0x01, 0x00, 0xd0, 0xff},   // bytes and a small negative integer
+      {0x01, 0x02},                                      // bytes after the value
+      {0x83, 0xa1, 'f', 0x03, 0xa1, 'k', 0x92, 0x00, 0x82, 0xa1, 'c', 0x92, 0x00, 0x91, 0x00, 0xa1, 'i', 0xff,
+       0xa1, 'p', 0x01},
+  };
+  inputs.insert(inputs.end(), odd.begin(), odd.end());
+  for (const auto& t : targets())
+    for (int mode = 0; mode < kModes; ++mode) {
+      const TypedSerializer s(settingsFor(mode, t.sample));
+      const auto& d = *s.registry().lookup(t.key);
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE(t.key + " mode " + std::to_string(mode) + " input " + std::to_string(i));
+        EXPECT_EQ(outcome([&] { return t.pack(s, d, inputs[i], true); }),
+                  outcome([&] { return t.pack(s, d, inputs[i], false); }));
+      }
+    }
+}
+
+}  // namespace
