@@ -4,6 +4,14 @@
 // once one document a line, as the log stores them, and once as one array.
 // The direct readers are measured against the general reader over a value
 // stream too; the run ends with each decode's time over its anchor's.
+//
+// A fair anchor: the typed reader walks simdjson's on-demand front end,
+// which is compiled for the build's target (plain x86-64: the portable
+// "fallback" kernel), while the DOM parser picks the processor's best kernel
+// at run time (AVX2 or AVX-512). The DOM anchors are therefore measured
+// twice, on the run-time kernel and on the kernel the on-demand reader has
+// (`simdjson::builtin_implementation()`, set as the active one while the
+// parser is made); the ratios against the second compare the same kernel.
 #include <benchmark/benchmark.h>
 
 #include <simdjson.h>
@@ -105,6 +113,21 @@ void DecodeJsonReference(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * jsonBytes());
 }
 
+// The DOM parser on the kernel the on-demand reader was compiled for, while
+// it lives (the DOM picks its kernel when it first allocates).
+class SameKernel {
+ public:
+  SameKernel() : before_(simdjson::get_active_implementation()) {
+    simdjson::get_active_implementation() = simdjson::builtin_implementation();
+  }
+  ~SameKernel() { simdjson::get_active_implementation() = before_; }
+  SameKernel(const SameKernel&) = delete;
+  SameKernel& operator=(const SameKernel&) = delete;
+
+ private:
+  const simdjson::implementation* before_;
+};
+
 // The anchor: the same lines into the JSON library's DOM, nothing typed.
 void ParseJsonDom(benchmark::State& state) {
   simdjson::dom::parser parser;
@@ -117,6 +140,11 @@ void ParseJsonDom(benchmark::State& state) {
       benchmark::DoNotOptimize(root);
     }
   state.SetBytesProcessed(state.iterations() * jsonBytes());
+}
+
+void ParseJsonDomSameKernel(benchmark::State& state) {
+  const SameKernel kernel;
+  ParseJsonDom(state);
 }
 
 void EncodeMessagePack(benchmark::State& state) {
@@ -188,6 +216,11 @@ void ParseJsonDocumentDom(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(jsonDocument().size()));
 }
 
+void ParseJsonDocumentDomSameKernel(benchmark::State& state) {
+  const SameKernel kernel;
+  ParseJsonDocumentDom(state);
+}
+
 void DecodeJsonDocumentReference(benchmark::State& state) {
   const auto s = logSerializer();
   for (auto _ : state) {
@@ -218,6 +251,7 @@ BENCHMARK(EncodeJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeJsonReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseJsonDom)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseJsonDomSameKernel)->Unit(benchmark::kMillisecond);
 BENCHMARK(EncodeMessagePack)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeMessagePack)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeMessagePackReference)->Unit(benchmark::kMillisecond);
@@ -225,6 +259,7 @@ BENCHMARK(EncodeJsonDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeJsonDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeJsonDocumentReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseJsonDocumentDom)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseJsonDocumentDomSameKernel)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeMessagePackDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeMessagePackDocumentReference)->Unit(benchmark::kMillisecond);
 
@@ -245,7 +280,11 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  // Typed decode over the DOM parse of the same text (goal: at most 1.0).
+  // Typed decode over the DOM parse of the same text (goal: at most 1.0),
+  // against the DOM on its run-time kernel and on the on-demand reader's.
+  std::printf("on-demand kernel: %s; DOM run-time kernel: %s\n",
+              std::string(simdjson::builtin_implementation()->name()).c_str(),
+              std::string(simdjson::get_active_implementation()->name()).c_str());
   const std::pair<const char*, const char*> ratios[] = {
       {"DecodeJson", "ParseJsonDom"},
       {"DecodeJsonReference", "ParseJsonDom"},
@@ -257,9 +296,14 @@ int main(int argc, char** argv) {
       {"DecodeMessagePackDocumentReference", "ParseJsonDocumentDom"},
   };
   for (const auto& [what, anchor] : ratios) {
-    const auto a = reporter.times.find(what), b = reporter.times.find(anchor);
-    if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0)
-      std::printf("%-36s / %-22s %6.2fx\n", what, anchor, a->second / b->second);
+    const auto a = reporter.times.find(what);
+    if (a == reporter.times.end()) continue;
+    std::printf("%-36s", what);
+    for (const std::string b : {std::string(anchor), std::string(anchor) + "SameKernel"}) {
+      const auto x = reporter.times.find(b);
+      if (x != reporter.times.end() && x->second > 0) std::printf("   / %-32s %6.2fx", b.c_str(), a->second / x->second);
+    }
+    std::printf("\n");
   }
   benchmark::Shutdown();
   return 0;
