@@ -299,7 +299,7 @@ int main(int argc, char** argv) {
     const auto a = reporter.times.find(what);
     if (a == reporter.times.end()) continue;
     std::printf("%-36s", what);
-    for (const std::string b : {std::string(anchor), std::string(anchor) + "SameKernel"}) {
+    for (const std::string& b : {std::string(anchor), std::string(anchor) + "SameKernel"}) {
       const auto x = reporter.times.find(b);
       if (x != reporter.times.end() && x->second > 0) std::printf("   / %-32s %6.2fx", b.c_str(), a->second / x->second);
     }

@@ -65,7 +65,7 @@ class DirectReader : Walk {
   };
   template <std::size_t K>
   static const auto& as(const TD& d) noexcept {
-    return *std::get_if<K>(&d.v);
+    return *lang::get_if<K>(&d.v);
   }
 
   bool reply() const noexcept { return s_.errors == ErrorStyle::ServerReply; }

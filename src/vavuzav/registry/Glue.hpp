@@ -224,6 +224,21 @@ constexpr bool paramsAre() {
 }
 
 // ---- sequences and maps ---------------------------------------------------
+// A new blank element to fill in place; none for a bit vector (its elements
+// have no address), which is filled through `append`.
+template <class T>
+constexpr auto emplaceBackOf() -> void* (*)(void*) {
+  if constexpr (std::is_same_v<typename T::value_type, bool>) {
+    return nullptr;
+  } else {
+    return [](void* v) -> void* {
+      auto& c = *static_cast<T*>(v);
+      c.emplace_back();
+      return &c.back();
+    };
+  }
+}
+
 template <class T>
 constexpr SequenceOps sequenceOps() {
   using E = typename T::value_type;
@@ -253,15 +268,7 @@ constexpr SequenceOps sequenceOps() {
               f(ctx, &c.back());
             }
           },
-          [](void* v) -> void* {
-            if constexpr (std::is_same_v<E, bool>) {
-              return nullptr;
-            } else {
-              auto& c = *static_cast<T*>(v);
-              c.emplace_back();
-              return &c.back();
-            }
-          }};
+          emplaceBackOf<T>()};
 }
 
 // Keys of integer- and text-keyed maps: lang::Int, std::string, or value
