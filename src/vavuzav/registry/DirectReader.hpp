@@ -101,7 +101,11 @@ class DirectReader : Walk {
       case kEnumeration: return static_cast<const EnumOps*>(d.ops)->clear(v);
       case kKeyedMap:
       case kStringKeyedObject: return static_cast<const MapOps*>(d.ops)->clear(v);
-      case kCollection: return static_cast<const SequenceOps*>(d.ops)->clear(v);
+      case kCollection:
+        // A list that a server reply must carry is refused when it is
+        // missing or null, as the general reader refuses it.
+        if (reply() && !passes && s_.validate) fail("must be array", p);
+        return static_cast<const SequenceOps*>(d.ops)->clear(v);
       case kAbstractValue: {
         const auto* ops = static_cast<const AbstractOps*>(d.ops);
         if (ops->isNull) return ops->setNull(v);
