@@ -50,11 +50,11 @@ CommonLogicAssetContainer::Table CommonLogicAssetContainer::getMasterTableWithPa
   LogicAssetRows::notLoaded(record);
 }
 
-std::string CommonLogicAssetContainer::getUiString(const std::string& key) const {
+std::string CommonLogicAssetContainer::getUiString(std::string_view key) const {
   return LogicAssetRows::uiString(*this, key);
 }
-std::string CommonLogicAssetContainer::getUiStringWithContext(const std::string& key,
-                                                              const common::text::TemplateContext& context) const {
+std::string CommonLogicAssetContainer::getUiStringWithContext(std::string_view key,
+                                                              const common::tools::UiStringContext& context) const {
   return LogicAssetRows::uiStringWithContext(*this, key, context);
 }
 std::shared_ptr<const vavuzav::master::generated::IconTagValues> CommonLogicAssetContainer::getIconTag(

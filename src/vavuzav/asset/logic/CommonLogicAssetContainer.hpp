@@ -32,9 +32,8 @@ class CommonLogicAssetContainer final : public vavuzav::master::runtime::ILogicA
   // Reads the record's one path on every call (its class from the closed
   // list of table classes), then answers what is stored under the path.
   Table getMasterTableWithPath(const vavuzav::master::runtime::MasterAssetPath& path) const override;
-  std::string getUiString(const std::string& key) const override;
-  std::string getUiStringWithContext(const std::string& key,
-                                     const common::text::TemplateContext& context) const override;
+  std::string getUiString(std::string_view key) const override;
+  std::string getUiStringWithContext(std::string_view key, const common::tools::UiStringContext& context) const override;
   std::shared_ptr<const vavuzav::master::generated::IconTagValues> getIconTag(const std::string& key) const override;
   lang::Int getRoomConfig(const std::string& key) const override;
   Data getTerrain(const std::string& path) const override;

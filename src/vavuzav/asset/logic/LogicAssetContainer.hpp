@@ -102,8 +102,8 @@ class BasicLogicAssetContainer : public vavuzav::master::runtime::ILogicAssetCon
   }
 
   // --- rows and texts (each call repeats the table search)
-  std::string getUiString(const std::string& key) const override { return LogicAssetRows::uiString(*this, key); }
-  std::string getUiStringWithContext(const std::string& key, const common::text::TemplateContext& context) const override {
+  std::string getUiString(std::string_view key) const override { return LogicAssetRows::uiString(*this, key); }
+  std::string getUiStringWithContext(std::string_view key, const common::tools::UiStringContext& context) const override {
     return LogicAssetRows::uiStringWithContext(*this, key, context);
   }
   std::shared_ptr<const vavuzav::master::generated::IconTagValues> getIconTag(const std::string& key) const override {

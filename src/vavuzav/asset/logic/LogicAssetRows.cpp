@@ -12,12 +12,12 @@ namespace vavuzav::asset::logic {
 
 namespace gen = vavuzav::master::generated;
 
-std::string LogicAssetRows::uiString(const Assets& assets, const std::string& key) {
-  return assets.getMasterTable<gen::UiStringTable>()->get_data().get(key)->string;
+std::string LogicAssetRows::uiString(const Assets& assets, std::string_view key) {
+  return assets.getMasterTable<gen::UiStringTable>()->get_data().get(std::string(key))->string;
 }
 
-std::string LogicAssetRows::uiStringWithContext(const Assets& assets, const std::string& key,
-                                                const common::text::TemplateContext& context) {
+std::string LogicAssetRows::uiStringWithContext(const Assets& assets, std::string_view key,
+                                                const common::tools::UiStringContext& context) {
   return common::text::TextTemplate::run(uiString(assets, key), context);
 }
 

@@ -22,9 +22,9 @@ struct LogicAssetRows {
   static constexpr std::string_view kTypeName = "vavuzav.asset.logic.LogicAssetRows";
   using Assets = vavuzav::master::runtime::ILogicAssetContainer;
 
-  static std::string uiString(const Assets& assets, const std::string& key);
-  static std::string uiStringWithContext(const Assets& assets, const std::string& key,
-                                         const common::text::TemplateContext& context);
+  static std::string uiString(const Assets& assets, std::string_view key);
+  static std::string uiStringWithContext(const Assets& assets, std::string_view key,
+                                         const common::tools::UiStringContext& context);
   static lang::Int roomConfig(const Assets& assets, const std::string& key);
   static std::shared_ptr<const vavuzav::master::generated::IconTagValues> iconTag(const Assets& assets,
                                                                                   const std::string& key);

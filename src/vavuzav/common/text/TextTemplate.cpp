@@ -133,7 +133,7 @@ class Parser {
 };
 
 const TemplateValue& field(const TemplateContext& context, const std::string& name) {
-  const TemplateValue* v = context.find(name);
+  const TemplateValue* v = context.get(name);
   if (v == nullptr) fail("no value in the context for", name);
   return *v;
 }
@@ -185,7 +185,6 @@ std::string TextTemplate::run(std::string_view text, const TemplateContext& cont
 std::string TextTemplate::textOf(const TemplateValue& value) {
   if (const auto* s = std::get_if<std::string>(&value)) return *s;
   if (const auto* d = std::get_if<double>(&value)) return lang::numberToText(*d);
-  if (const auto* i = std::get_if<lang::Int>(&value)) return lang::intToText(*i);
   return std::get<bool>(value) ? "true" : "false";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The text templates of stored UI strings (and later the ability texts):
+// The text templates of stored UI strings (and later the ability texts), run
+// over a UiStringContext:
 //
 //   "::name::"                     the text form of the context field `name`
 //   "::if x:: a ::elseif y:: b ::else:: c ::end::"
@@ -13,38 +14,18 @@
 // unknown tag, a branch without its "::if::" or "::end::") and a field the
 // context lacks are lang::TextError values naming the tag; nothing partial
 // is returned.
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "lang/Int.hpp"
+#include "vavuzav/common/tools/UiStringContext.hpp"
 
 namespace vavuzav::common::text {
 
-using TemplateValue = std::variant<std::string, double, lang::Int, bool>;
-
-// The named values a template is run over.
-class TemplateContext {
- public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.text.TemplateContext";
-  TemplateContext() = default;
-  TemplateContext(std::initializer_list<std::pair<const std::string, TemplateValue>> fields) : fields_(fields) {}
-
-  TemplateContext& set(std::string name, TemplateValue value) {
-    fields_.insert_or_assign(std::move(name), std::move(value));
-    return *this;
-  }
-  const TemplateValue* find(std::string_view name) const {
-    auto it = fields_.find(name);
-    return it == fields_.end() ? nullptr : &it->second;
-  }
-
- private:
-  std::map<std::string, TemplateValue, std::less<>> fields_;
-};
+using TemplateContext = common::tools::UiStringContext;
+using TemplateValue = common::tools::UiStringValue;
 
 class TextTemplate {
  public:

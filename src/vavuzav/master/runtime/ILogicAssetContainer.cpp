@@ -16,9 +16,11 @@ std::shared_ptr<MasterTable> ILogicAssetContainer::getMasterTableMaybe(const Mas
 std::shared_ptr<MasterTable> ILogicAssetContainer::getMasterTableWithPath(const MasterAssetPath&) const {
   notImplemented("getMasterTableWithPath");
 }
-std::string ILogicAssetContainer::getUiString(const std::string&) const { notImplemented("getUiString"); }
-std::string ILogicAssetContainer::getUiStringWithContext(const std::string&, const common::text::TemplateContext&) const {
-  notImplemented("getUiStringWithContext");
+std::string ILogicAssetContainer::getUiString(std::string_view) const {
+  throw error::ClientError(8013, std::string("UiStringTable的主表尚未加载"));
+}
+std::string ILogicAssetContainer::getUiStringWithContext(std::string_view, const common::tools::UiStringContext&) const {
+  throw error::ClientError(8013, std::string("UiStringTable的主表尚未加载"));
 }
 std::shared_ptr<const generated::IconTagValues> ILogicAssetContainer::getIconTag(const std::string&) const {
   notImplemented("getIconTag");

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "lang/Option.hpp"
-#include "vavuzav/common/text/TextTemplate.hpp"
+#include "vavuzav/common/tools/UiStringContext.hpp"
 #include "vavuzav/master/runtime/MasterTable.hpp"
 
 namespace vavuzav::battle::action::dsl {
@@ -54,9 +54,12 @@ class ILogicAssetContainer {
     return std::static_pointer_cast<T>(getMasterTableMaybe(MasterTableClass::of<T>()));
   }
 
-  virtual std::string getUiString(const std::string& key) const;
-  // The UI string run as a template over the context.
-  virtual std::string getUiStringWithContext(const std::string& key, const common::text::TemplateContext& context) const;
+  // The text of a UI string key, and the same text run as a template over
+  // the context. A container that holds no UI strings answers every key as
+  // a table that is not loaded (ClientError 8013).
+  virtual std::string getUiString(std::string_view key) const;
+  virtual std::string getUiStringWithContext(std::string_view key,
+                                             const common::tools::UiStringContext& context) const;
   virtual std::shared_ptr<const generated::IconTagValues> getIconTag(const std::string& key) const;
   virtual lang::Int getRoomConfig(const std::string& key) const;
 

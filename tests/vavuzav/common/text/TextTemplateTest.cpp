@@ -9,9 +9,9 @@ namespace {
 using vavuzav::common::text::TemplateContext;
 using vavuzav::common::text::TextTemplate;
 
-const TemplateContext kContext{{"name", std::string("Ann")},  {"count", lang::Int{3}}, {"percent", 12.5},
-                               {"once", true},                {"omittable", false},   {"empty", std::string("")},
-                               {"zero", lang::Int{0}}};
+const TemplateContext kContext{{"name", std::string("Ann")}, {"count", 3.0},       {"percent", 12.5},
+                               {"once", true},               {"omittable", false}, {"empty", std::string("")},
+                               {"zero", 0.0}};
 
 TEST(TextTemplate, FillsPlaceholdersAndTakesTheFirstTrueBranch) {
   struct Case {
