@@ -11,6 +11,7 @@
 
 #include "gacha_physics/collision/broadphase/selectivesweep/BroadPhaseSelectiveSweep.hpp"
 #include "gacha_physics/collision/shape/ShapeLine.hpp"
+#include "gacha_physics/collision/shape/ShapeRect.hpp"
 #include "gacha_physics/support/Errors.hpp"
 #include "gacha_physics/support/Field.hpp"
 #include "lang/Clock.hpp"
@@ -21,6 +22,7 @@ namespace {
 using collision::broadphase::BroadPhaseType;
 using collision::shape::ShapeCircle;
 using collision::shape::ShapeLine;
+using collision::shape::ShapeRect;
 using testing::errorOf;
 using testing::Field;
 
@@ -251,6 +253,21 @@ TEST(GachaWorld, AFastBallIsStoppedAtAThinWall) {
     if (ccd) {
       EXPECT_LT(ball.x, 10);
     }
+  }
+}
+
+TEST(GachaWorld, ABallAt50UnitsAStepDoesNotTunnelThroughAThinRect) {
+  Field f;
+  World w(BroadPhaseType::SelectiveSweep, 0, 0);
+  Body& wall = f.body(100, 0, f.make<ShapeRect>(2, 60), BodyType::Static);
+  Body& ball = f.ball(0, 0, 5);
+  ball.linearVelocityX = 50;
+  ball.useCCD = true;
+  w.addBody(wall);
+  w.addBody(ball);
+  for (int i = 0; i < 30; ++i) {
+    w.step();
+    EXPECT_LT(ball.x, 100) << "step " << i;
   }
 }
 

@@ -7,7 +7,7 @@ namespace gacha_physics::testing {
 
 class TestFlipperShape final : public collision::shape::ShapeFlipper {
  public:
-  explicit TestFlipperShape(vavuzav::Flipper* owner, double r = 1) : ShapeFlipper(owner) { radius = r; }
+  explicit TestFlipperShape(vavuzav::Flipper* owner, double r = 1) : ShapeFlipper(r + 1, 1, 10 * (r + 1), owner) {}
 
   void sync(double, double, double, double, double, double) override {
     aabb.set(x - radius, x + radius, y - radius, y + radius);

@@ -15,6 +15,12 @@ NarrowPhase::NarrowPhase() {
   detectors_[kind(ShapeType::Circle)][kind(ShapeType::Circle)] = &circleCircleDetector;
   detectors_[kind(ShapeType::Circle)][kind(ShapeType::Line)] = &circleLineDetector;
   detectors_[kind(ShapeType::Line)][kind(ShapeType::Circle)] = &lineCircleDetector;
+  detectors_[kind(ShapeType::Circle)][kind(ShapeType::Flipper)] = &circleFlipperDetector;
+  detectors_[kind(ShapeType::Flipper)][kind(ShapeType::Circle)] = &flipperCircleDetector;
+  detectors_[kind(ShapeType::Circle)][kind(ShapeType::Rect)] = &circleRectDetector;
+  detectors_[kind(ShapeType::Rect)][kind(ShapeType::Circle)] = &rectCircleDetector;
+  detectors_[kind(ShapeType::Circle)][kind(ShapeType::Sector)] = &circleSectorDetector;
+  detectors_[kind(ShapeType::Sector)][kind(ShapeType::Circle)] = &sectorCircleDetector;
 }
 
 CollisionDetector* NarrowPhase::chooseDetector(const Shape& shape1, const Shape& shape2) noexcept {

@@ -1,11 +1,12 @@
 #pragma once
 // Chooses a pair's detector by the two shape types (a direct lookup; every
 // pair has a circle on one side) and runs it. Owns the detectors and a
-// scratch contact for the one-off overlap test. The detectors of a circle
-// against a flipper, a rectangle and a sector come with those shape kinds;
-// until then their pairs have no detector.
+// scratch contact for the one-off overlap test.
 #include "gacha_physics/collision/narrowphase/CircleCircleDetector.hpp"
+#include "gacha_physics/collision/narrowphase/CircleFlipperDetector.hpp"
 #include "gacha_physics/collision/narrowphase/CircleLineDetector.hpp"
+#include "gacha_physics/collision/narrowphase/CircleRectDetector.hpp"
+#include "gacha_physics/collision/narrowphase/CircleSectorDetector.hpp"
 #include "gacha_physics/dynamics/constraint/contact/Contact.hpp"
 
 namespace gacha_physics::collision::narrowphase {
@@ -31,6 +32,12 @@ class NarrowPhase {
   CircleCircleDetector circleCircleDetector;
   CircleLineDetector circleLineDetector{false};
   CircleLineDetector lineCircleDetector{true};
+  CircleFlipperDetector circleFlipperDetector{false};
+  CircleFlipperDetector flipperCircleDetector{true};
+  CircleRectDetector circleRectDetector{false};
+  CircleRectDetector rectCircleDetector{true};
+  CircleSectorDetector circleSectorDetector{false};
+  CircleSectorDetector sectorCircleDetector{true};
   Contact dummyContact;
 
  private:

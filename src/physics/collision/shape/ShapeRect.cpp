@@ -1,23 +1,11 @@
 #include "physics/collision/shape/ShapeRect.hpp"
 
 #include "lang/TextError.hpp"
+#include "physics/common/RectCorner.hpp"
 
 namespace physics::collision::shape {
 
-namespace {
-
-// The corner farthest along (dx, dy); a direction perpendicular to an axis
-// takes the negative half extent on it.
-Shape::GJKVertex& corner(double cx, double cy, double hw, double hh, double b00, double b01, double b10,
-                         double b11, double dx, double dy, Shape::GJKVertex& out) noexcept {
-  const double s1 = dx * b00 + dy * b10 > 0 ? hw : -hw;
-  const double s2 = dx * b01 + dy * b11 > 0 ? hh : -hh;
-  out.x = cx + s1 * b00 + s2 * b01;
-  out.y = cy + s1 * b10 + s2 * b11;
-  return out;
-}
-
-}  // namespace
+using common::rectCorner;
 
 ShapeRect::ShapeRect(double w, double h, double density) : Shape(0, 0, 0) {
   setSize(w, h, density);
@@ -68,11 +56,11 @@ void ShapeRect::syncCCD(double, double, double, double r00, double r01, double r
 }
 
 Shape::GJKVertex& ShapeRect::getSupportingVertexImpl(double dx, double dy, GJKVertex& out) const {
-  return corner(x, y, halfWidth, halfHeight, basis00, basis01, basis10, basis11, dx, dy, out);
+  return rectCorner(x, y, halfWidth, halfHeight, basis00, basis01, basis10, basis11, dx, dy, out);
 }
 
 Shape::GJKVertex& ShapeRect::getSupportingVertexForCCDImpl(double dx, double dy, GJKVertex& out) const {
-  return corner(sweep.x2, sweep.y2, halfWidth, halfHeight, nbasis00, nbasis01, nbasis10, nbasis11, dx, dy, out);
+  return rectCorner(sweep.x2, sweep.y2, halfWidth, halfHeight, nbasis00, nbasis01, nbasis10, nbasis11, dx, dy, out);
 }
 
 std::unique_ptr<Shape> ShapeRect::clone() const {

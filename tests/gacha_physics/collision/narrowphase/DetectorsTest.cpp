@@ -221,7 +221,7 @@ TEST(GachaNarrowPhase, PairsWithoutADetectorAreLeftAlone) {
   NarrowPhase np;
   ShapeLine a(0, 0, 1, 0);
   ShapeLine b(0, 0, 0, 1);
-  shape::ShapeFlipper f;
+  shape::ShapeFlipper f(10, 5, 60);
   ShapeCircle c(1);
   EXPECT_FALSE(np.touching(a, b));
   EXPECT_EQ(np.chooseDetector(a, b), nullptr);
