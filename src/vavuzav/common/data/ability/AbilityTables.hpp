@@ -1,0 +1,29 @@
+#pragma once
+// The ability tables: each id's rules in row order, and the statue groups
+// of the mana board's ability nodes.
+#include <string>
+
+#include "lang/Int.hpp"
+#include "vavuzav/common/data/ability/AbilitySoulValues.hpp"
+#include "vavuzav/common/data/ability/AbilityStatueGroupValues.hpp"
+#include "vavuzav/common/data/ability/AbilityValues.hpp"
+#include "vavuzav/common/data/ability/LeaderAbilityValues.hpp"
+#include "vavuzav/master/runtime/KeyedMasterTable.hpp"
+#include "vavuzav/master/runtime/MasterPlaceholderCells.hpp"
+
+namespace vavuzav::common::data::ability {
+
+// ability id -> rows
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", AbilityTable, master::runtime::RowsOf<AbilityValues>,
+                      "/ability/ability", lang::Int);
+// ability soul id -> rows
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", AbilitySoulTable, master::runtime::RowsOf<AbilitySoulValues>,
+                      "/ability/ability_soul", lang::Int);
+// leader ability id -> rows
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", LeaderAbilityTable,
+                      master::runtime::RowsOf<LeaderAbilityValues>, "/ability/leader_ability", lang::Int);
+// statue group id -> row
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", AbilityStatueGroupTable, AbilityStatueGroupValues,
+                      "/ability/ability_statue_group", std::string);
+
+}  // namespace vavuzav::common::data::ability

@@ -1,0 +1,32 @@
+#include "vavuzav/common/data/ability/LeaderAbilityLogic.hpp"
+
+#include "lang/NumberText.hpp"
+#include "vavuzav/common/data/ability/AbilityTables.hpp"
+#include "vavuzav/common/data/ability/AbilityTriggerTools.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace vavuzav::common::data::ability {
+
+LeaderAbilityLogic::LeaderAbilityLogic(const LeaderAbilityReference& reference, lang::Int evolutionLevel,
+                                       std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
+    : level_(evolutionLevel), logicAssets_(std::move(logicAssets)) {
+  const auto rows = logicAssets_->getMasterTable<LeaderAbilityTable>()->get_data().get(reference.id.value);
+  const AbilityPowerValue power(lang::wrapAdd(evolutionLevel, 1), 2);
+  if (rows->empty()) {
+    throw error::ClientError(2402, "キャラクター進化レベル(" + lang::intToText(evolutionLevel) + ")のリーダー特性(" +
+                                       lang::intToText(reference.id.value) + ")が存在しません");
+  }
+  const std::string baseName = reference.name.isSome() ? reference.name.get() : std::string();
+  name_ = evolutionLevel == 0
+              ? baseName
+              : logicAssets_->getUiStringWithContext("leader_ability_name_evolved", {{"name", baseName}});
+  triggers_.reserve(rows->size());
+  for (const auto& row : *rows) triggers_.push_back(AbilityTriggerTools::resolve(row.trigger, power, *logicAssets_));
+}
+
+void LeaderAbilityLogic::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
+                                               character::BattleCharacterOwner owner) const {
+  for (const auto& t : triggers_) AbilityTriggerTools::resolvePathCollection(t, builder, owner);
+}
+
+}  // namespace vavuzav::common::data::ability

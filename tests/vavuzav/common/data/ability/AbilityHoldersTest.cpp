@@ -1,0 +1,109 @@
+// Holders read from their master tables: numbers and kinds, power, the
+// leader's name and level, rows that cannot be read.
+#include <gtest/gtest.h>
+
+#include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/AbilityLogic.hpp"
+#include "vavuzav/common/data/ability/AbilitySoulAbilityLogic.hpp"
+#include "vavuzav/common/data/ability/LeaderAbilityLogic.hpp"
+#include "vavuzav/common/data/ability/support/AbilityTablesFixture.hpp"
+
+namespace {
+
+using namespace vavuzav::common::data::ability;
+using vavuzav::error::ClientError;
+using K = OpeningAbilityKind;
+
+std::shared_ptr<vztest::AbilityAssets> assets() {
+  auto a = std::make_shared<vztest::AbilityAssets>();
+  vztest::putAbilityTables(*a);
+  return a;
+}
+
+std::vector<AbilityTrigger> openings(std::initializer_list<K> kinds) {
+  std::vector<AbilityTrigger> out;
+  for (const auto& k : kinds) out.push_back(AbilityTrigger::Opening{k});
+  return out;
+}
+
+TEST(AbilityLogic, ResolvesItsRowsAtItsPowerAndAnswersByNumber) {
+  auto a = assets();
+  const AbilityLogic own(AbilityNumber::SkillSlot2, AbilityId{100}, AbilityPowerValue(2, 3), a);
+  EXPECT_EQ(own.get_triggers(), openings({K::ManaBoost{0.2}, K::AllyExpBoost{1}}));
+  EXPECT_EQ(own.get_originKind(), AbilityOriginKind::Character);
+  EXPECT_FALSE(own.get_isUnison());
+  // The first row decides, although the second rule is not lent.
+  EXPECT_TRUE(own.get_unisonable());
+  EXPECT_EQ(own.get_statueGroupId().value, "fire");
+  EXPECT_EQ(own.get_values().size(), 2u);
+
+  const AbilityLogic lent(AbilityNumber::UnisonSkillSlot2, AbilityId{200}, AbilityPowerValue(1, 3), a);
+  EXPECT_EQ(lent.get_originKind(), AbilityOriginKind::Character);
+  EXPECT_TRUE(lent.get_isUnison());
+  EXPECT_FALSE(lent.get_unisonable());
+
+  auto e = vztest::raised<ClientError>([&] { AbilityLogic(AbilityNumber::SkillSlot1, AbilityId{999}, {1, 1}, a); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 8601);
+}
+
+TEST(AbilitySoulAbilityLogic, SoulsSitAtPowerOneAndEquipmentAtItsLevel) {
+  auto a = assets();
+  const auto soul = AbilitySoulAbilityLogic::createForAbilitySoul(AbilitySoulId{300}, a);
+  EXPECT_EQ(soul->get_number(), AbilityNumber::AbilitySoul);
+  EXPECT_EQ(soul->get_triggers(), openings({K::ManaBoost{0.1}}));
+  EXPECT_FALSE(soul->get_unisonable());
+  EXPECT_EQ(soul->get_originKind(), AbilityOriginKind::AbilitySoul);
+
+  const auto top = AbilitySoulAbilityLogic::createForEquipment(AbilitySoulId{300}, 5, 5, a);
+  EXPECT_EQ(top->get_number(), AbilityNumber::Equipment);
+  EXPECT_EQ(top->get_triggers(), openings({K::ManaBoost{0.5}}));
+  EXPECT_TRUE(top->get_unisonable());
+  EXPECT_EQ(top->get_originKind(), AbilityOriginKind::Equipment);
+  EXPECT_FALSE(top->get_isUnison());
+
+  // Level 1 of maximum 1: equal ends resolve, unequal ones cannot.
+  EXPECT_EQ(AbilitySoulAbilityLogic::createForEquipment(AbilitySoulId{301}, 1, 1, a)->get_triggers(),
+            openings({K::ManaBoost{0.2}}));
+  auto e = vztest::raised<ClientError>([&] { AbilitySoulAbilityLogic::createForEquipment(AbilitySoulId{300}, 1, 1, a); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 14510);
+}
+
+TEST(AbilitySoulAbilityLogic, WorksOutItsElementsOnce) {
+  auto a = assets();
+  const auto soul = AbilitySoulAbilityLogic::createForAbilitySoul(AbilitySoulId{300}, a);
+  const auto& first = soul->get_elements();
+  EXPECT_EQ(first, std::vector<lang::Option<vavuzav::common::data::general::ElementKind>>{lang::None});
+  EXPECT_EQ(&soul->get_elements(), &first);
+}
+
+TEST(LeaderAbilityLogic, NamesAndPowersByEvolutionLevel) {
+  auto a = assets();
+  const LeaderAbilityLogic base(LeaderAbilityReference{LeaderAbilityId{400}, lang::Some(std::string("Lead"))}, 0, a);
+  EXPECT_EQ(base.get_name(), "Lead");
+  EXPECT_EQ(base.get_triggers(), openings({K::AllyExpBoost{0.1}}));
+  EXPECT_TRUE(a->strings.asked.empty());
+
+  const LeaderAbilityLogic evolved(LeaderAbilityReference{LeaderAbilityId{400}, lang::Some(std::string("Lead"))}, 1, a);
+  EXPECT_EQ(evolved.get_name(), "leader_ability_name_evolved name='Lead'");
+  EXPECT_EQ(evolved.get_triggers(), openings({K::AllyExpBoost{0.2}}));
+
+  const LeaderAbilityLogic unnamed(LeaderAbilityReference{LeaderAbilityId{400}, lang::None}, 0, a);
+  EXPECT_EQ(unnamed.get_name(), "");
+
+  auto e = vztest::raised<ClientError>([&] { LeaderAbilityLogic(LeaderAbilityReference{LeaderAbilityId{401}, lang::None}, 2, a); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 2402);
+  EXPECT_EQ(e->messageText(), "キャラクター進化レベル(2)のリーダー特性(401)が存在しません");
+}
+
+TEST(AbilityTables, RefuseARowWhoseRuleVocabularyIsNotDescribedYet) {
+  auto a = std::make_shared<vztest::AbilityAssets>();
+  a->put<AbilityTable>("#id,trigger,unisonable,statue_group_id\n7,\"Instant((Always,x,y))\",true,fire\n");
+  auto e = vztest::raised<ClientError>([&] { AbilityLogic(AbilityNumber::SkillSlot1, AbilityId{7}, {1, 1}, a); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 7053);
+}
+
+}  // namespace
