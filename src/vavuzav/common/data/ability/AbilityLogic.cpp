@@ -6,6 +6,7 @@
 #include "vavuzav/common/data/ability/AbilityNumberTools.hpp"
 #include "vavuzav/common/data/ability/AbilityTables.hpp"
 #include "vavuzav/common/data/ability/AbilityTriggerTools.hpp"
+#include "vavuzav/common/data/ability/description/AbilityGroupingDescriptionGenerator.hpp"
 
 namespace vavuzav::common::data::ability {
 
@@ -25,6 +26,12 @@ bool AbilityLogic::get_unisonable() const {
 AbilityStatueGroupId AbilityLogic::get_statueGroupId() const {
   if (values_->empty()) throw lang::TextError("ability " + std::to_string(id_.value) + " has no rows");
   return values_->front().statue_group_id;
+}
+
+std::string AbilityLogic::getDescription(bool newline) const {
+  std::vector<description::AbilityDescriptionEntry> entries;
+  for (std::size_t i = 0; i < triggers_.size(); ++i) entries.push_back({triggers_[i], (*values_)[i].unisonable});
+  return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
 }
 
 AbilityOriginKind AbilityLogic::get_originKind() const { return AbilityNumberTools::originKind(number_); }

@@ -3,6 +3,7 @@
 // skill lent by a unison partner (1001 to 1003): its rows of the ability
 // table, each rule resolved at the holder's power.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vavuzav/common/data/ability/AbilityId.hpp"
@@ -31,6 +32,8 @@ class AbilityLogic final : public AbilityPeek, public BattleAbilityPeek {
   AbilityStatueGroupId get_statueGroupId() const;
   AbilityOriginKind get_originKind() const override;
   bool get_isUnison() const override;
+  // The rules' text, each rule marked by its own row's flag.
+  std::string getDescription(bool newline) const;
 
  private:
   AbilityNumber number_;

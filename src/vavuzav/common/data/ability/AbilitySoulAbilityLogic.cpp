@@ -3,6 +3,7 @@
 #include "vavuzav/common/data/ability/AbilityNumberTools.hpp"
 #include "vavuzav/common/data/ability/AbilityTables.hpp"
 #include "vavuzav/common/data/ability/AbilityTriggerTools.hpp"
+#include "vavuzav/common/data/ability/description/AbilityGroupingDescriptionGenerator.hpp"
 #include "vavuzav/common/data/ability/element/AbilityElementExtractor.hpp"
 
 namespace vavuzav::common::data::ability {
@@ -26,6 +27,12 @@ std::shared_ptr<AbilitySoulAbilityLogic> AbilitySoulAbilityLogic::createForEquip
     std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets) {
   return std::make_shared<AbilitySoulAbilityLogic>(AbilityNumber::Equipment, id, level, maxLevel, true,
                                                    std::move(logicAssets));
+}
+
+std::string AbilitySoulAbilityLogic::getDescription(bool newline) const {
+  std::vector<description::AbilityDescriptionEntry> entries;
+  for (const auto& t : triggers_) entries.push_back({t, isEquipment_});
+  return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
 }
 
 AbilityOriginKind AbilitySoulAbilityLogic::get_originKind() const { return AbilityNumberTools::originKind(number_); }

@@ -5,6 +5,7 @@
 // equipment at its level of its maximum level.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "lang/Option.hpp"
@@ -37,6 +38,8 @@ class AbilitySoulAbilityLogic final : public AbilityPeek, public BattleAbilityPe
   bool get_unisonable() const override { return isEquipment_; }
   AbilityOriginKind get_originKind() const override;
   bool get_isUnison() const override { return false; }
+  // The rules' text; a soul's rules are marked as not lent.
+  std::string getDescription(bool newline) const;
   // The elements the rules name, worked out on the first request and kept.
   const std::vector<lang::Option<general::ElementKind>>& get_elements() const;
 

@@ -3,6 +3,7 @@
 #include "lang/NumberText.hpp"
 #include "vavuzav/common/data/ability/AbilityTables.hpp"
 #include "vavuzav/common/data/ability/AbilityTriggerTools.hpp"
+#include "vavuzav/common/data/ability/description/AbilityGroupingDescriptionGenerator.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::ability {
@@ -22,6 +23,12 @@ LeaderAbilityLogic::LeaderAbilityLogic(const LeaderAbilityReference& reference, 
               : logicAssets_->getUiStringWithContext("leader_ability_name_evolved", {{"name", baseName}});
   triggers_.reserve(rows->size());
   for (const auto& row : *rows) triggers_.push_back(AbilityTriggerTools::resolve(row.trigger, power, *logicAssets_));
+}
+
+std::string LeaderAbilityLogic::getDescription(bool newline) const {
+  std::vector<description::AbilityDescriptionEntry> entries;
+  for (const auto& t : triggers_) entries.push_back({t, true});
+  return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
 }
 
 void LeaderAbilityLogic::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,

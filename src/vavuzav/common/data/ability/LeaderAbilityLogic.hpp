@@ -26,6 +26,8 @@ class LeaderAbilityLogic final {
   lang::Int get_level() const { return level_; }
   const std::vector<AbilityTrigger>& get_triggers() const { return triggers_; }
   const std::string& get_name() const { return name_; }
+  // The rules' text; no leader rule is marked.
+  std::string getDescription(bool newline) const;
   void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
                              character::BattleCharacterOwner owner) const;
 

@@ -1,0 +1,64 @@
+#pragma once
+// A node of a character the player owns: learned or not, whether it can be
+// learned now and, if not, every reason why (in the order tested); its
+// statue, road and pedestal images, its name and description for its state.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lang/Option.hpp"
+#include "vavuzav/common/data/ability/AbilityStatueGroupValues.hpp"
+#include "vavuzav/common/data/ability/mana/GeneralManaNodeLogic.hpp"
+#include "vavuzav/common/data/ability/mana/ManaNodeGettingState.hpp"
+
+namespace vavuzav::common::data::ability::mana {
+
+class OwnedManaNodeLogic final : public GeneralManaNodeLogic {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.common.data.ability.mana.OwnedManaNodeLogic";
+
+  OwnedManaNodeLogic(ManaNodeCompositeId id, std::shared_ptr<const BattleCharacterForManaNode> character,
+                     std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
+
+  bool get_hasLearned() const { return character_->hasLearnedManaNode(id_); }
+  bool get_isLarge() const;
+  // Statue groups: the slot's ability at its maximum power names it
+  // (ClientError 2326 when the character has no ability there);
+  // "skill_level", "skill_evolution" and "episode" for the other nodes.
+  lang::Option<std::string> getStatueGroupId() const;
+  std::string resolveStatueGroupId(const AbilityEffectKind& effect) const;
+  lang::Option<std::string> get_color() const;
+  std::string resolveStatueColor(const std::string& groupId) const;
+  lang::Option<std::string> resolveStatueImageId(const std::string& groupId) const;
+  lang::Option<std::string> get_statueImagePath() const;
+  // Active when the parent is learned (or there is none): the parent's
+  // state, not the node's own, lights a road.
+  lang::Option<std::string> get_roadImagePath() const;
+  // ClientError 2241 for a combination without an image.
+  lang::Option<std::string> getPedestalImagePath() const;
+
+  AbilityDescriptionMode get_descriptionMode() const;
+  std::string get_name() const;
+  std::string get_description() const { return getDescriptionWithMode(get_descriptionMode()); }
+  std::string getDescriptionWithMode(const AbilityDescriptionMode& mode) const;
+
+  bool isSufficientMana(lang::Int mana) const { return mana >= get_requiredMana(); }
+  bool isSufficientLevel() const;
+  bool isSufficientItems(const std::map<lang::Int, lang::Int>& owned) const;
+  // Learned: Gotten, nothing else tested. Otherwise every test runs.
+  ManaNodeGettingState getGettingStateWith(lang::Int mana, const std::map<lang::Int, lang::Int>& ownedItems,
+                                           const std::vector<ManaNodeCompositeId>& learnedIds) const;
+  ManaNodeGettingState getGettingState(const PlayerForManaNode& player, const OwnedCharacterForManaNode& owner) const;
+  // Item id -> missing count, for the items not held in full, in the
+  // order of the required items.
+  RequiredItems getShortageItems(const PlayerForManaNode& player) const;
+
+ private:
+  const AbilityStatueGroupValues& statueGroup(const std::string& groupId) const;
+
+  std::shared_ptr<const BattleCharacterForManaNode> character_;
+};
+
+}  // namespace vavuzav::common::data::ability::mana
