@@ -22,6 +22,7 @@ class BattleAbilityPeek {
   virtual ~BattleAbilityPeek() = default;
   virtual AbilityNumber get_number() const = 0;
   virtual const std::vector<AbilityTrigger>& get_triggers() const = 0;
+  virtual bool get_unisonable() const = 0;
 };
 
 }  // namespace vavuzav::common::data::ability
