@@ -1,6 +1,7 @@
 #include "gacha_physics/dynamics/World.hpp"
 
 #include "gacha_physics/collision/broadphase/bruteforce/BroadPhaseBruteForce.hpp"
+#include "gacha_physics/collision/broadphase/dynamictree/BroadPhaseDynamicTree.hpp"
 #include "gacha_physics/collision/broadphase/selectivesweep/BroadPhaseSelectiveSweep.hpp"
 #include "lang/Clock.hpp"
 #include "lang/Int.hpp"
@@ -23,6 +24,7 @@ std::unique_ptr<BroadPhase> makeBroadPhase(collision::broadphase::BroadPhaseType
     case BroadPhaseType::SelectiveSweep:
       return std::make_unique<collision::broadphase::selectivesweep::BroadPhaseSelectiveSweep>(manager);
     case BroadPhaseType::DynamicTree:
+      return std::make_unique<collision::broadphase::dynamictree::BroadPhaseDynamicTree>(manager);
     case BroadPhaseType::Unknown:
       break;
   }

@@ -25,6 +25,7 @@
 #include "gacha_physics/dynamics/Body.hpp"
 #include "gacha_physics/dynamics/ContactManager.hpp"
 #include "gacha_physics/dynamics/IWorld.hpp"
+#include "gacha_physics/dynamics/SmallWorld.hpp"
 #include "gacha_physics/dynamics/constraint/joint/Joint.hpp"
 
 namespace lang {
@@ -40,8 +41,7 @@ class World final : public IWorld {
   using Constraint = constraint::Constraint;
   using BroadPhaseType = collision::broadphase::BroadPhaseType;
 
-  // Fails with "無効な広域衝突検出タイプが指定されました。" for any type but
-  // BruteForce and SelectiveSweep (the dynamic tree is not built yet).
+  // Fails with "無効な広域衝突検出タイプが指定されました。" for Unknown.
   explicit World(BroadPhaseType broadPhaseType = BroadPhaseType::SelectiveSweep, double gravityX = 0,
                  double gravityY = 0.1, std::int32_t numIterations = 10, const lang::Clock* clock = nullptr);
   ~World() override;
@@ -95,6 +95,9 @@ class World final : public IWorld {
   ContactManager contactManager;
   collision::narrowphase::NarrowPhase narrowPhase;
   std::unique_ptr<collision::broadphase::BroadPhase> broadPhase;
+  // Where flipper hit prediction runs: gravity (0, 0) until a prediction
+  // sets it, this world's iteration count.
+  SmallWorld smallWorld{0, 0, numIterations};
   // A static body at the origin without shapes, never in the body list.
   Body dummyStaticBody{0, 0, nullptr, BodyType::Static};
   Body* _bodyList = nullptr;

@@ -1,20 +1,10 @@
 #pragma once
-// How a struck ball's speed along the contact normal is changed: the
-// component becomes scale times itself plus offset.
+// How a struck ball's speed along the contact normal is changed (the record
+// both engines share).
+#include "physics/common/VelocityAdjustmentCoefficient.hpp"
 
 namespace physics::vavuzav {
 
-class VelocityAdjustmentCoefficient {
- public:
-  explicit VelocityAdjustmentCoefficient(double scale0 = 0, double offset0 = 0) : scale(scale0), offset(offset0) {}
-
-  void set(double scale0, double offset0) noexcept {
-    scale = scale0;
-    offset = offset0;
-  }
-
-  double scale;
-  double offset;
-};
+using VelocityAdjustmentCoefficient = common::VelocityAdjustmentCoefficient;
 
 }  // namespace physics::vavuzav

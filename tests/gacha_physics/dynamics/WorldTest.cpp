@@ -36,9 +36,13 @@ TEST(GachaWorld, ConstructionDefaultsAndRefusedTypes) {
   EXPECT_EQ(w.dummyStaticBody.rotMatrix00, 1);
   EXPECT_EQ(w.dummyStaticBody._shapeList, nullptr);
   EXPECT_EQ(World(BroadPhaseType::BruteForce).broadPhase->type, BroadPhaseType::BruteForce);
-  for (BroadPhaseType t : {BroadPhaseType::Unknown, BroadPhaseType::DynamicTree}) {
-    EXPECT_EQ(errorOf([&] { World bad(t); }), "無効な広域衝突検出タイプが指定されました。");
-  }
+  EXPECT_EQ(World(BroadPhaseType::DynamicTree).broadPhase->type, BroadPhaseType::DynamicTree);
+  EXPECT_EQ(errorOf([&] { World bad(BroadPhaseType::Unknown); }), "無効な広域衝突検出タイプが指定されました。");
+  // The prediction world: no gravity until a prediction sets it, the
+  // world's iterations.
+  World four(BroadPhaseType::BruteForce, 0, 0.5, 4);
+  EXPECT_EQ(four.smallWorld.gravityY, 0);
+  EXPECT_EQ(four.smallWorld.numIterations, 4);
 }
 
 TEST(GachaWorld, MisuseIsRefusedAndChangesNothing) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "gacha_physics/collision/broadphase/dynamictree/DynamicTreeNode.hpp"
 #include "gacha_physics/collision/broadphase/selectivesweep/AABBEdge.hpp"
 #include "gacha_physics/collision/lib/GroupNode.hpp"
 
@@ -55,6 +56,8 @@ class AABB {
   selectivesweep::AABBEdge edgeX2;
   selectivesweep::AABBEdge edgeY1;
   selectivesweep::AABBEdge edgeY2;
+  // The box's leaf in the dynamic tree, for its whole life.
+  dynamictree::DynamicTreeNode node{this};
 
  private:
   std::unique_ptr<lib::GroupNode> groupNode_;

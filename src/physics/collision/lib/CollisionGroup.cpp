@@ -1,11 +1,11 @@
 #include "physics/collision/lib/CollisionGroup.hpp"
 
 #include "physics/collision/broadphase/AABB.hpp"
-#include "physics/collision/broadphase/dynamictree/BoxTree.hpp"
+#include "physics/common/BoxTree.hpp"
 
 namespace physics::collision::lib {
 
-namespace boxtree = broadphase::dynamictree::boxtree;
+namespace boxtree = common::boxtree;
 
 GroupNode* CollisionGroup::takeNode() {
   if (pooledGroupNodeList != nullptr) {

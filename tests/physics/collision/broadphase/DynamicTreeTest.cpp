@@ -37,7 +37,7 @@ TEST_F(DynamicTreeTest, LeafIsEnlargedByMarginAndOneStepOfVelocity) {
   // The first box is the root leaf and caches nothing.
   EXPECT_EQ(bp.tree.root, &leaf);
   EXPECT_EQ(leaf.height, 0);
-  EXPECT_EQ(bp.numPairCaches, 0);
+  EXPECT_EQ(bp.pairCache.count, 0);
 }
 
 TEST_F(DynamicTreeTest, SecondOverlappingBoxMakesInternalRootAndOnePair) {
@@ -50,10 +50,10 @@ TEST_F(DynamicTreeTest, SecondOverlappingBoxMakesInternalRootAndOnePair) {
   EXPECT_EQ(root->child2, &b.aabb.node);
   EXPECT_EQ(root->x1, -1);
   EXPECT_EQ(root->x2, 16);
-  ASSERT_EQ(bp.numPairCaches, 1);
+  ASSERT_EQ(bp.pairCache.count, 1);
   bp.detectNewPairs();
   EXPECT_EQ(cm.pairs, (std::vector<ShapePair>{{&a, &b}}));
-  EXPECT_EQ(bp.numPairCaches, 0);
+  EXPECT_EQ(bp.pairCache.count, 0);
   // Nothing moved: the next detection reports nothing.
   cm.clear();
   bp.detectNewPairs();
@@ -67,14 +67,14 @@ TEST_F(DynamicTreeTest, ReinsertsOnlyWhenTheBoxLeavesItsLeaf) {
   bp.detectNewPairs();
   // Within the enlarged box (margin 1): the leaf stays, nothing is cached.
   b.aabb.set(19.5, 29.5, 0, 10);
-  EXPECT_EQ(bp.numPairCaches, 0);
+  EXPECT_EQ(bp.pairCache.count, 0);
   EXPECT_EQ(b.aabb.node.x1, 19);
   // Past a bound: removed, enlarged from the new bounds and velocity, queried.
   b.parent->linearVelocityX = -4;
   b.aabb.set(9, 19, 0, 10);
   EXPECT_EQ(b.aabb.node.x1, 9 - 1 - 4);
   EXPECT_EQ(b.aabb.node.x2, 19 + 1);
-  ASSERT_EQ(bp.numPairCaches, 1);
+  ASSERT_EQ(bp.pairCache.count, 1);
   bp.detectNewPairs();
   EXPECT_EQ(cm.pairs, (std::vector<ShapePair>{{&a, &b}}));
 }
@@ -102,7 +102,7 @@ TEST_F(DynamicTreeTest, CachedPairsAreListedButReportedOnlyIfStillValid) {
   // separating: overlapped the queried box when cached, apart at detection.
   // filtered: its mask shares no bit with the queried box's.
   bp.addAABB(queried.aabb);
-  const int cached = bp.numPairCaches;
+  const int cached = bp.pairCache.count;
   separating.aabb.set(50, 60, 50, 60);
   bp.detectNewPairs();
   EXPECT_EQ(bp.numPairs, cached);
@@ -147,7 +147,7 @@ TEST_F(DynamicTreeTest, RemovedShapeIsNeverReportedFromTheCache) {
   boxed(0, 10, 0, 10);
   Shape& b = boxed(5, 15, 5, 15);
   boxed(6, 16, 6, 16);
-  ASSERT_EQ(bp.numPairCaches, 3);  // (a,b), then c's query
+  ASSERT_EQ(bp.pairCache.count, 3);  // (a,b), then c's query
   bp.removeAABB(b.aabb);
   bp.detectNewPairs();
   for (const ShapePair& p : cm.pairs) {
@@ -168,17 +168,17 @@ TEST_F(DynamicTreeTest, PairCacheDoublesWhenFullAndKeepsItsEntries) {
   for (int i = 1; i < 65537; ++i) {
     probe.aabb.set(i % 2 == 0 ? 0 : 10, i % 2 == 0 ? 1 : 11, 0, 1);
   }
-  ASSERT_EQ(bp.numPairCaches, 65537);
-  EXPECT_EQ(bp.pairCache.size(), 131072u);
+  ASSERT_EQ(bp.pairCache.count, 65537);
+  EXPECT_EQ(bp.pairCache.slots.size(), 131072u);
   for (int i = 0; i < 65537; ++i) {
-    const Pair* p = bp.pairCache[static_cast<std::size_t>(i)];
+    const Pair* p = bp.pairCache.slots[static_cast<std::size_t>(i)];
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->shape1, &big);
     ASSERT_EQ(p->shape2, &probe);
   }
   bp.detectNewPairs();
   EXPECT_EQ(cm.pairs.size(), 65537u);
-  EXPECT_EQ(bp.pairCache.size(), 131072u);
+  EXPECT_EQ(bp.pairCache.slots.size(), 131072u);
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 // box is added or re-inserted wait in the pair cache; each detection lists
 // every cached pair and reports those that pass the filter and still
 // overlap strictly, in the order they were cached.
-#include <cstdint>
-#include <vector>
-
 #include "physics/collision/broadphase/BroadPhase.hpp"
 #include "physics/collision/broadphase/dynamictree/DynamicTree.hpp"
+#include "physics/common/DynamicTreeParts.hpp"
 
 namespace physics::collision::broadphase::dynamictree {
 
@@ -29,8 +27,8 @@ class BroadPhaseDynamicTree final : public BroadPhase {
   void addPairCache(AABB& found, AABB& queried);
 
   DynamicTree tree;
-  std::vector<Pair*> pairCache;
-  std::int32_t numPairCaches = 0;
+  // Its slots and its count (numPairCaches).
+  common::dynamictree::PairCache<Pair> pairCache{kInitialPairCacheSize};
 };
 
 }  // namespace physics::collision::broadphase::dynamictree

@@ -1,8 +1,8 @@
 #include "physics/collision/broadphase/dynamictree/DynamicTree.hpp"
 
 #include "physics/collision/broadphase/AABB.hpp"
-#include "physics/collision/broadphase/dynamictree/BoxTree.hpp"
 #include "physics/collision/broadphase/dynamictree/BroadPhaseDynamicTree.hpp"
+#include "physics/common/BoxTree.hpp"
 
 namespace physics::collision::broadphase::dynamictree {
 
@@ -17,50 +17,20 @@ void DynamicTree::addAABB(AABB& box) {
 void DynamicTree::removeAABB(AABB& box) noexcept { remove(&box.node); }
 
 void DynamicTree::moveAABB(AABB& box) {
-  const DynamicTreeNode& leaf = box.node;
-  if (leaf.x1 > box.x1 || leaf.x2 < box.x2 || leaf.y1 > box.y1 || leaf.y2 < box.y2) {
+  if (common::dynamictree::leftLeaf(box.node, box)) {
     removeAABB(box);
     addAABB(box);
   }
 }
 
-DynamicTreeNode* DynamicTree::newInternalNode() {
-  if (spare_ != nullptr) {
-    DynamicTreeNode* n = spare_;
-    spare_ = n->parent;
-    n->parent = nullptr;
-    n->x1 = n->x2 = n->y1 = n->y2 = 0;
-    n->height = 0;
-    return n;
-  }
-  return &storage_.emplace_back();
-}
-
 void DynamicTree::insert(DynamicTreeNode* leaf) {
-  boxtree::insertLeaf(root, leaf, [this] { return newInternalNode(); });
+  common::boxtree::insertLeaf(root, leaf, [this] { return nodes_.take(); });
 }
 
-void DynamicTree::remove(DynamicTreeNode* leaf) noexcept {
-  DynamicTreeNode* dropped = boxtree::removeLeaf(root, leaf);
-  if (dropped == nullptr) return;
-  dropped->parent = spare_;  // the spare chain runs through `parent`
-  spare_ = dropped;
-}
+void DynamicTree::remove(DynamicTreeNode* leaf) noexcept { nodes_.give(common::boxtree::removeLeaf(root, leaf)); }
 
 void DynamicTree::query(const DynamicTreeNode* node, AABB& box) {
-  if (node == nullptr) return;
-  if (node->height == 0) {
-    AABB* found = node->aabb;
-    if (found != &box && found->x1 <= box.x2 && found->x2 >= box.x1 && found->y1 <= box.y2 &&
-        found->y2 >= box.y1) {
-      broadPhase.addPairCache(*found, box);
-    }
-    return;
-  }
-  if (node->x1 <= box.x2 && node->x2 >= box.x1 && node->y1 <= box.y2 && node->y2 >= box.y1) {
-    query(node->child1, box);
-    query(node->child2, box);
-  }
+  common::dynamictree::query(node, box, [this](AABB& found, AABB& queried) { broadPhase.addPairCache(found, queried); });
 }
 
 }  // namespace physics::collision::broadphase::dynamictree

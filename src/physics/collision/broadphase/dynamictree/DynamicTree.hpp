@@ -3,9 +3,8 @@
 // margin and one step of its body's motion. A box is inserted, and the tree
 // queried for boxes it touches, only when it is added or leaves its enlarged
 // box; the pairs found wait in the broad phase's pair cache.
-#include <deque>
-
 #include "physics/collision/broadphase/dynamictree/DynamicTreeNode.hpp"
+#include "physics/common/DynamicTreeParts.hpp"
 
 namespace physics::collision::broadphase {
 class AABB;
@@ -37,13 +36,8 @@ class DynamicTree {
   BroadPhaseDynamicTree& broadPhase;
 
  private:
-  DynamicTreeNode* newInternalNode();
-
-  // Internal nodes are the tree's. A node that a removal drops is kept for
-  // the next insertion instead of being freed: which record serves as a
-  // parent is invisible, and re-insertions then allocate nothing.
-  std::deque<DynamicTreeNode> storage_;
-  DynamicTreeNode* spare_ = nullptr;
+  // Internal nodes are the tree's, kept for reuse when a removal drops them.
+  common::dynamictree::InternalNodes<DynamicTreeNode> nodes_;
 };
 
 }  // namespace physics::collision::broadphase::dynamictree

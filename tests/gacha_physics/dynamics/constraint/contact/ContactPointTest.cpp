@@ -159,6 +159,7 @@ struct BallOnFlipper {
   ContactPoint point;
 
   BallOnFlipper() {
+    flipper.left = true;
     flipper.flipper = &flipperBody;
     flipperBody.usePreviousAngularVelocity = true;
     flipperBody.previousAngularVelocity = 0.2;

@@ -38,6 +38,7 @@ struct FlipperAndBall {
   Contact contact;
 
   FlipperAndBall() {
+    flipper.left = true;
     flipper.flipper = &flipperBody;
     flipperBody.usePreviousAngularVelocity = true;
     // The hitting face of a left flipper faces up (-y).

@@ -1,10 +1,11 @@
 #pragma once
 // The insertion cost rule, the balance step and the upward refit shared by
-// the dynamic tree and the collision-group trees. Node is any record with
+// both engines' dynamic trees and the collision-group trees. Node is any
+// record with
 // the box x1, x2, y1, y2, the links parent, child1, child2 and height
 // (0 for a leaf). Where nodes come from and go to is the caller's business.
 
-namespace physics::collision::broadphase::dynamictree::boxtree {
+namespace physics::common::boxtree {
 
 template <class Node>
 double halfPerimeter(const Node& n) noexcept {
@@ -195,4 +196,4 @@ Node* removeLeaf(Node*& root, Node* leaf) noexcept {
   return unlinkLeaf(root, leaf);
 }
 
-}  // namespace physics::collision::broadphase::dynamictree::boxtree
+}  // namespace physics::common::boxtree
