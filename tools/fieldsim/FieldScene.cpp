@@ -87,17 +87,6 @@ void StateHash::add(double v) noexcept {
   }
 }
 
-void StateHash::addBodies(const physics::dynamics::World& world) noexcept {
-  for (const Body* b = world._bodyList; b != nullptr; b = b->next) {
-    add(b->x);
-    add(b->y);
-    add(b->angle);
-    add(b->linearVelocityX);
-    add(b->linearVelocityY);
-    add(b->angularVelocity);
-  }
-}
-
 std::string StateHash::hex() const {
   char buf[17];
   std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h_));

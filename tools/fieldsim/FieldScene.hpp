@@ -28,8 +28,19 @@ namespace fieldsim {
 class StateHash {
  public:
   void add(double v) noexcept;
-  // Every body of the world in list order: pose and velocities.
-  void addBodies(const physics::dynamics::World& world) noexcept;
+  // Every body of a world (of either engine) in list order: pose and
+  // velocities.
+  template <class World>
+  void addBodies(const World& world) noexcept {
+    for (const auto* b = world._bodyList; b != nullptr; b = b->next) {
+      add(b->x);
+      add(b->y);
+      add(b->angle);
+      add(b->linearVelocityX);
+      add(b->linearVelocityY);
+      add(b->angularVelocity);
+    }
+  }
   std::uint64_t value() const noexcept { return h_; }
   std::string hex() const;
 

@@ -1,14 +1,17 @@
-// fieldsim: steps a field description in the battle physics engine and
-// prints a hash of every body state along the way.
+// fieldsim: steps a field description in the battle physics engine (or,
+// with --engine gacha, in the gacha ball's engine) and prints a hash of
+// every body state along the way.
 //
-//   fieldsim FIELD.json [--steps N] [--csv OUT.csv] [--report OUT.txt] [--log]
+//   fieldsim FIELD.json [--engine battle|gacha] [--steps N] [--csv OUT.csv] [--report OUT.txt]
+//            [--svg OUT.svg] [--log]
 //
 // The report names the field, the number of steps and bodies, every hit
 // prediction of the input script, each body's final state and the hash
 // (FNV-1a over the pose and velocities of every body in the world's order
 // after every step). --steps overrides the field's own count, --csv writes
 // each body's state after every step, --report writes the report to a file
-// as well, --log shows the flipper tuning's log lines. The files are
+// as well, --svg draws the field's shapes at the end and each dynamic
+// body's path, --log shows the flipper tuning's log lines. The files are
 // renamed into place once written whole; neither may name the field.
 #include <cstdlib>
 #include <exception>
@@ -19,6 +22,18 @@
 
 #include "FieldJson.hpp"
 #include "FieldScene.hpp"
+#include "FieldSvg.hpp"
+#include "GachaFieldScene.hpp"
+#include "gacha_physics/collision/shape/ShapeCircle.hpp"
+#include "gacha_physics/collision/shape/ShapeFlipper.hpp"
+#include "gacha_physics/collision/shape/ShapeLine.hpp"
+#include "gacha_physics/collision/shape/ShapeRect.hpp"
+#include "gacha_physics/collision/shape/ShapeSector.hpp"
+#include "physics/collision/shape/ShapeCircle.hpp"
+#include "physics/collision/shape/ShapeFlipper.hpp"
+#include "physics/collision/shape/ShapeLine.hpp"
+#include "physics/collision/shape/ShapeRect.hpp"
+#include "physics/collision/shape/ShapeSector.hpp"
 #include "ToolFiles.hpp"
 #include "jp/tenu/util/Note.hpp"
 #include "lang/NumberText.hpp"
@@ -33,11 +48,36 @@ struct Options {
   std::optional<std::int32_t> steps;
   std::string csv;
   std::string report;
+  std::string svg;
+  bool gacha = false;
   bool log = false;
 };
 
+// Each engine's scene and shape classes, for the run and the picture.
+struct Battle {
+  using Scene = fieldsim::FieldScene;
+  using ShapeType = physics::collision::shape::ShapeType;
+  using Circle = physics::collision::shape::ShapeCircle;
+  using Line = physics::collision::shape::ShapeLine;
+  using Rect = physics::collision::shape::ShapeRect;
+  using Sector = physics::collision::shape::ShapeSector;
+  using Flipper = physics::collision::shape::ShapeFlipper;
+  static constexpr auto kDynamic = physics::dynamics::BodyType::Dynamic;
+};
+struct Gacha {
+  using Scene = fieldsim::GachaFieldScene;
+  using ShapeType = gacha_physics::collision::shape::ShapeType;
+  using Circle = gacha_physics::collision::shape::ShapeCircle;
+  using Line = gacha_physics::collision::shape::ShapeLine;
+  using Rect = gacha_physics::collision::shape::ShapeRect;
+  using Sector = gacha_physics::collision::shape::ShapeSector;
+  using Flipper = gacha_physics::collision::shape::ShapeFlipper;
+  static constexpr auto kDynamic = gacha_physics::dynamics::BodyType::Dynamic;
+};
+
 [[noreturn]] void usage() {
-  std::cerr << "usage: fieldsim FIELD.json [--steps N] [--csv OUT.csv] [--report OUT.txt] [--log]\n";
+  std::cerr << "usage: fieldsim FIELD.json [--engine battle|gacha] [--steps N] [--csv OUT.csv] [--report OUT.txt] "
+               "[--svg OUT.svg] [--log]\n";
   std::exit(2);
 }
 
@@ -59,6 +99,12 @@ Options parse(int argc, char** argv) {
       o.csv = value();
     } else if (a == "--report") {
       o.report = value();
+    } else if (a == "--svg") {
+      o.svg = value();
+    } else if (a == "--engine") {
+      const std::string v = value();
+      if (v != "battle" && v != "gacha") usage();
+      o.gacha = v == "gacha";
     } else if (a == "--log") {
       o.log = true;
     } else if (!a.empty() && a[0] == '-') {
@@ -75,9 +121,10 @@ Options parse(int argc, char** argv) {
 
 std::string num(double v) { return lang::numberToText(v); }
 
+template <class Engine>
 std::string run(const Options& o) {
   const fieldsim::FieldDesc field = fieldsim::readFieldFile(o.field);
-  fieldsim::FieldScene scene(field);
+  typename Engine::Scene scene(field);
   const std::int32_t steps = o.steps.value_or(field.steps);
 
   std::optional<toolkit::OutputFile> csv;
@@ -86,25 +133,28 @@ std::string run(const Options& o) {
     fieldsim::FieldScene::writeCsvHeader(csv->stream());
   }
   fieldsim::StateHash hash;
+  fieldsim::BodyPaths paths;
   for (std::int32_t i = 0; i < steps; ++i) {
     scene.step();
     hash.addBodies(scene.world());
     if (csv) scene.writeCsvRows(csv->stream());
+    if (!o.svg.empty()) paths.record(scene.world(), Engine::kDynamic);
   }
   if (csv) csv->commit();
+  if (!o.svg.empty()) toolkit::writeFileReplacing(o.svg, fieldsim::fieldSvg<Engine>(scene.world(), paths));
 
   std::ostringstream out;
   out << "field " << field.name << "\n";
   out << "steps " << steps << "\n";
   out << "bodies " << scene.world().numBodies << "\n";
-  for (const fieldsim::PredictionRecord& p : scene.predictions()) {
+  for (const auto& p : scene.predictions()) {
     out << "prediction " << p.frame << (p.result.willCollide ? " hit" : " miss");
     for (std::size_t i = 0; i < p.result.xs.size(); ++i)
       out << " " << num(p.result.xs[i]) << "," << num(p.result.ys[i]);
     out << "\n";
   }
   std::int32_t index = 0;
-  for (const physics::dynamics::Body* b = scene.world()._bodyList; b != nullptr; b = b->next, ++index) {
+  for (const auto* b = scene.world()._bodyList; b != nullptr; b = b->next, ++index) {
     out << "body " << index << " " << num(b->x) << " " << num(b->y) << " " << num(b->angle) << " "
         << num(b->linearVelocityX) << " " << num(b->linearVelocityY) << " " << num(b->angularVelocity) << "\n";
   }
@@ -123,11 +173,11 @@ int main(int argc, char** argv) {
     jp::tenu::util::Note::setTags({}, {vavuzav::NoteTag::FlipperAjust});
   }
   return toolkit::runTool("fieldsim", [&] {
-    for (const std::string* out : {&o.csv, &o.report}) {
+    for (const std::string* out : {&o.csv, &o.report, &o.svg}) {
       if (!out->empty()) toolkit::refuseOutputOverInput(*out, o.field);
     }
     try {
-      const std::string report = run(o);
+      const std::string report = o.gacha ? run<Gacha>(o) : run<Battle>(o);
       std::cout << report;
       if (!o.report.empty()) toolkit::writeFileReplacing(o.report, report);
     } catch (const lang::TextError& e) {
