@@ -106,7 +106,11 @@ TEST(GachaDynamicTree, FindsTheBruteForcePairsOnAStillScene) {
   std::mt19937 random(27);
   std::uniform_real_distribution<double> place(0, 100);
   std::uniform_real_distribution<double> size(0.5, 8);
+  // The brute force gets twins with the same bounds (a box belongs to one
+  // broad phase); the pairs are compared through the twins. Both scenes
+  // outlive the contact managers.
   BoxScene scene;
+  BoxScene twins;
   dynamics::ContactManager treeContacts;
   dynamics::ContactManager bruteContacts;
   BroadPhaseDynamicTree tree(treeContacts);
@@ -117,9 +121,6 @@ TEST(GachaDynamicTree, FindsTheBruteForcePairsOnAStillScene) {
     Shape& s = scene.add(x, x + size(random), y, y + size(random));
     tree.addAABB(s.aabb);
   }
-  // The brute force gets twins with the same bounds (a box belongs to one
-  // broad phase); the pairs are compared through the twins.
-  BoxScene twins;
   std::vector<Shape*> mapped;
   for (AABB* b = tree.aabbs; b != nullptr; b = b->next) {
     Shape& t = twins.add(b->x1, b->x2, b->y1, b->y2);
