@@ -9,6 +9,8 @@
 #include "gacha_physics/collision/shape/ShapeSector.hpp"
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/NoteTag.hpp"
+#include "vavuzav/scene/battle/battle/BattleConstants.hpp"
 
 namespace fieldsim {
 
@@ -87,6 +89,8 @@ auto named(const std::string& path, F&& f) {
 
 }  // namespace
 
+GachaAdjusterNote::GachaAdjusterNote() : note_({vavuzav::NoteTag::FlipperAjust}) {}
+
 GachaFieldScene::GachaFieldScene(const FieldDesc& field) : script_(field) {
   world_ = named("world", [&] {
     return std::make_unique<World>(broadPhaseType(field.broadPhase), field.gravityX, field.gravityY, field.iterations);
@@ -139,7 +143,9 @@ GachaFieldScene::GachaFieldScene(const FieldDesc& field) : script_(field) {
                                               d.adjuster->velocity[r][t].second);
         }
       }
-      a->flipperLength = d.length;
+      // Distances in the line as fractions of the battle's flipper length.
+      a->log = &adjusterNote_;
+      a->flipperLength = vavuzav::scene::battle::battle::BattleConstants::FLIPPER_LENGTH;
       flipper->adjuster = a.get();
       adjusters_.push_back(std::move(a));
     }

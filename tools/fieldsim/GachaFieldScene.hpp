@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "FieldDescription.hpp"
@@ -20,8 +21,22 @@
 #include "gacha_physics/vavuzav/Flipper.hpp"
 #include "gacha_physics/vavuzav/FlipperAdjuster.hpp"
 #include "gacha_physics/vavuzav/PredictionResult.hpp"
+#include "jp/tenu/util/Note.hpp"
+#include "physics/common/AdjusterLog.hpp"
 
 namespace fieldsim {
+
+// The reflection tables' debug line through the program's logger, under
+// the category FlipperAjust, while that category is shown.
+class GachaAdjusterNote final : public physics::common::AdjusterLog {
+ public:
+  GachaAdjusterNote();
+  bool wanted() const override { return note_.display(); }
+  void write(const std::string& line) override { note_.log(line); }
+
+ private:
+  jp::tenu::util::Note note_;
+};
 
 struct GachaPredictionRecord {
   std::int32_t frame;
@@ -56,6 +71,7 @@ class GachaFieldScene {
 
   std::vector<std::unique_ptr<gacha_physics::collision::shape::Shape>> shapes_;
   std::vector<std::unique_ptr<Body>> ownedBodies_;
+  GachaAdjusterNote adjusterNote_;
   std::vector<std::unique_ptr<gacha_physics::vavuzav::FlipperAdjuster>> adjusters_;
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<Flipper>> ownedFlippers_;
