@@ -1,8 +1,9 @@
 #pragma once
 // What both engines' dynamic-tree broad phases do alike, over each engine's
-// node, box and pair records: a leaf's fattened box, the test that a box
-// left its leaf, the query for the leaves a box touches, the store of
-// internal nodes, and the pair cache that waits for the next pass.
+// box and pair records: the node, a leaf's fattened box, the test that a
+// box left its leaf, the query for the leaves a box touches, the store of
+// internal nodes, the tree itself, and the pair cache that waits for the
+// next pass.
 //
 // A node has the box x1, x2, y1, y2, the links parent, child1, child2, its
 // height (0 for a leaf) and, for a leaf, `aabb`, the box it stands for; a
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <deque>
 #include <vector>
+
+#include "physics/common/BoxTree.hpp"
 
 namespace physics::common::dynamictree {
 
@@ -131,6 +134,84 @@ class PairCache {
 
   std::vector<Pair*> slots;
   std::int32_t count = 0;
+};
+
+
+// A node of a dynamic tree: a leaf standing for one box (made with the box
+// and kept for its life) or an internal node owned by the tree.
+template <class Box>
+struct DynamicTreeNodeRecord {
+  explicit DynamicTreeNodeRecord(Box* box = nullptr) : aabb(box) {}
+  DynamicTreeNodeRecord(const DynamicTreeNodeRecord&) = delete;
+  DynamicTreeNodeRecord& operator=(const DynamicTreeNodeRecord&) = delete;
+
+  // The union of the two children's boxes.
+  void computeNodeAABB() noexcept {
+    const DynamicTreeNodeRecord& a = *child1;
+    const DynamicTreeNodeRecord& b = *child2;
+    x1 = a.x1 < b.x1 ? a.x1 : b.x1;
+    x2 = a.x2 > b.x2 ? a.x2 : b.x2;
+    y1 = a.y1 < b.y1 ? a.y1 : b.y1;
+    y2 = a.y2 > b.y2 ? a.y2 : b.y2;
+  }
+  // A leaf's box: its box's bounds grown by 1 and by one step of the owning
+  // body's linear velocity.
+  void computeFattenAABB() noexcept { fatten(*this); }
+
+  double x1 = 0;
+  double x2 = 0;
+  double y1 = 0;
+  double y2 = 0;
+  DynamicTreeNodeRecord* parent = nullptr;
+  DynamicTreeNodeRecord* child1 = nullptr;
+  DynamicTreeNodeRecord* child2 = nullptr;
+  std::int32_t height = 0;
+  Box* aabb;
+};
+
+// A tree of fattened boxes: each held box's leaf (`box.node`) is its bounds
+// grown by a margin and one step of its body's motion. A box is inserted
+// (by the perimeter cost, the path to the root rebalanced by height), and
+// the tree queried for the boxes it touches, only when it is added or
+// leaves its fattened box; the pairs found go to the owner's
+// addPairCache(found, queried). Internal nodes are the tree's.
+template <class Box, class Owner>
+class DynamicTreeOf {
+ public:
+  using Node = DynamicTreeNodeRecord<Box>;
+
+  explicit DynamicTreeOf(Owner& owner) : broadPhase(owner) {}
+  DynamicTreeOf(const DynamicTreeOf&) = delete;
+  DynamicTreeOf& operator=(const DynamicTreeOf&) = delete;
+
+  void addAABB(Box& box) {
+    box.node.computeFattenAABB();
+    insert(&box.node);
+    query(root, box);
+  }
+  void removeAABB(Box& box) noexcept { remove(&box.node); }
+  // Re-inserts the box when its bounds left its leaf's box.
+  void moveAABB(Box& box) {
+    if (leftLeaf(box.node, box)) {
+      removeAABB(box);
+      addAABB(box);
+    }
+  }
+  void insert(Node* leaf) {
+    boxtree::insertLeaf(root, leaf, [this] { return nodes_.take(); });
+  }
+  void remove(Node* leaf) noexcept { nodes_.give(boxtree::removeLeaf(root, leaf)); }
+  // Depth first, child1 before child2: every other leaf whose box's exact
+  // bounds touch the queried box is cached as (found, queried).
+  void query(const Node* node, Box& box) {
+    dynamictree::query(node, box, [this](Box& found, Box& queried) { broadPhase.addPairCache(found, queried); });
+  }
+
+  Node* root = nullptr;
+  Owner& broadPhase;
+
+ private:
+  InternalNodes<Node> nodes_;
 };
 
 }  // namespace physics::common::dynamictree

@@ -1,6 +1,7 @@
 #include "gacha_physics/collision/broadphase/dynamictree/BroadPhaseDynamicTree.hpp"
 
 #include "gacha_physics/collision/shape/Shape.hpp"
+#include "gacha_physics/dynamics/Body.hpp"
 #include "gacha_physics/dynamics/ContactManager.hpp"
 
 namespace gacha_physics::collision::broadphase::dynamictree {

@@ -1,6 +1,7 @@
 #include "physics/collision/broadphase/dynamictree/BroadPhaseDynamicTree.hpp"
 
 #include "physics/collision/shape/Shape.hpp"
+#include "physics/dynamics/Body.hpp"
 
 namespace physics::collision::broadphase::dynamictree {
 
