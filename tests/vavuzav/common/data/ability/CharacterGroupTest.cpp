@@ -4,6 +4,7 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/ability/CharacterGroupIdTools.hpp"
+#include "vavuzav/common/data/ability/CharacterGroupTables.hpp"
 #include "vavuzav/common/data/ability/OrCharacterGroupTools.hpp"
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"
 
@@ -55,8 +56,8 @@ TEST(OrCharacterGroupTools, ResolvesNoneWithoutTheTables) {
   // Both tables are fetched even when every id is a fixed one.
   auto assets = vztest::groupAssets();
   OrCharacterGroupTools::resolveOptional(lang::Some(ids({"Red"})), *assets);
-  EXPECT_EQ(assets->lookups["vavuzav.common.data.ability.RaceTable"], 1);
-  EXPECT_EQ(assets->lookups["vavuzav.common.data.ability.CharacterTagTable"], 1);
+  EXPECT_EQ(assets->lookups[std::string(RaceTable::kTypeName)], 1);
+  EXPECT_EQ(assets->lookups[std::string(CharacterTagTable::kTypeName)], 1);
 }
 
 TEST(CharacterGroupIdTools, TurnsGroupsBackIntoTheirIds) {

@@ -117,11 +117,11 @@ lang::Option<lang::Int> EnemySourceBase::getSpecialVariable(const std::string& n
 bool EnemySourceBase::matchCharacterGroup(const std::vector<ability::CharacterGroup>& groups) const {
   for (const auto& group : groups) {
     if (const auto* e = group.getIf<ability::CharacterGroup::Element>()) {
-      if (e->value == get_element()) return true;
+      if (e->element == get_element()) return true;
     } else if (const auto* r = group.getIf<ability::CharacterGroup::Race>()) {
-      if (std::find(values_.race.begin(), values_.race.end(), r->value) != values_.race.end()) return true;
+      if (std::find(values_.race.begin(), values_.race.end(), r->race) != values_.race.end()) return true;
     } else if (const auto* g = group.getIf<ability::CharacterGroup::Gender>()) {
-      if (g->value == values_.gender) return true;
+      if (g->gender == values_.gender) return true;
     }
     // An enemy has no speciality and no character tags.
   }

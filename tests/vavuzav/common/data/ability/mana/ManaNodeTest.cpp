@@ -2,7 +2,10 @@
 // and texts of owned nodes, and the contents of ability nodes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/mana/ManaBoardTables.hpp"
 #include "vavuzav/common/data/ability/mana/ManaNodeIdTools.hpp"
 #include "vavuzav/common/data/ability/mana/OwnedManaNodeLogic.hpp"
 #include "vavuzav/common/data/ability/support/ManaBoardFixture.hpp"
@@ -68,10 +71,12 @@ TEST(GeneralManaNodeLogic, ReadsRequirementsAndKeepsItsRows) {
   EXPECT_EQ(n.get_parent(), lang::None);
   EXPECT_EQ(w.node(1, 2).get_parent(), lang::Some(heroNode(1, 1)));
   // Each row is fetched once.
-  const int before = w.assets->lookups["vavuzav.common.data.ability.mana.ManaNodeTable"];
+  const std::string table(ManaNodeTable::kTypeName);
+  const int before = w.assets->lookups[table];
   n.get_kind();
   n.get_requiredMana();
-  EXPECT_EQ(w.assets->lookups["vavuzav.common.data.ability.mana.ManaNodeTable"], before);
+  EXPECT_EQ(w.assets->lookups[table], before);
+  EXPECT_GT(before, 0);  // the row was fetched at all, under the table's own name
   auto e = vztest::raised<ClientError>([&] { w.node(1, 99).get_values(); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 8601);
