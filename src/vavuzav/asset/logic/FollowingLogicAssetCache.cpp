@@ -3,7 +3,11 @@
 #include <optional>
 #include <utility>
 
+#include "vavuzav/asset/logic/MovieLoadInput.hpp"
+#include "vavuzav/asset/logic/TimelineLoadInput.hpp"
+#include "vavuzav/asset/logic/UiDataLoadInput.hpp"
 #include "vavuzav/common/data/battle/restore/BattleLogPartsWithConfig.hpp"
+#include "vavuzav/context/input/HookEntrance.hpp"
 #include "vavuzav/common/progress/MultiTask.hpp"
 #include "vavuzav/online/serialize/CommandUnserializer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
@@ -124,6 +128,38 @@ void FollowingLogicAssetCache::setBattleReplayLog(const std::string& path, Done 
 
 bool FollowingLogicAssetCache::listenLoadTimeline(const std::string& path, Done completion) {
   return timelines_->listenLoadAsset(path, std::move(completion));
+}
+
+void FollowingLogicAssetCache::loadUiData(const std::string& path, Entrance<UiDataLoadInput> entrance,
+                                          lang::SourcePos pos) {
+  setUIData(path, [entrance, path, pos] {
+    entrance->ready(UiDataLoadInput{UiDataLoadInput::Complete{vavuzav::asset::path::UiAssetPath{path}}}, pos);
+  });
+}
+
+FollowingLogicAssetCache::Done FollowingLogicAssetCache::timelineLoaded(const std::string& path,
+                                                                        Entrance<TimelineLoadInput> entrance,
+                                                                        lang::SourcePos pos) {
+  return [entrance, path, pos] {
+    entrance->ready(TimelineLoadInput{TimelineLoadInput::Complete{vavuzav::asset::path::TimelineAssetPath{path}}}, pos);
+  };
+}
+
+void FollowingLogicAssetCache::loadTimeline(const std::string& path, Entrance<TimelineLoadInput> entrance,
+                                            lang::SourcePos pos) {
+  setTimeline(path, timelineLoaded(path, std::move(entrance), pos));
+}
+
+void FollowingLogicAssetCache::loadMovie(const std::string& path, Entrance<MovieLoadInput> entrance,
+                                         lang::SourcePos pos) {
+  setMovie(path, [entrance, path, pos] {
+    entrance->ready(MovieLoadInput{MovieLoadInput::Complete{vavuzav::asset::path::MovieAssetPath{path}}}, pos);
+  });
+}
+
+bool FollowingLogicAssetCache::listenLoadTimeline(const std::string& path, Entrance<TimelineLoadInput> entrance,
+                                                  lang::SourcePos pos) {
+  return listenLoadTimeline(path, timelineLoaded(path, std::move(entrance), pos));
 }
 
 void FollowingLogicAssetCache::dispose() {

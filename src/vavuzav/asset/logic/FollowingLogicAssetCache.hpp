@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "lang/Clock.hpp"
+#include "lang/SourcePos.hpp"
 #include "vavuzav/asset/AssetCache.hpp"
 #include "vavuzav/asset/AssetMap.hpp"
 #include "vavuzav/asset/logic/FollowingLogicAssetPaths.hpp"
@@ -32,8 +33,16 @@ struct BattleLogPartsWithConfig;
 namespace vavuzav::online::serialize {
 class CommandUnserializer;
 }
+namespace vavuzav::context::input {
+template <class In>
+class HookEntrance;
+}
 
 namespace vavuzav::asset::logic {
+
+struct UiDataLoadInput;
+struct TimelineLoadInput;
+struct MovieLoadInput;
 
 class FollowingLogicAssetCache final : public AssetCache,
                                        public std::enable_shared_from_this<FollowingLogicAssetCache> {
@@ -69,6 +78,21 @@ class FollowingLogicAssetCache final : public AssetCache,
   // starting a load (run at once when loaded); false when there is none,
   // or when it is disposed or marked for disposal.
   bool listenLoadTimeline(const std::string& path, Done completion);
+
+  // The same loads telling the game logic: when the path is loaded (at once
+  // on a disposed cache) the entrance gets the kind's ready input
+  // Complete(path) with the caller's position.
+  template <class In>
+  using Entrance = std::shared_ptr<context::input::HookEntrance<In>>;
+  void loadUiData(const std::string& path, Entrance<UiDataLoadInput> entrance,
+                  lang::SourcePos pos = lang::SourcePos::here());
+  void loadTimeline(const std::string& path, Entrance<TimelineLoadInput> entrance,
+                    lang::SourcePos pos = lang::SourcePos::here());
+  void loadMovie(const std::string& path, Entrance<MovieLoadInput> entrance,
+                 lang::SourcePos pos = lang::SourcePos::here());
+  bool listenLoadTimeline(const std::string& path, Entrance<TimelineLoadInput> entrance,
+                          lang::SourcePos pos = lang::SourcePos::here());
+  static Done timelineLoaded(const std::string& path, Entrance<TimelineLoadInput> entrance, lang::SourcePos pos);
 
   // Whether there is a timeline entry for the path, in any state.
   bool hasTimelineEntry(const std::string& path) const { return timelines_->exists(path); }

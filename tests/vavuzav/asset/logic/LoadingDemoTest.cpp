@@ -11,7 +11,7 @@
 #include "platform/display/RenderContext.hpp"
 #include "vavuzav/asset/file/support/ReaderSetup.hpp"
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
-#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/asset/logic/BasicLogicAssetContainer.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
 #include "vavuzav/common/data/battle/zako/ZakoTables.hpp"

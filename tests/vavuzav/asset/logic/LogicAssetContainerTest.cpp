@@ -1,6 +1,6 @@
 // The logic asset container over both layers: the order of its scans, its
 // errors, the timeline registration, the voice test, and group changes.
-#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/asset/logic/BasicLogicAssetContainer.hpp"
 
 #include <gtest/gtest.h>
 

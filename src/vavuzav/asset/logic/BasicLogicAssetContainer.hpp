@@ -1,0 +1,307 @@
+#pragma once
+// The logic asset container over any kind of asset group (LogicAssetContainer
+// is the client's, over AssetGroupKind): two layers of per-group
+// caches, "LeadingLogic" (master tables, terrains, programs, remote file
+// lists; LeadingLogicAssetCache) and "FollowingLogic" (UI layouts,
+// timelines, movies, gacha configurations, replay and ball logs;
+// FollowingLogicAssetCache), and the game rules' lookups over them.
+//
+// Lookups of data take the last usable match of the current caches in list
+// order, else of the reserved ones, and raise their code otherwise (8007 UI,
+// 8016 timeline, 8025 movie, 8024 gacha, 8030 replay and ball logs with two
+// texts, 8012 terrain, 8037 program). Master tables are searched newest
+// cache first without skipping: the last cache that has an entry for the
+// path decides, so a copy still loading there raises 8002 even when an
+// earlier cache holds it loaded; a table of another class than its record's
+// raises 10000. Loading operations hand over to the layers and return the
+// progress of what they started: weight 1 per group whose kind had no
+// current cache.
+//
+// Kind is the asset group kind (compared by value); Group has `kind` and
+// `builder` (an AssetPathCollectionBuilder). The container outlives its
+// caches; destroying it disposes them.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lang/Clock.hpp"
+#include "vavuzav/asset/AssetContainerBase.hpp"
+#include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
+#include "vavuzav/asset/logic/FollowingLogicAssetCache.hpp"
+#include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
+#include "vavuzav/asset/logic/LogicAssetRows.hpp"
+#include "vavuzav/asset/logic/LogicAssetSettings.hpp"
+#include "vavuzav/asset/logic/LogicFileReader.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/master/runtime/MasterAssetPath.hpp"
+
+namespace vavuzav::asset::logic {
+
+template <class Kind, class Group>
+class BasicLogicAssetContainer : public vavuzav::master::runtime::ILogicAssetContainer {
+ public:
+  using Builder = group::AssetPathCollectionBuilder;
+  using Leading = AssetContainerBase<Kind, Group, LeadingLogicAssetCache, Builder>;
+  using Following = AssetContainerBase<Kind, Group, FollowingLogicAssetCache, Builder>;
+  using KindTest = std::function<bool(const Kind&)>;
+  using Progress = std::shared_ptr<common::progress::ProgressManager>;
+  using Data = std::shared_ptr<const registry::ValueTree>;
+  using Table = std::shared_ptr<vavuzav::master::runtime::MasterTable>;
+
+  struct Wiring {
+    std::shared_ptr<LogicFileReader> fileReader;
+    std::shared_ptr<const lang::Clock> clock;
+    KindTest isGlobalGroup;
+    KindTest isAfterGlobal;
+    LogicAssetSettings settings;
+  };
+
+  explicit BasicLogicAssetContainer(Wiring wiring)
+      : w_(std::move(wiring)),
+        leadingAssetContainer_("LeadingLogic",
+                               [this](const std::shared_ptr<Builder>& b, std::vector<std::shared_ptr<LeadingLogicAssetCache>> shared) {
+                                 return resolveLeadingCache(b, std::move(shared));
+                               },
+                               w_.isGlobalGroup, w_.isAfterGlobal, [] { return std::make_shared<Builder>(); }),
+        followingAssetContainer_("FollowingLogic",
+                                 [this](const std::shared_ptr<Builder>& b, std::vector<std::shared_ptr<FollowingLogicAssetCache>> shared) {
+                                   return resolveFollowingCache(b, std::move(shared));
+                                 },
+                                 w_.isGlobalGroup, w_.isAfterGlobal, [] { return std::make_shared<Builder>(); }) {}
+  ~BasicLogicAssetContainer() override { dispose(); }
+  BasicLogicAssetContainer(const BasicLogicAssetContainer&) = delete;
+  BasicLogicAssetContainer& operator=(const BasicLogicAssetContainer&) = delete;
+
+  // --- resolvers
+  std::shared_ptr<LeadingLogicAssetCache> resolveLeadingCache(const std::shared_ptr<Builder>& builder,
+                                                              std::vector<std::shared_ptr<LeadingLogicAssetCache>> shared) {
+    return LeadingLogicAssetCache::create(w_.fileReader, builder->buildForLeadingLogic(), std::move(shared), *this,
+                                          w_.clock);
+  }
+  std::shared_ptr<FollowingLogicAssetCache> resolveFollowingCache(
+      const std::shared_ptr<Builder>& builder, std::vector<std::shared_ptr<FollowingLogicAssetCache>> shared) {
+    return FollowingLogicAssetCache::create(w_.fileReader, builder->buildForFollowingLogic(), std::move(shared),
+                                            w_.clock);
+  }
+
+  // --- master tables
+  using ILogicAssetContainer::getMasterTable;
+  using ILogicAssetContainer::getMasterTableMaybe;
+  Table getMasterTable(const vavuzav::master::runtime::MasterTableClass& clazz) const override {
+    return getMasterTableWithPath(entryOf(clazz));
+  }
+  Table getMasterTableMaybe(const vavuzav::master::runtime::MasterTableClass& clazz) const override {
+    return findMaster(entryOf(clazz));
+  }
+  Table getMasterTableWithPath(const vavuzav::master::runtime::MasterAssetPath& path) const override {
+    if (Table t = findMaster(path)) return t;
+    LogicAssetRows::notLoaded(path);
+  }
+
+  // --- rows and texts (each call repeats the table search)
+  std::string getUiString(std::string_view key) const override { return LogicAssetRows::uiString(*this, key); }
+  std::string getUiStringWithContext(std::string_view key, const common::tools::UiStringContext& context) const override {
+    return LogicAssetRows::uiStringWithContext(*this, key, context);
+  }
+  std::shared_ptr<const vavuzav::master::generated::IconTagValues> getIconTag(const std::string& key) const override {
+    return LogicAssetRows::iconTag(*this, key);
+  }
+  lang::Int getRoomConfig(const std::string& key) const override { return LogicAssetRows::roomConfig(*this, key); }
+
+  // --- leading data
+  Data getTerrain(const std::string& path) const override {
+    return lastUsable<Data>(leadingAssetContainer_, &LeadingLogicAssetCache::isUsableTerrain,
+                            &LeadingLogicAssetCache::getTerrain, path, 8012, "的地形数据尚未加载");
+  }
+  std::shared_ptr<const battle::action::dsl::ActionDsl> getActionDsl(const std::string& path) const override {
+    return lastUsable<LeadingLogicAssetCache::Program>(leadingAssetContainer_, &LeadingLogicAssetCache::isUsableActionDsl,
+                                                       &LeadingLogicAssetCache::getActionDsl, path, 8037, "的动画尚未加载");
+  }
+
+  // --- following data
+  Data getUiData(const std::string& path) const {
+    return lastUsable<Data>(followingAssetContainer_, &FollowingLogicAssetCache::isUsableUiData,
+                            &FollowingLogicAssetCache::getUiData, path, 8007, "的UI JSON尚未加载");
+  }
+  Data getTimeline(const std::string& path) const {
+    if (Data d = findTimeline(path)) return d;
+    throw error::ClientError(8016, path + "的时间轴数据尚未加载");
+  }
+  // The loaded timeline, or one read from its file now and kept nowhere.
+  Data getOrReadTimeline(const std::string& path) const {
+    if (Data d = findTimeline(path)) return d;
+    return w_.fileReader->readDataFileSync(path, ".timeline");
+  }
+  // Whether a cache holds the timeline: the first cache (current, then
+  // reserved, each first to last) with an entry decides; loading 8002,
+  // disposed 8000.
+  bool hasTimeline(const std::string& path) const {
+    for (const auto& list : {followingAssetContainer_.assetCaches(), followingAssetContainer_.reservedResetAssetCaches()}) {
+      for (const auto& cache : list) {
+        if (cache->hasTimelineEntry(path)) return cache->getTimeline(path) != nullptr;
+      }
+    }
+    return false;
+  }
+  // Loads a timeline into a group's cache, or joins a current cache's load,
+  // and runs the completion when it is loaded (at once when it is).
+  // ClientError 8038 when no current cache has it and the group has no cache.
+  void setTimeline(const Kind& kind, const std::string& path, std::function<void()> completion) {
+    for (const auto& cache : followingAssetContainer_.assetCaches()) {
+      if (cache->listenLoadTimeline(path, completion)) return;
+    }
+    const auto cache = followingAssetContainer_.getCache(kind);
+    if (!cache) {
+      throw error::ClientError(8038, lang::show(kind) + "タイムライン" + path +
+                                         "を登録しようとしましたが、そのAssetCacheは読み込まれていません");
+    }
+    cache->setTimeline(path, std::move(completion));
+  }
+  // The same, telling the game logic by TimelineLoadInput Complete(path).
+  void setTimeline(const Kind& kind, const std::string& path,
+                   FollowingLogicAssetCache::Entrance<TimelineLoadInput> entrance,
+                   lang::SourcePos pos = lang::SourcePos::here()) {
+    setTimeline(kind, path, FollowingLogicAssetCache::timelineLoaded(path, std::move(entrance), pos));
+  }
+  Data getMovie(const std::string& path) const {
+    return lastUsable<Data>(followingAssetContainer_, &FollowingLogicAssetCache::isUsableMovie,
+                            &FollowingLogicAssetCache::getMovie, path, 8025, "的影像数据尚未加载");
+  }
+  Data getGachaConfig(const std::string& path) const {
+    return lastUsable<Data>(followingAssetContainer_, &FollowingLogicAssetCache::isUsableGachaConfig,
+                            &FollowingLogicAssetCache::getGachaConfig, path, 8024, "的扭蛋设定数据尚未加载");
+  }
+  FollowingLogicAssetCache::ReplayLog getBattleReplayLog(const std::string& path) const {
+    return lastUsable<FollowingLogicAssetCache::ReplayLog>(
+        followingAssetContainer_, &FollowingLogicAssetCache::isUsableBattleReplayLog,
+        &FollowingLogicAssetCache::getBattleReplayLog, path, 8030, "的战斗回放记录数据尚未加载");
+  }
+  Data getBattleBallLog(const std::string& path) const {
+    return lastUsable<Data>(followingAssetContainer_, &FollowingLogicAssetCache::isUsableBattleBallLog,
+                            &FollowingLogicAssetCache::getBattleBallLog, path, 8030, "的弹射轨迹记录数据尚未加载");
+  }
+
+  // --- files
+  bool existsVoiceFileReader(const std::string& path) const override {
+    const lang::Int kind = w_.fileReader->readKind();
+    if (kind == 0 || kind == 1 || kind == 2) return w_.fileReader->existsAssetFile(path, ".mp3");
+    if (kind != 3) return false;
+    const std::size_t slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    const std::string name = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".mp3";
+    for (const auto& cache : leadingAssetContainer_.assetCaches()) {
+      if (cache->existsIntermediateDownloadFile(directory, name)) return true;
+    }
+    return false;
+  }
+  bool existsImageFile(const std::string& path) const { return w_.fileReader->existsImageFile(path); }
+
+  // --- settings
+  bool getSimpleAbilityDescriptionEnabled() const override {
+    if (w_.settings.isBeforeTutorialDownload && w_.settings.isBeforeTutorialDownload()) return false;
+    return w_.settings.simpleAbilityDescription && w_.settings.simpleAbilityDescription();
+  }
+  bool getIgnoreQuestPeriod() const override { return w_.settings.ignoreQuestPeriod && w_.settings.ignoreQuestPeriod(); }
+  lang::Option<common::data::general::ElementKind> getOverrideRecommendedElement() const override {
+    return w_.settings.overrideRecommendedElement ? w_.settings.overrideRecommendedElement() : lang::None;
+  }
+  lang::Option<lang::Int> getOverrideQuestLevel() const override {
+    return w_.settings.overrideQuestLevel ? w_.settings.overrideQuestLevel() : lang::None;
+  }
+  lang::Option<lang::Int> getOverrideMaxOfFeverGauge() const override {
+    return w_.settings.overrideMaxOfFeverGauge ? w_.settings.overrideMaxOfFeverGauge() : lang::None;
+  }
+
+  // --- loading
+  void initialize() { w_.fileReader->initialize(); }
+  void reset(const std::vector<Kind>& kinds) {
+    leadingAssetContainer_.reset(kinds);
+    followingAssetContainer_.reset(kinds);
+  }
+  void reserveReset(const std::vector<Kind>& kinds) {
+    leadingAssetContainer_.reserveReset(kinds);
+    followingAssetContainer_.reserveReset(kinds);
+  }
+  // Drops the decoded rows of every current leading cache first (a table
+  // still loading there raises 8002).
+  Progress changeLeadingGroups(const std::vector<Kind>& keep, const std::vector<Group>& add) {
+    for (const auto& cache : leadingAssetContainer_.assetCaches()) cache->clearCache();
+    return leadingAssetContainer_.changeGroups(keep, add);
+  }
+  Progress changeFollowingGroups(const std::vector<Kind>& keep, const std::vector<Group>& add) {
+    return followingAssetContainer_.changeGroups(keep, add);
+  }
+  Progress addLeadingGroups(const std::vector<Group>& groups) { return leadingAssetContainer_.addGroups(groups); }
+  Progress addFollowingGroups(const std::vector<Group>& groups) { return followingAssetContainer_.addGroups(groups); }
+  Progress addLeadingGroupsAt(const Kind& kind, const std::shared_ptr<Builder>& builder, const std::vector<Kind>& shareWith) {
+    return leadingAssetContainer_.getOrAddCache(kind, shareWith)->addGroup(builder->buildForLeadingLogic());
+  }
+  Progress addFollowingGroupsAt(const Kind& kind, const std::shared_ptr<Builder>& builder,
+                                const std::vector<Kind>& shareWith) {
+    return followingAssetContainer_.getOrAddCache(kind, shareWith)->addGroup(builder->buildForFollowingLogic());
+  }
+  void dispose() {
+    leadingAssetContainer_.dispose();
+    followingAssetContainer_.dispose();
+  }
+
+  Leading& leadingAssetContainer() noexcept { return leadingAssetContainer_; }
+  Following& followingAssetContainer() noexcept { return followingAssetContainer_; }
+  const std::shared_ptr<LogicFileReader>& fileReader() const noexcept { return w_.fileReader; }
+
+ private:
+  static const vavuzav::master::runtime::MasterAssetPath& entryOf(const vavuzav::master::runtime::MasterTableClass& clazz) {
+    const auto* entry = LogicAssetRows::catalogueEntry(clazz.name);
+    if (entry == nullptr) LogicAssetRows::noMasterPath(clazz.name);
+    return *entry;
+  }
+
+  // Newest first, current then reserved; the first entry found decides.
+  Table findMaster(const vavuzav::master::runtime::MasterAssetPath& path) const {
+    for (const auto& list : {leadingAssetContainer_.assetCaches(), leadingAssetContainer_.reservedResetAssetCaches()}) {
+      for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (Table t = (*it)->getMasterTable(path.value.path)) {
+          LogicAssetRows::checkClass(*t, path);
+          return t;
+        }
+      }
+    }
+    return nullptr;
+  }
+
+  Data findTimeline(const std::string& path) const {
+    return lastUsableOrNull<Data>(followingAssetContainer_, &FollowingLogicAssetCache::isUsableTimeline,
+                                  &FollowingLogicAssetCache::getTimeline, path);
+  }
+
+  template <class C, class Layer, class Cache>
+  static C lastUsableOrNull(const Layer& layer, bool (Cache::*usable)(const std::string&) const,
+                            C (Cache::*content)(const std::string&) const, const std::string& path) {
+    for (const auto& list : {layer.assetCaches(), layer.reservedResetAssetCaches()}) {
+      C taken{};
+      for (const auto& cache : list) {
+        if (!((*cache).*usable)(path)) continue;
+        if (C c = ((*cache).*content)(path)) taken = std::move(c);
+      }
+      if (taken) return taken;
+    }
+    return C{};
+  }
+  template <class C, class Layer, class Cache>
+  static C lastUsable(const Layer& layer, bool (Cache::*usable)(const std::string&) const,
+                      C (Cache::*content)(const std::string&) const, const std::string& path, lang::Int code,
+                      std::string_view text) {
+    if (C c = lastUsableOrNull<C>(layer, usable, content, path)) return c;
+    throw error::ClientError(code, path + std::string(text));
+  }
+
+  Wiring w_;
+  Leading leadingAssetContainer_;
+  Following followingAssetContainer_;
+};
+
+}  // namespace vavuzav::asset::logic
