@@ -70,7 +70,7 @@ struct Loading {
     gen::AssistYakumonoValues assist{1.0, 2.0, 3, "assist/a1", lang::Some(gen::InvokeSkillValues{"sk1", 1})};
     table<data::battle::assist::AssistYakumonoTable>(keyed({{"as1", rowNode(assist)}}));
     auto skill = [](std::string program) {
-      return rowNode(gen::ActionSkillValues{"n", "d", std::move(program), 1, 2, 3, true, "i"});
+      return rowNode(gen::ActionSkillValues{"n", "d", std::move(program), 1, 2, 3, true, "i", {}});
     };
     table<data::skill::ActionSkillTable>(keyed({{"sk1", keyed({{"1", skill("skill/e1")}, {"2", skill("skill/e2")}})}}));
     using Direct = data::battle::yakumono::DirectInstantItemKind;
