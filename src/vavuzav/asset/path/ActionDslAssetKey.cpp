@@ -1,8 +1,9 @@
 #include "vavuzav/asset/path/ActionDslAssetKey.hpp"
 
+#include <cstdint>
+
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
-#include "vavuzav/asset/master/KeyText.hpp"
 
 namespace vavuzav::asset::path {
 
@@ -23,10 +24,22 @@ std::string ActionDslAssetKey::nth(std::string_view key, std::size_t n) {
 }
 
 lang::Int ActionDslAssetKey::element(std::string_view key) {
-  std::string field = nth(key, 1);
-  auto v = master::parseIntKey(field);
-  if (!v) throw lang::TextError("action program key with an element that is not an integer: " + std::string(key));
-  return *v;
+  const std::size_t colon = key.find(':');
+  if (colon == std::string_view::npos) return 0;
+  std::string_view field = key.substr(colon + 1);
+  field = field.substr(0, field.find(':'));
+  bool negative = false;
+  std::size_t i = 0;
+  if (i < field.size() && (field[i] == '-' || field[i] == '+')) negative = field[i++] == '-';
+  if (i == field.size() || field[i] < '0' || field[i] > '9') return 0;
+  std::int64_t value = 0;
+  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+    value = value * 10 + (field[i] - '0');
+    if (value > std::int64_t{1} << 31) return 0;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) return 0;
+  return static_cast<lang::Int>(value);
 }
 
 }  // namespace vavuzav::asset::path

@@ -266,6 +266,14 @@ TEST(TerrainWalk, GimmicksQueueTheProgramsOfTheirRows) {
   }
 }
 
+std::string nested(int depth, const std::string& inner) {
+  std::string s;
+  for (int i = 0; i < depth; ++i) s += "[\"Block\",[";
+  s += inner;
+  for (int i = 0; i < depth; ++i) s += "]]";
+  return s;
+}
+
 TEST(ActionProgramWalk, CommandsQueueTheProgramsTheyName) {
   const WalkCase cases[] = {
       {"a program that names nothing", dsl::block({dsl::shake(), dsl::block({})}), {}, {}},
@@ -279,6 +287,21 @@ TEST(ActionProgramWalk, CommandsQueueTheProgramsTheyName) {
       {"a small enemy of level 15 takes the level-20 row", dsl::spawn("Zako", "z1"), {15, 1}, {"zako/l20:0"}},
       {"a small enemy of level 20 takes its own row", dsl::spawn("Zako", "z1"), {20, 1}, {"zako/l20:0"}},
       {"a funnel", dsl::spawn("Funnel", "f1"), {1, 0}, {"funnel/f1:0"}},
+      {"five sub-programs in parameter order",
+       dsl::command("[\"ConditionalsNumExecutions5\",true," + dsl::tornado("n/2") + "," + dsl::tornado("n/3") + "," +
+                    dsl::tornado("n/4") + "," + dsl::tornado("n/5") + "," + dsl::tornado("n/6") + "]"),
+       {}, {"n/2:0", "n/3:0", "n/4:0", "n/5:0", "n/6:0"}},
+      {"a hit area's two sub-programs in parameter order",
+       dsl::command(R"(["CreateHitArea","h",1,["AB"],0,0,0.5,true,true,["Circle",1],["Left"],["Top"],["Single"],)"
+                    R"(["RemainingFramesOfCurrentStateGroup"],["CalculatedUsingMaxNumOfHits",2],["None"],true,true,1,)" +
+                    dsl::tornado("h/19") + ",1,1," + dsl::tornado("h/22") + "]"),
+       {}, {"h/19:0", "h/22:0"}},
+      {"commands without sub-programs or paths",
+       dsl::block({dsl::command(R"(["MoveBall",1,["AB"],0.5,1,0.5,["Stop"],true])"),
+                   dsl::command(R"(["StopBall",1,2,["KeepGoing"],["GH",3],0.5])"), dsl::command(R"(["HideEffect","e"])"),
+                   dsl::command(R"(["CreateFlood",2])")}),
+       {}, {}},
+      {"a command two hundred blocks deep", nested(200, dsl::targetAttack("deep/200")), {}, {"deep/200:0"}},
   };
   for (const WalkCase& c : cases) {
     Loading l;

@@ -86,9 +86,29 @@ TEST(ActionProgramKeys, BuildAndSplit) {
   EXPECT_EQ(ActionDslAssetKey::element(ActionDslAssetKey::_new("p", -3)), -3);
   EXPECT_EQ(ActionDslAssetKey::nth("a:b:c", 2), "c");
   EXPECT_THROW(ActionDslAssetKey::nth("a", 1), lang::TextError);
-  EXPECT_THROW(ActionDslAssetKey::element("a:x"), lang::TextError);
   EXPECT_EQ(vavuzav::asset::path::IntermediateDownloadFileListPath::ofCharacerBattleVoice("alk"),
             "character/alk/voice/battle");
+}
+
+// Keys come from data: every text splits, into the path before the first
+// colon and the number the second field begins with (0 when it has none).
+TEST(ActionProgramKeys, AnyTextSplitsIntoAPathAndAnElement) {
+  const struct {
+    const char* key;
+    const char* path;
+    lang::Int element;
+  } cases[] = {
+      {"battle/a", "battle/a", 0},        {"battle/a:3", "battle/a", 3},   {"battle/a:", "battle/a", 0},
+      {"battle/a:x3", "battle/a", 0},     {"battle/a:3x", "battle/a", 3},  {"battle/a:4:7", "battle/a", 4},
+      {"battle/a:4:x:y", "battle/a", 4},  {"battle/a::5", "battle/a", 0},  {"battle/a:-2", "battle/a", -2},
+      {"battle/a:+2", "battle/a", 2},     {"battle/a:-", "battle/a", 0},   {":1", "", 1},
+      {"battle/a:2147483647", "battle/a", 2147483647}, {"battle/a:-2147483648", "battle/a", -2147483647 - 1},
+      {"battle/a:2147483648", "battle/a", 0}, {"battle/a:99999999999999999999", "battle/a", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ActionDslAssetKey::path(c.key), c.path) << c.key;
+    EXPECT_EQ(ActionDslAssetKey::element(c.key), c.element) << c.key;
+  }
 }
 
 TEST(VoiceVolumes, ChosenByTheFirstMatchingCategory) {
