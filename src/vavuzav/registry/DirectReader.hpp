@@ -8,7 +8,9 @@
 //
 // In is a class with kind(), boolean(), integer(), number(), text(),
 // bytes(), skip(), elements(f(In&)) and members(f(std::string_view, In&)),
-// read as ValueIn is. Include it only in the codec sources.
+// read as ValueIn is, and elementsSized(sized(n), f(In&)), which tells the
+// number of elements before the first (a sequence makes room for them up
+// front). Include it only in the codec sources.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -38,8 +40,10 @@ inline bool sameName(std::string_view a, std::string_view b) noexcept {
 template <class In>
 class DirectReader : Walk {
  public:
-  using Walk::Walk;
   using TD = TypeDescriptor;
+  // Without `sized`, sequences grow as their elements come (for an input
+  // whose count could fail where the general reader would fail later).
+  DirectReader(const Registry& r, const SerializerSettings& s, bool sized = true) : Walk(r, s), sized_(sized) {}
 
   void value(const TD& d, void* v, In& in, const PathFrame* p, std::size_t depth) {
     if (in.kind() == NodeKind::Null)
@@ -359,7 +363,7 @@ class DirectReader : Walk {
     checkDepth(depth + 1, p);
     const TD* ed = nullptr;
     std::size_t i = 0;
-    in.elements([&](In& e) {
+    auto each = [&](In& e) {
       PathFrame fp{p, PathFrame::Kind::Index, {}, i};
       if (ops->emplaceBack) {
         void* elem = ops->emplaceBack(v);
@@ -384,7 +388,11 @@ class DirectReader : Walk {
             &ctx);
       }
       ++i;
-    });
+    };
+    if (sized_ && ops->reserve)
+      in.elementsSized([&](std::size_t n) { ops->reserve(v, n); }, each);
+    else
+      in.elements(each);
   }
 
   void primitive(const TD::Primitive& k, const TD& d, void* v, In& in, const PathFrame* p) {
@@ -425,6 +433,8 @@ class DirectReader : Walk {
         return;
     }
   }
+
+  bool sized_;
 };
 
 }  // namespace vavuzav::registry

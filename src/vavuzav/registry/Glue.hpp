@@ -9,6 +9,7 @@
 // enumeration payload's its parameters. A value type's underlying value is
 // its public member `value`, or else the one element of its tie(); a type
 // may also specialise ValueAccess with a `ref` returning a reference to it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -255,7 +256,8 @@ constexpr SequenceOps sequenceOps() {
           },
           [](void* v) { static_cast<T*>(v)->clear(); },
           [](void* v, std::size_t n) {
-            if constexpr (requires(T& t) { t.reserve(n); }) static_cast<T*>(v)->reserve(n);
+            if constexpr (requires(T& t) { t.reserve(n); })
+              static_cast<T*>(v)->reserve(std::min(n, kMostReservedBytes / sizeof(E)));
           },
           [](void* v, VisitMut f, void* ctx) {
             auto& c = *static_cast<T*>(v);

@@ -171,9 +171,19 @@ std::string TypedSerializer::writeJson(const TypeDescriptor& d, const void* valu
 void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string_view text) const {
   if (!jsonScratch_) jsonScratch_ = std::make_shared<json_read::Scratch>();
   checkJsonSize(text, settings_);
-  json_read::readDocumentAs<json_read::JsonValue>(
-      *static_cast<json_read::Scratch*>(jsonScratch_.get()), text, settings_.maxDepth,
-      [&](json_read::JsonValue& in) { DirectReader<json_read::JsonValue>(*registry_, settings_).value(d, value, in, nullptr, 0); });
+  auto& scratch = *static_cast<json_read::Scratch*>(jsonScratch_.get());
+  const auto readAll = [&](bool sized) {
+    json_read::readDocumentAs<json_read::JsonValue>(scratch, text, settings_.maxDepth, [&](json_read::JsonValue& in) {
+      DirectReader<json_read::JsonValue>(*registry_, settings_, sized).value(d, value, in, nullptr, 0);
+    });
+  };
+  try {
+    readAll(true);
+  } catch (const json_read::Uncounted&) {
+    // Every kind overwrites the whole value it reads, so nothing of the
+    // first attempt remains.
+    readAll(false);
+  }
 }
 
 void TypedSerializer::readJsonReference(const TypeDescriptor& d, void* value, std::string_view text) const {

@@ -329,6 +329,11 @@ class PackValue {
     }
     end_ = p;
   }
+  template <class S, class F>
+  void elementsSized(S&& sized, F&& each) {
+    sized(payload().second);  // the check has held it against the data's size
+    elements(each);
+  }
   template <class F>
   void members(F&& each) {
     const auto [off, n] = payload();

@@ -34,11 +34,15 @@ struct EnumOps {
   void (*clear)(void* v);                            // the type's default value
 };
 
+// The most a sequence reserves up front: a count read from the input is a
+// hint, and a document that fails early must not have cost more.
+inline constexpr std::size_t kMostReservedBytes = std::size_t{256} << 20;
+
 struct SequenceOps {
   std::size_t (*size)(const void* v);
   void (*each)(const void* v, VisitConst f, void* ctx);
   void (*clear)(void* v);
-  void (*reserve)(void* v, std::size_t n);
+  void (*reserve)(void* v, std::size_t n);          // room for n elements, at most kMostReservedBytes
   void (*append)(void* v, VisitMut f, void* ctx);  // f fills the new element
   void* (*emplaceBack)(void* v);                   // a new blank element; nullptr for a bit vector
 };

@@ -108,6 +108,11 @@ const std::vector<std::string> kDocuments = {
     R"(["Repeat",2,["Repeat",3,["Load",1,"n"]]])", R"([15,2,[3,1,"n"]])", R"(["Print",["a",1]])", R"([16])",
     R"({"f":3,"k":[0,{"c":[0,[0]],"i":-1}],"p":1})", R"({"f":3,"k":["Instant",{"c":["BackButton",1],"i":0}],"p":0})",
     R"({"f":3,"k":[2,{"kind":[1],"logicStatus":null}],"p":1})", R"({"f":"3","k":[5],"p":null})",
+    // Sequences counted before they are read, broken after an element that
+    // fails: the element's failure comes first, as the general reader finds it.
+    R"({"code":1,"items":[{"x":"no"},{"x":1})", R"({"items":[{"x":1},{"x":[2}],"code":1})",
+    R"({"linked":["a",1,2)", R"({"bits":[true,3,{"a"}]})", R"(["Program",5,true,false,["Block",[["Num","x"],["Nop"])",
+    R"({"linked":[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]})", R"({"items":[],"linked":[],"bits":[]})",
     // Scalars and broken text.
     "5", "null", "true", R"("text")", "1e400", "-0", "18446744073709551616", "[1,2", R"({"a":})", "[1] 2", "",
     R"({"a":tru})", R"(["\x"])", "\xff", R"({"id":1}   )", "[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]",
