@@ -1,20 +1,10 @@
 #include "vavuzav/common/data/ability/AbilityPowerValue.hpp"
 
-#include <cmath>
-
 #include "lang/NumberText.hpp"
+#include "vavuzav/common/math/Rounding.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::ability {
-namespace {
-
-// Round half up: f + ((x - f) >= 0.5) with f the floor of x.
-double roundHalfUp(double x) {
-  const double f = std::floor(x);
-  return f + ((x - f) >= 0.5 ? 1.0 : 0.0);
-}
-
-}  // namespace
 
 double AbilityPowerValue::resolve(const AbilityPowerPair& pair) const {
   const double a = pair.power1;
@@ -33,7 +23,7 @@ double AbilityPowerValue::resolve(const AbilityPowerPair& pair) const {
 }
 
 lang::Int AbilityPowerValue::resolveAsInt(const AbilityPowerPair& pair) const {
-  return lang::toInt(roundHalfUp(resolve(pair)));
+  return lang::toInt(common::math::roundHalfUp(resolve(pair)));
 }
 
 }  // namespace vavuzav::common::data::ability

@@ -34,6 +34,8 @@ struct BattleConstants {
   static constexpr lang::Int HUD_USERNAME_FIELD_FONT_COLOR = 0xFFFFFF;
   // Autoplay plays with a flipper 10 pixels narrower than its image.
   static constexpr lang::Int AUTOPLAY_FLIPPER_WIDTH = FLIPPER_IMAGE_WIDTH - 10;
+  // A condition's HUD icon blinks over its last 3 seconds (in frames).
+  static constexpr lang::Int HUD_CONDITION_ICON_BLINKING_TIME = 180;
 
   using Rect = common::geom::Rectangle;
   static constexpr Rect HUD_LAYER0_FACE_BACKGROUND_SCALE9GRID{20, 12, 8, 8};

@@ -1,7 +1,8 @@
 #pragma once
 // One continuous (lasting) rule resolved at a power value: its
 // precondition, the condition under which it is active and its effect.
-// Built from the master record it resolves them in that order.
+// Built from the master record it resolves them in that order, so the first
+// failing part decides the error.
 #include <string>
 
 #include "vavuzav/common/data/ability/AbilityPowerValue.hpp"
@@ -32,13 +33,6 @@ class DuringAbilitySource {
   DuringAbilityTriggerKind trigger;
   CommonAbilityContent content;
 
- private:
-  static DuringAbilityTriggerKind resolveDuringTrigger(const DuringAbilityTriggerMasterValue& value,
-                                                       const AbilityPowerValue& power,
-                                                       const master::runtime::ILogicAssetContainer& assets);
-  static CommonAbilityContent resolveDuringContent(const CommonAbilityContentMasterValue& value,
-                                                   const AbilityPowerValue& power,
-                                                   const master::runtime::ILogicAssetContainer& assets);
 };
 
 }  // namespace vavuzav::common::data::ability::during
