@@ -5,6 +5,7 @@
 // values are read from cells as master rows hold them.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "lang/Show.hpp"
@@ -122,17 +123,41 @@ TEST(CommonAbilityContentMasterValueTools, EnemyConditionFamiliesShareTheirFragm
   }
 }
 
+bool readsNoStrength(std::size_t i) { return (i >= 24 && i <= 42) || i == 44 || i == 47 || i == 48; }
+// Name i with the record it carries: a target, the groups of CharacterSlayer
+// and the strength (1, 2) where it reads them.
+M withRecord(std::size_t i) {
+  const std::string name(M::kConstructors[i]);
+  if (i == 42) return cell(name);
+  if (readsNoStrength(i)) return cell(name + "((Myself))");
+  if (i == 23 || (i >= 49 && i <= 52)) return cell(name + "(((1,2)))");
+  if (i == 20) return cell(name + "((Myself,[],(1,2)))");
+  return cell(name + "((Myself,(1,2)))");
+}
+
+// Every content alternative but the three that only one-shot rules make.
+TEST(CommonAbilityContentMasterValueTools, NamesReachEveryContentButTheOneShotOnes) {
+  auto assets = vztest::groupAssets();
+  std::set<std::size_t> battle, character;
+  for (std::size_t i = 0; i < M::kCount; ++i) {
+    const CA c = Tools::resolve(withRecord(i), kPower, *assets);
+    if (const auto* b = c.getIf<CA::Battle>()) battle.insert(b->content.index());
+    if (const auto* ch = c.getIf<CA::Character>()) character.insert(ch->content.index());
+  }
+  EXPECT_EQ(battle, (std::set<std::size_t>{0, 1, 2, 3, 6}));  // not FeverTime, PowerFlipComboCountDown
+  std::set<std::size_t> all;
+  for (std::size_t k = 0; k < CC::kCount; ++k) all.insert(k);
+  all.erase(14);  // PoisonStrength
+  EXPECT_EQ(character, all);
+}
+
 TEST(CommonAbilityContentMasterValueTools, OnlyNamesWithAStrengthReadThePower) {
   auto assets = vztest::groupAssets();
   const AbilityPowerValue broken(1, 0);
   for (std::size_t i = 0; i < M::kCount; ++i) {
-    const bool noStrength = (i >= 24 && i <= 42) || i == 44 || i == 47 || i == 48;
+    const bool noStrength = readsNoStrength(i);
     const std::string name(M::kConstructors[i]);
-    M value = i == 42                                        ? cell(name)
-              : noStrength                                   ? cell(name + "((Myself))")
-              : name.starts_with("PowerFlip") || i == 52     ? cell(name + "(((1,2)))")
-              : i == 20                                      ? cell(name + "((Myself,[],(1,2)))")
-                                                             : cell(name + "((Myself,(1,2)))");
+    const M value = withRecord(i);
     auto e = vztest::raised<ClientError>([&] { Tools::resolve(value, broken, *assets); });
     if (noStrength) {
       EXPECT_FALSE(e) << name;
