@@ -53,7 +53,7 @@ class AABB {
   BroadPhase* parentBroadPhase = nullptr;
   AABB* prev = nullptr;
   AABB* next = nullptr;
-  // Scratch slot: the selective sweep keeps the box's active slot here.
+  // Scratch slot: the selective sweep keeps its number for the box here.
   std::int32_t tmp = 0;
   dynamictree::DynamicTreeNode node;
   selectivesweep::AABBEdge edgeX1;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lang/TextError.hpp"
@@ -52,6 +54,37 @@ TEST_F(SweepTest, FewerOverlapsOnXSweepAlongX) {
   for (Shape* sh : {&a, &b, &c, &d, &e}) bp.addAABB(sh->aabb);
   bp.detectNewPairs();
   EXPECT_EQ(cm.pairs, (std::vector<ShapePair>{{&b, &a}, {&c, &a}, {&c, &b}}));
+}
+
+TEST_F(SweepTest, OverlapCountsFollowBoxesThatMoveBetweenDetections) {
+  // A, B, C open in that order on x and the other way on y; D and E, far
+  // off on one axis in the band of the three on the other, make that other
+  // axis the busier one. Moving them between detections (no box added or
+  // removed) must move the sweep to the other axis and back.
+  Shape& a = boxed(0, 10, 20, 30);
+  Shape& b = boxed(1, 11, 19, 29);
+  Shape& c = boxed(2, 12, 18, 28);
+  Shape& d = boxed(100, 110, 20, 30);
+  Shape& e = boxed(200, 210, 20, 30);
+  const std::vector<ShapePair> alongX{{&b, &a}, {&c, &a}, {&c, &b}};
+  const std::vector<ShapePair> alongY{{&b, &c}, {&a, &c}, {&a, &b}};
+  auto farOnX = [&] {
+    d.aabb.set(100, 110, 20, 30);
+    e.aabb.set(200, 210, 20, 30);
+  };
+  auto farOnY = [&] {
+    d.aabb.set(0, 10, 100, 110);
+    e.aabb.set(0, 10, 200, 210);
+  };
+  const std::vector<std::pair<std::function<void()>, std::vector<ShapePair>>> rounds{
+      {farOnX, alongX}, {farOnY, alongY}, {farOnX, alongX}, {farOnY, alongY}};
+  for (std::size_t i = 0; i < rounds.size(); ++i) {
+    rounds[i].first();
+    cm.clear();
+    bp.detectNewPairs();
+    EXPECT_EQ(cm.pairs, rounds[i].second) << "round " << i;
+    checkIndexes();
+  }
 }
 
 TEST_F(SweepTest, ClosingBoxSlotIsTakenByTheLastActive) {
@@ -155,10 +188,10 @@ TEST_F(SweepTest, CapacitiesGrowAtTheStatedCounts) {
       EXPECT_EQ(bp.axisY.size(), 2048u);
     }
     if (i == 1023) {
-      EXPECT_EQ(bp.activeAABBs.size(), 1024u);
+      EXPECT_EQ(bp.activeCapacity(), 1024u);
     }
   }
-  EXPECT_EQ(bp.activeAABBs.size(), 2048u);
+  EXPECT_EQ(bp.activeCapacity(), 2048u);
   checkIndexes();
   bp.detectNewPairs();
   ASSERT_EQ(cm.pairs.size(), 1024u);

@@ -1,10 +1,10 @@
 #include "gacha_physics/collision/broadphase/selectivesweep/BroadPhaseSelectiveSweep.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "gacha_physics/collision/broadphase/AABB.hpp"
 #include "lang/TextError.hpp"
-#include "physics/common/SweepAxes.hpp"
 
 namespace gacha_physics::collision::broadphase::selectivesweep {
 
@@ -14,6 +14,43 @@ inline std::size_t slot(std::int32_t i) noexcept { return static_cast<std::size_
 
 // a > b, with NaN above everything else.
 inline bool after(double a, double b) noexcept { return a > b || (std::isnan(a) && !std::isnan(b)); }
+
+struct OverlapTotals {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+};
+
+// One pass over the two sorted edge arrays: every edge learns its slot, every
+// box is marked not open, and each axis counts the pairs of boxes whose
+// widened intervals overlap there (at a start edge the intervals open so far
+// are added to the axis's total, then one more is open; an end edge closes
+// one).
+OverlapTotals indexEdgesAndCountOverlaps(const std::vector<AABBEdge*>& axisX, const std::vector<AABBEdge*>& axisY,
+                                         std::int32_t numEdges) noexcept {
+  OverlapTotals totals;
+  std::int64_t openX = 0;
+  std::int64_t openY = 0;
+  for (std::int32_t i = 0; i < numEdges; ++i) {
+    AABBEdge* ex = axisX[slot(i)];
+    AABBEdge* ey = axisY[slot(i)];
+    ex->index = i;
+    ey->index = i;
+    if (ex->end) {
+      --openX;
+    } else {
+      totals.x += openX;
+      ++openX;
+      ex->aabb->tmp = -1;
+    }
+    if (ey->end) {
+      --openY;
+    } else {
+      totals.y += openY;
+      ++openY;
+    }
+  }
+  return totals;
+}
 
 }  // namespace
 
@@ -82,8 +119,7 @@ void BroadPhaseSelectiveSweep::detectNewPairs() {
   sort(axisY);
   // -1 marks a box that is not open; an end edge met before its own start
   // edge (bounds gone NaN after the box was added) then closes nothing.
-  const physics::common::OverlapTotals totals =
-      physics::common::indexEdgesAndCountOverlaps(axisX, axisY, numEdges, [](AABBEdge& e) { e.aabb->tmp = -1; });
+  const OverlapTotals totals = indexEdgesAndCountOverlaps(axisX, axisY, numEdges);
   // Ties sweep along y.
   sweep(totals.x < totals.y ? axisX : axisY);
 }

@@ -1,12 +1,12 @@
 #include "physics/collision/broadphase/selectivesweep/BroadPhaseSelectiveSweep.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "lang/TextError.hpp"
 #include "physics/collision/broadphase/AABB.hpp"
 #include "physics/collision/shape/Shape.hpp"
-#include "physics/common/SweepAxes.hpp"
 #include "physics/dynamics/Body.hpp"
 
 namespace physics::collision::broadphase::selectivesweep {
@@ -25,10 +25,10 @@ inline std::size_t slot(std::int32_t i) noexcept { return static_cast<std::size_
 
 // Whether the box's shape sits on a dynamic body: doesCollide refuses every
 // pair in which neither does (and every shape without a body).
-inline char isDynamic(const AABB& box) noexcept {
+inline bool isDynamic(const AABB& box) noexcept {
   const shape::Shape* s = box.parent;
   const dynamics::Body* b = s == nullptr ? nullptr : s->parent;
-  return b != nullptr && b->type == dynamics::BodyType::Dynamic ? 1 : 0;
+  return b != nullptr && b->type == dynamics::BodyType::Dynamic;
 }
 
 }  // namespace
@@ -37,12 +37,13 @@ BroadPhaseSelectiveSweep::BroadPhaseSelectiveSweep(IContactManager& cm)
     : BroadPhase(cm),
       axisX(kInitialCapacity, nullptr),
       axisY(kInitialCapacity, nullptr),
-      activeAABBs(kInitialCapacity, nullptr),
-      keysX_(kInitialCapacity, 0),
-      keysY_(kInitialCapacity, 0),
-      activeDynamic_(kInitialCapacity, 0),
+      active_(kInitialCapacity),
       dynamicSlots_(kInitialCapacity, 0) {
   type = BroadPhaseType::SelectiveSweep;
+  for (Axis* a : {&x_, &y_}) {
+    a->keys.assign(kInitialCapacity, 0);
+    a->codes.assign(kInitialCapacity, 0);
+  }
 }
 
 void BroadPhaseSelectiveSweep::addAABB(AABB& box) {
@@ -51,72 +52,131 @@ void BroadPhaseSelectiveSweep::addAABB(AABB& box) {
     throw lang::TextError("Internal Error");
   }
   const auto count = slot(numAABBs);
-  if (activeAABBs.size() == count) {
-    activeAABBs.resize(2 * count, nullptr);
-    activeDynamic_.resize(2 * count, 0);
+  if (active_.size() == count) {
+    active_.resize(2 * count);
     dynamicSlots_.resize(2 * count, 0);
   }
   if (axisX.size() == slot(numEdges)) {
     axisX.resize(4 * count, nullptr);
     axisY.resize(4 * count, nullptr);
-    keysX_.resize(4 * count, 0);
-    keysY_.resize(4 * count, 0);
+    for (Axis* a : {&x_, &y_}) {
+      a->keys.resize(4 * count, 0);
+      a->codes.resize(4 * count, 0);
+    }
   }
   BroadPhase::addAABB(box);
-  auto put = [this](AABBEdge& ex, AABBEdge& ey) {
-    axisX[slot(numEdges)] = &ex;
-    axisY[slot(numEdges)] = &ey;
-    keysX_[slot(numEdges)] = sortKey(ex.val);
-    keysY_[slot(numEdges)] = sortKey(ey.val);
+  box.tmp = static_cast<std::int32_t>(boxes_.size());
+  boxes_.push_back(&box);
+  openSlots_.push_back(-1);
+  auto put = [this, &box](AABBEdge& ex, AABBEdge& ey) {
+    const std::size_t i = slot(numEdges);
+    axisX[i] = &ex;
+    axisY[i] = &ey;
+    x_.keys[i] = sortKey(ex.val);
+    y_.keys[i] = sortKey(ey.val);
+    x_.codes[i] = y_.codes[i] = 2 * box.tmp + (ex.end ? 1 : 0);
     ex.index = numEdges;
     ey.index = numEdges;
+    x_.firstChanged = std::min(x_.firstChanged, numEdges);
+    y_.firstChanged = std::min(y_.firstChanged, numEdges);
     ++numEdges;
   };
   put(box.edgeX1, box.edgeY1);
   put(box.edgeX2, box.edgeY2);
+  overlapsStale_ = true;
 }
 
 void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
   BroadPhase::removeAABB(box);
-  auto take = [this](std::vector<AABBEdge*>& axis, std::vector<double>& keys, AABBEdge& e) {
+  auto take = [this](std::vector<AABBEdge*>& axis, Axis& a, AABBEdge& e) {
     AABBEdge* moved = axis[slot(numEdges)];
     axis[slot(e.index)] = moved;
-    keys[slot(e.index)] = keys[slot(numEdges)];
+    a.keys[slot(e.index)] = a.keys[slot(numEdges)];
+    a.codes[slot(e.index)] = a.codes[slot(numEdges)];
     moved->index = e.index;
     axis[slot(numEdges)] = nullptr;
+    a.firstChanged = std::min(a.firstChanged, e.index);
   };
   --numEdges;
-  take(axisX, keysX_, box.edgeX1);
-  take(axisY, keysY_, box.edgeY1);
+  take(axisX, x_, box.edgeX1);
+  take(axisY, y_, box.edgeY1);
   --numEdges;
-  take(axisX, keysX_, box.edgeX2);
-  take(axisY, keysY_, box.edgeY2);
+  take(axisX, x_, box.edgeX2);
+  take(axisY, y_, box.edgeY2);
+  // The last box takes the leaving one's number, in its edges' codes too.
+  const std::int32_t number = box.tmp;
+  AABB* last = boxes_.back();
+  boxes_[slot(number)] = last;
+  openSlots_[slot(number)] = openSlots_.back();
+  boxes_.pop_back();
+  openSlots_.pop_back();
+  if (last != &box) {
+    last->tmp = number;
+    for (AABBEdge* e : {&last->edgeX1, &last->edgeX2}) x_.codes[slot(e->index)] = 2 * number + (e->end ? 1 : 0);
+    for (AABBEdge* e : {&last->edgeY1, &last->edgeY2}) y_.codes[slot(e->index)] = 2 * number + (e->end ? 1 : 0);
+  }
+  overlapsStale_ = true;
 }
 
 void BroadPhaseSelectiveSweep::moveAABB(AABB& box) {
-  keysX_[slot(box.edgeX1.index)] = sortKey(box.edgeX1.val);
-  keysX_[slot(box.edgeX2.index)] = sortKey(box.edgeX2.val);
-  keysY_[slot(box.edgeY1.index)] = sortKey(box.edgeY1.val);
-  keysY_[slot(box.edgeY2.index)] = sortKey(box.edgeY2.val);
+  auto store = [](Axis& a, const AABBEdge& begin, const AABBEdge& end) noexcept {
+    a.keys[slot(begin.index)] = sortKey(begin.val);
+    a.keys[slot(end.index)] = sortKey(end.val);
+    a.firstChanged = std::min({a.firstChanged, begin.index, end.index});
+  };
+  store(x_, box.edgeX1, box.edgeX2);
+  store(y_, box.edgeY1, box.edgeY2);
 }
 
 void BroadPhaseSelectiveSweep::sort(std::vector<AABBEdge*>& axis) noexcept {
-  double* const keys = (&axis == &axisY ? keysY_ : keysX_).data();
+  Axis& a = axisOf(axis);
+  double* const keys = a.keys.data();
+  std::int32_t* const codes = a.codes.data();
   // Boxes move little between steps: most edges stay where they are, and
-  // such an edge costs one comparison of neighbouring keys.
-  for (std::int32_t i = 1; i < numEdges; ++i) {
+  // such an edge costs one comparison of neighbouring keys. The slots below
+  // the first changed one are in order already.
+  std::int64_t overlaps = a.overlaps;
+  for (std::int32_t i = std::max(a.firstChanged, 1); i < numEdges; ++i) {
     const double v = keys[i];
     if (!(keys[i - 1] > v)) continue;
     AABBEdge* e = axis[slot(i)];
+    const std::int32_t code = codes[i];
     std::int32_t j = i;
     do {
-      axis[slot(j)] = axis[slot(j - 1)];
+      // Passing an end edge puts one more interval open at a begin edge;
+      // an end edge passing a begin edge takes one away.
+      overlaps += (codes[j - 1] & 1) - (code & 1);
+      AABBEdge* shifted = axis[slot(j - 1)];
+      axis[slot(j)] = shifted;
+      shifted->index = j;
       keys[j] = keys[j - 1];
+      codes[j] = codes[j - 1];
       --j;
     } while (j > 0 && keys[j - 1] > v);
     axis[slot(j)] = e;
+    e->index = j;
     keys[j] = v;
+    codes[j] = code;
   }
+  a.overlaps = overlaps;
+  a.firstChanged = numEdges;
+}
+
+void BroadPhaseSelectiveSweep::countOverlaps() noexcept {
+  for (Axis* a : {&x_, &y_}) {
+    std::int64_t total = 0;
+    std::int64_t open = 0;
+    for (std::int32_t i = 0; i < numEdges; ++i) {
+      if (a->codes[slot(i)] & 1) {
+        --open;
+      } else {
+        total += open;
+        ++open;
+      }
+    }
+    a->overlaps = total;
+  }
+  overlapsStale_ = false;
 }
 
 void BroadPhaseSelectiveSweep::detectNewPairs() {
@@ -124,26 +184,29 @@ void BroadPhaseSelectiveSweep::detectNewPairs() {
   if (numAABBs < 2) return;
   sort(axisX);
   sort(axisY);
-  // A box is not active until the sweep opens it.
-  const common::OverlapTotals totals =
-      common::indexEdgesAndCountOverlaps(axisX, axisY, numEdges, [](AABBEdge& e) { e.aabb->tmp = -1; });
-  sweep(totals.x < totals.y ? axisX : axisY);
+  if (overlapsStale_) countOverlaps();
+  sweep(x_.overlaps < y_.overlaps ? axisX : axisY);
 }
 
 void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
+  const std::int32_t* const codes = axisOf(axis).codes.data();
+  const std::int32_t numEdgesNow = numEdges;
+  std::int32_t* const openSlots = openSlots_.data();
+  AABB* const* const boxes = boxes_.data();
+  ActiveSlot* const active = active_.data();
   std::int32_t count = 0;
   // The slots of the active dynamic boxes, ascending: a box that is not
   // dynamic is tested against these alone, in the order of the full scan.
-  std::size_t numDynamic = 0;
+  std::int32_t numDynamic = 0;
   std::int32_t* const dynamicSlots = dynamicSlots_.data();
   auto dropDynamicSlot = [&](std::int32_t s) noexcept {
-    std::size_t k = 0;
+    std::int32_t k = 0;
     while (dynamicSlots[k] != s) ++k;
     for (; k + 1 < numDynamic; ++k) dynamicSlots[k] = dynamicSlots[k + 1];
     --numDynamic;
   };
   auto insertDynamicSlot = [&](std::int32_t s) noexcept {
-    std::size_t k = numDynamic;
+    std::int32_t k = numDynamic;
     while (k > 0 && dynamicSlots[k - 1] > s) {
       dynamicSlots[k] = dynamicSlots[k - 1];
       --k;
@@ -160,40 +223,40 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
       appendPair(p);
     }
   };
-  for (std::int32_t i = 0; i < numEdges; ++i) {
-    const AABBEdge* e = axis[slot(i)];
-    AABB* b = e->aabb;
-    if (e->end) {
+  for (std::int32_t i = 0; i < numEdgesNow; ++i) {
+    const std::int32_t code = codes[i];
+    const std::int32_t number = code >> 1;
+    if (code & 1) {
       // An end edge ahead of its own begin edge (possible only for bounds so
       // large that the margins vanish, or for NaN bounds) closes nothing.
-      if (b->tmp < 0) continue;
+      const std::int32_t freed = openSlots[number];
+      if (freed < 0) continue;
       --count;
-      const std::int32_t freed = b->tmp;
-      AABB* last = activeAABBs[slot(count)];
-      if (activeDynamic_[slot(freed)]) dropDynamicSlot(freed);
-      if (freed != count && activeDynamic_[slot(count)]) {
+      if (active[freed].dynamic) dropDynamicSlot(freed);
+      if (freed != count && active[count].dynamic) {
         dropDynamicSlot(count);
         insertDynamicSlot(freed);
       }
-      activeAABBs[slot(freed)] = last;
-      activeDynamic_[slot(freed)] = activeDynamic_[slot(count)];
-      last->tmp = freed;
-      activeAABBs[slot(count)] = nullptr;
-      b->tmp = -1;
+      active[freed] = active[count];
+      openSlots[active[freed].number] = freed;
+      openSlots[number] = -1;
       continue;
     }
-    const char dynamic = isDynamic(*b);
+    AABB* b = boxes[number];
+    const bool dynamic = isDynamic(*b);
     if (dynamic) {
-      for (std::int32_t j = 0; j < count; ++j) test(b, activeAABBs[slot(j)]);
+      for (std::int32_t j = 0; j < count; ++j) test(b, active[j].box);
     } else {
-      for (std::size_t k = 0; k < numDynamic; ++k) test(b, activeAABBs[slot(dynamicSlots[k])]);
+      for (std::int32_t k = 0; k < numDynamic; ++k) test(b, active[dynamicSlots[k]].box);
     }
-    activeAABBs[slot(count)] = b;
-    activeDynamic_[slot(count)] = dynamic;
+    active[count] = {b, number, dynamic};
     if (dynamic) dynamicSlots[numDynamic++] = count;
-    b->tmp = count;
+    openSlots[number] = count;
     ++count;
   }
+  // Boxes whose end edge came first stay open: they start the next sweep
+  // closed like every other.
+  for (std::int32_t j = 0; j < count; ++j) openSlots[active[j].number] = -1;
 }
 
 }  // namespace physics::collision::broadphase::selectivesweep

@@ -4,6 +4,14 @@
 // linear, since boxes move little between steps), swept along the axis on
 // which fewer widened intervals overlap. It finds the same pairs as brute
 // force, in sweep order.
+//
+// Each axis keeps, beside its edges, their sort keys and a compact code
+// (the box's number here times two, plus one for an end edge), so that the
+// sort and the sweep read small arrays rather than the edges. Every edge
+// knows its slot at all times (the sort renumbers what it moves), and each
+// axis's count of overlapping intervals is kept up to date by the sort as
+// it moves edges past each other; it is counted afresh only after a box
+// came or went.
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +30,8 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   // such edges cannot be ordered.
   void addAABB(AABB& box) override;
   void removeAABB(AABB& box) override;
-  // Keeps the box's four sort keys current.
+  // Keeps the box's four sort keys current and notes the lowest of their
+  // slots: the sort starts there.
   void moveAABB(AABB& box) override;
   void detectNewPairs() override;
 
@@ -33,20 +42,48 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   std::vector<AABBEdge*> axisX;
   std::vector<AABBEdge*> axisY;
   std::int32_t numEdges = 0;
-  std::vector<AABB*> activeAABBs;
+  // Slots for active boxes: the sweep's working capacity.
+  std::size_t activeCapacity() const noexcept { return active_.size(); }
 
  private:
-  void sweep(const std::vector<AABBEdge*>& axis);
+  // One axis's arrays beside its edges.
+  struct Axis {
+    // The sort key of every edge beside its slot, written when a box
+    // moves, so that the sort reads no edge.
+    std::vector<double> keys;
+    // The edge's box number times two, plus one for an end edge.
+    std::vector<std::int32_t> codes;
+    // Pairs of boxes whose widened intervals overlap on this axis.
+    std::int64_t overlaps = 0;
+    // Slots below this one hold the keys they held after the last sort
+    // (no box there moved).
+    std::int32_t firstChanged = 0;
+  };
 
-  // The sort key of every edge beside its slot on each axis, written when a
-  // box moves, so that the sort reads no edge.
-  std::vector<double> keysX_;
-  std::vector<double> keysY_;
-  // Beside each active box: whether its shape's body is dynamic. Two boxes
-  // of which neither is never make a pair, so a box that is not dynamic is
-  // tested only against the active dynamic ones, whose slots the sweep
-  // keeps in ascending order in dynamicSlots_.
-  std::vector<char> activeDynamic_;
+  Axis& axisOf(const std::vector<AABBEdge*>& axis) noexcept { return &axis == &axisY ? y_ : x_; }
+  void sweep(const std::vector<AABBEdge*>& axis);
+  // Counts both axes' overlaps from their order as it stands.
+  void countOverlaps() noexcept;
+
+  Axis x_;
+  Axis y_;
+  // Whether a box came or went since the overlaps were last counted.
+  bool overlapsStale_ = true;
+  // The held boxes by number (the number is kept in the box's `tmp`), and
+  // each one's active slot during a sweep (-1 when not open).
+  std::vector<AABB*> boxes_;
+  std::vector<std::int32_t> openSlots_;
+  // An active slot of the sweep: its box, the box's number and whether its
+  // shape's body is dynamic. Two boxes of which neither is never make a
+  // pair, so a box that is not dynamic is tested only against the active
+  // dynamic ones, whose slots the sweep keeps in ascending order in
+  // dynamicSlots_.
+  struct ActiveSlot {
+    AABB* box = nullptr;
+    std::int32_t number = 0;
+    bool dynamic = false;
+  };
+  std::vector<ActiveSlot> active_;
   std::vector<std::int32_t> dynamicSlots_;
 };
 
