@@ -1,5 +1,7 @@
 #include "physics/dynamics/Body.hpp"
 
+#include <bit>
+
 #include "lang/TextError.hpp"
 #include "physics/common/BodyCopy.hpp"
 #include "physics/common/IntrusiveList.hpp"
@@ -10,6 +12,9 @@ namespace physics::dynamics {
 
 namespace {
 using MathFixed = ::vavuzav::common::math::MathFixed;
+using collision::shape::ShapeType;
+
+inline std::uint64_t bitsOf(double v) noexcept { return std::bit_cast<std::uint64_t>(v); }
 }  // namespace
 
 Body::Body(double x0, double y0, Shape* shape, BodyType t) : BodyState(x0, y0, t) {
@@ -27,6 +32,7 @@ void Body::addShape(Shape& s) {
   if (world != nullptr) world->addShape(s);
   updateShapePose(s);
   updateMass();
+  updateRestKinds();
 }
 
 void Body::removeShape(Shape& s) {
@@ -35,6 +41,32 @@ void Body::removeShape(Shape& s) {
   common::unlinkFrom<&Shape::prevInBody, &Shape::nextInBody>(_shapeList, lastShape, s);
   s.parent = nullptr;
   updateMass();
+  updateRestKinds();
+}
+
+void Body::updateRestKinds() noexcept {
+  forgetRest();
+  restKinds_ = true;
+  for (const Shape* s = _shapeList; s != nullptr; s = s->nextInBody) {
+    const ShapeType t = s->type;
+    if (t != ShapeType::Circle && t != ShapeType::Line && t != ShapeType::Rect && t != ShapeType::Donut) {
+      restKinds_ = false;
+    }
+  }
+}
+
+Body::RestKey Body::restKey() const noexcept {
+  return {bitsOf(x),
+          bitsOf(y),
+          bitsOf(angle),
+          bitsOf(linearVelocityX),
+          bitsOf(linearVelocityY),
+          bitsOf(angularVelocity),
+          type};
+}
+
+bool Body::restsInPose(const RestKey& key) const noexcept {
+  return key.x == bitsOf(x) && key.y == bitsOf(y) && key.angle == bitsOf(angle);
 }
 
 // Shape is the only implementation of IShape.
@@ -82,15 +114,26 @@ void Body::updateShapePose(Shape& s) {
 }
 
 void Body::syncShapes() {
+  if (restPlaced_ && restsInPose(rest_)) {
+    for (Shape* s = _shapeList; s != nullptr; s = s->nextInBody) s->useCCD = false;
+    return;
+  }
   const util::TrigMemo::CosSin t = trig_.of(angle);
   r00 = t.cos;
   r10 = t.sin;
   r01 = -r10;
   r11 = r00;
   for (Shape* s = _shapeList; s != nullptr; s = s->nextInBody) updateShapePose(*s);
+  restPlaced_ = restSwept_ && restsInPose(rest_);
 }
 
 void Body::syncShapesCCD() {
+  const RestKey key = restKey();
+  if (restPlaced_ && key == rest_) {
+    for (Shape* s = _shapeList; s != nullptr; s = s->nextInBody) s->useCCD = true;
+    previousAngularVelocity = angularVelocity;
+    return;
+  }
   const util::TrigMemo::CosSin t = trig_.of(angle);
   r00 = t.cos;
   r10 = t.sin;
@@ -125,6 +168,9 @@ void Body::syncShapesCCD() {
                nr11);
   }
   previousAngularVelocity = angularVelocity;
+  rest_ = key;
+  restSwept_ = restKinds_ && bitsOf(nextX) == key.x && bitsOf(nextY) == key.y && bitsOf(a) == key.angle;
+  restPlaced_ = false;
 }
 
 void Body::integrate(double ratio) {

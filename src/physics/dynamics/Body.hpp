@@ -12,6 +12,15 @@
 //
 // The body links its shapes (an intrusive list in order of addition) and
 // owns none of them, except the copies that `clone` and `cloneShapes` make.
+//
+// A body at rest (its pose plus its velocity is its pose, bit for bit) of
+// shapes whose plain and swept placements then agree (circles, lines,
+// rectangles, rings) keeps its shapes' placement: once both kinds of sync
+// have run at rest, the same pose (and, for the swept sync, the same
+// velocities) writes nothing new, and the syncs only set `useCCD`. Adding
+// or removing a shape, or a shape's setters, make the next syncs run in
+// full; a shape's local pose or geometry written directly while its body
+// rests in a world needs `forgetRest` for the same.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -49,6 +58,11 @@ class Body : public IBody,
   void updateRotationMatrix();
   void syncShapes() override;
   void syncShapesCCD();
+  // The next syncs place every shape in full.
+  void forgetRest() noexcept {
+    restSwept_ = false;
+    restPlaced_ = false;
+  }
   void integrate(double ratio);
 
   // A new body with the same state and copies of the shapes, in no world.
@@ -69,9 +83,34 @@ class Body : public IBody,
   // Places one shape at the present pose with r00..r11 as they stand.
   void updateShapePose(Shape& s);
 
+  // What a swept sync reads of the body, as bits.
+  struct RestKey {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::uint64_t angle = 0;
+    std::uint64_t vx = 0;
+    std::uint64_t vy = 0;
+    std::uint64_t w = 0;
+    BodyType type = BodyType::Static;
+    bool operator==(const RestKey&) const = default;
+  };
+  RestKey restKey() const noexcept;
+  bool restsInPose(const RestKey& key) const noexcept;
+  // Whether every shape is of a kind whose plain placement equals its
+  // swept one at rest.
+  void updateRestKinds() noexcept;
+
   std::vector<std::unique_ptr<Shape>> ownedCopies_;
   // The rotations of the last angles synced.
   util::TrigMemo trig_;
+  // The last full swept sync: its key, and whether it was at rest (then
+  // the plain placement at its pose is the swept one).
+  RestKey rest_;
+  bool restSwept_ = false;
+  // Whether a full plain sync at rest_'s pose followed that swept sync: the
+  // shapes then hold what either sync would write there.
+  bool restPlaced_ = false;
+  bool restKinds_ = true;
 };
 
 }  // namespace physics::dynamics

@@ -56,4 +56,8 @@ std::unique_ptr<Shape> Shape::clone() const { throw lang::TextError("Internal Er
 
 dynamics::IBody* Shape::get_parentBody() const { return parent; }
 
+void Shape::geometryChanged() noexcept {
+  if (parent != nullptr) parent->forgetRest();
+}
+
 }  // namespace physics::collision::shape

@@ -117,6 +117,9 @@ class Shape : public IShape {
   lib::ShapeContainer* container = nullptr;
 
  protected:
+  // A setter of the shape's geometry tells its body, whose next syncs then
+  // place the shape in full even at rest.
+  void geometryChanged() noexcept;
   virtual GJKVertex& getSupportingVertexImpl(double dx, double dy, GJKVertex& out) const;
   virtual GJKVertex& getSupportingVertexForCCDImpl(double dx, double dy, GJKVertex& out) const;
 

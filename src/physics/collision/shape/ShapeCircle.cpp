@@ -17,6 +17,7 @@ void ShapeCircle::setRadius(double r, double density) {
   radius = r;
   mass = ((r * r) * std::numbers::pi) * density;
   inertia = ((mass * r) * r) / 2;
+  geometryChanged();
 }
 
 void ShapeCircle::sync(double, double, double, double, double, double) { roundbox::setPlain(*this, radius); }

@@ -17,6 +17,7 @@ double ShapeDonut::set_radius(double value) {
   if (value <= 0) throw lang::TextError("半径は正の値でなければなりません");
   radius = value;
   updateMass(1);
+  geometryChanged();
   return radius;
 }
 
@@ -24,6 +25,7 @@ double ShapeDonut::set_lineWidth(double value) {
   if (value <= 0) throw lang::TextError("線の太さは正の値でなければなりません");
   lineWidth = value;
   updateMass(1);
+  geometryChanged();
   return lineWidth;
 }
 

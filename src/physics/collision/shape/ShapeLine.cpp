@@ -14,6 +14,7 @@ void ShapeLine::setLine(double ax, double ay, double bx, double by, std::int32_t
   if (ax == bx && ay == by) throw lang::TextError("始点と終点が一致した線分は作成できません");
   physics::common::storeSegment(*this, ax, ay, bx, by);
   oneSide = side;
+  geometryChanged();
 }
 
 void ShapeLine::sync(double bodyX, double bodyY, double r00, double r01, double r10, double r11) {

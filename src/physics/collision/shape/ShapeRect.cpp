@@ -20,6 +20,7 @@ void ShapeRect::setSize(double w, double h, double density) {
   inertia = (mass * (w * w + h * h)) / 12;
   halfWidth = w * 0.5;
   halfHeight = h * 0.5;
+  geometryChanged();
 }
 
 void ShapeRect::setBasis(double b00, double b01, double b10, double b11) noexcept {
