@@ -3,7 +3,8 @@
 // in this engine and in Box2D 2.4, as it stands and with 10 and 100 balls:
 // 10,000 steps nine times over for 1 and 10 balls; 1,000 steps three times
 // over for 100 (Box2D's bullets among each other cost it tens of seconds
-// for 10,000). Building a field is not timed. After the runs the binary
+// for 10,000), the repetitions of all of them interleaved in random order.
+// Building a field is not timed. After the runs the binary
 // prints, per field, the ratio of the two engines' median times and each
 // engine's time per ball and step.
 //
@@ -193,8 +194,17 @@ int main(int argc, char** argv) {
   vavuzav::runStaticInit();
   jp::tenu::util::Note::setTags({}, {vavuzav::NoteTag::FlipperAjust});
   registerCases();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The two engines' repetitions run interleaved in random order, so that a
+  // change of the machine's load during the run weighs on both medians alike
+  // rather than on whichever engine ran then. A flag given on the command
+  // line comes later and wins.
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave.data());
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios();
