@@ -5,13 +5,14 @@
 // The direct readers are measured against the general reader over a value
 // stream too; the run ends with each decode's time over its anchor's.
 //
-// A fair anchor: the typed reader walks simdjson's on-demand front end,
-// which is compiled for the build's target (plain x86-64: the portable
-// "fallback" kernel), while the DOM parser picks the processor's best kernel
-// at run time (AVX2 or AVX-512). The DOM anchors are therefore measured
-// twice, on the run-time kernel and on the kernel the on-demand reader has
-// (`simdjson::builtin_implementation()`, set as the active one while the
-// parser is made); the ratios against the second compare the same kernel.
+// The anchors: both parsers find the document's structure with the
+// processor's best kernel, picked at run time (AVX2 or AVX-512); only the
+// on-demand walk over it (values, numbers, strings) is compiled for the
+// build's target (plain x86-64: the portable "fallback" kernel). The DOM
+// anchors are measured twice: on the run-time kernel (the fair one), and
+// wholly on the build target's kernel (`simdjson::builtin_implementation()`,
+// set as the active one while the parser is made), which is slower in both
+// passes and so flatters the typed readers.
 #include <benchmark/benchmark.h>
 
 #include <simdjson.h>

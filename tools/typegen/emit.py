@@ -474,6 +474,21 @@ class Emitter:
             d = d.base
         raise AssertionError(name)
 
+    def holds_only_fields(self, t):
+        """A record struct written whole by the generator: nothing in it but
+        the fields its tie() holds (no hand-written part, no shared_ptr)."""
+        if isinstance(t, TInline):
+            k = key(t)
+            return k not in self.m.record_by_key or self.holds_only_fields(TNamed(self.m.record_by_key[k]))
+        if not isinstance(t, TNamed):
+            return False
+        d = t.decl
+        while d is not None:
+            if d.header is not None or d.shared:
+                return False
+            d = d.base
+        return True
+
     def headers_for_type(self, t, out):
         for n in self.m.mentioned(t, set()):
             out.add(n.header)
@@ -501,7 +516,8 @@ class Emitter:
                 fields, access = "kFields%d" % i, "kAccess%d" % i
             else:
                 fields, access = "std::span<const FieldInfo>{}", "nullptr"
-            decl += "constexpr RecordOps kOps%d = glue::recordOps<%s>(%s);\n" % (i, T, access)
+            decl += "constexpr RecordOps kOps%d = glue::recordOps<%s%s>(%s);\n" % (
+                i, T, ", true" if self.holds_only_fields(e.t) else "", access)
             ops = "&kOps%d" % i
             if k == "AnonymousRecord":
                 payload = "TypeDescriptor::AnonymousRecord{%s}" % fields

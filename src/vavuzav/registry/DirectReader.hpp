@@ -278,6 +278,11 @@ class DirectReader : Walk {
     const NodeKind nk = e.kind();
     const bool number = nk == NodeKind::Int || nk == NodeKind::Float;
     if (s_.enumByIndex ? (number || !s_.validate) : (nk == NodeKind::Text || !s_.validate)) {
+      if (nk == NodeKind::Int) {
+        // The common case, without the double: an index in range.
+        const std::int64_t i = e.integer();
+        if (i >= 0 && static_cast<std::uint64_t>(i) < k.constructors.size()) return static_cast<std::size_t>(i);
+      }
       if (number) {
         const double i = e.number();
         if (integral32(i) && i >= 0 && i < static_cast<double>(k.constructors.size())) return static_cast<std::size_t>(i);

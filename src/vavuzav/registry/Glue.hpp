@@ -100,10 +100,16 @@ struct RecordOf<std::shared_ptr<S>> {
   using type = S;
 };
 
-template <class T>
+// OnlyFields: the struct holds nothing but the fields (a generated record).
+// Reading sets every field, read or absent, so the record it reads into need
+// not be made blank first.
+template <class T, bool OnlyFields = false>
 constexpr RecordOps recordOps(const FieldAccess* fields) {
   using S = typename RecordOf<T>::type;
-  if constexpr (std::is_same_v<S, T>) {
+  if constexpr (std::is_same_v<S, T> && OnlyFields) {
+    return {[](const void* v) -> const void* { return v; }, [](void* v) -> void* { return v; },
+            [](void* v) { *static_cast<T*>(v) = T{}; }, fields};
+  } else if constexpr (std::is_same_v<S, T>) {
     return {[](const void* v) -> const void* { return v; },
             [](void* v) -> void* {
               *static_cast<T*>(v) = T{};

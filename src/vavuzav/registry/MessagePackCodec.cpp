@@ -87,15 +87,15 @@ class NoTree {
   }
   void beginArray(std::size_t) {
     put();
-    objects_.push_back(false);
+    open(false);
   }
-  void endArray() { objects_.pop_back(); }
+  void endArray() { --open_; }
   void beginObject(std::size_t) {
     put();
-    objects_.push_back(true);
+    open(true);
   }
   void key(std::string_view name) { key_ = name.size(); }
-  void endObject() { objects_.pop_back(); }
+  void endObject() { --open_; }
 
  private:
   void charge(std::size_t bytes) {
@@ -103,13 +103,36 @@ class NoTree {
     left_ -= bytes;
   }
   void put() {
-    const bool member = !objects_.empty() && objects_.back();
+    const bool member = open_ > 0 && inObject();
     charge(member ? sizeof(ValueTree::Member) + key_ : sizeof(ValueTree));
     if (member) key_ = 0;
   }
+  // The open containers, a bit each (set: an object), the first
+  // kInlineLevels without an allocation.
+  static constexpr std::size_t kInlineLevels = 256;
+  void open(bool object) {
+    const std::size_t level = open_++;
+    std::uint64_t* word;
+    if (level < kInlineLevels) {
+      word = &inline_[level / 64];
+    } else {
+      const std::size_t w = (level - kInlineLevels) / 64;
+      if (w >= deeper_.size()) deeper_.resize(w + 1);
+      word = &deeper_[w];
+    }
+    const std::uint64_t bit = std::uint64_t{1} << (level % 64);
+    *word = object ? *word | bit : *word & ~bit;
+  }
+  bool inObject() const {
+    const std::size_t level = open_ - 1;
+    const std::uint64_t word = level < kInlineLevels ? inline_[level / 64] : deeper_[(level - kInlineLevels) / 64];
+    return (word >> (level % 64)) & 1;
+  }
   std::size_t left_;
   std::size_t key_ = 0;
-  std::vector<bool> objects_;
+  std::size_t open_ = 0;
+  std::uint64_t inline_[kInlineLevels / 64] = {};
+  std::vector<std::uint64_t> deeper_;
 };
 
 // Builds the tree (Out TreeBuilder) or only checks the document (NoTree),

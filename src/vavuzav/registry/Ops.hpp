@@ -20,7 +20,7 @@ using FieldAccess = void* (*)(void* record);
 
 struct RecordOps {
   const void* (*view)(const void* v);  // the record, or nullptr for a null reference
-  void* (*fresh)(void* v);             // a blank record in place (a new one for a reference)
+  void* (*fresh)(void* v);             // the record to read every field into (a new one for a reference)
   void (*setNull)(void* v);            // a null reference, or the blank record
   const FieldAccess* fields;           // one per descriptor field, in the descriptor's order
 };
