@@ -62,6 +62,9 @@ struct Target {
   // Reads JSON (direct or reference) and MessagePack (direct or reference), writing the value back as JSON.
   std::function<std::string(const TypedSerializer&, const TypeDescriptor&, std::string_view, bool)> json;
   std::function<std::string(const TypedSerializer&, const TypeDescriptor&, const lang::Bytes&, bool)> pack;
+  // Reads every document in turn into one value, each outcome as `outcome` gives it.
+  std::function<std::vector<std::string>(const TypedSerializer&, const TypeDescriptor&, const std::vector<std::string>&)>
+      jsonInOne;
 };
 
 template <class T>
@@ -82,6 +85,16 @@ Target target(std::string key, bool sample) {
             else
               s.readMessagePackReference(d, &v, bytes);
             return s.toJsonText(d, v);
+          },
+          [](const TypedSerializer& s, const TypeDescriptor& d, const std::vector<std::string>& docs) {
+            std::vector<std::string> out;
+            T v{};
+            for (const auto& doc : docs)
+              out.push_back(outcome([&] {
+                s.readJson(d, &v, doc);
+                return s.toJsonText(d, v);
+              }));
+            return out;
           }};
 }
 
@@ -113,6 +126,8 @@ const std::vector<std::string> kDocuments = {
     R"({"code":1,"items":[{"x":"no"},{"x":1})", R"({"items":[{"x":1},{"x":[2}],"code":1})",
     R"({"linked":["a",1,2)", R"({"bits":[true,3,{"a"}]})", R"(["Program",5,true,false,["Block",[["Num","x"],["Nop"])",
     R"({"linked":[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]})", R"({"items":[],"linked":[],"bits":[]})",
+    // Values of the wrong kind (read as blank without validation) after ones of the right kind.
+    R"({"title":"t","code":2,"items":[{"x":1}],"note":"n"})", R"({"title":[1],"code":{"x":1},"items":5})",
     // Scalars and broken text.
     "5", "null", "true", R"("text")", "1e400", "-0", "18446744073709551616", "[1,2", R"({"a":})", "[1] 2", "",
     R"({"a":tru})", R"(["\x"])", "\xff", R"({"id":1}   )", "[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]",
@@ -135,6 +150,22 @@ TEST(DirectReading, JsonAgreesWithTheGeneralReader) {
       for (const auto& doc : kDocuments) {
         SCOPED_TRACE(t.key + " mode " + std::to_string(mode) + ": " + doc);
         EXPECT_EQ(outcome([&] { return t.json(s, d, doc, true); }), outcome([&] { return t.json(s, d, doc, false); }));
+      }
+    }
+}
+
+// Records are read in place, not made blank first: what an earlier read
+// left in the value (whole, or half of it where that read failed) must not
+// show through any later one.
+TEST(DirectReading, ReadingIntoAUsedValueGivesWhatABlankOneGets) {
+  for (const auto& t : targets())
+    for (int mode = 0; mode < kModes; ++mode) {
+      const TypedSerializer s(settingsFor(mode, t.sample));
+      const auto& d = *s.registry().lookup(t.key);
+      const auto inOne = t.jsonInOne(s, d, kDocuments);
+      for (std::size_t i = 0; i < kDocuments.size(); ++i) {
+        SCOPED_TRACE(t.key + " mode " + std::to_string(mode) + ": " + kDocuments[i]);
+        EXPECT_EQ(inOne[i], outcome([&] { return t.json(s, d, kDocuments[i], true); }));
       }
     }
 }
