@@ -6,6 +6,8 @@
 #include "jp/tenu/util/Note.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
+#include "vavuzav/asset/file/FileReader.hpp"
+#include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
 #include "vavuzav/context/HookForDispatcher.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/HookForSection.hpp"
@@ -13,7 +15,6 @@
 #include "vavuzav/context/remote/empty/EmptyRemote.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
-#include "vavuzav/context/standin/FileReader.hpp"
 #include "vavuzav/context/standin/OperationDummyHook.hpp"
 #include "vavuzav/context/standin/StandInSections.hpp"
 
@@ -83,14 +84,14 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   // gateway it sends to.
   backButton_ = tool.bookChild(std::make_shared<backButton::BackButtonEventProcessor>(platform_.keys));
   downloadedCache_ = book(tool, std::make_shared<standin::DownloadedCache>());
-  tool.diffuse<standin::FileReader>(std::make_shared<standin::FileReader>());
+  if (!platform_.files) platform_.files = std::make_shared<platform::file::MemoryFileSystem>();
+  prepareFileReader(tool);
   restore_ = book(tool, std::make_shared<standin::Restore>());
   view_ = book(tool, std::make_shared<standin::StandInView>(
                          c.view.is<kind::ViewKind::EmptyView>() ? "EmptyView" : "ProductionView"));
   sound_ = book(tool, std::make_shared<standin::ProductionSoundSection>());
   loading_ = book(tool, std::make_shared<standin::ProductionLoading>());
   activity_ = book(tool, std::make_shared<standin::Activity>());
-  if (!platform_.files) platform_.files = std::make_shared<platform::file::MemoryFileSystem>();
   localStore_ = book(tool, std::make_shared<localStore::LocalStore>(platform_.files));
   clock_ = book(tool, std::make_shared<standin::Clock>());
   achievement_ = book(tool, std::make_shared<standin::Achievement>());
@@ -152,6 +153,19 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   bookings_.push_back("AdvancedReproduce");
   channelSDK_ = book(tool, std::make_shared<standin::ChannelSDKMain>());
   versionLogic_ = book(tool, std::make_shared<standin::TovixVersionLogic>());
+}
+
+void Top::prepareFileReader(GearPreparationTool& tool) {
+  asset::file::FileReader::Wiring w;
+  w.devConfig = devConfig_;
+  w.fileSystem = platform_.files;
+  w.hook = hook_;
+  // The screen-size section is a stand-in without a screen: the full scale.
+  w.imageScale = context::screen::ImageScale::Medium;
+  if (platform_.http) w.remote = std::make_shared<asset::file::HttpIntermediateDownloadTransport>(*platform_.http);
+  // Its bundle lists are read when the logic asset container initialises.
+  fileReader_ = std::make_shared<asset::file::FileReader>(std::move(w));
+  tool.diffuse<asset::file::FileReader>(fileReader_);
 }
 
 void Top::prepareEventDispatcher(GearPreparationTool& tool) {

@@ -8,6 +8,10 @@
 // replay log configured, books the replay. From then on the frame hub runs
 // the frame loop on every frame of the display root.
 //
+// The one file reader is made from the configuration, the platform's file
+// system and HTTP client, the hook and the screen's image scale, and
+// registered for every section under its class; it is no node of the tree.
+//
 // The top object catches nothing: what is raised while it prepares, runs
 // or steps reaches the runtime's uncaught-error event.
 #include <functional>
@@ -36,6 +40,10 @@
 #include "vavuzav/context/standin/StandInSection.hpp"
 #include "vavuzav/context/standin/StandInView.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
+
+namespace vavuzav::asset::file {
+class FileReader;
+}
 
 namespace vavuzav::context {
 
@@ -93,6 +101,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   bool measuringFps() const noexcept { return fpsCounter_; }
   backButton::BackButtonEventProcessor& backButton() { return *backButton_; }
   localStore::LocalStore& localStore() { return *localStore_; }
+  asset::file::FileReader& fileReader() const { return *fileReader_; }
   std::string toString() const override { return "[Top]"; }
 
  private:
@@ -101,6 +110,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void preparation(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareChildren(jp::tenu::kabo::core::GearPreparationTool& tool);
   void applyReplayOverrides();
+  void prepareFileReader(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareEventDispatcher(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareTransmission(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareRelation();
@@ -141,6 +151,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<Hook> hook_;
   std::shared_ptr<backButton::BackButtonEventProcessor> backButton_;
   std::shared_ptr<standin::StandInSection> downloadedCache_;
+  std::shared_ptr<asset::file::FileReader> fileReader_;
   std::shared_ptr<standin::StandInSection> restore_;
   std::shared_ptr<standin::StandInView> view_;
   std::shared_ptr<standin::ProductionSoundSection> sound_;

@@ -4,7 +4,8 @@
 // the queue on which asynchronous completions are posted, when the process
 // stores the run's record/replay log (a file) where it goes, the file
 // storage of the stored records (none: an in-memory one, a fresh device on
-// every start) and the display root's key events.
+// every start), the display root's key events and the HTTP client the
+// file reader of read kind 3 fetches through.
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "platform/display/DisplayContainer.hpp"
 #include "platform/display/KeyboardEvents.hpp"
 #include "platform/file/FileSystem.hpp"
+#include "platform/http/HttpTransport.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogSink.hpp"
 
 namespace vavuzav::context {
@@ -27,6 +29,9 @@ struct TopPlatform {
   std::shared_ptr<platform::file::FileSystem> files;
   // The display root's key events; none: no key reaches the client.
   std::shared_ptr<platform::display::KeyboardEvents> keys;
+  // Polled by the runtime every frame and outliving the top object, like
+  // `events`; none: read kind 3 has no server to read from.
+  platform::http::HttpTransport* http = nullptr;
 };
 
 }  // namespace vavuzav::context

@@ -9,6 +9,9 @@
 #include "jp/tenu/util/Delay.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
+#include "platform/file/MemoryFileSystem.hpp"
+#include "platform/http/ScriptedTransport.hpp"
+#include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 
@@ -23,13 +26,16 @@ struct TopFixture {
   platform::EventQueue events;
   double now = 0;
   std::shared_ptr<config::core::DevConfig> config = std::make_shared<config::core::DevConfig>();
+  std::shared_ptr<platform::file::FileSystem> files;
+  platform::http::HttpTransport* http = nullptr;
   std::shared_ptr<Top> top;
 
   ~TopFixture() {
     if (top) top->dispose();
   }
   Top& boot() {
-    top = std::make_shared<Top>(TopPlatform{root, [this] { return now; }, &events}, config, nullptr);
+    top = std::make_shared<Top>(TopPlatform{root, [this] { return now; }, &events, nullptr, files, nullptr, http},
+                                config, nullptr);
     top->initialize();
     return *top;
   }
@@ -84,6 +90,30 @@ TEST(TopTest, FramesStepTheLogicThroughTheFrameHub) {
   top.dispose();
   f.top.reset();
   EXPECT_EQ(f.root->listenerCount(), 0u);
+}
+
+// The one file reader is registered for every section, made over the
+// configured read kind and the platform's file system and HTTP client.
+TEST(TopTest, EverySectionFindsTheOneFileReaderOverThePlatform) {
+  platform::http::ScriptedTransport http;  // outlives the top object
+  TopFixture f;
+  f.config->assetReadKind = 3;
+  f.config->apiServer = kind::ApiServerKind::Custom{"http", "dev.example"};
+  f.files = std::make_shared<platform::file::MemoryFileSystem>();
+  f.http = &http;
+  auto& top = f.boot();
+  const auto gear = [](jp::tenu::kabo::core::GearHolder& s) -> jp::tenu::kabo::core::Gear& {
+    return s.gearOutside().getImplement();
+  };
+  EXPECT_EQ(gear(top.logic()).absorb<asset::file::FileReader>().get(), &top.fileReader());
+  EXPECT_EQ(gear(top.localStore()).absorb<asset::file::FileReader>().get(), &top.fileReader());
+  EXPECT_EQ(top.fileReader().readKind(), 3);
+  EXPECT_EQ(&top.fileReader().fileSystem(), f.files.get());
+  top.fileReader().readDataFile("scene/home", ".ui", [](auto) {});
+  http.poll();
+  ASSERT_EQ(http.requests().size(), 1u);
+  EXPECT_TRUE(http.requests()[0].url.starts_with("http://dev.example/") &&
+              http.requests()[0].url.ends_with("/intermediate/scene/home.ui.json")) << http.requests()[0].url;
 }
 
 TEST(TopTest, RepliesQueuedForADisposedTreeAreDropped) {
