@@ -41,9 +41,21 @@ Top::Top(TopPlatform platform, std::shared_ptr<config::core::DevConfig> devConfi
 
 Top::~Top() = default;
 
-void Top::initialize() { gearOutside().initializeTop(); }
+void Top::initialize() {
+  try {
+    gearOutside().initializeTop();
+  } catch (...) {
+    // The sections hold one another until they are disposed: a failed start
+    // disposes the tree, so that nothing of it keeps running on the display
+    // root or stays alive once the top object is dropped.
+    dispose();
+    throw;
+  }
+}
 
-void Top::dispose() { gearOutside().disposeTop(); }
+void Top::dispose() {
+  if (!gearOutside().isDisposed()) gearOutside().disposeTop();
+}
 
 template <class S>
 std::shared_ptr<S> Top::book(GearPreparationTool& tool, std::shared_ptr<S> section) {

@@ -13,7 +13,8 @@
 // registered for every section under its class; it is no node of the tree.
 //
 // The top object catches nothing: what is raised while it prepares, runs
-// or steps reaches the runtime's uncaught-error event.
+// or steps reaches the runtime's uncaught-error event (a failed start
+// disposes the tree on its way out).
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,8 +59,10 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   ~Top() override;
 
   // Prepares, initialises and runs the whole tree (Gear::initializeTop).
+  // When that fails the tree is disposed before the error goes on.
   void initialize();
-  // Disposes the whole tree below the top object.
+  // Disposes the whole tree below the top object; once disposed (after a
+  // failed start, say) it does nothing.
   void dispose();
   // The frame loop (the frame transmission calls it).
   void frame() { loop_.frame(); }

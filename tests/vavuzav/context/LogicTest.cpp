@@ -3,9 +3,6 @@
 #include "vavuzav/context/Logic.hpp"
 
 #include <gtest/gtest.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <memory>
 #include <string>
@@ -93,20 +90,32 @@ TEST(LogicStartTest, ASceneSnapshotEntersItsSceneAfterTheGlobalLoading) {
   EXPECT_EQ(b.status().batteryLevel, 0.5);
 }
 
-TEST(LogicStartTest, ASceneSnapshotWithoutServerDataFailsWhenItsLoadingCompletes) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The failed start is fatal for the client: the top object's tree is left
-  // in a cycle its disposal does not break, which only a client that goes on
-  // running after such a failure would feel.
-  __lsan::ScopedDisabler fatalStart;
-#endif
+// The loadings report their end within the start, so the start itself
+// fails. The failed top object is disposed on the way out: the frame hub
+// no longer listens, a second disposal (the restart's) does nothing, and
+// once dropped nothing of its tree stays alive (the sanitizer build's leak
+// check sees the rest).
+TEST(LogicStartTest, ASceneSnapshotWithoutServerDataFailsTheStartAndLeavesNothingBehind) {
+  auto root = std::make_shared<platform::display::HeadlessDisplayContainer>();
+  platform::EventQueue events;
+  auto top = std::make_shared<Top>(TopPlatform{root, [] { return 0.0; }, &events},
+                                   std::make_shared<config::core::DevConfig>(),
+                                   sceneSnapshot(SceneKind::Home{lang::None}, false));
+  lang::Int code = 0;
   try {
-    Booted b(sceneSnapshot(SceneKind::Home{lang::None}, false));
-    b.frame(3);
-    FAIL() << "no error";
+    top->initialize();
   } catch (const error::ClientError& e) {
-    EXPECT_EQ(e.code(), 2001);
+    code = e.code();
   }
+  EXPECT_EQ(code, 2001);
+  EXPECT_TRUE(top->gearOutside().isDisposed());
+  EXPECT_EQ(root->listenerCount(), 0u);
+  const std::weak_ptr<jp::tenu::kabo::core::GearHolder> logic = top->logic().shared_from_this();
+  const std::weak_ptr<Top> weakTop = top;
+  top->dispose();
+  top.reset();
+  EXPECT_TRUE(weakTop.expired());
+  EXPECT_TRUE(logic.expired());
 }
 
 TEST(LogicStartTest, TheErrorsOfASoftRestartOpenOneDialogThatEmptiesTheList) {
