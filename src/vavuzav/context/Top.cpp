@@ -174,7 +174,13 @@ void Top::prepareFileReader(GearPreparationTool& tool) {
   w.hook = hook_;
   // The screen-size section is a stand-in without a screen: the full scale.
   w.imageScale = context::screen::ImageScale::Medium;
-  if (platform_.http) w.remote = std::make_shared<asset::file::HttpIntermediateDownloadTransport>(*platform_.http);
+  if (platform_.http) {
+    intermediateFetch_ = std::make_shared<asset::file::HttpIntermediateDownloadTransport>(*platform_.http);
+    w.remote = intermediateFetch_;
+    // A disposed tree has no downloads running: they would keep the
+    // readers that asked alive.
+    gear.disposeTask([this] { intermediateFetch_->close(); });
+  }
   // Its bundle lists are read when the logic asset container initialises.
   fileReader_ = std::make_shared<asset::file::FileReader>(std::move(w));
   tool.diffuse<asset::file::FileReader>(fileReader_);

@@ -44,7 +44,8 @@
 
 namespace vavuzav::asset::file {
 class FileReader;
-}
+class HttpIntermediateDownloadTransport;
+}  // namespace vavuzav::asset::file
 
 namespace vavuzav::context {
 
@@ -155,6 +156,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<backButton::BackButtonEventProcessor> backButton_;
   std::shared_ptr<standin::StandInSection> downloadedCache_;
   std::shared_ptr<asset::file::FileReader> fileReader_;
+  std::shared_ptr<asset::file::HttpIntermediateDownloadTransport> intermediateFetch_;
   std::shared_ptr<standin::StandInSection> restore_;
   std::shared_ptr<standin::StandInView> view_;
   std::shared_ptr<standin::ProductionSoundSection> sound_;

@@ -93,7 +93,8 @@ TEST(TopTest, FramesStepTheLogicThroughTheFrameHub) {
 }
 
 // The one file reader is registered for every section, made over the
-// configured read kind and the platform's file system and HTTP client.
+// configured read kind and the platform's file system and HTTP client;
+// its downloads end with the tree.
 TEST(TopTest, EverySectionFindsTheOneFileReaderOverThePlatform) {
   platform::http::ScriptedTransport http;  // outlives the top object
   TopFixture f;
@@ -114,6 +115,9 @@ TEST(TopTest, EverySectionFindsTheOneFileReaderOverThePlatform) {
   ASSERT_EQ(http.requests().size(), 1u);
   EXPECT_TRUE(http.requests()[0].url.starts_with("http://dev.example/") &&
               http.requests()[0].url.ends_with("/intermediate/scene/home.ui.json")) << http.requests()[0].url;
+  // A disposed tree leaves no download running.
+  top.dispose();
+  EXPECT_EQ(http.abortedCount(), 1u);
 }
 
 TEST(TopTest, RepliesQueuedForADisposedTreeAreDropped) {

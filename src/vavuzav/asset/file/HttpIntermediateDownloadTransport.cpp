@@ -39,8 +39,10 @@ struct HttpIntermediateDownloadTransport::Transfer {
   }
 };
 
-HttpIntermediateDownloadTransport::~HttpIntermediateDownloadTransport() {
-  for (const auto& weak : running_) {
+HttpIntermediateDownloadTransport::~HttpIntermediateDownloadTransport() { close(); }
+
+void HttpIntermediateDownloadTransport::close() {
+  for (const auto& weak : std::exchange(running_, {})) {
     if (const auto t = weak.lock(); t && t->end()) t->loader->close();
   }
 }

@@ -6,9 +6,11 @@
 // security errors carry the transport's id (code "F" + id) and text. No
 // time-out is set. Handlers run from the transport's poll().
 //
-// A running transfer keeps itself alive through its loader's listeners
-// until it ends; the fetch aborts the transfers still running when it is
-// destroyed, which must happen before the transport is.
+// A running transfer keeps itself, and whatever its handlers hold (the
+// loaders that asked, and through them this fetch), alive through its
+// loader's listeners until it ends. close() ends them all at once: their
+// transfers are aborted and no handler of theirs is called. Destruction
+// closes too; the transport must outlive the fetch.
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,8 @@ class HttpIntermediateDownloadTransport final : public IntermediateDownloadTrans
 
   void get(const std::string& url, std::function<void(std::vector<std::uint8_t>)> success,
            std::function<void(const IntermediateDownloadFailure&)> failure) override;
+  // Aborts every running transfer; their handlers are dropped uncalled.
+  void close();
 
   struct Transfer;
 

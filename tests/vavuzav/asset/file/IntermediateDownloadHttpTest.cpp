@@ -85,18 +85,27 @@ TEST(HttpIntermediateDownloadTransport, EachOutcomeCallsOneHandlerWithItsCode) {
   }
 }
 
-// A fetch destroyed while its transfer runs aborts it, calls nothing and
-// keeps nothing alive.
-TEST(HttpIntermediateDownloadTransport, DestroyedWhileRunningItAbortsAndKeepsNothing) {
-  auto called = std::make_shared<int>(0);
+// Closed or destroyed while transfers run, the fetch aborts them, calls
+// nothing and keeps nothing alive, even handlers that hold the fetch itself
+// (as the loaders that try one directory after another do).
+TEST(HttpIntermediateDownloadTransport, ClosedWhileRunningItAbortsAndKeepsNothing) {
   platform::http::ScriptedTransport http;
-  {
-    HttpIntermediateDownloadTransport remote(http);
-    remote.get("http://dev.example/x.json", [called](auto) { ++*called; }, [called](const auto&) { ++*called; });
-    http.poll();
-    EXPECT_EQ(http.activeCount(), 1u);
-  }
+  auto called = std::make_shared<int>(0);
+  auto remote = std::make_shared<HttpIntermediateDownloadTransport>(http);
+  remote->get("http://dev.example/a.json", [called, remote](auto) { ++*called; },
+              [called, remote](const auto&) { ++*called; });
+  http.poll();
+  EXPECT_EQ(http.activeCount(), 1u);
+  const std::weak_ptr<HttpIntermediateDownloadTransport> weak = remote;
+  remote->close();
+  remote.reset();
+  EXPECT_TRUE(weak.expired());
   EXPECT_EQ(http.abortedCount(), 1u);
+  {
+    HttpIntermediateDownloadTransport scoped(http);
+    scoped.get("http://dev.example/b.json", [called](auto) { ++*called; }, [called](const auto&) { ++*called; });
+  }
+  EXPECT_EQ(http.abortedCount(), 2u);
   EXPECT_EQ(http.activeCount(), 0u);
   http.poll();
   EXPECT_EQ(*called, 0);
