@@ -87,6 +87,38 @@ TEST_F(SweepTest, OverlapCountsFollowBoxesThatMoveBetweenDetections) {
   }
 }
 
+TEST_F(SweepTest, ASweepInTheSameOrderTestsTheBoxesAsTheyStandNow) {
+  // A and B overlap on x; D and E keep y the busier axis. B leaves and
+  // rejoins A on y without changing the order on x.
+  Shape& a = boxed(0, 10, 0, 10);
+  Shape& b = boxed(5, 15, 0, 10);
+  boxed(100, 110, 0, 10);
+  boxed(200, 210, 0, 10);
+  const std::vector<ShapePair> together{{&b, &a}};
+  for (const auto& [y1, expected] : {std::pair{0.0, together}, std::pair{20.0, std::vector<ShapePair>{}},
+                                     std::pair{0.0, together}}) {
+    b.aabb.set(5, 15, y1, y1 + 10);
+    cm.clear();
+    bp.detectNewPairs();
+    EXPECT_EQ(cm.pairs, expected) << "b at y " << y1;
+  }
+}
+
+TEST_F(SweepTest, ABodyTurnedDynamicInPlaceIsTestedAgainstEveryOpenBox) {
+  // S and T overlap but neither is dynamic: no pair, and S is tested only
+  // against dynamic boxes. Made dynamic where it stands, S meets T.
+  using dynamics::BodyType;
+  Shape& t = boxed(0, 10, 0, 10, BodyType::Static);
+  Shape& sh = boxed(5, 15, 0, 10, BodyType::Static);
+  boxed(100, 110, 0, 10);
+  bp.detectNewPairs();
+  EXPECT_TRUE(cm.pairs.empty());
+  sh.parent->type = BodyType::Dynamic;
+  cm.clear();
+  bp.detectNewPairs();
+  EXPECT_EQ(cm.pairs, (std::vector<ShapePair>{{&sh, &t}}));
+}
+
 TEST_F(SweepTest, ClosingBoxSlotIsTakenByTheLastActive) {
   Shape& a = boxed(0, 5, 0, 10);
   Shape& b = boxed(1, 20, 0, 10);

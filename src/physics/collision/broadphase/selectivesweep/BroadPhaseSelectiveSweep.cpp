@@ -40,6 +40,7 @@ BroadPhaseSelectiveSweep::BroadPhaseSelectiveSweep(IContactManager& cm)
       active_(kInitialCapacity),
       dynamicSlots_(kInitialCapacity, 0) {
   type = BroadPhaseType::SelectiveSweep;
+  tests_.reserve(kInitialCapacity);
   for (Axis* a : {&x_, &y_}) {
     a->keys.assign(kInitialCapacity, 0);
     a->codes.assign(kInitialCapacity, 0);
@@ -84,6 +85,7 @@ void BroadPhaseSelectiveSweep::addAABB(AABB& box) {
   put(box.edgeX1, box.edgeY1);
   put(box.edgeX2, box.edgeY2);
   overlapsStale_ = true;
+  testedAlong_ = nullptr;
 }
 
 void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
@@ -116,6 +118,7 @@ void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
     for (AABBEdge* e : {&last->edgeY1, &last->edgeY2}) y_.codes[slot(e->index)] = 2 * number + (e->end ? 1 : 0);
   }
   overlapsStale_ = true;
+  testedAlong_ = nullptr;
 }
 
 void BroadPhaseSelectiveSweep::moveAABB(AABB& box) {
@@ -139,6 +142,7 @@ void BroadPhaseSelectiveSweep::sort(std::vector<AABBEdge*>& axis) noexcept {
   for (std::int32_t i = std::max(a.firstChanged, 1); i < numEdges; ++i) {
     const double v = keys[i];
     if (!(keys[i - 1] > v)) continue;
+    a.reordered = true;
     AABBEdge* e = axis[slot(i)];
     const std::int32_t code = codes[i];
     std::int32_t j = i;
@@ -188,8 +192,36 @@ void BroadPhaseSelectiveSweep::detectNewPairs() {
   sweep(x_.overlaps < y_.overlaps ? axisX : axisY);
 }
 
+bool BroadPhaseSelectiveSweep::dynamicFlagsStand() const noexcept {
+  const std::size_t n = boxes_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (static_cast<std::int32_t>(isDynamic(*boxes_[i])) != dynamicByNumber_[i]) return false;
+  }
+  return true;
+}
+
 void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
-  const std::int32_t* const codes = axisOf(axis).codes.data();
+  auto test = [this](AABB* b, AABB* a) {
+    if (b->overlapsStrictly(*a) && doesCollide(*b->parent, *a->parent)) {
+      Pair* p = takePair();
+      p->shape1 = b->parent;
+      p->shape2 = a->parent;
+      contactManager.addNewPair(*p);
+      appendPair(p);
+    }
+  };
+  Axis& along = axisOf(axis);
+  if (testedAlong_ == &along && !along.reordered && dynamicFlagsStand()) {
+    for (const auto& [b, a] : tests_) test(b, a);
+    return;
+  }
+  tests_.clear();
+  dynamicByNumber_.assign(boxes_.size(), 0);
+  auto record = [this, &test](AABB* b, AABB* a) {
+    tests_.emplace_back(b, a);
+    test(b, a);
+  };
+  const std::int32_t* const codes = along.codes.data();
   const std::int32_t numEdgesNow = numEdges;
   std::int32_t* const openSlots = openSlots_.data();
   AABB* const* const boxes = boxes_.data();
@@ -214,15 +246,6 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
     dynamicSlots[k] = s;
     ++numDynamic;
   };
-  auto test = [&](AABB* b, AABB* a) {
-    if (b->overlapsStrictly(*a) && doesCollide(*b->parent, *a->parent)) {
-      Pair* p = takePair();
-      p->shape1 = b->parent;
-      p->shape2 = a->parent;
-      contactManager.addNewPair(*p);
-      appendPair(p);
-    }
-  };
   for (std::int32_t i = 0; i < numEdgesNow; ++i) {
     const std::int32_t code = codes[i];
     const std::int32_t number = code >> 1;
@@ -244,10 +267,11 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
     }
     AABB* b = boxes[number];
     const bool dynamic = isDynamic(*b);
+    dynamicByNumber_[slot(number)] = dynamic ? 1 : 0;
     if (dynamic) {
-      for (std::int32_t j = 0; j < count; ++j) test(b, active[j].box);
+      for (std::int32_t j = 0; j < count; ++j) record(b, active[j].box);
     } else {
-      for (std::int32_t k = 0; k < numDynamic; ++k) test(b, active[dynamicSlots[k]].box);
+      for (std::int32_t k = 0; k < numDynamic; ++k) record(b, active[dynamicSlots[k]].box);
     }
     active[count] = {b, number, dynamic};
     if (dynamic) dynamicSlots[numDynamic++] = count;
@@ -257,6 +281,8 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
   // Boxes whose end edge came first stay open: they start the next sweep
   // closed like every other.
   for (std::int32_t j = 0; j < count; ++j) openSlots[active[j].number] = -1;
+  testedAlong_ = &along;
+  along.reordered = false;
 }
 
 }  // namespace physics::collision::broadphase::selectivesweep

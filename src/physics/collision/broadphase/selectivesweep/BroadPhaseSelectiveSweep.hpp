@@ -12,7 +12,13 @@
 // axis's count of overlapping intervals is kept up to date by the sort as
 // it moves edges past each other; it is counted afresh only after a box
 // came or went.
+//
+// Which boxes a sweep tests against which, and in what order, follows from
+// its axis's edge order and which boxes are dynamic: a sweep along an axis
+// the sort left in the same order, with the same boxes dynamic, runs only
+// the last full sweep's tests again, in their order.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "physics/collision/broadphase/BroadPhase.hpp"
@@ -58,12 +64,16 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
     // Slots below this one hold the keys they held after the last sort
     // (no box there moved).
     std::int32_t firstChanged = 0;
+    // Whether a sort moved an edge since the last sweep along this axis.
+    bool reordered = true;
   };
 
   Axis& axisOf(const std::vector<AABBEdge*>& axis) noexcept { return &axis == &axisY ? y_ : x_; }
   void sweep(const std::vector<AABBEdge*>& axis);
   // Counts both axes' overlaps from their order as it stands.
   void countOverlaps() noexcept;
+  // Whether every box's body is dynamic or not as at the last full sweep.
+  bool dynamicFlagsStand() const noexcept;
 
   Axis x_;
   Axis y_;
@@ -85,6 +95,14 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   };
   std::vector<ActiveSlot> active_;
   std::vector<std::int32_t> dynamicSlots_;
+  // The tests of the last full sweep in their order (the opening box, the
+  // active one), the axis it ran along and each box's dynamic flag by
+  // number then. Which boxes a sweep tests, and in what order, follows from
+  // the axis's edge order and these flags alone: while both stand (and no
+  // box came or went), a sweep runs just these tests again.
+  std::vector<std::pair<AABB*, AABB*>> tests_;
+  std::vector<std::int32_t> dynamicByNumber_;
+  const Axis* testedAlong_ = nullptr;
 };
 
 }  // namespace physics::collision::broadphase::selectivesweep
