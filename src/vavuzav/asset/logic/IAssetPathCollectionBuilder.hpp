@@ -24,6 +24,9 @@ class IAssetPathCollectionBuilder {
                                  const ::vavuzav::master::runtime::ILogicAssetContainer& logicAssets) = 0;
   // An action program by its key: the path, ":" and the element number.
   virtual void addActionDsl(const std::string& key) = 0;
+  // A battle replay log and a ball log, loaded after the leading logic.
+  virtual void addBattleReplayLog(const std::string& path) = 0;
+  virtual void addBattleBallLog(const std::string& path) = 0;
   virtual void addSoundEffect(const std::string& path) = 0;
   virtual void addBgm(const std::string& path) = 0;
   // The timeline paths, which sources add to directly.

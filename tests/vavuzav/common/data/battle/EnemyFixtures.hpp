@@ -77,7 +77,12 @@ class RecordingBuilder final : public vavuzav::asset::logic::IAssetPathCollectio
                          const vavuzav::master::runtime::ILogicAssetContainer&) override {
     lines.push_back("texture " + lang::show(kind));
   }
-  void addActionDsl(const std::string& key) override { lines.push_back("program " + key); }
+  void addActionDsl(const std::string& key) override {
+    lines.push_back("program " + key);
+    programs.add(key);
+  }
+  void addBattleReplayLog(const std::string& path) override { lines.push_back("replay " + path); }
+  void addBattleBallLog(const std::string& path) override { lines.push_back("ball " + path); }
   void addSoundEffect(const std::string& path) override { lines.push_back("sound " + path); }
   void addBgm(const std::string& path) override { lines.push_back("bgm " + path); }
   vavuzav::common::ds::OrderedSet<std::string>& timeline() override {
@@ -85,6 +90,8 @@ class RecordingBuilder final : public vavuzav::asset::logic::IAssetPathCollectio
     return timeline_;
   }
   std::vector<std::string> lines;
+  // The program keys as the group's set keeps them: each once, at its first place.
+  vavuzav::common::ds::OrderedSet<std::string> programs;
   vavuzav::common::ds::OrderedSet<std::string> timeline_;
 };
 

@@ -10,7 +10,12 @@
 #include <string_view>
 
 #include "lang/Int.hpp"
-#include "vavuzav/common/data/battle/boss/SpecialBossValues.hpp"
+#include "vavuzav/common/data/battle/boss/ConductorValues.hpp"
+#include "vavuzav/common/data/battle/boss/KrakenValues.hpp"
+#include "vavuzav/common/data/battle/boss/OrochiValues.hpp"
+#include "vavuzav/common/data/battle/boss/TouyakirenCeoValues.hpp"
+#include "vavuzav/common/data/battle/boss/WaterSphereMicronucleusValues.hpp"
+#include "vavuzav/common/data/battle/boss/WaterSphereValues.hpp"
 #include "vavuzav/common/data/battle/enemy/GeneralEnemySourceHelper.hpp"
 #include "vavuzav/common/data/general/ElementKind.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
@@ -22,18 +27,21 @@ class IAssetPathCollectionBuilder;
 
 namespace vavuzav::common::data::battle::boss {
 
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", KrakenTable, SpecialBossValues, "/battle/boss/kraken",
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", KrakenTable, KrakenValues, "/battle/boss/kraken", std::string,
+                      lang::Int);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", OrochiTable, OrochiValues, "/battle/boss/orochi", std::string,
+                      lang::Int);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", ConductorTable, ConductorValues, "/battle/boss/conductor",
                       std::string, lang::Int);
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", OrochiTable, SpecialBossValues, "/battle/boss/orochi",
-                      std::string, lang::Int);
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", ConductorTable, SpecialBossValues, "/battle/boss/conductor",
-                      std::string, lang::Int);
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", TouyakirenCeoTable, SpecialBossValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", TouyakirenCeoTable, TouyakirenCeoValues,
                       "/battle/boss/touyakiren_ceo", std::string, lang::Int);
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", WaterSphereTable, SpecialBossValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", WaterSphereTable, WaterSphereValues,
                       "/battle/boss/water_sphere", std::string, lang::Int);
+// micronucleus id -> its one row
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", WaterSphereMicronucleusTable, WaterSphereMicronucleusValues,
+                      "/battle/boss/water_sphere_micronucleus", std::string);
 
-template <class Table>
+template <class Table, class Values>
 class SpecialBossSource final {
  public:
   SpecialBossSource(const std::string& bossId, lang::Int level, general::ElementKind questElement,
@@ -59,13 +67,13 @@ class SpecialBossSource final {
   double hpCorrectionValueSelf;
   double hpCorrectionValueDescendant;
   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;
-  SpecialBossValues values;
+  Values values;
 };
 
-using KrakenSource = SpecialBossSource<KrakenTable>;
-using OrochiSource = SpecialBossSource<OrochiTable>;
-using ConductorSource = SpecialBossSource<ConductorTable>;
-using TouyakirenCeoSource = SpecialBossSource<TouyakirenCeoTable>;
-using WaterSphereSource = SpecialBossSource<WaterSphereTable>;
+using KrakenSource = SpecialBossSource<KrakenTable, KrakenValues>;
+using OrochiSource = SpecialBossSource<OrochiTable, OrochiValues>;
+using ConductorSource = SpecialBossSource<ConductorTable, ConductorValues>;
+using TouyakirenCeoSource = SpecialBossSource<TouyakirenCeoTable, TouyakirenCeoValues>;
+using WaterSphereSource = SpecialBossSource<WaterSphereTable, WaterSphereValues>;
 
 }  // namespace vavuzav::common::data::battle::boss
