@@ -6,6 +6,7 @@
 #include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
 #include "vavuzav/asset/path/ActionDslAssetKey.hpp"
 #include "vavuzav/battle/action/dsl/ActionDsl.hpp"
+#include "vavuzav/battle/action/dsl/ActionDslWalk.hpp"
 #include "vavuzav/common/data/battle/enemy/GeneralEnemySourceHelper.hpp"
 #include "vavuzav/common/data/battle/funnel/FunnelTables.hpp"
 #include "vavuzav/common/data/battle/multiball/MultiballTables.hpp"
@@ -20,16 +21,15 @@ namespace {
 namespace dsl = battle::action::dsl;
 using Command = dsl::ActionDslCommand;
 using Expression = dsl::ActionDslExpression;
-using Event = dsl::ActionDslEvent;
 
 std::optional<online::serialize::CommandUnserializer> reader_;
 
 // Every path of the ten action lists of an enemy row, lists in order.
 template <class Row>
 void eachEnemyAction(const Row& row, const std::function<void(const std::string&)>& f) {
-  for (const auto* list : {&row.enemy_action101, &row.enemy_action102, &row.enemy_action103, &row.enemy_action104,
-                           &row.enemy_action105, &row.enemy_action106, &row.enemy_action107, &row.enemy_action108,
-                           &row.enemy_action109, &row.enemy_action110}) {
+  for (const auto* list :
+       {&row.enemy_action101, &row.enemy_action102, &row.enemy_action103, &row.enemy_action104, &row.enemy_action105,
+        &row.enemy_action106, &row.enemy_action107, &row.enemy_action108, &row.enemy_action109, &row.enemy_action110}) {
     for (const std::string& path : *list) f(path);
   }
 }
@@ -66,31 +66,11 @@ void ActionDslHandler::readHandler(Data data) {
   loadedHandler_(std::move(program));
 }
 
-void ActionDslHandler::resolveActionDsl(const Expression& expression) {
-  expression.visit([&](const auto& e) {
-    using E = std::decay_t<decltype(e)>;
-    if constexpr (std::is_same_v<E, Expression::Block>) {
-      for (const Expression& inner : *e.value) resolveActionDsl(inner);
-    } else if constexpr (std::is_same_v<E, Expression::Event>) {
-      e.value->visit([&](const auto& ev) { resolveActionDsl(*ev.body); });
-    } else {
-      resolveCommand(*e.value);
-    }
-  });
-}
-
-void ActionDslHandler::resolveCommand(const Command& command) {
-  command.visit([&](const auto& c) {
+void ActionDslHandler::resolveActionDsl(const Expression& root) {
+  // The commands that name programs have no sub-programs, so naming them
+  // before or after the walk goes on gives one order.
+  dsl::walkCommands(root, [&](const auto& c) {
     using C = std::decay_t<decltype(c)>;
-    // Every expression argument, in argument order.
-    std::apply(
-        [&](const auto&... field) {
-          auto walk = [&](const auto& f) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(f)>, lang::Box<Expression>>) resolveActionDsl(*f);
-          };
-          (walk(field), ...);
-        },
-        c.tie());
     if constexpr (std::is_same_v<C, Command::CreateBombMultiball>) {
       addActionDsl(c.p5.value);
     } else if constexpr (std::is_same_v<C, Command::CreateTornado>) {

@@ -33,7 +33,6 @@ class ValueTree;
 namespace vavuzav::battle::action::dsl {
 struct ActionDsl;
 struct ActionDslExpression;
-struct ActionDslCommand;
 }  // namespace vavuzav::battle::action::dsl
 namespace vavuzav::master::runtime {
 class ILogicAssetContainer;
@@ -65,7 +64,6 @@ class ActionDslHandler final {
 
  private:
   void resolveActionDsl(const battle::action::dsl::ActionDslExpression& expression);
-  void resolveCommand(const battle::action::dsl::ActionDslCommand& command);
   void addActionDsl(const std::string& path);
 
   std::weak_ptr<LeadingLogicAssetCache> cache_;

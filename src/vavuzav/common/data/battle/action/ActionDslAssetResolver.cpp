@@ -6,6 +6,7 @@
 
 #include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
 #include "vavuzav/battle/action/dsl/ActionDsl.hpp"
+#include "vavuzav/battle/action/dsl/ActionDslWalk.hpp"
 #include "vavuzav/battle/action/dsl/const/EffectTools.hpp"
 #include "vavuzav/common/data/battle/funnel/FunnelSource.hpp"
 #include "vavuzav/common/data/battle/multiball/MultiballTables.hpp"
@@ -85,7 +86,7 @@ void ActionDslAssetResolver::resolve(asset::logic::IAssetPathCollectionBuilder& 
                                      std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
                                      bool withoutView) {
   ActionDslAssetResolver resolver(paths, level, questsElement, element, std::move(logicAssets), withoutView);
-  resolver.resolveExpression(program.as<dsl::ActionDsl::ActionDsl_>().root);
+  resolver.walk(program.as<dsl::ActionDsl::ActionDsl_>().root);
 }
 
 ActionDslAssetResolver::ActionDslAssetResolver(asset::logic::IAssetPathCollectionBuilder& paths, lang::Int level,
@@ -143,22 +144,9 @@ FilePath ActionDslAssetResolver::createPathFromElementSuffix(const FilePath& pat
   return EffectTools::createPathFromElementSuffix(path, suffix);
 }
 
-void ActionDslAssetResolver::resolveExpression(const Expression& expression) {
-  expression.visit([&](const auto& e) {
-    using E = std::decay_t<decltype(e)>;
-    if constexpr (std::is_same_v<E, Expression::Block>) {
-      for (const Expression& inner : *e.value) resolveExpression(inner);
-    } else if constexpr (std::is_same_v<E, Expression::Event>) {
-      e.value->visit([&](const auto& ev) { resolveExpression(*ev.body); });
-    } else {
-      resolveCommand(*e.value);
-    }
-  });
-}
-
-void ActionDslAssetResolver::resolveCommand(const Command& command) {
+void ActionDslAssetResolver::walk(const Expression& root) {
   auto view = [this](std::string_view path) { addView(path); };
-  command.visit([&](const auto& c) {
+  dsl::walkCommands(root, [&](const auto& c) {
     using C = std::decay_t<decltype(c)>;
     if constexpr (std::is_same_v<C, Command::AddSkillPoint>) {
       gaugeEffects("up_skill_gauge", view);
@@ -243,15 +231,6 @@ void ActionDslAssetResolver::resolveCommand(const Command& command) {
             .resolvePathCollection(paths_);
       }
     }
-    // Then the sub-programs, in parameter order.
-    std::apply(
-        [&](const auto&... field) {
-          auto walk = [&](const auto& f) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(f)>, lang::Box<Expression>>) resolveExpression(*f);
-          };
-          (walk(field), ...);
-        },
-        c.tie());
   });
 }
 

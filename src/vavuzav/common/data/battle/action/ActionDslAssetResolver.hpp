@@ -5,9 +5,8 @@
 // and the assets of the enemies it spawns. It lists no programs (those a
 // program names are requested while programs load).
 //
-// The walk visits a block's children in order, an event's body, and for a
-// command first its own additions, then its sub-programs in parameter
-// order (the order of the program loader's walk). A path goes through the
+// The walk is the one every reader of programs shares (walkCommands): a
+// command's own additions come before its sub-programs'. A path goes through the
 // builder's animation layouts, or only to its timelines when the program
 // is listed without view; the gauge and boss effects always go to the
 // animation layouts, and a spawned enemy's source lists its own assets
@@ -31,7 +30,6 @@ class ILogicAssetContainer;
 namespace vavuzav::battle::action::dsl {
 struct ActionDsl;
 struct ActionDslExpression;
-struct ActionDslCommand;
 }  // namespace vavuzav::battle::action::dsl
 namespace vavuzav::battle::action::dsl::const_ {
 struct AttackHitEffect;
@@ -80,8 +78,8 @@ class ActionDslAssetResolver final {
                          ElementKind element, std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
                          bool withoutView);
 
-  void resolveExpression(const vavuzav::battle::action::dsl::ActionDslExpression& expression);
-  void resolveCommand(const vavuzav::battle::action::dsl::ActionDslCommand& command);
+  // Each command's own additions, then its sub-programs'.
+  void walk(const vavuzav::battle::action::dsl::ActionDslExpression& root);
   void add(const lang::Option<FilePath>& path);
   void add(std::string_view path);
   void addView(std::string_view path);
