@@ -67,7 +67,7 @@ std::string ActionSkillLogic::getDescription(bool replaced) const {
 }
 
 lang::Int ActionSkillLogic::get_skillWeight() const {
-  const double maxLevel = scene::battle::battle::SLv::MAX_SLV.value;
+  const double maxLevel = ::vavuzav::scene::battle::battle::SLv::MAX_SLV.value;
   const double minWeight = values->min_skill_weight;
   const double step = (static_cast<double>(values->max_skill_weight) - minWeight) / (maxLevel - 1);
   const double w = (static_cast<double>(reference.actionSkillLevel) - 1) * step + minWeight;
@@ -80,7 +80,7 @@ lang::Int ActionSkillLogic::get_maxLevelSkillWeightShorten() const {
 
 void ActionSkillLogic::resolvePathCollection(
     asset::logic::IAssetPathCollectionBuilder& builder, character::BattleCharacterOwner owner,
-    ActionSkillOwner skillOwner, const lang::Option<scene::battle::battle::BattleFeaturePermitData>& permit) const {
+    ActionSkillOwner skillOwner, const lang::Option<::vavuzav::scene::battle::battle::BattleFeaturePermitData>& permit) const {
   const bool showsCutin = permit.isNone() || permit.get().displaysSkillCutin;
   if (showsCutin) {
     const auto size = nameSize(owner, skillOwner);
@@ -91,7 +91,7 @@ void ActionSkillLogic::resolvePathCollection(
   builder.addActionDsl(values->program_path + ":" + lang::intToText(element.value));
 }
 
-std::shared_ptr<const battle::action::dsl::ActionDsl> ActionSkillLogic::get_program() const {
+std::shared_ptr<const ::vavuzav::battle::action::dsl::ActionDsl> ActionSkillLogic::get_program() const {
   return logicAssets->getActionDsl(values->program_path);
 }
 

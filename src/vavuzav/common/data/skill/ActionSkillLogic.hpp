@@ -54,14 +54,14 @@ class ActionSkillLogic final : public ActionSkillPeek {
   // owner, then always the program key "<program_path>:<element>".
   void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
                              character::BattleCharacterOwner owner, ActionSkillOwner skillOwner,
-                             const lang::Option<scene::battle::battle::BattleFeaturePermitData>& permit) const;
+                             const lang::Option<::vavuzav::scene::battle::battle::BattleFeaturePermitData>& permit) const;
 
   bool get_unisonable() const { return values->unisonable; }
   lang::Int get_skillChainStrength() const { return values->skill_chain_strength; }
   const std::string& get_programPath() const { return values->program_path; }
   // The program loaded for program_path (8037 when it is not loaded: list
   // it with resolvePathCollection first).
-  std::shared_ptr<const battle::action::dsl::ActionDsl> get_program() const;
+  std::shared_ptr<const ::vavuzav::battle::action::dsl::ActionDsl> get_program() const;
   const std::string& get_multiLineName() const { return values->name; }
   const AutoplayAutoInvocationConditionKind& get_autoplayAutoInvocationCondition() const {
     return values->autoplay_auto_invocation_condition;

@@ -22,13 +22,13 @@ void PowerFlipLogic::resolvePathCollection(asset::logic::IAssetPathCollectionBui
   }
 }
 
-std::shared_ptr<const battle::action::dsl::ActionDsl> PowerFlipLogic::get_powerFlipActionLv1() const {
+std::shared_ptr<const ::vavuzav::battle::action::dsl::ActionDsl> PowerFlipLogic::get_powerFlipActionLv1() const {
   return logicAssets->getActionDsl(values->power_flip_action1);
 }
-std::shared_ptr<const battle::action::dsl::ActionDsl> PowerFlipLogic::get_powerFlipActionLv2() const {
+std::shared_ptr<const ::vavuzav::battle::action::dsl::ActionDsl> PowerFlipLogic::get_powerFlipActionLv2() const {
   return logicAssets->getActionDsl(values->power_flip_action2);
 }
-std::shared_ptr<const battle::action::dsl::ActionDsl> PowerFlipLogic::get_powerFlipActionLv3() const {
+std::shared_ptr<const ::vavuzav::battle::action::dsl::ActionDsl> PowerFlipLogic::get_powerFlipActionLv3() const {
   return logicAssets->getActionDsl(values->power_flip_action3);
 }
 

@@ -31,9 +31,9 @@ class PowerFlipLogic final {
                              character::BattleCharacterOwner owner) const;
 
   // The loaded programs (8037 for one not loaded).
-  std::shared_ptr<const battle::action::dsl::ActionDsl> get_powerFlipActionLv1() const;
-  std::shared_ptr<const battle::action::dsl::ActionDsl> get_powerFlipActionLv2() const;
-  std::shared_ptr<const battle::action::dsl::ActionDsl> get_powerFlipActionLv3() const;
+  std::shared_ptr<const ::vavuzav::battle::action::dsl::ActionDsl> get_powerFlipActionLv1() const;
+  std::shared_ptr<const ::vavuzav::battle::action::dsl::ActionDsl> get_powerFlipActionLv2() const;
+  std::shared_ptr<const ::vavuzav::battle::action::dsl::ActionDsl> get_powerFlipActionLv3() const;
   const std::string& get_powerFlipActionDslPathLv1() const { return values->power_flip_action1; }
   const std::string& get_powerFlipActionDslPathLv2() const { return values->power_flip_action2; }
   const std::string& get_powerFlipActionDslPathLv3() const { return values->power_flip_action3; }
