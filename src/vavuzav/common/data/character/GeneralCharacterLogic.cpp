@@ -73,10 +73,12 @@ GeneralCharacterLogic::Rows GeneralCharacterLogic::readRows(lang::Int characterI
 
 GeneralCharacterLogic::GeneralCharacterLogic(lang::Int characterId,
                                              std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : GeneralCharacterLogic(readRows(characterId, *logicAssets), characterId, std::move(logicAssets)) {}
+    : GeneralCharacterLogic(readRows(characterId, *logicAssets), characterId, logicAssets) {}
 
+// The container is passed by reference: a moved argument could be moved
+// before the rows are read from it.
 GeneralCharacterLogic::GeneralCharacterLogic(Rows rows, lang::Int characterId,
-                                             std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
+                                             const std::shared_ptr<const master::runtime::ILogicAssetContainer>& logicAssets)
     : CharacterBaseImpl(rows.values, rows.values->string_id, rows.values->speciality_type, logicAssets),
       id(characterId),
       values(rows.values),

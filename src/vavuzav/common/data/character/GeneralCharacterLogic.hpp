@@ -167,7 +167,7 @@ class GeneralCharacterLogic : public CharacterBaseImpl,
   };
   static Rows readRows(lang::Int characterId, const master::runtime::ILogicAssetContainer& assets);
   GeneralCharacterLogic(Rows rows, lang::Int characterId,
-                        std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
+                        const std::shared_ptr<const master::runtime::ILogicAssetContainer>& logicAssets);
 
   const ManaNodes& maxManaNodes() const;
   lang::Option<ability::AbilityId> abilityIdAt(lang::Int slot) const;

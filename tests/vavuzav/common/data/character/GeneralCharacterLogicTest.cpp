@@ -118,7 +118,9 @@ TEST(GeneralCharacterLogic, BuildingFailsWithoutTheRowsItNeeds) {
     const auto e = vztest::raised<ClientError>([&] { GeneralCharacterLogic(c.id, a); });
     ASSERT_TRUE(e) << c.what;
     EXPECT_EQ(e->code(), c.code) << c.what;
-    if (!c.message.empty()) EXPECT_EQ(e->messageText(), c.message) << c.what;
+    if (!c.message.empty()) {
+      EXPECT_EQ(e->messageText(), c.message) << c.what;
+    }
   }
   // The character table not loaded: the container's 8013.
   const auto empty = std::make_shared<vztest::AbilityAssets>();

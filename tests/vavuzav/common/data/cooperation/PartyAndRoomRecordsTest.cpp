@@ -35,7 +35,7 @@ void expectForms(std::string_view key, const T& value, const std::string& byName
 }
 
 TEST(PartyAndRoomRecords, SerializedForms) {
-  cooperation::_RoomContinuationData::RoomContinuationDataStruct room;
+  cooperation::_RoomContinuationData_::RoomContinuationDataStruct room;
   room.from = cooperation::MultiBattleRoomSceneFrom::AdventEvent{{7}};
   room.hasBeenSharedUrl = true;
   room.roomSharings = {{1, true}, {3, false}};

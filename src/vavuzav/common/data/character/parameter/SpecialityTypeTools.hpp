@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lang/Int.hpp"
+#include "vavuzav/common/data/ability/GenderKind.hpp"
 #include "vavuzav/common/data/ability/SpecialityType.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
