@@ -4,7 +4,10 @@
 // the precondition first, then the content, then the trigger.
 #include <string>
 
+#include "lang/Int.hpp"
+
 #include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
+#include "vavuzav/common/data/ability/AbilityPowerPair.hpp"
 #include "vavuzav/common/data/ability/AbilityPowerValue.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityContent.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityMasterRecord.hpp"
@@ -25,6 +28,22 @@ class InstantAbilitySource {
   InstantAbilitySource(pre::AbilityPreconditionKind precondition, InstantAbilityContent content,
                        InstantAbilityTriggerKind trigger, AbilityPowerValue power);
 
+  // Whether the rule's counting triggers count only real occurrences: true
+  // exactly when the content is itself a count-up.
+  bool shouldCountOnlyReal() const;
+  // When a battle-start rule acts: 1 at the battle's first flip (timed
+  // conditions and effects, heals, damages, barriers, count-ups, fever
+  // points), 0 at once (lasting effects, coffin counts, HP, skill gauge,
+  // condition extensions, combo).
+  static lang::Int resolveInitialKind(const InstantAbilityContent& content);
+
+  // A number at this power as the nearest whole number, halves upward (12.5
+  // gives 13, -12.5 gives -12); as damage and cure the same whole number as
+  // a real.
+  lang::Int resolveDamageInt(const AbilityPowerPair& number) const;
+  double resolveDamage(const AbilityPowerPair& number) const;
+  double resolveCure(const AbilityPowerPair& number) const;
+
   // The effect animations the content needs before a battle: a barrier's
   // two layouts, or the ability-damage layouts of the enemy damages.
   void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
@@ -35,18 +54,19 @@ class InstantAbilitySource {
   }
   std::string toString() const;
 
+  // The power comes first: every resolved number of the rule reads it.
+  AbilityPowerValue power;
   pre::AbilityPreconditionKind precondition;
   InstantAbilityContent content;
   InstantAbilityTriggerKind trigger;
-  AbilityPowerValue power;
 
  private:
-  static InstantAbilityContent resolveInstantContent(const InstantAbilityContentMasterValue& value,
-                                                     const AbilityPowerValue& power,
-                                                     const master::runtime::ILogicAssetContainer& assets);
-  static InstantAbilityTriggerKind resolveInstantTrigger(const InstantAbilityTriggerMasterValue& value,
-                                                         const AbilityPowerValue& power,
-                                                         const master::runtime::ILogicAssetContainer& assets);
+  InstantAbilityContent resolveInstantContent(const InstantAbilityMasterRecord& record,
+                                              const master::runtime::ILogicAssetContainer& assets) const;
+  // Reads the resolved content (only-real flag and initial kind), so it
+  // runs last.
+  InstantAbilityTriggerKind resolveInstantTrigger(const InstantAbilityMasterRecord& record,
+                                                  const master::runtime::ILogicAssetContainer& assets) const;
 };
 
 }  // namespace vavuzav::common::data::ability::instant
