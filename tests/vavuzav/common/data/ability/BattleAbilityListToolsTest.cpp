@@ -17,13 +17,12 @@ class Nobody final : public BattleCharacterForAbility {
  public:
   std::string get_stringId() const override { return "nobody"; }
   bool matchCharacterGroup(const OrCharacterGroup&) const override { return false; }
+  void getVariety(std::set<std::string>&, instant::PartyCharacterVarietyKind) const override {}
   std::shared_ptr<const BattleCharacterForAbility> get_unisonCharacter() const override { return nullptr; }
 };
 class NoParty final : public BattlePartyForAbility {
  public:
-  lang::Int matchCharacterGroup(const OrCharacterGroup&) const override { return 0; }
-  lang::Int getVariety(instant::PartyCharacterVarietyKind) const override { return 0; }
-  std::shared_ptr<const BattleCharacterForAbility> characterAt(lang::Int) const override { return nullptr; }
+  Characters get_allCharacters() const override { return {}; }
 };
 
 // A holder of two lasting rules.

@@ -8,6 +8,7 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/ability/BattleAbilitySource.hpp"
 #include "vavuzav/common/data/ability/InitialAbilityCountTools.hpp"
+#include "vavuzav/common/data/ability/support/PartyFixture.hpp"
 #include "vavuzav/common/data/ability/support/TypedRules.hpp"
 
 namespace {
@@ -20,44 +21,8 @@ using D = during::DuringAbilityTriggerKind;
 using DB = during::DuringBattleAbilityTriggerKind;
 using P = pre::AbilityPreconditionKind;
 
-// A character of one element, with or without a unison partner.
-class Character final : public BattleCharacterForAbility {
- public:
-  explicit Character(ElementKind element, std::shared_ptr<const Character> unison = nullptr)
-      : element_(element), unison_(std::move(unison)) {}
-  std::string get_stringId() const override { return "chr_" + std::to_string(element_.value); }
-  bool matchCharacterGroup(const OrCharacterGroup& groups) const override {
-    for (const auto& g : groups.value)
-      if (const auto* e = g.getIf<CharacterGroup::Element>(); e != nullptr && e->element == element_) return true;
-    return false;
-  }
-  std::shared_ptr<const BattleCharacterForAbility> get_unisonCharacter() const override { return unison_; }
-
- private:
-  ElementKind element_;
-  std::shared_ptr<const Character> unison_;
-};
-
-// Main members by position; counts over main and unison characters.
-class Party final : public BattlePartyForAbility {
- public:
-  std::vector<std::shared_ptr<const Character>> main;
-  lang::Int matchCharacterGroup(const OrCharacterGroup& groups) const override {
-    lang::Int n = 0;
-    for (const auto& c : main) {
-      if (c == nullptr) continue;
-      n += c->matchCharacterGroup(groups) ? 1 : 0;
-      if (auto u = c->get_unisonCharacter()) n += u->matchCharacterGroup(groups) ? 1 : 0;
-    }
-    return n;
-  }
-  lang::Int getVariety(PartyCharacterVarietyKind) const override { return variety; }
-  std::shared_ptr<const BattleCharacterForAbility> characterAt(lang::Int position) const override {
-    if (position == 0 && main.at(0) == nullptr) throw ClientError(2330, std::string("队长不能为空栏"));
-    return main.at(static_cast<std::size_t>(position));
-  }
-  lang::Int variety = 0;
-};
+using vztest::FakeCharacter;
+using vztest::FakeParty;
 
 const OrCharacterGroup red{{CharacterGroup::Element{ElementKind::Red}}};
 const InstantAbilityContent heal = InstantAbilityContent::InstantCharacter{
@@ -68,21 +33,24 @@ const D fever = D::Battle{DB::Fever{}};
 
 InstantAbilityTriggerKind atStart(InitialAbilityTriggerKind kind) { return InstantAbilityTriggerKind::Initial{1, std::move(kind)}; }
 
+std::shared_ptr<const FakeCharacter> of(ElementKind element, std::shared_ptr<const FakeCharacter> unison = nullptr) {
+  return std::make_shared<const FakeCharacter>(element, std::vector<std::string>{}, SpecialityType::Knight,
+                                               std::move(unison));
+}
+
 struct World {
   World() {
     // Three red characters: the leader, its unison partner and the third member.
-    auto partner = std::make_shared<const Character>(ElementKind::Red);
-    leader = std::make_shared<const Character>(ElementKind::Red, partner);
-    second = std::make_shared<const Character>(ElementKind::Blue);
-    party.main = {leader, second, std::make_shared<const Character>(ElementKind::Red)};
+    leader = of(ElementKind::Red, of(ElementKind::Red));
+    second = of(ElementKind::Blue);
+    party.main = {leader, second, of(ElementKind::Red)};
   }
-  std::shared_ptr<const Character> leader, second;
-  Party party;
+  std::shared_ptr<const FakeCharacter> leader, second;
+  FakeParty party;
 };
 
 TEST(InitialAbilityCountTools, CountsThePartyMakeUpForOneMember) {
   World w;
-  w.party.variety = 5;
   struct Case {
     InitialAbilityTriggerKind kind;
     lang::Int member, limited, unlimited;
@@ -96,12 +64,12 @@ TEST(InitialAbilityCountTools, CountsThePartyMakeUpForOneMember) {
       {InitialAbilityTriggerKind::UnisonMyself{red}, 0, 1, 1},
       {InitialAbilityTriggerKind::CharacterAt{1, red}, 0, 0, 0},
       {InitialAbilityTriggerKind::CharacterAt{2, red}, 0, 1, 1},
-      {InitialAbilityTriggerKind::Variety{PartyCharacterVarietyKind::Element, 2, lang::Some(1)}, 0, 1, 2},
+      {InitialAbilityTriggerKind::Variety{PartyCharacterVarietyKind::Element, 1, lang::Some(1)}, 0, 1, 2},
       {InitialAbilityTriggerKind::Leader{}, 0, 1, 1},
       {InitialAbilityTriggerKind::Leader{}, 2, 0, 0},
   };
   for (const auto& c : cases) {
-    const Character& who = c.member == 0 ? *w.leader : *w.second;
+    const FakeCharacter& who = c.member == 0 ? *w.leader : *w.second;
     EXPECT_EQ(InitialAbilityCountTools::count(c.kind, who, w.party, c.member), c.limited)
         << lang::show(c.kind);
     EXPECT_EQ(InitialAbilityCountTools::countWithoutLimit(c.kind, who, w.party, c.member), c.unlimited)
@@ -113,6 +81,66 @@ TEST(InitialAbilityCountTools, CountsThePartyMakeUpForOneMember) {
   });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 2330);
+}
+
+// The party make-up counts over the party's six characters, main and
+// unison, each by its own attributes.
+TEST(InitialAbilityCountTools, CountsOverMainAndUnisonCharacters) {
+  using K = InitialAbilityTriggerKind;
+  using V = PartyCharacterVarietyKind;
+  const OrCharacterGroup none{};
+  struct Case {
+    std::string what;
+    std::vector<std::shared_ptr<const FakeCharacter>> main;
+    K kind;
+    lang::Int member, limited, unlimited;
+  };
+  const auto redWithGreen = of(ElementKind::Red, of(ElementKind::Green));
+  const auto redWithRed = of(ElementKind::Red, of(ElementKind::Red));
+  const auto blueWithRed = of(ElementKind::Blue, of(ElementKind::Red));
+  const auto red1 = of(ElementKind::Red);
+  const auto blue = of(ElementKind::Blue);
+  const auto humanElf = std::make_shared<const FakeCharacter>(ElementKind::Red, std::vector<std::string>{"human", "elf"});
+  const auto human = std::make_shared<const FakeCharacter>(ElementKind::Red, std::vector<std::string>{"human"});
+  const std::vector<std::shared_ptr<const FakeCharacter>> worked{redWithGreen, red1, blue};
+  const std::vector<std::shared_ptr<const FakeCharacter>> allRed{redWithRed, redWithRed, redWithRed};
+  const Case cases[] = {
+      // Red, red and blue main characters, a green unison character in slot 0.
+      {"worked variety", worked, K::Variety{V::Element, 2, lang::None}, 0, 1, 1},
+      {"worked member", worked, K::Member{red, 2, lang::Some(1)}, 0, 1, 1},
+      {"worked member of 3", worked, K::Member{red, 3, lang::Some(1)}, 0, 0, 0},
+      {"six matching", allRed, K::Member{red, 3, lang::Some(1)}, 0, 1, 2},
+      {"races", {humanElf, human, nullptr}, K::Variety{V::Race, 1, lang::None}, 0, 2, 2},
+      {"one element", allRed, K::Variety{V::Element, 2, lang::Some(1)}, 0, 0, 0},
+      {"specialities", worked, K::Variety{V::Speciality, 1, lang::None}, 0, 1, 1},
+      {"threshold 0", worked, K::Member{red, 0, lang::None}, 0, 0, 0},
+      {"variety threshold 0", worked, K::Variety{V::Element, 0, lang::None}, 0, 0, 0},
+      {"myself without unison", {blueWithRed, red1, nullptr}, K::MySelf{red}, 0, 0, 0},
+      {"unison", {blueWithRed, red1, nullptr}, K::UnisonMyself{red}, 0, 1, 1},
+      {"no unison", {red1, blueWithRed, nullptr}, K::UnisonMyself{red}, 0, 0, 0},
+      {"leader in slot 1", worked, K::Leader{}, 1, 0, 0},
+      {"leader in slot 2", worked, K::Leader{}, 2, 0, 0},
+      {"empty slot 2", {red1, red1, nullptr}, K::CharacterAt{2, red}, 0, 0, 0},
+      {"slot 1", {blue, red1, nullptr}, K::CharacterAt{1, red}, 0, 1, 1},
+      {"empty groups member", worked, K::Member{none, 1, lang::None}, 0, 0, 0},
+      {"empty groups myself", worked, K::MySelf{none}, 0, 0, 0},
+      {"empty groups unison", worked, K::UnisonMyself{none}, 0, 0, 0},
+      {"empty groups at", worked, K::CharacterAt{0, none}, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    FakeParty party;
+    party.main = c.main;
+    const FakeCharacter& who = *c.main.at(static_cast<std::size_t>(c.member));
+    EXPECT_EQ(InitialAbilityCountTools::count(c.kind, who, party, c.member), c.limited) << c.what;
+    EXPECT_EQ(InitialAbilityCountTools::countWithoutLimit(c.kind, who, party, c.member), c.unlimited) << c.what;
+  }
+  // The party's leader accessor refuses an empty slot 0.
+  FakeParty noLeader;
+  noLeader.main = {nullptr, red1, nullptr};
+  const auto e = vztest::raised<ClientError>([&] { noLeader.get_leaderCharacter(); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 2330);
+  EXPECT_EQ(e->messageText(), "队长不能为空栏");
 }
 
 TEST(BattleAbilitySource, SortsRulesByKindAndSettlesPreconditions) {

@@ -6,7 +6,9 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
+#include "vavuzav/common/data/ability/BattleAbilitySource.hpp"
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"
+#include "vavuzav/common/data/ability/support/PartyFixture.hpp"
 #include "vavuzav/common/data/battle/EnemyFixtures.hpp"
 #include "vavuzav/master/runtime/MasterCell.hpp"
 
@@ -148,6 +150,42 @@ TEST(InstantAbilitySource, ReadsItsRecordFromAMasterCell) {
       [&] { mr::parseCell<InstantAbilityMasterRecord>("(Always,ConditionAll((Myself(()),(2,2))),Hp((Leader,(1,1))))"); });
   ASSERT_TRUE(broken);
   EXPECT_EQ(broken->code(), 7053);
+}
+
+// Rules read from master data become the member's battle records: a make-up
+// precondition the member fails drops the rule, a battle precondition
+// travels with it, and a battle-start trigger under a battle precondition
+// builds but is refused (2307) when the lists are made.
+TEST(InstantAbilitySource, BecomesTheMembersBattleRecords) {
+  using vavuzav::common::data::general::ElementKind;
+  auto assets = vztest::groupAssets();
+  const auto rule = [&](PM precondition, TM trigger, CM content) {
+    return AbilityTrigger::Instant{std::make_shared<const InstantAbilitySource>(
+        InstantAbilityMasterRecord{std::move(precondition), std::move(trigger), std::move(content)},
+        AbilityPowerValue(1, 1), *assets)};
+  };
+  const CM heal = CM::RatioHeal{{myselfMaster, {0.25, 0.25}}};
+  const C healed = C::InstantCharacter{AbilityTargetKind::Myself{}, IC::RatioHeal{0.25}};
+  const std::vector<CharacterGroupId> blueIds{CharacterGroupId{"Blue"}};
+  const auto leader = std::make_shared<const vztest::FakeCharacter>(ElementKind::Red);
+  vztest::FakeParty party;
+  party.main = {leader, nullptr, nullptr};
+
+  BattleAbilitySource lists;
+  lists.add({1000}, rule(PM::MySelf{{blueIds}}, TM::PowerFlip{tenFlips}, heal), *leader, party, 0);
+  lists.add({1001}, rule(PM::Fever{}, TM::PowerFlip{tenFlips}, heal), *leader, party, 0);
+  lists.add({1002}, rule(PM::Always{}, TM::Initial{}, heal), *leader, party, 0);
+  const during::DuringAbilityTriggerKind fever =
+      during::DuringAbilityTriggerKind::Battle{during::DuringBattleAbilityTriggerKind::Fever{}};
+  EXPECT_EQ(lists.instantAbilities,
+            std::vector<InstantBattleAbility>{
+                (InstantBattleAbility{{1001}, lang::Some(fever), B::Count{0, 10, false, 0}, lang::None, healed})});
+  EXPECT_EQ(lists.initialAbilities, std::vector<InitialAbility>{(InitialAbility{{1002}, 1, healed, 1, 1})});
+
+  const auto refused = rule(PM::Fever{}, TM::Initial{}, heal);
+  const auto e = vztest::raised<ClientError>([&] { lists.add({1003}, refused, *leader, party, 0); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 2307);
 }
 
 }  // namespace
