@@ -27,3 +27,15 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", AbilityStatueGroupTable, Ab
                       "/ability/ability_statue_group", std::string);
 
 }  // namespace vavuzav::common::data::ability
+
+// The rule rows hold the long master vocabularies (instant and lasting
+// triggers and contents): their readers are compiled once, in
+// AbilityTables.cpp, not in every file that names a table.
+namespace vavuzav::master::runtime {
+extern template class KeyedMasterTable<common::data::ability::AbilityTable, RowsOf<common::data::ability::AbilityValues>,
+                                       lang::Int>;
+extern template class KeyedMasterTable<common::data::ability::AbilitySoulTable,
+                                       RowsOf<common::data::ability::AbilitySoulValues>, lang::Int>;
+extern template class KeyedMasterTable<common::data::ability::LeaderAbilityTable,
+                                       RowsOf<common::data::ability::LeaderAbilityValues>, lang::Int>;
+}  // namespace vavuzav::master::runtime

@@ -1,0 +1,12 @@
+#include "vavuzav/common/data/ability/AbilityTables.hpp"
+
+namespace vavuzav::master::runtime {
+
+template class KeyedMasterTable<common::data::ability::AbilityTable, RowsOf<common::data::ability::AbilityValues>,
+                                lang::Int>;
+template class KeyedMasterTable<common::data::ability::AbilitySoulTable,
+                                RowsOf<common::data::ability::AbilitySoulValues>, lang::Int>;
+template class KeyedMasterTable<common::data::ability::LeaderAbilityTable,
+                                RowsOf<common::data::ability::LeaderAbilityValues>, lang::Int>;
+
+}  // namespace vavuzav::master::runtime
