@@ -11,6 +11,7 @@
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/ability/AbilityTargetKindTools.hpp"
 #include "vavuzav/common/data/ability/OrCharacterGroupTools.hpp"
+#include "vavuzav/common/data/ability/during/CommonAbilityContentMasterValueTools.hpp"
 #include "vavuzav/common/data/ability/instant/ConditionSelector.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
 
@@ -18,6 +19,7 @@ namespace vavuzav::common::data::ability::instant {
 namespace {
 
 using M = InstantAbilityContentMasterValue;
+using CM = during::CommonAbilityContentMasterValue;
 using C = InstantAbilityContent;
 using CC = character::condition::ConditionChangeContent;
 using CB = during::CommonAbilityBattleContent;
@@ -29,8 +31,12 @@ using T = character::condition::ConditionTargetKind;
 using S = character::condition::ConditionSign;
 using character::condition::ConditionSlayerAttackKind;
 
-// The content kind a name resolves to; Common splits into its two sides.
+// The content kind a name resolves to. Shared is a lasting effect named as
+// the lasting rules name it: the one effect resolver of the lasting rules
+// resolves it (`inner` is its constructor there); Common's two sides serve
+// the one-shot rules' own lasting effects.
 enum class Recipe : std::uint8_t {
+  Shared,
   ConditionCharacter,
   ConditionBattle,
   CommonBattle,
@@ -53,7 +59,7 @@ using A = Aim;
 // `inner` is the constructor index of the inner value; `element` its element
 // code (the element target scale, or the character element scale of the
 // enemy damages); `code` the name's fixed number: attack times, counter
-// kind, damage reference, share kind or slayer attack kind.
+// kind or damage reference.
 struct ContentRecipe {
   std::size_t name;
   Recipe recipe;
@@ -75,8 +81,6 @@ template <class E, class Ctor>
 constexpr std::size_t ix() {
   return lang::indexOfConstructor<E, Ctor>();
 }
-constexpr lang::Int kAllAttacks = static_cast<lang::Int>(ConditionSlayerAttackKind::All);
-constexpr lang::Int kDirectAttacks = static_cast<lang::Int>(ConditionSlayerAttackKind::DirectAttack);
 
 constexpr ContentRecipe kRecipes[] = {
     {.name = at<M::ConditionAttackPoint>(), .recipe = R::ConditionCharacter, .inner = ix<CC, CC::AttackPoint>()},
@@ -110,50 +114,50 @@ constexpr ContentRecipe kRecipes[] = {
     {.name = at<M::ConditionPowerFlipDamage>(), .recipe = R::ConditionBattle, .inner = ix<CC, CC::PowerFlipDamage>(), .aim = A::None},
     {.name = at<M::ConditionPiercingMultiballSelf>(), .recipe = R::ConditionBattle, .inner = ix<CC, CC::Piercing>(), .aim = A::None, .oneAccumulation = true, .multiballSelf = true},
     {.name = at<M::ConditionFlyingMultiballSelf>(), .recipe = R::ConditionBattle, .inner = ix<CC, CC::Flying>(), .aim = A::None, .oneAccumulation = true, .multiballSelf = true},
-    {.name = at<M::AttackPoint>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::AttackPoint>()},
-    {.name = at<M::DirectDamage>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::DirectDamage>()},
-    {.name = at<M::SkillDamage>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::SkillDamage>()},
-    {.name = at<M::SkillGaugeCharging>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::SkillGaugeCharging>()},
-    {.name = at<M::ResistanceAllElement>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementResistance>(), .element = 0},
-    {.name = at<M::ResistanceRed>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementResistance>(), .element = 1},
-    {.name = at<M::ResistanceBlue>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementResistance>(), .element = 2},
-    {.name = at<M::ResistanceYellow>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementResistance>(), .element = 3},
-    {.name = at<M::ResistanceGreen>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementResistance>(), .element = 4},
-    {.name = at<M::ResistanceWhite>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementResistance>(), .element = 5},
-    {.name = at<M::ResistanceBlack>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementResistance>(), .element = 6},
-    {.name = at<M::DamageCutAllElement>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementDamageCut>(), .number = N::Whole, .element = 0},
-    {.name = at<M::DamageCutRed>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementDamageCut>(), .number = N::Whole, .element = 1},
-    {.name = at<M::DamageCutBlue>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementDamageCut>(), .number = N::Whole, .element = 2},
-    {.name = at<M::DamageCutYellow>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementDamageCut>(), .number = N::Whole, .element = 3},
-    {.name = at<M::DamageCutGreen>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementDamageCut>(), .number = N::Whole, .element = 4},
-    {.name = at<M::DamageCutWhite>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementDamageCut>(), .number = N::Whole, .element = 5},
-    {.name = at<M::DamageCutBlack>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ElementDamageCut>(), .number = N::Whole, .element = 6},
-    {.name = at<M::FeverPoint>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::FeverPoint>()},
-    {.name = at<M::Stunify>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::Stunify>()},
-    {.name = at<M::CharacterSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::CharacterSlayer>()},
-    {.name = at<M::StunWinceSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::PinchSlayer>()},
-    {.name = at<M::DebuffResistance>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::DebuffResistance>()},
-    {.name = at<M::PowerFlipDamage>(), .recipe = R::CommonBattle, .inner = ix<CB, CB::PowerFlipDamage>(), .aim = A::None},
+    {.name = at<M::AttackPoint>(), .recipe = R::Shared, .inner = ix<CM, CM::AttackPoint>()},
+    {.name = at<M::DirectDamage>(), .recipe = R::Shared, .inner = ix<CM, CM::DirectDamage>()},
+    {.name = at<M::SkillDamage>(), .recipe = R::Shared, .inner = ix<CM, CM::SkillDamage>()},
+    {.name = at<M::SkillGaugeCharging>(), .recipe = R::Shared, .inner = ix<CM, CM::SkillGaugeCharging>()},
+    {.name = at<M::ResistanceAllElement>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceAllElement>()},
+    {.name = at<M::ResistanceRed>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceRed>()},
+    {.name = at<M::ResistanceBlue>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlue>()},
+    {.name = at<M::ResistanceYellow>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceYellow>()},
+    {.name = at<M::ResistanceGreen>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceGreen>()},
+    {.name = at<M::ResistanceWhite>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceWhite>()},
+    {.name = at<M::ResistanceBlack>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlack>()},
+    {.name = at<M::DamageCutAllElement>(), .recipe = R::Shared, .inner = ix<CM, CM::DamageCutAllElement>()},
+    {.name = at<M::DamageCutRed>(), .recipe = R::Shared, .inner = ix<CM, CM::DamageCutRed>()},
+    {.name = at<M::DamageCutBlue>(), .recipe = R::Shared, .inner = ix<CM, CM::DamageCutBlue>()},
+    {.name = at<M::DamageCutYellow>(), .recipe = R::Shared, .inner = ix<CM, CM::DamageCutYellow>()},
+    {.name = at<M::DamageCutGreen>(), .recipe = R::Shared, .inner = ix<CM, CM::DamageCutGreen>()},
+    {.name = at<M::DamageCutWhite>(), .recipe = R::Shared, .inner = ix<CM, CM::DamageCutWhite>()},
+    {.name = at<M::DamageCutBlack>(), .recipe = R::Shared, .inner = ix<CM, CM::DamageCutBlack>()},
+    {.name = at<M::FeverPoint>(), .recipe = R::Shared, .inner = ix<CM, CM::FeverPoint>()},
+    {.name = at<M::Stunify>(), .recipe = R::Shared, .inner = ix<CM, CM::Stunify>()},
+    {.name = at<M::CharacterSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::CharacterSlayer>()},
+    {.name = at<M::StunWinceSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::StunWinceSlayer>()},
+    {.name = at<M::DebuffResistance>(), .recipe = R::Shared, .inner = ix<CM, CM::DebuffResistance>()},
+    {.name = at<M::PowerFlipDamage>(), .recipe = R::Shared, .inner = ix<CM, CM::PowerFlipDamage>()},
     {.name = at<M::FeverTimeExtension>(), .recipe = R::CommonBattle, .inner = ix<CB, CB::FeverTime>(), .aim = A::None},
-    {.name = at<M::AllConditionPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::All>(S::Both)},
-    {.name = at<M::DebuffPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::All>(S::Bad)},
-    {.name = at<M::AttackPointDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::AttackPoint>(S::Bad)},
-    {.name = at<M::SkillDamageDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::SkillDamage>(S::Bad)},
-    {.name = at<M::ResistanceAllDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::AllElementResistance>(S::Bad)},
-    {.name = at<M::ResistanceRedDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::ElementResistance>(S::Bad, 1)},
-    {.name = at<M::ResistanceBlueDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::ElementResistance>(S::Bad, 2)},
-    {.name = at<M::ResistanceYellowDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::ElementResistance>(S::Bad, 3)},
-    {.name = at<M::ResistanceGreenDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::ElementResistance>(S::Bad, 4)},
-    {.name = at<M::ResistanceWhiteDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::ElementResistance>(S::Bad, 5)},
-    {.name = at<M::ResistanceBlackDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::ElementResistance>(S::Bad, 6)},
-    {.name = at<M::PoisonPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::Poison>()},
-    {.name = at<M::ParalysisPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::Paralysis>()},
-    {.name = at<M::FrozenPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::Frozen>()},
-    {.name = at<M::FeverPointDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::FeverPoint>(S::Bad)},
-    {.name = at<M::StunifyDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::Stunify>(S::Bad)},
-    {.name = at<M::CharacterSlayerDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::CharacterSlayer>(S::Bad)},
-    {.name = at<M::StanWinceSlayerDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::PinchSlayer>(S::Bad)},
-    {.name = at<M::PowerFlipDamageDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .aim = A::WholeParty, .selector = sel<T::PowerFlipDamage>(S::Bad)},
+    {.name = at<M::AllConditionPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::AllConditionPrevent>()},
+    {.name = at<M::DebuffPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::DebuffPrevent>()},
+    {.name = at<M::AttackPointDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::AttackPointDownPrevent>()},
+    {.name = at<M::SkillDamageDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::SkillDamageDownPrevent>()},
+    {.name = at<M::ResistanceAllDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceAllDownPrevent>()},
+    {.name = at<M::ResistanceRedDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceRedDownPrevent>()},
+    {.name = at<M::ResistanceBlueDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlueDownPrevent>()},
+    {.name = at<M::ResistanceYellowDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceYellowDownPrevent>()},
+    {.name = at<M::ResistanceGreenDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceGreenDownPrevent>()},
+    {.name = at<M::ResistanceWhiteDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceWhiteDownPrevent>()},
+    {.name = at<M::ResistanceBlackDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlackDownPrevent>()},
+    {.name = at<M::PoisonPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::PoisonPrevent>()},
+    {.name = at<M::ParalysisPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::ParalysisPrevent>()},
+    {.name = at<M::FrozenPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::FrozenPrevent>()},
+    {.name = at<M::FeverPointDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::FeverPointDownPrevent>()},
+    {.name = at<M::StunifyDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::StunifyDownPrevent>()},
+    {.name = at<M::CharacterSlayerDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::CharacterSlayerDownPrevent>()},
+    {.name = at<M::StanWinceSlayerDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::StanWinceSlayerDownPrevent>()},
+    {.name = at<M::PowerFlipDamageDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::PowerFlipDamageDownPrevent>()},
     {.name = at<M::AllConditionPreventWithLength>(), .recipe = R::DurationTimeCharacter, .inner = ix<DT, DT::ConditionPrevent>(), .selector = sel<T::All>(S::Both)},
     {.name = at<M::DebuffPreventWithLength>(), .recipe = R::DurationTimeCharacter, .inner = ix<DT, DT::ConditionPrevent>(), .selector = sel<T::All>(S::Bad)},
     {.name = at<M::AttackPointDownPreventWithLength>(), .recipe = R::DurationTimeCharacter, .inner = ix<DT, DT::ConditionPrevent>(), .selector = sel<T::AttackPoint>(S::Bad)},
@@ -173,65 +177,65 @@ constexpr ContentRecipe kRecipes[] = {
     {.name = at<M::CharacterSlayerDownPreventWithLength>(), .recipe = R::DurationTimeCharacter, .inner = ix<DT, DT::ConditionPrevent>(), .selector = sel<T::CharacterSlayer>(S::Bad)},
     {.name = at<M::StanWinceSlayerDownPreventWithLength>(), .recipe = R::DurationTimeCharacter, .inner = ix<DT, DT::ConditionPrevent>(), .selector = sel<T::PinchSlayer>(S::Bad)},
     {.name = at<M::PowerFlipDamageDownPreventWithLength>(), .recipe = R::DurationTimeCharacter, .inner = ix<DT, DT::ConditionPrevent>(), .aim = A::WholeParty, .selector = sel<T::PowerFlipDamage>(S::Bad)},
-    {.name = at<M::AllConditionSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::All>(S::Both), .code = kAllAttacks},
-    {.name = at<M::DebuffSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::All>(S::Bad), .code = kAllAttacks},
-    {.name = at<M::BuffSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::All>(S::Good), .code = kAllAttacks},
-    {.name = at<M::AttackPointUpSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::AttackPoint>(S::Good), .code = kAllAttacks},
-    {.name = at<M::AttackPointDownSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::AttackPoint>(S::Bad), .code = kAllAttacks},
-    {.name = at<M::ResistanceAllUpSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::AllElementResistance>(S::Good), .code = kAllAttacks},
-    {.name = at<M::ResistanceRedUpSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 1), .code = kAllAttacks},
-    {.name = at<M::ResistanceBlueUpSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 2), .code = kAllAttacks},
-    {.name = at<M::ResistanceYellowUpSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 3), .code = kAllAttacks},
-    {.name = at<M::ResistanceGreenUpSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 4), .code = kAllAttacks},
-    {.name = at<M::ResistanceWhiteUpSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 5), .code = kAllAttacks},
-    {.name = at<M::ResistanceBlackUpSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 6), .code = kAllAttacks},
-    {.name = at<M::ResistanceAllDownSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::AllElementResistance>(S::Bad), .code = kAllAttacks},
-    {.name = at<M::ResistanceRedDownSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 1), .code = kAllAttacks},
-    {.name = at<M::ResistanceBlueDownSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 2), .code = kAllAttacks},
-    {.name = at<M::ResistanceYellowDownSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 3), .code = kAllAttacks},
-    {.name = at<M::ResistanceGreenDownSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 4), .code = kAllAttacks},
-    {.name = at<M::ResistanceWhiteDownSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 5), .code = kAllAttacks},
-    {.name = at<M::ResistanceBlackDownSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 6), .code = kAllAttacks},
-    {.name = at<M::DamageCutSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementDamageCut>(S::Both), .code = kAllAttacks},
-    {.name = at<M::InvincibleSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::Invincible>(), .code = kAllAttacks},
-    {.name = at<M::RegenerationSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::Regeneration>(), .code = kAllAttacks},
-    {.name = at<M::PoisonSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::Poison>(), .code = kAllAttacks},
-    {.name = at<M::ParalysisSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::Paralysis>(), .code = kAllAttacks},
-    {.name = at<M::FrozenSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::Frozen>(), .code = kAllAttacks},
-    {.name = at<M::CharacterSlayerUpSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::CharacterSlayer>(S::Good), .code = kAllAttacks},
-    {.name = at<M::CharacterSlayerDownSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::CharacterSlayer>(S::Bad), .code = kAllAttacks},
-    {.name = at<M::DebuffResistanceUpSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::PinchSlayer>(S::Good), .code = kAllAttacks},
-    {.name = at<M::AllConditionDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::All>(S::Both), .code = kDirectAttacks},
-    {.name = at<M::DebuffDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::All>(S::Bad), .code = kDirectAttacks},
-    {.name = at<M::BuffDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::All>(S::Good), .code = kDirectAttacks},
-    {.name = at<M::AttackPointUpDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::AttackPoint>(S::Good), .code = kDirectAttacks},
-    {.name = at<M::AttackPointDownDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::AttackPoint>(S::Bad), .code = kDirectAttacks},
-    {.name = at<M::ResistanceAllUpDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::AllElementResistance>(S::Good), .code = kDirectAttacks},
-    {.name = at<M::ResistanceRedUpDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 1), .code = kDirectAttacks},
-    {.name = at<M::ResistanceBlueUpDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 2), .code = kDirectAttacks},
-    {.name = at<M::ResistanceYellowUpDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 3), .code = kDirectAttacks},
-    {.name = at<M::ResistanceGreenUpDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 4), .code = kDirectAttacks},
-    {.name = at<M::ResistanceWhiteUpDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 5), .code = kDirectAttacks},
-    {.name = at<M::ResistanceBlackUpDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Good, 6), .code = kDirectAttacks},
-    {.name = at<M::ResistanceAllDownDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::AllElementResistance>(S::Bad), .code = kDirectAttacks},
-    {.name = at<M::ResistanceRedDownDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 1), .code = kDirectAttacks},
-    {.name = at<M::ResistanceBlueDownDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 2), .code = kDirectAttacks},
-    {.name = at<M::ResistanceYellowDownDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 3), .code = kDirectAttacks},
-    {.name = at<M::ResistanceGreenDownDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 4), .code = kDirectAttacks},
-    {.name = at<M::ResistanceWhiteDownDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 5), .code = kDirectAttacks},
-    {.name = at<M::ResistanceBlackDownDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementResistance>(S::Bad, 6), .code = kDirectAttacks},
-    {.name = at<M::DamageCutDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::ElementDamageCut>(S::Both), .code = kDirectAttacks},
-    {.name = at<M::InvincibleDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::Invincible>(), .code = kDirectAttacks},
-    {.name = at<M::RegenerationDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::Regeneration>(), .code = kDirectAttacks},
-    {.name = at<M::PoisonDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::Poison>(), .code = kDirectAttacks},
-    {.name = at<M::ParalysisDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::Paralysis>(), .code = kDirectAttacks},
-    {.name = at<M::FrozenDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::Frozen>(), .code = kDirectAttacks},
-    {.name = at<M::CharacterSlayerUpDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::CharacterSlayer>(S::Good), .code = kDirectAttacks},
-    {.name = at<M::CharacterSlayerDownDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::CharacterSlayer>(S::Bad), .code = kDirectAttacks},
-    {.name = at<M::DebuffResistanceUpDirectDamageSlayer>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionSlayer>(), .selector = sel<T::PinchSlayer>(S::Good), .code = kDirectAttacks},
-    {.name = at<M::PowerFlipLv1DamageSlayer>(), .recipe = R::CommonBattle, .inner = ix<CB, CB::PowerFlipLv1Damage>(), .aim = A::None},
-    {.name = at<M::PowerFlipLv2DamageSlayer>(), .recipe = R::CommonBattle, .inner = ix<CB, CB::PowerFlipLv2Damage>(), .aim = A::None},
-    {.name = at<M::PowerFlipLv3DamageSlayer>(), .recipe = R::CommonBattle, .inner = ix<CB, CB::PowerFlipLv3Damage>(), .aim = A::None},
+    {.name = at<M::AllConditionSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::AllConditionSlayer>()},
+    {.name = at<M::DebuffSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::DebuffSlayer>()},
+    {.name = at<M::BuffSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::BuffSlayer>()},
+    {.name = at<M::AttackPointUpSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::AttackPointUpSlayer>()},
+    {.name = at<M::AttackPointDownSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::AttackPointDownSlayer>()},
+    {.name = at<M::ResistanceAllUpSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceAllUpSlayer>()},
+    {.name = at<M::ResistanceRedUpSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceRedUpSlayer>()},
+    {.name = at<M::ResistanceBlueUpSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlueUpSlayer>()},
+    {.name = at<M::ResistanceYellowUpSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceYellowUpSlayer>()},
+    {.name = at<M::ResistanceGreenUpSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceGreenUpSlayer>()},
+    {.name = at<M::ResistanceWhiteUpSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceWhiteUpSlayer>()},
+    {.name = at<M::ResistanceBlackUpSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlackUpSlayer>()},
+    {.name = at<M::ResistanceAllDownSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceAllDownSlayer>()},
+    {.name = at<M::ResistanceRedDownSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceRedDownSlayer>()},
+    {.name = at<M::ResistanceBlueDownSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlueDownSlayer>()},
+    {.name = at<M::ResistanceYellowDownSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceYellowDownSlayer>()},
+    {.name = at<M::ResistanceGreenDownSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceGreenDownSlayer>()},
+    {.name = at<M::ResistanceWhiteDownSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceWhiteDownSlayer>()},
+    {.name = at<M::ResistanceBlackDownSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlackDownSlayer>()},
+    {.name = at<M::DamageCutSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::DamageCutSlayer>()},
+    {.name = at<M::InvincibleSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::InvincibleSlayer>()},
+    {.name = at<M::RegenerationSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::RegenerationSlayer>()},
+    {.name = at<M::PoisonSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::PoisonSlayer>()},
+    {.name = at<M::ParalysisSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ParalysisSlayer>()},
+    {.name = at<M::FrozenSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::FrozenSlayer>()},
+    {.name = at<M::CharacterSlayerUpSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::CharacterSlayerUpSlayer>()},
+    {.name = at<M::CharacterSlayerDownSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::CharacterSlayerDownSlayer>()},
+    {.name = at<M::DebuffResistanceUpSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::DebuffResistanceUpSlayer>()},
+    {.name = at<M::AllConditionDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::AllConditionDirectDamageSlayer>()},
+    {.name = at<M::DebuffDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::DebuffDirectDamageSlayer>()},
+    {.name = at<M::BuffDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::BuffDirectDamageSlayer>()},
+    {.name = at<M::AttackPointUpDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::AttackPointUpDirectDamageSlayer>()},
+    {.name = at<M::AttackPointDownDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::AttackPointDownDirectDamageSlayer>()},
+    {.name = at<M::ResistanceAllUpDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceAllUpDirectDamageSlayer>()},
+    {.name = at<M::ResistanceRedUpDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceRedUpDirectDamageSlayer>()},
+    {.name = at<M::ResistanceBlueUpDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlueUpDirectDamageSlayer>()},
+    {.name = at<M::ResistanceYellowUpDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceYellowUpDirectDamageSlayer>()},
+    {.name = at<M::ResistanceGreenUpDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceGreenUpDirectDamageSlayer>()},
+    {.name = at<M::ResistanceWhiteUpDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceWhiteUpDirectDamageSlayer>()},
+    {.name = at<M::ResistanceBlackUpDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlackUpDirectDamageSlayer>()},
+    {.name = at<M::ResistanceAllDownDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceAllDownDirectDamageSlayer>()},
+    {.name = at<M::ResistanceRedDownDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceRedDownDirectDamageSlayer>()},
+    {.name = at<M::ResistanceBlueDownDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlueDownDirectDamageSlayer>()},
+    {.name = at<M::ResistanceYellowDownDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceYellowDownDirectDamageSlayer>()},
+    {.name = at<M::ResistanceGreenDownDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceGreenDownDirectDamageSlayer>()},
+    {.name = at<M::ResistanceWhiteDownDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceWhiteDownDirectDamageSlayer>()},
+    {.name = at<M::ResistanceBlackDownDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceBlackDownDirectDamageSlayer>()},
+    {.name = at<M::DamageCutDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::DamageCutDirectDamageSlayer>()},
+    {.name = at<M::InvincibleDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::InvincibleDirectDamageSlayer>()},
+    {.name = at<M::RegenerationDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::RegenerationDirectDamageSlayer>()},
+    {.name = at<M::PoisonDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::PoisonDirectDamageSlayer>()},
+    {.name = at<M::ParalysisDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::ParalysisDirectDamageSlayer>()},
+    {.name = at<M::FrozenDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::FrozenDirectDamageSlayer>()},
+    {.name = at<M::CharacterSlayerUpDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::CharacterSlayerUpDirectDamageSlayer>()},
+    {.name = at<M::CharacterSlayerDownDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::CharacterSlayerDownDirectDamageSlayer>()},
+    {.name = at<M::DebuffResistanceUpDirectDamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::DebuffResistanceUpDirectDamageSlayer>()},
+    {.name = at<M::PowerFlipLv1DamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::PowerFlipLv1DamageSlayer>()},
+    {.name = at<M::PowerFlipLv2DamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::PowerFlipLv2DamageSlayer>()},
+    {.name = at<M::PowerFlipLv3DamageSlayer>(), .recipe = R::Shared, .inner = ix<CM, CM::PowerFlipLv3DamageSlayer>()},
     {.name = at<M::AllConditionExtend>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::ConditionExtend>(), .selector = sel<T::All>(S::Both)},
     {.name = at<M::DebuffExtend>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::ConditionExtend>(), .selector = sel<T::All>(S::Bad)},
     {.name = at<M::BuffExtend>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::ConditionExtend>(), .selector = sel<T::All>(S::Good)},
@@ -272,14 +276,14 @@ constexpr ContentRecipe kRecipes[] = {
     {.name = at<M::FlyingExtend>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::ConditionExtend>(), .aim = A::WholeParty, .selector = sel<T::Flying>()},
     {.name = at<M::PowerFlipDamageUpExtend>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::ConditionExtend>(), .aim = A::WholeParty, .selector = sel<T::PowerFlipDamage>(S::Good)},
     {.name = at<M::PowerFlipDamageDownExtend>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::ConditionExtend>(), .aim = A::WholeParty, .selector = sel<T::PowerFlipDamage>(S::Bad)},
-    {.name = at<M::EaseOfHeal>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::EaseOfHeal>()},
+    {.name = at<M::EaseOfHeal>(), .recipe = R::Shared, .inner = ix<CM, CM::EaseOfHeal>()},
     {.name = at<M::EaseOfHealWithLength>(), .recipe = R::DurationTimeCharacter, .inner = ix<DT, DT::EaseOfHeal>()},
-    {.name = at<M::Scapegoat>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::Scapegoat>()},
+    {.name = at<M::Scapegoat>(), .recipe = R::Shared, .inner = ix<CM, CM::Scapegoat>()},
     {.name = at<M::ScapegoatWithLength>(), .recipe = R::DurationTimeCharacter, .inner = ix<DT, DT::Scapegoat>()},
     {.name = at<M::PoisonStrength>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::PoisonStrength>()},
     {.name = at<M::PowerFlipComboCountDown>(), .recipe = R::CommonBattle, .inner = ix<CB, CB::PowerFlipComboCountDown>(), .number = N::Whole, .aim = A::None},
-    {.name = at<M::DirectAttack2>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::AdditionalDirectAttack>(), .code = 2},
-    {.name = at<M::DirectAttack3>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::AdditionalDirectAttack>(), .code = 3},
+    {.name = at<M::DirectAttack2>(), .recipe = R::Shared, .inner = ix<CM, CM::DirectAttack2>()},
+    {.name = at<M::DirectAttack3>(), .recipe = R::Shared, .inner = ix<CM, CM::DirectAttack3>()},
     {.name = at<M::CoffinBaseCountDown>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::CoffinBaseCountDown>(), .number = N::Whole},
     {.name = at<M::CoffinBaseCountUp>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::CoffinBaseCountUp>(), .number = N::Whole},
     {.name = at<M::Hp>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::Hp>()},
@@ -291,12 +295,12 @@ constexpr ContentRecipe kRecipes[] = {
     {.name = at<M::SkillGauge>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::SkillGauge>()},
     {.name = at<M::AddFeverPoint>(), .recipe = R::InstantBattle, .inner = ix<IB, IB::AddFeverPoint>(), .number = N::Whole, .aim = A::None},
     {.name = at<M::ConditionDirectDamage>(), .recipe = R::ConditionCharacter, .inner = ix<CC, CC::DirectDamage>()},
-    {.name = at<M::DirectDamageDownPrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::DirectDamage>(S::Bad)},
+    {.name = at<M::DirectDamageDownPrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::DirectDamageDownPrevent>()},
     {.name = at<M::DirectDamageDownPreventWithLength>(), .recipe = R::DurationTimeCharacter, .inner = ix<DT, DT::ConditionPrevent>(), .selector = sel<T::DirectDamage>(S::Bad)},
     {.name = at<M::DirectDamageUpExtend>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::ConditionExtend>(), .selector = sel<T::DirectDamage>(S::Good)},
     {.name = at<M::DirectDamageDownExtend>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::ConditionExtend>(), .selector = sel<T::DirectDamage>(S::Bad)},
     {.name = at<M::ConditionSilence>(), .recipe = R::ConditionCharacter, .inner = ix<CC, CC::Silence>(), .oneAccumulation = true},
-    {.name = at<M::SilencePrevent>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionPrevent>(), .selector = sel<T::Silence>()},
+    {.name = at<M::SilencePrevent>(), .recipe = R::Shared, .inner = ix<CM, CM::SilencePrevent>()},
     {.name = at<M::SilencePreventWithLength>(), .recipe = R::DurationTimeCharacter, .inner = ix<DT, DT::ConditionPrevent>(), .selector = sel<T::Silence>()},
     {.name = at<M::SilenceExtend>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::ConditionExtend>(), .selector = sel<T::Silence>()},
     {.name = at<M::ConditionDirectAttack2>(), .recipe = R::ConditionCharacter, .inner = ix<CC, CC::AdditionalDirectAttack>(), .code = 2},
@@ -306,22 +310,22 @@ constexpr ContentRecipe kRecipes[] = {
     {.name = at<M::Barrier>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::Barrier>()},
     {.name = at<M::ConditionSpeedup>(), .recipe = R::ConditionBattle, .inner = ix<CC, CC::Speedup>(), .aim = A::None},
     {.name = at<M::SpeedupExtend>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::ConditionExtend>(), .aim = A::WholeParty, .selector = sel<T::Speedup>()},
-    {.name = at<M::Speedup>(), .recipe = R::CommonBattle, .inner = ix<CB, CB::Speedup>(), .aim = A::None},
-    {.name = at<M::ConditionAttackPointShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 0},
-    {.name = at<M::ConditionSkillDamageShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 1},
-    {.name = at<M::ConditionResistanceAllShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 3},
-    {.name = at<M::ConditionResistanceRedShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 4},
-    {.name = at<M::ConditionResistanceBlueShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 5},
-    {.name = at<M::ConditionResistanceYellowShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 6},
-    {.name = at<M::ConditionResistanceGreenShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 7},
-    {.name = at<M::ConditionResistanceWhiteShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 8},
-    {.name = at<M::ConditionResistanceBlackShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 9},
-    {.name = at<M::ConditionFeverPointShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 11},
-    {.name = at<M::ConditionStunifyShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 12},
-    {.name = at<M::ConditionCharacterSlayerShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 10},
-    {.name = at<M::ConditionStanWinceSlayerShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 13},
-    {.name = at<M::ConditionDirectDamageShare>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ConditionShare>(), .code = 2},
-    {.name = at<M::SecondSkillGauge>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::SecondSkillGauge>()},
+    {.name = at<M::Speedup>(), .recipe = R::Shared, .inner = ix<CM, CM::Speedup>()},
+    {.name = at<M::ConditionAttackPointShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionAttackPointShare>()},
+    {.name = at<M::ConditionSkillDamageShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionSkillDamageShare>()},
+    {.name = at<M::ConditionResistanceAllShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionResistanceAllShare>()},
+    {.name = at<M::ConditionResistanceRedShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionResistanceRedShare>()},
+    {.name = at<M::ConditionResistanceBlueShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionResistanceBlueShare>()},
+    {.name = at<M::ConditionResistanceYellowShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionResistanceYellowShare>()},
+    {.name = at<M::ConditionResistanceGreenShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionResistanceGreenShare>()},
+    {.name = at<M::ConditionResistanceWhiteShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionResistanceWhiteShare>()},
+    {.name = at<M::ConditionResistanceBlackShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionResistanceBlackShare>()},
+    {.name = at<M::ConditionFeverPointShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionFeverPointShare>()},
+    {.name = at<M::ConditionStunifyShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionStunifyShare>()},
+    {.name = at<M::ConditionCharacterSlayerShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionCharacterSlayerShare>()},
+    {.name = at<M::ConditionStanWinceSlayerShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionStanWinceSlayerShare>()},
+    {.name = at<M::ConditionDirectDamageShare>(), .recipe = R::Shared, .inner = ix<CM, CM::ConditionDirectDamageShare>()},
+    {.name = at<M::SecondSkillGauge>(), .recipe = R::Shared, .inner = ix<CM, CM::SecondSkillGauge>()},
     {.name = at<M::CountUpFever>(), .recipe = R::InstantBattle, .inner = ix<IB, IB::CountUp>(), .number = N::Whole, .aim = A::None, .code = 1},
     {.name = at<M::CountUpEnemyKill>(), .recipe = R::InstantBattle, .inner = ix<IB, IB::CountUp>(), .number = N::Whole, .aim = A::None, .code = 2},
     {.name = at<M::CountUpPowerFlip>(), .recipe = R::InstantBattle, .inner = ix<IB, IB::CountUp>(), .number = N::Whole, .aim = A::None, .code = 0},
@@ -344,34 +348,34 @@ constexpr ContentRecipe kRecipes[] = {
     {.name = at<M::EnemyDamageByMaxHpGreen>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::EnemyDamage>(), .element = 3, .code = 0},
     {.name = at<M::EnemyDamageByMaxHpWhite>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::EnemyDamage>(), .element = 4, .code = 0},
     {.name = at<M::EnemyDamageByMaxHpBlack>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::EnemyDamage>(), .element = 5, .code = 0},
-    {.name = at<M::ResistanceToAllConditionEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::All>(S::Both)},
-    {.name = at<M::ResistanceToDebuffEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::All>(S::Bad)},
-    {.name = at<M::ResistanceToBuffEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::All>(S::Good)},
-    {.name = at<M::ResistanceToAttackPointUpEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::AttackPoint>(S::Good)},
-    {.name = at<M::ResistanceToAttackPointDownEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::AttackPoint>(S::Bad)},
-    {.name = at<M::ResistanceToResistanceAllUpEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::AllElementResistance>(S::Good)},
-    {.name = at<M::ResistanceToResistanceRedUpEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Good, 1)},
-    {.name = at<M::ResistanceToResistanceBlueUpEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Good, 2)},
-    {.name = at<M::ResistanceToResistanceYellowUpEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Good, 3)},
-    {.name = at<M::ResistanceToResistanceGreenUpEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Good, 4)},
-    {.name = at<M::ResistanceToResistanceWhiteUpEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Good, 5)},
-    {.name = at<M::ResistanceToResistanceBlackUpEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Good, 6)},
-    {.name = at<M::ResistanceToResistanceAllDownEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::AllElementResistance>(S::Bad)},
-    {.name = at<M::ResistanceToResistanceRedDownEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Bad, 1)},
-    {.name = at<M::ResistanceToResistanceBlueDownEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Bad, 2)},
-    {.name = at<M::ResistanceToResistanceYellowDownEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Bad, 3)},
-    {.name = at<M::ResistanceToResistanceGreenDownEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Bad, 4)},
-    {.name = at<M::ResistanceToResistanceWhiteDownEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Bad, 5)},
-    {.name = at<M::ResistanceToResistanceBlackDownEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementResistance>(S::Bad, 6)},
-    {.name = at<M::ResistanceToDamageCutEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::ElementDamageCut>(S::Both)},
-    {.name = at<M::ResistanceToInvincibleEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::Invincible>()},
-    {.name = at<M::ResistanceToRegenerationEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::Regeneration>()},
-    {.name = at<M::ResistanceToPoisonEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::Poison>()},
-    {.name = at<M::ResistanceToParalysisEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::Paralysis>()},
-    {.name = at<M::ResistanceToFrozenEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::Frozen>()},
-    {.name = at<M::ResistanceToCharacterSlayerUpEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::CharacterSlayer>(S::Good)},
-    {.name = at<M::ResistanceToCharacterSlayerDownEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::CharacterSlayer>(S::Bad)},
-    {.name = at<M::ResistanceToDebuffResistanceUpEnemy>(), .recipe = R::CommonCharacter, .inner = ix<CH, CH::ResistanceToConditionEnemy>(), .selector = sel<T::PinchSlayer>(S::Good)},
+    {.name = at<M::ResistanceToAllConditionEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToAllConditionEnemy>()},
+    {.name = at<M::ResistanceToDebuffEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToDebuffEnemy>()},
+    {.name = at<M::ResistanceToBuffEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToBuffEnemy>()},
+    {.name = at<M::ResistanceToAttackPointUpEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToAttackPointUpEnemy>()},
+    {.name = at<M::ResistanceToAttackPointDownEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToAttackPointDownEnemy>()},
+    {.name = at<M::ResistanceToResistanceAllUpEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceAllUpEnemy>()},
+    {.name = at<M::ResistanceToResistanceRedUpEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceRedUpEnemy>()},
+    {.name = at<M::ResistanceToResistanceBlueUpEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceBlueUpEnemy>()},
+    {.name = at<M::ResistanceToResistanceYellowUpEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceYellowUpEnemy>()},
+    {.name = at<M::ResistanceToResistanceGreenUpEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceGreenUpEnemy>()},
+    {.name = at<M::ResistanceToResistanceWhiteUpEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceWhiteUpEnemy>()},
+    {.name = at<M::ResistanceToResistanceBlackUpEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceBlackUpEnemy>()},
+    {.name = at<M::ResistanceToResistanceAllDownEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceAllDownEnemy>()},
+    {.name = at<M::ResistanceToResistanceRedDownEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceRedDownEnemy>()},
+    {.name = at<M::ResistanceToResistanceBlueDownEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceBlueDownEnemy>()},
+    {.name = at<M::ResistanceToResistanceYellowDownEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceYellowDownEnemy>()},
+    {.name = at<M::ResistanceToResistanceGreenDownEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceGreenDownEnemy>()},
+    {.name = at<M::ResistanceToResistanceWhiteDownEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceWhiteDownEnemy>()},
+    {.name = at<M::ResistanceToResistanceBlackDownEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToResistanceBlackDownEnemy>()},
+    {.name = at<M::ResistanceToDamageCutEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToDamageCutEnemy>()},
+    {.name = at<M::ResistanceToInvincibleEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToInvincibleEnemy>()},
+    {.name = at<M::ResistanceToRegenerationEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToRegenerationEnemy>()},
+    {.name = at<M::ResistanceToPoisonEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToPoisonEnemy>()},
+    {.name = at<M::ResistanceToParalysisEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToParalysisEnemy>()},
+    {.name = at<M::ResistanceToFrozenEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToFrozenEnemy>()},
+    {.name = at<M::ResistanceToCharacterSlayerUpEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToCharacterSlayerUpEnemy>()},
+    {.name = at<M::ResistanceToCharacterSlayerDownEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToCharacterSlayerDownEnemy>()},
+    {.name = at<M::ResistanceToDebuffResistanceUpEnemy>(), .recipe = R::Shared, .inner = ix<CM, CM::ResistanceToDebuffResistanceUpEnemy>()},
     {.name = at<M::TriggerEnemyDamageByAttackRed>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::TriggerEnemyDamage>(), .element = 0, .code = 2},
     {.name = at<M::TriggerEnemyDamageByAttackBlue>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::TriggerEnemyDamage>(), .element = 1, .code = 2},
     {.name = at<M::TriggerEnemyDamageByAttackYellow>(), .recipe = R::InstantCharacter, .inner = ix<IC, IC::TriggerEnemyDamage>(), .element = 2, .code = 2},
@@ -398,6 +402,13 @@ constexpr bool inDeclaredOrder() {
   return std::size(kRecipes) == M::kCount;
 }
 static_assert(inDeclaredOrder(), "one recipe per content name, in the declared order");
+
+constexpr bool sharedNamesAgree() {
+  for (const auto& row : kRecipes)
+    if (row.recipe == Recipe::Shared && M::kConstructors[row.name] != CM::kConstructors[row.inner]) return false;
+  return true;
+}
+static_assert(sharedNamesAgree(), "a shared name resolves as the lasting rules' name of the same spelling");
 
 // The fields of the name's record, where it has them.
 struct Fields {
@@ -511,18 +522,45 @@ E inner(const M& value, const ContentRecipe& row, const Read& r) {
   });
 }
 
+// The lasting rules' master value of the same name, holding the record's
+// fields.
+CM shared(const M& value, const ContentRecipe& row) {
+  const Fields f = fieldsOf(value);
+  return lang::makeByIndex<CM>(row.inner, [&](auto& p) {
+    if constexpr (requires { p.value; }) {
+      auto& r = p.value;
+      if constexpr (requires { r.target; }) {
+        if (f.target == nullptr) tableFault(value, "lacks the target of its shared name");
+        r.target = *f.target;
+      }
+      if constexpr (requires { r.character_groups; }) {
+        if (f.groups == nullptr) tableFault(value, "lacks the groups of its shared name");
+        r.character_groups = *f.groups;
+      }
+      if constexpr (requires { r.strength; }) {
+        if (f.strength == nullptr) tableFault(value, "lacks the strength of its shared name");
+        r.strength = *f.strength;
+      }
+    }
+  });
+}
+
 }  // namespace
 
 InstantAbilityContent InstantAbilityContentResolution::resolve(const InstantAbilityContentMasterValue& value,
                                                               const InstantAbilitySource& source,
                                                               const master::runtime::ILogicAssetContainer& assets) {
   const ContentRecipe& row = kRecipes[value.index()];
+  if (row.recipe == R::Shared)
+    return C::Common{during::CommonAbilityContentMasterValueTools::resolve(shared(value, row), source.power, assets)};
   const Read r = readFields(value, row, source, assets);
   const auto target = [&]() -> AbilityTargetKind {
     if (!r.target) tableFault(value, "builds a target it does not read");
     return *r.target;
   };
   switch (row.recipe) {
+    case R::Shared:
+      break;  // resolved above
     case R::ConditionCharacter:
       return C::ConditionCharacter{target(), inner<CC>(value, row, r), r.frame, r.flipLimit, r.maxAccumulation};
     case R::ConditionBattle:

@@ -9,6 +9,7 @@
 #include "vavuzav/common/data/ability/AbilityTriggerPullerKindTools.hpp"
 #include "vavuzav/common/data/ability/OrCharacterGroupTools.hpp"
 #include "vavuzav/common/data/ability/instant/ConditionSelector.hpp"
+#include "vavuzav/common/data/character/condition/ConditionTargetKindTools.hpp"
 
 namespace vavuzav::common::data::ability::instant {
 namespace {
@@ -210,13 +211,6 @@ const F& field(const F* f, const M& value) {
   return *f;
 }
 
-// The conditions held by the party as a whole are watched without a puller.
-bool heldByParty(const ConditionSelector& s) {
-  return s.kind == lang::indexOfConstructor<T, T::Piercing>() || s.kind == lang::indexOfConstructor<T, T::Flying>() ||
-         s.kind == lang::indexOfConstructor<T, T::PowerFlipDamage>() ||
-         s.kind == lang::indexOfConstructor<T, T::Speedup>();
-}
-
 }  // namespace
 
 InstantAbilityTriggerKind InstantAbilityTriggerResolution::resolve(const InstantAbilityTriggerMasterValue& value,
@@ -272,9 +266,11 @@ InstantAbilityTriggerKind InstantAbilityTriggerResolution::resolve(const Instant
     case R::ElapsedTime:
       return battle(B::ElapsedTime{threshold()});
     case R::Condition: {
+      // The conditions held by the party as a whole are watched without a puller.
+      T target = row.selector.make();
       lang::Option<AbilityTriggerPullerKind> p;
-      if (!heldByParty(row.selector)) p = lang::Some(puller());
-      return battle(B::Condition{std::move(p), row.selector.make(), threshold()});
+      if (!character::condition::ConditionTargetKindTools::isPartyTarget(target)) p = lang::Some(puller());
+      return battle(B::Condition{std::move(p), std::move(target), threshold()});
     }
     case R::EnemyCondition:
       return battle(B::EnemyCondition{row.selector.make(), threshold()});

@@ -4,11 +4,13 @@
 // and the order in which errors surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "lang/EnumByIndex.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/during/CommonAbilityContentMasterValueTools.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"
 
@@ -135,31 +137,31 @@ TEST(InstantAbilityContentResolution, FillsEachFamilysParameters) {
       {M::CountUpFever{{half}}, C::InstantBattle{IB::CountUp{1, 13}}},
       {M::CountUpEnemyKill{{half}}, C::InstantBattle{IB::CountUp{2, 13}}},
       // Lasting effects.
-      {M::ResistanceRed{ts()}, character(CH::ElementResistance{E::Red, 12.5})},
-      {M::DamageCutRed{ts()}, character(CH::ElementDamageCut{E::Red, 13})},
-      {M::DamageCutWhite{ts({-2.5, -2.5})}, character(CH::ElementDamageCut{E::White, -2})},
-      {M::StunWinceSlayer{ts()}, character(CH::PinchSlayer{12.5})},
+      {M::ResistanceRed{{leaderMaster, half}}, character(CH::ElementResistance{E::Red, 12.5})},
+      {M::DamageCutRed{{leaderMaster, half}}, character(CH::ElementDamageCut{E::Red, 13})},
+      {M::DamageCutWhite{{leaderMaster, {-2.5, -2.5}}}, character(CH::ElementDamageCut{E::White, -2})},
+      {M::StunWinceSlayer{{leaderMaster, half}}, character(CH::PinchSlayer{12.5})},
       {M::CharacterSlayer{{leaderMaster, redIds, half}}, character(CH::CharacterSlayer{red, 12.5})},
-      {M::DirectAttack2{ts({0, 0})}, character(CH::AdditionalDirectAttack{{2, 0}})},
+      {M::DirectAttack2{{leaderMaster, {0, 0}}}, character(CH::AdditionalDirectAttack{{2, 0}})},
       {M::PoisonStrength{ts()}, character(CH::PoisonStrength{12.5})},
       {M::Scapegoat{{leaderMaster}}, character(CH::Scapegoat{})},
       {M::StanWinceSlayerDownPrevent{{leaderMaster}}, character(CH::ConditionPrevent{T::PinchSlayer{S::Bad}})},
       {M::PowerFlipDamageDownPrevent{}, C::Common{CA::Character{wholeParty, CH::ConditionPrevent{T::PowerFlipDamage{S::Bad}}}}},
-      {M::DebuffSlayer{ts()}, character(CH::ConditionSlayer{T::All{S::Bad}, 12.5, ConditionSlayerAttackKind::All})},
-      {M::AttackPointUpDirectDamageSlayer{ts()},
+      {M::DebuffSlayer{{leaderMaster, half}}, character(CH::ConditionSlayer{T::All{S::Bad}, 12.5, ConditionSlayerAttackKind::All})},
+      {M::AttackPointUpDirectDamageSlayer{{leaderMaster, half}},
        character(CH::ConditionSlayer{T::AttackPoint{S::Good}, 12.5, ConditionSlayerAttackKind::DirectAttack})},
-      {M::DamageCutSlayer{ts()}, character(CH::ConditionSlayer{T::ElementDamageCut{S::Both}, 12.5, ConditionSlayerAttackKind::All})},
+      {M::DamageCutSlayer{{leaderMaster, half}}, character(CH::ConditionSlayer{T::ElementDamageCut{S::Both}, 12.5, ConditionSlayerAttackKind::All})},
       // The debuff-resistance fragment of the enemy-condition families is the
       // pinch slayer raised, as the lasting rules read it.
-      {M::DebuffResistanceUpSlayer{ts()},
+      {M::DebuffResistanceUpSlayer{{leaderMaster, half}},
        character(CH::ConditionSlayer{T::PinchSlayer{S::Good}, 12.5, ConditionSlayerAttackKind::All})},
-      {M::ResistanceToDebuffResistanceUpEnemy{ts()}, character(CH::ResistanceToConditionEnemy{T::PinchSlayer{S::Good}, 12.5})},
-      {M::ResistanceToResistanceAllUpEnemy{ts()},
+      {M::ResistanceToDebuffResistanceUpEnemy{{leaderMaster, half}}, character(CH::ResistanceToConditionEnemy{T::PinchSlayer{S::Good}, 12.5})},
+      {M::ResistanceToResistanceAllUpEnemy{{leaderMaster, half}},
        character(CH::ResistanceToConditionEnemy{T::AllElementResistance{S::Good}, 12.5})},
-      {M::ConditionDirectDamageShare{ts()}, character(CH::ConditionShare{ConditionShareTargetKind{2}, 12.5})},
-      {M::ConditionResistanceRedShare{ts()}, character(CH::ConditionShare{ConditionShareTargetKind{4}, 12.5})},
-      {M::ConditionCharacterSlayerShare{ts()}, character(CH::ConditionShare{ConditionShareTargetKind{10}, 12.5})},
-      {M::ConditionStanWinceSlayerShare{ts()}, character(CH::ConditionShare{ConditionShareTargetKind{13}, 12.5})},
+      {M::ConditionDirectDamageShare{{leaderMaster, half}}, character(CH::ConditionShare{ConditionShareTargetKind{2}, 12.5})},
+      {M::ConditionResistanceRedShare{{leaderMaster, half}}, character(CH::ConditionShare{ConditionShareTargetKind{4}, 12.5})},
+      {M::ConditionCharacterSlayerShare{{leaderMaster, half}}, character(CH::ConditionShare{ConditionShareTargetKind{10}, 12.5})},
+      {M::ConditionStanWinceSlayerShare{{leaderMaster, half}}, character(CH::ConditionShare{ConditionShareTargetKind{13}, 12.5})},
       {M::PowerFlipLv2DamageSlayer{{half}}, C::Common{CA::Battle{CB::PowerFlipLv2Damage{12.5}}}},
       {M::FeverTimeExtension{{half}}, C::Common{CA::Battle{CB::FeverTime{12.5}}}},
       {M::PowerFlipComboCountDown{{half}}, C::Common{CA::Battle{CB::PowerFlipComboCountDown{13}}}},
@@ -204,7 +206,7 @@ TEST(InstantAbilityContentResolution, ReportsTheEarliestFieldsError) {
       {M::CharacterSlayer{{unisonWithoutGroups, unknownIds, half}}, power, 2039},
       {M::CharacterSlayer{{leaderMaster, unknownIds, half}}, broken, 2038},
       {M::Hp{{unisonWithoutGroups, half}}, broken, 2039},
-      {M::AttackPoint{ts()}, broken, 14511},
+      {M::AttackPoint{{leaderMaster, half}}, broken, 14511},
       {M::ConditionInvincible{{leaderMaster, half, two}}, unequal, 14510},
   };
   for (const auto& [master, at, code] : cases) {
@@ -215,6 +217,43 @@ TEST(InstantAbilityContentResolution, ReportsTheEarliestFieldsError) {
   for (const M& noNumber : {M(M::AllConditionPrevent{{leaderMaster}}), M(M::Scapegoat{{leaderMaster}}),
                             M(M::PowerFlipDamageDownPrevent{})})
     EXPECT_NO_THROW(resolve(noNumber, broken)) << lang::constructorName(noNumber);
+}
+
+// The names the one-shot rules share with the lasting rules go through the
+// lasting rules' one resolver: each gives Common of what that resolver makes
+// of the same record; the other Common names are the three one-shot ones.
+TEST(InstantAbilityContentResolution, SharedNamesResolveAsTheLastingRulesDo) {
+  using LM = during::CommonAbilityContentMasterValue;
+  auto assets = vztest::groupAssets();
+  const AbilityPowerValue at(2, 3);
+  const auto fill = [&](auto& p) {
+    if constexpr (requires { p.value; }) {
+      auto& r = p.value;
+      if constexpr (requires { r.target; }) r.target = leaderMaster;
+      if constexpr (requires { r.character_groups; }) r.character_groups = redIds;
+      if constexpr (requires { r.strength; }) r.strength = {0.1, 0.3};
+      if constexpr (requires { r.frame; }) r.frame = frames;
+      if constexpr (requires { r.flip_limit; }) r.flip_limit = two;
+      if constexpr (requires { r.max_accumulation; }) r.max_accumulation = two;
+    }
+  };
+  std::size_t shared = 0;
+  std::vector<std::string_view> ownCommon;
+  for (std::size_t i = 0; i < M::kCount; ++i) {
+    const C got = resolve(lang::makeByIndex<M>(i, fill), at);
+    const auto* lasting = std::find(LM::kConstructors.begin(), LM::kConstructors.end(), M::kConstructors[i]);
+    if (lasting == LM::kConstructors.end()) {
+      if (got.is<C::Common>()) ownCommon.push_back(M::kConstructors[i]);
+      continue;
+    }
+    ++shared;
+    const LM same = lang::makeByIndex<LM>(static_cast<std::size_t>(lasting - LM::kConstructors.begin()), fill);
+    EXPECT_EQ(got, C::Common{during::CommonAbilityContentMasterValueTools::resolve(same, at, *assets)})
+        << M::kConstructors[i];
+  }
+  EXPECT_EQ(shared, 152u);
+  EXPECT_EQ(ownCommon,
+            (std::vector<std::string_view>{"FeverTimeExtension", "PoisonStrength", "PowerFlipComboCountDown"}));
 }
 
 }  // namespace
