@@ -27,6 +27,11 @@ class IAssetPathCollectionBuilder {
   // A battle replay log and a ball log, loaded after the leading logic.
   virtual void addBattleReplayLog(const std::string& path) = 0;
   virtual void addBattleBallLog(const std::string& path) = 0;
+  // A character image under the key sizeKey + "/" + name, at the scale and
+  // with the texture smoothing mode named (e.g. "bilinear"); the same key
+  // again replaces the entry in its first place.
+  virtual void addCharacter(const std::string& name, const std::string& sizeKey, double scale,
+                            const std::string& smoothing) = 0;
   virtual void addSoundEffect(const std::string& path) = 0;
   virtual void addBgm(const std::string& path) = 0;
   // The timeline paths, which sources add to directly.

@@ -14,7 +14,7 @@
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
 #include "vavuzav/common/data/mission/common/MissionUpdateStatusKind.hpp"
 #include "vavuzav/common/data/mission/id/MissionIdKind.hpp"
-#include "vavuzav/common/data/quest/QuestIdGroupKind.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
 #include "vavuzav/common/data/shop/ProductIdKind.hpp"
 #include "vavuzav/remote/common/character/CommonResponseCharacterInfo.hpp"
@@ -70,7 +70,7 @@ class RemoteForDebugLogic : public RemoteForLogic {
   virtual void debugTriggeredTutorialReset(::lang::Int triggeredTutorialId) = 0;
   virtual void debugInitUserQuest() = 0;
   virtual void debugInitTargetQuestCategory(::lang::Int questCategory) = 0;
-  virtual void debugQuestClear(const ::vavuzav::common::data::quest::QuestIdGroupKind& p1) = 0;
+  virtual void debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind& p1) = 0;
   virtual void debugSingleQuestAllClear(::lang::Int mainQuestId) = 0;
   virtual void debugSetUserDrawnQuest(::lang::Int questCategory, ::lang::Int anyQuestId, ::lang::Int anyQuestOddsId) = 0;
   virtual void debugRankingEventRecordClear(::lang::Int rankingEventId, ::lang::Int anyQuestId) = 0;

@@ -1,9 +1,12 @@
 #pragma once
 // A socket endpoint: host and port.
+#include <array>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "lang/Int.hpp"
+#include "lang/Show.hpp"
 
 namespace vavuzav::online::socket {
 
@@ -16,6 +19,9 @@ struct SocketConfig {
   SocketConfig() = default;
   SocketConfig(std::string host_, lang::Int port_) : host(std::move(host_)), port(port_) {}
   bool operator==(const SocketConfig&) const = default;
+  auto tie() const { return std::tie(host, port); }
+  static constexpr std::array<std::string_view, 2> kFieldNames{"host", "port"};
+  std::string toString() const { return lang::showFields(kFieldNames, tie()); }
 
   // The local machine's loopback host name, port 9090; set by initStatic.
   static SocketConfig LOCALHOST_CONFIG;

@@ -64,10 +64,10 @@ struct Loading {
   }
   // A cache holding every table the walks read, loaded at once.
   std::shared_ptr<LeadingLogicAssetCache> loadTables() {
-    gen::SkillInvokerValues invoker{1.0, 2.0, 3, "yakumono/si", lang::Some(gen::InvokeSkillValues{"sk1", 2})};
+    gen::SkillInvokerValues invoker{1.0, 2.0, 3, "yakumono/si", lang::Some(gen::InvokeSkillValues{"sk1", 2, lang::None, lang::None, false})};
     gen::SkillInvokerValues idle{1.0, 2.0, 3, "yakumono/si", lang::None};
     table<data::battle::yakumono::SkillInvokerTable>(keyed({{"si01", rowNode(invoker)}, {"si02", rowNode(idle)}}));
-    gen::AssistYakumonoValues assist{1.0, 2.0, 3, "assist/a1", lang::Some(gen::InvokeSkillValues{"sk1", 1})};
+    gen::AssistYakumonoValues assist{1.0, 2.0, 3, "assist/a1", lang::Some(gen::AssistInvokeSkillValues{"sk1", 1, lang::None, lang::None, lang::None, false})};
     table<data::battle::assist::AssistYakumonoTable>(keyed({{"as1", rowNode(assist)}}));
     auto skill = [](std::string program) {
       return rowNode(gen::ActionSkillValues{"n", "d", std::move(program), 1, 2, 3, true, "i", {}});

@@ -243,7 +243,7 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   void debugTriggeredTutorialReset(::lang::Int triggeredTutorialId) override;
   void debugInitUserQuest() override;
   void debugInitTargetQuestCategory(::lang::Int questCategory) override;
-  void debugQuestClear(const ::vavuzav::common::data::quest::QuestIdGroupKind& p1) override;
+  void debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind& p1) override;
   void debugSingleQuestAllClear(::lang::Int mainQuestId) override;
   void debugSetUserDrawnQuest(::lang::Int questCategory, ::lang::Int anyQuestId, ::lang::Int anyQuestOddsId) override;
   void debugRankingEventRecordClear(::lang::Int rankingEventId, ::lang::Int anyQuestId) override;

@@ -593,7 +593,7 @@ void DummyRemote::debugInitTargetQuestCategory(::lang::Int) {
   // A developer request: no common block, nothing to answer.
 }
 
-void DummyRemote::debugQuestClear(const ::vavuzav::common::data::quest::QuestIdGroupKind&) {
+void DummyRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind&) {
   // A developer request: no common block, nothing to answer.
 }
 

@@ -174,7 +174,7 @@ void EmptyRemote::debugTutorialSetStep(::lang::Int) {}
 void EmptyRemote::debugTriggeredTutorialReset(::lang::Int) {}
 void EmptyRemote::debugInitUserQuest() {}
 void EmptyRemote::debugInitTargetQuestCategory(::lang::Int) {}
-void EmptyRemote::debugQuestClear(const ::vavuzav::common::data::quest::QuestIdGroupKind&) {}
+void EmptyRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind&) {}
 void EmptyRemote::debugSingleQuestAllClear(::lang::Int) {}
 void EmptyRemote::debugSetUserDrawnQuest(::lang::Int, ::lang::Int, ::lang::Int) {}
 void EmptyRemote::debugRankingEventRecordClear(::lang::Int, ::lang::Int) {}

@@ -189,7 +189,7 @@ class EmptyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   void debugTriggeredTutorialReset(::lang::Int) override;
   void debugInitUserQuest() override;
   void debugInitTargetQuestCategory(::lang::Int) override;
-  void debugQuestClear(const ::vavuzav::common::data::quest::QuestIdGroupKind&) override;
+  void debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind&) override;
   void debugSingleQuestAllClear(::lang::Int) override;
   void debugSetUserDrawnQuest(::lang::Int, ::lang::Int, ::lang::Int) override;
   void debugRankingEventRecordClear(::lang::Int, ::lang::Int) override;

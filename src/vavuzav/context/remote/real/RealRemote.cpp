@@ -10,7 +10,7 @@
 #include "vavuzav/common/data/payment/PaymentDetailItemsResponse.hpp"
 #include "vavuzav/common/data/player/Stamina.hpp"
 #include "vavuzav/common/data/quest/BattleQuestClearParameter.hpp"
-#include "vavuzav/common/data/quest/QuestIdGroupKind.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
 #include "vavuzav/common/data/shop/ProductIdKind.hpp"
@@ -1753,7 +1753,7 @@ void RealRemote::debugInitTargetQuestCategory(::lang::Int questCategory) {
   service_.send(row, request);
 }
 
-void RealRemote::debugQuestClear(const ::vavuzav::common::data::quest::QuestIdGroupKind& /*quests: joins the body when its type is described*/) {
+void RealRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind& /*quests: joins the body when its type is described*/) {
   if (!developer("debugQuestClear")) return;
   const auto& row = api::RemoteApiTable::of("debugQuestClear");
   ::vavuzav::remote::request::DebugQuestClearRequest request;

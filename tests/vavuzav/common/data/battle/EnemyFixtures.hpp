@@ -83,6 +83,10 @@ class RecordingBuilder final : public vavuzav::asset::logic::IAssetPathCollectio
   }
   void addBattleReplayLog(const std::string& path) override { lines.push_back("replay " + path); }
   void addBattleBallLog(const std::string& path) override { lines.push_back("ball " + path); }
+  void addCharacter(const std::string& name, const std::string& sizeKey, double scale,
+                    const std::string& smoothing) override {
+    lines.push_back("character " + sizeKey + "/" + name + " " + lang::show(scale) + " " + smoothing);
+  }
   void addSoundEffect(const std::string& path) override { lines.push_back("sound " + path); }
   void addBgm(const std::string& path) override { lines.push_back("bgm " + path); }
   vavuzav::common::ds::OrderedSet<std::string>& timeline() override {

@@ -1,22 +1,50 @@
 #pragma once
-// The field gimmick tables whose rows name action programs.
+// The field gimmick tables: skill invokers, talking gimmicks, field items
+// and breakable blocks.
 #include <string>
 
+#include "lang/Int.hpp"
+#include "vavuzav/common/data/battle/enemy/EnemyLevelValues.hpp"
+#include "vavuzav/common/data/battle/enemy/GeneralEnemyStateValues.hpp"
+#include "vavuzav/common/data/battle/yakumono/SkillInvokerAtkCurveValues.hpp"
+#include "vavuzav/common/data/battle/yakumono/SkillInvokerLevelValues.hpp"
+#include "vavuzav/common/data/battle/yakumono/TalkyYakumonoSpeechGroupValues.hpp"
+#include "vavuzav/common/data/battle/yakumono/TalkyYakumonoValues.hpp"
 #include "vavuzav/master/generated/BreakableBlockValues.hpp"
 #include "vavuzav/master/generated/DirectInstantItemValues.hpp"
 #include "vavuzav/master/generated/SkillInvokerValues.hpp"
 #include "vavuzav/master/runtime/KeyedMasterTable.hpp"
+#include "vavuzav/master/runtime/MasterPlaceholderCells.hpp"
 
 namespace vavuzav::common::data::battle::yakumono {
 
 // skill invoker id -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", SkillInvokerTable, master::generated::SkillInvokerValues, "/battle/yakumono/skill_invoker",
                       std::string);
+// skill invoker id -> level row
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", SkillInvokerLevelTable, SkillInvokerLevelValues,
+                      "/battle/yakumono/skill_invoker_level", std::string);
+// curve id -> level -> row
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", SkillInvokerAtkCurveTable, SkillInvokerAtkCurveValues,
+                      "/battle/yakumono/skill_invoker_atk_curve", std::string, lang::Int);
 // field item id -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", DirectInstantItemTable, master::generated::DirectInstantItemValues,
                       "/battle/yakumono/direct_instant_item", std::string);
 // block id -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", BreakableBlockTable, master::generated::BreakableBlockValues,
                       "/battle/yakumono/breakable_block", std::string);
+// block id -> level row
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", BreakableBlockLevelTable, enemy::EnemyLevelValues,
+                      "/battle/yakumono/breakable_block_level", std::string);
+// routine id -> subroutine id -> state id -> state row
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", BreakableBlockStateTable, enemy::GeneralEnemyStateValues,
+                      "/battle/yakumono/breakable_block_state", std::string, lang::Int, std::string);
+// talking gimmick id -> row
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", TalkyYakumonoTable, TalkyYakumonoValues,
+                      "/battle/yakumono/talky_yakumono", std::string);
+// group id -> the group's rows in table order
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", TalkyYakumonoSpeechGroupTable,
+                      master::runtime::RowsOf<TalkyYakumonoSpeechGroupValues>,
+                      "/battle/yakumono/talky_yakumono_speech_group", std::string);
 
 }  // namespace vavuzav::common::data::battle::yakumono
