@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
+#include "vavuzav/common/data/battle/restore/BattleLogPartsWithConfig.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/registry/SerialError.hpp"
 
@@ -100,14 +101,22 @@ TEST(FollowingLogicAssetCache, AListenerOfALoadedTimelineRunsBeforeItAnswers) {
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
-TEST(FollowingLogicAssetCache, AReplayLogWhoseTypeIsNotDescribedFailsItsRead) {
+TEST(FollowingLogicAssetCache, AReplayLogIsReadByCommandIndexAndANamedCommandFailsItsRead) {
   Following f;
-  f.reader->data["r/1.battle"] = R"({"log_parts":[],"config":{}})";
+  f.reader->data["r/1.battle"] =
+      R"({"log_parts":[{"f":4,"c":[18]}],"config":{"ball":{"vx":0,"vy":0,"x":1,"y":2},"end_frame":9,)"
+      R"("hp_ratio":1,"power_flip_level":0,"skill_gauge_ratio":0,"start_frame":0}})";
+  f.reader->data["r/2.battle"] = R"({"log_parts":[{"f":4,"c":["Nop"]}],"config":{}})";
   FollowingLogicAssetPaths p;
-  p.battleReplayLog = {"r/1"};
+  p.battleReplayLog = {"r/1", "r/2"};
   auto cache = f.make(p);
   EXPECT_THROW(f.reader->pumpAll(), vavuzav::registry::SerialError);
-  EXPECT_FALSE(cache->isUsableBattleReplayLog("r/1"));
+  ASSERT_TRUE(cache->isUsableBattleReplayLog("r/1"));
+  const auto log = cache->getBattleReplayLog("r/1");
+  ASSERT_EQ(log->log_parts.size(), 1u);
+  EXPECT_TRUE(log->log_parts[0].c.is<vavuzav::online::BattleUserCommand::Nop>());
+  EXPECT_EQ(log->config.end_frame, 9);
+  EXPECT_FALSE(cache->isUsableBattleReplayLog("r/2"));
 }
 
 }  // namespace
