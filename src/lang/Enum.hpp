@@ -42,7 +42,7 @@ struct Enum {
 
   Enum() = default;
   template <class C>
-    requires(std::is_same_v<std::decay_t<C>, Cs> || ...)
+    requires(Variant::template indexOf<std::decay_t<C>>() < kCount)
   Enum(C&& c)  // NOLINT: a payload converts
       : v(std::in_place_index<Variant::template indexOf<std::decay_t<C>>()>, std::forward<C>(c)) {}
 
@@ -71,7 +71,7 @@ struct Enum {
   }
   // Enumeration equality: same constructor and equal parameters.
   bool operator==(const Enum& o) const
-    requires(std::equality_comparable<Cs> && ...)
+    requires(union_detail::kAll<std::equality_comparable<Cs>...>)
   {
     return v == o.v;
   }

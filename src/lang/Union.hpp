@@ -48,6 +48,13 @@ constexpr std::size_t indexOf() {
   return sizeof...(Ts);
 }
 
+// True when every flag is: the pack is compared as a whole, not folded, so a
+// long constructor list does not nest one bracket per constructor (clang caps
+// that depth at 256).
+template <bool... Bs>
+inline constexpr bool kAll =
+    std::is_same_v<std::integer_sequence<bool, Bs..., true>, std::integer_sequence<bool, true, Bs...>>;
+
 template <class C>
 void destroyAt(void* p) noexcept {
   static_cast<C*>(p)->~C();
@@ -94,17 +101,17 @@ class Union {
   }
 
  private:
-  static constexpr bool kTrivialDestroy = (std::is_trivially_destructible_v<Cs> && ...);
-  static constexpr bool kCopyable = (std::is_copy_constructible_v<Cs> && ...);
-  static constexpr bool kMovable = (std::is_move_constructible_v<Cs> && ...);
-  static constexpr bool kCopyAssignable = kCopyable && (std::is_copy_assignable_v<Cs> && ...);
-  static constexpr bool kMoveAssignable = kMovable && (std::is_move_assignable_v<Cs> && ...);
-  static constexpr bool kTrivialCopy = (std::is_trivially_copy_constructible_v<Cs> && ...);
-  static constexpr bool kTrivialMove = (std::is_trivially_move_constructible_v<Cs> && ...);
+  static constexpr bool kTrivialDestroy = union_detail::kAll<std::is_trivially_destructible_v<Cs>...>;
+  static constexpr bool kCopyable = union_detail::kAll<std::is_copy_constructible_v<Cs>...>;
+  static constexpr bool kMovable = union_detail::kAll<std::is_move_constructible_v<Cs>...>;
+  static constexpr bool kCopyAssignable = kCopyable && union_detail::kAll<std::is_copy_assignable_v<Cs>...>;
+  static constexpr bool kMoveAssignable = kMovable && union_detail::kAll<std::is_move_assignable_v<Cs>...>;
+  static constexpr bool kTrivialCopy = union_detail::kAll<std::is_trivially_copy_constructible_v<Cs>...>;
+  static constexpr bool kTrivialMove = union_detail::kAll<std::is_trivially_move_constructible_v<Cs>...>;
   static constexpr bool kTrivialCopyAssign =
-      kTrivialDestroy && kTrivialCopy && (std::is_trivially_copy_assignable_v<Cs> && ...);
+      kTrivialDestroy && kTrivialCopy && union_detail::kAll<std::is_trivially_copy_assignable_v<Cs>...>;
   static constexpr bool kTrivialMoveAssign =
-      kTrivialDestroy && kTrivialMove && (std::is_trivially_move_assignable_v<Cs> && ...);
+      kTrivialDestroy && kTrivialMove && union_detail::kAll<std::is_trivially_move_assignable_v<Cs>...>;
 
  public:
 
@@ -133,7 +140,7 @@ class Union {
   Union(const Union&) requires(!kCopyable) = delete;
 
   Union(Union&&) noexcept requires kTrivialMove = default;
-  Union(Union&& o) noexcept((std::is_nothrow_move_constructible_v<Cs> && ...)) requires(kMovable && !kTrivialMove) {
+  Union(Union&& o) noexcept(union_detail::kAll<std::is_nothrow_move_constructible_v<Cs>...>) requires(kMovable && !kTrivialMove) {
     if (o.index_ == kNpos) return;
     static constexpr void (*table[])(void*, void*) = {&union_detail::moveAt<Cs>...};
     table[o.index_](buf_, o.buf_);
@@ -159,8 +166,8 @@ class Union {
   Union& operator=(const Union&) requires(!kCopyAssignable) = delete;
 
   Union& operator=(Union&&) noexcept requires kTrivialMoveAssign = default;
-  Union& operator=(Union&& o) noexcept(((std::is_nothrow_move_constructible_v<Cs> &&
-                                         std::is_nothrow_move_assignable_v<Cs>) && ...))
+  Union& operator=(Union&& o) noexcept(union_detail::kAll<(std::is_nothrow_move_constructible_v<Cs> &&
+                                                                 std::is_nothrow_move_assignable_v<Cs>)...>)
     requires(kMoveAssignable && !kTrivialMoveAssign)
   {
     if (this == &o) return *this;
@@ -206,7 +213,7 @@ class Union {
   template <class F>
   decltype(auto) visit(F&& f) const {
     using R = std::invoke_result_t<F&, const Alternative<0>&>;
-    static_assert((std::is_same_v<R, std::invoke_result_t<F&, const Cs&>> && ...),
+    static_assert(union_detail::kAll<std::is_same_v<R, std::invoke_result_t<F&, const Cs&>>...>,
                   "a visitor gives one result type for every constructor");
     if (index_ == kNpos) throw std::bad_variant_access();
     static constexpr R (*table[])(std::remove_reference_t<F>&, const void*) = {
@@ -214,7 +221,7 @@ class Union {
     return table[index_](f, buf_);
   }
 
-  bool operator==(const Union& o) const requires(std::equality_comparable<Cs> && ...) {
+  bool operator==(const Union& o) const requires(union_detail::kAll<std::equality_comparable<Cs>...>) {
     if (index_ != o.index_) return false;
     if (index_ == kNpos) return true;
     static constexpr bool (*table[])(const void*, const void*) = {&union_detail::equalAt<Cs>...};
