@@ -1,8 +1,10 @@
 #pragma once
 // The character tables: rows, texts, images and full-shot placement by
 // character; stats by character and level; level caps, level thresholds,
-// evolution bonuses and conversion experience by rarity.
+// evolution bonuses and conversion experience by rarity; the over-limit step
+// a rarity needs to open each mana board.
 #include "lang/Int.hpp"
+#include "vavuzav/common/data/character/BoardOpenConditionValues.hpp"
 #include "vavuzav/common/data/character/CharacterImageValues.hpp"
 #include "vavuzav/common/data/character/CharacterLevelValues.hpp"
 #include "vavuzav/common/data/character/CharacterStatusValues.hpp"
@@ -43,5 +45,8 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.character", EvolutionStatusTable, Evo
 // rarity -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.character", ExperienceConversionRateTable, ExperienceConversionRateValues,
                       "/character/experience_conversion_rate", lang::Int);
+// rarity -> board index -> row
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.character", BoardOpenConditionTable, BoardOpenConditionValues,
+                      "/mana_board/board_open_condition", lang::Int, lang::Int);
 
 }  // namespace vavuzav::common::data::character
