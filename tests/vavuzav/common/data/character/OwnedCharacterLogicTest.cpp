@@ -1,0 +1,299 @@
+// An owned character over its live save record: writes land in the record
+// at once, the cached values follow only this object's own writes (or a
+// reload), experience to the next level and pooled overflow, which nodes
+// can be learned now and against one budget, the path to a node, the copy
+// after learning nodes, bond tokens and the badge, parties, and the
+// duplicate count.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/Raised.hpp"
+#include "vavuzav/common/data/character/CharacterStackTools.hpp"
+#include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
+#include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace {
+
+using namespace vavuzav::common::data::character;
+namespace mana = vavuzav::common::data::ability::mana;
+namespace save = vavuzav::common::data::save;
+using vavuzav::error::ClientError;
+using vztest::heroNode;
+using State = mana::ManaNodeGettingState;
+using Reason = mana::ManaNodeUngettableReason;
+
+TEST(OwnedCharacterLogic, WritesLandInTheRecordAndOnlyTheWritersCacheFollows) {
+  vztest::OwnedWorld w;
+  const auto record = w.add(1001);
+  const auto a = w.owned(1001);
+  const auto b = w.owned(1001);
+
+  // Record-backed values are seen through every view at once.
+  a->applyStack({3});
+  a->applyProtection(true);
+  a->applyOpenedManaBoardIndex({2});
+  EXPECT_EQ(b->get_stack(), 3);
+  EXPECT_TRUE(b->hasStack());
+  EXPECT_TRUE(b->get_protection());
+  EXPECT_EQ(b->get_openedManaBoardIndex(), 2);
+
+  // Cached values: the writer's cache and the record change, the other
+  // view keeps its own until it reloads.
+  a->appendManaNodes({heroNode(1, 1)});
+  a->appendManaNodes({heroNode(1, 2), heroNode(1, 5)});
+  a->applyExperience(lang::Some(CharacterExperience{250}));
+  a->applyExperience(lang::None);
+  a->applyOverLimitStep({2});
+  EXPECT_EQ(record->mana_node_ids, (std::vector<mana::ManaNodeCompositeId>{heroNode(1, 1), heroNode(1, 2), heroNode(1, 5)}));
+  EXPECT_EQ(a->get_learnedAbilities(), record->mana_node_ids);
+  EXPECT_EQ(record->exp.value, 250);
+  EXPECT_EQ(a->get_level(), 3);
+  EXPECT_TRUE(b->get_learnedAbilities().empty());
+  EXPECT_EQ(b->get_level(), 1);
+  EXPECT_EQ(b->overLimitStep, 0);
+  // A reloading write takes every cached value from the record.
+  b->applyLearnedEpisodeNodeCount(1);
+  EXPECT_EQ(b->get_learnedAbilities(), record->mana_node_ids);
+  EXPECT_EQ(b->get_level(), 3);
+  EXPECT_EQ(b->overLimitStep, 2);
+  EXPECT_EQ(b->getLearnedEpisodeNodeCount(), 1);
+  EXPECT_EQ(a->getLearnedEpisodeNodeCount(), 0);
+  EXPECT_EQ(b->get_numLearnedManaNodesExceptEpisode(), 2);
+  b->applyAbilitySoulSlot({300});
+  EXPECT_EQ(record->ability_soul_slot, lang::Some(vavuzav::common::data::ability::AbilitySoulId{300}));
+  EXPECT_NE(b->getAbilitySoulAbility(), nullptr);
+  EXPECT_EQ(a->getAbilitySoulAbility(), nullptr);
+  b->removeAbilitySoulSlot();
+  EXPECT_EQ(record->ability_soul_slot, lang::None);
+  // The member record handed to a party is the cache's.
+  EXPECT_EQ(a->getBattleCharacter().mana_node_ids, record->mana_node_ids);
+}
+
+TEST(OwnedCharacterLogic, ExperienceToTheNextLevelStopsAtTheCurrentCap) {
+  vztest::OwnedWorld w;
+  const auto record = w.add(1001);
+  record->exp = {150};  // level 2: from 100, level 3 from 250
+  const auto low = w.owned(1001);
+  EXPECT_EQ(low->getTotalExperienceToNextLevel(), lang::Some(250));
+  EXPECT_EQ(low->getExperienceToNextLevel(), lang::Some(100));
+  EXPECT_DOUBLE_EQ(low->getRatioOfExperienceToNextLevel(), 50.0 / 150.0);
+  EXPECT_FALSE(low->isBaseLevelCap());
+
+  record->exp = {50000};  // level 50, the cap of step 0
+  const auto capped = w.owned(1001);
+  EXPECT_EQ(capped->get_currentLevelCap(), 50);
+  EXPECT_EQ(capped->get_currentMaxExperience(), 50000);
+  EXPECT_EQ(capped->getTotalExperienceToNextLevel(), lang::None);
+  EXPECT_EQ(capped->getExperienceToNextLevel(), lang::None);
+  EXPECT_EQ(capped->getRatioOfExperienceToNextLevel(), 1);
+  EXPECT_TRUE(capped->isBaseLevelCap());
+  EXPECT_TRUE(capped->isCurrentLevelCap());
+  EXPECT_FALSE(capped->isMaxLevelCap());
+  EXPECT_TRUE(capped->isCurrentMaxExperience());
+
+  record->exp = {49000};
+  const auto pooled = w.owned(1001);
+  struct Case {
+    lang::Int gained;
+    double rate;
+    lang::Int pooled;
+  };
+  for (const auto& k : std::vector<Case>{{1000, 0.5, 0}, {1001, 0.5, 1}, {1004, 0.5, 2}, {3000, 0.25, 500}, {0, 1, 0}}) {
+    EXPECT_EQ(pooled->convertPooledExperienceFromOverflowed(k.gained, k.rate), k.pooled) << k.gained;
+  }
+  // A gain past the 32-bit range wraps to a sum below the maximum.
+  EXPECT_EQ(pooled->convertPooledExperienceFromOverflowed(std::numeric_limits<lang::Int>::max(), 1), 0);
+}
+
+// The hero's boards with nodes 1 and 2 of board 1 as roots costing 100
+// mana and one item 3 each (the other rows as they are).
+std::shared_ptr<vztest::AbilityAssets> twoRootBoards() {
+  auto a = vztest::ownedAssets();
+  auto rows = vztest::heroNodeRows();
+  for (auto& r : rows) {
+    if (r.board == 1 && (r.node == 1 || r.node == 2)) {
+      r.kind = vztest::abilityNode(vztest::slotEffect(1), 100, {3}, {1});
+      r.parent = lang::None;
+    }
+  }
+  vztest::putHeroBoards(*a, rows);
+  return a;
+}
+
+TEST(OwnedCharacterLogic, NodesAreGettableWithTheParentLearnedAndTheBudgetIsSharedInOrder) {
+  vztest::OwnedWorld w;
+  w.add(1001)->exp = {50000};
+  w.save->paidMana = 100;
+  w.save->freeMana = 50;
+  w.save->items = {{3, 5}, {5, 2}};
+  const auto c = w.owned(1001);
+  EXPECT_FALSE(c->existsGettableManaNode({}));
+  EXPECT_EQ(c->getManaNodeGettingStateByIds({}, false), State(State::Gotten{}));
+  // Node 2 waits for node 1; within one list, chain lets it count.
+  EXPECT_FALSE(c->existsGettableManaNode({heroNode(1, 2)}));
+  EXPECT_TRUE(c->existsGettableManaNode({heroNode(1, 2), heroNode(1, 1)}));
+  EXPECT_TRUE(c->hasGettableManaNode());
+  EXPECT_EQ(c->getManaNodeGettingStateByIds({heroNode(1, 1), heroNode(1, 2)}, true), State(State::Gettable{}));
+  EXPECT_EQ(c->getManaNodeGettingStateByIds({heroNode(1, 1), heroNode(1, 2)}, false),
+            State(State::Ungettable{{Reason::UngottenParentNode}}));
+  // The budget never changes the player's own counts.
+  EXPECT_EQ(w.save->items, (std::map<lang::Int, lang::Int>{{3, 5}, {5, 2}}));
+
+  c->appendManaNodes({heroNode(1, 1)});
+  EXPECT_EQ(c->getManaNodeGettingStateByIds({heroNode(1, 1)}, false), State(State::Gotten{}));
+  EXPECT_EQ(c->getManaNodeGettingStateByIds({heroNode(1, 1), heroNode(1, 6)}, false), State(State::Gettable{}));
+  // The mana still to spend: node 2's 50; the learned node and the episode
+  // node cost nothing.
+  EXPECT_EQ(c->getLearningManaNodeTotalManaByIds({heroNode(1, 1), heroNode(1, 2), heroNode(1, 5)}), 50);
+
+  // Below the node's level nothing is gettable, whatever the mana.
+  w.save->characters.at(1001)->exp = {0};
+  EXPECT_FALSE(w.owned(1001)->existsGettableManaNode({heroNode(1, 2), heroNode(1, 6)}));
+}
+
+TEST(OwnedCharacterLogic, TheFirstNodesCostIsTakenBeforeTheSecondIsTested) {
+  vztest::OwnedWorld w;
+  w.assets = twoRootBoards();
+  w.player = std::make_shared<vztest::player::PlayerLogic>(w.save, w.assets);
+  w.add(1001)->exp = {50000};
+  w.save->paidMana = 100;
+  w.save->items = {{3, 1}};
+  const auto c = w.owned(1001);
+  EXPECT_EQ(c->getManaNodeGettingStateByIds({heroNode(1, 1)}, false), State(State::Gettable{}));
+  EXPECT_EQ(c->getManaNodeGettingStateByIds({heroNode(1, 1), heroNode(1, 2)}, false),
+            State(State::Ungettable{{Reason::InsufficientMana, Reason::InsufficientItem}}));
+  EXPECT_EQ(c->getManaNodeGettingStateByIds({heroNode(1, 1), heroNode(1, 2), heroNode(1, 2)}, false),
+            State(State::Ungettable{{Reason::InsufficientMana, Reason::InsufficientItem, Reason::InsufficientMana,
+                                     Reason::InsufficientItem}}));
+  EXPECT_TRUE(c->existsGettableManaNode({heroNode(1, 2)}));
+  EXPECT_EQ(w.save->items, (std::map<lang::Int, lang::Int>{{3, 1}}));
+}
+
+TEST(OwnedCharacterLogic, ThePathToANodeRunsFromItsFirstUnlearnedAncestor) {
+  vztest::OwnedWorld w;
+  w.add(1001);
+  const auto c = w.owned(1001);
+  using Ids = std::vector<mana::ManaNodeCompositeId>;
+  EXPECT_EQ(c->findNodeIdsFromLearnedNodeTo(heroNode(1, 3)), (Ids{heroNode(1, 1), heroNode(1, 2), heroNode(1, 3)}));
+  c->appendManaNodes({heroNode(1, 1)});
+  EXPECT_EQ(c->findNodeIdsFromLearnedNodeTo(heroNode(1, 3)), (Ids{heroNode(1, 2), heroNode(1, 3)}));
+  EXPECT_EQ(c->findNodeIdsFromLearnedNodeTo(heroNode(1, 1)), (Ids{heroNode(1, 1)}));
+  EXPECT_EQ(c->findNodeIdsFromLearnedNodeTo(heroNode(1, 6)), (Ids{heroNode(1, 6)}));
+
+  // Board rows whose parents form a circle end the walk instead of looping.
+  vztest::OwnedWorld circle;
+  circle.add(1001);
+  auto rows = vztest::heroNodeRows();
+  rows[0].parent = lang::Some(heroNode(1, 3));
+  vztest::putHeroBoards(*circle.assets, rows);
+  EXPECT_EQ(circle.owned(1001)->findNodeIdsFromLearnedNodeTo(heroNode(1, 3)),
+            (Ids{heroNode(1, 1), heroNode(1, 2), heroNode(1, 3)}));
+}
+
+TEST(OwnedCharacterLogic, TheCopyAfterLearningNodesEvolvesByOneAndLeavesTheSaveDataAlone) {
+  vztest::OwnedWorld w;
+  const auto record = w.add(1001);
+  const auto c = w.owned(1001);
+  const std::vector<mana::ManaNodeCompositeId> evolving{heroNode(1, 2), heroNode(1, 6), heroNode(1, 7), heroNode(1, 4)};
+
+  const auto evolved = c->getNodesAcquiredCharacter(evolving);
+  EXPECT_EQ(evolved->evolutionLevel, 1);
+  EXPECT_EQ(evolved->characterSaveData->evolution_level.value, 1);
+  EXPECT_EQ(evolved->get_learnedAbilities(), evolving);
+  EXPECT_NE(evolved->characterSaveData, record);
+  EXPECT_EQ(record->evolution_level.value, 0);
+  EXPECT_TRUE(record->mana_node_ids.empty());
+  EXPECT_TRUE(c->get_learnedAbilities().empty());
+
+  const auto same = c->getNodesAcquiredCharacter({heroNode(1, 2)});
+  EXPECT_EQ(same->evolutionLevel, 0);
+
+  // A stored level that evolves into one below 0 is refused.
+  record->evolution_level = {-2};
+  const auto e = vztest::raised<ClientError>([&] { w.owned(1001)->getNodesAcquiredCharacter(evolving); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 2027);
+  EXPECT_EQ(e->messageText(), "角色进化等级必须在0以上 value:-1");
+}
+
+TEST(OwnedCharacterLogic, BondTokenListsCarryBoardOneAndItsBadge) {
+  using T = CharacterBondTokenInfoTools;
+  using Info = vavuzav::remote::common::character::CharacterBondTokenInfo;
+  const auto entry = [](lang::Int board, lang::Int status) { return Info{{board}, {status}}; };
+  EXPECT_EQ(T::create(2, 1), (BondTokenList{entry(1, 2)}));
+  EXPECT_EQ(T::create(1, 1), (BondTokenList{entry(1, 1)}));
+  EXPECT_EQ(T::create(0, 1), (BondTokenList{entry(1, 0)}));
+  EXPECT_EQ(T::createAllUngettable(), (BondTokenList{entry(1, 0)}));
+  EXPECT_EQ(T::createFromMap({{2, 1}, {1, 2}}), (BondTokenList{entry(1, 2), entry(2, 1)}));
+
+  const BondTokenList twice{entry(1, 1), entry(1, 2)};
+  EXPECT_EQ(T::getStatus(twice, 1), 1);
+  EXPECT_EQ(T::convertToMap(twice), (std::map<lang::Int, lang::Int>{{1, 2}}));
+
+  struct Case {
+    BondTokenList list;
+    lang::Int status;
+    bool gettable;
+    CrownBadgeKind badge;
+  };
+  const std::vector<Case> cases{
+      {{}, 0, false, CrownBadgeKind::None},
+      {{entry(1, 0)}, 0, false, CrownBadgeKind::None},
+      {{entry(1, 1)}, 1, true, CrownBadgeKind::None},
+      {{entry(1, 2)}, 2, false, CrownBadgeKind::GottenSecondBondToken},
+      {{entry(2, 1)}, 0, true, CrownBadgeKind::None},
+  };
+  vztest::OwnedWorld w;
+  w.add(1001);
+  const auto c = w.owned(1001);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    c->applyBondTokenList(cases[i].list);
+    EXPECT_EQ(T::getStatus(c->get_bondTokenList(), 1), cases[i].status) << i;
+    EXPECT_EQ(c->isGettableBondToken(1), cases[i].status == 1) << i;
+    EXPECT_EQ(T::isGettable(c->get_bondTokenList()), cases[i].gettable) << i;
+    EXPECT_EQ(c->getCrownBadgeKind(), cases[i].badge) << i;
+  }
+  // Without a gettable token, a gettable node answers.
+  c->applyBondTokenList({});
+  EXPECT_FALSE(c->existsGettableBondTokenOrManaNode());
+  c->applyBondTokenList({entry(1, 1)});
+  EXPECT_TRUE(c->existsGettableBondTokenOrManaNode());
+}
+
+TEST(OwnedCharacterLogic, AnswersPartiesConversionValueAndDuplicates) {
+  vztest::OwnedWorld w;
+  for (const lang::Int id : {1001, 2001, 2003}) w.add(id);
+  save::PartySaveData party;
+  party.characters = {lang::Some(save::PartyCharacterSaveData{{2001}}), lang::None, lang::None};
+  party.unison_characters = {lang::None, lang::Some(save::PartyCharacterSaveData{{1001}}), lang::None};
+  w.save->parties = {party};
+  EXPECT_TRUE(w.owned(1001)->isParticipatingInSomeParty());  // a unison slot counts
+  EXPECT_TRUE(w.owned(2001)->isParticipatingInSomeParty());
+  EXPECT_FALSE(w.owned(2003)->isParticipatingInSomeParty());
+
+  EXPECT_FALSE(w.owned(1001)->isConversionToExpForbidden());  // obtain source 7
+  EXPECT_TRUE(w.owned(2003)->isConversionToExpForbidden());   // obtain source 1
+  EXPECT_EQ(w.owned(1001)->get_recommendedPartyValue(), 225 + 5 * 100);
+
+  EXPECT_EQ(CharacterStackTools::previous({3}).value, 2);
+  for (const lang::Int stack : {0, -4}) {
+    const auto e = vztest::raised<ClientError>([&] { CharacterStackTools::previous({stack}); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->code(), 2273);
+    EXPECT_EQ(e->messageText(), "CharacterStack必须大于或等于0 ");
+  }
+  w.add(1001);  // a duplicate
+  EXPECT_EQ(w.owned(1001)->get_stack(), 1);
+  const auto e = vztest::raised<ClientError>([&] { w.owned(1002); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 2262);
+  EXPECT_EQ(e->messageText(), "角色ID1002是玩家还未拥有的角色");
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// A player over the member tables (MemberFixture) whose save records are
+// made by the save tools; awakening crystals in the item table:
+//   10 crystal of rarity 5          11 rarity 6, serves lower rarities
+//   12 rarity 6, lower refused      13 rarity 4, serves lower rarities
+//   14 a crystal piece              15 a growth item
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "vavuzav/common/data/character/support/MemberFixture.hpp"
+#include "vavuzav/common/data/item/ItemTables.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
+
+namespace vztest {
+
+namespace item = vavuzav::common::data::item;
+namespace player = vavuzav::common::data::player;
+
+inline item::ItemValues itemRow(item::ItemEffectKind effect) {
+  item::ItemValues v;
+  v.name = "item";
+  v.effect_kind = std::move(effect);
+  return v;
+}
+
+inline item::ItemEffectKind crystal(lang::Int rarity, bool allowBelow) {
+  return item::ItemEffectKind::OverLimitAwakingCrystal{item::OverLimitAwakingCrystalRecord{rarity, allowBelow}};
+}
+
+inline std::shared_ptr<AbilityAssets> ownedAssets() {
+  auto a = memberAssets();
+  a->put<item::ItemTable>(csvSource<item::ItemValues>(
+      {"#id", "name", "description", "string_id", "thumbnail_id", "small_vector_icon_id", "rarity", "category",
+       "effect_kind", "max_count", "sellable", "sale_price", "start_time", "end_time", "select_bonus_id"},
+      {{{"10"}, itemRow(crystal(5, false))},
+       {{"11"}, itemRow(crystal(6, true))},
+       {{"12"}, itemRow(crystal(6, false))},
+       {{"13"}, itemRow(crystal(4, true))},
+       {{"14"}, itemRow(item::ItemEffectKind::OverLimitAwakingCrystalPiece{})},
+       {{"15"}, itemRow(item::ItemEffectKind::Growth{})}}));
+  return a;
+}
+
+struct OwnedWorld {
+  std::shared_ptr<AbilityAssets> assets = ownedAssets();
+  std::shared_ptr<player::PlayerSaveRecords> save = std::make_shared<player::PlayerSaveRecords>();
+  std::shared_ptr<player::PlayerLogic> player = std::make_shared<player::PlayerLogic>(save, assets, 5, 1);
+
+  // A new record of the character (or one more duplicate of it).
+  std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> add(lang::Int id) {
+    return player::PlayerSaveDataTools::addCharacterOrStack(
+        *save, {id}, {1}, chr::CharacterBondTokenInfoTools::createAllUngettable(),
+        vavuzav::common::time::AppTime::make(1000));
+  }
+  std::shared_ptr<chr::OwnedCharacterLogic> owned(lang::Int id) const { return player->getOwnedCharacter({id}); }
+};
+
+}  // namespace vztest
