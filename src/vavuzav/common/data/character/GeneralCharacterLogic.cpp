@@ -7,7 +7,11 @@
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/ability/mana/ManaBoardTables.hpp"
 #include "vavuzav/common/data/ability/mana/ManaNodeIdTools.hpp"
+#include "vavuzav/common/data/character/CharacterPedestalImageResolver.hpp"
+#include "vavuzav/common/data/character/image/FullShotImageAttributeTools.hpp"
 #include "vavuzav/common/data/character/parameter/SpecialityTypeTools.hpp"
+#include "vavuzav/common/data/character/speech/CharacterShortVoiceLogic.hpp"
+#include "vavuzav/common/data/character/speech/CharacterSpeechRepository.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::character {
@@ -162,9 +166,26 @@ std::string GeneralCharacterLogic::resolveVoicePath(const std::string& name) con
   return "character/" + get_stringId() + "/voice/" + name;
 }
 
+std::shared_ptr<speech::CharacterShortVoiceLogic> GeneralCharacterLogic::getShortVoice() const {
+  return std::make_shared<speech::CharacterShortVoiceLogic>(id, logicAssets);
+}
+
+std::shared_ptr<speech::CharacterSpeechRepository> GeneralCharacterLogic::getSpeechRepositoryOfEvolutionLevel(
+    lang::Int evolutionLevel) const {
+  return std::make_shared<speech::CharacterSpeechRepository>(id, evolutionLevel, logicAssets);
+}
+
 lang::Option<std::string> GeneralCharacterLogic::get_uniqueHalfPedestalImage() const {
   if (values->pedestal_image.isNone()) return lang::None;
   return lang::Some(values->pedestal_image.get() + "_half");
+}
+
+std::string GeneralCharacterLogic::getPedestalImagePath() const {
+  return CharacterPedestalImageResolver::resolveFull(*this);
+}
+
+std::string GeneralCharacterLogic::getHalfPedestalImagePath() const {
+  return CharacterPedestalImageResolver::resolveHalf(*this);
 }
 
 std::string GeneralCharacterLogic::getFullShotImagePathOfEvolutionLevel(lang::Int level) const {
@@ -178,9 +199,25 @@ GeneralCharacterLogic::getImageAttributeValuesOfEvolutionLevel(lang::Int level) 
   return levels.get()->getOption(level);
 }
 
+image::FullShotImagePathWithAttribute GeneralCharacterLogic::getFullShotImagePathWithAttributeOfEvolutionLevel(
+    lang::Int level) const {
+  const auto row = getImageAttributeValuesOfEvolutionLevel(level);
+  const auto attribute = image::FullShotImageAttributeTools::fromValues(
+      row.isSome() ? lang::Option<FullShotImageAttributeValues>(lang::Some(*row.get())) : lang::None, 1);
+  return image::FullShotImageAttributeTools::withPath(attribute, getFullShotImagePathOfEvolutionLevel(level));
+}
+
 geom::Rectangle GeneralCharacterLogic::getRawFullShotColorBounds(lang::Int level) const {
   const auto row = logicAssets->getMasterTable<CharacterImageTable>()->get_data().get(id)->get(level);
   return geom::Rectangle{row->full_shot_x, row->full_shot_y, row->full_shot_width, row->full_shot_height};
+}
+
+geom::Rectangle GeneralCharacterLogic::getFullShotColorBounds(lang::Int level) const {
+  const auto attribute = getFullShotImagePathWithAttributeOfEvolutionLevel(level);
+  const auto raw = getRawFullShotColorBounds(level);
+  const double s = attribute.scale;
+  return geom::Rectangle{(raw.x - attribute.pivotX) * s, (raw.y - attribute.pivotY) * s, raw.width * s,
+                         raw.height * s};
 }
 
 // Mana boards and nodes.

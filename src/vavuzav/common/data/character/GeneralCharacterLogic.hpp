@@ -29,6 +29,7 @@
 #include "vavuzav/common/data/character/CharacterBaseImpl.hpp"
 #include "vavuzav/common/data/character/CharacterTables.hpp"
 #include "vavuzav/common/data/character/ManaNodePlusValueKind.hpp"
+#include "vavuzav/common/data/character/image/FullShotImageAttribute.hpp"
 #include "vavuzav/common/data/character/parameter/CharacterBaseStatusLogic.hpp"
 #include "vavuzav/common/data/character/parameter/CharacterEvolutionStatusLogic.hpp"
 #include "vavuzav/common/data/character/parameter/CharacterLevelLogic.hpp"
@@ -37,6 +38,11 @@
 #include "vavuzav/common/geom/Rectangle.hpp"
 
 namespace vavuzav::common::data::character {
+
+namespace speech {
+class CharacterShortVoiceLogic;
+class CharacterSpeechRepository;
+}  // namespace speech
 
 using ManaNodes = std::vector<std::shared_ptr<const ability::mana::GeneralManaNodeLogic>>;
 
@@ -101,14 +107,26 @@ class GeneralCharacterLogic : public CharacterBaseImpl,
   // Voices and images.
   bool voiceExists() const { return textValues->voice_actor.isSome(); }
   std::string resolveVoicePath(const std::string& name) const;
+  // A new short-voice logic, and a new speech repository judging home
+  // lines at the given evolution level, each for this character's id.
+  std::shared_ptr<speech::CharacterShortVoiceLogic> getShortVoice() const;
+  std::shared_ptr<speech::CharacterSpeechRepository> getSpeechRepositoryOfEvolutionLevel(lang::Int evolutionLevel) const;
   const lang::Option<std::string>& get_uniquePedestalImage() const { return values->pedestal_image; }
   lang::Option<std::string> get_uniqueHalfPedestalImage() const;
+  // The own pedestal, else the common one of the element and rarity.
+  std::string getPedestalImagePath() const;
+  std::string getHalfPedestalImagePath() const;
   std::string getFullShotImagePathOfEvolutionLevel(lang::Int level) const;
   // None when the character or the level has no attribute row.
   lang::Option<std::shared_ptr<const FullShotImageAttributeValues>> getImageAttributeValuesOfEvolutionLevel(
       lang::Int level) const;
-  // The colour bounds of the full-shot image of a level (8601 without row).
+  // The full-shot path of a level with its placement (the defaults when the
+  // level has no attribute row).
+  image::FullShotImagePathWithAttribute getFullShotImagePathWithAttributeOfEvolutionLevel(lang::Int level) const;
+  // The colour bounds of the full-shot image of a level (8601 without row),
+  // as stored, and moved by minus the pivot, then scaled as the image is.
   geom::Rectangle getRawFullShotColorBounds(lang::Int level) const;
+  geom::Rectangle getFullShotColorBounds(lang::Int level) const;
 
   // Mana boards and nodes.
   std::vector<ability::mana::ManaBoardIndex> getManaBoardIndexes() const override;

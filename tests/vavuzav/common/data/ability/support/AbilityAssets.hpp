@@ -2,9 +2,11 @@
 // Master tables for the ability model, packed from CSV sources as the
 // master-data tool packs them (a row of column names, "#" marking key
 // columns) and read back through the table classes; UI strings answered as
-// "key" followed by the context's fields; lookups counted per table.
+// "key" followed by the context's fields; lookups counted per table; voice
+// files present where listed, probes counted.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,15 @@ class AbilityAssets final : public vavuzav::master::runtime::ILogicAssetContaine
     return strings.getUiStringWithContext(key, context);
   }
 
+  // A voice file exists where its path is listed; every probe is counted.
+  bool existsVoiceFileReader(const std::string& path) const override {
+    ++voiceProbes;
+    return voiceFiles.contains(path);
+  }
+
   FakeMasterFileReader reader;
+  std::set<std::string> voiceFiles;
+  mutable int voiceProbes = 0;
   std::map<std::string, std::shared_ptr<vavuzav::master::runtime::MasterTable>> tables;
   mutable std::map<std::string, int> lookups;
   mutable support::RecordingUiStrings strings;
