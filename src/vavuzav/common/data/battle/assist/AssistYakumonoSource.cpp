@@ -8,7 +8,6 @@
 #include "vavuzav/common/data/battle/enemy/EnemyStrength.hpp"
 #include "vavuzav/common/data/battle/enemy/GeneralEnemySourceHelper.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
-#include "vavuzav/scene/battle/battle/LevelConversion.hpp"
 
 namespace vavuzav::common::data::battle::assist {
 
@@ -23,8 +22,7 @@ AssistYakumonoSource::AssistYakumonoSource(const lang::Option<lang::Int>& cutinI
   }
   values = *logicAssets->getMasterTable<AssistYakumonoTable>()->get_data().get(id);
   levels = *logicAssets->getMasterTable<AssistYakumonoLevelTable>()->get_data().get(id);
-  const lang::Int skillLevel =
-      enemy::EnemyStrength::skillLevel(::vavuzav::scene::battle::battle::LevelConversion::fromELv(level));
+  const lang::Int skillLevel = enemy::EnemyStrength::gimmickSkillLevel(level);
   const auto curves = logicAssets->getMasterTable<AssistAtkCurveTable>();
   const double m = enemy::GeneralEnemySourceHelper::lerpCurve(
       *curves->get_data().get(levels.atk_basic_curve_id), level, [](const auto& row) { return row->atk_multiplier; },

@@ -4,6 +4,7 @@
 
 #include "vavuzav/common/math/MathFixed.hpp"
 #include "vavuzav/scene/battle/battle/CLv.hpp"
+#include "vavuzav/scene/battle/battle/LevelConversion.hpp"
 #include "vavuzav/scene/battle/battle/SLv.hpp"
 
 namespace vavuzav::common::data::battle::enemy {
@@ -28,10 +29,22 @@ lang::Int EnemyStrength::toughness(double basic, double curve, double scaling) n
   return MathFixed::floor(basic * curve * scaling);
 }
 
-lang::Int EnemyStrength::skillLevel(lang::Int clv) noexcept {
+namespace {
+
+// min(MAX_SLV, (clv + r) * r + 1) with r = MAX_SLV / MAX_CLV, unfloored.
+double unflooredSkillLevel(lang::Int clv) noexcept {
   const double maxSlv = ::vavuzav::scene::battle::battle::SLv::MAX_SLV.value;
   const double r = maxSlv / ::vavuzav::scene::battle::battle::CLv::MAX_CLV.value;
-  return MathFixed::floor(std::min(maxSlv, (clv + r) * r + 1));
+  return std::min(maxSlv, (clv + r) * r + 1);
+}
+
+}  // namespace
+
+lang::Int EnemyStrength::skillLevel(lang::Int clv) noexcept { return MathFixed::floor(unflooredSkillLevel(clv)); }
+
+lang::Int EnemyStrength::gimmickSkillLevel(lang::Int enemyLevel) noexcept {
+  const lang::Int clv = ::vavuzav::scene::battle::battle::LevelConversion::fromELv(enemyLevel);
+  return MathFixed::floor(unflooredSkillLevel(clv) + MathFixed::fixedValue);
 }
 
 }  // namespace vavuzav::common::data::battle::enemy

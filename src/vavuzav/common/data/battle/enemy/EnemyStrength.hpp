@@ -7,6 +7,8 @@
 //   attack  floor(645 * H * A * K * correction / numHits)
 //   tp      floor(basic * T * scaling)
 //   slv     floor(min(5, (clv + 0.05) * 0.05 + 1))
+//   gimmick slv  the same of the zone level converted to a character
+//                level, with one tolerance more (+1e-10 four times)
 #include <string_view>
 
 #include "lang/Int.hpp"
@@ -22,6 +24,8 @@ struct EnemyStrength {
                           double numHits) noexcept;
   static lang::Int toughness(double basic, double curve, double scaling) noexcept;
   static lang::Int skillLevel(lang::Int clv) noexcept;
+  // The skill level a skill invoker or an assist gimmick gives its skill.
+  static lang::Int gimmickSkillLevel(lang::Int enemyLevel) noexcept;
 };
 
 }  // namespace vavuzav::common::data::battle::enemy

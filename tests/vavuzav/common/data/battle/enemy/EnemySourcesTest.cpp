@@ -113,7 +113,12 @@ TEST(EnemyStrength, FormulasFloorTolerantly) {
   EXPECT_EQ(enemy::EnemyStrength::fixHp(41.9999999996, 1, 1, 1, 1), 41);
   const std::pair<lang::Int, lang::Int> bands[] = {{0, 1},  {19, 1}, {20, 2},  {39, 2}, {40, 3},
                                                    {79, 4}, {80, 5}, {100, 5}, {250, 5}};
-  for (const auto& [clv, slv] : bands) EXPECT_EQ(enemy::EnemyStrength::skillLevel(clv), slv) << clv;
+  for (const auto& [clv, slv] : bands) {
+    EXPECT_EQ(enemy::EnemyStrength::skillLevel(clv), slv) << clv;
+    // A gimmick's skill takes the same bands from the zone level converted
+    // to a character level (one to one).
+    EXPECT_EQ(enemy::EnemyStrength::gimmickSkillLevel(clv), slv) << clv;
+  }
 }
 
 TEST(ZakoSource, StrengthUnitsMarkersAndRoutine) {

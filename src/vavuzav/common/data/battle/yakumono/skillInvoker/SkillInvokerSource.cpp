@@ -7,7 +7,6 @@
 #include "vavuzav/common/data/battle/enemy/GeneralEnemySourceHelper.hpp"
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
-#include "vavuzav/scene/battle/battle/LevelConversion.hpp"
 
 namespace vavuzav::common::data::battle::yakumono::skillInvoker {
 
@@ -17,8 +16,7 @@ SkillInvokerSource::SkillInvokerSource(const std::string& id, YakumonoAvailableT
     : id(id), availableTime(std::move(availableTime)), element(element), logicAssets(std::move(assets)) {
   values = *logicAssets->getMasterTable<SkillInvokerTable>()->get_data().get(id);
   levels = *logicAssets->getMasterTable<SkillInvokerLevelTable>()->get_data().get(id);
-  const lang::Int skillLevel =
-      enemy::EnemyStrength::skillLevel(::vavuzav::scene::battle::battle::LevelConversion::fromELv(level));
+  const lang::Int skillLevel = enemy::EnemyStrength::gimmickSkillLevel(level);
   const auto curves = logicAssets->getMasterTable<SkillInvokerAtkCurveTable>();
   const double m = enemy::GeneralEnemySourceHelper::lerpCurve(
       *curves->get_data().get(levels.atk_basic_curve_id), level, [](const auto& row) { return row->atk_multiplier; },
