@@ -67,78 +67,200 @@ class MessagePackWriter final : public ValueSink {
 
 [[noreturn]] void bad(const std::string& why) { throw SerialError("invalid MessagePack: " + why, ""); }
 
-// The check of a document before the direct reader walks it: nothing is
-// kept, but what the value tree would cost is counted as TreeBuilder counts
-// it, so that the same documents are refused with the same failure.
-class NoTree {
+// The check of a document before the direct reader walks it, written for
+// the format: it refuses what the value tree's parse (TreeVisitor below, over
+// msgpack-cxx's parser) refuses, with the same text and in the same order,
+// and charges the decoded-size budget as TreeBuilder does, so that the same
+// documents fail the same way. The parser's order: a value is seen only once
+// all of its bytes are there (else "the data ends inside a value"); a
+// container is held against the key rule, the data's size, the nesting limit
+// and then the budget before its first element; an integer map key is
+// charged as its decimal text. Nothing is kept, and nothing is allocated up
+// to kInlineLevels of nesting.
+class PackCheck {
  public:
-  explicit NoTree(std::size_t maxBytes) : left_(maxBytes) {}
-  void null() { put(); }
-  void boolean(bool) { put(); }
-  void integer(std::int64_t) { put(); }
-  void number(double) { put(); }
-  void text(std::string_view s) {
-    charge(s.size());
-    put();
+  PackCheck(std::span<const std::uint8_t> data, std::size_t maxDepth, std::size_t maxBytes)
+      : at_(data.data()), begin_(data.data()), end_(data.data() + data.size()), maxDepth_(maxDepth), left_(maxBytes) {}
+
+  void run() {
+    for (;;) {
+      if (at_ == end_) ends();
+      value();
+      if (opened_) {  // its elements come next
+        opened_ = false;
+        continue;
+      }
+      // Close every container this value was the last of.
+      for (;;) {
+        if (depth_ == 0) {
+          if (at_ != end_) bad("bytes after the value");
+          return;
+        }
+        if (--top().rest != 0) break;
+        pop();
+      }
+    }
   }
-  void bytes(std::span<const std::uint8_t> b) {
-    charge(b.size());
-    put();
-  }
-  void beginArray(std::size_t) {
-    put();
-    open(false);
-  }
-  void endArray() { --open_; }
-  void beginObject(std::size_t) {
-    put();
-    open(true);
-  }
-  void key(std::string_view name) { key_ = name.size(); }
-  void endObject() { --open_; }
 
  private:
+  struct Open {
+    std::uint64_t rest;  // elements, or keys and values, still to come
+    bool map;
+  };
+
+  [[noreturn]] static void ends() { bad("the data ends inside a value"); }
+  [[noreturn]] static void notText() { bad("a map key that is not a text"); }
+
+  static std::uint64_t be(const std::uint8_t* p, std::size_t n) noexcept {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) v = (v << 8) | p[i];
+    return v;
+  }
+  // The n bytes after the type byte, there or the data ends.
+  const std::uint8_t* trail(std::size_t n) const {
+    if (static_cast<std::size_t>(end_ - at_) - 1 < n) ends();
+    return at_ + 1;
+  }
   void charge(std::size_t bytes) {
     if (bytes > left_) throw SerialError("the decoded value is larger than the limit", "");
     left_ -= bytes;
   }
+  // A value (not a key) in place: a member of the innermost open object,
+  // else an element or the root.
   void put() {
-    const bool member = open_ > 0 && inObject();
-    charge(member ? sizeof(ValueTree::Member) + key_ : sizeof(ValueTree));
-    if (member) key_ = 0;
-  }
-  // The open containers, a bit each (set: an object), the first
-  // kInlineLevels without an allocation.
-  static constexpr std::size_t kInlineLevels = 256;
-  void open(bool object) {
-    const std::size_t level = open_++;
-    std::uint64_t* word;
-    if (level < kInlineLevels) {
-      word = &inline_[level / 64];
+    if (depth_ > 0 && top().map) {
+      charge(sizeof(ValueTree::Member) + key_);
+      key_ = 0;
     } else {
-      const std::size_t w = (level - kInlineLevels) / 64;
-      if (w >= deeper_.size()) deeper_.resize(w + 1);
-      word = &deeper_[w];
+      charge(sizeof(ValueTree));
     }
-    const std::uint64_t bit = std::uint64_t{1} << (level % 64);
-    *word = object ? *word | bit : *word & ~bit;
   }
-  bool inObject() const {
-    const std::size_t level = open_ - 1;
-    const std::uint64_t word = level < kInlineLevels ? inline_[level / 64] : deeper_[(level - kInlineLevels) / 64];
-    return (word >> (level % 64)) & 1;
+  // Keys come first in a map's pairs: an even count of halves still to come.
+  bool inKey() const noexcept { return depth_ > 0 && top().map && top().rest % 2 == 0; }
+
+  void integer(std::int64_t asKey, std::size_t length) {
+    if (inKey())
+      key_ = lang::intToText(asKey).size();
+    else
+      put();
+    at_ += length;
   }
+  void scalar(std::size_t length) {
+    if (static_cast<std::size_t>(end_ - at_) < length) ends();
+    if (inKey()) notText();
+    put();
+    at_ += length;
+  }
+  // A text or byte string whose length takes n bytes after the type byte.
+  void string(std::size_t n, bool text) {
+    const std::size_t size = n == 0 ? (*at_ & 0x1fu) : static_cast<std::size_t>(be(trail(n), n));
+    if (static_cast<std::size_t>(end_ - at_) - 1 - n < size) ends();
+    if (inKey()) {
+      if (!text) notText();
+      key_ = size;
+    } else {
+      charge(size);
+      put();
+    }
+    at_ += 1 + n + size;
+  }
+  // An extension of n length bytes (none: `fixed` data bytes), refused once whole.
+  void extension(std::size_t n, std::size_t fixed) {
+    const std::size_t size = n == 0 ? fixed + 1 : static_cast<std::size_t>(be(trail(n), n)) + 1;
+    if (static_cast<std::size_t>(end_ - at_) - 1 - n < size) ends();
+    bad("extension types are not values of the client");
+  }
+  void container(std::size_t n, bool map) {
+    const std::uint32_t count =
+        n == 0 ? (*at_ & 0x0fu) : static_cast<std::uint32_t>(be(trail(n), n));
+    if (inKey()) notText();
+    const auto size = static_cast<std::size_t>(end_ - begin_);
+    if (count > size)
+      bad("a count of " + lang::intToText(count) + " elements in " + lang::intToText(static_cast<std::int64_t>(size)) +
+          " bytes");
+    if (depth_ + 1 > maxDepth_)
+      throw SerialError("nesting deeper than " + lang::intToText(static_cast<std::int64_t>(maxDepth_)), "");
+    put();
+    at_ += 1 + n;
+    if (count == 0) return;
+    push({map ? 2 * std::uint64_t{count} : count, map});
+    opened_ = true;
+  }
+
+  void value() {
+    const std::uint8_t t = *at_;
+    if (t <= 0x7f) return integer(t, 1);
+    if (t >= 0xe0) return integer(static_cast<std::int8_t>(t), 1);
+    if (t <= 0x8f) return container(0, true);
+    if (t <= 0x9f) return container(0, false);
+    if (t <= 0xbf) return string(0, true);
+    switch (t) {
+      case 0xc0:
+      case 0xc2:
+      case 0xc3: return scalar(1);
+      case 0xc1: bad("unreadable byte at " + lang::intToText(static_cast<std::int64_t>(at_ - begin_)));
+      case 0xc4: return string(1, false);
+      case 0xc5: return string(2, false);
+      case 0xc6: return string(4, false);
+      case 0xc7: return extension(1, 0);
+      case 0xc8: return extension(2, 0);
+      case 0xc9: return extension(4, 0);
+      case 0xca: return scalar(5);
+      case 0xcb: return scalar(9);
+      case 0xcc: return integer(static_cast<std::int64_t>(be(trail(1), 1)), 2);
+      case 0xcd: return integer(static_cast<std::int64_t>(be(trail(2), 2)), 3);
+      case 0xce: return integer(static_cast<std::int64_t>(be(trail(4), 4)), 5);
+      case 0xcf: return integer(static_cast<std::int64_t>(be(trail(8), 8)), 9);  // keys beyond 2^63 as the tree keeps them
+      case 0xd0: return integer(static_cast<std::int8_t>(be(trail(1), 1)), 2);
+      case 0xd1: return integer(static_cast<std::int16_t>(be(trail(2), 2)), 3);
+      case 0xd2: return integer(static_cast<std::int32_t>(be(trail(4), 4)), 5);
+      case 0xd3: return integer(static_cast<std::int64_t>(be(trail(8), 8)), 9);
+      case 0xd4: return extension(0, 1);
+      case 0xd5: return extension(0, 2);
+      case 0xd6: return extension(0, 4);
+      case 0xd7: return extension(0, 8);
+      case 0xd8: return extension(0, 16);
+      case 0xd9: return string(1, true);
+      case 0xda: return string(2, true);
+      case 0xdb: return string(4, true);
+      case 0xdc: return container(2, false);
+      case 0xdd: return container(4, false);
+      case 0xde: return container(2, true);
+      default: return container(4, true);  // 0xdf
+    }
+  }
+
+  // The open containers, the first kInlineLevels without an allocation.
+  static constexpr std::size_t kInlineLevels = 64;
+  Open& top() noexcept { return depth_ <= kInlineLevels ? inline_[depth_ - 1] : deeper_[depth_ - 1 - kInlineLevels]; }
+  const Open& top() const noexcept {
+    return depth_ <= kInlineLevels ? inline_[depth_ - 1] : deeper_[depth_ - 1 - kInlineLevels];
+  }
+  void push(Open o) {
+    if (depth_ < kInlineLevels)
+      inline_[depth_] = o;
+    else if (depth_ - kInlineLevels < deeper_.size())
+      deeper_[depth_ - kInlineLevels] = o;
+    else
+      deeper_.push_back(o);
+    ++depth_;
+  }
+  void pop() noexcept { --depth_; }
+
+  const std::uint8_t* at_;
+  const std::uint8_t* const begin_;
+  const std::uint8_t* const end_;
+  const std::size_t maxDepth_;
   std::size_t left_;
-  std::size_t key_ = 0;
-  std::size_t open_ = 0;
-  std::uint64_t inline_[kInlineLevels / 64] = {};
-  std::vector<std::uint64_t> deeper_;
+  std::size_t key_ = 0;  // the length of the last key, charged with its value
+  std::size_t depth_ = 0;
+  bool opened_ = false;  // the last value was a container with elements to come
+  Open inline_[kInlineLevels];
+  std::vector<Open> deeper_;
 };
 
-// Builds the tree (Out TreeBuilder) or only checks the document (NoTree),
-// with the same failures; a map key must be a text (or an integer, taken as
+// Builds the value tree; a map key must be a text (or an integer, taken as
 // its decimal text).
-template <class Out>
 class TreeVisitor : public msgpack::null_visitor {
  public:
   TreeVisitor(std::size_t inputSize, std::size_t maxDepth, std::size_t maxBytes)
@@ -223,7 +345,7 @@ class TreeVisitor : public msgpack::null_visitor {
   void parse_error(std::size_t, std::size_t at) { bad("unreadable byte at " + lang::intToText(static_cast<std::int64_t>(at))); }
   void insufficient_bytes(std::size_t, std::size_t) { bad("the data ends inside a value"); }
 
-  Out& out() { return b_; }
+  TreeBuilder& out() { return b_; }
 
  private:
   void enter(std::uint32_t n) {
@@ -237,11 +359,10 @@ class TreeVisitor : public msgpack::null_visitor {
   static constexpr std::uint32_t kReserveAtMost = 1024;
   std::size_t size_, maxDepth_, depth_ = 0;
   bool inKey_ = false;
-  Out b_;
+  TreeBuilder b_;
 };
 
-template <class Out>
-void parseWith(std::span<const std::uint8_t> data, TreeVisitor<Out>& v) {
+void parseWith(std::span<const std::uint8_t> data, TreeVisitor& v) {
   std::size_t off = 0;
   if (!msgpack::parse(reinterpret_cast<const char*>(data.data()), data.size(), off, v)) bad("the data ends inside a value");
   if (off != data.size()) bad("bytes after the value");
@@ -441,7 +562,7 @@ class PackValue {
 
 ValueTree parseMessagePack(std::span<const std::uint8_t> data, const SerializerSettings& limits) {
   checkSize(data, limits);
-  TreeVisitor<TreeBuilder> v(data.size(), limits.maxDepth, limits.maxDecodedBytes);
+  TreeVisitor v(data.size(), limits.maxDepth, limits.maxDecodedBytes);
   parseWith(data, v);
   return v.out().take();
 }
@@ -471,8 +592,7 @@ void TypedSerializer::readMessagePack(const TypeDescriptor& d, void* value, std:
   // The whole document is checked first, as the value tree would be built,
   // so that a fault anywhere in it is reported before any typed one.
   checkSize(data, settings_);
-  TreeVisitor<NoTree> check(data.size(), settings_.maxDepth, settings_.maxDecodedBytes);
-  parseWith(data, check);
+  PackCheck(data, settings_.maxDepth, settings_.maxDecodedBytes).run();
   PackValue root(data.data());
   DirectReader<PackValue>(*registry_, settings_).value(d, value, root, nullptr, 0);
 }

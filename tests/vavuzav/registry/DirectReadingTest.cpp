@@ -195,10 +195,77 @@ TEST(DirectReading, MessagePackAgreesWithTheGeneralReader) {
       {0x01, 0x02},                                      // bytes after the value
       {0x83, 0xa1, 'f', 0x03, 0xa1, 'k', 0x92, 0x00, 0x82, 0xa1, 'c', 0x92, 0x00, 0x91, 0x00, 0xa1, 'i', 0xff,
        0xa1, 'p', 0x01},
+      // The structure's own faults, each where the parser meets it first.
+      {0x92, 0x01, 0xc1},                                // an unreadable byte inside
+      {0x91, 0xd9},                                      // a text whose length is cut
+      {0xd9, 0x03, 'a', 'b'},                            // a text whose bytes are cut
+      {0xc5, 0x00},                                      // bytes whose length is cut
+      {0x81, 0xc4, 0x01, 0x00, 0x01},                    // bytes as key
+      {0x81, 0xc4, 0x01},                                // bytes as key, cut: the cut comes first
+      {0x81, 0x91, 0x01, 0x01},                          // an array as key
+      {0x81, 0x80, 0x01},                                // an empty map as key
+      {0x81, 0xcb, 0, 0, 0, 0, 0, 0, 0xf0, 0x3f, 0x01},  // a float as key
+      {0x81, 0xcb, 0, 0},                                // a float as key, cut
+      {0x81, 0xc0, 0x01},                                // null as key
+      {0x82, 0xd0, 0xfe, 0x01, 0xcd, 0x01, 0x00, 0x02},  // small and 16-bit integer keys
+      {0xd4, 0x01},                                      // a fixed extension, cut
+      {0x91, 0xd8, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // a 16-byte extension
+      {0xc9, 0xff, 0xff, 0xff, 0xff, 0x00},              // an extension longer than the data
+      {0xdc, 0x00, 0x03, 0x01, 0x02},                    // an array of 3 that holds 2
+      {0xdf, 0x00, 0x00, 0x00, 0x01, 0xa1, 'x'},         // a map whose value is missing
+      {0x90}, {0x80}, {0x81, 0xa0, 0x90},                // empty containers, an empty key
+      {0x92, 0x90, 0x90, 0xc0},                          // empty arrays, then bytes after the value
+      {0xcf, 0xff, 0xff},                                // a 64-bit integer, cut
+      {0xdb, 0x00, 0x00, 0x00, 0x02, 'h', 'i'},          // a text of 32-bit length
   };
+  // Nesting at the limit and one beyond it, through arrays and maps.
+  for (std::size_t levels = 15; levels <= 17; ++levels) {
+    lang::Bytes arrays(levels, 0x91), maps;
+    arrays.push_back(0x01);
+    for (std::size_t i = 0; i < levels; ++i) maps.insert(maps.end(), {0x81, 0xa1, 'x'});
+    maps.push_back(0xc0);
+    inputs.push_back(arrays);
+    inputs.push_back(maps);
+  }
   inputs.insert(inputs.end(), odd.begin(), odd.end());
   for (const auto& t : targets())
     for (int mode = 0; mode < kModes; ++mode) {
+      const TypedSerializer s(settingsFor(mode, t.sample));
+      const auto& d = *s.registry().lookup(t.key);
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE(t.key + " mode " + std::to_string(mode) + " input " + std::to_string(i));
+        EXPECT_EQ(outcome([&] { return t.pack(s, d, inputs[i], true); }),
+                  outcome([&] { return t.pack(s, d, inputs[i], false); }));
+      }
+    }
+}
+
+// The check before the direct MessagePack read is the format's own, not the
+// value tree's parser: every cut of a few documents, and every byte of them
+// replaced by each type byte that starts another shape, must fail where and
+// as the parser fails (or read the same value).
+TEST(DirectReading, MessagePackCheckAgreesOnEveryCutAndChangedByte) {
+  std::vector<lang::Bytes> docs;
+  for (const char* doc : {R"({"f":3,"k":[0,{"c":[12,[0]],"i":-1}],"p":1})",
+                          R"({"counts":{"1":2,"-3":4},"names":{"a":1.5},"linked":[1,2],"nullId":null,"bits":[true]})",
+                          R"(["Program",5,true,false,["Block",[["Num",1.5],["Ref","x"]]]])"})
+    docs.push_back(vavuzav::registry::toMessagePack(vavuzav::registry::parseJson(doc)));
+  docs.push_back({0x82, 0x01, 0xc4, 0x02, 0x00, 0x01, 0xd1, 0xff, 0x00, 0xd9, 0x01, 'x'});
+  const std::uint8_t kShapes[] = {0x00, 0x05, 0x7f, 0x80, 0x81, 0x8f, 0x90, 0x91, 0x9f, 0xa0, 0xa3, 0xc0,
+                                  0xc1, 0xc2, 0xc4, 0xc6, 0xc7, 0xca, 0xcb, 0xcc, 0xcf, 0xd0, 0xd3, 0xd4,
+                                  0xd8, 0xd9, 0xdb, 0xdc, 0xdd, 0xde, 0xdf, 0xe0, 0xff};
+  std::vector<lang::Bytes> inputs;
+  for (const auto& doc : docs)
+    for (std::size_t at = 0; at < doc.size(); ++at) {
+      if (at > 0) inputs.emplace_back(doc.begin(), doc.begin() + static_cast<std::ptrdiff_t>(at));
+      for (const std::uint8_t b : kShapes) {
+        lang::Bytes changed = doc;
+        changed[at] = b;
+        inputs.push_back(changed);
+      }
+    }
+  for (const auto& t : targets())
+    for (const int mode : {0, 5, 16, 17, 25}) {
       const TypedSerializer s(settingsFor(mode, t.sample));
       const auto& d = *s.registry().lookup(t.key);
       for (std::size_t i = 0; i < inputs.size(); ++i) {
