@@ -85,10 +85,15 @@ class PackCheck {
   void run() {
     for (;;) {
       if (at_ == end_) ends();
-      value();
-      if (opened_) {  // its elements come next
-        opened_ = false;
-        continue;
+      const std::uint8_t t = *at_;
+      if (t <= 0x7f) {
+        integer(t, 1);  // the most common shape, without the dispatch
+      } else {
+        value(t);
+        if (opened_) {  // its elements come next
+          opened_ = false;
+          continue;
+        }
       }
       // Close every container this value was the last of.
       for (;;) {
@@ -96,7 +101,7 @@ class PackCheck {
           if (at_ != end_) bad("bytes after the value");
           return;
         }
-        if (--top().rest != 0) break;
+        if (--rest_ != 0) break;
         pop();
       }
     }
@@ -128,7 +133,7 @@ class PackCheck {
   // A value (not a key) in place: a member of the innermost open object,
   // else an element or the root.
   void put() {
-    if (depth_ > 0 && top().map) {
+    if (map_) {
       charge(sizeof(ValueTree::Member) + key_);
       key_ = 0;
     } else {
@@ -136,7 +141,7 @@ class PackCheck {
     }
   }
   // Keys come first in a map's pairs: an even count of halves still to come.
-  bool inKey() const noexcept { return depth_ > 0 && top().map && top().rest % 2 == 0; }
+  bool inKey() const noexcept { return map_ && rest_ % 2 == 0; }
 
   void integer(std::int64_t asKey, std::size_t length) {
     if (inKey())
@@ -187,9 +192,7 @@ class PackCheck {
     opened_ = true;
   }
 
-  void value() {
-    const std::uint8_t t = *at_;
-    if (t <= 0x7f) return integer(t, 1);
+  void value(std::uint8_t t) {
     if (t >= 0xe0) return integer(static_cast<std::int8_t>(t), 1);
     if (t <= 0x8f) return container(0, true);
     if (t <= 0x9f) return container(0, false);
@@ -230,22 +233,28 @@ class PackCheck {
     }
   }
 
-  // The open containers, the first kInlineLevels without an allocation.
+  // The innermost open container is rest_ and map_ (none: 0 and false);
+  // the ones around it are saved, the first kInlineLevels without an
+  // allocation.
   static constexpr std::size_t kInlineLevels = 64;
-  Open& top() noexcept { return depth_ <= kInlineLevels ? inline_[depth_ - 1] : deeper_[depth_ - 1 - kInlineLevels]; }
-  const Open& top() const noexcept {
-    return depth_ <= kInlineLevels ? inline_[depth_ - 1] : deeper_[depth_ - 1 - kInlineLevels];
-  }
   void push(Open o) {
+    const Open outer{rest_, map_};
     if (depth_ < kInlineLevels)
-      inline_[depth_] = o;
+      inline_[depth_] = outer;
     else if (depth_ - kInlineLevels < deeper_.size())
-      deeper_[depth_ - kInlineLevels] = o;
+      deeper_[depth_ - kInlineLevels] = outer;
     else
-      deeper_.push_back(o);
+      deeper_.push_back(outer);
     ++depth_;
+    rest_ = o.rest;
+    map_ = o.map;
   }
-  void pop() noexcept { --depth_; }
+  void pop() noexcept {
+    --depth_;
+    const Open& outer = depth_ < kInlineLevels ? inline_[depth_] : deeper_[depth_ - kInlineLevels];
+    rest_ = outer.rest;
+    map_ = outer.map;
+  }
 
   const std::uint8_t* at_;
   const std::uint8_t* const begin_;
@@ -254,6 +263,8 @@ class PackCheck {
   std::size_t left_;
   std::size_t key_ = 0;  // the length of the last key, charged with its value
   std::size_t depth_ = 0;
+  std::uint64_t rest_ = 0;
+  bool map_ = false;
   bool opened_ = false;  // the last value was a container with elements to come
   Open inline_[kInlineLevels];
   std::vector<Open> deeper_;
