@@ -32,6 +32,10 @@ class IAssetPathCollectionBuilder {
   // again replaces the entry in its first place.
   virtual void addCharacter(const std::string& name, const std::string& sizeKey, double scale,
                             const std::string& smoothing) = 0;
+  // An image, also listed for texture packing.
+  virtual void addImage(const std::string& path) = 0;
+  // A remote file list of the development asset server; repeats are kept.
+  virtual void addIntermediateDownloadFileLists(const std::string& path) = 0;
   virtual void addSoundEffect(const std::string& path) = 0;
   virtual void addBgm(const std::string& path) = 0;
   // The timeline paths, which sources add to directly.

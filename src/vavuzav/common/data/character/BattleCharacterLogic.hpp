@@ -34,13 +34,18 @@
 #include "vavuzav/common/data/ability/instant/InitialAbilityTriggerKind.hpp"
 #include "vavuzav/common/data/ability/mana/OwnedManaNodeLogic.hpp"
 #include "vavuzav/common/data/character/EquipmentPlusValueKind.hpp"
+#include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
+#include "vavuzav/common/data/character/BattleCharacterOwner.hpp"
+#include "vavuzav/common/data/character/CharacterFaceImageKind.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
+#include "vavuzav/common/data/character/image/FullShotImageAttribute.hpp"
 #include "vavuzav/common/data/party/BattleCharacterData.hpp"
 #include "vavuzav/common/data/party/BattleEquipmentLogic.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKind.hpp"
 #include "vavuzav/common/data/skill/ActionSkillLogic.hpp"
 #include "vavuzav/common/data/skill/PowerFlipLogic.hpp"
+#include "vavuzav/scene/battle/battle/BattleFeaturePermitData.hpp"
 
 namespace vavuzav::common::data::character {
 
@@ -186,6 +191,40 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   // The highest board the member may open; at least 1, and missing rows
   // stop the chain instead of failing.
   lang::Int getMaxOpenableManaBoard() const;
+
+  // --- Images at the member's evolution level and its battle asset
+  // listings (BattleCharacterLogicAssets.cpp). ---
+  std::string getSkillCutinImagePath() const;
+  std::string getSkillChainImagePath() const;
+  std::string getPartyMainImagePath() const;
+  std::string getPartyUnisonImagePath() const;
+  std::string getMemberStatusImagePath() const;
+  std::string getLevelUpCardImagePath() const;
+  std::string getControlBoardImagePath() const;
+  std::string getFaceImagePath(CharacterFaceImageKind kind) const;
+  image::FullShotImagePathWithAttribute getFullShotImagePathWithAttribute() const;
+  // The full shot and placement of evolution level 0, whatever the member's.
+  image::FullShotImagePathWithAttribute getFullShotImagePathWithAttributeWithoutEvolution() const;
+  // The leading listing, in this order: the pixel-art animation; the
+  // skill-chain image (cut-ins shown) and the member status image (status
+  // shown); for the owner Me the control board and the large square face
+  // (when shown) and the cut-in at "100" x 1; the own action skill, the
+  // partner's where it is lent; for Me the partner's cut-in at "060" x 0.6
+  // (lent or not); the battle voices' file list (sound played and assets
+  // fetched on demand); the one- or two-skill cut-in layout of the owner
+  // and the three cut-in timelines (cut-ins shown); the leader ability's
+  // rules for the first slot only; the rules of every ability in holder
+  // order.
+  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& paths, BattleCharacterOwner owner,
+                             const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
+                             bool isLeaderSlot, bool usesIntermediateDownload) const;
+  // The voices, when sound is played: for Me the skill, skill-ready and
+  // power-flip voices; then, for either owner, the out-hole, battle-start
+  // and victory voices. The leader flag is not read.
+  void resolveFollowingPathCollection(asset::logic::IAssetPathCollectionBuilder& paths, BattleCharacterOwner owner,
+                                      const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
+                                      bool isLeaderSlot) const;
+  // --- End of the images and asset listings. ---
 
   std::shared_ptr<const BattleCharacterLogic> unisonCharacter;
   std::shared_ptr<const party::BattleEquipmentLogic> equipment;

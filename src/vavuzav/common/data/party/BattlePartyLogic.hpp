@@ -34,6 +34,19 @@ class BattlePartyLogic final : public ability::BattlePartyForAbility {
   // The main slot's character with its partner and equipment; null when empty.
   std::shared_ptr<const character::BattleCharacterLogic> getUnitedCharacter(lang::Int slot) const;
 
+  // --- The party's battle asset listings (BattlePartyLogicAssets.cpp). ---
+  // Each occupied main slot's united member in slot order (slot 0 as the
+  // leader's), then the leader's power flip (2330 when slot 0 is empty).
+  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& paths, character::BattleCharacterOwner owner,
+                             const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
+                             bool usesIntermediateDownload) const;
+  // Each occupied main slot's united member's following listing.
+  void resolveFollowingPathCollection(asset::logic::IAssetPathCollectionBuilder& paths,
+                                      character::BattleCharacterOwner owner,
+                                      const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
+                                      bool ignored) const;
+  // --- End of the asset listings. ---
+
   const BattleParty record;
   const std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;
 

@@ -87,6 +87,8 @@ class RecordingBuilder final : public vavuzav::asset::logic::IAssetPathCollectio
                     const std::string& smoothing) override {
     lines.push_back("character " + sizeKey + "/" + name + " " + lang::show(scale) + " " + smoothing);
   }
+  void addImage(const std::string& path) override { lines.push_back("image " + path); }
+  void addIntermediateDownloadFileLists(const std::string& path) override { lines.push_back("filelist " + path); }
   void addSoundEffect(const std::string& path) override { lines.push_back("sound " + path); }
   void addBgm(const std::string& path) override { lines.push_back("bgm " + path); }
   vavuzav::common::ds::OrderedSet<std::string>& timeline() override {

@@ -1,0 +1,36 @@
+// The battle party's asset listings: its members' in slot order, then the
+// leader's power flip.
+#include "vavuzav/common/data/party/BattlePartyLogic.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace vavuzav::common::data::party {
+
+namespace {
+
+constexpr lang::Int kMainSlots = 3;
+
+}  // namespace
+
+void BattlePartyLogic::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& paths,
+                                             character::BattleCharacterOwner owner,
+                                             const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
+                                             bool usesIntermediateDownload) const {
+  for (lang::Int slot = 0; slot < kMainSlots; ++slot) {
+    if (const auto member = getUnitedCharacter(slot)) {
+      member->resolvePathCollection(paths, owner, permits, slot == 0, usesIntermediateDownload);
+    }
+  }
+  const auto leader = getMainCharacter(0);
+  if (!leader) throw error::ClientError(2330, "队长不能为空栏");
+  leader->getPowerFlipAction()->resolvePathCollection(paths, owner);
+}
+
+void BattlePartyLogic::resolveFollowingPathCollection(
+    asset::logic::IAssetPathCollectionBuilder& paths, character::BattleCharacterOwner owner,
+    const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits, bool ignored) const {
+  for (lang::Int slot = 0; slot < kMainSlots; ++slot) {
+    if (const auto member = getUnitedCharacter(slot)) member->resolveFollowingPathCollection(paths, owner, permits, ignored);
+  }
+}
+
+}  // namespace vavuzav::common::data::party
