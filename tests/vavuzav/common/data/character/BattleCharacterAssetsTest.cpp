@@ -24,7 +24,7 @@ namespace ins = vavuzav::common::data::ability::instant;
 
 abt::AbilityTriggerMasterValue instantRule(ins::InstantAbilityContentMasterValue content) {
   return abt::AbilityTriggerMasterValue::Instant{
-      abt::InstantAbilityMasterRecord{abt::pre::AbilityPreconditionMasterValue::Always{},
+      ins::InstantAbilityMasterRecord{abt::pre::AbilityPreconditionMasterValue::Always{},
                                       ins::InstantAbilityTriggerMasterValue::Initial{}, std::move(content)}};
 }
 
