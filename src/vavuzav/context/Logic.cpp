@@ -1,10 +1,13 @@
 #include "vavuzav/context/Logic.hpp"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "lang/Show.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/asset/AssetGroupResolver.hpp"
+#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/LogicReadyInput.hpp"
@@ -12,6 +15,7 @@
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context {
@@ -21,12 +25,15 @@ using common::data::scene::ChangeSceneNextKind;
 using common::data::scene::SceneKind;
 }  // namespace
 
-Logic::Logic(bool showsDebugGuide)
+Logic::Logic(bool showsDebugGuide, std::shared_ptr<asset::logic::LogicAssetContainer> asset)
     : showsDebugGuide_(showsDebugGuide),
+      asset_(std::move(asset)),
       logicStatus_(std::make_shared<reproduce::LogicStatus>()),
       cancelNote_({NoteTag::CancelInput}),
       newsNote_({NoteTag::News}) {
-  globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_);
+  globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, asset_);
+  // The container's caches go before the tree below the root logic.
+  gear.disposeTask([a = asset_] { a->dispose(); });
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) {
     tool.bookChild(globalLogic_);
     tool.diffuse<Logic>(std::static_pointer_cast<Logic>(shared_from_this()));
@@ -64,12 +71,25 @@ void Logic::setSnapshot(const reproduce::SnapshotImpl& snapshot, const lang::Sou
     startSnapshot(snapshot.kind);
     return;
   }
-  if (snapshot.logicStatus) *logicStatus_ = *snapshot.logicStatus;
+  std::vector<asset::AssetGroupKind> kept;
+  if (snapshot.logicStatus) {
+    // Of the groups the snapshot's status had loaded, the resident ones
+    // (equal parameters included) are loaded first.
+    snapshotAssetGroups_ = snapshot.logicStatus->loadedAssetGroups;
+    const auto resident = asset::AssetGroupResolver::getResidentGroups(
+        reproduce::LogicStatusTools::isBeforeTutorialDownload(*snapshot.logicStatus));
+    for (const auto& g : snapshotAssetGroups_) {
+      if (std::find(resident.begin(), resident.end(), g) != resident.end()) kept.push_back(g);
+    }
+    *logicStatus_ = *snapshot.logicStatus;
+  }
   if (snapshot.kind.is<reproduce::SnapshotKind::Initialize>()) {
     startSnapshot(snapshot.kind);
   } else if (!snapshot.kind.is<reproduce::SnapshotKind::Blank>()) {
     // Scene and ChangeScene: the scene starts once the loadings are done.
     snapshotTarget_ = lang::Some(snapshot.kind);
+    reproduce::LogicStatusTools::resetAssetsWithGroups(*logicStatus_, {});
+    snapshotInitialAssetKinds_ = reproduce::LogicStatusTools::resetAssetsWithGroups(*logicStatus_, kept);
     startInitialLoad();
   }
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "jp/tenu/kabo/core/Absorb.hpp"
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
@@ -24,6 +25,7 @@
 #include "jp/tenu/util/Note.hpp"
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/LogicForHook.hpp"
@@ -37,6 +39,10 @@
 #include "vavuzav/context/logic/LogicSceneHost.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 
+namespace vavuzav::asset::logic {
+class LogicAssetContainer;
+}
+
 namespace vavuzav::context {
 
 class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
@@ -46,7 +52,9 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.Logic";
 
-  explicit Logic(bool showsDebugGuide);
+  // `asset`: the logic asset container the facade reads master data
+  // through; the root logic owns it and disposes it with itself.
+  Logic(bool showsDebugGuide, std::shared_ptr<asset::logic::LogicAssetContainer> asset);
 
   // Starts from the snapshot through the gateway (logType 1 from the top
   // object's run).
@@ -92,6 +100,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   bool showsDebugGuide() const noexcept { return showsDebugGuide_; }
   const std::shared_ptr<reproduce::LogicStatus>& logicStatus() const noexcept { return logicStatus_; }
   global::GlobalLogic& globalLogic() noexcept { return *globalLogic_; }
+  asset::logic::LogicAssetContainer& asset() noexcept { return *asset_; }
   // The snapshot put in place last, if any.
   const std::shared_ptr<reproduce::SnapshotImpl>& currentSnapshot() const noexcept { return snapshot_; }
   lang::Int steps() const noexcept { return steps_; }
@@ -106,6 +115,8 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void localStoreLoadInput(const SectionCommandRecord& record);
   void timeInput(const SectionCommandRecord& record);
   void remoteCommonInput(const SectionCommandRecord& record);
+  void assetDownloaderCommonInput(const SectionCommandRecord& record);
+  void achievementCommonInput(const SectionCommandRecord& record);
   void paymentCommonInput(const SectionCommandRecord& record);
   void fileNotFoundInput(const SectionCommandRecord& record);
   void measuringInput(const SectionCommandRecord& record);
@@ -117,12 +128,17 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::kabo::core::Absorb<loading::LoadingSectionForLogic> loading{gear};
 
   bool showsDebugGuide_;
+  std::shared_ptr<asset::logic::LogicAssetContainer> asset_;
   std::shared_ptr<reproduce::LogicStatus> logicStatus_;
   std::shared_ptr<global::GlobalLogic> globalLogic_;
   std::shared_ptr<reproduce::SnapshotImpl> snapshot_;
   logic::ILogicScenePtr state_;
   logic::ILogicScenePtr oldState_;
   lang::Option<reproduce::SnapshotKind> snapshotTarget_;
+  // The resident groups kept for the snapshot's initial loading, and every
+  // group the snapshot's status had loaded (the global loading's).
+  std::vector<asset::AssetGroupKind> snapshotInitialAssetKinds_;
+  std::vector<asset::AssetGroupKind> snapshotAssetGroups_;
   std::shared_ptr<loading::GlobalLoadingOrder> globalLoadingOrder_;
   jp::tenu::kabo::core::handler::GenericGearDispatcher<> changeStateDispatcher_;
   jp::tenu::util::Note cancelNote_;

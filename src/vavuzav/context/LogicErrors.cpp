@@ -1,5 +1,7 @@
 // The root logic's answers to failures reported by the sections, to the
 // clock's inputs, and the day change.
+#include <memory>
+
 #include "lang/Show.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
@@ -22,6 +24,23 @@ void Logic::remoteCommonInput(const SectionCommandRecord& record) {
   } else {
     state_->openErrorDialog(error, [this] { state_->gotoTitleScene(); });
   }
+}
+
+void Logic::assetDownloaderCommonInput(const SectionCommandRecord& record) {
+  const auto& in = record.c.as<SectionCommand::AssetDownloaderCommon>().value;
+  const auto error = std::make_shared<const assetDownloader::AssetDownloaderError>(
+      in.as<assetDownloader::AssetDownloaderCommonInput::Error>().value);
+  gear.absorb<crash::CrashUtil>()->saveServerError(error);
+  state_->openErrorDialog(error, [this] { state_->gotoTitleScene(); });
+}
+
+void Logic::achievementCommonInput(const SectionCommandRecord& record) {
+  const auto& in = record.c.as<SectionCommand::AchievementCommon>().value;
+  const auto error =
+      std::make_shared<const achievement::AchievementError>(in.as<achievement::AchievementCommonInput::Error>().value);
+  gear.absorb<crash::CrashUtil>()->saveServerError(error);
+  // The platform's game services failed: only the dialog closes.
+  state_->openErrorDialog(error, [] {});
 }
 
 void Logic::timeInput(const SectionCommandRecord& record) {

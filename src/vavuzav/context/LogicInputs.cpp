@@ -33,13 +33,15 @@ constexpr std::size_t kStoreCommonToastResponse = input("StoreCommonToastRespons
 constexpr std::size_t kNewsInterruptFlag = input("NewsInterruptFlag");
 constexpr std::size_t kFpsMeasuring = input("FpsMeasuring");
 constexpr std::size_t kBatteryMeasuring = input("BatteryMeasuring");
+constexpr std::size_t kAssetDownloaderCommon = input("AssetDownloaderCommon");
 constexpr std::size_t kLocalStoreLoad = input("LocalStoreLoad");
 constexpr std::size_t kClock = input("Clock");
+constexpr std::size_t kAchievementCommon = input("AchievementCommon");
 constexpr std::size_t kBattery = input("Battery");
 constexpr std::size_t kGlobalLoading = input("GlobalLoading");
 constexpr std::size_t kInitialLoading = input("InitialLoading");
-static_assert(kLogicReady == 0 && kFileNotFound == 19 && kRemoteCommon == 22 && kLocalStoreLoad == 119 &&
-                  kClock == 121 && kBattery == 128,
+static_assert(kLogicReady == 0 && kFileNotFound == 19 && kRemoteCommon == 22 && kAssetDownloaderCommon == 115 &&
+                  kLocalStoreLoad == 119 && kClock == 121 && kAchievementCommon == 126 && kBattery == 128,
               "the input indexes the stored logs depend on");
 
 }  // namespace
@@ -84,6 +86,10 @@ void Logic::handleInput(const SectionCommandRecord& record) {
     case kFpsMeasuring:
     case kBatteryMeasuring:
       return measuringInput(record);
+    case kAssetDownloaderCommon:
+      return assetDownloaderCommonInput(record);
+    case kAchievementCommon:
+      return achievementCommonInput(record);
     case kLocalStoreLoad:
       return localStoreLoadInput(record);
     case kClock:

@@ -8,6 +8,7 @@
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/input/HookEntranceTools.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context {
@@ -19,18 +20,18 @@ using vavuzav::loading::initial::InitialLoadingInput;
 
 void Logic::startInitialLoad() {
   auto entrance = input::HookEntranceTools::createEntranceChild<SectionCommand::InitialLoading>(hook->dispatcher());
-  // The resident groups are those of the loading and the global group; the
-  // asset groups are not described yet, so none is named.
-  loading->startInitalLoad(entrance, {});
+  loading->startInitalLoad(entrance, snapshotInitialAssetKinds_);
 }
 
 void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
   if (const auto* initial = record.c.getIf<SectionCommand::InitialLoading>()) {
-    // The logic assets of the groups read are not built: only the end acts.
+    // The groups' path builders are not built, so no group hears that its
+    // logic assets are loaded: only the end acts.
     if (initial->value == InitialLoadingInput::Complete) {
+      reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotInitialAssetKinds_);
       auto entrance = input::HookEntranceTools::createEntranceChild<SectionCommand::GlobalLoading>(hook->dispatcher());
       globalLoadingOrder_ = loading->startGlobalLoad(entrance, false);
-      globalLoadingOrder_->skipLogin(logicStatus_->loadedAssetGroups);
+      globalLoadingOrder_->skipLogin(snapshotAssetGroups_);
     }
     return;
   }
@@ -39,6 +40,7 @@ void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
     if (globalLoadingOrder_) globalLoadingOrder_->startLoading();
   } else if (global.is<GlobalLoadingInput::Complete>()) {
     if (logicStatus_->loadedData.isNone()) throw error::ClientError(2001, "无法获取LoadedData");
+    reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotAssetGroups_);
     globalLoadingOrder_ = nullptr;
     const reproduce::SnapshotKind kind = snapshotTarget_.get();
     startSnapshot(kind);

@@ -7,6 +7,9 @@
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
+#include "vavuzav/asset/logic/FileReaderForLogic.hpp"
+#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/context/top/TimerClock.hpp"
 #include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
 #include "vavuzav/context/HookForDispatcher.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
@@ -88,16 +91,22 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   // The developer overlay is not built: every operation kind books the
   // dummy operation hook.
   operation_ = book(tool, std::make_shared<standin::OperationDummyHook>());
-  logic_ = tool.bookChild(std::make_shared<Logic>(c.showsDebugGuide));
+  // The root logic's asset container reads through the file reader, which
+  // sends to the gateway: both exist before the root logic is booked.
+  hook_ = std::make_shared<Hook>();
+  if (!platform_.files) platform_.files = std::make_shared<platform::file::MemoryFileSystem>();
+  prepareFileReader(tool);
+  logic_ = tool.bookChild(std::make_shared<Logic>(
+      c.showsDebugGuide, std::make_shared<asset::logic::LogicAssetContainer>(
+                             std::make_shared<asset::logic::FileReaderForLogic>(fileReader_),
+                             std::make_shared<top::TimerClock>(platform_.timerMs))));
   bookings_.push_back("Logic");
-  hook_ = tool.bookChild(std::make_shared<Hook>());
+  tool.bookChild(hook_);
   bookings_.push_back("Hook");
   // The back key's processor is no section of its own: it rides beside the
   // gateway it sends to.
   backButton_ = tool.bookChild(std::make_shared<backButton::BackButtonEventProcessor>(platform_.keys));
   downloadedCache_ = book(tool, std::make_shared<standin::DownloadedCache>());
-  if (!platform_.files) platform_.files = std::make_shared<platform::file::MemoryFileSystem>();
-  prepareFileReader(tool);
   restore_ = book(tool, std::make_shared<standin::Restore>());
   view_ = book(tool, std::make_shared<standin::StandInView>(
                          c.view.is<kind::ViewKind::EmptyView>() ? "EmptyView" : "ProductionView"));

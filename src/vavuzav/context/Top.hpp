@@ -86,6 +86,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   // the frame transmission last).
   const std::vector<std::string>& bookings() const noexcept { return bookings_; }
   Logic& logic() const { return *logic_; }
+  standin::ProductionLoading& loading() const { return *loading_; }
   Hook& hook() const { return *hook_; }
   reproduce::AdvancedReproduce& reproduce() const { return *reproduce_; }
   // The server client section: the offline fake server or the empty one

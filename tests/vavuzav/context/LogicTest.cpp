@@ -11,6 +11,7 @@
 #include "jp/tenu/util/Delay.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
+#include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/Top.hpp"
@@ -90,6 +91,24 @@ TEST(LogicStartTest, ASceneSnapshotEntersItsSceneAfterTheGlobalLoading) {
   EXPECT_EQ(b.status().batteryLevel, 0.5);
 }
 
+// Of the groups a Scene snapshot's status had loaded, only the resident
+// ones (the global group with the status's own before-download flag) go to
+// the initial loading; the global loading loads them all, and then they are
+// the status's loaded groups.
+TEST(LogicStartTest, ASceneSnapshotLoadsItsResidentGroupsFirstThenAllItHad) {
+  using G = asset::AssetGroupKind;
+  const std::vector<G> had = {G::Title{}, G::Global{true}, G::Home{}, G::Global{false}, G::Loading{}};
+  auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
+  snapshot->logicStatus->loadedAssetGroups = had;
+  Booted b(snapshot);
+  b.frame(3);
+  EXPECT_EQ(b.logic().state()->sceneName(), "Home");
+  // Server data is loaded, so the tutorial's download is behind: Global(false).
+  EXPECT_EQ(b.top->loading().initialGroups(), (std::vector<G>{G::Global{false}, G::Loading{}}));
+  EXPECT_EQ(b.top->loading().globalGroups(), had);
+  EXPECT_EQ(b.status().loadedAssetGroups, had);
+}
+
 // The loadings report their end within the start, so the start itself
 // fails. The failed top object is disposed on the way out: the frame hub
 // no longer listens, a second disposal (the restart's) does nothing, and
@@ -150,6 +169,22 @@ TEST(LogicStartTest, SnapshotsOfTheBootedClientSerializeAndReadBackEqual) {
                                 jp::tenu::kabo::reproduce::ReproducePhase{0}};
   const auto liveBack = reproduce::LogPartStructCodec::decode(reproduce::LogPartStructCodec::encode(live));
   EXPECT_EQ(*liveBack.k.as<jp::tenu::kabo::reproduce::LogwayKind::Snapshot>().value.logicStatus, b.status());
+}
+
+// The start snapshot of a soft restart carries the errors to show, each
+// with its debug information: it too writes and reads back equal.
+TEST(LogicStartTest, ASoftRestartSnapshotWithItsErrorsSerializesAndReadsBackEqual) {
+  auto status = std::make_shared<reproduce::LogicStatus>();
+  error::ErrorInfo info{{}, "E1", {}, "first"};
+  info.debugInfo.deviceId = common::data::option::DeviceId{4398046511103.0};
+  info.debugInfo.logSequenceNumber = 7;
+  info.debugInfo.error = "boom";
+  status->errorMessage = {info};
+  const reproduce::LogPartStruct part{0, jp::tenu::kabo::reproduce::LogwayKind::Snapshot{reproduce::SnapshotImpl{
+                                             reproduce::SnapshotKind::Initialize{}, status}},
+                                      jp::tenu::kabo::reproduce::ReproducePhase{0}};
+  const auto back = reproduce::LogPartStructCodec::decode(reproduce::LogPartStructCodec::encode(part));
+  EXPECT_EQ(*back.k.as<jp::tenu::kabo::reproduce::LogwayKind::Snapshot>().value.logicStatus, *status);
 }
 
 TEST(LogicSceneTest, TwoChangesDisposeTheSceneBeforeThePreviousOne) {
@@ -230,6 +265,34 @@ TEST(LogicErrorTest, ServerFailuresOpenTheirDialogAndTheGenericOneLeadsToTheTitl
     EXPECT_TRUE(b.status().paymentStatus.get().is<payment::PaymentStatus::Unsupported>());
     b.scene().closeDialog();
     EXPECT_EQ(b.logic().state()->sceneName(), "Title");
+  }
+}
+
+// A failed asset download leads to the title; a failure of the platform's
+// game services only closes its dialog.
+TEST(LogicErrorTest, DownloadAndAchievementFailuresShowTheirErrorAndCloseAsTheirKindSays) {
+  {
+    Booted b;
+    assetDownloader::AssetDownloaderError error;
+    error.description = "download failed";
+    error.kind = assetDownloader::AssetDownloaderErrorKind::DownloadError{"a/b"};
+    b.send(SectionCommand::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{error}});
+    ASSERT_EQ(b.scene().dialogs().size(), 1u);
+    EXPECT_EQ(b.scene().dialogs()[0].message, "download failed");
+    b.scene().closeDialog();
+    EXPECT_EQ(b.logic().state()->sceneName(), "Title");
+  }
+  {
+    Booted b;
+    achievement::AchievementError error;
+    error.description = "sign-in failed";
+    error.kind = achievement::AchievementErrorKind::GameCenterError{3, "no"};
+    b.send(SectionCommand::AchievementCommon{achievement::AchievementCommonInput::Error{error}});
+    ASSERT_EQ(b.scene().dialogs().size(), 1u);
+    EXPECT_EQ(b.scene().dialogs()[0].message, "sign-in failed");
+    const std::string before = b.logic().state()->sceneName();
+    b.scene().closeDialog();
+    EXPECT_EQ(b.logic().state()->sceneName(), before);
   }
 }
 

@@ -5,9 +5,15 @@
 #include <limits>
 #include <utility>
 
+#include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/master/generated/TextTables.hpp"
+#include "vavuzav/common/data/character/CharacterTables.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
+#include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/ui/component/toast/ToastKind.hpp"
 
@@ -36,7 +42,9 @@ lang::Int rewardId(const MissionRewardIdKind& id) {
 
 }  // namespace
 
-GlobalLogic::GlobalLogic(std::shared_ptr<reproduce::LogicStatus> logicStatus) : logicStatus_(std::move(logicStatus)) {}
+GlobalLogic::GlobalLogic(std::shared_ptr<reproduce::LogicStatus> logicStatus,
+                         std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
+    : logicStatus_(std::move(logicStatus)), logicAssets_(std::move(logicAssets)) {}
 
 // --- Time
 
@@ -61,6 +69,23 @@ bool GlobalLogic::isApplicationActive() const { return logicStatus_->isApplicati
 
 bool GlobalLogic::hasLoaded() const { return logicStatus_->loadedData.isSome(); }
 
+bool GlobalLogic::isBeforeTutorialDownload() const {
+  return reproduce::LogicStatusTools::isBeforeTutorialDownload(*logicStatus_);
+}
+
+bool GlobalLogic::isGlobalLoaded() const {
+  const auto& groups = logicStatus_->loadedAssetGroups;
+  return std::any_of(groups.begin(), groups.end(), [](const auto& g) { return g.template is<asset::AssetGroupKind::Global>(); });
+}
+
+bool GlobalLogic::isAfterTutorialGlobalLoaded() const {
+  const auto& groups = logicStatus_->loadedAssetGroups;
+  return std::any_of(groups.begin(), groups.end(), [](const auto& g) {
+    const auto* global = g.template getIf<asset::AssetGroupKind::Global>();
+    return global && !global->value;
+  });
+}
+
 bool GlobalLogic::needsDownloadAsset() const {
   if (config::core::DevConfig::isFullPackage) return false;
   // The preloader's thread-load mode is off in this build.
@@ -80,6 +105,50 @@ common::data::localStore::StoredApplicationOptionData& GlobalLogic::getApplicati
   return logicStatus_->applicationOption.get();
 }
 
+// --- Status fields
+
+const lang::Option<common::data::save::LoadedData>& GlobalLogic::getLoadedData() const { return logicStatus_->loadedData; }
+
+debug::fpsCounter::FpsMeasuringState GlobalLogic::getFpsMeasuringState() const { return logicStatus_->fpsMeasuringState; }
+
+const scene::battle::battle::debug::BattleDebugSettings& GlobalLogic::getBattleDebugSettings() const {
+  return logicStatus_->battleDebugSettings;
+}
+
+lang::Int GlobalLogic::getBatteryState() const { return logicStatus_->batteryState.value; }
+
+double GlobalLogic::getBatteryLevel() const { return logicStatus_->batteryLevel; }
+
+// --- Master data
+
+std::shared_ptr<const master::runtime::ILogicAssetContainer> GlobalLogic::getLogicAssets() const { return logicAssets_; }
+
+common::data::config::ConfigLogic GlobalLogic::getConfig() const { return common::data::config::ConfigLogic(logicAssets_); }
+
+std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> GlobalLogic::getAllCharacters() const {
+  using common::data::character::CharacterTable;
+  std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> out;
+  for (const lang::Int id : logicAssets_->getMasterTable<CharacterTable>()->get_data().keys()) out.push_back(getGeneralCharacter(id));
+  return out;
+}
+
+std::shared_ptr<common::data::character::GeneralCharacterLogic> GlobalLogic::getGeneralCharacter(lang::Int id) const {
+  return std::make_shared<common::data::character::GeneralCharacterLogic>(id, logicAssets_);
+}
+
+common::data::character::parameter::RaceLogic GlobalLogic::getRace(const std::string& race) const {
+  return common::data::character::parameter::RaceLogic(race, logicAssets_);
+}
+
+common::data::character::parameter::CharacterTagLogic GlobalLogic::getCharacterTag(const std::string& tag) const {
+  return common::data::character::parameter::CharacterTagLogic(tag, logicAssets_);
+}
+
+std::string GlobalLogic::uiString(std::string_view key) const {
+  if (!logicAssets_->getMasterTableMaybe<master::generated::UiStringTable>()) return std::string(key);
+  return logicAssets_->getUiString(key);
+}
+
 // --- Screen
 
 common::geom::Rectangle GlobalLogic::getMaxRect() const {
@@ -95,6 +164,15 @@ common::geom::Rectangle GlobalLogic::getSafeArea() const {
   const double b = logicStatus_->safeAreaBottomMargin;
   return {-h, -v + t, kDesignWidth + 2 * h, kDesignHeight + 2 * v - (t + b)};
 }
+
+// --- Town backdrop
+
+void GlobalLogic::overwriteTownContent(lang::Int particleEmittionRate, lang::Int particleFrameRateDivision) {
+  logicStatus_->townContentValuesToOverwrite.value =
+      registry::generated::RecParticleEmittionRateParticleFrameRateDivision{particleEmittionRate, particleFrameRateDivision};
+}
+
+void GlobalLogic::resetTownContent() { logicStatus_->townContentValuesToOverwrite.value.reset(); }
 
 // --- Toasts
 

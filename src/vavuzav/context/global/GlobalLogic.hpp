@@ -1,13 +1,13 @@
 #pragma once
 // The facade through which sections, scenes and game rules read the state
 // of the game logic: the application time, the stored records, the screen
-// rectangles, the toast queue and the status tests. It keeps no state of
-// its own beyond what it is built over: the root logic's status (never
-// replaced; a snapshot overwrites it in place).
+// rectangles, the toast queue, the status tests and the master data. It
+// keeps no state of its own beyond what it is built over: the root logic's
+// status (never replaced; a snapshot overwrites it in place) and the logic
+// asset container. Sections get it through the narrow views it implements.
 //
-// What is here is what the status and the configuration answer; the
-// getters over master data and the player, payment and quest logics grow
-// with those subsystems.
+// The getters over the player, payment, quest and unlock logics and the
+// repositories grow with those subsystems.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,10 +19,13 @@
 #include "lang/Option.hpp"
 #include "vavuzav/common/geom/Rectangle.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
-#include "vavuzav/common/time/AppTimeProvider.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/common/data/mission/id/MissionRewardIdKind.hpp"
 #include "vavuzav/context/global/MiscDataLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForOperationLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForPayment.hpp"
+#include "vavuzav/context/global/GlobalLogicForRemote.hpp"
 #include "vavuzav/context/global/MissionToastSource.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
 
@@ -38,14 +41,20 @@ struct ToastKind;
 
 namespace vavuzav::context::global {
 
-class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl, public common::time::AppTimeProvider {
+class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
+                          public GlobalLogicForRemote,
+                          public GlobalLogicForDataLogic,
+                          public GlobalLogicForPayment,
+                          public GlobalLogicForOperationLogic {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.global.GlobalLogic";
   // The design screen the rectangles are measured on.
   static constexpr double kDesignWidth = 1080;
   static constexpr double kDesignHeight = 1920;
 
-  explicit GlobalLogic(std::shared_ptr<reproduce::LogicStatus> logicStatus);
+  // Both given by the root logic, which owns them.
+  GlobalLogic(std::shared_ptr<reproduce::LogicStatus> logicStatus,
+              std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 
   // --- Time: the logic's running time (server time plus elapsed time).
   // ClientError 2025 "无法获取应用内时刻表" while there is none.
@@ -55,28 +64,53 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl, public co
   double getElapsedTime() override;
 
   // --- Status tests.
-  bool isApplicationActive() const;
+  bool isApplicationActive() const override;
   // Whether server data has been loaded.
   bool hasLoaded() const;
   // The tutorial's progress lives in the server data, which is not
   // described yet: no tutorial runs.
-  bool isDuringTutorial() const { return false; }
-  bool isBeforeTutorialDownload() const { return !hasLoaded(); }
-  bool needsDownloadAsset() const;
+  bool isDuringTutorial() const override { return false; }
+  bool isBeforeTutorialDownload() const;
+  // Whether the global group's assets are loaded: of either flag, and of
+  // the group that follows the tutorial's download (flag false).
+  bool isGlobalLoaded() const override;
+  bool isAfterTutorialGlobalLoaded() const override;
+  bool needsDownloadAsset() const override;
 
   // --- Stored records: a new logic over the record on each call.
   // ClientError 6501 "非重要繁杂信息尚未加载。" before the record is loaded.
-  MiscDataLogic getMiscData();
+  MiscDataLogic getMiscData() override;
   // ClientError 6503 "应用设定尚未加载。" before the record is loaded.
-  common::data::localStore::StoredApplicationOptionData& getApplicationOption();
+  common::data::localStore::StoredApplicationOptionData& getApplicationOption() override;
+
+  // --- Status fields.
+  const lang::Option<common::data::save::LoadedData>& getLoadedData() const override;
+  debug::fpsCounter::FpsMeasuringState getFpsMeasuringState() const override;
+  const scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const override;
+  lang::Int getBatteryState() const;
+  double getBatteryLevel() const;
+
+  // --- Master data: the container, and new views of rows on each call
+  // (their own failures: 8013 a table not loaded, 8601 a missing row).
+  std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const override;
+  common::data::config::ConfigLogic getConfig() const override;
+  // One character for every key of the character table, in table order.
+  std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const override;
+  std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const override;
+  common::data::character::parameter::RaceLogic getRace(const std::string& race) const override;
+  common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const override;
 
   // --- Screen, over the margins in the status: the whole screen and the
   // part not covered by the device's insets.
-  common::geom::Rectangle getMaxRect() const;
-  common::geom::Rectangle getSafeArea() const;
+  common::geom::Rectangle getMaxRect() const override;
+  common::geom::Rectangle getSafeArea() const override;
+
+  // --- The town backdrop's particle override, kept in the status.
+  void overwriteTownContent(lang::Int particleEmittionRate, lang::Int particleFrameRateDivision) override;
+  void resetTownContent() override;
 
   // --- Toasts.
-  void queueToast(const ui::component::toast::ToastKind& toast);
+  void queueToast(const ui::component::toast::ToastKind& toast) override;
   void pauseToast();
   void unpauseToast();
   void clearToast();
@@ -86,19 +120,21 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl, public co
   void applyMissionToToast(std::vector<common::data::mission::id::MissionRewardIdKind> ids,
                            MissionToastSource& source);
 
-  // A UI string of the master UI-string table; the table is not read yet,
-  // so the key stands for its text.
-  std::string uiString(std::string_view key) const { return std::string(key); }
+  // A UI string of the master UI-string table. While the container holds
+  // no such table (the loading section is a stand-in that loads nothing),
+  // the key stands for its text.
+  std::string uiString(std::string_view key) const;
   // The server-zone time text: "2021-01-01 05:00:00".
   static std::string serverZoneText(common::time::AppTime t);
 
-  reproduce::LogicStatus& getLogicStatus() { return *logicStatus_; }
+  reproduce::LogicStatus& getLogicStatus() override { return *logicStatus_; }
   std::string toString() const override { return "[GlobalLogic]"; }
 
  private:
   jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};
   jp::tenu::kabo::core::Absorb<localStore::LocalStoreForLogic> localStore{gear};
   std::shared_ptr<reproduce::LogicStatus> logicStatus_;
+  std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_;
 };
 
 }  // namespace vavuzav::context::global

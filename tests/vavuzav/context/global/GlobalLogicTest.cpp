@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/ui/component/toast/ToastKind.hpp"
 
 namespace vavuzav::context::global {
@@ -49,9 +51,18 @@ std::vector<std::string> toastTitles(const reproduce::LogicStatus& status) {
   return out;
 }
 
+// A container that has loaded nothing.
+class NoAssets final : public master::runtime::ILogicAssetContainer {
+ public:
+  std::shared_ptr<master::runtime::MasterTable> getMasterTable(const master::runtime::MasterTableClass& table) const override {
+    throw error::ClientError(8013, std::string(table.name) + "的主表尚未加载");
+  }
+};
+
 struct Facade {
+  std::shared_ptr<NoAssets> assets = std::make_shared<NoAssets>();
   std::shared_ptr<reproduce::LogicStatus> status = std::make_shared<reproduce::LogicStatus>();
-  std::shared_ptr<GlobalLogic> global = std::make_shared<GlobalLogic>(status);
+  std::shared_ptr<GlobalLogic> global = std::make_shared<GlobalLogic>(status, assets);
 };
 
 TEST(GlobalLogicTest, WithoutARunningTimeGetTimeFailsAndTheOthersSayNone) {
@@ -91,6 +102,37 @@ TEST(GlobalLogicTest, ScreenRectanglesFollowTheMargins) {
     EXPECT_EQ((std::vector<double>{s.x, s.y, s.width, s.height}),
               (std::vector<double>{c.safeArea.x, c.safeArea.y, c.safeArea.width, c.safeArea.height}));
   }
+}
+
+// The global group loaded with either flag counts as the global load; only
+// the one without the before-download flag follows the tutorial's download.
+TEST(GlobalLogicTest, TheGlobalLoadFlagsFollowTheLoadedGlobalGroup) {
+  using G = asset::AssetGroupKind;
+  const struct {
+    std::vector<G> groups;
+    bool global, afterTutorial;
+  } cases[] = {
+      {{}, false, false},
+      {{G::Loading{}, G::Title{}}, false, false},
+      {{G::Loading{}, G::Global{true}}, true, false},
+      {{G::Global{false}}, true, true},
+  };
+  for (const auto& c : cases) {
+    Facade f;
+    f.status->loadedAssetGroups = c.groups;
+    EXPECT_EQ(f.global->isGlobalLoaded(), c.global) << c.groups.size();
+    EXPECT_EQ(f.global->isAfterTutorialGlobalLoaded(), c.afterTutorial) << c.groups.size();
+  }
+}
+
+TEST(GlobalLogicTest, TheTownBackdropOverrideIsKeptInTheStatusUntilReset) {
+  Facade f;
+  f.global->overwriteTownContent(30, 2);
+  ASSERT_TRUE(f.status->townContentValuesToOverwrite.value.has_value());
+  EXPECT_EQ(f.status->townContentValuesToOverwrite.value->particleEmittionRate, 30);
+  EXPECT_EQ(f.status->townContentValuesToOverwrite.value->particleFrameRateDivision, 2);
+  f.global->resetTownContent();
+  EXPECT_FALSE(f.status->townContentValuesToOverwrite.value.has_value());
 }
 
 TEST(GlobalLogicTest, MissionToastsComeOutByCategoryThenIdAndTenTitlesGather) {

@@ -1,0 +1,52 @@
+#pragma once
+// The facade as the developer operation overlay sees it: getters over the
+// status and master data, and the only view with the facade's own
+// state-changing operations (the toast queue, the town backdrop override).
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/context/debug/fpsCounter/FpsMeasuringState.hpp"
+
+namespace vavuzav::master::runtime {
+class ILogicAssetContainer;
+}
+namespace vavuzav::common::data::character {
+class GeneralCharacterLogic;
+}
+namespace vavuzav::scene::battle::battle::debug {
+struct BattleDebugSettings;
+}
+namespace vavuzav::ui::component::toast {
+struct ToastKind;
+}
+
+namespace vavuzav::context::global {
+
+class MiscDataLogic;
+
+class GlobalLogicForOperationLogic {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.global.GlobalLogicForOperationLogic";
+  virtual ~GlobalLogicForOperationLogic() = default;
+
+  virtual lang::Option<common::time::AppTime> getOptionTime() = 0;
+  virtual MiscDataLogic getMiscData() = 0;
+  virtual debug::fpsCounter::FpsMeasuringState getFpsMeasuringState() const = 0;
+  virtual const scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const = 0;
+  virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;
+  virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
+  virtual std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const = 0;
+
+  virtual void queueToast(const ui::component::toast::ToastKind& toast) = 0;
+  virtual void overwriteTownContent(lang::Int particleEmittionRate, lang::Int particleFrameRateDivision) = 0;
+  virtual void resetTownContent() = 0;
+
+ protected:
+  GlobalLogicForOperationLogic() = default;
+};
+
+}  // namespace vavuzav::context::global

@@ -1,0 +1,66 @@
+#pragma once
+// The facade as the sections and the game rules serving them see it: the
+// time, the configuration, the status tests, the screen rectangles and the
+// getters over master data. It offers questions and getters only; nothing
+// here changes the logic's state.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "vavuzav/common/data/config/ConfigLogic.hpp"
+#include "vavuzav/common/geom/Rectangle.hpp"
+#include "vavuzav/common/time/AppTimeProvider.hpp"
+
+namespace vavuzav::master::runtime {
+class ILogicAssetContainer;
+}
+namespace vavuzav::common::data::character {
+class GeneralCharacterLogic;
+}
+namespace vavuzav::common::data::character::parameter {
+class RaceLogic;
+class CharacterTagLogic;
+}
+namespace vavuzav::common::data::localStore {
+struct StoredApplicationOptionData;
+}
+namespace vavuzav::scene::battle::battle::debug {
+struct BattleDebugSettings;
+}
+
+namespace vavuzav::context::global {
+
+class GlobalLogicForSection : public common::data::config::ConfigProvider, public common::time::AppTimeProvider {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.global.GlobalLogicForSection";
+  ~GlobalLogicForSection() override = default;
+
+  // Status tests.
+  virtual bool isApplicationActive() const = 0;
+  virtual bool isDuringTutorial() const = 0;
+  virtual bool isGlobalLoaded() const = 0;
+  virtual bool isAfterTutorialGlobalLoaded() const = 0;
+  virtual bool needsDownloadAsset() const = 0;
+
+  // Stored records and debug switches.
+  virtual common::data::localStore::StoredApplicationOptionData& getApplicationOption() = 0;
+  virtual const scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const = 0;
+
+  // Screen rectangles in design-screen pixels.
+  virtual common::geom::Rectangle getMaxRect() const = 0;
+  virtual common::geom::Rectangle getSafeArea() const = 0;
+
+  // Master data: the container, and a new view of one row on every call.
+  virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;
+  virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
+  virtual std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const = 0;
+  virtual common::data::character::parameter::RaceLogic getRace(const std::string& race) const = 0;
+  virtual common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const = 0;
+
+ protected:
+  GlobalLogicForSection() = default;
+};
+
+}  // namespace vavuzav::context::global

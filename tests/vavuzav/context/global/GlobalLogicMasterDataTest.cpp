@@ -1,0 +1,63 @@
+// The facade's getters over master data, on the characters' tables.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
+#include "vavuzav/common/data/character/support/CharacterFixture.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace vavuzav::context::global {
+namespace {
+
+template <class F>
+lang::Int codeOf(F&& f) {
+  try {
+    f();
+  } catch (const error::ClientError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+struct Facade {
+  std::shared_ptr<vztest::AbilityAssets> assets = vztest::characterAssets();
+  std::shared_ptr<GlobalLogic> global =
+      std::make_shared<GlobalLogic>(std::make_shared<reproduce::LogicStatus>(), assets);
+};
+
+// The master-data getters build their views over the facade's container;
+// a row the tables lack fails as the view's own build does.
+TEST(GlobalLogicTest, MasterDataGettersReadTheContainerAndPassItsFailuresOn) {
+  Facade f;
+  EXPECT_EQ(f.global->getLogicAssets(), f.assets);
+  EXPECT_EQ(f.global->getGeneralCharacter(1001)->get_name(), "Hero");
+  EXPECT_EQ(f.global->getRace("elf").get_name(), "E");
+  EXPECT_EQ(f.global->getCharacterTag("hero").get_name(), "H");
+  EXPECT_EQ(codeOf([&] { f.global->getGeneralCharacter(1002); }), 8013);  // text row, no character row
+  EXPECT_EQ(codeOf([&] { f.global->getRace("dwarf"); }), 8601);
+  // Character 1003 has no text row, so the whole list fails.
+  EXPECT_EQ(codeOf([&] { f.global->getAllCharacters(); }), 8601);
+
+  // Every key of the character table, in the table's order.
+  namespace chr = common::data::character;
+  auto second = vztest::heroValues();
+  second.string_id = "sidekick";
+  f.assets->put<chr::CharacterTable>(vztest::csvSource<chr::CharacterValues>(
+      {"#id", "string_id", "rarity", "race", "gender", "element", "character_tag", "speciality_type", "obtain_source",
+       "max_evolution_level", "identity_character_id", "pedestal_image", "ability_1", "ability_2", "ability_3",
+       "leader_ability", "action_skill"},
+      {{{"1002"}, second}, {{"1001"}, vztest::heroValues()}}));
+  f.assets->put<chr::CharacterStatusTable>(vztest::csvSource<chr::CharacterStatusValues>(
+      {"#id", "#level", "hp", "atk"}, {{{"1001", "1"}, {225, 100}}, {{"1002", "1"}, {200, 90}}}));
+  std::vector<std::string> names;
+  for (const auto& c : f.global->getAllCharacters()) names.push_back(c->get_name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Ghost", "Hero"}));
+}
+
+}  // namespace
+}  // namespace vavuzav::context::global
