@@ -15,6 +15,7 @@
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/remote/RemoteForLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -59,6 +60,11 @@ void Logic::update() {
 }
 
 bool Logic::isApplicationActive() const { return applicationActive_; }
+
+std::shared_ptr<remote::RemoteForLogic> Logic::remote() {
+  const auto* entry = gear.diffuser().findType(lang::typeNameOf<remote::RemoteForLogic>);
+  return entry ? entry->as<remote::RemoteForLogic>() : nullptr;
+}
 
 void Logic::checkUserOperations(bool) {}
 

@@ -43,6 +43,10 @@ namespace vavuzav::asset::logic {
 class LogicAssetContainer;
 }
 
+namespace vavuzav::context::remote {
+class RemoteForLogic;
+}
+
 namespace vavuzav::context {
 
 class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
@@ -120,6 +124,9 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void paymentCommonInput(const SectionCommandRecord& record);
   void fileNotFoundInput(const SectionCommandRecord& record);
   void measuringInput(const SectionCommandRecord& record);
+  // The server client as the root logic asks it; null while the top object
+  // has none with operations.
+  std::shared_ptr<remote::RemoteForLogic> remote();
 
   jp::tenu::kabo::core::Absorb<HookForLogic> hook{gear};
   jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};

@@ -6,6 +6,7 @@
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
+#include "vavuzav/context/remote/RemoteForLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 
 namespace vavuzav::context {
@@ -53,9 +54,10 @@ void Logic::timeInput(const SectionCommandRecord& record) {
   } else if (const auto* update = in.getIf<In::UpdateTime>()) {
     if (status.currentTime.isSome()) status.currentTime.get().elapsedTime = update->clockTime;
   } else if (in.is<In::VerifyTime>()) {
-    // The server client's header request is not wired to the root logic
-    // yet: the next reply of any request brings the time.
-    if (globalLogic_->hasLoaded()) cancelNote_.log("VerifyTime: waiting for the next server reply");
+    // Like every reply, the header request's brings the server time.
+    if (globalLogic_->hasLoaded()) {
+      if (const auto server = remote()) server->toolGetHeaderResponse();
+    }
   } else if (const auto* change = in.getIf<In::ChangeDate>()) {
     openDateChangedDialog(change->before, change->after);
   } else if (const auto* require = in.getIf<In::RequireChangeDate>()) {

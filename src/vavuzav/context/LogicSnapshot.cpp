@@ -7,6 +7,7 @@
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/input/HookEntranceTools.hpp"
+#include "vavuzav/context/remote/RemoteForLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -40,6 +41,7 @@ void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
     if (globalLoadingOrder_) globalLoadingOrder_->startLoading();
   } else if (global.is<GlobalLoadingInput::Complete>()) {
     if (logicStatus_->loadedData.isNone()) throw error::ClientError(2001, "无法获取LoadedData");
+    if (const auto server = remote()) server->applyLoadedData(logicStatus_->loadedData.get());
     reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotAssetGroups_);
     globalLoadingOrder_ = nullptr;
     const reproduce::SnapshotKind kind = snapshotTarget_.get();

@@ -230,6 +230,9 @@ void Top::prepareRelation() {
   to(logic_).otherDiffuse<SoundSectionForLogic>(sound_);
   to(logic_).otherDiffuse<crash::CrashUtil>(crashUtil_);
   to(logic_).otherDiffuse<clock::ClockForLogic>(clock_);
+  // The real server client is a stand-in without operations: the root
+  // logic then has no server to ask.
+  if (remote_) to(logic_).otherDiffuse<remote::RemoteForLogic>(std::static_pointer_cast<remote::RemoteForLogic>(remote_));
   to(hook_).otherDiffuseWithKey<reproduce::AdvancedReproduce>(reproduce_, TopDiffuseKey::ReproduceKey);
   to(hook_).otherDiffuse<crash::CrashUtil>(crashUtil_);
   to(reproduce_).otherDiffuse<jp::tenu::kabo::reproduce::HookForReproduce>(hook_);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
@@ -327,6 +329,33 @@ TEST(LogicClockTest, TimeInputsAndTheDeferredDayChange) {
   EXPECT_TRUE(continued);  // nothing pending: at once
   b.scene().closeDialog();
   EXPECT_EQ(b.logic().state()->sceneName(), "Title");
+}
+
+// VerifyTime asks the server for its header (whose reply brings the time)
+// once server data is loaded, and not before.
+TEST(LogicClockTest, VerifyTimeAsksTheServerOnlyOnceDataIsLoaded) {
+  auto config = std::make_shared<config::core::DevConfig>();
+  config->remote = config::kind::RemoteKind::DummyRemote{};
+  for (const bool loaded : {false, true}) {
+    auto root = std::make_shared<platform::display::HeadlessDisplayContainer>();
+    platform::EventQueue events;
+    double now = 0;
+    auto top = std::make_shared<Top>(TopPlatform{root, [&] { return now; }, &events}, config, nullptr);
+    top->initialize();
+    std::vector<std::string> heard;
+    dynamic_cast<remote::dummy::DummyRemote&>(*top->remote()).setAnswerListener(
+        [&](const std::string& operation, const std::string&) { heard.push_back(operation); });
+    if (loaded) top->logic().logicStatus()->loadedData = lang::Some(common::data::save::LoadedData{});
+    top->hook().dispatcher()->instant(SectionCommand::Clock{clock::ClockInput::VerifyTime{}});
+    for (int i = 0; i < 3; ++i) {
+      now += 1000.0 / 60;
+      root->dispatchEnterFrame();
+      jp::tenu::util::Delay::step();
+      events.pump();
+    }
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "toolGetHeaderResponse"), loaded ? 1 : 0) << loaded;
+    top->dispose();
+  }
 }
 
 TEST(ChangingDateAvailabilityTest, ByTutorialMainLoopAndScene) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lang/Int.hpp"
@@ -127,6 +128,7 @@ class RemoteError;
 
 class RemoteForLogic : public RemoteForAttentionLogic {
  public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.remote.RemoteForLogic";
   virtual ~RemoteForLogic() = default;
   // Hands the player data loaded at the start of a snapshot to the section.
   virtual void applyLoadedData(const ::vavuzav::common::data::save::LoadedData& data) = 0;
