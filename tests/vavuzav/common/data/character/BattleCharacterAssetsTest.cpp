@@ -103,7 +103,7 @@ TEST(BattleCharacterAssets, TheLeadingListingInItsOrderForEitherOwner) {
              "image character/hero/ui/battle_member_status_1", "image character/hero/ui/battle_control_board_1",
              "image character/hero/ui/square_1", "character 100/character/hero/ui/skill_cutin_1 1 bilinear"} +
            heroSkill +
-           Lines{"texture ActionSkillName(Fixed,060,0.6)", "program skill/fixed:0",
+           Lines{"texture ActionSkillName(Fixed,080,0.8)", "program skill/fixed:0",
                  "character 060/character/red/ui/skill_cutin_0 0.6 bilinear", "filelist character/hero/voice/battle",
                  "layout battle/common/layer1/cutin_action_skill_me_double", "timeline"} +
            kBarrier + kDamage},
@@ -118,14 +118,14 @@ TEST(BattleCharacterAssets, TheLeadingListingInItsOrderForEitherOwner) {
       {"another player's, leading, with a lending partner", 2001, BattleCharacterOwner::Somebody, true,
        Lines{"layout character/hero/pixelart/pixelart", "image character/hero/ui/cutin_skill_chain_1",
              "image character/hero/ui/battle_member_status_1"} +
-           Lines{"texture ActionSkillName(FirstForm,070,0.7)", "program skill/s:3",
-                 "texture ActionSkillName(Fixed,042,0.42)", "program skill/fixed:0",
+           Lines{"texture ActionSkillName(FirstForm,064,0.64)", "program skill/s:3",
+                 "texture ActionSkillName(Fixed,035,0.35)", "program skill/fixed:0",
                  "filelist character/hero/voice/battle", "layout battle/common/layer1/cutin_action_skill_other_double",
                  "timeline"} +
            kBarrier + kDamage},
       {"another player's, alone", 0, BattleCharacterOwner::Somebody, false,
        Lines{"layout character/hero/pixelart/pixelart", "image character/hero/ui/cutin_skill_chain_1",
-             "image character/hero/ui/battle_member_status_1", "texture ActionSkillName(FirstForm,070,0.7)",
+             "image character/hero/ui/battle_member_status_1", "texture ActionSkillName(FirstForm,064,0.64)",
              "program skill/s:3", "filelist character/hero/voice/battle",
              "layout battle/common/layer1/cutin_action_skill_other_single", "timeline"} +
            kDamage},
