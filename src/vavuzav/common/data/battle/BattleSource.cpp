@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "lang/Utf16.hpp"
+#include "vavuzav/common/data/party/BattlePartyLogic.hpp"
 
 namespace vavuzav::common::data::battle {
 
@@ -28,6 +29,11 @@ BattleSource BattleSource::createForSingleBatttle(online::ConnectionId id, party
                                                   BattleAutoplayData autoplayData) {
   return BattleSource(std::move(id), true, "---", player::PlayerRoleKind{1}, std::move(party), autoplayData,
                       lang::None, lang::None);
+}
+
+std::shared_ptr<party::BattlePartyLogic> BattleSource::getPartyLogic(
+    std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets) const {
+  return std::make_shared<party::BattlePartyLogic>(party, std::move(logicAssets));
 }
 
 }  // namespace vavuzav::common::data::battle

@@ -4,6 +4,7 @@
 // party, autoplay settings, and for co-op play its viewer id, host flag and
 // entry time. The constructor stores its arguments unchanged.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -17,6 +18,13 @@
 #include "vavuzav/common/data/player/ViewerId.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/online/ConnectionId.hpp"
+
+namespace vavuzav::master::runtime {
+class ILogicAssetContainer;
+}
+namespace vavuzav::common::data::party {
+class BattlePartyLogic;
+}
 
 namespace vavuzav::common::data::battle {
 
@@ -44,6 +52,11 @@ class BattleSource {
   // entry time.
   static BattleSource createForSingleBatttle(online::ConnectionId id, party::BattleParty party,
                                              BattleAutoplayData autoplayData);
+
+  // A new battle party logic over the party with that container each call;
+  // nothing is kept.
+  std::shared_ptr<party::BattlePartyLogic> getPartyLogic(
+      std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets) const;
 
   auto tie() const { return std::tie(id, username, playerRoleKind, party, autoplayData, viewerId, isHost, entryTime); }
   static constexpr std::array<std::string_view, 8> kFieldNames{"id",           "username", "playerRoleKind", "party",

@@ -9,6 +9,7 @@
 #include "vavuzav/common/data/ability/mana/ManaBoardTables.hpp"
 #include "vavuzav/common/data/ability/mana/ManaNodeIdTools.hpp"
 #include "vavuzav/common/data/character/OwnedOverLimitLogic.hpp"
+#include "vavuzav/common/data/character/speech/CharacterSpeechRepository.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::character {
@@ -246,6 +247,10 @@ void OwnedCharacterLogic::applyCharacterSaveData() {
   learnedEpisodeNodeCount = r.episode_learn_count;
   abilitySoulSlot = r.ability_soul_slot;
   overLimitStep = r.over_limit_step.value;
+}
+
+std::shared_ptr<speech::CharacterSpeechRepository> OwnedCharacterLogic::getSpeechRepository() const {
+  return getSpeechRepositoryOfEvolutionLevel(evolutionLevel);
 }
 
 }  // namespace vavuzav::common::data::character

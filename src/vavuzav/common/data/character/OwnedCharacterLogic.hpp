@@ -105,6 +105,8 @@ class OwnedCharacterLogic : public BattleCharacterLogic {
   CrownBadgeKind getCrownBadgeKind() const { return CharacterBondTokenInfoTools::getCrownBadgeKind(get_bondTokenList()); }
 
   // Other questions.
+  // The speech repository at the character's current evolution level.
+  std::shared_ptr<speech::CharacterSpeechRepository> getSpeechRepository() const;
   // In a main or a unison slot of any normal party.
   bool isParticipatingInSomeParty() const;
   bool isConversionToExpForbidden() const { return get_obtainSource() == 1; }

@@ -9,6 +9,8 @@
 #include "vavuzav/common/data/battle/AutoSpeedLevelTools.hpp"
 #include "vavuzav/common/data/battle/BattleAutoplayData.hpp"
 #include "vavuzav/common/data/battle/MultiBattleSource.hpp"
+#include "vavuzav/common/data/character/support/MemberFixture.hpp"
+#include "vavuzav/common/data/party/BattlePartyLogic.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -136,6 +138,21 @@ TEST(MultiBattleSource, SourcesListTheLocalPlayerFirstAndMatesNeedViewerIds) {
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 15100);
   EXPECT_EQ(e->internalMessage(), lang::Some(std::string("ViewerId未知")));
+}
+
+TEST(BattleSource, EachCallGivesANewPartyLogicOverTheParticipantsParty) {
+  const auto assets = vztest::memberAssets();
+  vavuzav::common::data::party::BattleParty record;
+  record.characters = {lang::Some(vztest::memberRecord(1001)), lang::None, lang::None};
+  const BattleSource s =
+      BattleSource::createForSingleBatttle({"c1"}, record, BattleAutoplayData::getDefaultAutoplayData());
+  const auto first = s.getPartyLogic(assets);
+  const auto second = s.getPartyLogic(assets);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  ASSERT_TRUE(first->getMainCharacter(0));
+  EXPECT_EQ(first->getMainCharacter(0)->id, 1001);
+  EXPECT_FALSE(first->getMainCharacter(1));
 }
 
 }  // namespace

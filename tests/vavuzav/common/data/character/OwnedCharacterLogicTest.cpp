@@ -15,6 +15,8 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/character/CharacterStackTools.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
+#include "vavuzav/common/data/character/speech/CharacterSpeechRepository.hpp"
+#include "vavuzav/common/data/character/speech/CharacterSpeechTable.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -220,6 +222,21 @@ TEST(OwnedCharacterLogic, TheCopyAfterLearningNodesEvolvesByOneAndLeavesTheSaveD
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 2027);
   EXPECT_EQ(e->messageText(), "角色进化等级必须在0以上 value:-1");
+}
+
+TEST(OwnedCharacterLogic, TheSpeechRepositoryIsOpenedAtTheCurrentEvolutionLevel) {
+  vztest::OwnedWorld w;
+  namespace sp = vavuzav::common::data::character::speech;
+  const std::vector<std::pair<std::vector<std::string>, sp::CharacterSpeechValues>> rows{
+      {{"1001"}, {sp::CharacterSpeechKind::Join{}, "joined", lang::None}}};
+  w.assets->put<sp::CharacterSpeechTable>(
+      vztest::csvSource<sp::CharacterSpeechValues>({"#id", "kind", "speech", "voice_path"}, rows));
+  w.add(1001);
+  const auto c = w.owned(1001);
+  EXPECT_EQ(c->getSpeechRepository()->evolutionLevel, 0);
+  c->applyEvolutionLevel({2});
+  EXPECT_EQ(c->getSpeechRepository()->evolutionLevel, 2);
+  EXPECT_EQ(c->getSpeechRepository()->characterId, 1001);
 }
 
 TEST(OwnedCharacterLogic, BondTokenListsCarryBoardOneAndItsBadge) {
