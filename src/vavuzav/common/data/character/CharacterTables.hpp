@@ -2,7 +2,8 @@
 // The character tables: rows, texts, images and full-shot placement by
 // character; stats by character and level; level caps, level thresholds,
 // evolution bonuses and conversion experience by rarity; the over-limit step
-// a rarity needs to open each mana board.
+// a rarity needs to open each mana board; the characters that join through
+// the story.
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/character/BoardOpenConditionValues.hpp"
 #include "vavuzav/common/data/character/CharacterImageValues.hpp"
@@ -14,6 +15,7 @@
 #include "vavuzav/common/data/character/ExperienceConversionRateValues.hpp"
 #include "vavuzav/common/data/character/FullShotImageAttributeValues.hpp"
 #include "vavuzav/common/data/character/LevelCapValues.hpp"
+#include "vavuzav/common/data/character/StoryJoinCharacterValues.hpp"
 #include "vavuzav/master/runtime/KeyedMasterTable.hpp"
 
 namespace vavuzav::common::data::character {
@@ -48,5 +50,8 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.character", ExperienceConversionRateT
 // rarity -> board index -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.character", BoardOpenConditionTable, BoardOpenConditionValues,
                       "/mana_board/board_open_condition", lang::Int, lang::Int);
+// character id -> row, in table order
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.character", StoryJoinCharacterTable, StoryJoinCharacterValues,
+                      "/character/story_join_character", lang::Int);
 
 }  // namespace vavuzav::common::data::character
