@@ -25,8 +25,14 @@ namespace vavuzav::registry {
 
 namespace {
 
-void check(simdjson::error_code e) {
-  if (e != simdjson::SUCCESS) throw SerialError(std::string("invalid JSON: ") + simdjson::error_message(e), "");
+[[noreturn, gnu::noinline, gnu::cold]] void invalid(simdjson::error_code e) {
+  throw SerialError(std::string("invalid JSON: ") + simdjson::error_message(e), "");
+}
+
+// Called on every step of the walk: the test inline, the failure out of line.
+inline void check(simdjson::error_code e) {
+  if (e != simdjson::SUCCESS) [[unlikely]]
+    invalid(e);
 }
 
 }  // namespace

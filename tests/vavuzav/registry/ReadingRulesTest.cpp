@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -388,6 +390,50 @@ TEST(SerializedForm, JsonTextDetails) {
   }
   for (const char* bad : {"", "[1,", "{\"a\":}", "[1] [2]", "01", "nul", "\"a", "[1,]", "[1,tru]"})
     EXPECT_THROW(Codec<std::list<lang::Int>>({"List<Int>"}).read(bad), SerialError) << bad;
+}
+
+// Integers are read the parser's way wherever they stand (elements, members,
+// alone): the value, the text of one out of range, and the malformed ones.
+TEST(SerializedForm, JsonIntegerTokens) {
+  const auto through = [](const auto& codec) {
+    return [codec](std::string_view json) {
+      try {
+        return codec.write(codec.read(json));
+      } catch (const SerialError& e) {
+        return std::string(e.what());
+      }
+    };
+  };
+  const auto ints = through(Codec<std::list<lang::Int>>{"List<Int>"});
+  const auto one = through(Codec<lang::Int>{"Int"});
+  const auto real = through(Codec<double>{"Float"});
+  const auto stats = through(Codec<sample::data::Stats>{"sample.data.Stats"});
+  struct Case {
+    const std::function<std::string(std::string_view)>* read;
+    const char* json;
+    const char* outcome;
+  };
+  const std::function<std::string(std::string_view)> I = ints, O = one, R = real, S = stats;
+  const std::vector<Case> cases = {
+      {&I, "[0,-0,7,-12,2147483647,-2147483648]", "[0,0,7,-12,2147483647,-2147483648]"},
+      {&I, "[ 5 ,6\n,\t7\r]", "[5,6,7]"},
+      {&I, "[2147483648]", "must be Int but 2147483648 (at $[0])"},
+      {&I, "[123456789012345678]", "must be Int but 123456789012345678 (at $[0])"},
+      {&I, "[-123456789012345678]", "must be Int but -123456789012345678 (at $[0])"},
+      {&I, "[1234567890123456789]", "must be Int but 1234567890123456789 (at $[0])"},
+      {&I, "[99999999999999999999]", "must be Int but 100000000000000000000 (at $[0])"},
+      {&I, "[2e3,1.0]", "[2000,1]"},
+      {&I, "[1.5]", "must be Int but 1.5 (at $[0])"},
+      {&O, "7", "7"},
+      {&O, "-0", "0"},
+      {&R, "-7", "-7"},
+      {&R, "9007199254740993", "9007199254740992"},
+      {&S, R"({"frames":12})", R"({"frames":12,"is_mvp":null,"max_rtt":null})"},
+      {&S, R"({"max_rtt":40,"frames":-3})", R"({"frames":-3,"is_mvp":null,"max_rtt":40})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ((*c.read)(c.json), c.outcome) << c.json;
+  for (const char* bad : {"[01]", "[-01]", "[00]", "[-]", "[1x]", "[-x]", "[1}", "[1:2]", "[0,]", "[1.]", "[1e]", "[+1]"})
+    EXPECT_NE(ints(bad).find("invalid JSON"), std::string::npos) << bad << ": " << ints(bad);
 }
 
 }  // namespace
