@@ -128,6 +128,9 @@ const std::vector<std::string> kDocuments = {
     R"({"linked":[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]})", R"({"items":[],"linked":[],"bits":[]})",
     // Values of the wrong kind (read as blank without validation) after ones of the right kind.
     R"({"title":"t","code":2,"items":[{"x":1}],"note":"n"})", R"({"title":[1],"code":{"x":1},"items":5})",
+    // Integer tokens the direct reader reads itself, and ones it leaves to the parser.
+    R"({"linked":[7,-12,-0,123456789012345678,1234567890123456789],"id":-0,"word":12})", R"({"linked":[01]})",
+    R"({"linked":[1}})", R"({"id":12 ,"word":3})", R"({"linked":[-],"id":1})", R"({"f":3,"k":[0,{"c":[0,[0]],"i":-1x}]})",
     // Scalars and broken text.
     "5", "null", "true", R"("text")", "1e400", "-0", "18446744073709551616", "[1,2", R"({"a":})", "[1] 2", "",
     R"({"a":tru})", R"(["\x"])", "\xff", R"({"id":1}   )", "[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]",
