@@ -10,6 +10,16 @@
 // grows linearly. The operations mirror the subset of std::variant the
 // enumerations use (index, emplace, get_if, visit, equality, valueless).
 //
+// A payload larger than kInlineLimit that is not trivially copyable lives in
+// a heap cell the union owns, so the buffer is as large as the small payloads
+// (the 184-constructor input would otherwise make every log entry as large as
+// its largest input, and value-initialisation clears the whole buffer).
+// Access is unchanged: getIf, visit and equality reach the payload through
+// the cell. Moving such a payload hands the cell over and leaves the source
+// valueless; copying copies the payload into a new cell; emplace makes the
+// new cell before it destroys the old payload. Trivially copyable payloads
+// stay inline, so a union of them stays trivially copyable.
+//
 // Guarantees: an assignment that changes the alternative copies first, so a
 // throwing copy leaves the target unchanged; only a throwing move leaves it
 // valueless (index() == kNpos), as std::variant does.
@@ -55,34 +65,75 @@ template <bool... Bs>
 inline constexpr bool kAll =
     std::is_same_v<std::integer_sequence<bool, Bs..., true>, std::integer_sequence<bool, true, Bs...>>;
 
+// Payloads above this many bytes that are not trivially copyable are held in
+// a heap cell.
+inline constexpr std::size_t kInlineLimit = 128;
+template <class C>
+inline constexpr bool kHeld = sizeof(C) > kInlineLimit && !std::is_trivially_copyable_v<C>;
+
+// The payload in a slot of the buffer: in place, or the cell the slot points to.
+template <class C>
+C* at(void* p) noexcept {
+  if constexpr (kHeld<C>)
+    return *std::launder(static_cast<C**>(p));
+  else
+    return std::launder(static_cast<C*>(p));
+}
+template <class C>
+const C* at(const void* p) noexcept {
+  return at<C>(const_cast<void*>(p));
+}
+// Makes a payload in an empty slot from a.
+template <class C, class... A>
+C* makeAt(void* p, A&&... a) {
+  if constexpr (kHeld<C>) {
+    C* cell = new C(std::forward<A>(a)...);
+    ::new (p) C*(cell);
+    return cell;
+  } else {
+    return ::new (p) C(std::forward<A>(a)...);
+  }
+}
+
 template <class C>
 void destroyAt(void* p) noexcept {
-  static_cast<C*>(p)->~C();
+  if constexpr (kHeld<C>)
+    delete at<C>(p);
+  else
+    at<C>(p)->~C();
 }
 template <class C>
 void copyAt(void* d, const void* s) {
-  ::new (d) C(*static_cast<const C*>(s));
+  makeAt<C>(d, *at<C>(s));
 }
+// A held payload's cell is handed over: the source slot must then be treated
+// as empty (the caller marks the source valueless).
 template <class C>
-void moveAt(void* d, void* s) noexcept(std::is_nothrow_move_constructible_v<C>) {
-  ::new (d) C(std::move(*static_cast<C*>(s)));
+void moveAt(void* d, void* s) noexcept(kHeld<C> || std::is_nothrow_move_constructible_v<C>) {
+  if constexpr (kHeld<C>)
+    ::new (d) C*(at<C>(s));
+  else
+    ::new (d) C(std::move(*at<C>(s)));
 }
 template <class C>
 void copyAssignAt(void* d, const void* s) {
-  *static_cast<C*>(d) = *static_cast<const C*>(s);
+  *at<C>(d) = *at<C>(s);
 }
 template <class C>
 void moveAssignAt(void* d, void* s) noexcept(std::is_nothrow_move_assignable_v<C>) {
-  *static_cast<C*>(d) = std::move(*static_cast<C*>(s));
+  *at<C>(d) = std::move(*at<C>(s));
 }
 template <class C>
 bool equalAt(const void* a, const void* b) {
-  return *static_cast<const C*>(a) == *static_cast<const C*>(b);
+  return *at<C>(a) == *at<C>(b);
 }
 template <class R, class F, class C>
 R visitAt(F& f, const void* p) {
-  return std::invoke(f, *static_cast<const C*>(p));
+  return std::invoke(f, *at<C>(p));
 }
+// What a slot of the buffer holds for C.
+template <class C>
+using Slot = std::conditional_t<kHeld<C>, C*, C>;
 
 }  // namespace union_detail
 
@@ -101,13 +152,22 @@ class Union {
   }
 
  private:
-  static constexpr bool kTrivialDestroy = union_detail::kAll<std::is_trivially_destructible_v<Cs>...>;
+  // A held payload's slot is an owning pointer: no trivial special member.
+  static constexpr bool kAnyHeld = !union_detail::kAll<!union_detail::kHeld<Cs>...>;
+  static constexpr bool kTrivialDestroy =
+      !kAnyHeld && union_detail::kAll<std::is_trivially_destructible_v<Cs>...>;
   static constexpr bool kCopyable = union_detail::kAll<std::is_copy_constructible_v<Cs>...>;
   static constexpr bool kMovable = union_detail::kAll<std::is_move_constructible_v<Cs>...>;
   static constexpr bool kCopyAssignable = kCopyable && union_detail::kAll<std::is_copy_assignable_v<Cs>...>;
   static constexpr bool kMoveAssignable = kMovable && union_detail::kAll<std::is_move_assignable_v<Cs>...>;
-  static constexpr bool kTrivialCopy = union_detail::kAll<std::is_trivially_copy_constructible_v<Cs>...>;
-  static constexpr bool kTrivialMove = union_detail::kAll<std::is_trivially_move_constructible_v<Cs>...>;
+  static constexpr bool kTrivialCopy =
+      !kAnyHeld && union_detail::kAll<std::is_trivially_copy_constructible_v<Cs>...>;
+  static constexpr bool kTrivialMove =
+      !kAnyHeld && union_detail::kAll<std::is_trivially_move_constructible_v<Cs>...>;
+  // Handing a held payload's cell over cannot throw, whatever its move.
+  static constexpr bool kNothrowTake =
+      union_detail::kAll<(union_detail::kHeld<Cs> || std::is_nothrow_move_constructible_v<Cs>)...>;
+  static constexpr bool kNothrowMoveAssign = union_detail::kAll<std::is_nothrow_move_assignable_v<Cs>...>;
   static constexpr bool kTrivialCopyAssign =
       kTrivialDestroy && kTrivialCopy && union_detail::kAll<std::is_trivially_copy_assignable_v<Cs>...>;
   static constexpr bool kTrivialMoveAssign =
@@ -116,15 +176,15 @@ class Union {
  public:
 
   // As std::variant: the first alternative, value-initialised.
-  Union() noexcept(std::is_nothrow_default_constructible_v<Alternative<0>>)
+  Union() noexcept(std::is_nothrow_default_constructible_v<Alternative<0>> && !union_detail::kHeld<Alternative<0>>)
     requires std::is_default_constructible_v<Alternative<0>>
   {
-    ::new (buf_) Alternative<0>();
+    union_detail::makeAt<Alternative<0>>(buf_);
     index_ = 0;
   }
   template <std::size_t I, class... A>
   explicit Union(std::in_place_index_t<I>, A&&... a) {
-    ::new (buf_) Alternative<I>(std::forward<A>(a)...);
+    union_detail::makeAt<Alternative<I>>(buf_, std::forward<A>(a)...);
     index_ = I;
   }
 
@@ -140,11 +200,9 @@ class Union {
   Union(const Union&) requires(!kCopyable) = delete;
 
   Union(Union&&) noexcept requires kTrivialMove = default;
-  Union(Union&& o) noexcept(union_detail::kAll<std::is_nothrow_move_constructible_v<Cs>...>) requires(kMovable && !kTrivialMove) {
+  Union(Union&& o) noexcept(kNothrowTake) requires(kMovable && !kTrivialMove) {
     if (o.index_ == kNpos) return;
-    static constexpr void (*table[])(void*, void*) = {&union_detail::moveAt<Cs>...};
-    table[o.index_](buf_, o.buf_);
-    index_ = o.index_;
+    takeFrom(o);
   }
   Union(Union&&) requires(!kMovable) = delete;
 
@@ -166,8 +224,7 @@ class Union {
   Union& operator=(const Union&) requires(!kCopyAssignable) = delete;
 
   Union& operator=(Union&&) noexcept requires kTrivialMoveAssign = default;
-  Union& operator=(Union&& o) noexcept(union_detail::kAll<(std::is_nothrow_move_constructible_v<Cs> &&
-                                                                 std::is_nothrow_move_assignable_v<Cs>)...>)
+  Union& operator=(Union&& o) noexcept(kNothrowTake && kNothrowMoveAssign)
     requires(kMoveAssignable && !kTrivialMoveAssign)
   {
     if (this == &o) return *this;
@@ -178,9 +235,7 @@ class Union {
     }
     reset();
     if (o.index_ == kNpos) return *this;
-    static constexpr void (*table[])(void*, void*) = {&union_detail::moveAt<Cs>...};
-    table[o.index_](buf_, o.buf_);
-    index_ = o.index_;
+    takeFrom(o);
     return *this;
   }
   Union& operator=(Union&&) requires(!kMoveAssignable) = delete;
@@ -193,19 +248,29 @@ class Union {
 
   template <std::size_t I, class... A>
   Alternative<I>& emplace(A&&... a) {
-    reset();
-    auto* p = ::new (buf_) Alternative<I>(std::forward<A>(a)...);
-    index_ = I;
-    return *p;
+    using C = Alternative<I>;
+    if constexpr (union_detail::kHeld<C>) {
+      // The new cell first: a throwing constructor leaves the union as it was.
+      C* cell = new C(std::forward<A>(a)...);
+      reset();
+      ::new (buf_) C*(cell);
+      index_ = I;
+      return *cell;
+    } else {
+      reset();
+      auto* p = ::new (buf_) C(std::forward<A>(a)...);
+      index_ = I;
+      return *p;
+    }
   }
 
   template <std::size_t I>
   Alternative<I>* getIf() noexcept {
-    return index_ == I ? std::launder(reinterpret_cast<Alternative<I>*>(buf_)) : nullptr;
+    return index_ == I ? union_detail::at<Alternative<I>>(buf_) : nullptr;
   }
   template <std::size_t I>
   const Alternative<I>* getIf() const noexcept {
-    return index_ == I ? std::launder(reinterpret_cast<const Alternative<I>*>(buf_)) : nullptr;
+    return index_ == I ? union_detail::at<Alternative<I>>(buf_) : nullptr;
   }
 
   // f is called with the held payload; every alternative must give the first
@@ -229,6 +294,16 @@ class Union {
   }
 
  private:
+  // Moves o's payload into this empty union; o is left valueless where its
+  // payload's cell was handed over.
+  void takeFrom(Union& o) noexcept(kNothrowTake) {
+    static constexpr void (*table[])(void*, void*) = {&union_detail::moveAt<Cs>...};
+    static constexpr bool held[] = {union_detail::kHeld<Cs>...};
+    table[o.index_](buf_, o.buf_);
+    index_ = o.index_;
+    if (held[o.index_]) o.index_ = kNpos;
+  }
+
   void reset() noexcept {
     if constexpr (!kTrivialDestroy) {
       if (index_ != kNpos) {
@@ -239,7 +314,7 @@ class Union {
     index_ = kNpos;
   }
 
-  alignas(Cs...) unsigned char buf_[std::max({sizeof(Cs)...})];
+  alignas(union_detail::Slot<Cs>...) unsigned char buf_[std::max({sizeof(union_detail::Slot<Cs>)...})];
   std::size_t index_ = kNpos;
 };
 

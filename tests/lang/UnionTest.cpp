@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -115,6 +116,101 @@ TEST(Union, SpecialMembersFollowThePayloads) {
   using MoveOnly = lang::Union<int, std::unique_ptr<int>>;
   static_assert(!std::is_copy_constructible_v<MoveOnly> && !std::is_copy_assignable_v<MoveOnly>);
   static_assert(std::is_move_constructible_v<MoveOnly> && std::is_move_assignable_v<MoveOnly>);
+}
+
+
+// Larger than the inline limit: held in a heap cell the union owns.
+struct Large {
+  static inline bool failConstruct = false;
+  Tracked tracked;
+  std::array<char, 2 * lang::union_detail::kInlineLimit> bytes{};
+  Large() = default;
+  explicit Large(std::string t) : tracked(std::move(t)) {
+    if (failConstruct) throw std::runtime_error("construct");
+  }
+  bool operator==(const Large& o) const { return tracked == o.tracked; }
+};
+// Large, trivially destructible, yet not trivially copyable: its cell must
+// still be freed (the leak checker of the sanitizer build sees a miss).
+struct LargeNoDestructor {
+  std::array<char, 2 * lang::union_detail::kInlineLimit> bytes{};
+  LargeNoDestructor() = default;
+  LargeNoDestructor(const LargeNoDestructor& o) : bytes(o.bytes) {}
+  LargeNoDestructor& operator=(const LargeNoDestructor&) = default;
+  bool operator==(const LargeNoDestructor&) const = default;
+};
+using Held = lang::Union<int, Large, LargeNoDestructor>;
+
+const std::string& textOf(const Held& u) { return lang::get_if<1>(&u)->tracked.text; }
+
+TEST(Union, LargePayloadsLiveOutsideTheBufferAndKeepValueSemantics) {
+  static_assert(sizeof(Held) < sizeof(Large));
+  static_assert(std::is_nothrow_move_constructible_v<Held> && std::is_nothrow_move_assignable_v<Held>);
+  Tracked::live = 0;
+  {
+    Held a(std::in_place_index<1>, "a");
+    Held copy(a);  // a payload of its own
+    lang::get_if<1>(&copy)->tracked.text = "changed";
+    EXPECT_EQ(textOf(a), "a");
+    EXPECT_NE(a, copy);
+    copy = a;  // same alternative: assigned through the cells
+    EXPECT_EQ(a, copy);
+    EXPECT_EQ(a.visit([](const auto& p) -> std::string {
+      if constexpr (std::is_same_v<std::decay_t<decltype(p)>, Large>)
+        return p.tracked.text;
+      else
+        return {};
+    }), "a");
+
+    const Large* cell = lang::get_if<1>(&a);
+    Held moved(std::move(a));  // the cell is handed over, not copied
+    EXPECT_EQ(lang::get_if<1>(&moved), cell);
+    EXPECT_EQ(Tracked::live, 2);
+    // The source is valueless and stays usable.
+    EXPECT_TRUE(a.valueless_by_exception());  // NOLINT: use after move on purpose
+    EXPECT_EQ(a.index(), Held::kNpos);
+    EXPECT_THROW(a.visit([](const auto&) { return 0; }), std::bad_variant_access);
+    EXPECT_NE(a, moved);
+    const Held sink(std::move(moved));
+    EXPECT_EQ(a, moved);  // NOLINT: both valueless
+    a = copy;
+    EXPECT_EQ(textOf(a), "a");
+
+    Held other(std::in_place_index<0>, 7);
+    other = std::move(a);  // another alternative: the cell moves over
+    EXPECT_EQ(textOf(other), "a");
+    Held same(std::in_place_index<1>, "b");
+    same = std::move(other);  // same alternative: the payload is move-assigned, the source keeps its index
+    EXPECT_EQ(textOf(same), "a");
+    EXPECT_EQ(other.index(), 1u);  // NOLINT: use after move on purpose
+
+    same.emplace<0>(3);
+    EXPECT_EQ(*lang::get_if<0>(&same), 3);
+    same.emplace<2>();
+    Held noDestructor(same);
+    noDestructor = Held(std::in_place_index<2>);
+    EXPECT_EQ(noDestructor, same);
+  }
+  EXPECT_EQ(Tracked::live, 0);
+}
+
+TEST(Union, ThrowingConstructionOfALargePayloadLeavesTheUnionAsItWas) {
+  Held u(std::in_place_index<1>, "kept");
+  Large::failConstruct = true;
+  EXPECT_THROW(u.emplace<1>("lost"), std::runtime_error);
+  EXPECT_THROW({ const Held h(std::in_place_index<1>, "lost"); }, std::runtime_error);
+  Large::failConstruct = false;
+  EXPECT_EQ(textOf(u), "kept");
+}
+
+TEST(Union, LargeTriviallyCopyablePayloadsStayInline) {
+  using Bytes = std::array<char, 2 * lang::union_detail::kInlineLimit>;
+  using V = lang::Union<int, Bytes>;
+  static_assert(sizeof(V) > sizeof(Bytes));
+  static_assert(std::is_trivially_copyable_v<V>);
+  V v(std::in_place_index<1>, Bytes{'x'});
+  const V copy = v;
+  EXPECT_EQ((*lang::get_if<1>(&copy))[0], 'x');
 }
 
 }  // namespace
