@@ -62,7 +62,7 @@ std::vector<CharacterId> StoryJoinCharacterRepository::getJoiningCharacterIdByQu
   std::vector<CharacterId> out;
   for (const auto& id : data_.rawKeys()) {
     const auto& row = *data_.get(id);
-    if (row.join_type != kJoinByQuest) continue;
+    if (row.join_type.value != StoryJoinType::Quest) continue;
     if (QuestIdGroupKindTools::equals(QuestReferenceIdKindTools::resolve(row.emergence_conditions), questId)) {
       out.push_back({id});
     }

@@ -28,8 +28,6 @@ class StoryJoinCharacterRepository {
   // The starting best priority of the town-character search: a character
   // of this priority or lower is never the town character.
   static constexpr lang::Int LOWEST_PRIORITY = -1000000;
-  // The join type of a character that joins by clearing its quest.
-  static constexpr std::string_view kJoinByQuest = "quest";
 
   StoryJoinCharacterRepository(std::shared_ptr<quest::repository::QuestRepository> questRepository,
                                std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);

@@ -66,7 +66,7 @@ struct World : vztest::OwnedWorld {
   explicit World(const std::vector<Row>& rows) {
     std::vector<std::pair<std::vector<std::string>, StoryJoinCharacterValues>> cells;
     for (const auto& r : rows) {
-      cells.push_back({{std::to_string(r.id)}, {r.reference, r.priority, r.joinType}});
+      cells.push_back({{std::to_string(r.id)}, {r.reference, r.priority, {r.joinType}}});
       quests->known.emplace(lang::show(qid::QuestReferenceIdKindTools::resolve(r.reference)), false);
     }
     assets->put<StoryJoinCharacterTable>(
