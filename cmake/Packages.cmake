@@ -127,9 +127,10 @@ function(vz_libraries_done)
   set_tests_properties(architecture.includes PROPERTIES LABELS architecture)
 endfunction()
 
-# vz_test_binary(NAME DIR LIBS...)
+# vz_test_binary(NAME DIR [MAIN file] LIBS...)
 #   One GoogleTest binary from every *.cpp under tests/DIR; each test case is
-#   registered with CTest.
+#   registered with CTest. MAIN is the test entry (default: the one that runs
+#   the client's start-up routine, which needs the library `vavuzav`).
 #
 # vz_library_tests(NAME LIBRARIES libs... [MAIN file] [LIBS libs...])
 #   The test binary NAME of one or more libraries: every *.cpp under tests/
@@ -138,11 +139,15 @@ endfunction()
 #   the test entry (default: the one that runs the client's start-up
 #   routine, which needs the library `vavuzav`).
 function(vz_test_binary name dir)
+  cmake_parse_arguments(T "" "MAIN" "" ${ARGN})
+  if(NOT T_MAIN)
+    set(T_MAIN ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
+  endif()
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT _srcs)
     return()
   endif()
-  _vz_test_executable(${name} ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp "${_srcs}" ${dir} ${ARGN})
+  _vz_test_executable(${name} ${T_MAIN} "${_srcs}" ${dir} ${T_UNPARSED_ARGUMENTS})
 endfunction()
 
 function(_vz_test_executable name main srcs label)

@@ -14,7 +14,7 @@
 
 #include "jp/tenu/kabo/reproduce/LogPart.hpp"
 #include "jp/tenu/kabo/reproduce/RecordLog.hpp"
-#include "vavuzav/StaticInit.hpp"
+#include "vavuzav/config/ConfigStaticInit.hpp"
 #include "vavuzav/context/reproduce/LogwayTools.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 
@@ -50,7 +50,9 @@ void writeSeeds(const std::string& dir) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vavuzav::runStaticInit();
+  // The log's libraries need only the configuration's start-up constants:
+  // the target links them, not the whole client.
+  vavuzav::config::runConfigStaticInit();
   if (const char* dir = std::getenv("VZ_FUZZ_WRITE_SEEDS")) writeSeeds(dir);
   return 0;
 }

@@ -2,23 +2,13 @@
 
 #include <cstdio>
 
-#include "vavuzav/AppInfo.hpp"
 #include "vavuzav/asset/logic/ActionDslHandler.hpp"
-#include "vavuzav/DevSwitcher.hpp"
 #include "vavuzav/asset/path/AssetPathTools.hpp"
 #include "vavuzav/common/data/battle/enemy/GeneralEnemySourceHelper.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/MasterConstants.hpp"
-#include "vavuzav/common/math/MathCompat.hpp"
-#include "vavuzav/common/time/AppTime.hpp"
-#include "vavuzav/common/time/TimeConstants.hpp"
-#include "vavuzav/config/DevConfigTools.hpp"
-#include "vavuzav/config/DevConfig_staging.hpp"
-#include "vavuzav/config/core/DevConfig.hpp"
-#include "vavuzav/config/kind/ApiServerKindTools.hpp"
-#include "vavuzav/config/setting/Settings.hpp"
+#include "vavuzav/config/ConfigStaticInit.hpp"
 #include "vavuzav/config/setting/SettingsError.hpp"
-#include "vavuzav/online/socket/SocketConfig.hpp"
 #include "vavuzav/staticinit/BattleSceneConstants.hpp"
 #include "vavuzav/staticinit/ButtonConstants.hpp"
 #include "vavuzav/staticinit/DialogConstants.hpp"
@@ -35,23 +25,9 @@ bool done = false;
 
 void runStaticInit() {
   if (done) return;
-  // Areas add their init calls here, in start-up order.
-  common::math::MathCompat::initStatic();
-
-  // The machine's settings, read before any constant that takes one.
-  config::setting::Settings::load();
-  // Build information, configuration and the build's variant.
-  AppInfo::initStatic();
-  config::core::DevConfig::initStatic();
-  config::DevConfig_staging::initStatic();
-  DevSwitcher::initStatic();
-  // Calendar constants: the server zone and the daily reset.
-  common::time::AppTime::initStatic();
-  common::time::TimeConstants::initStatic();
-  // Socket endpoint and server configuration.
-  online::socket::SocketConfig::initStatic();
-  config::DevConfigTools::initStatic();
-  config::kind::ApiServerKindTools::initStatic();
+  // Areas add their init calls here, in start-up order: the configuration
+  // library's and those below it first.
+  config::runConfigStaticInit();
 
   common::data::MasterConstants::initStatic();
   asset::path::AssetPathTools::initStatic();

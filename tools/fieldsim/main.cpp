@@ -39,7 +39,7 @@
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/NoteTag.hpp"
-#include "vavuzav/StaticInit.hpp"
+#include "vavuzav/common/math/MathCompat.hpp"
 
 namespace {
 
@@ -166,7 +166,10 @@ std::string run(const Options& o) {
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
-  if (!vavuzav::runStaticInitOrReport("fieldsim")) return 1;
+  // The engines need only the math's start-up constant (the word order of
+  // doubles), set as the client's start-up routine sets it: the simulator
+  // links the math and the engines, not the game.
+  vavuzav::common::math::MathCompat::initStatic();
   if (o.log) {
     jp::tenu::util::Note::setTags({}, {});
   } else {

@@ -155,7 +155,11 @@ class Emitter:
             s += "  static constexpr std::string_view kTypeName = %s;\n" % cstr(full)
         for fname, t in fields:
             s += self.member(t, ident(fname), fname in node.boxed)
-        s += "  auto tie() const { return std::tie(%s); }\n" % ", ".join(ident(f) for f, _ in fields)
+        # tie() is a member template over lang::tieOf: the tuple type is
+        # made only where a file uses it, not in every file that includes
+        # the header (across the vocabulary, thousands of tuples).
+        s += "  template <class Use = void>\n  auto tie() const { return ::lang::tieOf<Use>(%s); }\n" % ", ".join(
+            ident(f) for f, _ in fields)
         # The names of the fields tie() holds, for the record's text form
         # (and for input equality, which tells records from value types by it).
         s += "  static constexpr std::array<std::string_view, %d> kFieldNames{%s};\n" % (
@@ -202,7 +206,7 @@ class Emitter:
             s += tp + "struct %s {\n" % cn
             for i, ((_, t), n) in enumerate(zip(c.params, pn)):
                 s += self.member(t, n, (c.name, i) in node.boxed)
-            s += "  auto tie() const { return std::tie(%s); }\n" % ", ".join(pn)
+            s += "  template <class Use = void>\n  auto tie() const { return ::lang::tieOf<Use>(%s); }\n" % ", ".join(pn)
             s += self.equality(cn, "::%s::%s_::%s" % (namespace(d.package), name, cn), d)
             s += "};\n"
         s += "}  // namespace %s_\n" % name

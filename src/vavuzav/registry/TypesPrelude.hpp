@@ -19,5 +19,6 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "lang/Show.hpp"
+#include "lang/Tie.hpp"
 #include "lang/TypeName.hpp"
 #include "vavuzav/registry/ClassRef.hpp"

@@ -91,10 +91,18 @@ class KeyedMasterTable : public MasterTableOf<Derived, FirstKey, typename detail
   using Base::Base;
 
  protected:
-  typename Base::Data buildData(asset::master::IMasterBinary& root) override {
-    return detail::Level<Row, FirstKey, Keys...>::readMap(root, Derived::kTypeName);
-  }
+  // Out of the class, so not inline: where a table's library instantiates
+  // it explicitly (its rows hold long vocabularies), an `extern template`
+  // keeps every other file from instantiating the row readers, even where
+  // the compiler would inline them.
+  typename Base::Data buildData(asset::master::IMasterBinary& root) override;
 };
+
+template <class Derived, class Row, class FirstKey, class... Keys>
+auto KeyedMasterTable<Derived, Row, FirstKey, Keys...>::buildData(asset::master::IMasterBinary& root) ->
+    typename Base::Data {
+  return detail::Level<Row, FirstKey, Keys...>::readMap(root, Derived::kTypeName);
+}
 
 }  // namespace vavuzav::master::runtime
 

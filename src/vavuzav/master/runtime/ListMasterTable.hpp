@@ -24,15 +24,19 @@ class ListMasterTable : public MasterTableOf<Derived, lang::Int, std::shared_ptr
   using Base::Base;
 
  protected:
-  typename Base::Data buildData(asset::master::IMasterBinary& root) override {
-    auto rows = Base::Data::createWithExtraInfo(std::string(Derived::kTypeName));
-    lang::Int position = 0;
-    for (const auto& cells : root.getTable()) {
-      rows.set(position++, std::make_shared<const Row>(readRecordRow<Row>(cells, Derived::kTypeName)));
-    }
-    return rows;
-  }
+  // Out of the class, so not inline (see KeyedMasterTable).
+  typename Base::Data buildData(asset::master::IMasterBinary& root) override;
 };
+
+template <class Derived, class Row>
+auto ListMasterTable<Derived, Row>::buildData(asset::master::IMasterBinary& root) -> typename Base::Data {
+  auto rows = Base::Data::createWithExtraInfo(std::string(Derived::kTypeName));
+  lang::Int position = 0;
+  for (const auto& cells : root.getTable()) {
+    rows.set(position++, std::make_shared<const Row>(readRecordRow<Row>(cells, Derived::kTypeName)));
+  }
+  return rows;
+}
 
 }  // namespace vavuzav::master::runtime
 

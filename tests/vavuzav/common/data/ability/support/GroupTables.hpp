@@ -8,15 +8,8 @@
 
 namespace vztest {
 
-inline void putGroupTables(AbilityAssets& assets) {
-  assets.put<vavuzav::common::data::ability::RaceTable>("#id,name\nhuman,H\nelf,E\nboth,B\nUnknown,U\n");
-  assets.put<vavuzav::common::data::ability::CharacterTagTable>("#id,name\nhero,H\nboth,B\n");
-}
+void putGroupTables(AbilityAssets& assets);
 
-inline std::shared_ptr<AbilityAssets> groupAssets() {
-  auto a = std::make_shared<AbilityAssets>();
-  putGroupTables(*a);
-  return a;
-}
+std::shared_ptr<AbilityAssets> groupAssets();
 
 }  // namespace vztest
