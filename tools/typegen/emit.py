@@ -93,13 +93,15 @@ class Emitter:
         e = self.m.entries.get(key(node.inline))
         return e.area if e is not None else self.first_area
 
-    def add_op(self, node, text, own=False):
+    def add_op(self, node, text, own=False, part=""):
         """An out-of-line definition of node's operations, in its area's
-        source (or, for a large enumeration, a source of its own: each of
-        them walks every alternative, and the sources compile in parallel)."""
+        source (or, for a large enumeration, sources of its own, one per
+        part: each operation walks every alternative, and the sources
+        compile in parallel, each within a fraction of the memory)."""
         a = self.area_of(node)
         if own:
-            self.own_ops.append((a, node.decl.full.replace(".", "_"), node.header, text))
+            if text:
+                self.own_ops.append((a, node.decl.full.replace(".", "_") + part, node.header, text))
             return
         self.ops.setdefault(a, []).append(text)
         self.ops_heads.setdefault(a, set()).add(node.header)
@@ -242,6 +244,10 @@ class Emitter:
         params = [p for c in d.ctors for _, p in c.params]
         s, o = "", "// %s\n" % d.full
         large = len(d.ctors) >= LARGE_ENUM
+        # A large enumeration's equality, text form and registry slots go to
+        # sources of their own (parts "_eq", "_text", "_slots"); its copy,
+        # move and destruction stay in o.
+        o_eq, o_text = "", ""
         if large:
             s += ("  %s() = default;\n  %s(const %s&);\n"
                   "  %s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n"
@@ -255,34 +261,44 @@ class Emitter:
                   "%s::~%s() = default;\n") % (q, name, q, q, name, q, q, q, q, q, q, q, q, name)
         if all(self.caps.comparable(p) for p in params):
             s += "  bool operator==(const %s&) const;\n" % name
-            o += "bool %s::operator==(const %s& o) const {\n  if (v.index() != o.v.index()) return false;\n" % (q, q)
+            e = "bool %s::operator==(const %s& o) const {\n  if (v.index() != o.v.index()) return false;\n" % (q, q)
             cases = "".join("    case %d: return *::lang::get_if<%d>(&v) == *::lang::get_if<%d>(&o.v);\n" % (j, j, j)
                             for j, c in enumerate(d.ctors) if c.params)
             if cases:
-                o += "  switch (v.index()) {\n%s    default: return true;\n  }\n}\n" % cases
+                e += "  switch (v.index()) {\n%s    default: return true;\n  }\n}\n" % cases
             else:
-                o += "  return true;\n}\n"
+                e += "  return true;\n}\n"
+            if large:
+                o_eq += e
+            else:
+                o += e
         if all(self.caps.showable(p) for p in params):
             # The text form "Name(a,b)", the name alone without parameters;
             # a credential shown as the mask.
             s += "  std::string toString() const;\n"
-            o += "auto %s::toString() const -> std::string {\n  switch (v.index()) {\n" % q
+            t = "auto %s::toString() const -> std::string {\n  switch (v.index()) {\n" % q
             for j, c in enumerate(d.ctors):
                 if not c.params:
-                    o += "    case %d: return %s;\n" % (j, cstr(c.name))
+                    t += "    case %d: return %s;\n" % (j, cstr(c.name))
                     continue
                 shown = ' + "," + '.join(
                     "std::string(::lang::SecretText::kMask)" if i in c.secret else "::lang::show(p.%s)" % n
                     for i, n in enumerate(self.param_names(c)))
                 if len(c.secret) == len(c.params):  # nothing of the value is shown
-                    o += "    case %d:\n      return %s + %s + \")\";\n" % (j, cstr(c.name + "("), shown)
+                    t += "    case %d:\n      return %s + %s + \")\";\n" % (j, cstr(c.name + "("), shown)
                     continue
-                o += "    case %d: {\n      const auto& p = *::lang::get_if<%d>(&v);\n" % (j, j)
-                o += "      return %s + %s + \")\";\n    }\n" % (cstr(c.name + "("), shown)
-            o += "  }\n  throw std::bad_variant_access();\n}\n"
+                t += "    case %d: {\n      const auto& p = *::lang::get_if<%d>(&v);\n" % (j, j)
+                t += "      return %s + %s + \")\";\n    }\n" % (cstr(c.name + "("), shown)
+            t += "  }\n  throw std::bad_variant_access();\n}\n"
+            if large:
+                o_text += t
+            else:
+                o += t
         if large:
             s += self.enum_slots(d, node, q)
-            o += self.enum_slots_def(d, node, q)
+            self.add_op(node, self.enum_slots_def(d, node, q), own=True, part="_slots")
+            self.add_op(node, o_eq, own=True, part="_eq")
+            self.add_op(node, o_text, own=True, part="_text")
         self.add_op(node, o, own=large)
         return s
 
