@@ -1,7 +1,5 @@
 #include "vavuzav/StaticInit.hpp"
 
-#include <cstdio>
-
 #include "vavuzav/asset/logic/ActionDslHandler.hpp"
 #include "vavuzav/asset/path/AssetPathTools.hpp"
 #include "vavuzav/common/data/battle/enemy/GeneralEnemySourceHelper.hpp"
@@ -67,7 +65,7 @@ bool runStaticInitOrReport(std::string_view program) {
 }
 
 void reportSettingsError(std::string_view program, const std::exception& e) {
-  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), e.what());
+  config::reportSettingsError(program, e);
 }
 
 }  // namespace vavuzav

@@ -39,7 +39,7 @@
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/NoteTag.hpp"
-#include "vavuzav/common/math/MathCompat.hpp"
+#include "vavuzav/config/ConfigStaticInit.hpp"
 
 namespace {
 
@@ -166,10 +166,10 @@ std::string run(const Options& o) {
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
-  // The engines need only the math's start-up constant (the word order of
-  // doubles), set as the client's start-up routine sets it: the simulator
-  // links the math and the engines, not the game.
-  vavuzav::common::math::MathCompat::initStatic();
+  // The simulator links the math, the engines and the configuration (the
+  // flipper log's switch), not the game: the configuration's part of the
+  // start-up routine sets their constants, the math's word order first.
+  if (!vavuzav::config::runConfigStaticInitOrReport("fieldsim")) return 1;
   if (o.log) {
     jp::tenu::util::Note::setTags({}, {});
   } else {

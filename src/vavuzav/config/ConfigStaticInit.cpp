@@ -1,5 +1,7 @@
 #include "vavuzav/config/ConfigStaticInit.hpp"
 
+#include <cstdio>
+
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/DevSwitcher.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
@@ -10,6 +12,7 @@
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/ApiServerKindTools.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
+#include "vavuzav/config/setting/SettingsError.hpp"
 #include "vavuzav/online/socket/SocketConfig.hpp"
 
 namespace vavuzav::config {
@@ -36,6 +39,20 @@ void runConfigStaticInit() {
   DevConfigTools::initStatic();
   kind::ApiServerKindTools::initStatic();
   done = true;
+}
+
+bool runConfigStaticInitOrReport(std::string_view program) {
+  try {
+    runConfigStaticInit();
+    return true;
+  } catch (const setting::SettingsError& e) {
+    reportSettingsError(program, e);
+    return false;
+  }
+}
+
+void reportSettingsError(std::string_view program, const std::exception& e) {
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), e.what());
 }
 
 }  // namespace vavuzav::config

@@ -9,6 +9,7 @@
 #include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -53,7 +54,8 @@ void Logic::notifyEvent(const SectionCommandRecord& record, const lang::SourcePo
     if (i == kInitialLoading || i == kGlobalLoading) {
       prepareSnapshotInput(record);
     } else {
-      cancelNote_.log("スナップショットの準備中に無関係な入力" + lang::show(record.c) + "を受取りました");
+      cancelNote_.log("スナップショットの準備中に無関係な入力" + SectionCommandRecordTools::commandText(record.c) +
+                      "を受取りました");
     }
     return;
   }

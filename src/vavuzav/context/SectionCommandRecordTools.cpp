@@ -1,16 +1,30 @@
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 
+#include <cstddef>
 #include <iterator>
+#include <string>
 #include <variant>
 
 #include "lang/NumberText.hpp"
-#include "lang/Show.hpp"
-#include "vavuzav/context/SectionCommandEquality.hpp"
+#include "vavuzav/context/SectionCommandParts.hpp"
 
 namespace vavuzav::context {
 
+namespace {
+
+namespace parts = sectionCommandParts;
+
+// The part holding the command's constructor; a valueless command fails as
+// a visit of it would.
+std::size_t partOf(const SectionCommand& command) {
+  if (command.index() >= SectionCommand::kCount) throw std::bad_variant_access();
+  return command.index() / parts::kPerPart;
+}
+
+}  // namespace
+
 std::string SectionCommandRecordTools::toString(const SectionCommandRecord& record) {
-  return "[SectionCommandRecord index: " + lang::intToText(record.i.value) + ", command: " + lang::show(record.c) +
+  return "[SectionCommandRecord index: " + lang::intToText(record.i.value) + ", command: " + commandText(record.c) +
          "]";
 }
 
@@ -19,15 +33,20 @@ bool SectionCommandRecordTools::equals(const SectionCommandRecord& a, const Sect
 }
 
 bool SectionCommandRecordTools::commandEquals(const SectionCommand& a, const SectionCommand& b) {
-  // inputEquality::same over the enumeration, one part of its constructors
-  // per source.
-  namespace eq = sectionCommandEquality;
   if (a.index() != b.index()) return false;
-  if (a.index() >= SectionCommand::kCount) throw std::bad_variant_access();
-  static constexpr bool (*parts[])(const SectionCommand&, const SectionCommand&) = {
-      &eq::samePayload<0>, &eq::samePayload<1>, &eq::samePayload<2>, &eq::samePayload<3>};
-  static_assert(std::size(parts) == eq::kParts);
-  return parts[a.index() / eq::kPerPart](a, b);
+  static constexpr bool (*same[])(const SectionCommand&, const SectionCommand&) = {
+      &parts::samePayload<0>, &parts::samePayload<1>, &parts::samePayload<2>, &parts::samePayload<3>,
+      &parts::samePayload<4>, &parts::samePayload<5>, &parts::samePayload<6>, &parts::samePayload<7>};
+  static_assert(std::size(same) == parts::kParts);
+  return same[partOf(a)](a, b);
+}
+
+std::string SectionCommandRecordTools::commandText(const SectionCommand& command) {
+  static constexpr std::string (*text[])(const SectionCommand&) = {
+      &parts::text<0>, &parts::text<1>, &parts::text<2>, &parts::text<3>,
+      &parts::text<4>, &parts::text<5>, &parts::text<6>, &parts::text<7>};
+  static_assert(std::size(text) == parts::kParts);
+  return text[partOf(command)](command);
 }
 
 std::string_view SectionCommandRecordTools::constructorName(const SectionCommand& command) {

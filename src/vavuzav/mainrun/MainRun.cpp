@@ -126,7 +126,7 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
         keys->dispatch(platform::display::KeyEventKind::Up, platform::display::KeyEvent::kBack);
       } else {
         out(at() + "input: " + std::string(context::SectionCommandRecordTools::constructorName(step.command)) + " " +
-            lang::show(step.command) + line);
+            context::SectionCommandRecordTools::commandText(step.command) + line);
         entrance->instant(step.command);
       }
       ++next;

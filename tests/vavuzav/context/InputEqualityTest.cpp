@@ -2,6 +2,7 @@
 // copy by: enumerations structurally, records by identity.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,24 @@ TEST(InputEquality, EnumerationsCompareStructurallyAndRecordsByIdentity) {
   // A record held by value equals itself.
   const SectionCommandRecord r{sameTouch, HookDispatcherIndex{0}};
   EXPECT_TRUE(SectionCommandRecordTools::equals(r, r));
+}
+
+// Equality and the text form are compiled in parts by constructor range:
+// every constructor, at every part's edge too, reaches its own part.
+TEST(InputEquality, EveryConstructorReachesItsPart) {
+  for (std::size_t i = 0; i < SectionCommand::kCount; ++i) {
+    SectionCommand c;
+    c.selectBlank(i);
+    const std::string name(SectionCommand::kConstructors[i]);
+    const std::string text = SectionCommandRecordTools::commandText(c);
+    EXPECT_EQ(text.substr(0, name.size()), name) << i;
+    EXPECT_TRUE(text.size() == name.size() || text[name.size()] == '(') << text;
+    EXPECT_TRUE(SectionCommandRecordTools::commandEquals(c, c)) << name;
+    SectionCommand other;
+    other.selectBlank((i + 1) % SectionCommand::kCount);
+    EXPECT_FALSE(SectionCommandRecordTools::commandEquals(c, other)) << name;
+  }
+  EXPECT_EQ(SectionCommandRecordTools::commandText(back(1)), "BackButton(1)");
 }
 
 }  // namespace

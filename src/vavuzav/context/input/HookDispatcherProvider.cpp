@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "lang/NumberText.hpp"
-#include "lang/Show.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context::input {
@@ -85,7 +85,7 @@ void HookDispatcherProvider::notifyEvent(const SectionCommandRecord& record) {
   HookDispatcherForParent* target = table == nullptr ? nullptr : table->byIndex(record.i.value);
   if (target == nullptr) {
     note_.lazyLog([&] {
-      return "input(" + lang::intToText(record.i.value) + "," + lang::show(record.c) + ")" + std::string(NO_DISPATCHER);
+      return "input(" + lang::intToText(record.i.value) + "," + SectionCommandRecordTools::commandText(record.c) + ")" + std::string(NO_DISPATCHER);
     });
     return;
   }

@@ -1,0 +1,15 @@
+#include "vavuzav/context/SectionCommandParts.hpp"
+
+namespace vavuzav::context::sectionCommandParts {
+
+template <>
+bool samePayload<1>(const SectionCommand& a, const SectionCommand& b) {
+  return samePayloadOfPart<1>(a, b);
+}
+
+template <>
+std::string text<1>(const SectionCommand& c) {
+  return textOfPart<1>(c);
+}
+
+}  // namespace vavuzav::context::sectionCommandParts

@@ -1,0 +1,15 @@
+#include "vavuzav/context/SectionCommandParts.hpp"
+
+namespace vavuzav::context::sectionCommandParts {
+
+template <>
+bool samePayload<7>(const SectionCommand& a, const SectionCommand& b) {
+  return samePayloadOfPart<7>(a, b);
+}
+
+template <>
+std::string text<7>(const SectionCommand& c) {
+  return textOfPart<7>(c);
+}
+
+}  // namespace vavuzav::context::sectionCommandParts
