@@ -8,6 +8,7 @@
 // the same form defined once out of line).
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -74,6 +75,20 @@ std::string joinTuple(const Tuple& t, std::uint64_t secret = 0) {
 }
 }  // namespace detail
 
+// An enumeration value of E's constructor i with its payload: the name,
+// then the parameters in parentheses when it has any, the credentials (E's
+// kSecretParameters) masked. show's rule for enumerations, for a caller that
+// has found the payload itself.
+template <class E, class P>
+std::string showConstructor(std::size_t i, const P& payload) {
+  std::uint64_t secret = 0;
+  if constexpr (requires { E::kSecretParameters; }) secret = E::kSecretParameters[i];
+  std::string out(E::kConstructors[i]);
+  const auto t = payload.tie();
+  if constexpr (std::tuple_size_v<std::decay_t<decltype(t)>> > 0) out += "(" + detail::joinTuple(t, secret) + ")";
+  return out;
+}
+
 template <class T>
 std::string show(const T& value) {
   using D = std::decay_t<T>;
@@ -107,15 +122,7 @@ std::string show(const T& value) {
   } else if constexpr (PlainEnum<D>) {
     return std::string(constructorName(value));
   } else if constexpr (TaggedUnion<D> && !requires { value.toString(); }) {
-    // An enumeration's credentials (its kSecretParameters) are masked.
-    std::uint64_t secret = 0;
-    if constexpr (requires { D::kSecretParameters; }) secret = D::kSecretParameters[value.index()];
-    return value.visit([&](const auto& payload) {
-      std::string out(constructorName(value));
-      auto t = payload.tie();
-      if constexpr (std::tuple_size_v<decltype(t)> > 0) out += "(" + detail::joinTuple(t, secret) + ")";
-      return out;
-    });
+    return value.visit([&](const auto& payload) { return showConstructor<D>(value.index(), payload); });
   } else if constexpr (detail::IsMap<D>::value) {
     // Keyed like a record: "{ k : v, ... }".
     if (value.empty()) return "{}";

@@ -55,16 +55,22 @@ bool sameFields(const Tuple& a, const Tuple& b, std::index_sequence<I...>) {
   return (same(std::get<I>(a), std::get<I>(b)) && ...);
 }
 
+// Two payloads of one constructor: their parameters, field by field.
+template <class P>
+bool samePayload(const P& a, const P& b) {
+  const auto ta = a.tie();
+  const auto tb = b.tie();
+  using Tuple = std::decay_t<decltype(ta)>;
+  return sameFields(ta, tb, std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+}
+
 template <class T>
 bool same(const T& a, const T& b) {
   if constexpr (lang::TaggedUnion<T>) {
     if (a.index() != b.index()) return false;
     return a.visit([&b](const auto& pa) {
       using P = std::decay_t<decltype(pa)>;
-      const auto ta = pa.tie();
-      const auto tb = b.template as<P>().tie();
-      using Tuple = std::decay_t<decltype(ta)>;
-      return sameFields(ta, tb, std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+      return samePayload(pa, b.template as<P>());
     });
   } else if constexpr (IsOption<T>::value) {
     if (a.isSome() != b.isSome()) return false;

@@ -6,10 +6,7 @@
 // for one translation unit (and for every file that logged an input).
 // SectionCommandRecordTools picks the part by the index.
 #include <cstddef>
-#include <cstdint>
 #include <string>
-#include <tuple>
-#include <type_traits>
 #include <utility>
 
 #include "lang/Show.hpp"
@@ -24,32 +21,13 @@ inline constexpr std::size_t kPerPart = (SectionCommand::kCount + kParts - 1) / 
 // Equal parameters of two commands of constructor I.
 template <std::size_t I>
 bool sameAt(const SectionCommand& a, const SectionCommand& b) {
-  const auto ta = a.v.template getIf<I>()->tie();
-  const auto tb = b.v.template getIf<I>()->tie();
-  using Tuple = std::decay_t<decltype(ta)>;
-  return inputEquality::sameFields(ta, tb, std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+  return inputEquality::samePayload(*a.v.template getIf<I>(), *b.v.template getIf<I>());
 }
 
-// The credential bits of constructor i's parameters (none where the
-// enumeration has no credentials).
-template <class E>
-constexpr std::uint64_t secretParameters(std::size_t i) {
-  if constexpr (requires { E::kSecretParameters; }) {
-    return E::kSecretParameters[i];
-  } else {
-    return 0;
-  }
-}
-
-// lang::show of a command of constructor I: its name, then its parameters
-// in parentheses when it has any, credentials masked.
+// lang::show of a command of constructor I.
 template <std::size_t I>
 std::string textAt(const SectionCommand& c) {
-  const std::uint64_t secret = secretParameters<SectionCommand>(I);
-  std::string out(SectionCommand::kConstructors[I]);
-  const auto t = c.v.template getIf<I>()->tie();
-  if constexpr (std::tuple_size_v<std::decay_t<decltype(t)>> > 0) out += "(" + lang::detail::joinTuple(t, secret) + ")";
-  return out;
+  return lang::showConstructor<SectionCommand>(I, *c.v.template getIf<I>());
 }
 
 // Two commands of one constructor in part Part's range: equal parameters;
