@@ -19,6 +19,18 @@ FIELD = '{"name": "tiny", "steps": 3, "bodies": [{"type": "dynamic", "at": [0, 0
         '"shapes": [{"kind": "circle", "radius": 4}]}]}'
 
 
+def keyed(children, values):
+    """A master file's keyed node: children as (key, valueEnd), then the values."""
+    keys = b"".join(k for k, _ in children)
+    index = struct.pack("<i", len(children))
+    key_end = 0
+    for k, value_end in children:
+        key_end += len(k)
+        index += struct.pack("<ii", key_end, value_end)
+    block = zlib.compress(index + keys)
+    return struct.pack("<i", len(block)) + block + values
+
+
 def clean_env(home):
     env = {k: v for k, v in os.environ.items() if not k.startswith("VZ_") and not k.startswith("XDG_")}
     env["HOME"] = home
@@ -154,20 +166,9 @@ class Tools(unittest.TestCase):
                     if stdin:
                         source.close()
 
-    # Master files whose nodes claim more than their range, or nest without
-    # end, are refused instead of walked for ever.
+    # Master files whose children point at one node again and again, or
+    # that nest without end, are refused instead of walked for ever.
     def test_hostile_master_files_are_refused_by_the_dump(self):
-        def keyed(children, values):
-            """A keyed node: children as (key, valueEnd), then the values."""
-            keys = b"".join(k for k, _ in children)
-            index = struct.pack("<i", len(children))
-            key_end = 0
-            for k, value_end in children:
-                key_end += len(k)
-                index += struct.pack("<ii", key_end, value_end)
-            block = zlib.compress(index + keys)
-            return struct.pack("<i", len(block)) + block + values
-
         leaf = zlib.compress(b"a,b\n")
         # Every node has two children of no length at one offset: the next
         # node, which has two more, and so on down to a node of no keys.
@@ -184,10 +185,22 @@ class Tools(unittest.TestCase):
             blocks.append(head)
             length += len(head)
         self.write("deep.orderedmap", b"".join(reversed(blocks)) + leaf)
-        for name, needle in (("fan.orderedmap", "masterdata: "), ("deep.orderedmap", "deeper than")):
+        for name, needle in (("fan.orderedmap", "visited again"), ("deep.orderedmap", "deeper than")):
             with self.subTest(file=name):
                 result = self.run_tool("masterdata", "dump", name, stdout=subprocess.DEVNULL, timeout=60)
                 self.assertFails(result, needle)
+
+    # A nested node's own length is not consulted when its children are
+    # located: stored with a length of 1, it still shows its children.
+    def test_the_dump_finds_a_nested_nodes_children_by_its_index_alone(self):
+        leaf = zlib.compress(b"a,b\n")
+        inner = keyed([(b"k", len(leaf))], leaf)
+        self.write("short.orderedmap", keyed([(b"n", 1)], inner))
+        result = self.run_tool("masterdata", "dump", "short.orderedmap")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        out = result.stdout.decode("utf-8")
+        self.assertIn('"k":', out)
+        self.assertIn("leaf, 1 row", out)
 
 
 if __name__ == "__main__":
