@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "lang/NumberText.hpp"
@@ -175,7 +176,7 @@ lang::Option<RemoteErrorKind> resultCodeError(lang::Int code, const ValueTree* d
     case C::FailureResult:
       break;
   }
-  return some(K::FailureResult{rc, lang::None});
+  return some(K::FailureResult{rc, std::nullopt});
 }
 
 // What the SDK's device information gives for one field; "none" when it
