@@ -7,9 +7,12 @@ machine's own."""
 import os
 import resource
 import signal
+import socket
+import stat
 import struct
 import subprocess
 import tempfile
+import threading
 import unittest
 import zlib
 
@@ -189,6 +192,37 @@ class Tools(unittest.TestCase):
             with self.subTest(file=name):
                 result = self.run_tool("masterdata", "dump", name, stdout=subprocess.DEVNULL, timeout=60)
                 self.assertFails(result, needle)
+
+    # An output that is a named pipe is written through it, in place: it
+    # stays a pipe and its reader gets the whole file; one that is neither a
+    # regular file, a pipe nor a device is refused, and left as it was.
+    def test_outputs_that_are_not_regular_files(self):
+        self.write("t.csv", "#id,name\n1,one\n")
+        expected = self.run_tool("masterdata", "pack", "t.csv", "plain.orderedmap")
+        self.assertEqual(expected.returncode, 0, expected.stderr)
+        with open(self.path("plain.orderedmap"), "rb") as f:
+            packed = f.read()
+        os.mkfifo(self.path("pipe"))
+        got = []
+        reader = threading.Thread(target=lambda: got.append(open(self.path("pipe"), "rb").read()))
+        reader.start()
+        result = self.run_tool("masterdata", "pack", "t.csv", "pipe", timeout=60)
+        reader.join(60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(got, [packed])
+        self.assertTrue(stat.S_ISFIFO(os.stat(self.path("pipe")).st_mode))
+        self.assertEqual([n for n in os.listdir(self.tmp) if n.startswith(".pipe")], [])
+
+        listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            listener.bind(self.path("sock"))
+            self.assertFails(self.run_tool("masterdata", "pack", "t.csv", "sock"), "neither a regular file")
+            self.assertTrue(stat.S_ISSOCK(os.stat(self.path("sock")).st_mode))
+        finally:
+            listener.close()
+        os.mkdir(self.path("dir"))
+        self.assertFails(self.run_tool("masterdata", "pack", "t.csv", "dir"), "is a directory")
+        self.assertTrue(os.path.isdir(self.path("dir")))
 
     # A nested node's own length is not consulted when its children are
     # located: stored with a length of 1, it still shows its children.
