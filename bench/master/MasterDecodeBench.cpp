@@ -74,7 +74,7 @@ void recordStreams(FileSet& set, std::size_t file, const MasterBinarySlice& s, i
   s.stream->setPosition(s.offset);
   n = s.stream->readInt();
   set.streams.push_back({file, s.offset + 4, n, 0});
-  for (const auto& c : index.children) recordStreams(set, file, s.child(c), shape, depth + 1);
+  for (const auto& c : index.children) recordStreams(set, file, s.child(index, c), shape, depth + 1);
 }
 
 const FileSet& fileSet() {

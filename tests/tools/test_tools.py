@@ -7,9 +7,12 @@ machine's own."""
 import os
 import resource
 import signal
+import socket
+import stat
 import struct
 import subprocess
 import tempfile
+import threading
 import unittest
 import zlib
 
@@ -17,6 +20,18 @@ TOOLS = {name: os.environ.get("TOOL_" + name.upper(), "") for name in ("masterda
 
 FIELD = '{"name": "tiny", "steps": 3, "bodies": [{"type": "dynamic", "at": [0, 0], ' \
         '"shapes": [{"kind": "circle", "radius": 4}]}]}'
+
+
+def keyed(children, values):
+    """A master file's keyed node: children as (key, valueEnd), then the values."""
+    keys = b"".join(k for k, _ in children)
+    index = struct.pack("<i", len(children))
+    key_end = 0
+    for k, value_end in children:
+        key_end += len(k)
+        index += struct.pack("<ii", key_end, value_end)
+    block = zlib.compress(index + keys)
+    return struct.pack("<i", len(block)) + block + values
 
 
 def clean_env(home):
@@ -154,20 +169,9 @@ class Tools(unittest.TestCase):
                     if stdin:
                         source.close()
 
-    # Master files whose nodes claim more than their range, or nest without
-    # end, are refused instead of walked for ever.
+    # Master files whose children point at one node again and again, or
+    # that nest without end, are refused instead of walked for ever.
     def test_hostile_master_files_are_refused_by_the_dump(self):
-        def keyed(children, values):
-            """A keyed node: children as (key, valueEnd), then the values."""
-            keys = b"".join(k for k, _ in children)
-            index = struct.pack("<i", len(children))
-            key_end = 0
-            for k, value_end in children:
-                key_end += len(k)
-                index += struct.pack("<ii", key_end, value_end)
-            block = zlib.compress(index + keys)
-            return struct.pack("<i", len(block)) + block + values
-
         leaf = zlib.compress(b"a,b\n")
         # Every node has two children of no length at one offset: the next
         # node, which has two more, and so on down to a node of no keys.
@@ -184,10 +188,53 @@ class Tools(unittest.TestCase):
             blocks.append(head)
             length += len(head)
         self.write("deep.orderedmap", b"".join(reversed(blocks)) + leaf)
-        for name, needle in (("fan.orderedmap", "masterdata: "), ("deep.orderedmap", "deeper than")):
+        for name, needle in (("fan.orderedmap", "visited again"), ("deep.orderedmap", "deeper than")):
             with self.subTest(file=name):
                 result = self.run_tool("masterdata", "dump", name, stdout=subprocess.DEVNULL, timeout=60)
                 self.assertFails(result, needle)
+
+    # An output that is a named pipe is written through it, in place: it
+    # stays a pipe and its reader gets the whole file; one that is neither a
+    # regular file, a pipe nor a device is refused, and left as it was.
+    def test_outputs_that_are_not_regular_files(self):
+        self.write("t.csv", "#id,name\n1,one\n")
+        expected = self.run_tool("masterdata", "pack", "t.csv", "plain.orderedmap")
+        self.assertEqual(expected.returncode, 0, expected.stderr)
+        with open(self.path("plain.orderedmap"), "rb") as f:
+            packed = f.read()
+        os.mkfifo(self.path("pipe"))
+        got = []
+        reader = threading.Thread(target=lambda: got.append(open(self.path("pipe"), "rb").read()))
+        reader.start()
+        result = self.run_tool("masterdata", "pack", "t.csv", "pipe", timeout=60)
+        reader.join(60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(got, [packed])
+        self.assertTrue(stat.S_ISFIFO(os.stat(self.path("pipe")).st_mode))
+        self.assertEqual([n for n in os.listdir(self.tmp) if n.startswith(".pipe")], [])
+
+        listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            listener.bind(self.path("sock"))
+            self.assertFails(self.run_tool("masterdata", "pack", "t.csv", "sock"), "neither a regular file")
+            self.assertTrue(stat.S_ISSOCK(os.stat(self.path("sock")).st_mode))
+        finally:
+            listener.close()
+        os.mkdir(self.path("dir"))
+        self.assertFails(self.run_tool("masterdata", "pack", "t.csv", "dir"), "is a directory")
+        self.assertTrue(os.path.isdir(self.path("dir")))
+
+    # A nested node's own length is not consulted when its children are
+    # located: stored with a length of 1, it still shows its children.
+    def test_the_dump_finds_a_nested_nodes_children_by_its_index_alone(self):
+        leaf = zlib.compress(b"a,b\n")
+        inner = keyed([(b"k", len(leaf))], leaf)
+        self.write("short.orderedmap", keyed([(b"n", 1)], inner))
+        result = self.run_tool("masterdata", "dump", "short.orderedmap")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        out = result.stdout.decode("utf-8")
+        self.assertIn('"k":', out)
+        self.assertIn("leaf, 1 row", out)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,9 @@
 //
 // A file does not record the kind of its nodes; the tool reads a node as a
 // keyed node when its index block reads, else as a leaf, down to
-// kMaxDepth levels. Sources for pack follow MasterSourcePacker.hpp: a row
+// kMaxDepth levels. A walk reads no more bytes than the file holds
+// (MasterWalkBudget): children that point at one node again and again end
+// it with an error instead of expanding a small file without end. Sources for pack follow MasterSourcePacker.hpp: a row
 // of column names, "#" marking key columns. Inputs are read up to
 // kMaxInputBytes; outputs are renamed into place once written whole
 // (toolkit), and an output that names its source is refused.
@@ -58,6 +60,8 @@ std::optional<KeyedIndex> asKeyed(const MasterBinarySlice& s) {
   try {
     return s.readIndex();
   } catch (const vavuzav::error::ClientError&) {
+    // A spent walk is not a leaf.
+    if (s.budget && s.budget->exhausted()) throw;
     return std::nullopt;
   }
 }
@@ -71,7 +75,7 @@ void dump(const MasterBinarySlice& s, int depth, std::ostream& out) {
     out << pad << "keyed node, " << index->children.size() << " keys (" << s.length << " bytes)\n";
     for (const auto& c : index->children) {
       out << pad << "  " << quoted(c.keyText) << ":\n";
-      dump(s.child(c), depth + 2, out);
+      dump(s.child(*index, c), depth + 2, out);
     }
     return;
   }
@@ -90,7 +94,7 @@ void rows(const MasterBinarySlice& s, std::vector<std::string>& prefix, std::ost
   if (auto index = asKeyed(s)) {
     for (const auto& c : index->children) {
       prefix.emplace_back(c.keyText);
-      rows(s.child(c), prefix, out);
+      rows(s.child(*index, c), prefix, out);
       prefix.pop_back();
     }
     return;
@@ -137,7 +141,7 @@ int main(int argc, char** argv) {
         bool found = false;
         for (const auto& c : index->children) {
           if (c.keyText == args[i]) {
-            s = s.child(c);
+            s = s.child(*index, c);
             found = true;
             break;
           }

@@ -62,6 +62,16 @@ void refuseOutputOverInput(const fs::path& output, const fs::path& input) {
 }
 
 OutputFile::OutputFile(fs::path target) : target_(std::move(target)) {
+  struct stat st {};
+  if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) throw ToolError(target_.string() + ": cannot be written: is a directory");
+    if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISBLK(st.st_mode)) {
+      throw ToolError(target_.string() + ": cannot be written: neither a regular file, a named pipe nor a device");
+    }
+    out_.open(target_, std::ios::binary);
+    if (!out_) throw ToolError(target_.string() + ": cannot be written: " + std::strerror(errno));
+    return;
+  }
   const fs::path dir = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   std::error_code ec;
   fs::create_directories(dir, ec);
@@ -86,6 +96,7 @@ OutputFile::OutputFile(fs::path target) : target_(std::move(target)) {
 OutputFile::~OutputFile() {
   if (committed_) return;
   out_.close();
+  if (temp_.empty()) return;
   std::error_code ec;
   fs::remove(temp_, ec);
 }
@@ -94,6 +105,10 @@ void OutputFile::commit() {
   out_.flush();
   out_.close();
   if (!out_) throw ToolError(target_.string() + ": cannot be written");
+  if (temp_.empty()) {
+    committed_ = true;
+    return;
+  }
   std::error_code ec;
   fs::rename(temp_, target_, ec);
   if (ec) throw ToolError(target_.string() + ": cannot be written: " + ec.message());

@@ -5,7 +5,11 @@
 //   ends with an error at the limit; a directory is refused);
 // - an output file is written to a temporary file beside it and renamed
 //   into place only after a checked flush and close; on any failure the
-//   temporary file is removed and the target is left as it was;
+//   temporary file is removed and the target is left as it was. Only a
+//   regular file (or a new path) is replaced so: a named pipe or a device is
+//   written in place (a rename would put a regular file in its stead and
+//   nothing would go through it), with the same checked flush and close,
+//   and any other kind of file (a directory, a socket) is refused;
 // - an output that names one of the inputs is refused before anything is
 //   read or written;
 // - standard output is flushed and checked before the tool exits;
@@ -38,7 +42,9 @@ void refuseOutputOverInput(const std::filesystem::path& output, const std::files
 // An output file in the making: `stream()` writes to a temporary file in
 // the target's directory (made when missing); `commit()` flushes, closes
 // and renames it into place, checking each step. Destroyed without a
-// commit, it removes the temporary file.
+// commit, it removes the temporary file. A target that is a named pipe or
+// a device (after links are followed) is written in place instead, and
+// what was written before a failure has gone through it.
 class OutputFile {
  public:
   explicit OutputFile(std::filesystem::path target);
@@ -51,7 +57,7 @@ class OutputFile {
 
  private:
   std::filesystem::path target_;
-  std::filesystem::path temp_;
+  std::filesystem::path temp_;  // empty when written in place
   std::ofstream out_;
   bool committed_ = false;
 };

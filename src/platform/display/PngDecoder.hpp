@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/EventQueue.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -15,12 +16,14 @@ namespace platform::display {
 
 struct PngDecoder {
   static constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
-  // None when the bytes are not a PNG image libpng can read whole. A bitmap
-  // is transparent when the image has an alpha channel or transparency.
-  static std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes);
-  // Decodes now and posts the completion to `events`; bytes that do not
-  // decode post nothing (the runtime's loader reports no completion then).
-  static void load(EventQueue& events, std::span<const std::uint8_t> bytes, std::function<void(Bitmap)> complete);
+  // None when the bytes are not a PNG image libpng can read whole, with the
+  // decoder's error in `error` when one is given. A bitmap is transparent
+  // when the image has an alpha channel or transparency.
+  static std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+  // Decodes now and posts to `events` either the completion or, for bytes
+  // that do not decode (none included), the failure with the decoder's error.
+  static void load(EventQueue& events, std::span<const std::uint8_t> bytes, std::function<void(Bitmap)> complete,
+                   std::function<void(const std::string& error)> failure);
 };
 
 }  // namespace platform::display

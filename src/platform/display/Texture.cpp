@@ -71,6 +71,12 @@ void Texture::uploadBitmapData(const Bitmap& data) {
   ++uploads_;
 }
 
+void Texture::uploadCompressedData(std::vector<std::uint8_t> data) {
+  source_ = std::move(data);
+  uploaded_ = true;
+  ++uploads_;
+}
+
 void Texture::setRestoreCallback(RestoreCallback callback) { restore_ = std::move(callback); }
 
 void Texture::dispose() {

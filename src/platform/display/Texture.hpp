@@ -36,6 +36,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // The texture's root: the GPU texture that takes uploads and holds the
   // restore callback.
   void uploadBitmapData(const Bitmap& data);
+  // Compressed texture data into a compressed texture (kept opaque).
+  void uploadCompressedData(std::vector<std::uint8_t> data);
+  // The compressed data the texture holds now.
+  const std::vector<std::uint8_t>& compressedData() const noexcept { return source_; }
   void setRestoreCallback(RestoreCallback callback);
   bool hasRestoreCallback() const noexcept { return static_cast<bool>(restore_); }
   const RestoreCallback& restoreCallback() const noexcept { return restore_; }

@@ -1,18 +1,47 @@
 #include "support/testserver/LoopbackServer.hpp"
 
 #include <httplib.h>
+#include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
+#include "lang/Bytes.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
-#include "vavuzav/registry/Base64.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
 namespace vztest {
 
 using vavuzav::context::remote::RemoteUtil;
 using vavuzav::registry::ValueTree;
+
+namespace {
+
+// The wire's Base64 (standard alphabet, "=" padding to whole groups), made
+// here with the crypto library rather than with the client's own codec, so
+// that the two sides cannot agree on a wrong form.
+std::string wireBase64(const lang::Bytes& bytes) {
+  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
+                                static_cast<int>(bytes.size()));
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+std::optional<lang::Bytes> fromWireBase64(const std::string& text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  const std::size_t pad = text.empty() ? 0 : text.back() != '=' ? 0 : text[text.size() - 2] == '=' ? 2 : 1;
+  lang::Bytes out(text.size() / 4 * 3);
+  const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                static_cast<int>(text.size()));
+  if (n < 0 || static_cast<std::size_t>(n) < pad) return std::nullopt;
+  out.resize(static_cast<std::size_t>(n) - pad);
+  return out;
+}
+
+}  // namespace
 
 std::string LoopbackRequest::header(const std::string& name) const {
   for (const auto& h : headers)
@@ -86,7 +115,7 @@ struct LoopbackServer::Impl {
     try {
       if (r.json) {
         r.body = vavuzav::registry::parseJson(in.body);
-      } else if (auto bytes = vavuzav::registry::base64Decode(in.body)) {
+      } else if (auto bytes = fromWireBase64(in.body)) {
         r.body = vavuzav::registry::parseMessagePack(*bytes);
       }
     } catch (const std::exception&) {
@@ -111,7 +140,7 @@ struct LoopbackServer::Impl {
     if (reply.rawBody) {
       body = *reply.rawBody;
     } else if (reply.contentType == "application/x-msgpack") {
-      body = vavuzav::registry::base64Encode(vavuzav::registry::toMessagePack(reply.record));
+      body = wireBase64(vavuzav::registry::toMessagePack(reply.record));
     } else {
       body = vavuzav::registry::toJson(reply.record);
     }

@@ -1,6 +1,6 @@
 // Entries of the record/replay log in the client's registry: the back key
 // pressed after step 120, by constructor name and by index, in JSON and in
-// MessagePack, and the values around types not yet described.
+// MessagePack, and a socket input of the battle connection.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,8 @@
 #include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntry.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/online/ConnectionId.hpp"
+#include "vavuzav/online/battle/message/BattleSocketInput.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
@@ -18,6 +20,7 @@ namespace {
 
 using jp::tenu::kabo::reproduce::LogwayKind;
 using vavuzav::context::SectionCommand;
+using vavuzav::online::battle::message::BattleSocketInput;
 using vavuzav::context::SectionCommandRecord;
 using vavuzav::context::reproduce::LogPartStruct;
 using vavuzav::registry::SerialError;
@@ -49,15 +52,14 @@ TEST(RecordLogForm, BackKeyEntryByNameAndByIndex) {
   EXPECT_EQ(names.fromMessagePack<LogPartStruct>(d, names.toMessagePack(d, backKeyEntry())), backKeyEntry());
   const auto& twin = entry("{ p : jp.tenu.kabo.reproduce.ReproducePhase, k : jp.tenu.kabo.reproduce.LogwayKind, f : Int }");
   EXPECT_EQ(names.toJsonText(twin, backKeyEntry()), byName);
-  // The parameter of some inputs is not described yet: such an entry fails clearly.
+  // A socket input of the battle connection, by name: its constructor and
+  // the connection id.
   LogPartStruct socket = backKeyEntry();
-  socket.k = LogwayKind::Instant{SectionCommandRecord{SectionCommand::BattleSocket{}, {-1}}};
-  try {
-    (void)names.toJsonText(d, socket);
-    FAIL();
-  } catch (const SerialError& e) {
-    EXPECT_STREQ(e.what(), "type not registered: vavuzav.online.battle.message.BattleSocketInput (at $.k[1].c[1])");
-  }
+  socket.k = LogwayKind::Instant{SectionCommandRecord{
+      SectionCommand::BattleSocket{BattleSocketInput::Connected{vavuzav::online::ConnectionId{"c-7"}}}, {-1}}};
+  const std::string socketText = R"({"f":120,"k":["Instant",{"c":["BattleSocket",["Connected","c-7"]],"i":-1}],"p":0})";
+  EXPECT_EQ(names.toJsonText(d, socket), socketText);
+  EXPECT_EQ(names.fromJsonText<LogPartStruct>(d, socketText), socket);
 }
 
 TEST(RecordLogForm, ReplayConfigAndStoredLogs) {

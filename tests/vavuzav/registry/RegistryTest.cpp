@@ -167,7 +167,7 @@ TEST(SerializedTypeRegistry, EveryNamedKeyIsRegisteredOrStillToBeDescribed) {
     }
   }
   // Types still to be described are named but have no entry: "type not registered".
-  EXPECT_FALSE(reg.lookup("vavuzav.online.battle.message.BattleSocketInput"));
+  EXPECT_FALSE(reg.lookup("vavuzav.scene.battle.battle.squad.SquadQueueKind"));
   EXPECT_GT(unregistered, 0u);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "jp/tenu/util/Delay.hpp"
+#include "platform/display/RenderContext.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/file/FileSystem.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
@@ -29,6 +30,10 @@ void BitmapTextureRestoreHandler::restoreHandler() {
   auto texture = texture_.lock();
   if (!reader || !texture) return;
   if (onStartHandler_) onStartHandler_(path_, texture);
+  if (texture->compressed()) {
+    restoreAtf(reader);
+    return;
+  }
   auto self = shared_from_this();
   const lang::Int kind = reader->readKind();
   reader->readAssetBytes(path_, ".png", [self, kind](std::vector<std::uint8_t>& bytes) -> std::function<void()> {
@@ -42,8 +47,33 @@ void BitmapTextureRestoreHandler::pngReadHandler(std::vector<std::uint8_t>& byte
   auto reader = reader_.lock();
   if (!reader) return;
   auto self = shared_from_this();
-  PngLoadHandler::start(reader->fileSystem().events(), bytes,
-                        [self](platform::display::Bitmap bitmap) { self->uploadPng(std::move(bitmap)); });
+  PngLoadHandler::start(
+      reader->fileSystem().events(), bytes, [self](platform::display::Bitmap bitmap) { self->uploadPng(std::move(bitmap)); },
+      [path = path_](const std::string& error) { FileReader::throwUndecodableImage(path, error); });
+}
+
+void BitmapTextureRestoreHandler::restoreAtf(const std::shared_ptr<FileReader>& reader) {
+  auto self = shared_from_this();
+  std::weak_ptr<FileReader> weak = reader;
+  reader->readAssetBytes(path_, reader->determineImageFileExtension(path_),
+                         [self, weak](std::vector<std::uint8_t>& bytes) -> std::function<void()> {
+                           if (auto r = weak.lock()) r->convertInflateIfNeeded(bytes);
+                           auto held = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));
+                           return [self, held] { self->uploadAtf(held); };
+                         });
+}
+
+void BitmapTextureRestoreHandler::uploadAtf(std::shared_ptr<std::vector<std::uint8_t>> bytes) {
+  // As a compressed read waits: only while the context reports itself disposed.
+  if (platform::display::RenderContext::isDisposed()) {
+    auto self = shared_from_this();
+    jp::tenu::util::Delay::delay([self, bytes] { self->uploadAtf(bytes); }, 1);
+    return;
+  }
+  auto texture = texture_.lock();
+  if (!texture || texture->disposed()) return;
+  texture->uploadCompressedData(std::move(*bytes));
+  if (onCompleteHandler_) onCompleteHandler_(path_, texture);
 }
 
 void BitmapTextureRestoreHandler::uploadPng(platform::display::Bitmap bitmap) {

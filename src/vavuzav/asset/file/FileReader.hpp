@@ -81,6 +81,10 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
   static constexpr lang::Int kMasterFileNotFound = 8102;
   static constexpr lang::Int kPathOutsideRoot = 8103;
   static constexpr lang::Int kInvalidFile = 8105;
+  // A texture file whose PNG image is empty or cannot be decoded: the load
+  // that waits for it ends with this error (and the decoder's) instead of
+  // waiting for ever.
+  static constexpr lang::Int kUndecodableImage = 8106;
   static constexpr lang::Int kNoReadFileSyncRemotely = 8204;
   static constexpr lang::Int kNoFileExistsRemotely = 8205;
 
@@ -165,6 +169,8 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
   std::string convertTextFile(Bytes& bytes) const;
   std::shared_ptr<pugi::xml_document> convertXmlFile(Bytes& bytes) const;
   static void convertEncryptedFile(lang::Int readKind, std::string_view extension, Bytes& bytes);
+  // ClientError kUndecodableImage naming the texture and the decoder's error.
+  [[noreturn]] static void throwUndecodableImage(const std::string& path, const std::string& error);
   std::shared_ptr<platform::media::Sound> convertMp3(Bytes& bytes) const;
 
   // ---- Missing files

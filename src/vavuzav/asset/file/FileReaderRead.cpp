@@ -9,11 +9,11 @@
 #include "lang/TextError.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/file/File.hpp"
+#include "platform/file/FileStream.hpp"
 #include "platform/file/FileSystem.hpp"
 #include "platform/media/Sound.hpp"
 #include "vavuzav/asset/file/FileNotFoundInput.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
-#include "vavuzav/asset/file/FileStreamWithCounter.hpp"
 #include "vavuzav/asset/file/IntermediateDownloadFileListsLoader.hpp"
 #include "vavuzav/asset/file/IntermediateDownloadFilesLoader.hpp"
 #include "vavuzav/asset/file/OpenHandler.hpp"
@@ -203,9 +203,12 @@ void FileReader::notifyFileNotFoundError(const std::string& path, const std::str
 
 FileReader::Bytes FileReader::readFileSync(const std::string& location) {
   if (readKind_ == 3) throw error::ClientError(kNoReadFileSyncRemotely, "IntermediateDownload不支持readFileSync处理");
-  FileStreamWithCounter stream;
+  // The runtime's stream itself, uncounted: the open-file count limits the
+  // asynchronous opens, and a synchronous read is opened, read and closed
+  // within this call.
+  platform::file::FileStream stream;
   stream.open(platform::file::File(fs_, location), platform::file::FileMode::Read);
-  Bytes bytes = stream.stream().readBytes(stream.stream().bytesAvailable());
+  Bytes bytes = stream.readBytes(stream.bytesAvailable());
   stream.close();
   return bytes;
 }
@@ -270,6 +273,10 @@ void FileReader::convertEncryptedFile(lang::Int readKind, std::string_view exten
   } catch (const lang::TextError& e) {
     throw error::ClientError(kInvalidFile, std::string("对无效的文件进行译码:") + e.what());
   }
+}
+
+void FileReader::throwUndecodableImage(const std::string& path, const std::string& error) {
+  throw error::ClientError(kUndecodableImage, "the PNG image of " + path + " cannot be decoded: " + error);
 }
 
 std::shared_ptr<platform::media::Sound> FileReader::convertMp3(Bytes& bytes) const {

@@ -7,9 +7,9 @@
 namespace vavuzav::asset::file {
 
 void PngLoadHandler::start(platform::EventQueue& events, std::vector<std::uint8_t>& byteArray,
-                           std::function<void(platform::display::Bitmap)> completeHandler) {
-  if (byteArray.empty()) return;
-  platform::display::PngDecoder::load(events, byteArray, std::move(completeHandler));
+                           std::function<void(platform::display::Bitmap)> completeHandler,
+                           std::function<void(const std::string& error)> failureHandler) {
+  platform::display::PngDecoder::load(events, byteArray, std::move(completeHandler), std::move(failureHandler));
   byteArray.clear();
   byteArray.shrink_to_fit();
 }

@@ -4,6 +4,7 @@
 
 #include "jp/tenu/util/Delay.hpp"
 #include "platform/display/Texture.hpp"
+#include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/asset/file/PngLoadHandler.hpp"
 #include "vavuzav/context/activity/ActivityUtil.hpp"
 
@@ -15,7 +16,9 @@ ReadPngTextureFileHandler::ReadPngTextureFileHandler(platform::EventQueue& event
 
 void ReadPngTextureFileHandler::pngReadHandler(std::vector<std::uint8_t>& bytes) {
   auto self = shared_from_this();
-  PngLoadHandler::start(events_, bytes, [self](platform::display::Bitmap bitmap) { self->uploadPng(std::move(bitmap)); });
+  PngLoadHandler::start(
+      events_, bytes, [self](platform::display::Bitmap bitmap) { self->uploadPng(std::move(bitmap)); },
+      [path = path_](const std::string& error) { FileReader::throwUndecodableImage(path, error); });
 }
 
 void ReadPngTextureFileHandler::uploadPng(platform::display::Bitmap bitmapData) {

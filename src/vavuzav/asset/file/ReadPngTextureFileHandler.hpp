@@ -4,7 +4,9 @@
 // every two frames until it is), makes a texture of the pixels without mip
 // maps at the reader's scale for the path, with the framework's own restore
 // switched off (the receiver installs one that reads the file again), drops
-// the pixels and hands the texture over.
+// the pixels and hands the texture over. Bytes that do not decode raise
+// ClientError 8106 (FileReader::kUndecodableImage) with the path and the
+// decoder's error, between frames, where the completion would have come.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -42,7 +42,9 @@
 namespace vavuzav::asset::logic {
 
 template <class Kind, class Group>
-class BasicLogicAssetContainer : public vavuzav::master::runtime::ILogicAssetContainer {
+// The lookups' interface is a virtual base, which the client's container
+// shares with the loading section's view of it.
+class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogicAssetContainer {
  public:
   using Builder = group::AssetPathCollectionBuilder;
   using Leading = AssetContainerBase<Kind, Group, LeadingLogicAssetCache, Builder>;

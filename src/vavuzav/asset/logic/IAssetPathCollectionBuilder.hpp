@@ -5,6 +5,7 @@
 // phase, the sprite sheets it derives) is the asset groups' own.
 #include <string>
 
+#include "vavuzav/asset/logic/MasterGroupAssetPath.hpp"
 #include "vavuzav/common/ds/OrderedSet.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
@@ -17,6 +18,9 @@ namespace vavuzav::asset::logic {
 class IAssetPathCollectionBuilder {
  public:
   virtual ~IAssetPathCollectionBuilder() = default;
+  // A master table to load with the leading logic assets; every entry is
+  // kept (entries are told apart by identity, not by path).
+  virtual void addMaster(const MasterGroupAssetPath& master) = 0;
   // An animation layout and its timeline.
   virtual void addAnimationLayout(const std::string& path) = 0;
   // A texture drawn from text at run time, under the kind's path.

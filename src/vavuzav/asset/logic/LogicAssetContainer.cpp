@@ -21,6 +21,33 @@ LogicAssetContainer::Wiring wiring(std::shared_ptr<LogicFileReader> fileReader, 
 
 LogicAssetContainer::LogicAssetContainer(std::shared_ptr<LogicFileReader> fileReader,
                                          std::shared_ptr<const lang::Clock> clock, LogicAssetSettings settings)
-    : BasicLogicAssetContainer(wiring(std::move(fileReader), std::move(clock), std::move(settings))) {}
+    : Basic(wiring(std::move(fileReader), std::move(clock), std::move(settings))) {}
+
+void LogicAssetContainer::reset(const std::vector<AssetGroupKind>& keep) { Basic::reset(keep); }
+void LogicAssetContainer::initialize() { Basic::initialize(); }
+auto LogicAssetContainer::changeLeadingGroups(const std::vector<AssetGroupKind>& keep,
+                                              const std::vector<group::AssetGroup>& add) -> Progress {
+  return Basic::changeLeadingGroups(keep, add);
+}
+auto LogicAssetContainer::changeFollowingGroups(const std::vector<AssetGroupKind>& keep,
+                                                const std::vector<group::AssetGroup>& add) -> Progress {
+  return Basic::changeFollowingGroups(keep, add);
+}
+auto LogicAssetContainer::addLeadingGroups(const std::vector<group::AssetGroup>& groups) -> Progress {
+  return Basic::addLeadingGroups(groups);
+}
+auto LogicAssetContainer::addFollowingGroups(const std::vector<group::AssetGroup>& groups) -> Progress {
+  return Basic::addFollowingGroups(groups);
+}
+auto LogicAssetContainer::addLeadingGroupsAt(const AssetGroupKind& kind,
+                                             const std::shared_ptr<group::AssetPathCollectionBuilder>& builder,
+                                             const std::vector<AssetGroupKind>& shareWith) -> Progress {
+  return Basic::addLeadingGroupsAt(kind, builder, shareWith);
+}
+auto LogicAssetContainer::addFollowingGroupsAt(const AssetGroupKind& kind,
+                                               const std::shared_ptr<group::AssetPathCollectionBuilder>& builder,
+                                               const std::vector<AssetGroupKind>& shareWith) -> Progress {
+  return Basic::addFollowingGroupsAt(kind, builder, shareWith);
+}
 
 }  // namespace vavuzav::asset::logic

@@ -182,7 +182,7 @@ std::shared_ptr<IMasterBinaryMap<K>> IMasterBinary::readMap() {
     for (const auto& c : index.children) {
       K key = detail::convertKey<K>(c.keyText, part);
       if (map.exists(key)) throwDuplicateKey();
-      map.set(key, MasterBinaryEntry{part.child(c), position++});
+      map.set(key, MasterBinaryEntry{part.child(index, c), position++});
     }
   }
   return std::make_shared<MasterBinaryMap<K>>(std::move(map));

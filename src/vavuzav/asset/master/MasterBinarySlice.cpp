@@ -38,6 +38,7 @@ std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::
 }
 
 Table MasterBinarySlice::getTable() const {
+  if (budget) budget->charge(length, getExtraInfo());
   std::vector<std::uint8_t> text = inflateRange(offset, length);
   return parseCsv(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), kMaxLeafCells);
 }
@@ -54,16 +55,13 @@ KeyedIndex MasterBinarySlice::readIndex() const {
   std::int64_t fileLength = stream->length();
   if (fileLength > std::numeric_limits<lang::Int>::max()) throwCorrupt("file larger than 2 GiB", where);
   std::int64_t o = offset;
-  // The node is its own range: its index block and every child lie inside
-  // it, so a child is always smaller than its parent and a walk ends.
-  const std::int64_t end = o + length;
-  if (o < 0 || length < 4 || end > fileLength) {
-    throwCorrupt("keyed node at " + num(o) + " of " + num(length) + " bytes does not fit its range", where);
+  if (o < 0 || o > fileLength - 4) {
+    throwCorrupt("keyed node at " + num(o) + " passes the end of the file (" + num(fileLength) + " bytes)", where);
   }
   stream->setPosition(o);
   std::int64_t n = stream->readInt();
-  if (n < 0 || n > end - o - 4) {
-    throwCorrupt("index block of " + num(n) + " bytes at " + num(o) + " passes the end of its node", where);
+  if (n < 0 || n > fileLength - o - 4) {
+    throwCorrupt("index block of " + num(n) + " bytes at " + num(o) + " passes the end of the file", where);
   }
   KeyedIndex index;
   index.inflated = inflateRange(o + 4, n);
@@ -87,8 +85,13 @@ KeyedIndex MasterBinarySlice::readIndex() const {
     if (keyEnd < keyPrev || static_cast<std::uint64_t>(keyEnd) > size - keyArea) {
       throwCorrupt("key " + num(i) + " ends at " + num(keyEnd) + ", outside the key text", where);
     }
-    if (valueEnd < valuePrev || valueEnd > end - valuesStart) {
-      throwCorrupt("child " + num(i) + " ends at " + num(valueEnd) + ", past the end of its parent", where);
+    if (valueEnd < valuePrev) {
+      throwCorrupt("child " + num(i) + " ends at " + num(valueEnd) + ", before its start", where);
+    }
+    // A child's range is checked against the file when it is read; its
+    // start must at least lie within the file.
+    if (valuePrev > fileLength - valuesStart) {
+      throwCorrupt("child " + num(i) + " starts past the end of the file", where);
     }
     index.children.push_back(KeyedChild{
         std::string_view(reinterpret_cast<const char*>(b + keyArea + keyPrev), static_cast<std::size_t>(keyEnd - keyPrev)),
@@ -101,6 +104,10 @@ KeyedIndex MasterBinarySlice::readIndex() const {
                      num(count) + " keys",
                  where);
   }
+  // Charged once the node has read as a keyed node, so that a walk that
+  // tries a leaf as a keyed node first spends nothing on the attempt.
+  if (budget) budget->charge(4 + n, where);
+  index.budget = budget ? budget : std::make_shared<MasterWalkBudget>(fileLength);
   return index;
 }
 

@@ -13,11 +13,14 @@
 // Leaf: the whole range is one zlib stream of CSV text (MasterCsv.hpp).
 // All integers are signed 32-bit little-endian, offsets absolute.
 //
-// Every range is checked against the file before it is read, a keyed
-// node's index block and children against the node's own range, lengths
-// and counts against each other; inflation is capped (kMaxInflatedBytes)
-// (a fault raises ClientError 7052 naming the file), and so are a leaf's
-// cells (kMaxLeafCells; past them, the CSV reader's error).
+// A node's own length is not consulted when its children are located:
+// only the file's bounds limit a read (stored files may give a nested
+// keyed node a length shorter than its bytes). Every range is checked
+// against the file before it is read, lengths and counts against each
+// other; inflation is capped (kMaxInflatedBytes) (a fault raises
+// ClientError 7052 naming the file), and so are a leaf's cells
+// (kMaxLeafCells; past them, the CSV reader's error). What one walk below
+// a root reads is bounded by the file's length (MasterWalkBudget).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +28,7 @@
 
 #include "lang/Int.hpp"
 #include "vavuzav/asset/master/MasterCsv.hpp"
+#include "vavuzav/asset/master/MasterWalkBudget.hpp"
 #include "vavuzav/asset/master/SeekableDataInput.hpp"
 
 namespace vavuzav::asset::master {
@@ -39,9 +43,11 @@ struct KeyedChild {
 };
 
 // The inflated index of one keyed node; key texts point into `inflated`.
+// Its children share the walk's budget.
 struct KeyedIndex {
   std::vector<std::uint8_t> inflated;
   std::vector<KeyedChild> children;
+  std::shared_ptr<MasterWalkBudget> budget;
 };
 
 struct MasterBinarySlice {
@@ -49,6 +55,8 @@ struct MasterBinarySlice {
   lang::Int offset = 0;
   lang::Int length = 0;
   std::string debugInfo;
+  // The walk this node was reached by; none for a file's root.
+  std::shared_ptr<MasterWalkBudget> budget;
 
   // All rows of the leaf.
   Table getTable() const;
@@ -57,7 +65,10 @@ struct MasterBinarySlice {
   // The node read as a keyed node, children in stored order.
   KeyedIndex readIndex() const;
   std::string getExtraInfo() const { return "file:" + debugInfo; }
-  MasterBinarySlice child(const KeyedChild& c) const { return {stream, c.offset, c.length, debugInfo}; }
+  // A child of this node's index, on the index's walk.
+  MasterBinarySlice child(const KeyedIndex& index, const KeyedChild& c) const {
+    return {stream, c.offset, c.length, debugInfo, index.budget};
+  }
 
  private:
   std::vector<std::uint8_t> inflateRange(std::int64_t offset, std::int64_t length) const;

@@ -1,9 +1,11 @@
 #pragma once
 // A seed value: a 32-bit signed integer, serialized as one. Seeds derived
 // from text are the first four bytes of the text's SHA-256 digest.
+#include <string>
 #include <string_view>
 
 #include "lang/Int.hpp"
+#include "lang/NumberText.hpp"
 
 namespace vavuzav::common::random {
 
@@ -22,6 +24,8 @@ struct RandomSeed {
   }
 
   friend constexpr bool operator==(RandomSeed, RandomSeed) noexcept = default;
+  // The text form: the value in decimal.
+  std::string toString() const { return lang::intToText(value); }
 };
 
 }  // namespace vavuzav::common::random

@@ -19,6 +19,8 @@ struct JapanStandardTimeString {
 
   std::string value;
   bool operator==(const JapanStandardTimeString&) const = default;
+  // The text form: the text as it stands.
+  std::string toString() const { return value; }
 
   // The date's own fields in the layout "%Y-%m-%d %H:%M:%S", the year
   // padded to four digits.

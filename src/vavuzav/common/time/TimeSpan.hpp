@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "lang/Int.hpp"
+#include "lang/NumberText.hpp"
 
 namespace vavuzav::common::time {
 
@@ -27,6 +28,8 @@ class TimeSpan {
   constexpr double ms() const noexcept { return ms_; }
   // The serialized value (the registry reads and writes it unclamped).
   auto tie() const { return std::tie(ms_); }
+  // The text form: the milliseconds as a number's text.
+  std::string toString() const { return lang::numberToText(ms_); }
 
   // Whole days, hours and minutes in total (tolerant floor), not reduced.
   static lang::Int getDays(TimeSpan span) noexcept;

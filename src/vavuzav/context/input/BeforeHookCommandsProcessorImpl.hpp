@@ -1,6 +1,7 @@
 #pragma once
 // The common part of the root entrance and the dispatchers: sending,
-// booking, the booking filter, closing and flushing.
+// booking, the booking filter, closing and flushing. Inputs that may go on
+// are applied through the appliee, the concrete entrance itself.
 //
 // Sending: a closed entrance (stopped, or its gear disposing) drops the
 // input with a CancelInput log line and never calls its handler. With no
@@ -28,6 +29,7 @@
 #include "lang/SourcePos.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/context/input/BookedCommand.hpp"
+#include "vavuzav/context/input/HookCommandAppliee.hpp"
 #include "vavuzav/context/input/HookEntrance.hpp"
 
 namespace vavuzav::context::input {
@@ -39,7 +41,7 @@ inline constexpr std::string_view kCancelBookFormat = "個のコマンドがあ�
 template <class In>
 class BeforeHookCommandsProcessorImpl : public jp::tenu::kabo::core::GearHolderImpl, public HookEntrance<In> {
  public:
-  using Handler = std::function<void()>;
+  using Handler = typename HookCommandAppliee<In>::Handler;
   // (last booked input, new input) -> keep the last booked one.
   using Filter = std::function<bool(const In& last, const In& next)>;
 
@@ -103,12 +105,8 @@ class BeforeHookCommandsProcessorImpl : public jp::tenu::kabo::core::GearHolderI
  protected:
   using Booked = BookedCommand<In>;
 
-  BeforeHookCommandsProcessorImpl() = default;
-
-  virtual bool canApplyNow() const = 0;
-  // The input goes on towards the gateway; the entrance is alive.
-  virtual void applyReadyWithDetail(const In& input, Handler handler, const lang::SourcePos& pos) = 0;
-  virtual void applyInstantWithDetail(const In& input, Handler handler, const lang::SourcePos& pos) = 0;
+  // The appliee is the concrete entrance, which outlives its base part.
+  explicit BeforeHookCommandsProcessorImpl(HookCommandAppliee<In>& appliee) : appliee_(appliee) {}
 
   void logClosed(const In& input, const lang::SourcePos& pos) {
     if (!note_.display()) return;
@@ -122,7 +120,7 @@ class BeforeHookCommandsProcessorImpl : public jp::tenu::kabo::core::GearHolderI
       logClosed(input, pos);
       return;
     }
-    if (!filter_ && canApplyNow()) {
+    if (!filter_ && appliee_.canNotifyEvent()) {
       applyCommand(kind, input, std::move(handler), pos);
       flushBooked();
       return;
@@ -136,12 +134,13 @@ class BeforeHookCommandsProcessorImpl : public jp::tenu::kabo::core::GearHolderI
       return;
     }
     if (kind == Booked::kReady) {
-      applyReadyWithDetail(input, std::move(handler), pos);
+      appliee_.applyReadyWithDetail(input, std::move(handler), pos);
     } else {
-      applyInstantWithDetail(input, std::move(handler), pos);
+      appliee_.applyInstantWithDetail(input, std::move(handler), pos);
     }
   }
 
+  HookCommandAppliee<In>& appliee_;
   std::vector<Booked> booked_;
   std::vector<Booked> taken_;
   Filter filter_;

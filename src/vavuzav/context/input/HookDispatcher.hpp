@@ -18,6 +18,7 @@
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/context/input/BeforeHookCommandsProcessorImpl.hpp"
+#include "vavuzav/context/input/HookCommandAppliee.hpp"
 #include "vavuzav/context/input/HookDispatcherForParent.hpp"
 #include "vavuzav/context/input/HookDispatcherProvider.hpp"
 
@@ -31,7 +32,9 @@ template <class C>
 using DispatcherInput = std::remove_cvref_t<decltype(C::value)>;
 
 template <class C>
-class HookDispatcher final : public BeforeHookCommandsProcessorImpl<DispatcherInput<C>>,
+// The appliee comes first, so that it is made before the base that holds it.
+class HookDispatcher final : public HookCommandAppliee<DispatcherInput<C>>,
+                             public BeforeHookCommandsProcessorImpl<DispatcherInput<C>>,
                              public HookDispatcherForParent {
   static_assert(kConstructorIndexOf<C> < SectionCommand::kCount, "C must be a payload of SectionCommand");
 
@@ -42,7 +45,8 @@ class HookDispatcher final : public BeforeHookCommandsProcessorImpl<DispatcherIn
   using typename Base::Handler;
   using Receiver = std::function<void(const Input&)>;
 
-  explicit HookDispatcher(Receiver handler) : handler_(std::move(handler)) {
+  explicit HookDispatcher(Receiver handler)
+      : Base(static_cast<HookCommandAppliee<Input>&>(*this)), handler_(std::move(handler)) {
     this->gear.addRunHandler([this] {
       provider->addDispatcher(*this);
       this->gear.disposeTask([this] {
@@ -68,8 +72,8 @@ class HookDispatcher final : public BeforeHookCommandsProcessorImpl<DispatcherIn
   lang::Int index() const { return registered().getDispatcherIndex(*this); }
   std::string toString() const override { return "[HookDispatcher " + std::string(enumValueName()) + "]"; }
 
- protected:
-  bool canApplyNow() const override { return registered().canNotifyEvent(); }
+  // The provider's answer.
+  bool canNotifyEvent() const override { return registered().canNotifyEvent(); }
   void applyReadyWithDetail(const Input& input, Handler handler, const lang::SourcePos& pos) override {
     // The test outlives the dispatcher (a replay may hold it), so it reads
     // a shared state, not the dispatcher.

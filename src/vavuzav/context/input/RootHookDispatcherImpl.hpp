@@ -7,21 +7,27 @@
 #include "vavuzav/context/HookForDispatcher.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/input/BeforeHookCommandsProcessorImpl.hpp"
+#include "vavuzav/context/input/HookCommandAppliee.hpp"
 
 namespace vavuzav::context::input {
 
-class RootHookDispatcherImpl final : public BeforeHookCommandsProcessorImpl<SectionCommand> {
+// The appliee comes first, so that it is made before the base that holds it.
+class RootHookDispatcherImpl final : public HookCommandAppliee<SectionCommand>,
+                                     public BeforeHookCommandsProcessorImpl<SectionCommand> {
  public:
+  using Handler = HookCommandAppliee<SectionCommand>::Handler;
   static constexpr std::string_view kTypeName = "vavuzav.context.input.RootHookDispatcherImpl";
   static constexpr lang::Int kRootIndex = -1;
 
   // The gateway outlives its root entrance (it is the entrance's parent).
-  explicit RootHookDispatcherImpl(HookForDispatcher& parent) : parent_(parent) {}
+  explicit RootHookDispatcherImpl(HookForDispatcher& parent)
+      : BeforeHookCommandsProcessorImpl<SectionCommand>(static_cast<HookCommandAppliee<SectionCommand>&>(*this)),
+        parent_(parent) {}
 
   std::string toString() const override { return "[RootHookDispatcherImpl]"; }
 
- protected:
-  bool canApplyNow() const override { return parent_.canNotifyEvent(); }
+  // The gateway's answer.
+  bool canNotifyEvent() const override { return parent_.canNotifyEvent(); }
   void applyReadyWithDetail(const SectionCommand& input, Handler handler, const lang::SourcePos& pos) override;
   void applyInstantWithDetail(const SectionCommand& input, Handler handler, const lang::SourcePos& pos) override;
 

@@ -42,7 +42,7 @@ Texts textsOf(const RemoteErrorKind& kind) {
       [](const K::ResourceVersionError&) -> Texts { return {"有新的资源。\n回到登录界面。", "资源版本错误", "A214"}; },
       [](const K::ApplicationVersionError&) -> Texts { return {"有新版本更新\n请前往商店安装新版本", "程序错误", "A204"}; },
       [](const K::FailureResult& k) -> Texts {
-        return {std::string(kUnexpected), k.text.isSome() ? k.text.get() : std::string("null"), a(k.code.value)};
+        return {std::string(kUnexpected), k.text ? *k.text : std::string("null"), a(k.code.value)};
       },
       [](const K::WholeMaintenanceError& k) -> Texts { return {k.message, "服务器维护", "A101"}; },
       [](const K::TaskMaintenanceError& k) -> Texts {

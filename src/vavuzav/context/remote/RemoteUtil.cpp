@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "lang/NumberText.hpp"
@@ -15,8 +16,8 @@
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/remote/RemoteEventListenerManager.hpp"
 #include "vavuzav/context/remote/RemoteTrace.hpp"
+#include "vavuzav/context/remote/WireBase64.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "vavuzav/registry/Base64.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/remote/common/ResultCodeTools.hpp"
 
@@ -175,7 +176,7 @@ lang::Option<RemoteErrorKind> resultCodeError(lang::Int code, const ValueTree* d
     case C::FailureResult:
       break;
   }
-  return some(K::FailureResult{rc, lang::None});
+  return some(K::FailureResult{rc, std::nullopt});
 }
 
 // What the SDK's device information gives for one field; "none" when it
@@ -282,7 +283,7 @@ std::string RemoteUtil::sha1Hex(std::string_view text) {
 }
 
 std::string RemoteUtil::encodeMessagePackBody(const ValueTree& body) {
-  return registry::base64Encode(registry::toMessagePack(wireNumbers(body)));
+  return WireBase64::encode(registry::toMessagePack(wireNumbers(body)));
 }
 
 std::string RemoteUtil::requestHash(std::string_view udid, std::string_view viewerId, std::string_view path,
@@ -389,13 +390,13 @@ void RemoteUtil::requestCompleteHandler(const HttpRequest& request, const Succes
   try {
     const HttpHeader* type = findHeaderLower(info.responseHeaders, "content-type");
     if (formatKind != 0 && type && type->value == kMessagePackType) {
-      auto bytes = registry::base64Decode(raw);
+      auto bytes = WireBase64::decode(raw);
       if (!bytes) throw std::runtime_error("invalid Base64 text");
       response = registry::parseMessagePack(*bytes);
+      if (logger) logger->lazyLog([&] { return "[decrypt] " + RemoteTrace::record(response); });
     } else {
       response = registry::parseJson(raw);
     }
-    if (logger) logger->lazyLog([&] { return "[decrypt] " + RemoteTrace::record(response); });
   } catch (const std::exception& e) {
     if (logger) logger->log("[模式错误]" + std::string(e.what()));
     failure(RemoteError::make(K::ParseError{e.what()}, url));

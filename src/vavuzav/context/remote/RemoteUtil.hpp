@@ -2,9 +2,9 @@
 // The framing of every API request and the completion of its answer.
 //
 // Out: a POST with the nine device headers; the body as JSON text (format
-// 0, "/?format=json" appended to the URL) or as Base64 of its MessagePack
-// bytes (format 1) followed by the header "PARAM", the request integrity
-// hash: SHA-1, in 40 lowercase hexadecimal digits, of UDID + viewer id +
+// 0, "/?format=json" appended to the URL) or as padded Base64 of its
+// MessagePack bytes (format 1, WireBase64) followed by the header "PARAM",
+// the request integrity hash: SHA-1, in 40 lowercase hexadecimal digits, of UDID + viewer id +
 // URL path + request data. The hash is a check against corruption on the
 // way, not a protection: it uses no key and anyone can compute it.
 // Insecure URLs are refused where the configuration demands HTTPS
@@ -92,7 +92,7 @@ struct RemoteUtil {
   // The value of the first header of that exact name; "" without one.
   static std::string headerValue(const std::vector<platform::http::HttpHeader>& headers, std::string_view name);
   static std::string sha1Hex(std::string_view text);
-  // The body's MessagePack bytes as Base64 text, numbers in their wire form:
+  // The body's MessagePack bytes as padded Base64 text, numbers in their wire form:
   // integral values within 32 bits as integers, every other number as a
   // 64-bit float.
   static std::string encodeMessagePackBody(const registry::ValueTree& body);

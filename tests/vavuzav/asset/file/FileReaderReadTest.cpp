@@ -6,14 +6,18 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "jp/tenu/util/Delay.hpp"
 #include "lang/TextError.hpp"
 #include "platform/file/FileIoError.hpp"
+#include "platform/file/FileSystem.hpp"
+#include "platform/file/MemoryFileSystem.hpp"
 #include "platform/display/PngEncoder.hpp"
 #include "platform/display/RenderContext.hpp"
 #include "platform/display/Texture.hpp"
@@ -314,6 +318,80 @@ TEST_F(Reads, MalformedAndDisguisedContentFails) {
   reader->readXmlFile("text/bad", [](auto) { ADD_FAILURE(); });
   EXPECT_THROW(s.events->drain(), lang::TextError);
   s.events->drain();
+}
+
+// A texture whose PNG is empty or does not decode ends its load with the
+// decoder's error, from the event that would have completed it, instead of
+// leaving it waiting for ever.
+TEST_F(Reads, AnEmptyOrUndecodablePngEndsItsLoadWithTheDecodersError) {
+  ReaderSetup s(0);
+  auto reader = s.make();
+  const std::vector<std::pair<std::string, Bytes>> cases{
+      {"ui/empty", {}},
+      {"ui/noise", bytesOf("not a PNG at all")},
+      {"ui/cut", [] {
+         auto b = platform::display::PngEncoder::encode(picture());
+         b.resize(b.size() / 2);
+         return b;
+       }()},
+  };
+  for (const auto& [path, bytes] : cases) {
+    s.fs->putFile(reader->resolveFiles(path, ".png")[0], bytes);
+    reader->readTextureFile(path, [path = path](auto) { ADD_FAILURE() << path; });
+    try {
+      s.events->drain();
+      ADD_FAILURE() << "no failure for " << path;
+    } catch (const vavuzav::error::ClientError& e) {
+      EXPECT_EQ(e.code(), FileReader::kUndecodableImage) << path;
+      EXPECT_NE(e.internalMessage().get().find(path), std::string::npos) << e.internalMessage().get();
+    }
+    s.events->drain();
+  }
+}
+
+// A file system that notes how many counted files are open at each open.
+class NotingFileSystem final : public platform::file::FileSystem {
+ public:
+  explicit NotingFileSystem(std::shared_ptr<platform::file::MemoryFileSystem> inner)
+      : FileSystem(inner->eventQueue(), inner->applicationDirectory(), inner->applicationStorageDirectory(),
+                   inner->cacheDirectory()),
+        inner_(std::move(inner)) {}
+  bool exists(const std::string& p) const override { return inner_->exists(p); }
+  bool isDirectory(const std::string& p) const override { return inner_->isDirectory(p); }
+  std::int64_t size(const std::string& p) const override { return inner_->size(p); }
+  double modificationTime(const std::string& p) const override { return inner_->modificationTime(p); }
+  void deleteFile(const std::string& p) override { inner_->deleteFile(p); }
+  void rename(const std::string& a, const std::string& b) override { inner_->rename(a, b); }
+  void deleteDirectory(const std::string& p) override { inner_->deleteDirectory(p); }
+  void createDirectory(const std::string& p) override { inner_->createDirectory(p); }
+  std::vector<std::string> list(const std::string& d) const override { return inner_->list(d); }
+  std::int64_t freeSpace(const std::string& p) const override { return inner_->freeSpace(p); }
+  void setExcludedFromBackup(const std::string& p, bool e) override { inner_->setExcludedFromBackup(p, e); }
+  bool isExcludedFromBackup(const std::string& p) const override { return inner_->isExcludedFromBackup(p); }
+  std::unique_ptr<platform::file::FileHandle> open(const std::string& p, platform::file::FileMode m) override {
+    countedAtOpen.push_back(vavuzav::asset::file::FileStreamWithCounter::numberOfOpenFilesAtTheSameTime());
+    return inner_->open(p, m);
+  }
+  std::vector<lang::Int> countedAtOpen;
+
+ private:
+  std::shared_ptr<platform::file::MemoryFileSystem> inner_;
+};
+
+// A synchronous whole-file read goes through the runtime's stream itself:
+// it takes no slot of the open-file count.
+TEST_F(Reads, ASynchronousReadIsNotCounted) {
+  ReaderSetup s(0);
+  auto noting = std::make_shared<NotingFileSystem>(s.fs);
+  FileReader::Wiring w;
+  w.devConfig = s.config;
+  w.fileSystem = noting;
+  w.hook = s.hook;
+  auto reader = std::make_shared<FileReader>(std::move(w));
+  const std::string location = reader->resolveFiles("data/sync", ".bin")[0];
+  s.fs->putFile(location, Bytes{7, 8, 9});
+  EXPECT_EQ(reader->readFileSync(location), (Bytes{7, 8, 9}));
+  EXPECT_EQ(noting->countedAtOpen, std::vector<lang::Int>{0});
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "platform/display/RenderContext.hpp"
 #include "platform/display/Texture.hpp"
 #include "vavuzav/asset/file/BitmapTextureRestoreHandler.hpp"
+#include "vavuzav/asset/file/FileReader.hpp"
+#include "vavuzav/asset/file/RawDeflate.hpp"
 #include "vavuzav/asset/file/ReadPngTextureFileHandler.hpp"
 #include "vavuzav/asset/file/support/AssetTreeFixture.hpp"
 #include "vavuzav/asset/file/support/ReaderSetup.hpp"
@@ -114,6 +116,70 @@ TEST_F(Textures, CompressedUploadKeepsItsDataOpaqueAndTheFrameworksRestore) {
   Delay::step();
   s.events->drain();
   EXPECT_EQ(got.size(), 2u);
+}
+
+// A compressed texture is restored from its own file, read afresh, never
+// from a PNG of its path (there is none); the upload waits only while the
+// context reports itself disposed.
+TEST_F(Textures, ACompressedTextureComesBackFromItsOwnFile) {
+  ReaderSetup s(2);
+  auto reader = s.make();
+  const std::string path = "character/c1/ui/skill_cutin_1";
+  ASSERT_EQ(reader->determineImageFileExtension(path), ".atf.deflate");
+  const std::string file = reader->resolveFiles(path, ".atf.deflate")[0];
+  s.fs->putFile(file, vavuzav::asset::file::RawDeflate::deflate(vztest::assetfile::Bytes{'A', 'T', 'F', 1}));
+  std::shared_ptr<Texture> texture;
+  reader->readTextureFile(path, [&](std::shared_ptr<Texture> t) { texture = t; });
+  s.events->drain();
+  ASSERT_TRUE(texture);
+  std::vector<std::string> log;
+  vavuzav::asset::file::BitmapTextureRestoreHandler::install(
+      reader, path, texture, [&](const std::string& p, auto&) { log.push_back("start " + p); },
+      [&](const std::string& p, auto&) { log.push_back("complete " + p); });
+  const vztest::assetfile::Bytes changed{'A', 'T', 'F', 2, 3};
+  s.fs->putFile(file, vavuzav::asset::file::RawDeflate::deflate(changed));
+  Texture::loseContext();
+  EXPECT_FALSE(texture->uploaded());
+  Texture::recreateContext();
+  RenderContext::setDisposed(true);
+  s.events->drain();
+  Delay::step();
+  Delay::step();
+  EXPECT_EQ(log, std::vector<std::string>{"start " + path});
+  RenderContext::setDisposed(false);
+  Delay::step();
+  Delay::step();
+  EXPECT_EQ(log, (std::vector<std::string>{"start " + path, "complete " + path}));
+  EXPECT_TRUE(texture->uploaded());
+  EXPECT_EQ(texture->compressedData(), changed);
+  EXPECT_TRUE(s.hook->entrance->sent.empty());  // no missing PNG reported
+}
+
+// A PNG that no longer decodes ends the restore with the decoder's error.
+TEST_F(Textures, ARestoreFromAnUndecodablePngEndsWithTheDecodersError) {
+  ReaderSetup s(2);
+  putPng(s, "ui/panel", picture(0x20));
+  auto reader = s.make();
+  std::shared_ptr<Texture> texture;
+  reader->readTextureFile("ui/panel", [&](std::shared_ptr<Texture> t) { texture = t; });
+  s.events->drain();
+  ASSERT_TRUE(texture);
+  vavuzav::asset::file::BitmapTextureRestoreHandler::install(reader, "ui/panel", texture, nullptr,
+                                                              [](const std::string&, auto&) { ADD_FAILURE(); });
+  // Half of a PNG, disguised as the packaged files are: it is read and
+  // undisguised, and then does not decode.
+  auto cut = platform::display::PngEncoder::encode(picture(0x30));
+  cut.resize(cut.size() / 2);
+  AssetTreeFixture tree(*s.fs);
+  tree.add(Content{"ui/panel", ".png", Kind::Media, Place::Upload, {}, cut});
+  Texture::loseContext();
+  Texture::recreateContext();
+  try {
+    s.events->drain();
+    ADD_FAILURE() << "no failure";
+  } catch (const vavuzav::error::ClientError& e) {
+    EXPECT_EQ(e.code(), vavuzav::asset::file::FileReader::kUndecodableImage);
+  }
 }
 
 TEST_F(Textures, ATextureComesBackAfterTheContextIsLostReadAfresh) {

@@ -4,6 +4,7 @@
 
 #include "vavuzav/asset/logic/AssetGroupKindTools.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/asset/logic/LogicAssetContainerForLoading.hpp"
 #include "vavuzav/asset/logic/MovieLoadInput.hpp"
 #include "vavuzav/asset/logic/TimelineLoadInput.hpp"
 #include "vavuzav/asset/logic/UiDataLoadInput.hpp"
@@ -96,6 +97,29 @@ TEST(LogicLoadInputs, GroupsAfterTheGlobalOnesShareTheirCachesAndTimelinesReport
     EXPECT_EQ(e.code(), 8038);
     EXPECT_NE(std::string(e.what()).find("Item"), std::string::npos);
   }
+}
+
+// The loading section holds the client's container by its own interface:
+// it adds groups with their progress and resets them; the lookups are the
+// same object's.
+TEST(LogicLoadInputs, TheLoadingSectionChangesGroupsThroughItsOwnInterface) {
+  Inputs f;
+  vavuzav::asset::logic::LogicAssetContainer assets(f.reader, f.clock);
+  vavuzav::asset::logic::LogicAssetContainerForLoading& loading = assets;
+  auto title = std::make_shared<AssetPathCollectionBuilder>();
+  title->addTimeline("tl/a");
+  const auto progress = loading.addFollowingGroups({AssetGroup{AssetGroupKind{AssetGroupKind::Title{}}, title}});
+  EXPECT_FALSE(progress->get_completed());
+  f.reader->pumpAll();
+  EXPECT_TRUE(progress->get_completed());
+  const vavuzav::master::runtime::ILogicAssetContainer& lookups = loading;
+  EXPECT_EQ(&lookups, static_cast<const vavuzav::master::runtime::ILogicAssetContainer*>(&assets));
+  auto entrance = std::make_shared<RecordingEntrance<TimelineLoadInput>>();
+  assets.setTimeline(AssetGroupKind{AssetGroupKind::Title{}}, "tl/a", entrance);
+  EXPECT_EQ(entrance->got, std::vector<std::string>{"Complete(tl/a)"});
+  loading.reset({});
+  EXPECT_THROW(assets.setTimeline(AssetGroupKind{AssetGroupKind::Title{}}, "tl/a", entrance),
+               vavuzav::error::ClientError);
 }
 
 TEST(LogicLoadInputs, TheGroupKindsThatShare) {

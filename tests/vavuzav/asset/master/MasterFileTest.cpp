@@ -2,7 +2,10 @@
 
 #include <zlib.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lang/TextError.hpp"
 #include "platform/file/File.hpp"
@@ -11,6 +14,7 @@
 #include "vavuzav/asset/master/IMasterBinary.hpp"
 #include "vavuzav/asset/master/MasterBinarySlice.hpp"
 #include "vavuzav/asset/master/MasterFileEncoder.hpp"
+#include "vavuzav/asset/master/MasterWalkBudget.hpp"
 #include "vavuzav/asset/master/SeekableDataInput.hpp"
 #include "vavuzav/asset/master/Zlib.hpp"
 #include "vavuzav/asset/master/MasterFixtures.hpp"
@@ -225,51 +229,99 @@ TEST(MasterFile, HostileFilesFailWithACodedError) {
             7052);
 }
 
-TEST(MasterFile, AKeyedNodeAndItsChildrenStayInsideItsRange) {
-  const Bytes file = encodeMasterFile(MasterNode::keyed().add("7", MasterNode::leaf({{"x"}})));
-  const auto in = SeekableDataInput::fromBytes(file);
-  // A child of no length at its parent's offset, or one cut short of its
-  // index block, is not the parent again.
-  for (lang::Int length : {0, 3, 4, 12}) {
-    const MasterBinarySlice cut{in, 0, length, "/t.orderedmap"};
-    EXPECT_EQ(codeOf([&] { (void)cut.readIndex(); }), 7052) << length;
-  }
-  EXPECT_EQ(MasterBinarySlice({in, 0, static_cast<lang::Int>(file.size()), "/t.orderedmap"}).readIndex().children.size(),
-            1u);
-
-  // A nested node whose child claims the bytes of its parent's next child.
+// A keyed node as stored: children as (key, valueEnd), then the values.
+Bytes keyedOf(std::initializer_list<std::pair<std::string, std::int32_t>> children, const Bytes& values) {
   auto word = [](Bytes& b, std::int32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
   };
-  auto keyedOf = [&](std::initializer_list<std::pair<std::string, std::int32_t>> children, const Bytes& values) {
-    Bytes index;
-    std::string keys;
-    word(index, static_cast<std::int32_t>(children.size()));
-    std::int32_t keyEnd = 0;
-    for (const auto& [k, valueEnd] : children) {
-      keyEnd += static_cast<std::int32_t>(k.size());
-      keys += k;
-      word(index, keyEnd);
-      word(index, valueEnd);
-    }
-    index.insert(index.end(), keys.begin(), keys.end());
-    const Bytes z = deflateZlib(index.data(), index.size());
-    Bytes out;
-    word(out, static_cast<std::int32_t>(z.size()));
-    out.insert(out.end(), z.begin(), z.end());
-    out.insert(out.end(), values.begin(), values.end());
-    return out;
-  };
+  Bytes index;
+  std::string keys;
+  word(index, static_cast<std::int32_t>(children.size()));
+  std::int32_t keyEnd = 0;
+  for (const auto& [k, valueEnd] : children) {
+    keyEnd += static_cast<std::int32_t>(k.size());
+    keys += k;
+    word(index, keyEnd);
+    word(index, valueEnd);
+  }
+  index.insert(index.end(), keys.begin(), keys.end());
+  const Bytes z = deflateZlib(index.data(), index.size());
+  Bytes out;
+  word(out, static_cast<std::int32_t>(z.size()));
+  out.insert(out.end(), z.begin(), z.end());
+  out.insert(out.end(), values.begin(), values.end());
+  return out;
+}
+
+TEST(MasterFile, ANodesOwnLengthIsNotConsultedWhenItsChildrenAreLocated) {
   const Bytes leaf = encodeMasterFile(MasterNode::leaf({{"secret"}}));
   const auto leafSize = static_cast<std::int32_t>(leaf.size());
-  const Bytes greedy = keyedOf({{"1", leafSize}}, {});  // its child lies past its own end
-  Bytes values = greedy;
+  const Bytes inner = keyedOf({{"a", leafSize}}, leaf);
+  const auto innerSize = static_cast<std::int32_t>(inner.size());
+  // The nested node declares a length of its own bytes, of less, or of
+  // none: its child is found all the same, wherever it lies in the file.
+  for (std::int32_t declared : {innerSize, 1, 0, 3, 4}) {
+    const Bytes top = keyedOf({{"1", declared}}, inner);
+    auto topMap = root(top)->getIntMap();
+    auto innerMap = topMap->getByIndex(0)->getStringMap();
+    ASSERT_EQ(innerMap->keys(), std::vector<std::string>{"a"}) << declared;
+    EXPECT_EQ(innerMap->getByIndex(0)->getRow(), Row{"secret"}) << declared;
+  }
+  // A child that lies past its parent's end, in its parent's next
+  // sibling's bytes, is read from there.
+  Bytes values = keyedOf({{"1", leafSize}}, {});
+  const auto greedySize = static_cast<std::int32_t>(values.size());
   values.insert(values.end(), leaf.begin(), leaf.end());
-  const auto greedySize = static_cast<std::int32_t>(greedy.size());
   const Bytes top = keyedOf({{"1", greedySize}, {"2", greedySize + leafSize}}, values);
   auto topMap = root(top)->getIntMap();
   EXPECT_EQ(topMap->getByIndex(1)->getTable(), (Table{{"secret"}}));
-  EXPECT_EQ(codeOf([&] { (void)topMap->getByIndex(0)->getIntMap(); }), 7052);
+  EXPECT_EQ(topMap->getByIndex(0)->getIntMap()->getByIndex(0)->getRow(), Row{"secret"});
+  // Only the file's bounds limit a read.
+  const auto in = SeekableDataInput::fromBytes(inner);
+  for (lang::Int length : {0, 3, 4, 12}) {
+    EXPECT_EQ(MasterBinarySlice({in, 0, length, "/t.orderedmap"}).readIndex().children.size(), 1u) << length;
+  }
+  for (lang::Int at : {-1, innerSize - 3, innerSize}) {
+    EXPECT_EQ(codeOf([&] { (void)MasterBinarySlice({in, at, 4, "/t.orderedmap"}).readIndex(); }), 7052) << at;
+  }
+}
+
+// Children of no length at one offset: each node's two children are the
+// next node, down to a node of no keys, so that 40 levels would expand to
+// 2^40 visits.
+TEST(MasterFile, AWalkReadsNoMoreThanItsFileHolds) {
+  Bytes fan = keyedOf({}, {});
+  for (int i = 0; i < 40; ++i) fan = keyedOf({{"x", 0}, {"y", 0}}, fan);
+  long visits = 0;
+  std::function<void(IMasterBinary&)> walk = [&](IMasterBinary& node) {
+    ++visits;
+    auto m = node.getStringMap();
+    for (lang::Int i = 0; i < m->length(); ++i) walk(*m->getByIndex(i));
+  };
+  try {
+    walk(*root(fan));
+    ADD_FAILURE() << "the walk ended";
+  } catch (const ClientError& e) {
+    EXPECT_EQ(e.code(), 7052);
+    EXPECT_NE(e.messageText().find("visited again"), std::string::npos) << e.messageText();
+    EXPECT_NE(e.messageText().find("file:/t.orderedmap"), std::string::npos) << e.messageText();
+  }
+  // Each visit takes a length word and an index block of the budget.
+  EXPECT_LT(visits, static_cast<long>(fan.size() + MasterWalkBudget::kSlackBytes) / 8);
+  // A second walk from the root starts afresh; a leaf revisited past the
+  // budget is refused the same way.
+  EXPECT_EQ(root(fan)->getStringMap()->length(), 2);
+  const Bytes leaf = encodeMasterFile(MasterNode::leaf({{"a"}}));
+  Bytes values;
+  for (int i = 0; i < 3; ++i) values.insert(values.end(), leaf.begin(), leaf.end());
+  const auto leafSize = static_cast<std::int32_t>(leaf.size());
+  auto sound = root(keyedOf({{"1", leafSize}, {"2", 2 * leafSize}, {"3", 3 * leafSize}}, values))->getIntMap();
+  for (lang::Int i = 0; i < 3; ++i) EXPECT_EQ(sound->getByIndex(i)->getRow(), Row{"a"});
+  auto again = sound->getByIndex(0);
+  EXPECT_EQ(codeOf([&] {
+              for (;;) again->getRow();
+            }),
+            7052);
 }
 
 }  // namespace

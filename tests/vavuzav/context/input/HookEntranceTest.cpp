@@ -10,6 +10,7 @@
 #include "support/HookHarness.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/context/input/HookCommandAppliee.hpp"
 #include "vavuzav/context/input/HookDispatcher.hpp"
 #include "vavuzav/context/input/HookEntranceTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -19,6 +20,7 @@ namespace {
 using vavuzav::context::BackButtonInput;
 using vavuzav::context::LogicReadyInput;
 using vavuzav::context::SectionCommand;
+using vavuzav::context::input::HookCommandAppliee;
 using vavuzav::context::input::HookDispatcher;
 using vavuzav::context::input::HookEntranceTools;
 using vztest::backButton;
@@ -107,6 +109,24 @@ TEST(HookEntrance, ANewInputGoesFirstAndAFilterKeepsOnlyTheLastOfABurst) {
   EXPECT_TRUE(h.deliveries.empty());
   h.frame();
   EXPECT_EQ(inputs(h.deliveries), (std::vector<std::string>{rec(0, "BackButton(14)")}));
+}
+
+// The root entrance and the dispatchers apply their own inputs: each is
+// the appliee of its common part, reachable through that interface.
+TEST(HookEntrance, TheConcreteEntrancesAreTheAppliersOfTheirInputs) {
+  HookHarness h;
+  h.begin();
+  std::vector<lang::Int> got;
+  auto back = addBack(h, &got);
+  HookCommandAppliee<BackButtonInput>& dispatcher = *back;
+  dispatcher.applyInstantWithDetail(BackButtonInput{3}, nullptr, lang::SourcePos::here());
+  EXPECT_EQ(got, std::vector<lang::Int>{3});
+  const auto root = std::dynamic_pointer_cast<HookCommandAppliee<SectionCommand>>(h.hook().dispatcher());
+  ASSERT_TRUE(root);
+  root->applyInstantWithDetail(backButton(4), nullptr, lang::SourcePos::here());
+  h.frames(2);
+  ASSERT_FALSE(h.deliveries.empty());
+  EXPECT_EQ(h.deliveries.back().input, rec(-1, "BackButton(4)"));
 }
 
 TEST(HookEntrance, DispatcherIndexesRunOnAndAreNeverGivenAgain) {

@@ -2,6 +2,8 @@
 // kinds are retried, and the stored form the replay log carries.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
@@ -30,7 +32,7 @@ TEST(RemoteError, CodeMessageAndDetailOfEachKind) {
       {K::AgreementVersionError{}, "A217", "同意版本更新\n回到登录界面", "同意规则", false},
       {K::ResourceVersionError{}, "A214", "有新的资源。\n回到登录界面。", "资源版本错误", false},
       {K::ApplicationVersionError{{"m", "u"}}, "A204", "有新版本更新\n请前往商店安装新版本", "程序错误", false},
-      {K::FailureResult{ResultCode{4050}, lang::None}, "A4050", "发生意想不到的错误\n回到登录界面", "null", false},
+      {K::FailureResult{ResultCode{4050}, std::nullopt}, "A4050", "发生意想不到的错误\n回到登录界面", "null", false},
       {K::WholeMaintenanceError{"维护"}, "A101", "维护", "服务器维护", false},
       {K::TaskMaintenanceError{ResultCode{9001}, "t"}, "A9001", "t", "功能维护: 9001", false},
       {K::TaskMaintenanceToDefineIndividualProcessError{"i"}, "A9003", "i", "功能维护(个别处理)", false},

@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "jp/tenu/util/Delay.hpp"
 #include "platform/http/ScriptedTransport.hpp"
+#include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/AppInfo.hpp"
+#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/channels/PublisherProperties.hpp"
 #include "vavuzav/context/remote/RemoteEventListenerManager.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
+#include "vavuzav/context/remote/WireBase64.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "vavuzav/registry/Base64.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
 namespace {
@@ -67,7 +72,7 @@ struct Framing : ::testing::Test {
   // A signed MessagePack answer to the request at `index`.
   static ScriptedReply signedAnswer(const HttpRequest& req, const ValueTree& record, bool sign = true,
                                     std::string type = "application/x-msgpack") {
-    const std::string body = vavuzav::registry::base64Encode(vavuzav::registry::toMessagePack(record));
+    const std::string body = WireBase64::encode(vavuzav::registry::toMessagePack(record));
     std::vector<HttpHeader> headers{{"Content-Type", type}};
     std::string viewer;
     if (const auto* h = record.member("data_headers")) viewer = RemoteUtil::viewerIdText(*h);
@@ -132,14 +137,12 @@ TEST_F(Framing, MessagePackBodyAndRequestHash) {
   const HttpRequest& r = net.requests()[0];
   // PARAM comes after every other header.
   ASSERT_EQ(r.headers.back().name, "PARAM");
-  EXPECT_EQ(r.headers.back().value, RemoteUtil::sha1Hex("u1" "42" + kPath + r.data));
-  EXPECT_EQ(r.data.find('='), std::string::npos);
-  // Integral numbers travel as integers, others as 64-bit floats.
-  const auto bytes = vavuzav::registry::base64Decode(r.data);
-  ASSERT_TRUE(bytes);
-  const ValueTree body = vavuzav::registry::parseMessagePack(*bytes);
-  EXPECT_EQ(body.member("viewer_id")->kind(), vavuzav::registry::NodeKind::Int);
-  EXPECT_EQ(body.member("n")->kind(), vavuzav::registry::NodeKind::Float);
+  // Worked out apart from the client: the 23 MessagePack bytes 82 a9
+  // "viewer_id" 2a a1 "n" cb 3ff8000000000000 (integral numbers travel as
+  // integers, others as 64-bit floats) in padded Base64, and the SHA-1 of
+  // "u1" "42" + path + that text, padding included.
+  EXPECT_EQ(r.data, "gql2aWV3ZXJfaWQqoW7LP/gAAAAAAAA=");
+  EXPECT_EQ(r.headers.back().value, "178b79ddccfad5f6ac32e842f9353fac21ae354c");
   // A known digest: SHA-1 of "abc".
   EXPECT_EQ(RemoteUtil::sha1Hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
   EXPECT_EQ(RemoteUtil::requestHash("", "", "/p", "QQ"), RemoteUtil::sha1Hex("/pQQ"));
@@ -246,6 +249,96 @@ TEST_F(Framing, DecodesByContentTypeAndRefusesGarbledBodies) {
     EXPECT_EQ(out.error->errorCode, "R1");
     EXPECT_FALSE(out.error->shouldRetry());
   }
+}
+
+TEST_F(Framing, MessagePackAnswersArePaddedBase64) {
+  // Worked out apart from the client: MessagePack of record(1, data) for
+  // three data blocks whose byte lengths (45, 49, 50) need no, two and one
+  // "=", each signed as the server signs it.
+  using V = ValueTree;
+  struct Case {
+    std::string text;
+    std::string digest;
+    ValueTree data;  // none: refused as a parse error
+    bool accepted = true;
+  };
+  const std::string head = "gqxkYXRhX2hlYWRlcnOCq3Jlc3VsdF9jb2RlAal2aWV3ZXJfaWQqpGRhdGG";
+  const std::vector<Case> cases{
+      {head + "A", "75bf25138fe96c38529e0af20996b4deb3a932d3", V::object()},
+      {head + "BomFiAQ==", "4a2b2d50e10008f7e6c02c2977aa0b0b0c16c73b", V::object({{"ab", V::integer(1)}})},
+      {head + "Bo2FiYwE=", "23332288a31938ecb6b74c0780e9f166b3403ac1", V::object({{"abc", V::integer(1)}})},
+      // The same answers without their padding, or with a wrong one.
+      {head + "BomFiAQ", "", V(), false},
+      {head + "Bo2FiYwE", "", V(), false},
+      {head + "BomFiAQ=", "", V(), false},
+      {head + "Bo2FiYwE==", "", V(), false},
+      {head + "BomFiAQ===", "", V(), false},
+      {head + "Bo2F=YwE", "", V(), false},
+  };
+  for (const auto& c : cases) {
+    out = {};
+    send();
+    net.answer(net.requests().size() - 1,
+               ScriptedReply::ok(c.text, {{"Content-Type", "application/x-msgpack"}, {"Param", c.digest}}));
+    net.poll();
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(out.calls, 1);
+    if (c.accepted) {
+      ASSERT_TRUE(out.response);
+      EXPECT_EQ(*out.response, record(1, c.data));
+    } else {
+      ASSERT_TRUE(out.error);
+      EXPECT_EQ(out.error->errorCode, "R1");
+      EXPECT_FALSE(out.error->shouldRetry());
+    }
+  }
+}
+
+TEST_F(Framing, DecryptTraceOnlyForMessagePackAnswers) {
+  vztest::NoteCapture notes;
+  jp::tenu::util::Note logger({vavuzav::NoteTag::Remote});
+  auto decryptLines = [&] {
+    std::size_t n = 0;
+    for (const auto& t : notes.texts()) n += t.find("[decrypt] ") != std::string::npos;
+    return n;
+  };
+  auto exchange = [&](lang::Int format, std::string type) {
+    out = {};
+    HttpRequest r = RemoteUtil::getURLRequest(kApi, format, device);
+    RemoteUtil::startRequest({&net, &clock, false}, r, ValueTree::object(),
+                             [this](const ValueTree& v) { out.response = v, ++out.calls; },
+                             [this](const RemoteErrorPtr& e) { out.error = e, ++out.calls; }, &logger, format, 1000);
+    const ValueTree answer = record(1);
+    const std::string body = type == "application/x-msgpack" ? WireBase64::encode(vavuzav::registry::toMessagePack(answer))
+                                                             : vavuzav::registry::toJson(answer);
+    const std::string path = RemoteUtil::urlPath(net.requests().back().url);
+    net.answer(net.requests().size() - 1,
+               ScriptedReply::ok(body, {{"Content-Type", type}, {"Param", RemoteUtil::requestHash("", "42", path, body)}}));
+    net.poll();
+    EXPECT_TRUE(out.response);
+  };
+  exchange(1, "application/x-msgpack");
+  EXPECT_EQ(decryptLines(), 1u);
+  exchange(1, "application/json");
+  exchange(0, "application/json");
+  EXPECT_EQ(decryptLines(), 1u);
+}
+
+TEST(WireBase64, PaddedFormOfTheStandard) {
+  // The test vectors of RFC 4648, section 10.
+  const std::vector<std::pair<std::string, std::string>> vectors{
+      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+  };
+  for (const auto& [plain, coded] : vectors) {
+    const lang::Bytes bytes(plain.begin(), plain.end());
+    EXPECT_EQ(WireBase64::encode(bytes), coded);
+    EXPECT_EQ(WireBase64::decode(coded), std::optional<lang::Bytes>(bytes)) << coded;
+  }
+  EXPECT_EQ(WireBase64::encode(lang::Bytes{0xfb, 0xff}), "+/8=");
+  for (const char* refused : {"Zg", "Zg=", "Zm8", "Zm9vYg", "Zg===", "Z===", "====", "Zm8==", "Z=g=", "=Zg=",
+                              "Zm 9", "Zm9v\n", "Zm-_", "Zm9vY==="})
+    EXPECT_FALSE(WireBase64::decode(refused)) << refused;
 }
 
 TEST_F(Framing, ResultCodeLadder) {

@@ -9,8 +9,8 @@
 #include "support/RemoteQueueHarness.hpp"
 #include "support/ScopedSettings.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
+#include "vavuzav/context/remote/WireBase64.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "vavuzav/registry/Base64.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
 namespace {
@@ -24,20 +24,20 @@ using vavuzav::registry::ValueTree;
 // A signed success with a server time, as the server answers.
 ScriptedReply answer(const HttpRequest& req, double servertime = 1.7e9) {
   const std::string viewer = [&] {
-    auto bytes = vavuzav::registry::base64Decode(req.data);
+    auto bytes = WireBase64::decode(req.data);
     return bytes ? RemoteUtil::viewerIdText(vavuzav::registry::parseMessagePack(*bytes)) : std::string();
   }();
   ValueTree::Object headers{{"result_code", ValueTree::integer(1)}, {"servertime", ValueTree::number(servertime)}};
   if (!viewer.empty()) headers.emplace_back("viewer_id", ValueTree::number(std::stod(viewer)));
   const ValueTree record = ValueTree::object({{"data_headers", ValueTree::object(std::move(headers))}});
-  const std::string body = vavuzav::registry::base64Encode(vavuzav::registry::toMessagePack(record));
+  const std::string body = WireBase64::encode(vavuzav::registry::toMessagePack(record));
   return ScriptedReply::ok(body, {{"Content-Type", "application/x-msgpack"},
                                   {"param", RemoteUtil::requestHash(RemoteUtil::headerValue(req.headers, "UDID"), viewer,
                                                                     RemoteUtil::urlPath(req.url), body)}});
 }
 
 ValueTree bodyOf(const HttpRequest& req) {
-  return vavuzav::registry::parseMessagePack(*vavuzav::registry::base64Decode(req.data));
+  return vavuzav::registry::parseMessagePack(*WireBase64::decode(req.data));
 }
 
 struct Queue : ::testing::Test {
@@ -275,7 +275,7 @@ TEST_F(Queue, AnErrorPayloadOfTheWrongTypeLeavesTheQueueIdle) {
   h.add("a");
   const ValueTree record = ValueTree::object(
       {{"data_headers", ValueTree::object({{"result_code", ValueTree::integer(204)}})}, {"data", ValueTree::object()}});
-  net.answer(0, ScriptedReply::ok(vavuzav::registry::base64Encode(vavuzav::registry::toMessagePack(record)),
+  net.answer(0, ScriptedReply::ok(WireBase64::encode(vavuzav::registry::toMessagePack(record)),
                                   {{"Content-Type", "application/x-msgpack"}}));
   auto e = vztest::raised<vavuzav::error::ClientError>([&] { net.poll(); });
   ASSERT_TRUE(e);

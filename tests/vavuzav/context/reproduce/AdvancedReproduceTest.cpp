@@ -84,10 +84,12 @@ TEST(AdvancedReproduce, AnOpeningSnapshotThatCannotBeWrittenIsLeftOutAndTheInput
   auto on = std::make_shared<AdvancedReproduce>(true, sink);
   auto off = std::make_shared<AdvancedReproduce>(false);
   vztest::ReproduceHarness a(on), b(off);
-  // The logic status holds loaded save data, a type not yet described: the
-  // snapshot cannot be written.
+  // The logic status holds a player name that is not UTF-8: the snapshot
+  // cannot be written as JSON text.
   auto status = std::make_shared<vavuzav::context::reproduce::LogicStatus>();
-  status->loadedData = lang::Some(vavuzav::common::data::save::LoadedData{});
+  vavuzav::common::data::save::LoadedData loaded;
+  loaded.player.userInfo.name = "\xff\xfe";
+  status->loadedData = lang::Some(loaded);
   for (auto* h : {&a, &b}) {
     h->start(jp::tenu::kabo::reproduce::LogwayKind::Snapshot{vavuzav::context::reproduce::SnapshotImpl{
         vavuzav::context::reproduce::SnapshotKind::Blank{}, status}});

@@ -18,7 +18,7 @@ double AbilityPowerValue::resolve(const AbilityPowerPair& pair) const {
                                         lang::numberToText(b));
   }
   if (a == b) return b;
-  const double t = static_cast<double>(power - 1) / static_cast<double>(firstMaxPower - 1);
+  const double t = static_cast<double>(lang::wrapSub(power, 1)) / static_cast<double>(firstMaxPower - 1);
   return a * (1 - t) + b * t;
 }
 

@@ -18,8 +18,9 @@ AbilityTrigger AbilityTriggerTools::resolve(const AbilityTriggerMasterValue& val
 
 void AbilityTriggerTools::resolvePathCollection(const AbilityTrigger& trigger,
                                                 asset::logic::IAssetPathCollectionBuilder& builder,
-                                                character::BattleCharacterOwner owner) {
-  if (const auto* i = trigger.getIf<AbilityTrigger::Instant>()) i->source->resolvePathCollection(builder, owner);
+                                                character::BattleCharacterOwner owner,
+                                                const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits) {
+  if (const auto* i = trigger.getIf<AbilityTrigger::Instant>()) i->source->resolvePathCollection(builder, owner, permits);
 }
 
 OpeningAbilityKind OpeningAbilityKindTools::resolve(const OpeningAbilityMasterValue& value,

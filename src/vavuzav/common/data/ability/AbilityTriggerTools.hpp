@@ -8,15 +8,18 @@
 #include "vavuzav/common/data/ability/OpeningAbilityMasterValue.hpp"
 #include "vavuzav/common/data/character/BattleCharacterOwner.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/scene/battle/battle/BattleFeaturePermitData.hpp"
 
 namespace vavuzav::common::data::ability {
 
 struct AbilityTriggerTools {
   static AbilityTrigger resolve(const AbilityTriggerMasterValue& value, const AbilityPowerValue& power,
                                 const master::runtime::ILogicAssetContainer& assets);
-  // Only instant rules add paths (those their content needs).
+  // Only instant rules add paths (those their content needs); the owner and
+  // the battle's feature permits are handed on to them.
   static void resolvePathCollection(const AbilityTrigger& trigger, asset::logic::IAssetPathCollectionBuilder& builder,
-                                    character::BattleCharacterOwner owner);
+                                    character::BattleCharacterOwner owner,
+                                    const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits);
 };
 
 struct OpeningAbilityKindTools {

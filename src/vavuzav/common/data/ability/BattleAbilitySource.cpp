@@ -15,12 +15,12 @@ using pre::AbilityPreconditionKind;
 using BattlePrecondition = lang::Option<during::DuringAbilityTriggerKind>;
 
 // The battle precondition a rule keeps, or nullopt when its party make-up
-// test leaves it out.
+// test leaves it out: a count of 0 or less drops the rule.
 std::optional<BattlePrecondition> settle(const AbilityPreconditionKind& precondition,
                                          const BattleCharacterForAbility& character,
                                          const BattlePartyForAbility& party, lang::Int memberIndex) {
   if (const auto* i = precondition.getIf<AbilityPreconditionKind::Initial>()) {
-    if (InitialAbilityCountTools::count(i->trigger, character, party, memberIndex) == 0) return std::nullopt;
+    if (InitialAbilityCountTools::count(i->trigger, character, party, memberIndex) <= 0) return std::nullopt;
     return BattlePrecondition(lang::None);
   }
   return BattlePrecondition(lang::Some(precondition.as<AbilityPreconditionKind::During>().trigger));

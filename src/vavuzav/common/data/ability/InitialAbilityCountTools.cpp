@@ -1,14 +1,19 @@
 #include "vavuzav/common/data/ability/InitialAbilityCountTools.hpp"
 
+#include <algorithm>
+
 #include "vavuzav/common/data/ability/TriggerLimitTools.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
 
 namespace vavuzav::common::data::ability {
 namespace {
 
+// Counts are at least 0: a threshold of 0 counts nothing, and a negative
+// one (a leader ability's power extrapolated past its pair) no less than
+// nothing.
 lang::Int quotient(lang::Int m, lang::Int n) {
   if (n == 0) return 0;
-  return math::MathFixed::floor(static_cast<double>(m) / static_cast<double>(n));
+  return std::max<lang::Int>(0, math::MathFixed::floor(static_cast<double>(m) / static_cast<double>(n)));
 }
 
 }  // namespace
@@ -38,8 +43,9 @@ lang::Int InitialAbilityCountTools::count(const instant::InitialAbilityTriggerKi
                                           const BattlePartyForAbility& party, lang::Int memberIndex) {
   using K = instant::InitialAbilityTriggerKind;
   const lang::Int n = countWithoutLimit(kind, character, party, memberIndex);
-  if (const auto* m = kind.getIf<K::Member>()) return TriggerLimitTools::limit(m->triggerLimit, n);
-  if (const auto* v = kind.getIf<K::Variety>()) return TriggerLimitTools::limit(v->triggerLimit, n);
+  // A negative limit caps the count at 0, not below.
+  if (const auto* m = kind.getIf<K::Member>()) return std::max<lang::Int>(0, TriggerLimitTools::limit(m->triggerLimit, n));
+  if (const auto* v = kind.getIf<K::Variety>()) return std::max<lang::Int>(0, TriggerLimitTools::limit(v->triggerLimit, n));
   return n;
 }
 

@@ -32,8 +32,9 @@ std::string LeaderAbilityLogic::getDescription(bool newline) const {
 }
 
 void LeaderAbilityLogic::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
-                                               character::BattleCharacterOwner owner) const {
-  for (const auto& t : triggers_) AbilityTriggerTools::resolvePathCollection(t, builder, owner);
+                                               character::BattleCharacterOwner owner,
+                                               const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits) const {
+  for (const auto& t : triggers_) AbilityTriggerTools::resolvePathCollection(t, builder, owner, permits);
 }
 
 }  // namespace vavuzav::common::data::ability

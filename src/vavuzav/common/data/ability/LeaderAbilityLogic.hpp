@@ -12,6 +12,7 @@
 #include "vavuzav/common/data/ability/LeaderAbilityReference.hpp"
 #include "vavuzav/common/data/character/BattleCharacterOwner.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/scene/battle/battle/BattleFeaturePermitData.hpp"
 
 namespace vavuzav::common::data::ability {
 
@@ -28,8 +29,9 @@ class LeaderAbilityLogic final {
   const std::string& get_name() const { return name_; }
   // The rules' text; no leader rule is marked.
   std::string getDescription(bool newline) const;
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
-                             character::BattleCharacterOwner owner) const;
+  // The paths of its rules, in order; the owner and permits handed on.
+  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder, character::BattleCharacterOwner owner,
+                             const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits) const;
 
  private:
   lang::Int level_;

@@ -169,10 +169,11 @@ BattleCharacterLogic::getUniqueCharacterAction() const {
 
 double BattleCharacterLogic::get_skillWeight() const {
   const auto skills = getActionSkills();
-  // Summed as reals: exact for 32-bit weights, and no integer overflow.
-  double sum = 0;
-  for (const auto& s : skills) sum += static_cast<double>(s->get_skillWeight());
-  return sum / static_cast<double>(skills.size());
+  // An integer sum, which wraps as every integer addition does (as the
+  // squad member's skill points do); the mean is real.
+  lang::Int sum = 0;
+  for (const auto& s : skills) sum = lang::wrapAdd(sum, s->get_skillWeight());
+  return static_cast<double>(sum) / static_cast<double>(skills.size());
 }
 
 std::shared_ptr<const data::skill::PowerFlipLogic> BattleCharacterLogic::getPowerFlipAction() const {

@@ -85,10 +85,12 @@ void BattleCharacterLogic::resolvePathCollection(asset::logic::IAssetPathCollect
   }
 
   if (isLeaderSlot) {
-    if (const auto leader = getLeaderAbility()) leader->resolvePathCollection(paths, owner);
+    if (const auto leader = getLeaderAbility()) leader->resolvePathCollection(paths, owner, permits);
   }
   for (const auto& holder : getBattleAbilities()) {
-    for (const auto& rule : holder->get_triggers()) ability::AbilityTriggerTools::resolvePathCollection(rule, paths, owner);
+    for (const auto& rule : holder->get_triggers()) {
+      ability::AbilityTriggerTools::resolvePathCollection(rule, paths, owner, permits);
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 // another object over the same record keeps its caches until
 // applyCharacterSaveData runs on it. The learned-node list is replaced,
 // never changed in place. Nothing validates a written value.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -118,7 +119,11 @@ class OwnedCharacterLogic : public BattleCharacterLogic {
   OverLimitState getOverLimitState(const std::vector<item::OwnedItemLogic>& ownedItems) const;
   bool canOverLimit(const std::vector<item::OwnedItemLogic>& ownedItems) const;
   std::vector<master::generated::ItemId> getAwakingCrystalToOverLimit() const;
-  lang::Int getRestOverLimitStep() const { return lang::wrapSub(get_maxOverLimitStep(), overLimitStep); }
+  // The steps left to the maximum, never below 0.
+  lang::Int getRestOverLimitStep() const {
+    const lang::Int max = get_maxOverLimitStep();
+    return overLimitStep >= max ? 0 : std::max<lang::Int>(0, lang::wrapSub(max, overLimitStep));
+  }
   lang::Int getPossibleOverLimitCountByStack() const;
   lang::Int getPossibleOverLimitCountByItem(const ability::mana::PlayerForManaNode& player,
                                             master::generated::ItemId item) const;

@@ -68,7 +68,9 @@ std::vector<master::generated::ItemId> OwnedOverLimitLogic::getAwakingCrystalToO
 
 OverLimitState OwnedOverLimitLogic::getOverLimitState(const std::vector<item::OwnedItemLogic>& owned) const {
   std::vector<OverLimitImpossibleReason> reasons;
-  if (character->overLimitStep == character->get_maxOverLimitStep()) {
+  // At or above the maximum is the upper limit (a stored step may lie past
+  // it when the rarity's maximum is lowered).
+  if (character->overLimitStep >= character->get_maxOverLimitStep()) {
     reasons.push_back(OverLimitImpossibleReason::ReachingUpperLimit);
   }
   const bool hasStack = character->get_stack() > 0;

@@ -67,10 +67,13 @@ std::string ActionSkillLogic::getDescription(bool replaced) const {
 }
 
 lang::Int ActionSkillLogic::get_skillWeight() const {
-  const double maxLevel = ::vavuzav::scene::battle::battle::SLv::MAX_SLV.value;
-  const double minWeight = values->min_skill_weight;
-  const double step = (static_cast<double>(values->max_skill_weight) - minWeight) / (maxLevel - 1);
-  const double w = (static_cast<double>(reference.actionSkillLevel) - 1) * step + minWeight;
+  // The differences are integer subtractions, which wrap; the division and
+  // what follows are real.
+  const lang::Int levels = lang::wrapSub(::vavuzav::scene::battle::battle::SLv::MAX_SLV.value, 1);
+  const double step = static_cast<double>(lang::wrapSub(values->max_skill_weight, values->min_skill_weight)) /
+                      static_cast<double>(levels);
+  const double w = static_cast<double>(lang::wrapSub(reference.actionSkillLevel, 1)) * step +
+                   static_cast<double>(values->min_skill_weight);
   return math::tolerantFloor(w);
 }
 

@@ -36,9 +36,18 @@ void checkCounter(Int code, const char* text, Int held, Int n) {
 // The change that keeps paid + free at most at the cap.
 Int additional(Int total, Int n, Int cap) { return total + n <= cap ? n : n - (total + n - cap); }
 
-// A total above the cap is brought down by the next addition, but never
-// below 0 in the part being added to.
-void addUnderCap(Int& part, Int total, Int n, Int cap) { part = std::max<Int>(0, part + additional(total, n, cap)); }
+// A total above the cap is brought down to the cap by the next addition.
+// No part goes below 0: the part added to is lowered to 0 first, then the
+// other takes the rest of the cut (paid 0, free 150, cap 100, add 10 paid:
+// paid 0, free 100).
+// Amounts are never negative; a part that a negative n would take below 0
+// stops at 0 and leaves the other as it is.
+void addUnderCap(Int& part, Int& other, Int n, Int cap) {
+  const Int change = additional(part + other, n, cap);
+  const Int after = part + change;
+  if (after < 0 && change != n) other = std::max<Int>(0, other + after);
+  part = std::max<Int>(0, after);
+}
 
 void spendFreeFirst(Int& free, Int& paid, Int n) {
   if (free >= n) {
@@ -154,11 +163,11 @@ void DummyPlayerLogic::addVirtualMoney(Int paid, Int free) {
 }
 
 void DummyPlayerLogic::addPaidVirtualMoney(Int n) {
-  addUnderCap(save_.paidVirtualMoney, save_.paidVirtualMoney + save_.freeVirtualMoney, n, caps_->maxVirtualMoney());
+  addUnderCap(save_.paidVirtualMoney, save_.freeVirtualMoney, n, caps_->maxVirtualMoney());
 }
 
 void DummyPlayerLogic::addFreeVirtualMoney(Int n) {
-  addUnderCap(save_.freeVirtualMoney, save_.paidVirtualMoney + save_.freeVirtualMoney, n, caps_->maxVirtualMoney());
+  addUnderCap(save_.freeVirtualMoney, save_.paidVirtualMoney, n, caps_->maxVirtualMoney());
 }
 
 void DummyPlayerLogic::addMana(Int paid, Int free) {
@@ -167,11 +176,11 @@ void DummyPlayerLogic::addMana(Int paid, Int free) {
 }
 
 void DummyPlayerLogic::addPaidMana(Int n) {
-  addUnderCap(save_.paidMana, save_.paidMana + save_.freeMana, n, caps_->maxMana());
+  addUnderCap(save_.paidMana, save_.freeMana, n, caps_->maxMana());
 }
 
 void DummyPlayerLogic::addFreeMana(Int n) {
-  addUnderCap(save_.freeMana, save_.paidMana + save_.freeMana, n, caps_->maxMana());
+  addUnderCap(save_.freeMana, save_.paidMana, n, caps_->maxMana());
 }
 
 void DummyPlayerLogic::addStarCrumb(Int n) { save_.starCrumb = std::min(save_.starCrumb + n, caps_->maxStarCrumb()); }

@@ -88,7 +88,7 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
     // the operation did before it failed.
     save_ = before;
     auto failure = RemoteError::make(
-        RemoteErrorKind{RemoteErrorKind::FailureResult{rc::ResultCode{e.code()}, lang::Some(std::string(e.what()))}},
+        RemoteErrorKind{RemoteErrorKind::FailureResult{rc::ResultCode{e.code()}, std::string(e.what())}},
         "dummy:" + operation);
     told(operation, "failed: " + std::to_string(e.code()) + " " + e.what());
     sendRoot(SectionCommand{SectionCommand::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{failure}}}});
@@ -236,14 +236,14 @@ Out finishQuest(DummyPlayerLogic& player, const DummyPlayerSaveData& save) {
 
 void DummyRemote::questFinish(
     const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
-    const ::vavuzav::common::data::quest::id::SingleQuestIdKind&, const ::vavuzav::common::data::quest::BattleQuestClearParameter&) {
+    const ::vavuzav::common::data::quest::id::SingleQuestIdKind&, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter&) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
   answer<Out>(entrance, "questFinish", [this] { return finishQuest<Out>(player_, save_); });
 }
 
 void DummyRemote::multiBattleQuestFinish(
     const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
-    const ::vavuzav::common::data::quest::id::MultiQuestIdKind&, const ::vavuzav::common::data::quest::BattleQuestClearParameter&) {
+    const ::vavuzav::common::data::quest::id::MultiQuestIdKind&, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter&) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
   answer<Out>(entrance, "multiBattleQuestFinish", [this] { return finishQuest<Out>(player_, save_); });
 }

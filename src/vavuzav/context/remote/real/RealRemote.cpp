@@ -9,7 +9,7 @@
 #include "vavuzav/common/data/mission/id/MissionIdKind.hpp"
 #include "vavuzav/common/data/payment/PaymentDetailItemsResponse.hpp"
 #include "vavuzav/common/data/player/Stamina.hpp"
-#include "vavuzav/common/data/quest/BattleQuestClearParameter.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestClearParameter.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
@@ -457,7 +457,7 @@ void RealRemote::questStart(const ::vavuzav::context::input::HookEntrancePtr<::v
 
 // The characters that joined and the bond-token changes come with the
 // player data the common block brings; the finish itself reports none.
-void RealRemote::questFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, const ::vavuzav::common::data::quest::BattleQuestClearParameter& /*clear: joins the body when its type is described*/) {
+void RealRemote::questFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& /*clear: joins the body when its type is described*/) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
   const auto& row = api::RemoteApiTable::of("questFinish");
   ::vavuzav::remote::request::QuestFinishRequest request;
@@ -1250,7 +1250,7 @@ void RealRemote::feedbackFinish(const ::vavuzav::context::input::HookEntrancePtr
   service_.call<::vavuzav::remote::feedback::FeedbackRemoteInput>(row, request, entrance, [](const ResponseData&) { return ::vavuzav::remote::feedback::FeedbackRemoteInput::Finished; });
 }
 
-void RealRemote::multiBattleQuestFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, const ::vavuzav::common::data::quest::BattleQuestClearParameter& /*clear: joins the body when its type is described*/) {
+void RealRemote::multiBattleQuestFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& /*clear: joins the body when its type is described*/) {
   const auto& row = api::RemoteApiTable::of("multiBattleQuestFinish");
   ::vavuzav::remote::request::MultiBattleQuestFinishRequest request;
   request.quest = quest;

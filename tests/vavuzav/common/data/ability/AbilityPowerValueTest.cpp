@@ -2,6 +2,8 @@
 // numbers say of their holders.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/ability/AbilityNumberTools.hpp"
 #include "vavuzav/common/data/ability/AbilityPowerValue.hpp"
@@ -25,6 +27,8 @@ TEST(AbilityPowerValue, InterpolatesBetweenPowerOneAndFirstMaxAndBeyond) {
       {10, 10, 9, 5, 10}, {10, 10, -3, 1, 10},                                          // equal ends: b
       {0.1, 0.2, 2, 2, 0.2}, {0.1, 0.2, 1, 2, 0.1},                                     // an evolved leader
       {3, 3, 7, 1, 3},
+      // power - 1 wraps at the lowest power, as every integer subtraction.
+      {1, 2, std::numeric_limits<lang::Int>::min(), 2, 2147483648.0},
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(AbilityPowerValue(c.power, c.firstMax).resolve({c.a, c.b}), c.expected)

@@ -60,6 +60,11 @@ TEST(InitialAbilityCountTools, CountsThePartyMakeUpForOneMember) {
       {InitialAbilityTriggerKind::Member{red, 1, lang::Some(2)}, 0, 2, 3},
       {InitialAbilityTriggerKind::Member{red, 2, lang::None}, 0, 1, 1},
       {InitialAbilityTriggerKind::Member{red, 0, lang::None}, 0, 0, 0},
+      // Counts never go below 0: a negative threshold or limit counts nothing.
+      {InitialAbilityTriggerKind::Member{red, -1, lang::None}, 0, 0, 0},
+      {InitialAbilityTriggerKind::Member{red, -1, lang::Some(2)}, 0, 0, 0},
+      {InitialAbilityTriggerKind::Member{red, 1, lang::Some(-2)}, 0, 0, 3},
+      {InitialAbilityTriggerKind::Variety{PartyCharacterVarietyKind::Element, -1, lang::None}, 0, 0, 0},
       {InitialAbilityTriggerKind::MySelf{red}, 0, 1, 1},
       {InitialAbilityTriggerKind::UnisonMyself{red}, 0, 1, 1},
       {InitialAbilityTriggerKind::CharacterAt{1, red}, 0, 0, 0},
@@ -164,6 +169,13 @@ TEST(BattleAbilitySource, SortsRulesByKindAndSettlesPreconditions) {
                                P::Initial{InitialAbilityTriggerKind::Member{red, 1, lang::Some(1)}}),
         *w.leader, w.party, 0);
   s.add({4000}, vztest::openingRule(OpeningAbilityKind::ManaBoost{0.2}), *w.leader, w.party, 0);
+  // A make-up test whose threshold is negative counts 0 and drops the rule.
+  s.add({5000}, vztest::instantRule(P::Initial{InitialAbilityTriggerKind::Member{red, -1, lang::None}}, combo, heal),
+        *w.leader, w.party, 0);
+  s.add({5001},
+        vztest::duringOnMyself(during::CommonAbilityCharacterContent::AttackPoint{0.3},
+                               P::Initial{InitialAbilityTriggerKind::Member{red, -1, lang::None}}),
+        *w.leader, w.party, 0);
 
   ASSERT_EQ(s.instantAbilities.size(), 2u);
   EXPECT_EQ(s.instantAbilities[0],

@@ -72,6 +72,9 @@ class EnemyAssets final : public vavuzav::master::runtime::ILogicAssetContainer 
 
 class RecordingBuilder final : public vavuzav::asset::logic::IAssetPathCollectionBuilder {
  public:
+  void addMaster(const vavuzav::asset::logic::MasterGroupAssetPath& master) override {
+    lines.push_back("master " + master.key + " " + std::string(master.clazz.name));
+  }
   void addAnimationLayout(const std::string& path) override { lines.push_back("layout " + path); }
   void addDynamicTexture(const vavuzav::asset::view::BattleDynamicTextureKind& kind,
                          const vavuzav::master::runtime::ILogicAssetContainer&) override {

@@ -18,6 +18,7 @@
 #include "vavuzav/common/data/character/BattleCharacterLogic.hpp"
 #include "vavuzav/common/data/character/support/MemberFixture.hpp"
 #include "vavuzav/common/data/party/BattlePartyLogic.hpp"
+#include "vavuzav/common/data/skill/ActionSkillTables.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -119,6 +120,13 @@ TEST(BattleCharacterLogic, ActionSkillsCountTheirNodesAndThePartnersJoinsWhenUni
             (std::vector<skill::ActionSkillReference>{{"n", 1, 1, 1}, {"u", 1, 1, 1}}));
   EXPECT_EQ(lent->get_skillWeight(), 37.5);
   EXPECT_EQ(member(a, memberRecord(2001), member(a, memberRecord(2002)))->getActionSkills().size(), 1u);
+
+  // The weights are summed as integers, which wrap: 2e9 + 2e9 is -294967296.
+  a->put<vavuzav::common::data::skill::ActionSkillTable>(vztest::csvSource<vavuzav::master::generated::ActionSkillValues>(
+      {"#id", "#evolution", "name", "description", "program_path", "min_skill_weight", "max_skill_weight",
+       "skill_chain_strength", "unisonable", "icon_id", "autoplay_auto_invocation_condition"},
+      {{{"u", "1"}, vztest::fixedSkill(2000000000, true)}, {{"n", "1"}, vztest::fixedSkill(2000000000, false)}}));
+  EXPECT_EQ(member(a, memberRecord(2002), member(a, memberRecord(2001)))->get_skillWeight(), -147483648.0);
 }
 
 TEST(BattleCharacterLogic, AbilitiesListOwnSlotsThenLentUnisonableOnesThenSoulAndEquipment) {

@@ -36,6 +36,7 @@ TEST(OverLimit, ADuplicateGoesFirstThenTheCrystalOfTheLowestServingRarity) {
   };
   const std::vector<Case> cases{
       {"at the top with duplicates", 4, 3, {}, OverLimitState::Impossible{{R::ReachingUpperLimit}}},
+      {"past the top with duplicates", 6, 3, {{10, 1}}, OverLimitState::Impossible{{R::ReachingUpperLimit}}},
       {"at the top with nothing", 4, 0, {},
        OverLimitState::Impossible{{R::ReachingUpperLimit, R::InsufficientEitherStackOrItem}}},
       {"nothing to pay with", 0, 0, {}, OverLimitState::Impossible{{R::InsufficientEitherStackOrItem}}},
@@ -73,6 +74,14 @@ TEST(OverLimit, CountsArePerUnitAndCappedByTheRemainingSteps) {
   record->stack = {1};
   EXPECT_EQ(w.owned(1001)->getPossibleOverLimitCountByStack(), 1);
   EXPECT_EQ(c->getAwakingCrystalToOverLimit(), (std::vector<ItemId>{ItemId{10}, ItemId{11}}));
+  // At or past the maximum no step remains, and no payment allows one.
+  for (const lang::Int step : {4, 5, 12}) {
+    record->over_limit_step = {step};
+    const auto top = w.owned(1001);
+    EXPECT_EQ(top->getRestOverLimitStep(), 0) << step;
+    EXPECT_EQ(top->getPossibleOverLimitCountByStack(), 0) << step;
+    EXPECT_EQ(top->getPossibleOverLimitCountByItem(*w.player, ItemId{10}), 0) << step;
+  }
   // The rarity-4 character: its own crystal first, then the higher one that
   // serves lower rarities (not crystal 10, which does not).
   w.add(2004);

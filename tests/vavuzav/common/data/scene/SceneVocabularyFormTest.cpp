@@ -12,6 +12,8 @@
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/data/scene/SceneReference.hpp"
 #include "vavuzav/common/data/scene/TransitionKind.hpp"
+#include "vavuzav/master/generated/GachaId.hpp"
+#include "vavuzav/master/generated/RankingEventId.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/SerialError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
@@ -132,6 +134,18 @@ TEST(SceneVocabularyForm, StoredIndexesStayPut) {
   EXPECT_EQ(vavuzav::view::ViewSceneKind(vavuzav::view::ViewSceneKind::MenuTop{}).index(), 67u);
   EXPECT_EQ(vavuzav::view::ViewSceneKind(vavuzav::view::ViewSceneKind::OtherMenu{}).index(), 68u);
   EXPECT_EQ(vavuzav::view::ViewSceneKind(vavuzav::view::ViewSceneKind::MultiBattleMeetUp{}).index(), 116u);
+}
+
+TEST(SceneVocabularyForm, LoadingTasksHaveTheSharedTextForm) {
+  using vavuzav::master::generated::GachaId;
+  using vavuzav::master::generated::RankingEventId;
+  const std::pair<LoadingTaskKind, std::string> cases[] = {
+      {LoadingTaskKind::TakeOver{}, "TakeOver"},
+      {LoadingTaskKind::AssetSufficiencyCheckLoading{"ab"}, "AssetSufficiencyCheckLoading(ab)"},
+      {LoadingTaskKind::RankingEventQuestSelect{RankingEventId{7}}, "RankingEventQuestSelect(7)"},
+      {LoadingTaskKind::Gacha{GachaId{3}, {1}, {2}}, "Gacha(3,1,2)"},
+  };
+  for (const auto& [task, text] : cases) EXPECT_EQ(task.toString(), text);
 }
 
 TEST(SceneVocabularyForm, StoredTextsOfNestedValues) {

@@ -65,6 +65,9 @@ TEST(ActionSkillLogicTest, WeightRunsLinearlyFromLevelOneToTheHighestAndIsCutByT
       {800, 1000, {800, 850, 900, 950, 1000}, -200},
       {1000, 999, {1000, 999, 999, 999, 999}, 1},  // quarters floor down
       {700, 700, {700, 700, 700, 700, 700}, 0},
+      // The difference of the weights is an integer subtraction, which wraps
+      // (-4e9 becomes 294967296), as the shortened weight's does.
+      {2000000000, -2000000000, {2000000000, 2073741824}, -294967296},
   };
   for (const auto& c : cases) {
     const auto a = assets(c.minWeight, c.maxWeight);

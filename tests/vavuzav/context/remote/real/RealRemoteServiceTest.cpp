@@ -10,9 +10,9 @@
 #include "platform/http/ScriptedTransport.hpp"
 #include "support/RemoteQueueHarness.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
+#include "vavuzav/context/remote/WireBase64.hpp"
 #include "vavuzav/context/remote/real/RealRemoteService.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "vavuzav/registry/Base64.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
 #include "vavuzav/remote/request/QuestStartRequest.hpp"
@@ -53,12 +53,12 @@ struct RecordingEntrance final : vavuzav::context::input::HookEntrance<In> {
 ScriptedReply reply(const HttpRequest& req, lang::Int code, ValueTree::Object extraHeaders, ValueTree::Object members) {
   ValueTree::Object headers{{"result_code", ValueTree::integer(code)}, {"servertime", ValueTree::number(1.7e9)}};
   for (auto& h : extraHeaders) headers.push_back(std::move(h));
-  const auto bytes = vavuzav::registry::base64Decode(req.data);
+  const auto bytes = WireBase64::decode(req.data);
   const std::string viewer = bytes ? RemoteUtil::viewerIdText(vavuzav::registry::parseMessagePack(*bytes)) : "";
   if (!viewer.empty()) headers.emplace_back("viewer_id", ValueTree::number(std::stod(viewer)));
   ValueTree::Object record{{"data_headers", ValueTree::object(std::move(headers))}};
   for (auto& m : members) record.push_back(std::move(m));
-  const std::string body = vavuzav::registry::base64Encode(vavuzav::registry::toMessagePack(ValueTree::object(std::move(record))));
+  const std::string body = WireBase64::encode(vavuzav::registry::toMessagePack(ValueTree::object(std::move(record))));
   return ScriptedReply::ok(body, {{"Content-Type", "application/x-msgpack"},
                                   {"param", RemoteUtil::requestHash(RemoteUtil::headerValue(req.headers, "UDID"), viewer,
                                                                     RemoteUtil::urlPath(req.url), body)}});

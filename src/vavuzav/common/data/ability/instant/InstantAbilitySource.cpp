@@ -61,7 +61,8 @@ double InstantAbilitySource::resolveCure(const AbilityPowerPair& number) const {
 }
 
 void InstantAbilitySource::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
-                                                 character::BattleCharacterOwner) const {
+                                                 character::BattleCharacterOwner,
+                                                 const ::vavuzav::scene::battle::battle::BattleFeaturePermitData&) const {
   const auto* c = content.getIf<InstantAbilityContent::InstantCharacter>();
   if (c == nullptr) return;
   using K = InstantAbilityInstantCharacterContent;

@@ -15,6 +15,7 @@
 #include "vavuzav/common/data/ability/pre/AbilityPreconditionKind.hpp"
 #include "vavuzav/common/data/character/BattleCharacterOwner.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/scene/battle/battle/BattleFeaturePermitData.hpp"
 
 namespace vavuzav::common::data::ability::instant {
 
@@ -45,9 +46,10 @@ class InstantAbilitySource {
   double resolveCure(const AbilityPowerPair& number) const;
 
   // The effect animations the content needs before a battle: a barrier's
-  // two layouts, or the ability-damage layouts of the enemy damages.
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
-                             character::BattleCharacterOwner owner) const;
+  // two layouts, or the ability-damage layouts of the enemy damages. The
+  // owner and the battle's feature permits are received and not read.
+  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder, character::BattleCharacterOwner owner,
+                             const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits) const;
 
   bool operator==(const InstantAbilitySource& o) const {
     return precondition == o.precondition && content == o.content && trigger == o.trigger && power == o.power;

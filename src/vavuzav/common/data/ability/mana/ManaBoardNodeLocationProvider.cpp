@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "lang/NumberText.hpp"
 #include "vavuzav/common/assert/Assert.hpp"
 #include "vavuzav/common/data/ability/mana/ManaNodeIdTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -137,9 +138,19 @@ std::shared_ptr<const FloorTileData> ManaBoardNodeLocationProvider::initializeTi
     minY = std::min(minY, row.y);
     maxY = std::max(maxY, row.y);
   }
-  const lang::Int width = maxX - minX + 4;
-  const lang::Int height = maxY - minY + 4;
-  std::vector<lang::Int> tiles(static_cast<std::size_t>(width * height), 0);
+  // In 64 bits: the coordinates come from master rows and may lie anywhere
+  // in 32 bits.
+  const std::int64_t width64 = std::int64_t{maxX} - minX + 4;
+  const std::int64_t height64 = std::int64_t{maxY} - minY + 4;
+  if (width64 * height64 > kMaxGridCells) {
+    throw error::ClientError(kGridTooLargeCode, "mana board " + lang::intToText(board.value) + " of " +
+                                                    lang::intToText(width64) + " x " + lang::intToText(height64) +
+                                                    " cells is larger than the limit of " +
+                                                    lang::intToText(kMaxGridCells) + " cells");
+  }
+  const auto width = static_cast<lang::Int>(width64);
+  const auto height = static_cast<lang::Int>(height64);
+  std::vector<lang::Int> tiles(static_cast<std::size_t>(width64 * height64), 0);
   const auto mark = [&](lang::Int gx, lang::Int gy) {
     common::assert::Assert::assert_(true, gx >= 0 && gx < width && gy >= 0 && gy < height);
     tiles[static_cast<std::size_t>(gx + gy * width)] = 1;

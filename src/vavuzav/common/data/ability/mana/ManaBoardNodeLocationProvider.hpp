@@ -3,6 +3,7 @@
 // and its parent's, its road as isometric steps, which of its four sides
 // carry a road, and one floor grid per board. Roads, sides and grids are
 // worked out once and kept; they depend on master data alone.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,8 +45,14 @@ class ManaBoardNodeLocationProvider {
   // The side its own road arrives from, and the sides its children's roads
   // leave by. A node without a road has no side of its own.
   const ConnectedDirections& getConnectedDirections(ManaNodeCompositeId id);
+  // The most cells a board's grid may have; master rows with coordinates far
+  // apart would otherwise make the grid as large as they say.
+  static constexpr std::int64_t kMaxGridCells = std::int64_t{1} << 20;
+  static constexpr lang::Int kGridTooLargeCode = 7002;
+
   // Every board's grid, all made on the first call. A road that leaves a
-  // grid is the assertion error (10000) and nothing is kept.
+  // grid is the assertion error (10000), a grid of more than kMaxGridCells
+  // cells ClientError kGridTooLargeCode; nothing is kept.
   const std::map<lang::Int, std::shared_ptr<const FloorTileData>>& getTileData();
   std::shared_ptr<const FloorTileData> initializeTiles(ManaBoardIndex board, bool markSecondCell);
   static bool idEquals(ManaNodeCompositeId a, ManaNodeCompositeId b) { return a == b; }

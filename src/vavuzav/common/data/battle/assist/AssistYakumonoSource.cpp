@@ -14,8 +14,13 @@ namespace vavuzav::common::data::battle::assist {
 AssistYakumonoSource::AssistYakumonoSource(const lang::Option<lang::Int>& cutinId, const std::string& assistCharacterId,
                                            yakumono::YakumonoAvailableTime availableTime, lang::Int level,
                                            general::ElementKind element,
-                                           std::shared_ptr<const master::runtime::ILogicAssetContainer> assets)
-    : id(assistCharacterId), availableTime(std::move(availableTime)), element(element), logicAssets(std::move(assets)) {
+                                           std::shared_ptr<const master::runtime::ILogicAssetContainer> assets,
+                                           lang::Int textureId)
+    : id(assistCharacterId),
+      textureId(textureId),
+      availableTime(std::move(availableTime)),
+      element(element),
+      logicAssets(std::move(assets)) {
   if (cutinId.isSome()) {
     const auto cutins = logicAssets->getMasterTable<AssistCutinTable>();
     cutIn = lang::Some(*cutins->get_data().get(id)->get(cutinId.get()));
@@ -52,8 +57,10 @@ void AssistYakumonoSource::resolvePathCollection(::vavuzav::asset::logic::IAsset
   }
   if (cutIn.isSome()) {
     for (const std::string& voice : cutIn.get().joining_voice_paths) builder.addSoundEffect(voice);
-    builder.addDynamicTexture(BattleDynamicTextureKind::AssistCharacterName{0, cutIn.get().joining_name}, *logicAssets);
-    builder.addDynamicTexture(BattleDynamicTextureKind::AssistCharacterWord{0, cutIn.get().joining_text}, *logicAssets);
+    builder.addDynamicTexture(BattleDynamicTextureKind::AssistCharacterName{textureId, cutIn.get().joining_name},
+                              *logicAssets);
+    builder.addDynamicTexture(BattleDynamicTextureKind::AssistCharacterWord{textureId, cutIn.get().joining_text},
+                              *logicAssets);
   }
 }
 

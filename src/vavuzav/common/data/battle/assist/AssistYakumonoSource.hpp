@@ -8,7 +8,10 @@
 // 14520 outside the curve). Lists its foreground layout; for the skill its
 // cut-in image and layout (when it has an image), its voices and the
 // skill's own name texture and program; for the cut-in row its joining
-// voices and the name and word textures, both under texture id 0.
+// voices and the name and word textures, both under the gimmick's own
+// texture id: the builder of a battle's gimmicks gives each assist gimmick
+// an id of its own, so that a second assist character in one battle keeps
+// its texts.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +39,7 @@ class AssistYakumonoSource final {
 
   AssistYakumonoSource(const lang::Option<lang::Int>& cutinId, const std::string& assistCharacterId,
                        yakumono::YakumonoAvailableTime availableTime, lang::Int level, general::ElementKind element,
-                       std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
+                       std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets, lang::Int textureId);
 
   void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const;
   double get_restitution() const noexcept { return values.restitution; }
@@ -45,6 +48,8 @@ class AssistYakumonoSource final {
   const std::string& get_animation_path_foreground() const noexcept { return values.animation_path_foreground; }
 
   std::string id;
+  // The id its name and words are drawn under.
+  lang::Int textureId = 0;
   yakumono::YakumonoAvailableTime availableTime;
   general::ElementKind element;
   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;

@@ -17,7 +17,7 @@
 // getAnimationPath lower-cases (ASCII) the whole text first. A reader that
 // finds no word it knows raises lang::TextError "INTERNAL ERROR @ <uuid>",
 // one identifier per reader; decode, decodeAssist, removeAvailableTime,
-// getAnimationPath and the writers never fail.
+// getAnimationPath and the writers but encode never fail.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +64,10 @@ class ObjectTypeTools final {
   // suffix is removed.
   static lang::Int parseDashPanelFixedDirection(std::string_view piece);
 
+  // The kind word, "#" and the path without the extension of its last
+  // element, contracted; ClientError kNoExtensionCode for a path whose last
+  // element has no extension.
+  static constexpr lang::Int kNoExtensionCode = 14530;
   static std::string encode(std::string_view assetPath, std::string_view kindWord);
   // The path before its first "."; the empty text when it has none.
   static std::string removeExtensionAndParameters(std::string_view path);

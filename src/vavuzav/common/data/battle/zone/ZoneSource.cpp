@@ -4,6 +4,7 @@
 #include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/view/BattleDynamicTextureKind.hpp"
 #include "vavuzav/common/data/battle/enemy/EnemyElementKindTools.hpp"
+#include "vavuzav/common/data/battle/zone/ZoneActionKind.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::battle::zone {
@@ -118,8 +119,16 @@ void ZoneSource::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder
   if (sourceValues.values.rotation_panel_animation.isSome()) {
     builder.addAnimationLayout(sourceValues.values.rotation_panel_animation.get());
   }
-  // A Scenario action's assets are booked by the story scenario's own source
-  // once the story player exists; the other actions book theirs in the leading phase.
+  // The zone's actions in list order: a Scenario action's assets are the
+  // story scenario's own source's to book once the story subsystem gives
+  // it; until then its command table's entry is listed, by the class's
+  // name, so that no scenario is dropped. The other actions book theirs in
+  // the leading phase.
+  for (const auto& row : sourceValues.actions) {
+    if (const auto* scenario = row.action.getIf<ZoneActionKind::Scenario>()) {
+      builder.addMaster(ZoneSourceValues::scenarioTable(scenario->value));
+    }
+  }
 }
 
 }  // namespace vavuzav::common::data::battle::zone

@@ -285,8 +285,15 @@ void ZoneSourceValues::leadingResolvePathCollection(Builder& builder, const Asse
       builder.addAnimationLayout("battle/tutorial/slider/tutorial_flick_slider");
     } else if (action.is<ZoneActionKind::EnableSkill>()) {
       builder.addAnimationLayout("battle/tutorial/skill_instruction/tutorial_skillgauge_overlay_spot");
+    } else if (const auto* scenario = action.getIf<ZoneActionKind::Scenario>()) {
+      // So that the scenario's commands load with the leading logic assets.
+      builder.addMaster(scenarioTable(scenario->value));
     }
   }
+}
+
+asset::logic::MasterGroupAssetPath ZoneSourceValues::scenarioTable(const ZoneScenarioAction& scenario) {
+  return asset::logic::MasterGroupAssetPath::createByClassName(scenario.scenario_path, kScenarioCommandTable);
 }
 
 void ZoneSourceValues::resolveZakosAction(const std::string& id, Builder& builder, const Assets& logicAssets) const {

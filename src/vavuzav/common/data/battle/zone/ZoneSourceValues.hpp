@@ -7,7 +7,8 @@
 //   the programs of its small enemies (slots 1 to 10), of the executable
 //   items its three odds columns drop, and of its bosses (slots 1 to 3),
 //   as program keys "path:element" in that order; then what its scripted
-//   actions need (replay and ball logs, tutorial animations).
+//   actions need (replay and ball logs, tutorial animations, a scenario's
+//   command table).
 //
 // An enemy's programs are the lists of its row at the first level key not
 // below the enemy level, column by column, under the enemy's element (its
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "vavuzav/asset/logic/MasterGroupAssetPath.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneActionValues.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneValues.hpp"
 #include "vavuzav/common/data/general/ElementKind.hpp"
@@ -46,6 +48,12 @@ struct ZoneSourceValues {
   lang::Int enemyLevel = 0;
   general::ElementKind recommendedElement;
   std::vector<ZoneActionValues> actions;
+
+  // The table class of a Scenario action's command table, which the story
+  // subsystem builds; until then its entry is listed by the class's name.
+  static constexpr std::string_view kScenarioCommandTable = "vavuzav.master.generated.ScenarioCommandTable";
+  // The master entry of a Scenario action's command table.
+  static asset::logic::MasterGroupAssetPath scenarioTable(const ZoneScenarioAction& scenario);
 
   // The zone walk: small enemies, item odds, bosses, scripted actions.
   void leadingResolvePathCollection(Builder& builder, const Assets& logicAssets) const;

@@ -11,6 +11,7 @@
 #include "vavuzav/common/data/ability/support/PartyFixture.hpp"
 #include "vavuzav/common/data/battle/EnemyFixtures.hpp"
 #include "vavuzav/master/runtime/MasterCell.hpp"
+#include "vavuzav/scene/battle/battle/BattleFeaturePermitData.hpp"
 
 namespace {
 
@@ -102,13 +103,18 @@ TEST(InstantAbilitySource, ListsTheAnimationsOfItsContent) {
       {CM::ConditionPiercing{{{60, 60}, lang::None}}, {}},
       {CM::AddCombo{{one}}, {}},
   };
+  // The same for either owner and whatever the battle shows.
+  vavuzav::scene::battle::battle::BattleFeaturePermitData nothingShown;
+  nothingShown.displaysSkillCutin = nothingShown.playsSoundEffect = nothingShown.displaysAbility = false;
   for (const auto& [content, layouts] : cases) {
     const auto s = build(TM::Initial{}, content);
     for (const auto owner : {vavuzav::common::data::character::BattleCharacterOwner::Me,
                              vavuzav::common::data::character::BattleCharacterOwner::Somebody}) {
-      vztest::RecordingBuilder b;
-      s.resolvePathCollection(b, owner);
-      EXPECT_EQ(b.lines, layouts) << lang::constructorName(content);
+      for (const auto& permits : {vavuzav::scene::battle::battle::BattleFeaturePermitData{}, nothingShown}) {
+        vztest::RecordingBuilder b;
+        s.resolvePathCollection(b, owner, permits);
+        EXPECT_EQ(b.lines, layouts) << lang::constructorName(content);
+      }
     }
   }
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <iostream>
+#include <limits>
+#include <vector>
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/ability/mana/ManaBoardNodeLocationProvider.hpp"
@@ -145,6 +147,36 @@ TEST(FloorTileData, RefusesARoadThatLeavesTheGridAndAnUnknownLetter) {
   e = vztest::raised<ClientError>([&] { q.getConnectedDirections(heroNode(1, 1)); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 7001);
+}
+
+// Coordinates far apart would make the grid as large as they say (and its
+// width times height wrap in 32 bits): such a board is refused whole.
+TEST(FloorTileData, RefusesABoardLargerThanTheLimit) {
+  const lang::Int most = std::numeric_limits<lang::Int>::max();
+  const lang::Int least = std::numeric_limits<lang::Int>::min();
+  struct Case {
+    const char* what;
+    std::vector<vztest::HeroNodeRow> rows;
+    bool refused;
+  };
+  const std::vector<Case> cases{
+      {"a wide row", {place(1, 1, 0, 0, lang::None, ""), place(1, 2, 1 << 20, 0, lang::None, "")}, true},
+      {"a square past the limit", {place(1, 1, 1021, 1021, lang::None, "")}, true},
+      {"the extremes of 32 bits", {place(1, 1, most, most, lang::None, ""), place(1, 2, least, least, lang::None, "")},
+       true},
+      {"a square at the limit", {place(1, 1, 1020, 1020, lang::None, "")}, false},
+  };
+  for (const auto& c : cases) {
+    Board b(c.rows);
+    ManaBoardNodeLocationProvider p(b.hero, b.assets);
+    const auto e = vztest::raised<ClientError>([&] { p.getTileData(); });
+    if (!c.refused) {
+      EXPECT_FALSE(e) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(e) << c.what;
+    EXPECT_EQ(e->code(), ManaBoardNodeLocationProvider::kGridTooLargeCode) << c.what;
+  }
 }
 
 TEST(FloorTileData, KeepsEachBoardOfTheCharacterApart) {

@@ -238,8 +238,8 @@ std::shared_ptr<vztest::EnemyAssets> assistTables() {
 }
 
 assist::AssistYakumonoSource assistOf(const std::shared_ptr<vztest::EnemyAssets>& a, lang::Option<lang::Int> cutin,
-                                      const char* id, lang::Int level = 10) {
-  return assist::AssistYakumonoSource(cutin, id, YakumonoAvailableTime::OnlyUsual{}, level, ElementKind{0}, a);
+                                      const char* id, lang::Int level = 10, lang::Int textureId = 0) {
+  return assist::AssistYakumonoSource(cutin, id, YakumonoAvailableTime::OnlyUsual{}, level, ElementKind{0}, a, textureId);
 }
 
 TEST(AssistYakumonoSource, AttackFollowsTheCurveAtTheUnconvertedLevel) {
@@ -313,13 +313,13 @@ TEST(AssistYakumonoSource, ListsLayoutThenSkillThenCutIn) {
       {lang::None, "imageless", {"layout assist/fore", "sound v/1", "sound v/2", name, "program skill/p:0"}},
       {lang::None, "voiceless", {"layout assist/fore", "character 100/chara/a 1 bilinear", layout, name, "program skill/p:0"}},
       {lang::None, "quiet", {"layout assist/fore"}},
-      // Every assist character's name and words are drawn under id 0.
-      {lang::Some(2),
-       "quiet",
-       {"layout assist/fore", "sound j/1", "sound j/2", "texture AssistCharacterName(0,Other)",
-        "texture AssistCharacterWord(0,Hello)"}},
   };
   for (const auto& c : cases) EXPECT_EQ(listing(assistOf(a, c.cutin, c.id)), c.lines) << c.id << " " << c.cutin.isSome();
+  // A second assist character of the battle draws its name and words under
+  // its own id, beside the first one's.
+  EXPECT_EQ(listing(assistOf(a, lang::Some(2), "quiet", 10, 1)),
+            (Lines{"layout assist/fore", "sound j/1", "sound j/2", "texture AssistCharacterName(1,Other)",
+                   "texture AssistCharacterWord(1,Hello)"}));
 }
 
 TEST(AssistYakumonoSource, TheFirstMissingRowFailsTheBuild) {

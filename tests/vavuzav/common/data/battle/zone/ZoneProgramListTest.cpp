@@ -166,7 +166,8 @@ TEST(ZonePrograms, AZoneListsItsEnemiesItemsBossesAndActionsInWalkingOrder) {
   using Action = zone::ZoneActionKind;
   const auto b = f.list(row, 15, 0,
                         {act(Action::HintTap{}), act(Action::Replay{{"replay/r1"}}), act(Action::RequestSkill{}),
-                         act(Action::EnableSkill{}), act(Action::CompleteZoneObjective{})});
+                         act(Action::Scenario{{"/scenario/s1"}}), act(Action::EnableSkill{}),
+                         act(Action::CompleteZoneObjective{}), act(Action::Scenario{{"/scenario/s2"}})});
   // Level 15 takes the level-20 row; an inheriting small enemy in a red
   // quest is green (3), the blue one blue (1) whatever the quest; the item
   // takes the quest's own element; the Orochi's heads follow its six lists,
@@ -175,11 +176,14 @@ TEST(ZonePrograms, AZoneListsItsEnemiesItemsBossesAndActionsInWalkingOrder) {
                                           listKeys<boss::OrochiValues>("or", 4),
                                           {"h2/02:3"},
                                           listKeys<boss::KrakenValues>("kr", 5)}));
-  const Strings tail(b.lines.end() - 5, b.lines.end());
+  // Each Scenario action lists its command table's entry, by the class's name.
+  const Strings tail(b.lines.end() - 7, b.lines.end());
   EXPECT_EQ(tail, (Strings{"replay replay/r1", "ball replay/r1",
                            "layout battle/tutorial/skill_instruction/tutorial_flick_finger_motion_deg330",
                            "layout battle/tutorial/slider/tutorial_flick_slider",
-                           "layout battle/tutorial/skill_instruction/tutorial_skillgauge_overlay_spot"}));
+                           "master /scenario/s1 vavuzav.master.generated.ScenarioCommandTable",
+                           "layout battle/tutorial/skill_instruction/tutorial_skillgauge_overlay_spot",
+                           "master /scenario/s2 vavuzav.master.generated.ScenarioCommandTable"}));
   // Listing the same zone again adds no new key.
   auto again = b;
   zone::ZoneSourceValues{row, 15, ElementKind{0}, {}}.leadingResolvePathCollection(again, *f.assets);

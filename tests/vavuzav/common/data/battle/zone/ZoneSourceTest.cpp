@@ -104,6 +104,29 @@ TEST(ZoneSource, ListsEmittersOddsOutholeGroupBossesDashAndRotation) {
                      }));
 }
 
+// The zone's Scenario actions, in list order, each its command table's
+// entry (the story scenario's own source is not built); the other actions
+// book nothing here.
+TEST(ZoneSource, ListsTheEntryOfEachScenarioAction) {
+  using Action = zone::ZoneActionKind;
+  const auto act = [](Action kind) { return zone::ZoneActionValues{zone::ZoneActionTriggerKind::Start{{}}, std::move(kind)}; };
+  zone::ZoneSourceValues values{zoneRow(false), 14, ElementKind{1},
+                                {act(Action::Scenario{{"/scenario/a"}}), act(Action::EnableSkill{}),
+                                 act(Action::Scenario{{"/scenario/b"}})}};
+  const zone::ZoneSource z(2, values, zone::ZoneHpCorrections{3, 2, 0.5}, 14, 100, ElementKind{1}, false, zoneTables());
+  vztest::RecordingBuilder b;
+  z.resolvePathCollection(b);
+  const std::vector<std::string> tail(b.lines.end() - 2, b.lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"master /scenario/a vavuzav.master.generated.ScenarioCommandTable",
+                                            "master /scenario/b vavuzav.master.generated.ScenarioCommandTable"}));
+  // Reading such an entry names the class that is not built yet.
+  const auto entry = zone::ZoneSourceValues::scenarioTable({"/scenario/a"});
+  EXPECT_EQ(entry.filePaths, std::vector<std::string>{"/scenario/a"});
+  const auto e = vztest::raised<lang::TextError>([&] { entry.clazz.create(nullptr); });
+  ASSERT_TRUE(e);
+  EXPECT_NE(std::string(e->what()).find("ScenarioCommandTable"), std::string::npos);
+}
+
 TEST(ZoneSource, NoBossNoDashPanelAndRefusedBossSlots) {
   const auto z = build(zoneRow(false, false), zoneTables());
   EXPECT_TRUE(z.bosses.empty());

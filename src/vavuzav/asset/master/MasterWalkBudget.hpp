@@ -1,0 +1,54 @@
+#pragma once
+// The bytes one walk may read from one master file. A node's own length is
+// not consulted when its children are located, so children of no length
+// may all point at one keyed node, and that node's children at the next:
+// a small file would then expand without end. A walk over a sound file
+// reads each node's bytes once and the nodes do not overlap, so it never
+// reads more than the file holds; the budget is that length and a little
+// more (kSlackBytes, for readers that read a small node twice), and a walk
+// that spends it is visiting nodes again. Inflation stays bounded with it:
+// at most a fixed ratio of the bytes charged.
+//
+// The walk starts where a node without a budget (a file's root) is read as
+// a keyed node: its children share a new budget, and so do theirs. Each
+// keyed read charges its length word and index block, each leaf read its
+// range. A reader that keeps a map and reads one of its children again and
+// again instead of keeping the decoded child in the map's cache spends it
+// too.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "lang/NumberText.hpp"
+#include "vavuzav/asset/master/MasterDataErrors.hpp"
+
+namespace vavuzav::asset::master {
+
+class MasterWalkBudget {
+ public:
+  static constexpr std::int64_t kSlackBytes = std::int64_t{64} << 10;
+
+  explicit MasterWalkBudget(std::int64_t fileBytes) : total_(fileBytes), left_(fileBytes + kSlackBytes) {}
+
+  // Takes n bytes; ClientError 7052 naming the file when the walk has none
+  // left for them.
+  void charge(std::int64_t n, std::string_view where) {
+    if (n > left_) {
+      exhausted_ = true;
+      throwCorrupt("the walk reads more than the file's " + lang::intToText(total_) +
+                       " bytes: its nodes are visited again",
+                   where);
+    }
+    left_ -= n;
+  }
+  std::int64_t left() const noexcept { return left_; }
+  // Whether a charge was refused: the walk is over.
+  bool exhausted() const noexcept { return exhausted_; }
+
+ private:
+  std::int64_t total_;
+  std::int64_t left_;
+  bool exhausted_ = false;
+};
+
+}  // namespace vavuzav::asset::master

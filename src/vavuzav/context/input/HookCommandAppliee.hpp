@@ -1,0 +1,24 @@
+#pragma once
+// Where an entrance's inputs are applied once they may go on: the concrete
+// entrances (the root entrance and the dispatchers) implement it for their
+// common base, which holds it as its appliee (the entrance itself).
+#include <functional>
+
+#include "lang/SourcePos.hpp"
+
+namespace vavuzav::context::input {
+
+template <class In>
+class HookCommandAppliee {
+ public:
+  using Handler = std::function<void()>;
+
+  virtual ~HookCommandAppliee() = default;
+  // Whether the gateway takes an input now.
+  virtual bool canNotifyEvent() const = 0;
+  // The input goes on towards the gateway; the entrance is alive.
+  virtual void applyReadyWithDetail(const In& input, Handler handler, const lang::SourcePos& pos) = 0;
+  virtual void applyInstantWithDetail(const In& input, Handler handler, const lang::SourcePos& pos) = 0;
+};
+
+}  // namespace vavuzav::context::input

@@ -1,0 +1,58 @@
+// Written forms that stored logs and snapshots hold, worked out by hand: a
+// failure result's missing text is null, a required date change is an
+// anonymous record (names in ascending order) and the follow list's state
+// a class record (fields in declared order).
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "vavuzav/common/data/follow/FollowFollowerUserInfo.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/context/clock/ChangingDateInfo.hpp"
+#include "vavuzav/context/remote/RemoteErrorKind.hpp"
+#include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
+
+namespace {
+
+using vavuzav::registry::SerializedTypeRegistry;
+using vavuzav::registry::TypedSerializer;
+
+template <class T>
+void writesAndReads(std::string_view key, const T& value, const std::string& json) {
+  const auto* d = SerializedTypeRegistry::lookup(key);
+  ASSERT_NE(d, nullptr) << key;
+  const TypedSerializer s;
+  EXPECT_EQ(s.toJsonText(*d, value), json);
+  EXPECT_TRUE(s.fromJsonText<T>(*d, json) == value) << json;
+}
+
+TEST(WrittenForms, FailureResultTextIsNullOrTheText) {
+  using K = vavuzav::context::remote::RemoteErrorKind;
+  const std::string key = "vavuzav.context.remote.RemoteErrorKind";
+  writesAndReads(key, K(K::FailureResult{{4050}, std::nullopt}), R"(["FailureResult",4050,null])");
+  writesAndReads(key, K(K::FailureResult{{2366}, std::string("道具9不足")}), R"(["FailureResult",2366,"道具9不足"])");
+}
+
+TEST(WrittenForms, ChangingDateInfoIsAnAnonymousRecord) {
+  vavuzav::context::clock::ChangingDateInfo info;
+  info.before = vavuzav::common::time::AppTime::make(1.7e12);
+  info.after = vavuzav::common::time::AppTime::make(1.7e12 + 86400000);
+  writesAndReads("vavuzav.context.clock.ChangingDateInfo", info, R"({"after":1700086400000,"before":1700000000000})");
+}
+
+TEST(WrittenForms, FollowFollowerUserInfoIsAClassRecord) {
+  vavuzav::common::data::follow::FollowFollowerUserInfo info;
+  info.followFollowerList.followed_count = 2;
+  info.id = {700001};
+  info.maxFollowsCount = 30;
+  info.maxFollowersCount = 40;
+  info.maxDisplayFollowersCount = 50;
+  writesAndReads("vavuzav.common.data.follow.FollowFollowerUserInfo", info,
+                 R"({"followFollowerList":{"follow":[],"followed_count":2,"follower":[],"mutual_follow":[]},)"
+                 R"("inhibitRefreshListOnlyNextTime":false,"id":700001,"twitterRelated":false,"maxFollowsCount":30,)"
+                 R"("maxFollowersCount":40,"maxDisplayFollowersCount":50})");
+}
+
+}  // namespace
