@@ -21,6 +21,8 @@ LogicAssetContainer::Wiring wiring(std::shared_ptr<LogicFileReader> fileReader, 
 
 LogicAssetContainer::LogicAssetContainer(std::shared_ptr<LogicFileReader> fileReader,
                                          std::shared_ptr<const lang::Clock> clock, LogicAssetSettings settings)
-    : BasicLogicAssetContainer(wiring(std::move(fileReader), std::move(clock), std::move(settings))) {}
+    : BasicLogicAssetContainer(wiring(std::move(fileReader), std::move(clock), std::move(settings))) {
+  gear.disposeTask([this] { dispose(); });
+}
 
 }  // namespace vavuzav::asset::logic
