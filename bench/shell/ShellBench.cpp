@@ -6,12 +6,15 @@
 // phases add.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "jp/tenu/util/Delay.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "vavuzav/Boot.hpp"
 #include "vavuzav/StaticInit.hpp"
 #include "vavuzav/VavuzavClientMain.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
+#include "vavuzav/view/empty/EmptyView.hpp"
 
 namespace {
 
@@ -36,7 +39,9 @@ void IdleFrameOfTheBootedClient(benchmark::State& state) {
 
 struct NullHost final : vavuzav::context::top::FrameLoopHost {
   double now = 0;
+  std::shared_ptr<vavuzav::view::empty::EmptyView> emptyView = std::make_shared<vavuzav::view::empty::EmptyView>();
   bool isApplicationActive() override { return true; }
+  vavuzav::view::View& view() override { return *emptyView; }
   void perFrameUpdates() override {}
   double timerMs() override { return now; }
   double speedRate() override { return 1; }
@@ -46,10 +51,7 @@ struct NullHost final : vavuzav::context::top::FrameLoopHost {
   void reproduceUpdate() override {}
   bool checkCanProgress() override { return true; }
   void hookAsyncUpdate() override {}
-  void viewEarlyUpdate() override {}
   void logicUpdate() override {}
-  void viewDebugDraw(lang::Int) override {}
-  void viewDraw(lang::Int) override {}
   void soundUpdate() override {}
   void countSteps(lang::Int) override {}
   void checkUserOperations(bool) override {}

@@ -1,5 +1,7 @@
 #include "vavuzav/VavuzavClientMain.hpp"
 
+#include <deque>
+#include <string>
 #include <utility>
 
 #include "jp/tenu/util/Delay.hpp"
@@ -15,6 +17,9 @@ namespace {
 
 struct EntryState {
   platform::runtime::HeadlessRuntime* runtime = nullptr;
+  // The displayed frames of the restarts within the last window.
+  std::deque<std::int64_t> restarts;
+  lang::Option<std::string> fatal;
   std::shared_ptr<context::Top> top;
   bool crashHandlerRegistered = false;
   std::uint64_t crashListener = 0;
@@ -34,6 +39,22 @@ std::shared_ptr<context::reproduce::SnapshotImpl> freshSnapshot(context::reprodu
   snapshot->kind = std::move(kind);
   snapshot->logicStatus = std::make_shared<context::reproduce::LogicStatus>();
   return snapshot;
+}
+
+// The configuration's start snapshot, as a copy of its own (status
+// included): what this start writes into it stays with this start.
+std::shared_ptr<context::reproduce::SnapshotImpl> startSnapshotOf(const config::core::DevConfig& config) {
+  if (!config.snapshot) return freshSnapshot(context::reproduce::SnapshotKind::Initialize{});
+  auto snapshot = std::make_shared<context::reproduce::SnapshotImpl>(*config.snapshot);
+  snapshot->logicStatus = config.snapshot->logicStatus
+                              ? std::make_shared<context::reproduce::LogicStatus>(*config.snapshot->logicStatus)
+                              : std::make_shared<context::reproduce::LogicStatus>();
+  return snapshot;
+}
+
+std::int64_t displayedFrame() {
+  const auto* runtime = state().runtime;
+  return runtime != nullptr ? runtime->frameCount() : jp::tenu::util::Delay::currentFrame();
 }
 
 }  // namespace
@@ -84,7 +105,7 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
     auto old = std::move(s.top);
     old->dispose();
   }
-  auto snapshot = freshSnapshot(context::reproduce::SnapshotKind::Initialize{});
+  auto snapshot = startSnapshotOf(*config);
   if (!errors.empty()) snapshot->logicStatus->errorMessage = std::move(errors);
   if (replayLog.isSome()) config->reproduceLog = replayLog;
   // A replay starts from a blank snapshot: the error list stays behind.
@@ -95,6 +116,7 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
     platform.root = s.runtime->root();
     platform.timerMs = [rt = s.runtime] { return rt->timerMs(); };
     platform.events = &s.runtime->events();
+    platform.clock = &s.runtime->clock();
   } else {
     platform.timerMs = [] { return 0.0; };
   }
@@ -113,7 +135,24 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
   }
 }
 
+const lang::Option<std::string>& VavuzavClientMain::fatal() noexcept { return state().fatal; }
+
 void VavuzavClientMain::restartOnError(std::vector<error::ErrorInfo> errors) {
+  auto& s = state();
+  if (s.fatal.isSome()) return;
+  const std::int64_t now = displayedFrame();
+  while (!s.restarts.empty() && s.restarts.front() <= now - kRestartWindowFrames) s.restarts.pop_front();
+  if (static_cast<int>(s.restarts.size()) >= kRestartLimit) {
+    std::string last;
+    for (const auto& e : errors) last += (last.empty() ? "" : ", ") + e.code + " " + e.internalMessage;
+    s.fatal = lang::Some("the client failed again after " + std::to_string(kRestartLimit) + " restarts within " +
+                         std::to_string(kRestartWindowFrames) + " frames; last error: " + last);
+    event("fatal: " + s.fatal.get());
+    // Nothing of the failing tree runs on: no frame, no answer, no timer.
+    if (s.top) s.top->dispose();
+    return;
+  }
+  s.restarts.push_back(now);
   event("restart after " + std::to_string(errors.size()) + " error(s)");
   jp::tenu::util::Delay::delay([errors = std::move(errors)]() mutable { start(std::move(errors)); }, 0);
 }

@@ -11,6 +11,13 @@
 // (restartOnError), with the error list in the new start snapshot. What
 // lives outside the top object stays: the log sink and its listeners, the
 // logger's filter, the crash handler, the frame scheduler's entries.
+//
+// The restarts are bounded: an error that recurs at every start would
+// otherwise restart the client every frame. Once kRestartLimit restarts
+// were made within kRestartWindowFrames displayed frames, the next error
+// ends the client instead: one "fatal: ..." event line, the top object
+// disposed, and fatal() set (the host exits with a non-zero status).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +37,9 @@ namespace vavuzav {
 class VavuzavClientMain {
  public:
   using EventListener = std::function<void(const std::string& line)>;
+  static constexpr int kRestartLimit = 3;
+  // A minute of frames at 60 frames a second.
+  static constexpr std::int64_t kRestartWindowFrames = 3600;
 
   // The runtime the client runs on; set before main.
   static void setRuntime(platform::runtime::HeadlessRuntime* runtime) noexcept;
@@ -47,6 +57,8 @@ class VavuzavClientMain {
                     lang::Option<context::reproduce::ReproduceLogEntry> replayLog = lang::None,
                     std::shared_ptr<config::core::DevConfig> config = nullptr);
   static void restartOnError(std::vector<error::ErrorInfo> errors);
+  // Set once the client gave up restarting: the fatal line's text.
+  static const lang::Option<std::string>& fatal() noexcept;
 
   // The current top object (null before the first start).
   static const std::shared_ptr<context::Top>& top() noexcept;

@@ -10,6 +10,8 @@
 #include "jp/tenu/util/Note.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "vavuzav/Boot.hpp"
+#include "vavuzav/DevSwitcher.hpp"
+#include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 
@@ -103,6 +105,80 @@ TEST(VavuzavClientMainTest, AnErrorInALogicStepRestartsTheClientOnce) {
   }
   EXPECT_EQ(f.runtime.uncaughtErrorListenerCount(), 1u);
   EXPECT_EQ(jp::tenu::util::Note::tagState(), tagsBefore);
+}
+
+// An error that recurs at every start restarts the client three times;
+// the fourth within a minute of frames ends it with one fatal line, its
+// tree disposed.
+TEST(VavuzavClientMainTest, AnErrorAtEveryStartEndsTheClientAfterThreeRestarts) {
+  ClientFixture f;
+  Boot boot(f.runtime);
+  // A new top object may take the old one's address: compare owners.
+  std::weak_ptr<context::Top> armed;
+  for (int i = 0; i < 60 && VavuzavClientMain::fatal().isNone(); ++i) {
+    const auto& top = VavuzavClientMain::top();
+    if (top && armed.lock() != top) {
+      armed = top;
+      top->logicUpdateDispatcher().add([] { throw std::runtime_error("every time"); });
+    }
+    f.runtime.runFrames(1);
+  }
+  ASSERT_TRUE(VavuzavClientMain::fatal().isSome());
+  EXPECT_NE(VavuzavClientMain::fatal().get().find("every time"), std::string::npos);
+  int restarts = 0;
+  int fatals = 0;
+  for (const auto& e : f.events) {
+    restarts += e.find("restart after") != std::string::npos ? 1 : 0;
+    fatals += e.find("fatal: ") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(restarts, VavuzavClientMain::kRestartLimit);
+  EXPECT_EQ(fatals, 1);
+  EXPECT_TRUE(VavuzavClientMain::top()->gearOutside().isDisposed());
+  // Nothing runs on: no further restart, no further line.
+  const auto lines = f.events.size();
+  f.runtime.runFrames(5);
+  EXPECT_EQ(f.events.size(), lines);
+}
+
+// Errors further apart than the window each restart the client.
+TEST(VavuzavClientMainTest, ErrorsAMinuteApartRestartEveryTime) {
+  ClientFixture f;
+  Boot boot(f.runtime);
+  f.runtime.runFrames(3);
+  for (int round = 0; round < VavuzavClientMain::kRestartLimit + 2; ++round) {
+    const auto top = VavuzavClientMain::top();
+    ASSERT_TRUE(top);
+    bool thrown = false;
+    top->logicUpdateDispatcher().add([&thrown] {
+      if (thrown) return;
+      thrown = true;
+      throw std::runtime_error("now and then");
+    });
+    f.runtime.runFrames(3);
+    ASSERT_TRUE(thrown);
+    f.runtime.runFrames(VavuzavClientMain::kRestartWindowFrames);
+  }
+  EXPECT_TRUE(VavuzavClientMain::fatal().isNone());
+  EXPECT_FALSE(VavuzavClientMain::top()->gearOutside().isDisposed());
+}
+
+// The configuration's start snapshot reaches the root logic (a copy of
+// it: what a start writes into it stays with that start).
+TEST(VavuzavClientMainTest, TheConfiguredStartSnapshotReachesTheRootLogic) {
+  ClientFixture f;
+  Boot boot(f.runtime);
+  f.runtime.runFrames(2);
+  auto config = DevSwitcher::CONFIG_LOCAL.create();
+  auto status = std::make_shared<context::reproduce::LogicStatus>();
+  status->loadedData = lang::Some(common::data::save::LoadedData{});
+  config->snapshot = std::make_shared<context::reproduce::SnapshotImpl>(context::reproduce::SnapshotImpl{
+      context::reproduce::SnapshotKind::Scene{common::data::scene::SceneKind::Home{lang::None}}, status});
+  VavuzavClientMain::start({error::ErrorInfo{{}, "E1", {}, "shown"}}, lang::None, config);
+  f.runtime.runFrames(3);
+  const auto& top = VavuzavClientMain::top();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->logic().state()->sceneName(), "Home");
+  EXPECT_TRUE(config->snapshot->logicStatus->errorMessage.empty());
 }
 
 }  // namespace

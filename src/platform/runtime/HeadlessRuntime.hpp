@@ -70,6 +70,10 @@ class HeadlessRuntime {
   std::uint64_t addUncaughtErrorListener(ErrorListener listener);
   void removeUncaughtErrorListener(std::uint64_t id) { errorListeners_.erase(id); }
   std::size_t uncaughtErrorListenerCount() const noexcept { return errorListeners_.size(); }
+  // Runs one callback of the runtime (or an input its host gives, as the
+  // platform's input events are given), routing what escapes it to the
+  // uncaught-error event; with no listener it escapes.
+  void guarded(const std::function<void()>& f);
 
   // --- The frame driver.
   void runFrame();
@@ -83,8 +87,6 @@ class HeadlessRuntime {
     std::uint64_t order;
     std::function<void()> task;
   };
-  // Runs one callback of the runtime, routing what escapes it.
-  void guarded(const std::function<void()>& f);
   void fireDueTimers();
 
   std::unique_ptr<lang::Clock> clock_;

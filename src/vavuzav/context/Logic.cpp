@@ -12,10 +12,12 @@
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/LogicReadyInput.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/input/HookDispatcherProvider.hpp"
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
+#include "vavuzav/scene/battle/battle/debug/BattleDebugSettings.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -26,21 +28,46 @@ using common::data::scene::ChangeSceneNextKind;
 using common::data::scene::SceneKind;
 }  // namespace
 
-Logic::Logic(bool showsDebugGuide, std::shared_ptr<asset::logic::LogicAssetContainer> asset)
+Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset)
     : showsDebugGuide_(showsDebugGuide),
-      asset_(std::move(asset)),
       logicStatus_(std::make_shared<reproduce::LogicStatus>()),
       cancelNote_({NoteTag::CancelInput}),
       newsNote_({NoteTag::News}) {
+  asset_ = makeAsset(assetSettings());
   globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, asset_);
-  // The container's caches go before the tree below the root logic.
-  gear.disposeTask([a = asset_] { a->dispose(); });
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) {
-    tool.bookChild(globalLogic_);
     tool.diffuse<Logic>(std::static_pointer_cast<Logic>(shared_from_this()));
     tool.diffuse<reproduce::LogicStatus>(logicStatus_);
     tool.diffuse<global::GlobalLogic>(globalLogic_);
+    tool.diffuseWithKey<jp::tenu::util::Note>(std::make_shared<jp::tenu::util::Note>(
+                                                   std::vector<jp::tenu::util::NoteCategory>{NoteTag::CancelInput}),
+                                               NoteTag::CancelInput);
+    // The payment and socket contacts, the co-op invitation system, the
+    // mission counters and the developer command interpreter take their
+    // places in this order once they are built.
+    tool.bookChild(globalLogic_);
+    tool.bookChild(asset_);
+    hookDispatcherProvider_ = tool.bookChild(std::make_shared<input::HookDispatcherProvider>());
+    tool.diffuse<input::HookDispatcherProvider>(hookDispatcherProvider_);
+    globalLoadingDispatcher_ = tool.bookChild(
+        hookDispatcherProvider_->createHookDispatcher<SectionCommand::GlobalLoading>(
+            [](const vavuzav::loading::global::GlobalLoadingInput&) {}));
   });
+}
+
+asset::logic::LogicAssetSettings Logic::assetSettings() {
+  asset::logic::LogicAssetSettings s;
+  // Read at each call, from the live status (a snapshot is copied into it)
+  // and the configuration (absorbed while preparing; false before).
+  const auto status = logicStatus_;
+  s.isBeforeTutorialDownload = [status] { return reproduce::LogicStatusTools::isBeforeTutorialDownload(*status); };
+  s.ignoreQuestPeriod = [this] { return devConfig && devConfig->ignoreQuestPeriod; };
+  s.overrideRecommendedElement = [status] { return status->battleDebugSettings.overrideRecommendedElement; };
+  s.overrideQuestLevel = [status] { return status->battleDebugSettings.overrideQuestLevel; };
+  s.overrideMaxOfFeverGauge = [status] { return status->battleDebugSettings.overrideMaxOfFeverGauge; };
+  // The player's option record is not described yet: the simple ability
+  // descriptions stay off.
+  return s;
 }
 
 void Logic::start(const reproduce::SnapshotImpl& snapshot, lang::Int logType) {
@@ -54,12 +81,13 @@ void Logic::snapshotEvent(const reproduce::SnapshotKind& kind, lang::Int logType
 
 void Logic::update() {
   ++steps_;
+  // The status's touch effects and toasts, the co-op room socket's
+  // contact, the invitation system and the mission counters step here, in
+  // this order, once they are built.
   if (state_) state_->sceneUpdate();
   // The logic's time advances from the first time input on.
   if (logicStatus_->currentTime.isSome()) gear.absorb<clock::ClockForLogic>()->update(logicStatus_->currentTime.get());
 }
-
-bool Logic::isApplicationActive() const { return applicationActive_; }
 
 std::shared_ptr<remote::RemoteForLogic> Logic::remote() {
   const auto* entry = gear.diffuser().findType(lang::typeNameOf<remote::RemoteForLogic>);
@@ -89,6 +117,13 @@ void Logic::setSnapshot(const reproduce::SnapshotImpl& snapshot, const lang::Sou
     }
     *logicStatus_ = *snapshot.logicStatus;
   }
+  // The application is active from the moment the logic holds a snapshot:
+  // the frame loop steps the logic only while this flag of the game state
+  // is set, and nothing of the game state sets it otherwise until the
+  // activity section (which reports deactivation) is built. A blank
+  // snapshot, which a replay starts from, steps too, so that the log can
+  // play the snapshot it opens with.
+  logicStatus_->isApplicationActive = true;
   if (snapshot.kind.is<reproduce::SnapshotKind::Initialize>()) {
     startSnapshot(snapshot.kind);
   } else if (!snapshot.kind.is<reproduce::SnapshotKind::Blank>()) {

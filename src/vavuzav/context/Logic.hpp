@@ -11,8 +11,15 @@
 // loadings (only their inputs are taken meanwhile) and then enters its
 // scene; Blank stays in LogicInitialize until a replay brings the next
 // snapshot. Inputs: the global ones are handled here, every other one goes
-// to the current scene unchanged. A scene change keeps the scene left
-// alive, its dispatchers disabled, until the next change.
+// to the current scene unchanged; a global input whose handler belongs to
+// a part not built yet is dropped with one log line naming it. A scene
+// change keeps the scene left alive, its dispatchers disabled, until the
+// next change.
+//
+// It makes its logic asset container (through the factory it is given,
+// with the settings read from its own state and the configuration), books
+// it as a child and owns it; it books the facade, the dispatcher provider
+// of its scenes and operations, and the global loading's dispatcher.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,9 +33,11 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/asset/logic/LogicAssetSettings.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/LogicForHook.hpp"
+#include "vavuzav/context/LogicForRestore.hpp"
 #include "vavuzav/context/SoundSectionForLogic.hpp"
 #include "vavuzav/context/clock/ClockForLogic.hpp"
 #include "vavuzav/context/clock/LogicForClock.hpp"
@@ -47,18 +56,26 @@ namespace vavuzav::context::remote {
 class RemoteForLogic;
 }
 
+namespace vavuzav::context::input {
+class HookDispatcherProvider;
+}
+
 namespace vavuzav::context {
 
 class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
                     public LogicForHook,
+                    public LogicForRestore,
                     public clock::LogicForClock,
                     public logic::LogicSceneHost {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.Logic";
 
-  // `asset`: the logic asset container the facade reads master data
-  // through; the root logic owns it and disposes it with itself.
-  Logic(bool showsDebugGuide, std::shared_ptr<asset::logic::LogicAssetContainer> asset);
+  // Makes the logic asset container the facade reads master data through,
+  // given the settings it reads (the before-download test, the
+  // configuration's quest-period switch, the battle debug overrides).
+  using AssetFactory =
+      std::function<std::shared_ptr<asset::logic::LogicAssetContainer>(asset::logic::LogicAssetSettings)>;
+  Logic(bool showsDebugGuide, const AssetFactory& makeAsset);
 
   // Starts from the snapshot through the gateway (logType 1 from the top
   // object's run).
@@ -67,9 +84,6 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void snapshotEvent(const reproduce::SnapshotKind& kind, lang::Int logType);
   // One logic step.
   void update();
-  // Whether the frame loop runs logic steps; true until the activity
-  // section's inputs say otherwise (they are not delivered yet).
-  bool isApplicationActive() const;
   // The publisher channel's idle watchdog, on every frame (not built).
   void checkUserOperations(bool applicationActive);
 
@@ -104,7 +118,13 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   bool showsDebugGuide() const noexcept { return showsDebugGuide_; }
   const std::shared_ptr<reproduce::LogicStatus>& logicStatus() const noexcept { return logicStatus_; }
   global::GlobalLogic& globalLogic() noexcept { return *globalLogic_; }
+  const std::shared_ptr<global::GlobalLogic>& globalLogicPtr() const noexcept { return globalLogic_; }
   asset::logic::LogicAssetContainer& asset() noexcept { return *asset_; }
+  const std::shared_ptr<asset::logic::LogicAssetContainer>& assetContainer() const noexcept { return asset_; }
+  // Null before the root logic is prepared.
+  const std::shared_ptr<input::HookDispatcherProvider>& hookDispatcherProvider() const noexcept {
+    return hookDispatcherProvider_;
+  }
   // The snapshot put in place last, if any.
   const std::shared_ptr<reproduce::SnapshotImpl>& currentSnapshot() const noexcept { return snapshot_; }
   lang::Int steps() const noexcept { return steps_; }
@@ -124,6 +144,10 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void paymentCommonInput(const SectionCommandRecord& record);
   void fileNotFoundInput(const SectionCommandRecord& record);
   void measuringInput(const SectionCommandRecord& record);
+  void receiveCommonResponse(const SectionCommandRecord& record);
+  // An input whose handler belongs to a part not built yet: one log line.
+  void dropUnbuilt(const SectionCommandRecord& record, std::string_view handler);
+  asset::logic::LogicAssetSettings assetSettings();
   // The server client as the root logic asks it; null while the top object
   // has none with operations.
   std::shared_ptr<remote::RemoteForLogic> remote();
@@ -147,10 +171,13 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::vector<asset::AssetGroupKind> snapshotInitialAssetKinds_;
   std::vector<asset::AssetGroupKind> snapshotAssetGroups_;
   std::shared_ptr<loading::GlobalLoadingOrder> globalLoadingOrder_;
+  std::shared_ptr<input::HookDispatcherProvider> hookDispatcherProvider_;
+  // The global loading of a snapshot reports through it (its own handler
+  // does nothing: the inputs are taken while the snapshot is prepared).
+  std::shared_ptr<input::HookEntrance<vavuzav::loading::global::GlobalLoadingInput>> globalLoadingDispatcher_;
   jp::tenu::kabo::core::handler::GenericGearDispatcher<> changeStateDispatcher_;
   jp::tenu::util::Note cancelNote_;
   jp::tenu::util::Note newsNote_;
-  bool applicationActive_ = true;
   lang::Int steps_ = 0;
   lang::Int events_ = 0;
 };

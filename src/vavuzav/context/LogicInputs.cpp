@@ -2,6 +2,7 @@
 // inputs act; otherwise the global inputs are handled here by their
 // constructor and every other one goes to the current scene unchanged.
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "lang/Show.hpp"
@@ -39,10 +40,25 @@ constexpr std::size_t kLocalStoreLoad = input("LocalStoreLoad");
 constexpr std::size_t kClock = input("Clock");
 constexpr std::size_t kAchievementCommon = input("AchievementCommon");
 constexpr std::size_t kBattery = input("Battery");
+constexpr std::size_t kCooperationRoomSocket = input("CooperationRoomSocket");
+constexpr std::size_t kBattleSocket = input("BattleSocket");
+constexpr std::size_t kGlobalDebug = input("GlobalDebug");
+constexpr std::size_t kPaymentFinish = input("PaymentFinish");
+constexpr std::size_t kReceiveCommonResponse = input("ReceiveCommonResponse");
+constexpr std::size_t kApplyCommonConfig = input("ApplyCommonConfig");
+constexpr std::size_t kAttention = input("Attention");
+constexpr std::size_t kLumora = input("Lumora");
+constexpr std::size_t kTouchEffect = input("TouchEffect");
+constexpr std::size_t kToast = input("Toast");
 constexpr std::size_t kGlobalLoading = input("GlobalLoading");
 constexpr std::size_t kInitialLoading = input("InitialLoading");
-static_assert(kLogicReady == 0 && kFileNotFound == 19 && kRemoteCommon == 22 && kAssetDownloaderCommon == 115 &&
-                  kLocalStoreLoad == 119 && kClock == 121 && kAchievementCommon == 126 && kBattery == 128,
+static_assert(kLogicReady == 0 && kCooperationRoomSocket == 1 && kBattleSocket == 2 && kGlobalDebug == 3 &&
+                  kPaymentCommon == 6 && kPaymentFinish == 8 && kFileNotFound == 19 && kRemoteCommon == 22 &&
+                  kStoreCommonToastResponse == 23 && kReceiveCommonResponse == 24 && kApplyCommonConfig == 25 &&
+                  kNewsInterruptFlag == 96 && kFpsMeasuring == 113 && kBatteryMeasuring == 114 &&
+                  kAssetDownloaderCommon == 115 && kLocalStoreLoad == 119 && kClock == 121 &&
+                  kAchievementCommon == 126 && kBattery == 128 && kAttention == 129 && kLumora == 131 &&
+                  kTouchEffect == 170 && kToast == 171,
               "the input indexes the stored logs depend on");
 
 }  // namespace
@@ -102,9 +118,63 @@ void Logic::handleInput(const SectionCommandRecord& record) {
       status.batteryState = info.state;
       return;
     }
+    case kReceiveCommonResponse:
+      return receiveCommonResponse(record);
+    // The root logic's own inputs whose handlers are not built yet: they
+    // are never the scene's, so they stop here.
+    case kCooperationRoomSocket:
+      return dropUnbuilt(record, "the co-op room socket's contact");
+    case kBattleSocket:
+      return dropUnbuilt(record, "the battle socket's contact");
+    case kGlobalDebug:
+      return dropUnbuilt(record, "the developer command interpreter");
+    case kPaymentFinish:
+      return dropUnbuilt(record, "the payment contact");
+    case kApplyCommonConfig:
+    case kAttention:
+      return dropUnbuilt(record, "the co-op invitation system");
+    case kLumora:
+      return dropUnbuilt(record, "the analytics section");
+    case kTouchEffect:
+      return dropUnbuilt(record, "the touch effects' logic");
+    case kToast:
+      return dropUnbuilt(record, "the toasts' logic");
     default:
       if (state_) state_->notifyEvent(record);
       return;
+  }
+}
+
+void Logic::dropUnbuilt(const SectionCommandRecord& record, std::string_view handler) {
+  cancelNote_.log("dropped " + std::string(SectionCommand::kConstructors[record.c.index()]) + ": " +
+                  std::string(handler) + " is not built");
+}
+
+// A response before the server data is loaded is dropped whole. After it,
+// its toast part waits in the status for the toasts of common responses
+// (their mission and overflow toasts are not built yet, so every toast
+// part waits, as the toasts of responses do until the global data is
+// loaded); its invitation settings and player fields wait on the
+// invitation system and the player model.
+void Logic::receiveCommonResponse(const SectionCommandRecord& record) {
+  if (!globalLogic_->hasLoaded()) {
+    cancelNote_.log("dropped ReceiveCommonResponse: no server data is loaded");
+    return;
+  }
+  const auto& response = record.c.as<SectionCommand::ReceiveCommonResponse>().value;
+  // A response without a toast part would apply as nothing.
+  if (response.mission_info.isSome() || response.over_max.isSome()) {
+    logicStatus_->unprocessedCommonToastResponseList.push_back(
+        ::vavuzav::remote::common::CommonResponseToastSection{response.mission_info, response.over_max});
+  }
+  const bool playerFields = response.user_info.isSome() || response.character_list.isSome() ||
+                            response.item_list.isSome() || response.equipment_list.isSome() ||
+                            response.mail_arrived.isSome() || response.user_daily_challenge_point_list.isSome() ||
+                            response.fund_receive_list.isSome() || response.monthly_charge_bonus_info.isSome() ||
+                            response.crazy_gacha_result_list.isSome();
+  if (response.config.isSome() || playerFields) {
+    cancelNote_.log("ReceiveCommonResponse: its invitation settings and player fields are kept by nothing: the "
+                    "co-op invitation system and the player model are not built");
   }
 }
 

@@ -30,8 +30,7 @@ void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
     // logic assets are loaded: only the end acts.
     if (initial->value == InitialLoadingInput::Complete) {
       reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotInitialAssetKinds_);
-      auto entrance = input::HookEntranceTools::createEntranceChild<SectionCommand::GlobalLoading>(hook->dispatcher());
-      globalLoadingOrder_ = loading->startGlobalLoad(entrance, false);
+      globalLoadingOrder_ = loading->startGlobalLoad(globalLoadingDispatcher_, false);
       globalLoadingOrder_->skipLogin(snapshotAssetGroups_);
     }
     return;

@@ -2,24 +2,51 @@
 
 #include <utility>
 
+#include "jp/tenu/kabo/core/Gear.hpp"
+#include "jp/tenu/kabo/reproduce/HookForReproduce.hpp"
 #include "jp/tenu/kabo/reproduce/OperationHookForReproduce.hpp"
 #include "jp/tenu/util/Note.hpp"
+#include "lang/TypeName.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
+#include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
-#include "vavuzav/context/top/TimerClock.hpp"
-#include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
+#include "vavuzav/common/tools/DateUtil.hpp"
 #include "vavuzav/context/HookForDispatcher.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/HookForSection.hpp"
+#include "vavuzav/context/LogicForRestore.hpp"
+#include "vavuzav/context/SoundSectionForLogic.hpp"
+#include "vavuzav/context/clock/ClockForActivity.hpp"
+#include "vavuzav/context/clock/ClockForLogic.hpp"
+#include "vavuzav/context/clock/ClockForRemote.hpp"
+#include "vavuzav/context/clock/LogicForClock.hpp"
+#include "vavuzav/context/global/GlobalLogicForPayment.hpp"
+#include "vavuzav/context/global/GlobalLogicForRemote.hpp"
+#include "vavuzav/context/global/GlobalLogicForSection.hpp"
+#include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
+#include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
+#include "vavuzav/context/remote/RemoteForAssetDownloader.hpp"
+#include "vavuzav/context/remote/RemoteForDebugLogic.hpp"
+#include "vavuzav/context/remote/RemoteForLoading.hpp"
+#include "vavuzav/context/remote/RemoteForLogic.hpp"
+#include "vavuzav/context/remote/RemoteForPayment.hpp"
+#include "vavuzav/context/remote/RemoteForRecovery.hpp"
+#include "vavuzav/context/remote/RemoteForSection.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/empty/EmptyRemote.hpp"
+#include "vavuzav/context/remote/real/RealRemoteSection.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
-#include "vavuzav/context/standin/OperationDummyHook.hpp"
-#include "vavuzav/context/standin/StandInSections.hpp"
+#include "vavuzav/context/standin/ProductionView.hpp"
+#include "vavuzav/context/standin/StandInFaces.hpp"
+#include "vavuzav/context/top/TimerClock.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/view/ViewForLoading.hpp"
+#include "vavuzav/view/ViewForLogic.hpp"
+#include "vavuzav/view/empty/EmptyView.hpp"
 
 namespace vavuzav::context {
 
@@ -27,17 +54,26 @@ namespace {
 
 using jp::tenu::kabo::core::GearPreparationTool;
 namespace kind = config::kind;
+namespace face = standin::face;
 
 }  // namespace
 
 Top::Top(TopPlatform platform, std::shared_ptr<config::core::DevConfig> devConfig,
          std::shared_ptr<reproduce::SnapshotImpl> startSnapshot)
     : platform_(std::move(platform)), devConfig_(std::move(devConfig)), startSnapshot_(std::move(startSnapshot)) {
+  if (!platform_.timerMs) platform_.timerMs = [] { return 0.0; };
+  timerClock_ = std::make_shared<top::TimerClock>(platform_.timerMs);
   if (!startSnapshot_) startSnapshot_ = std::make_shared<reproduce::SnapshotImpl>();
   if (!startSnapshot_->logicStatus) startSnapshot_->logicStatus = std::make_shared<reproduce::LogicStatus>();
+  systemIdleSection_ = std::make_shared<standin::SystemIdleSection>();
   gear.addPreparationHandler([this](GearPreparationTool& tool) { preparation(tool); });
   gear.addRunHandler([this] { run(); });
-  startDate_ = platform_.timerMs ? platform_.timerMs() : 0;
+  // The local store names its battle-statistics file after it.
+  if (platform_.clock != nullptr) {
+    startDate_ = common::tools::DateUtil::getFormattedString(*platform_.clock);
+  } else {
+    startDate_ = common::tools::DateUtil::getFormattedString(lang::SystemClock());
+  }
   // Only the first top object of a process sets the logger's filter.
   if (jp::tenu::util::Note::get_canSetTag()) jp::tenu::util::Note::setTags(devConfig_->noteTags, {});
 }
@@ -61,9 +97,23 @@ void Top::dispose() {
 }
 
 template <class S>
-std::shared_ptr<S> Top::book(GearPreparationTool& tool, std::shared_ptr<S> section) {
-  bookings_.push_back(section->name());
+std::shared_ptr<S> Top::book(GearPreparationTool& tool, std::string field, std::string name,
+                             std::shared_ptr<S> section) {
+  bookings_.push_back(std::move(name));
+  sections_[std::move(field)] = section.get();
   return tool.bookChild(std::move(section));
+}
+
+jp::tenu::kabo::core::GearHolder* Top::section(std::string_view field) const {
+  const auto it = sections_.find(std::string(field));
+  return it == sections_.end() ? nullptr : it->second;
+}
+
+template <class I, class P>
+void Top::give(std::string_view receiverField, jp::tenu::kabo::core::GearHolder& receiver,
+               std::string_view providerField, const std::shared_ptr<P>& provider) {
+  receiver.gearOutside().otherDiffuse<I>(provider);
+  handOvers_.push_back({std::string(receiverField), std::string(lang::typeNameOf<I>), std::string(providerField)});
 }
 
 void Top::preparation(GearPreparationTool& tool) {
@@ -71,6 +121,7 @@ void Top::preparation(GearPreparationTool& tool) {
   prepareChildren(tool);
   prepareEventDispatcher(tool);
   prepareRelation();
+  prepareView();
 }
 
 void Top::applyReplayOverrides() {
@@ -87,93 +138,115 @@ void Top::applyReplayOverrides() {
 
 void Top::prepareChildren(GearPreparationTool& tool) {
   auto& c = *devConfig_;
-  screenSize_ = book(tool, std::make_shared<standin::ScreenSizeSection>());
+  screenSize_ = book(tool, "screenSize", "ScreenSizeSection", std::make_shared<standin::ScreenSizeSection>());
   // The developer overlay is not built: every operation kind books the
   // dummy operation hook.
-  operation_ = book(tool, std::make_shared<standin::OperationDummyHook>());
+  operation_ = book(tool, "operation", "OperationDummyHook", std::make_shared<standin::OperationDummyHook>());
   // The root logic's asset container reads through the file reader, which
   // sends to the gateway: both exist before the root logic is booked.
   hook_ = std::make_shared<Hook>();
   if (!platform_.files) platform_.files = std::make_shared<platform::file::MemoryFileSystem>();
   prepareFileReader(tool);
-  logic_ = tool.bookChild(std::make_shared<Logic>(
-      c.showsDebugGuide, std::make_shared<asset::logic::LogicAssetContainer>(
-                             std::make_shared<asset::logic::FileReaderForLogic>(fileReader_),
-                             std::make_shared<top::TimerClock>(platform_.timerMs))));
-  bookings_.push_back("Logic");
-  tool.bookChild(hook_);
-  bookings_.push_back("Hook");
+  logic_ = book(tool, "logic", "Logic",
+                std::make_shared<Logic>(c.showsDebugGuide, [this](asset::logic::LogicAssetSettings s) {
+                  return std::make_shared<asset::logic::LogicAssetContainer>(
+                      std::make_shared<asset::logic::FileReaderForLogic>(fileReader_), timerClock_, std::move(s));
+                }));
+  book(tool, "hook", "Hook", hook_);
   // The back key's processor is no section of its own: it rides beside the
   // gateway it sends to.
   backButton_ = tool.bookChild(std::make_shared<backButton::BackButtonEventProcessor>(platform_.keys));
-  downloadedCache_ = book(tool, std::make_shared<standin::DownloadedCache>());
-  restore_ = book(tool, std::make_shared<standin::Restore>());
-  view_ = book(tool, std::make_shared<standin::StandInView>(
-                         c.view.is<kind::ViewKind::EmptyView>() ? "EmptyView" : "ProductionView"));
-  sound_ = book(tool, std::make_shared<standin::ProductionSoundSection>());
-  loading_ = book(tool, std::make_shared<standin::ProductionLoading>());
-  activity_ = book(tool, std::make_shared<standin::Activity>());
-  localStore_ = book(tool, std::make_shared<localStore::LocalStore>(platform_.files));
-  clock_ = book(tool, std::make_shared<standin::Clock>());
-  achievement_ = book(tool, std::make_shared<standin::Achievement>());
-  settingsAndPreferences_ = book(tool, std::make_shared<standin::DummySettingsAndPreferences>());
-  battery_ = book(tool, std::make_shared<standin::BatterySection>());
-  assetDownloader_ = book(tool, std::make_shared<standin::AssetDownloader>());
+  downloadedCache_ = book(tool, "downloadedCache", "DownloadedCache", std::make_shared<standin::DownloadedCache>());
+  restore_ = book(tool, "restore", "Restore", std::make_shared<standin::Restore>());
+  // The drawing view is not built: its stand-in is the headless view under
+  // its name.
+  const auto trace = view::empty::EmptyView::traceFromSettings();
+  if (c.view.is<kind::ViewKind::EmptyView>()) {
+    view_ = book(tool, "view", "EmptyView", std::make_shared<view::empty::EmptyView>(trace));
+  } else {
+    view_ = book(tool, "view", "ProductionView", std::make_shared<standin::ProductionView>(trace));
+  }
+  sound_ = book(tool, "sound", "ProductionSoundSection", std::make_shared<standin::ProductionSoundSection>());
+  loading_ = book(tool, "loading", "ProductionLoading", std::make_shared<standin::ProductionLoading>());
+  activity_ = book(tool, "activity", "Activity", std::make_shared<standin::Activity>());
+  localStore_ = book(tool, "localStore", "LocalStore", std::make_shared<localStore::LocalStore>(platform_.files));
+  clock_ = book(tool, "clock", "Clock", std::make_shared<clock::ClockSection>(timerClock_));
+  achievement_ = book(tool, "achievement", "Achievement", std::make_shared<standin::Achievement>());
+  settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
+                                 std::make_shared<standin::DummySettingsAndPreferences>());
+  battery_ = book(tool, "battery", "BatterySection", std::make_shared<standin::BatterySection>());
+  assetDownloader_ = book(tool, "assetDownloader", "AssetDownloader", std::make_shared<standin::AssetDownloader>());
   // The push section is chosen before the replay overrides change the mode.
   if (c.lumoraMode.isSome()) {
-    lumora_ = book(tool, std::make_shared<standin::RealLumoraSection>());
+    lumora_ = book(tool, "lumora", "RealLumoraSection", std::make_shared<standin::RealLumoraSection>());
   } else {
-    lumora_ = book(tool, std::make_shared<standin::DummyLumoraSection>());
+    lumora_ = book(tool, "lumora", "DummyLumoraSection", std::make_shared<standin::DummyLumoraSection>());
   }
-  adjustSection_ = book(tool, std::make_shared<standin::AdjustSection>());
-  shareSection_ = book(tool, std::make_shared<standin::PlatformShareSection>());
-  statusBarSection_ = book(tool, std::make_shared<standin::DummyStatusBarSection>());
-  storeReviewSection_ = book(tool, std::make_shared<standin::StoreReviewSection>());
-  vibrationSection_ = book(tool, std::make_shared<standin::VibrationSection>());
-  signatureGenerator_ = book(tool, std::make_shared<standin::EmptySignatureGenerator>());
+  adjustSection_ = book(tool, "adjustSection", "AdjustSection", std::make_shared<standin::AdjustSection>());
+  shareSection_ = book(tool, "shareSection", "PlatformShareSection", std::make_shared<standin::PlatformShareSection>());
+  statusBarSection_ =
+      book(tool, "statusBarSection", "DummyStatusBarSection", std::make_shared<standin::DummyStatusBarSection>());
+  storeReviewSection_ =
+      book(tool, "storeReviewSection", "StoreReviewSection", std::make_shared<standin::StoreReviewSection>());
+  vibrationSection_ = book(tool, "vibrationSection", "VibrationSection", std::make_shared<standin::VibrationSection>());
+  signatureGenerator_ =
+      book(tool, "signatureGenerator", "EmptySignatureGenerator", std::make_shared<standin::EmptySignatureGenerator>());
 
   if (c.reproduceLog.isSome()) applyReplayOverrides();
-
-  if (const auto* dummy = c.remote.getIf<kind::RemoteKind::DummyRemote>()) {
-    auto section = tool.bookChild(std::make_shared<remote::dummy::DummyRemote>(dummy->config));
-    bookings_.push_back("DummyRemote");
-    remoteReset_ = [s = section.get()] { s->reset(); };
-    remote_ = section;
-    remoteSection_ = section;
-  } else if (c.remote.is<kind::RemoteKind::EmptyRemote>()) {
-    auto section = tool.bookChild(std::make_shared<remote::empty::EmptyRemote>());
-    bookings_.push_back("EmptyRemote");
-    remote_ = section;
-    remoteSection_ = section;
-  } else {
-    // The real server client's section is not built yet.
-    standInRemote_ = book(tool, std::make_shared<standin::StandInRemote>("RealRemote", platform_.events));
-    remoteReset_ = [s = standInRemote_.get()] { s->reset(); };
-    remoteSection_ = standInRemote_;
-  }
+  prepareRemote(tool);
   if (c.payment.is<kind::PaymentKind::DummyPayment>()) {
-    payment_ = book(tool, std::make_shared<standin::DummyPayment>());
+    payment_ = book(tool, "payment", "DummyPayment", std::make_shared<standin::DummyPayment>());
   } else {
-    payment_ = book(tool, std::make_shared<standin::RealPayment>());
+    payment_ = book(tool, "payment", "RealPayment", std::make_shared<standin::RealPayment>());
   }
   // A socket number other than 0, 1 and 2 books no socket section.
   switch (c.socket) {
     case 0:
-      socket_ = book(tool, std::make_shared<standin::DummySocket>());
+      socket_ = book(tool, "socket", "DummySocket", std::make_shared<standin::DummySocket>());
       break;
     case 1:
-      socket_ = book(tool, std::make_shared<standin::SockletDriver>());
+      socket_ = book(tool, "socket", "SockletDriver", std::make_shared<standin::SockletDriver>());
       break;
     case 2:
-      socket_ = book(tool, std::make_shared<standin::EmptySocket>());
+      socket_ = book(tool, "socket", "EmptySocket", std::make_shared<standin::EmptySocket>());
       break;
     default:
       break;
   }
-  reproduce_ = tool.bookChild(std::make_shared<reproduce::AdvancedReproduce>(c.reproduceRecord, platform_.recordSink));
-  bookings_.push_back("AdvancedReproduce");
-  channelSDK_ = book(tool, std::make_shared<standin::ChannelSDKMain>());
-  versionLogic_ = book(tool, std::make_shared<standin::TovixVersionLogic>());
+  reproduce_ = book(tool, "reproduce", "AdvancedReproduce",
+                    std::make_shared<reproduce::AdvancedReproduce>(c.reproduceRecord, platform_.recordSink));
+  channelSDK_ = book(tool, "channelSDK", "ChannelSDKMain", std::make_shared<standin::ChannelSDKMain>());
+  versionLogic_ = book(tool, "versionLogic", "TovixVersionLogic", std::make_shared<standin::TovixVersionLogic>());
+}
+
+void Top::prepareRemote(GearPreparationTool& tool) {
+  const auto& c = *devConfig_;
+  if (const auto* dummy = c.remote.getIf<kind::RemoteKind::DummyRemote>()) {
+    // The fake server reads its caps from the game configuration.
+    auto section =
+        book(tool, "remote", "DummyRemote",
+             std::make_shared<remote::dummy::DummyRemote>(
+                 dummy->config, std::shared_ptr<const common::data::config::ConfigProvider>(logic_->globalLogicPtr()),
+                 timerClock_));
+    remoteReset_ = [s = section.get()] { s->reset(); };
+    remote_ = section;
+    remoteSection_ = section;
+  } else if (c.remote.is<kind::RemoteKind::EmptyRemote>()) {
+    auto section = book(tool, "remote", "EmptyRemote", std::make_shared<remote::empty::EmptyRemote>());
+    remote_ = section;
+    remoteSection_ = section;
+  } else {
+    const lang::Clock* runtimeClock = platform_.clock;
+    std::shared_ptr<const lang::Clock> clock =
+        runtimeClock != nullptr ? std::shared_ptr<const lang::Clock>(std::shared_ptr<const lang::Clock>(), runtimeClock)
+                                : timerClock_;
+    realRemote_ = book(tool, "remote", "RealRemote",
+                       std::make_shared<remote::real::RealRemoteSection>(devConfig_, platform_.http, std::move(clock)));
+    remoteReset_ = [s = realRemote_.get()] { s->queue().reset(); };
+    remoteAsyncUpdate_ = [s = realRemote_.get()] { s->asyncUpdate(); };
+    remote_ = realRemote_->client();
+    remoteSection_ = realRemote_;
+  }
 }
 
 void Top::prepareFileReader(GearPreparationTool& tool) {
@@ -196,48 +269,143 @@ void Top::prepareFileReader(GearPreparationTool& tool) {
 }
 
 void Top::prepareEventDispatcher(GearPreparationTool& tool) {
-  globalDispatcher_ = tool.bookChild(std::make_shared<jp::tenu::util::GlobalDispatcher>());
-  bookings_.push_back("GlobalDispatcher");
+  globalDispatcher_ =
+      book(tool, "globalDispatcher", "GlobalDispatcher", std::make_shared<jp::tenu::util::GlobalDispatcher>());
   if (platform_.root) globalDispatcher_->setDisplayContext(platform_.root);
   tool.diffuse<jp::tenu::util::GlobalDispatcher>(globalDispatcher_);
   prepareTransmission(tool);
 }
 
 void Top::prepareTransmission(GearPreparationTool& tool) {
-  updateTransmission_ =
-      tool.bookChild(std::make_shared<UpdateTransmission>(devConfig_->speedRate, [this] { frame(); }));
-  bookings_.push_back("UpdateTransmission");
+  updateTransmission_ = book(tool, "updateTransmission", "UpdateTransmission",
+                             std::make_shared<UpdateTransmission>(devConfig_->speedRate, [this] { frame(); }));
   globalDispatcher_->addFrameHandler([t = updateTransmission_.get()] { t->update(); });
 }
 
+// Every hand-over, in the order of the wiring's tables (the overlay
+// disabled). The faces (standin::face) stand for interfaces whose
+// operations are not built yet.
 void Top::prepareRelation() {
-  // The hand-overs whose interfaces exist; the stand-ins take none.
-  auto to = [](auto& receiver) -> jp::tenu::kabo::core::GearOutside& { return receiver->gearOutside(); };
-  to(hook_).otherDiffuse<LogicForHook>(logic_);
-  to(logic_).otherDiffuse<TopForLogic>(std::static_pointer_cast<TopForLogic>(std::static_pointer_cast<Top>(shared_from_this())));
-  to(logic_).otherDiffuse<HookForLogic>(hook_);
-  to(logic_).otherDiffuse<HookForDispatcher>(hook_);
-  for (const auto& receiver : std::vector<std::shared_ptr<standin::StandInSection>>{
-           payment_, sound_, socket_, view_, clock_, activity_, screenSize_, restore_,
-           achievement_, battery_, assetDownloader_, lumora_, downloadedCache_, loading_}) {
-    if (receiver) to(receiver).otherDiffuse<HookForSection>(hook_);
+  auto top = std::static_pointer_cast<Top>(shared_from_this());
+  auto globalLogic = logic_->globalLogicPtr();
+  auto asset = logic_->assetContainer();
+  auto& hook = *hook_;
+  auto& logic = *logic_;
+  give<LogicForHook>("hook", hook, "logic", logic_);
+  give<TopForLogic>("logic", logic, "top", top);
+  give<view::ViewForLogic>("logic", logic, "view", view_);
+  give<HookForLogic>("logic", logic, "hook", hook_);
+  give<HookForDispatcher>("logic", logic, "hook", hook_);
+  give<remote::RemoteForLogic>("logic", logic, "remote", remote_);
+  give<remote::RemoteForDebugLogic>("logic", logic, "remote", remote_);
+  give<face::PaymentForLogic>("logic", logic, "payment", payment_);
+  give<standin::ChannelSDKMain>("logic", logic, "channelSDK", channelSDK_);
+  give<standin::TovixVersionLogic>("logic", logic, "versionLogic", versionLogic_);
+  give<SoundSectionForLogic>("logic", logic, "sound", sound_);
+  give<loading::LoadingSectionForLogic>("logic", logic, "loading", loading_);
+  if (socket_) give<face::SocketDriverForContact>("logic", logic, "socket", socket_);
+  give<localStore::LocalStoreForLogic>("logic", logic, "localStore", localStore_);
+  give<face::SettingsAndPreferencesForLogic>("logic", logic, "settingsAndPreferences", settingsAndPreferences_);
+  give<face::StatusBarSectionForLogic>("logic", logic, "statusBarSection", statusBarSection_);
+  give<face::StoreReviewSectionForLogic>("logic", logic, "storeReviewSection", storeReviewSection_);
+  give<face::SystemIdleSectionForLogic>("logic", logic, "systemIdleSection", systemIdleSection_);
+  give<face::RestoreForLogic>("logic", logic, "restore", restore_);
+  give<face::AchievementForLogic>("logic", logic, "achievement", achievement_);
+  give<face::AchievementForDebugLogic>("logic", logic, "achievement", achievement_);
+  give<face::BatterySectionForLogic>("logic", logic, "battery", battery_);
+  give<face::LumoraSectionForLogic>("logic", logic, "lumora", lumora_);
+  give<face::AssetDownloaderForLogic>("logic", logic, "assetDownloader", assetDownloader_);
+  give<face::AdjustSectionForLogic>("logic", logic, "adjustSection", adjustSection_);
+  give<face::ShareSectionForLogic>("logic", logic, "shareSection", shareSection_);
+  give<clock::ClockForLogic>("logic", logic, "clock", clock_);
+  give<face::SignatureGeneratorForLogic>("logic", logic, "signatureGenerator", signatureGenerator_);
+  give<face::UpdateTransmissionForLogic>("logic", logic, "updateTransmission", updateTransmission_);
+  give<face::VibrationSectionForLogic>("logic", logic, "vibrationSection", vibrationSection_);
+
+  give<HookForSection>("payment", *payment_, "hook", hook_);
+  give<remote::RemoteForPayment>("payment", *payment_, "remote", remote_);
+  give<global::GlobalLogicForPayment>("payment", *payment_, "globalLogic", globalLogic);
+  give<Logic>("payment", *payment_, "logic", logic_);
+  give<HookForSection>("sound", *sound_, "hook", hook_);
+  give<global::GlobalLogicForSection>("sound", *sound_, "globalLogic", globalLogic);
+  if (socket_) {
+    give<HookForSection>("socket", *socket_, "hook", hook_);
+    give<face::LocalStoreForSection>("socket", *socket_, "localStore", localStore_);
   }
-  to(remoteSection_).otherDiffuse<HookForSection>(hook_);
-  to(localStore_).otherDiffuse<HookForSection>(hook_);
-  to(backButton_).otherDiffuse<HookForSection>(hook_);
-  to(logic_).otherDiffuse<localStore::LocalStoreForLogic>(localStore_);
-  to(logic_).otherDiffuse<loading::LoadingSectionForLogic>(loading_);
-  to(logic_).otherDiffuse<SoundSectionForLogic>(sound_);
-  to(logic_).otherDiffuse<crash::CrashUtil>(crashUtil_);
-  to(logic_).otherDiffuse<clock::ClockForLogic>(clock_);
-  // The real server client is a stand-in without operations: the root
-  // logic then has no server to ask.
-  if (remote_) to(logic_).otherDiffuse<remote::RemoteForLogic>(std::static_pointer_cast<remote::RemoteForLogic>(remote_));
-  to(hook_).otherDiffuseWithKey<reproduce::AdvancedReproduce>(reproduce_, TopDiffuseKey::ReproduceKey);
-  to(hook_).otherDiffuse<crash::CrashUtil>(crashUtil_);
-  to(reproduce_).otherDiffuse<jp::tenu::kabo::reproduce::HookForReproduce>(hook_);
-  to(reproduce_).otherDiffuse<jp::tenu::kabo::reproduce::OperationHookForReproduce>(
-      std::static_pointer_cast<standin::OperationDummyHook>(operation_));
+  auto& remote = *remoteSection_;
+  give<HookForSection>("remote", remote, "hook", hook_);
+  give<global::GlobalLogicForRemote>("remote", remote, "globalLogic", globalLogic);
+  give<face::LocalStoreForSection>("remote", remote, "localStore", localStore_);
+  give<clock::ClockForRemote>("remote", remote, "clock", clock_);
+  give<face::ScreenSizeForSection>("remote", remote, "screenSize", screenSize_);
+  give<standin::AdjustSection>("remote", remote, "adjustSection", adjustSection_);
+  give<face::RestoreForRemote>("remote", remote, "restore", restore_);
+  give<face::AssetDownloaderForSection>("remote", remote, "assetDownloader", assetDownloader_);
+  give<face::DownloadedCacheForSection>("remote", remote, "downloadedCache", downloadedCache_);
+  auto& view = *view_;
+  give<face::SoundSectionForView>("view", view, "sound", sound_);
+  give<HookForSection>("view", view, "hook", hook_);
+  give<global::GlobalLogicForSection>("view", view, "globalLogic", globalLogic);
+  give<face::LocalStoreForSection>("view", view, "localStore", localStore_);
+  give<face::ScreenSizeForSection>("view", view, "screenSize", screenSize_);
+  give<face::StatusBarSection>("view", view, "statusBarSection", statusBarSection_);
+  give<HookForSection>("clock", *clock_, "hook", hook_);
+  give<clock::LogicForClock>("clock", *clock_, "logic", logic_);
+  give<global::GlobalLogicForSection>("clock", *clock_, "globalLogic", globalLogic);
+  give<HookForSection>("activity", *activity_, "hook", hook_);
+  give<HookForSection>("screenSize", *screenSize_, "hook", hook_);
+  give<face::ScreenSizeForSection>("statusBarSection", *statusBarSection_, "screenSize", screenSize_);
+  give<HookForSection>("localStore", *localStore_, "hook", hook_);
+  give<remote::RemoteForSection>("localStore", *localStore_, "remote", remote_);
+  give<remote::RemoteForSection>("restore", *restore_, "remote", remote_);
+  give<HookForSection>("restore", *restore_, "hook", hook_);
+  give<face::LocalStoreForSection>("restore", *restore_, "localStore", localStore_);
+  give<LogicForRestore>("restore", *restore_, "logic", logic_);
+  give<HookForSection>("achievement", *achievement_, "hook", hook_);
+  give<global::GlobalLogicForSection>("achievement", *achievement_, "globalLogic", globalLogic);
+  give<HookForSection>("battery", *battery_, "hook", hook_);
+  give<HookForSection>("assetDownloader", *assetDownloader_, "hook", hook_);
+  give<remote::RemoteForAssetDownloader>("assetDownloader", *assetDownloader_, "remote", remote_);
+  give<face::LocalStoreForSection>("assetDownloader", *assetDownloader_, "localStore", localStore_);
+  give<global::GlobalLogicForSection>("assetDownloader", *assetDownloader_, "globalLogic", globalLogic);
+  give<master::runtime::ILogicAssetContainer>("assetDownloader", *assetDownloader_, "asset", asset);
+  give<clock::ClockForActivity>("activity", *activity_, "clock", clock_);
+  give<face::LocalStoreForSection>("lumora", *lumora_, "localStore", localStore_);
+  give<global::GlobalLogicForSection>("lumora", *lumora_, "globalLogic", globalLogic);
+  give<HookForSection>("lumora", *lumora_, "hook", hook_);
+  give<remote::RemoteForLogic>("lumora", *lumora_, "remote", remote_);
+  give<HookForSection>("downloadedCache", *downloadedCache_, "hook", hook_);
+  give<global::GlobalLogicForSection>("adjustSection", *adjustSection_, "globalLogic", globalLogic);
+  give<global::GlobalLogicForSection>("shareSection", *shareSection_, "globalLogic", globalLogic);
+  auto& loading = *loading_;
+  give<HookForSection>("loading", loading, "hook", hook_);
+  give<view::ViewForLoading>("loading", loading, "view", view_);
+  give<face::SoundSectionForLoading>("loading", loading, "sound", sound_);
+  give<face::LocalStoreForSection>("loading", loading, "localStore", localStore_);
+  give<remote::RemoteForLoading>("loading", loading, "remote", remote_);
+  give<face::PaymentForLoading>("loading", loading, "payment", payment_);
+  give<asset::logic::LogicAssetContainerForLoading>("loading", loading, "asset", asset);
+  give<face::AssetDownloaderForLoading>("loading", loading, "assetDownloader", assetDownloader_);
+  give<remote::RemoteForRecovery>("loading", loading, "remote", remote_);
+  give<global::GlobalLogicForSection>("loading", loading, "globalLogic", globalLogic);
+  hook.gearOutside().otherDiffuseWithKey<reproduce::AdvancedReproduce>(reproduce_, TopDiffuseKey::ReproduceKey);
+  handOvers_.push_back({"hook", "ReproduceKey", "reproduce"});
+  give<jp::tenu::kabo::reproduce::HookForReproduce>("reproduce", *reproduce_, "hook", hook_);
+  give<remote::RemoteForDebugLogic>("reproduce", *reproduce_, "remote", remote_);
+  // The overlay disabled (the only kind built): the dummy operation hook.
+  give<jp::tenu::kabo::reproduce::OperationHookForReproduce>("reproduce", *reproduce_, "operation", operation_);
+
+  // Beside the tables: the crash-report facility the root logic and the
+  // gateway use, and the gateway the back key's processor sends to.
+  logic.gearOutside().otherDiffuse<crash::CrashUtil>(crashUtil_);
+  hook.gearOutside().otherDiffuse<crash::CrashUtil>(crashUtil_);
+  backButton_->gearOutside().otherDiffuse<HookForSection>(hook_);
+}
+
+// The view draws into the display root (the display has no layers of its
+// own here).
+void Top::prepareView() {
+  if (platform_.root) view_->setContext(platform_.root);
 }
 
 void Top::run() {
@@ -249,15 +417,16 @@ void Top::run() {
   }
 }
 
-bool Top::isApplicationActive() { return logic_->isApplicationActive(); }
+// The one source: the game state's flag, as the facade reports it.
+bool Top::isApplicationActive() { return logic_->globalLogic().isApplicationActive(); }
 
+// The view's asyncUpdate runs before these (view::ViewFrame).
 void Top::perFrameUpdates() {
-  view_->asyncUpdate();
   clock_->adjustTime();
-  if (remote_) {
-    remote_->asyncUpdate();
+  if (remoteAsyncUpdate_) {
+    remoteAsyncUpdate_();
   } else {
-    standInRemote_->asyncUpdate();
+    remote_->asyncUpdate();
   }
   battery_->asyncUpdate();
   lumora_->asyncUpdate();

@@ -16,6 +16,7 @@
 // or steps reaches the runtime's uncaught-error event (a failed start
 // disposes the tree on its way out).
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,27 +32,43 @@
 #include "vavuzav/context/TopPlatform.hpp"
 #include "vavuzav/context/UpdateTransmission.hpp"
 #include "vavuzav/context/backButton/BackButtonEventProcessor.hpp"
+#include "vavuzav/context/clock/ClockSection.hpp"
 #include "vavuzav/context/localStore/LocalStore.hpp"
-#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/remote/Remote.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/context/standin/OperationDummyHook.hpp"
+#include "vavuzav/context/standin/ProductionSoundSection.hpp"
 #include "vavuzav/context/standin/StandInCrashUtil.hpp"
-#include "vavuzav/context/standin/StandInRemote.hpp"
 #include "vavuzav/context/standin/StandInLoading.hpp"
 #include "vavuzav/context/standin/StandInSection.hpp"
-#include "vavuzav/context/standin/StandInView.hpp"
+#include "vavuzav/context/standin/StandInSections.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
+#include "vavuzav/view/View.hpp"
 
 namespace vavuzav::asset::file {
 class FileReader;
 class HttpIntermediateDownloadTransport;
 }  // namespace vavuzav::asset::file
 
+namespace vavuzav::context::remote::real {
+class RealRemoteSection;
+}
+
 namespace vavuzav::context {
 
 class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogic, private top::FrameLoopHost {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.Top";
+
+  // One hand-over of the wiring: the receiving section's field, the name
+  // it is registered under (an interface's dotted name, or the key), the
+  // providing field.
+  struct HandOver {
+    std::string receiver;
+    std::string name;
+    std::string provider;
+  };
 
   // The root logic starts from `startSnapshot` (kept beside the
   // configuration, which holds none yet).
@@ -67,7 +84,8 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void dispose();
   // The frame loop (the frame transmission calls it).
   void frame() { loop_.frame(); }
-  // The server client's request queue is reset.
+  // The server client's request queue is reset (the real one's; the fake
+  // server drops the answers not yet given).
   void resetLogicAll();
 
   // --- TopForLogic.
@@ -82,18 +100,28 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   // --- Queries.
   const std::shared_ptr<config::core::DevConfig>& devConfig() const noexcept { return devConfig_; }
   const std::shared_ptr<reproduce::SnapshotImpl>& startSnapshot() const noexcept { return startSnapshot_; }
+  // The local date and time of construction, "yyyy/MM/dd_HH:mm:ss.SSS".
+  const std::string& startDate() const noexcept { return startDate_; }
   // The class names of the sections in booking order (the frame hub and
   // the frame transmission last).
   const std::vector<std::string>& bookings() const noexcept { return bookings_; }
+  // Every hand-over made, in the order made.
+  const std::vector<HandOver>& handOvers() const noexcept { return handOvers_; }
+  // A booked section by its field's name ("remote": the server client's
+  // node); null for a field without a booking.
+  jp::tenu::kabo::core::GearHolder* section(std::string_view field) const;
   Logic& logic() const { return *logic_; }
   standin::ProductionLoading& loading() const { return *loading_; }
   Hook& hook() const { return *hook_; }
   reproduce::AdvancedReproduce& reproduce() const { return *reproduce_; }
-  // The server client section: the offline fake server or the empty one
-  // (null while the real one is a stand-in, standInRemote()).
+  // The server client the sections are handed, and its node of the tree
+  // (the same object but for the real one, whose node is its section).
   remote::Remote* remote() const noexcept { return remote_.get(); }
-  standin::StandInRemote* standInRemote() const noexcept { return standInRemote_.get(); }
-  standin::StandInView& view() const { return *view_; }
+  jp::tenu::kabo::core::GearHolderImpl& remoteSection() const { return *remoteSection_; }
+  // Null but with the real server client.
+  remote::real::RealRemoteSection* realRemote() const noexcept { return realRemote_.get(); }
+  view::View& view() override { return *view_; }
+  clock::ClockSection& clock() const { return *clock_; }
   UpdateTransmission& updateTransmission() const { return *updateTransmission_; }
   const std::shared_ptr<jp::tenu::util::GlobalDispatcher>& globalDispatcher() const noexcept {
     return globalDispatcher_;
@@ -110,15 +138,24 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::string toString() const override { return "[Top]"; }
 
  private:
+  // Books a section, kept under its field's name and listed under its
+  // class's.
   template <class S>
-  std::shared_ptr<S> book(jp::tenu::kabo::core::GearPreparationTool& tool, std::shared_ptr<S> section);
+  std::shared_ptr<S> book(jp::tenu::kabo::core::GearPreparationTool& tool, std::string field, std::string name,
+                          std::shared_ptr<S> section);
+  // One hand-over: `provider` registered under I into `receiver`'s registry.
+  template <class I, class P>
+  void give(std::string_view receiverField, jp::tenu::kabo::core::GearHolder& receiver, std::string_view providerField,
+            const std::shared_ptr<P>& provider);
   void preparation(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareChildren(jp::tenu::kabo::core::GearPreparationTool& tool);
+  void prepareRemote(jp::tenu::kabo::core::GearPreparationTool& tool);
   void applyReplayOverrides();
   void prepareFileReader(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareEventDispatcher(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareTransmission(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareRelation();
+  void prepareView();
   void run();
 
   // --- FrameLoopHost.
@@ -132,59 +169,62 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void reproduceUpdate() override { reproduce_->update(); }
   bool checkCanProgress() override { return reproduce_->checkCanProgress(); }
   void hookAsyncUpdate() override { hook_->asyncUpdate(); }
-  void viewEarlyUpdate() override { view_->earlyUpdate(); }
   void logicUpdate() override { logic_->update(); }
-  void viewDebugDraw(lang::Int steps) override { view_->debugDraw(steps); }
-  void viewDraw(lang::Int steps) override { view_->draw(steps); }
   void soundUpdate() override { sound_->update(); }
   void countSteps(lang::Int steps) override;
   void checkUserOperations(bool applicationActive) override { logic_->checkUserOperations(applicationActive); }
 
   TopPlatform platform_;
+  std::shared_ptr<const lang::Clock> timerClock_;
   std::shared_ptr<config::core::DevConfig> devConfig_;
   std::shared_ptr<reproduce::SnapshotImpl> startSnapshot_;
   top::FrameLoop loop_{*this};
   std::vector<std::string> bookings_;
-  double startDate_ = 0;
+  std::vector<HandOver> handOvers_;
+  std::map<std::string, jp::tenu::kabo::core::GearHolder*> sections_;
+  std::string startDate_;
   bool fpsCounter_ = false;
   lang::Int fpsCount_ = 0;
 
   std::shared_ptr<standin::StandInCrashUtil> crashUtil_ = std::make_shared<standin::StandInCrashUtil>();
-  std::shared_ptr<standin::StandInSection> screenSize_;
-  std::shared_ptr<standin::StandInSection> operation_;
+  std::shared_ptr<standin::SystemIdleSection> systemIdleSection_;
+  std::shared_ptr<standin::ScreenSizeSection> screenSize_;
+  std::shared_ptr<standin::OperationDummyHook> operation_;
   std::shared_ptr<Logic> logic_;
   std::shared_ptr<Hook> hook_;
   std::shared_ptr<backButton::BackButtonEventProcessor> backButton_;
-  std::shared_ptr<standin::StandInSection> downloadedCache_;
+  std::shared_ptr<standin::DownloadedCache> downloadedCache_;
   std::shared_ptr<asset::file::FileReader> fileReader_;
   std::shared_ptr<asset::file::HttpIntermediateDownloadTransport> intermediateFetch_;
-  std::shared_ptr<standin::StandInSection> restore_;
-  std::shared_ptr<standin::StandInView> view_;
+  std::shared_ptr<standin::Restore> restore_;
+  std::shared_ptr<view::View> view_;
   std::shared_ptr<standin::ProductionSoundSection> sound_;
   std::shared_ptr<standin::ProductionLoading> loading_;
-  std::shared_ptr<standin::StandInSection> activity_;
+  std::shared_ptr<standin::Activity> activity_;
   std::shared_ptr<localStore::LocalStore> localStore_;
-  std::shared_ptr<standin::Clock> clock_;
-  std::shared_ptr<standin::StandInSection> achievement_;
-  std::shared_ptr<standin::StandInSection> settingsAndPreferences_;
-  std::shared_ptr<standin::StandInSection> battery_;
-  std::shared_ptr<standin::StandInSection> assetDownloader_;
+  std::shared_ptr<clock::ClockSection> clock_;
+  std::shared_ptr<standin::Achievement> achievement_;
+  std::shared_ptr<standin::DummySettingsAndPreferences> settingsAndPreferences_;
+  std::shared_ptr<standin::BatterySection> battery_;
+  std::shared_ptr<standin::AssetDownloader> assetDownloader_;
   std::shared_ptr<standin::StandInSection> lumora_;
-  std::shared_ptr<standin::StandInSection> adjustSection_;
-  std::shared_ptr<standin::StandInSection> shareSection_;
-  std::shared_ptr<standin::StandInSection> statusBarSection_;
-  std::shared_ptr<standin::StandInSection> storeReviewSection_;
-  std::shared_ptr<standin::StandInSection> vibrationSection_;
-  std::shared_ptr<standin::StandInSection> signatureGenerator_;
+  std::shared_ptr<standin::AdjustSection> adjustSection_;
+  std::shared_ptr<standin::PlatformShareSection> shareSection_;
+  std::shared_ptr<standin::DummyStatusBarSection> statusBarSection_;
+  std::shared_ptr<standin::StoreReviewSection> storeReviewSection_;
+  std::shared_ptr<standin::VibrationSection> vibrationSection_;
+  std::shared_ptr<standin::EmptySignatureGenerator> signatureGenerator_;
   std::shared_ptr<remote::Remote> remote_;
   std::shared_ptr<jp::tenu::kabo::core::GearHolderImpl> remoteSection_;
-  std::shared_ptr<standin::StandInRemote> standInRemote_;
+  std::shared_ptr<remote::real::RealRemoteSection> realRemote_;
   std::function<void()> remoteReset_;
+  // The real server client's section's per-frame work; none: the client's.
+  std::function<void()> remoteAsyncUpdate_;
   std::shared_ptr<standin::StandInSection> payment_;
   std::shared_ptr<standin::StandInSection> socket_;
   std::shared_ptr<reproduce::AdvancedReproduce> reproduce_;
-  std::shared_ptr<standin::StandInSection> channelSDK_;
-  std::shared_ptr<standin::StandInSection> versionLogic_;
+  std::shared_ptr<standin::ChannelSDKMain> channelSDK_;
+  std::shared_ptr<standin::TovixVersionLogic> versionLogic_;
   std::shared_ptr<jp::tenu::util::GlobalDispatcher> globalDispatcher_;
   std::shared_ptr<UpdateTransmission> updateTransmission_;
 };

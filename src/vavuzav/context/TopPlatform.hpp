@@ -4,11 +4,13 @@
 // the queue on which asynchronous completions are posted, when the process
 // stores the run's record/replay log (a file) where it goes, the file
 // storage of the stored records (none: an in-memory one, a fresh device on
-// every start), the display root's key events and the HTTP client the
-// file reader of read kind 3 fetches through.
+// every start), the display root's key events, the HTTP client the file
+// reader of read kind 3 and the real server client fetch through, and the
+// runtime's clock.
 #include <functional>
 #include <memory>
 
+#include "lang/Clock.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
 #include "platform/display/KeyboardEvents.hpp"
@@ -30,8 +32,12 @@ struct TopPlatform {
   // The display root's key events; none: no key reaches the client.
   std::shared_ptr<platform::display::KeyboardEvents> keys;
   // Polled by the runtime every frame and outliving the top object, like
-  // `events`; none: read kind 3 has no server to read from.
+  // `events`; none: the machine has no network (read kind 3 has no server
+  // to read from, the real server client's requests fail to connect).
   platform::http::HttpTransport* http = nullptr;
+  // The runtime's clock, outliving the top object (its wall time gives the
+  // start date); none: the system clock.
+  const lang::Clock* clock = nullptr;
 };
 
 }  // namespace vavuzav::context

@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
+#include "vavuzav/context/standin/StandInFaces.hpp"
 
 namespace vavuzav::context {
 
-class UpdateTransmission final : public jp::tenu::kabo::core::GearHolderImpl {
+class UpdateTransmission final : public jp::tenu::kabo::core::GearHolderImpl,
+                                 public standin::face::UpdateTransmissionForLogic {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.UpdateTransmission";
 

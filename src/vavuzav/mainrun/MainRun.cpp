@@ -104,7 +104,17 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   lang::Int given = 0;
   lang::Int answers = 0;
   const context::Top* listened = nullptr;
-  for (lang::Int f = 0; f < options.frames; ++f) {
+  std::string scene;
+  // One line per scene the client enters (a restart's new tree included).
+  auto watchScene = [&] {
+    const auto& top = VavuzavClientMain::top();
+    if (!top || !top->logic().state()) return;
+    const std::string now = top->logic().state()->sceneName();
+    if (now == scene) return;
+    scene = now;
+    out(at() + "scene: " + scene);
+  };
+  for (lang::Int f = 0; f < options.frames && VavuzavClientMain::fatal().isNone(); ++f) {
     const auto& top = VavuzavClientMain::top();
     // One line per answer of the fake server (each top object has its own).
     if (top && top.get() != listened) {
@@ -120,28 +130,45 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     while (entrance && next < script.size() && script[next].frame <= runtime.frameCount() + 1) {
       const auto& step = script[next];
       const std::string line = " (script line " + std::to_string(step.line) + ")";
+      // Given as the platform gives an input: what it raises goes to the
+      // runtime's uncaught-error event (and so to the soft restart).
+      bool taken = false;
       if (step.kind == ScriptedInput::Kind::BackKey) {
         out(at() + "input: the back key" + line);
-        keys->dispatch(platform::display::KeyEventKind::Down, platform::display::KeyEvent::kBack);
-        keys->dispatch(platform::display::KeyEventKind::Up, platform::display::KeyEvent::kBack);
+        runtime.guarded([&] {
+          keys->dispatch(platform::display::KeyEventKind::Down, platform::display::KeyEvent::kBack);
+          keys->dispatch(platform::display::KeyEventKind::Up, platform::display::KeyEvent::kBack);
+          taken = true;
+        });
       } else {
         out(at() + "input: " + std::string(context::SectionCommandRecordTools::constructorName(step.command)) + " " +
             context::SectionCommandRecordTools::commandText(step.command) + line);
-        entrance->instant(step.command);
+        runtime.guarded([&] {
+          entrance->instant(step.command);
+          taken = true;
+        });
       }
       ++next;
       ++given;
+      // The tree that failed restarts at the frame's end: the next steps
+      // wait for the new one.
+      if (!taken) break;
     }
     runtime.runFrame();
+    watchScene();
   }
 
   int status = 0;
   const auto& top = VavuzavClientMain::top();
-  if (top) {
+  if (VavuzavClientMain::fatal().isSome()) {
+    out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, the client gave up: " +
+        VavuzavClientMain::fatal().get());
+    status = 3;
+  } else if (top) {
     out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, " + std::to_string(top->logic().steps()) +
         " logic steps, " + std::to_string(top->logic().events()) + " inputs delivered, " + std::to_string(given) +
         " scripted inputs given" + (next < script.size() ? " (" + std::to_string(script.size() - next) + " not reached)" : "") +
-        ", " + std::to_string(answers) + " server answers");
+        ", " + std::to_string(answers) + " server answers, scene " + (scene.empty() ? std::string("(none)") : scene));
     if (sink) {
       sink->close();
       const auto stored = ReproduceLogEntryTools::parseText(top->reproduce().getDataString());

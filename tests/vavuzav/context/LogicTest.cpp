@@ -26,6 +26,13 @@
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "jp/tenu/util/Note.hpp"
+#include "support/NoteCapture.hpp"
+#include "vavuzav/NoteTag.hpp"
+#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/context/input/HookDispatcherProvider.hpp"
+#include "vavuzav/remote/common/CommonResponse.hpp"
+#include "vavuzav/scene/battle/battle/debug/BattleDebugSettings.hpp"
 
 namespace vavuzav::context {
 namespace {
@@ -111,25 +118,28 @@ TEST(LogicStartTest, ASceneSnapshotLoadsItsResidentGroupsFirstThenAllItHad) {
   EXPECT_EQ(b.status().loadedAssetGroups, had);
 }
 
-// The loadings report their end within the start, so the start itself
-// fails. The failed top object is disposed on the way out: the frame hub
-// no longer listens, a second disposal (the restart's) does nothing, and
-// once dropped nothing of its tree stays alive (the sanitizer build's leak
-// check sees the rest).
-TEST(LogicStartTest, ASceneSnapshotWithoutServerDataFailsTheStartAndLeavesNothingBehind) {
+// The global loading reports through its dispatcher, which delivers at
+// the gateway's next per-frame work: the first frame fails. Disposed, the
+// top object leaves nothing behind: the frame hub no longer listens, a
+// second disposal (the restart's) does nothing, and once dropped nothing
+// of its tree stays alive (the sanitizer build's leak check sees the rest).
+TEST(LogicStartTest, ASceneSnapshotWithoutServerDataFailsTheFirstFrameAndLeavesNothingBehind) {
   auto root = std::make_shared<platform::display::HeadlessDisplayContainer>();
   platform::EventQueue events;
-  auto top = std::make_shared<Top>(TopPlatform{root, [] { return 0.0; }, &events},
+  double now = 0;
+  auto top = std::make_shared<Top>(TopPlatform{root, [&now] { return now; }, &events},
                                    std::make_shared<config::core::DevConfig>(),
                                    sceneSnapshot(SceneKind::Home{lang::None}, false));
+  top->initialize();
   lang::Int code = 0;
   try {
-    top->initialize();
+    now += 1000.0 / 60;
+    root->dispatchEnterFrame();
   } catch (const error::ClientError& e) {
     code = e.code();
   }
   EXPECT_EQ(code, 2001);
-  EXPECT_TRUE(top->gearOutside().isDisposed());
+  top->dispose();
   EXPECT_EQ(root->listenerCount(), 0u);
   const std::weak_ptr<jp::tenu::kabo::core::GearHolder> logic = top->logic().shared_from_this();
   const std::weak_ptr<Top> weakTop = top;
@@ -235,11 +245,123 @@ TEST(LogicInputTest, TheSwitchRoutesEachGlobalInput) {
   b.send(SectionCommand::LocalStoreLoad{localStore::LocalStoreLoadInput::ApplicationOptionLoaded{option, false}});
   EXPECT_TRUE(s.isStoreDataBroken);
 
-  const auto before = b.scene().inputs().size();
+  const auto before = b.scene().inputCount();
   b.send(SectionCommand::LogicReady{LogicReadyInput::Snapshot});
   b.send(SectionCommand::BackButton{BackButtonInput{0}});
-  ASSERT_EQ(b.scene().inputs().size(), before + 1);  // LogicReady is not passed on
-  EXPECT_TRUE(b.scene().inputs().back().c.is<SectionCommand::BackButton>());
+  ASSERT_EQ(b.scene().inputCount(), before + 1);  // LogicReady is not passed on
+  EXPECT_TRUE(b.scene().lastInput().get().c.is<SectionCommand::BackButton>());
+}
+
+// The root logic's own inputs whose handlers belong to parts not built yet
+// stop at the root logic with one log line each naming the input; none of
+// them reaches the scene.
+TEST(LogicInputTest, InputsOfUnbuiltHandlersAreDroppedWithOneLineNamingThem) {
+  // Every logger shown (the first filter set stays for the process's run).
+  vztest::NoteCapture notes;
+  jp::tenu::util::Note::setTags({}, {});
+  Booted b;
+  const SectionCommand inputs[] = {
+      SectionCommand::ApplyCommonConfig{},
+      SectionCommand::Lumora{lumora::LumoraInput::ReceivedToken{"t"}},
+      SectionCommand::TouchEffect{},
+      SectionCommand::Toast{},
+  };
+  const auto before = b.scene().inputCount();
+  for (const auto& input : inputs) {
+    const std::string name(SectionCommand::kConstructors[input.index()]);
+    const auto lines = notes.texts().size();
+    b.send(input);
+    std::size_t naming = 0;
+    for (std::size_t i = lines; i < notes.texts().size(); ++i) {
+      naming += notes.texts()[i].find("dropped " + name + ":") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(naming, 1u) << name;
+  }
+  EXPECT_EQ(b.scene().inputCount(), before);
+}
+
+// A common response before the server data is loaded is dropped whole;
+// after it, its toast part waits in the status (the toasts of responses are
+// not built) and it never reaches the scene.
+TEST(LogicInputTest, ACommonResponseIsDroppedBeforeDataAndItsToastsQueuedAfter) {
+  Booted b;
+  ::vavuzav::remote::common::CommonResponse response;
+  response.over_max = lang::Some(std::vector<::vavuzav::remote::common::overflow::CommonResponseOverflowInfo>{{}});
+  const auto before = b.scene().inputCount();
+  b.send(SectionCommand::ReceiveCommonResponse{response});
+  EXPECT_TRUE(b.status().unprocessedCommonToastResponseList.empty());
+  b.status().loadedData = lang::Some(common::data::save::LoadedData{});
+  b.send(SectionCommand::ReceiveCommonResponse{response});
+  b.send(SectionCommand::ReceiveCommonResponse{::vavuzav::remote::common::CommonResponse{}});  // no toast part
+  ASSERT_EQ(b.status().unprocessedCommonToastResponseList.size(), 1u);
+  EXPECT_EQ(b.status().unprocessedCommonToastResponseList[0].over_max, response.over_max);
+  EXPECT_EQ(b.scene().inputCount(), before);
+}
+
+// The scene keeps the latest input, not all: a long run holds one.
+TEST(LogicSceneTest, TheSceneCountsItsInputsAndKeepsTheLatestOnly) {
+  Booted b;
+  for (lang::Int i = 0; i < 50; ++i) b.send(SectionCommand::BackButton{BackButtonInput{i % 2}});
+  EXPECT_EQ(b.scene().inputCount(), 50);
+  EXPECT_EQ(b.scene().lastInput().get().c.as<SectionCommand::BackButton>().value.value, 1);
+}
+
+// The splash ends by itself in CompanyLogo(false) and tapped in
+// CompanyLogo(true).
+TEST(LogicSceneTest, TheSplashEndsInTheCompanyLogoTappedOrNot) {
+  using Splash = ::vavuzav::scene::splash::SplashViewInput;
+  for (const auto& [input, tapped] : {std::pair{Splash::DisplayCompleted, false}, std::pair{Splash::DisplayTapped, true}}) {
+    Booted b;
+    ASSERT_EQ(b.logic().state()->sceneName(), "SplashScene");
+    b.send(SectionCommand::SplashView{input});
+    const auto* kind = b.logic().state()->sceneKind();
+    ASSERT_TRUE(kind);
+    ASSERT_TRUE(kind->is<SceneKind::CompanyLogo>());
+    EXPECT_EQ(kind->as<SceneKind::CompanyLogo>().value, tapped);
+  }
+}
+
+// The frame loop asks the game state whether the application is active:
+// with the status's flag false, frames take no logic step.
+TEST(LogicStartTest, AnInactiveStatusTakesNoLogicStep) {
+  Booted b;
+  EXPECT_TRUE(b.status().isApplicationActive);  // set when the snapshot is applied
+  const auto steps = b.logic().steps();
+  b.status().isApplicationActive = false;
+  b.frame(5);
+  EXPECT_EQ(b.logic().steps(), steps);
+  b.status().isApplicationActive = true;
+  b.frame(2);
+  EXPECT_GT(b.logic().steps(), steps);
+}
+
+// The root logic's registry, as its scenes and parts find it.
+TEST(LogicStartTest, TheRootLogicRegistersItsPartsAndBooksTheDispatcherProvider) {
+  Booted b;
+  auto& gear = b.logic().gearOutside().getImplement();
+  EXPECT_EQ(gear.absorb<Logic>().get(), &b.logic());
+  EXPECT_EQ(gear.absorb<reproduce::LogicStatus>(), b.logic().logicStatus());
+  EXPECT_EQ(gear.absorb<global::GlobalLogic>().get(), &b.logic().globalLogic());
+  EXPECT_TRUE(gear.absorbWithKey<jp::tenu::util::Note>(NoteTag::CancelInput));
+  ASSERT_TRUE(b.logic().hookDispatcherProvider());
+  EXPECT_EQ(gear.absorb<input::HookDispatcherProvider>(), b.logic().hookDispatcherProvider());
+  // The asset container is a child of the root logic, disposed with it.
+  EXPECT_FALSE(b.logic().asset().gearOutside().isDisposed());
+  b.top->dispose();
+  EXPECT_TRUE(b.logic().asset().gearOutside().isDisposed());
+}
+
+// The container reads its settings from the live state and the
+// configuration, at each call.
+TEST(LogicStartTest, TheAssetContainerReadsTheConfigurationAndTheDebugOverrides) {
+  Booted b;
+  const auto& asset = b.logic().asset();
+  EXPECT_FALSE(asset.getIgnoreQuestPeriod());
+  b.config->ignoreQuestPeriod = true;
+  EXPECT_TRUE(asset.getIgnoreQuestPeriod());
+  EXPECT_TRUE(asset.getOverrideQuestLevel().isNone());
+  b.status().battleDebugSettings.overrideQuestLevel = lang::Some(lang::Int{42});
+  EXPECT_EQ(asset.getOverrideQuestLevel(), lang::Some(lang::Int{42}));
 }
 
 TEST(LogicErrorTest, ServerFailuresOpenTheirDialogAndTheGenericOneLeadsToTheTitle) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,18 @@
 #include "platform/display/DisplayContainer.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "platform/http/ScriptedTransport.hpp"
+#include "vavuzav/TopDiffuseKey.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/common/tools/DateUtil.hpp"
+#include "vavuzav/config/desktop/DevConfig_headless.hpp"
+#include "vavuzav/context/clock/ClockSection.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "vavuzav/context/remote/RequestSetting.hpp"
+#include "vavuzav/context/remote/RequestState.hpp"
+#include "vavuzav/context/remote/real/RealRemoteSection.hpp"
+#include "vavuzav/view/empty/EmptyView.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 
@@ -33,9 +45,10 @@ struct TopFixture {
   ~TopFixture() {
     if (top) top->dispose();
   }
+  const lang::Clock* clock = nullptr;
   Top& boot() {
-    top = std::make_shared<Top>(TopPlatform{root, [this] { return now; }, &events, nullptr, files, nullptr, http},
-                                config, nullptr);
+    top = std::make_shared<Top>(
+        TopPlatform{root, [this] { return now; }, &events, nullptr, files, nullptr, http, clock}, config, nullptr);
     top->initialize();
     return *top;
   }
@@ -47,17 +60,208 @@ struct TopFixture {
   }
 };
 
-TEST(TopTest, TheReleaseConfigurationBooksEverySectionInOrder) {
-  TopFixture f;
-  f.config->payment = kind::PaymentKind::RealPayment{};
-  const std::vector<std::string> expected = {
+// The sections booked, in order, for the release configuration and for
+// the headless developer variant (the offline fake server, the fake socket
+// and payment, the headless view).
+TEST(TopTest, EachConfigurationBooksItsSectionsInOrder) {
+  const std::vector<std::string> release = {
       "ScreenSizeSection", "OperationDummyHook", "Logic", "Hook", "DownloadedCache", "Restore", "ProductionView",
       "ProductionSoundSection", "ProductionLoading", "Activity", "LocalStore", "Clock", "Achievement",
       "DummySettingsAndPreferences", "BatterySection", "AssetDownloader", "RealLumoraSection", "AdjustSection",
       "PlatformShareSection", "DummyStatusBarSection", "StoreReviewSection", "VibrationSection",
       "EmptySignatureGenerator", "RealRemote", "RealPayment", "SockletDriver", "AdvancedReproduce", "ChannelSDKMain",
       "TovixVersionLogic", "GlobalDispatcher", "UpdateTransmission"};
-  EXPECT_EQ(f.boot().bookings(), expected);
+  {
+    TopFixture f;
+    f.config->payment = kind::PaymentKind::RealPayment{};
+    auto& top = f.boot();
+    EXPECT_EQ(top.bookings(), release);
+    // The real sections: the server clock, the headless view (under the
+    // drawing view's name) and the real server client with its queue.
+    EXPECT_NE(dynamic_cast<clock::ClockSection*>(top.section("clock")), nullptr);
+    EXPECT_NE(dynamic_cast<view::empty::EmptyView*>(top.section("view")), nullptr);
+    ASSERT_NE(top.realRemote(), nullptr);
+    EXPECT_EQ(top.remote(), top.realRemote()->client().get());
+  }
+  {
+    TopFixture f;
+    f.config = std::make_shared<config::desktop::DevConfig_headless>();
+    auto& top = f.boot();
+    std::vector<std::string> headless = release;
+    for (auto& name : headless) {
+      if (name == "ProductionView") name = "EmptyView";
+      if (name == "RealRemote") name = "DummyRemote";
+      if (name == "RealPayment") name = "DummyPayment";
+      if (name == "RealLumoraSection") name = "DummyLumoraSection";
+      if (name == "SockletDriver") name = "DummySocket";
+    }
+    EXPECT_EQ(top.bookings(), headless);
+    EXPECT_NE(dynamic_cast<remote::dummy::DummyRemote*>(top.remote()), nullptr);
+  }
+}
+
+// The wiring's table (the overlay disabled): each hand-over, made in this
+// order, and found in its receiver's registry under its name.
+TEST(TopTest, EveryHandOverOfTheWiringIsMade) {
+  struct Row {
+    const char* receiver;
+    const char* name;
+    const char* provider;
+  };
+  const std::vector<Row> table = {
+      {"hook", "LogicForHook", "logic"},
+      {"logic", "TopForLogic", "top"},
+      {"logic", "ViewForLogic", "view"},
+      {"logic", "HookForLogic", "hook"},
+      {"logic", "HookForDispatcher", "hook"},
+      {"logic", "RemoteForLogic", "remote"},
+      {"logic", "RemoteForDebugLogic", "remote"},
+      {"logic", "PaymentForLogic", "payment"},
+      {"logic", "ChannelSDKMain", "channelSDK"},
+      {"logic", "TovixVersionLogic", "versionLogic"},
+      {"logic", "SoundSectionForLogic", "sound"},
+      {"logic", "LoadingSectionForLogic", "loading"},
+      {"logic", "SocketDriverForContact", "socket"},
+      {"logic", "LocalStoreForLogic", "localStore"},
+      {"logic", "SettingsAndPreferencesForLogic", "settingsAndPreferences"},
+      {"logic", "StatusBarSectionForLogic", "statusBarSection"},
+      {"logic", "StoreReviewSectionForLogic", "storeReviewSection"},
+      {"logic", "SystemIdleSectionForLogic", "systemIdleSection"},
+      {"logic", "RestoreForLogic", "restore"},
+      {"logic", "AchievementForLogic", "achievement"},
+      {"logic", "AchievementForDebugLogic", "achievement"},
+      {"logic", "BatterySectionForLogic", "battery"},
+      {"logic", "LumoraSectionForLogic", "lumora"},
+      {"logic", "AssetDownloaderForLogic", "assetDownloader"},
+      {"logic", "AdjustSectionForLogic", "adjustSection"},
+      {"logic", "ShareSectionForLogic", "shareSection"},
+      {"logic", "ClockForLogic", "clock"},
+      {"logic", "SignatureGeneratorForLogic", "signatureGenerator"},
+      {"logic", "UpdateTransmissionForLogic", "updateTransmission"},
+      {"logic", "VibrationSectionForLogic", "vibrationSection"},
+      {"payment", "HookForSection", "hook"},
+      {"payment", "RemoteForPayment", "remote"},
+      {"payment", "GlobalLogicForPayment", "globalLogic"},
+      {"payment", "Logic", "logic"},
+      {"sound", "HookForSection", "hook"},
+      {"sound", "GlobalLogicForSection", "globalLogic"},
+      {"socket", "HookForSection", "hook"},
+      {"socket", "LocalStoreForSection", "localStore"},
+      {"remote", "HookForSection", "hook"},
+      {"remote", "GlobalLogicForRemote", "globalLogic"},
+      {"remote", "LocalStoreForSection", "localStore"},
+      {"remote", "ClockForRemote", "clock"},
+      {"remote", "ScreenSizeForSection", "screenSize"},
+      {"remote", "AdjustSection", "adjustSection"},
+      {"remote", "RestoreForRemote", "restore"},
+      {"remote", "AssetDownloaderForSection", "assetDownloader"},
+      {"remote", "DownloadedCacheForSection", "downloadedCache"},
+      {"view", "SoundSectionForView", "sound"},
+      {"view", "HookForSection", "hook"},
+      {"view", "GlobalLogicForSection", "globalLogic"},
+      {"view", "LocalStoreForSection", "localStore"},
+      {"view", "ScreenSizeForSection", "screenSize"},
+      {"view", "StatusBarSection", "statusBarSection"},
+      {"clock", "HookForSection", "hook"},
+      {"clock", "LogicForClock", "logic"},
+      {"clock", "GlobalLogicForSection", "globalLogic"},
+      {"activity", "HookForSection", "hook"},
+      {"screenSize", "HookForSection", "hook"},
+      {"statusBarSection", "ScreenSizeForSection", "screenSize"},
+      {"localStore", "HookForSection", "hook"},
+      {"localStore", "RemoteForSection", "remote"},
+      {"restore", "RemoteForSection", "remote"},
+      {"restore", "HookForSection", "hook"},
+      {"restore", "LocalStoreForSection", "localStore"},
+      {"restore", "LogicForRestore", "logic"},
+      {"achievement", "HookForSection", "hook"},
+      {"achievement", "GlobalLogicForSection", "globalLogic"},
+      {"battery", "HookForSection", "hook"},
+      {"assetDownloader", "HookForSection", "hook"},
+      {"assetDownloader", "RemoteForAssetDownloader", "remote"},
+      {"assetDownloader", "LocalStoreForSection", "localStore"},
+      {"assetDownloader", "GlobalLogicForSection", "globalLogic"},
+      {"assetDownloader", "ILogicAssetContainer", "asset"},
+      {"activity", "ClockForActivity", "clock"},
+      {"lumora", "LocalStoreForSection", "localStore"},
+      {"lumora", "GlobalLogicForSection", "globalLogic"},
+      {"lumora", "HookForSection", "hook"},
+      {"lumora", "RemoteForLogic", "remote"},
+      {"downloadedCache", "HookForSection", "hook"},
+      {"adjustSection", "GlobalLogicForSection", "globalLogic"},
+      {"shareSection", "GlobalLogicForSection", "globalLogic"},
+      {"loading", "HookForSection", "hook"},
+      {"loading", "ViewForLoading", "view"},
+      {"loading", "SoundSectionForLoading", "sound"},
+      {"loading", "LocalStoreForSection", "localStore"},
+      {"loading", "RemoteForLoading", "remote"},
+      {"loading", "PaymentForLoading", "payment"},
+      {"loading", "LogicAssetContainerForLoading", "asset"},
+      {"loading", "AssetDownloaderForLoading", "assetDownloader"},
+      {"loading", "RemoteForRecovery", "remote"},
+      {"loading", "GlobalLogicForSection", "globalLogic"},
+      {"hook", "ReproduceKey", "reproduce"},
+      {"reproduce", "HookForReproduce", "hook"},
+      {"reproduce", "RemoteForDebugLogic", "remote"},
+      {"reproduce", "OperationHookForReproduce", "operation"},
+  };
+  ASSERT_EQ(table.size(), 95u);
+  for (const bool release : {true, false}) {
+    SCOPED_TRACE(release ? "release" : "headless");
+    TopFixture f;
+    if (!release) f.config = std::make_shared<config::desktop::DevConfig_headless>();
+    auto& top = f.boot();
+    const auto& made = top.handOvers();
+    ASSERT_EQ(made.size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const auto& row = table[i];
+      const auto& m = made[i];
+      SCOPED_TRACE(std::to_string(i + 1) + " " + row.receiver + " " + row.name);
+      const auto dot = m.name.rfind('.');
+      EXPECT_EQ(dot == std::string::npos ? m.name : m.name.substr(dot + 1), row.name);
+      EXPECT_EQ(m.receiver, row.receiver);
+      EXPECT_EQ(m.provider, row.provider);
+      auto* receiver = top.section(row.receiver);
+      ASSERT_NE(receiver, nullptr);
+      auto& registry = receiver->gearOutside().getImplement().diffuser();
+      if (m.name == "ReproduceKey") {
+        EXPECT_NE(registry.findKey(TopDiffuseKey::ReproduceKey), nullptr);
+      } else {
+        EXPECT_NE(registry.findType(m.name), nullptr);
+      }
+    }
+  }
+}
+
+// The hand-overs reach the fields that take them: the root logic asks the
+// real clock for each step, the server client's answers set the clock, and
+// the clock's inputs give the logic its running time.
+TEST(TopTest, TheFakeServersAnswersSetTheClockAndTheLogicsTime) {
+  TopFixture f;
+  f.config = std::make_shared<config::desktop::DevConfig_headless>();
+  auto& top = f.boot();
+  f.frame();
+  EXPECT_TRUE(top.logic().logicStatus()->currentTime.isNone());
+  top.remote()->toolGetHeaderResponse();
+  for (int i = 0; i < 3; ++i) f.frame();
+  ASSERT_NE(top.clock().clock(), nullptr);
+  ASSERT_TRUE(top.clock().clock()->time().has_value());
+  ASSERT_TRUE(top.logic().logicStatus()->currentTime.isSome());
+  // The fake server's time: the start of its world, one frame's timer on.
+  const double server = common::time::AppTime::getTime(top.logic().logicStatus()->currentTime.get().serverTime);
+  EXPECT_GE(server, remote::dummy::DummyRemoteWorld::kServerEpochSeconds * 1000);
+  EXPECT_LT(server, remote::dummy::DummyRemoteWorld::kServerEpochSeconds * 1000 + 1000);
+  EXPECT_NO_THROW(top.logic().globalLogic().getTime());
+}
+
+TEST(TopTest, TheStartDateIsTheLocalTimeAsText) {
+  lang::VirtualClock clock(1.7e12);
+  TopFixture f;
+  f.clock = &clock;
+  auto& top = f.boot();
+  EXPECT_EQ(top.startDate(), common::tools::DateUtil::toFormattedString(common::time::AppTime::make(1.7e12)));
+  EXPECT_TRUE(std::regex_match(top.startDate(), std::regex(R"(\d{4}/\d{2}/\d{2}_\d{2}:\d{2}:\d{2}\.\d{3})")))
+      << top.startDate();
 }
 
 TEST(TopTest, AReplayLogForcesTheReplayOverrides) {
@@ -85,7 +289,6 @@ TEST(TopTest, FramesStepTheLogicThroughTheFrameHub) {
   for (int i = 0; i < 10; ++i) f.frame();
   EXPECT_EQ(top.logic().steps(), 10);
   EXPECT_EQ(handlerRuns, 10);
-  EXPECT_EQ(top.view().draws(), 10);
   // Disposing stops the frame hub listening.
   top.dispose();
   f.top.reset();
@@ -120,19 +323,52 @@ TEST(TopTest, EverySectionFindsTheOneFileReaderOverThePlatform) {
   EXPECT_EQ(http.abortedCount(), 1u);
 }
 
-TEST(TopTest, RepliesQueuedForADisposedTreeAreDropped) {
+// A request of the real server client's queue, its outcome written down.
+std::shared_ptr<remote::RequestSetting> queued(Top& top, std::vector<std::string>& outcomes) {
+  auto s = std::make_shared<remote::RequestSetting>();
+  s->basePath = top.devConfig()->getServerApiPath();
+  s->endPoint = "user/home";
+  s->successHandler = [&outcomes](const remote::ResponseData&) { outcomes.push_back("ok"); };
+  s->errorHandler = [&outcomes](const remote::RemoteErrorPtr& e) { outcomes.push_back("error " + e->errorCode); };
+  top.realRemote()->queue().addRequest(s);
+  return s;
+}
+
+// The real server client goes through the platform's HTTP client, one
+// request at a time; disposing the tree resets its queue, so what was
+// waiting is never sent.
+TEST(TopTest, TheRealServerClientsQueueIsResetWithTheTree) {
+  platform::http::ScriptedTransport http;  // outlives the top object
   TopFixture f;
+  f.config->apiServer = kind::ApiServerKind::Custom{"https", "api.example"};
+  f.http = &http;
   auto& top = f.boot();
-  int delivered = 0;
-  top.standInRemote()->request([&] { ++delivered; });
-  top.standInRemote()->request([&] { ++delivered; });
-  f.events.pump();
-  EXPECT_EQ(delivered, 2);
-  top.standInRemote()->request([&] { ++delivered; });
+  std::vector<std::string> outcomes;
+  queued(top, outcomes);
+  queued(top, outcomes);
+  ASSERT_EQ(http.requests().size(), 1u);
+  EXPECT_TRUE(http.requests()[0].url.starts_with("https://api.example/")) << http.requests()[0].url;
+  EXPECT_EQ(top.realRemote()->queue().queuedCount(), 1u);
   top.dispose();
-  f.top.reset();
-  f.events.pump();
-  EXPECT_EQ(delivered, 2);
+  EXPECT_EQ(top.realRemote()->queue().queuedCount(), 0u);
+  EXPECT_TRUE(top.realRemote()->queue().requestState().is<remote::RequestState::None>());
+  http.answer(0, platform::http::ScriptedReply::ok("{}"));
+  http.poll();
+  top.remote()->asyncUpdate();
+  EXPECT_EQ(http.requests().size(), 1u);
+}
+
+// Without a network the real server client's requests fail as a
+// connection that cannot be made (after the queue's retries).
+TEST(TopTest, WithoutANetworkTheRealServerClientsRequestsFailToConnect) {
+  TopFixture f;
+  f.config->apiServer = kind::ApiServerKind::Custom{"https", "api.example"};
+  auto& top = f.boot();
+  std::vector<std::string> outcomes;
+  queued(top, outcomes);
+  for (int i = 0; i < 120 && outcomes.empty(); ++i) f.frame();
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_TRUE(outcomes[0].starts_with("error ")) << outcomes[0];
 }
 
 }  // namespace

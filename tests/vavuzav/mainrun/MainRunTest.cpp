@@ -126,4 +126,30 @@ TEST(MainRun, AReplayHeldOnAReadyInputThatNeverComesIsReportedAsAStall) {
       << held.all();
 }
 
+// A scripted input the logic fails on goes to the soft restart, as an
+// input from the platform does, and the run goes on; an error at every
+// start ends the run after three restarts, non-zero.
+TEST(MainRun, AScriptedInputThatFailsRestartsAndRepeatedFailuresEndTheRun) {
+  const std::string missing = "send [\"FileNotFound\",[\"Error\",\"master/config/config.csv\"]]";
+  MainRunOptions once;
+  once.frames = 120;
+  once.script = "10 " + missing + "\n40 send [\"SplashView\",[\"DisplayTapped\"]]\n";
+  once.scriptName = "test script";
+  const Outcome restarted = run(once);
+  EXPECT_EQ(restarted.status, 0) << restarted.all();
+  EXPECT_TRUE(restarted.has("restart after 1 error(s)")) << restarted.all();
+  EXPECT_TRUE(restarted.has("scene: CompanyLogo")) << restarted.all();
+  EXPECT_TRUE(restarted.has("scene CompanyLogo")) << restarted.all();
+  EXPECT_FALSE(restarted.has("fatal:")) << restarted.all();
+
+  MainRunOptions always = once;
+  always.script = "10 " + missing + "\n20 " + missing + "\n30 " + missing + "\n40 " + missing + "\n50 " + missing + "\n";
+  const Outcome ended = run(always);
+  EXPECT_EQ(ended.status, 3) << ended.all();
+  int fatals = 0;
+  for (const auto& l : ended.lines) fatals += l.find("fatal: ") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(fatals, 1) << ended.all();
+  EXPECT_TRUE(ended.has("the client gave up")) << ended.all();
+}
+
 }  // namespace

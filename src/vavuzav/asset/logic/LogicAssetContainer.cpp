@@ -21,7 +21,9 @@ LogicAssetContainer::Wiring wiring(std::shared_ptr<LogicFileReader> fileReader, 
 
 LogicAssetContainer::LogicAssetContainer(std::shared_ptr<LogicFileReader> fileReader,
                                          std::shared_ptr<const lang::Clock> clock, LogicAssetSettings settings)
-    : Basic(wiring(std::move(fileReader), std::move(clock), std::move(settings))) {}
+    : Basic(wiring(std::move(fileReader), std::move(clock), std::move(settings))) {
+  gear.disposeTask([this] { dispose(); });
+}
 
 void LogicAssetContainer::reset(const std::vector<AssetGroupKind>& keep) { Basic::reset(keep); }
 void LogicAssetContainer::initialize() { Basic::initialize(); }

@@ -1,11 +1,16 @@
 #pragma once
 // The client's logic asset container: over the asset groups of
 // AssetGroupKind, the global groups' caches shared as AssetGroupKindTools
-// says; the loading section holds it as LogicAssetContainerForLoading. Its
-// operations are compiled once (LogicAssetContainer.cpp).
+// says. Its operations are compiled once (LogicAssetContainer.cpp).
+//
+// A node of the component tree: the root logic makes it, books it as its
+// child and owns it; disposing its gear disposes both layers' caches. The
+// loading section holds it as LogicAssetContainerForLoading.
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/asset/group/AssetGroup.hpp"
 #include "vavuzav/asset/logic/BasicLogicAssetContainer.hpp"
@@ -15,7 +20,8 @@ namespace vavuzav::asset::logic {
 
 extern template class BasicLogicAssetContainer<AssetGroupKind, group::AssetGroup>;
 
-class LogicAssetContainer final : public BasicLogicAssetContainer<AssetGroupKind, group::AssetGroup>,
+class LogicAssetContainer final : public jp::tenu::kabo::core::GearHolderImpl,
+                                  public BasicLogicAssetContainer<AssetGroupKind, group::AssetGroup>,
                                   public LogicAssetContainerForLoading {
   using Basic = BasicLogicAssetContainer<AssetGroupKind, group::AssetGroup>;
 
@@ -37,6 +43,7 @@ class LogicAssetContainer final : public BasicLogicAssetContainer<AssetGroupKind
   Progress addFollowingGroupsAt(const AssetGroupKind& kind,
                                 const std::shared_ptr<group::AssetPathCollectionBuilder>& builder,
                                 const std::vector<AssetGroupKind>& shareWith) override;
+  std::string toString() const override { return "[LogicAssetContainer]"; }
 };
 
 }  // namespace vavuzav::asset::logic

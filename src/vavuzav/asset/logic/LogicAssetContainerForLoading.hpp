@@ -7,6 +7,7 @@
 // operations run first; the following ones only after their progress has
 // completed and the builders' leading-loaded handlers have run.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "vavuzav/asset/AssetGroupKind.hpp"
@@ -19,6 +20,7 @@ namespace vavuzav::asset::logic {
 
 class LogicAssetContainerForLoading : public virtual vavuzav::master::runtime::ILogicAssetContainer {
  public:
+  static constexpr std::string_view kTypeName = "vavuzav.asset.logic.LogicAssetContainerForLoading";
   using Progress = std::shared_ptr<common::progress::IProgressManager>;
 
   // Keeps exactly the caches of the listed groups, in both phases, and

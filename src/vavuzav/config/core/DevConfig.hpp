@@ -49,6 +49,9 @@
 namespace vavuzav::channels {
 class ChannelSDKMain;
 }
+namespace vavuzav::context::reproduce {
+struct SnapshotImpl;
+}
 
 namespace vavuzav::config::core {
 
@@ -148,6 +151,11 @@ class DevConfig {
   bool repalceAutoPackingTexture = false;
 
   // ---- Record/replay, start state and developer automation
+  // The state the root logic starts from (a record of the serialized types,
+  // which this package only names); none: the default snapshot, Initialize
+  // over a new logic status. Each start takes a copy: the errors of a soft
+  // restart go into the copy, and a replay log replaces it by a blank one.
+  std::shared_ptr<const context::reproduce::SnapshotImpl> snapshot;
   lang::Option<context::reproduce::ReproduceLogEntry> reproduceLog;
   kind::AutoReplayKind autoReplay = kind::AutoReplayKind::Disabled{};
   lang::Int dummyMateContinueLimit = 999999;

@@ -1,11 +1,14 @@
 #pragma once
 // What the clock asks of the root logic.
+#include <string_view>
+
 #include "lang/Int.hpp"
 
 namespace vavuzav::context::clock {
 
 class LogicForClock {
  public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.clock.LogicForClock";
   static constexpr lang::Int kNotNow = 1;
   static constexpr lang::Int kReportNow = 2;
   static constexpr lang::Int kStoreForScene = 3;

@@ -3,7 +3,8 @@
 // "misc_data" from the configuration's storage directory and sends each
 // record to the root logic as a LocalStoreLoad input (instant, through the
 // gateway's root entrance); afterwards it writes the records the logic
-// hands it.
+// hands it. The other sections are handed it as LocalStoreForSection,
+// whose operations (the stored account among them) are not built yet.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,10 +16,13 @@
 #include "vavuzav/context/HookForSection.hpp"
 #include "vavuzav/context/localStore/LocalStoreFiles.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
+#include "vavuzav/context/standin/StandInFaces.hpp"
 
 namespace vavuzav::context::localStore {
 
-class LocalStore final : public jp::tenu::kabo::core::GearHolderImpl, public LocalStoreForLogic {
+class LocalStore final : public jp::tenu::kabo::core::GearHolderImpl,
+                         public LocalStoreForLogic,
+                         public standin::face::LocalStoreForSection {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.localStore.LocalStore";
 

@@ -11,6 +11,7 @@
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
 #include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/remote/ApplicationVersionErrorResponse.hpp"
 #include "vavuzav/context/remote/PreparationMaintenanceErrorResponse.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
@@ -59,6 +60,19 @@ void LogicScene::internalChangeScene(const ChangeSceneNextKind& next) {
     // scene stays.
     note_.warning(toString() + " cannot run the loading " + lang::show(next));
   }
+}
+
+void LogicScene::notifyEvent(const SectionCommandRecord& record) {
+  ++inputCount_;
+  lastInput_ = lang::Some(record);
+}
+
+void SplashScene::notifyEvent(const SectionCommandRecord& record) {
+  LogicScene::notifyEvent(record);
+  const auto* splash = record.c.getIf<SectionCommand::SplashView>();
+  if (splash == nullptr) return;
+  const bool tapped = splash->value == ::vavuzav::scene::splash::SplashViewInput::DisplayTapped;
+  host_.changeState(host_.createScene(SceneKind::CompanyLogo{tapped}), nullptr);
 }
 
 void LogicScene::openDialog(std::string kind, std::string message, std::function<void()> onClose) {

@@ -1,15 +1,18 @@
 #pragma once
 // The scene the root logic runs while the scene's own logic is not built:
-// it knows its kind, changes to the scene a change names, keeps every input
-// it is handed and every dialog opened on it (the first open one on top),
-// and runs a dialog's close action when the dialog is closed. Each dialog
-// is also written to the log ("dialog: <kind> <message>").
+// it knows its kind, changes to the scene a change names, counts the inputs
+// it is handed (keeping the latest, not all: a run of any length holds one),
+// keeps every dialog opened on it (the first open one on top), and runs a
+// dialog's close action when the dialog is closed. Each dialog is also
+// written to the log ("dialog: <kind> <message>").
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "jp/tenu/util/Note.hpp"
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
 #include "vavuzav/context/logic/ILogicScene.hpp"
 #include "vavuzav/context/logic/LogicSceneHost.hpp"
 
@@ -32,7 +35,7 @@ class LogicScene : public ILogicScene {
   std::string sceneName() const override { return name_; }
   void internalChangeScene(const common::data::scene::ChangeSceneNextKind& next) override;
   void sceneUpdate() override { ++steps_; }
-  void notifyEvent(const SectionCommandRecord& record) override { inputs_.push_back(record); }
+  void notifyEvent(const SectionCommandRecord& record) override;
   void refreshShownData() override { ++refreshes_; }
   bool isMainLoop() const override { return mainLoop_; }
   void completeLeaveWait() override { leaveCompleted_ = true; }
@@ -54,7 +57,10 @@ class LogicScene : public ILogicScene {
   bool closeDialog();
 
   const std::vector<OpenDialog>& dialogs() const noexcept { return dialogs_; }
-  const std::vector<SectionCommandRecord>& inputs() const noexcept { return inputs_; }
+  // How many inputs reached the scene, and the latest (none before the
+  // first).
+  lang::Int inputCount() const noexcept { return inputCount_; }
+  const lang::Option<SectionCommandRecord>& lastInput() const noexcept { return lastInput_; }
   lang::Int steps() const noexcept { return steps_; }
   lang::Int refreshes() const noexcept { return refreshes_; }
   bool leaveCompleted() const noexcept { return leaveCompleted_; }
@@ -70,7 +76,8 @@ class LogicScene : public ILogicScene {
   std::shared_ptr<const common::data::scene::SceneKind> kind_;
   std::string name_;
   std::vector<OpenDialog> dialogs_;
-  std::vector<SectionCommandRecord> inputs_;
+  lang::Int inputCount_ = 0;
+  lang::Option<SectionCommandRecord> lastInput_;
   lang::Int steps_ = 0;
   lang::Int refreshes_ = 0;
   bool mainLoop_ = true;
@@ -85,11 +92,14 @@ class LogicInitialize final : public LogicScene {
   explicit LogicInitialize(LogicSceneHost& host) : LogicScene(host, nullptr, "LogicInitialize") {}
 };
 
-// The splash screen an Initialize snapshot starts with.
+// The splash screen an Initialize snapshot starts with. It ends on its
+// view's input: by itself (DisplayCompleted) in the company logo scene
+// CompanyLogo(false), tapped (DisplayTapped) in CompanyLogo(true).
 class SplashScene final : public LogicScene {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.logic.SplashScene";
   explicit SplashScene(LogicSceneHost& host) : LogicScene(host, nullptr, "SplashScene") {}
+  void notifyEvent(const SectionCommandRecord& record) override;
 };
 
 }  // namespace vavuzav::context::logic

@@ -2,6 +2,7 @@
 // The asset downloader's server operations: the asset path and the version
 // information of one version, also in their title-screen forms (which report
 // a failure to their second callback).
+#include <string_view>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@ class RemoteError;
 
 class RemoteForAssetDownloader : public virtual RemoteForSection {
  public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.remote.RemoteForAssetDownloader";
   virtual ~RemoteForAssetDownloader() = default;
   virtual void assetGetPath(const ::lang::Option<::vavuzav::remote::asset::AssetVersion>& version, const std::function<void(const ::vavuzav::remote::asset::getPath::AssetGetPathResponse&)>& done) = 0;
   virtual void assetVersionInfo(const ::lang::Option<::vavuzav::remote::asset::AssetVersion>& version, const std::function<void(const ::vavuzav::remote::asset::versionInfo::AssetVersionInfoResponse&)>& done) = 0;

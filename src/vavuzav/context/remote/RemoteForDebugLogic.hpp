@@ -3,6 +3,7 @@
 // fetches and the debug endpoints. They act only in developer configurations
 // (publish target Dev); elsewhere each is refused with a warning and sends
 // nothing.
+#include <string_view>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@ namespace vavuzav::context::remote {
 
 class RemoteForDebugLogic : public RemoteForLogic {
  public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.remote.RemoteForDebugLogic";
   virtual ~RemoteForDebugLogic() = default;
   virtual void refuseResponse(::lang::Int p1) = 0;
   virtual void failRequest() = 0;

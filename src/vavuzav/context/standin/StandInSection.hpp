@@ -6,6 +6,7 @@
 // order reads the same as it will with the real sections; a real section
 // replaces its stand-in by being booked in its stead.
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
@@ -24,11 +25,20 @@ class StandInSection : public jp::tenu::kabo::core::GearHolderImpl {
   std::string name_;
 };
 
-// One stand-in class per section; Name is the section's class name.
-#define VZ_STAND_IN_SECTION(Name)                              \
-  class Name final : public StandInSection {                   \
-   public:                                                     \
-    Name() : StandInSection(#Name) {}                          \
+// One stand-in class per section; Name is the section's class name (and,
+// under this package, the name it is registered under where the wiring
+// hands the section out by its class), the rest the faces
+// (StandInFaces.hpp) it is handed out as.
+#define VZ_STAND_IN_SECTION(Name, ...)                                                 \
+  class Name final : public StandInSection __VA_OPT__(, ) VZ_STAND_IN_FACES(__VA_ARGS__) { \
+   public:                                                                             \
+    static constexpr std::string_view kTypeName = "vavuzav.context.standin." #Name;    \
+    Name() : StandInSection(#Name) {}                                                  \
   }
+#define VZ_STAND_IN_FACES(...) __VA_OPT__(VZ_STAND_IN_FACES_1(__VA_ARGS__))
+#define VZ_STAND_IN_FACES_1(a, ...) public a __VA_OPT__(, VZ_STAND_IN_FACES_2(__VA_ARGS__))
+#define VZ_STAND_IN_FACES_2(a, ...) public a __VA_OPT__(, VZ_STAND_IN_FACES_3(__VA_ARGS__))
+#define VZ_STAND_IN_FACES_3(a, ...) public a __VA_OPT__(, VZ_STAND_IN_FACES_4(__VA_ARGS__))
+#define VZ_STAND_IN_FACES_4(a) public a
 
 }  // namespace vavuzav::context::standin

@@ -1,33 +1,38 @@
 #pragma once
 // Stand-ins of the sections whose subsystems are not built yet (see
-// StandInSection.hpp). The view, sound, clock and server client, which the
-// frame loop calls beyond asyncUpdate, have their own headers.
+// StandInSection.hpp), each with the faces it is handed out as. The view,
+// the sound and the loading section, which the frame loop or the root
+// logic call, have their own headers.
+#include "vavuzav/context/standin/StandInFaces.hpp"
 #include "vavuzav/context/standin/StandInSection.hpp"
 
 namespace vavuzav::context::standin {
 
-VZ_STAND_IN_SECTION(ScreenSizeSection);
-VZ_STAND_IN_SECTION(DownloadedCache);
-VZ_STAND_IN_SECTION(Restore);
+VZ_STAND_IN_SECTION(ScreenSizeSection, face::ScreenSizeForSection);
+VZ_STAND_IN_SECTION(DownloadedCache, face::DownloadedCacheForSection);
+VZ_STAND_IN_SECTION(Restore, face::RestoreForLogic, face::RestoreForRemote);
 VZ_STAND_IN_SECTION(Activity);
-VZ_STAND_IN_SECTION(Achievement);
-VZ_STAND_IN_SECTION(DummySettingsAndPreferences);
-VZ_STAND_IN_SECTION(BatterySection);
-VZ_STAND_IN_SECTION(AssetDownloader);
-VZ_STAND_IN_SECTION(RealLumoraSection);
-VZ_STAND_IN_SECTION(DummyLumoraSection);
-VZ_STAND_IN_SECTION(AdjustSection);
-VZ_STAND_IN_SECTION(PlatformShareSection);
-VZ_STAND_IN_SECTION(DummyStatusBarSection);
-VZ_STAND_IN_SECTION(StoreReviewSection);
-VZ_STAND_IN_SECTION(VibrationSection);
-VZ_STAND_IN_SECTION(EmptySignatureGenerator);
-VZ_STAND_IN_SECTION(DummyPayment);
-VZ_STAND_IN_SECTION(RealPayment);
-VZ_STAND_IN_SECTION(DummySocket);
-VZ_STAND_IN_SECTION(SockletDriver);
-VZ_STAND_IN_SECTION(EmptySocket);
+VZ_STAND_IN_SECTION(Achievement, face::AchievementForLogic, face::AchievementForDebugLogic);
+VZ_STAND_IN_SECTION(DummySettingsAndPreferences, face::SettingsAndPreferencesForLogic);
+VZ_STAND_IN_SECTION(BatterySection, face::BatterySectionForLogic);
+VZ_STAND_IN_SECTION(AssetDownloader, face::AssetDownloaderForLogic, face::AssetDownloaderForSection,
+                    face::AssetDownloaderForLoading);
+VZ_STAND_IN_SECTION(RealLumoraSection, face::LumoraSectionForLogic);
+VZ_STAND_IN_SECTION(DummyLumoraSection, face::LumoraSectionForLogic);
+VZ_STAND_IN_SECTION(AdjustSection, face::AdjustSectionForLogic);
+VZ_STAND_IN_SECTION(PlatformShareSection, face::ShareSectionForLogic);
+VZ_STAND_IN_SECTION(DummyStatusBarSection, face::StatusBarSectionForLogic, face::StatusBarSection);
+VZ_STAND_IN_SECTION(StoreReviewSection, face::StoreReviewSectionForLogic);
+VZ_STAND_IN_SECTION(VibrationSection, face::VibrationSectionForLogic);
+VZ_STAND_IN_SECTION(EmptySignatureGenerator, face::SignatureGeneratorForLogic);
+VZ_STAND_IN_SECTION(DummyPayment, face::PaymentForLogic, face::PaymentForLoading);
+VZ_STAND_IN_SECTION(RealPayment, face::PaymentForLogic, face::PaymentForLoading);
+VZ_STAND_IN_SECTION(DummySocket, face::SocketDriverForContact);
+VZ_STAND_IN_SECTION(SockletDriver, face::SocketDriverForContact);
+VZ_STAND_IN_SECTION(EmptySocket, face::SocketDriverForContact);
 VZ_STAND_IN_SECTION(ChannelSDKMain);
 VZ_STAND_IN_SECTION(TovixVersionLogic);
+// Made by the top object and handed to the root logic; never booked.
+VZ_STAND_IN_SECTION(SystemIdleSection, face::SystemIdleSectionForLogic);
 
 }  // namespace vavuzav::context::standin

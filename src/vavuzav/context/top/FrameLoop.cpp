@@ -6,66 +6,59 @@
 
 namespace vavuzav::context::top {
 
-namespace {
+FrameLoop::FrameLoop(FrameLoopHost& host) : host_(host) {
+  hooks_.isActive = [this] { return host_.isApplicationActive(); };
+  hooks_.sectionsFrameWork = [this] { host_.perFrameUpdates(); };
+  hooks_.stepsDue = [this] { return stepsDue(); };
+  hooks_.beginFurtherStep = [this] {
+    host_.startOutFramePhase();
+    host_.hookAsyncUpdate();
+  };
+  hooks_.endPhaseAndUpdateLog = [this] {
+    host_.endPhase();
+    host_.reproduceUpdate();
+  };
+  hooks_.canProgress = [this] { return host_.checkCanProgress(); };
+  hooks_.startInFramePhase = [this] { host_.startInFramePhase(); };
+  hooks_.endPhase = [this] { host_.endPhase(); };
+  hooks_.logicUpdate = [this] {
+    host_.logicUpdate();
+    logicUpdateDispatcher_.execute();
+  };
+  hooks_.stepTimeSpent = [this] { return host_.timerMs() - frameStart_ > kStepBudgetMs; };
+  hooks_.startOutFramePhase = [this] { host_.startOutFramePhase(); };
+  hooks_.soundUpdate = [this] { host_.soundUpdate(); };
+}
 
-double stepsPerFrameCap(double rate) { return std::max(1.0, 3 * rate); }
+lang::Int FrameLoop::stepsDue() {
+  activeFrame_ = true;
+  frameStart_ = host_.timerMs();
+  const double rate = host_.speedRate();
+  if (resetRestFlag_) {
+    resetRestFlag_ = false;
+    restFrame_ = 1;
+  } else {
+    restFrame_ += (frameStart_ - lastTime_) / 1000 * 60 * rate;
+  }
+  const double a = std::max(1.0, 6 * rate);
+  const double lower = -a * rate;
+  const double upper = 1 + a * rate;
+  if (restFrame_ <= lower) restFrame_ = lower;
+  if (restFrame_ >= upper) restFrame_ = upper;
 
-}  // namespace
-
-lang::Int FrameLoop::stepCount(double rate) const {
-  const double cap = stepsPerFrameCap(rate);
+  const double cap = std::max(1.0, 3 * rate);
   double usable = restFrame_;
   if (usable <= 0) usable = 0;
   if (usable >= cap) usable = cap;
   return common::math::tolerantFloor(usable);
 }
 
-lang::Int FrameLoop::runSteps(lang::Int steps, double start) {
-  for (lang::Int i = 0; i < steps; ++i) {
-    if (i != 0) {
-      host_.startOutFramePhase();
-      host_.hookAsyncUpdate();
-    }
-    host_.endPhase();
-    host_.reproduceUpdate();
-    if (host_.checkCanProgress()) {
-      host_.startInFramePhase();
-      host_.viewEarlyUpdate();
-      host_.endPhase();
-      host_.logicUpdate();
-      logicUpdateDispatcher_.execute();
-    }
-    if (host_.timerMs() - start > kStepBudgetMs) return i + 1;
-  }
-  return steps;
-}
-
 void FrameLoop::frame() {
-  if (host_.isApplicationActive()) {
-    host_.perFrameUpdates();
-    const double now = host_.timerMs();
-    const double rate = host_.speedRate();
-    if (resetRestFlag_) {
-      resetRestFlag_ = false;
-      restFrame_ = 1;
-    } else {
-      restFrame_ += (now - lastTime_) / 1000 * 60 * rate;
-    }
-    const double a = std::max(1.0, 6 * rate);
-    const double lower = -a * rate;
-    const double upper = 1 + a * rate;
-    if (restFrame_ <= lower) restFrame_ = lower;
-    if (restFrame_ >= upper) restFrame_ = upper;
-
-    const lang::Int steps = runSteps(stepCount(rate), now);
-    host_.viewDebugDraw(steps);
-    if (steps > 0) {
-      if (host_.checkCanProgress()) host_.viewDraw(steps);
-      host_.startOutFramePhase();
-    }
-    host_.soundUpdate();
+  activeFrame_ = false;
+  const lang::Int steps = view::ViewFrame::run(host_.view(), hooks_);
+  if (activeFrame_) {
     restFrame_ -= steps;
-    lastTime_ = now;
+    lastTime_ = frameStart_;
     host_.countSteps(steps);
   }
   host_.checkUserOperations(host_.isApplicationActive());

@@ -10,10 +10,16 @@
 // The first active frame, and the first after resetRestFrame, take exactly
 // one step whatever time has passed.
 //
+// The frame's calls, the view's among the record/replay phases and the
+// logic steps, run in the one order vavuzav::view::ViewFrame gives: this
+// loop supplies the step count, the phases and the other sections to it.
+// After the frame, active or not, the user-operation check runs.
+//
 // The loop catches nothing: an error leaves the frame where it was raised.
 #include "jp/tenu/kabo/core/handler/GenericGearDispatcher.hpp"
 #include "lang/Int.hpp"
 #include "vavuzav/context/top/FrameLoopHost.hpp"
+#include "vavuzav/view/ViewFrame.hpp"
 
 namespace vavuzav::context::top {
 
@@ -22,7 +28,9 @@ class FrameLoop {
   // More than this many milliseconds spent stepping ends the frame's steps.
   static constexpr double kStepBudgetMs = 1000.0 / 36.0;
 
-  explicit FrameLoop(FrameLoopHost& host) : host_(host) {}
+  explicit FrameLoop(FrameLoopHost& host);
+  FrameLoop(const FrameLoop&) = delete;
+  FrameLoop& operator=(const FrameLoop&) = delete;
 
   // One displayed frame.
   void frame();
@@ -38,14 +46,21 @@ class FrameLoop {
   double lastTime() const noexcept { return lastTime_; }
 
  private:
-  lang::Int stepCount(double rate) const;
-  lang::Int runSteps(lang::Int steps, double start);
+  // Reads the timer and the rate, accrues and clamps the pending steps,
+  // and gives the number of steps this frame takes.
+  lang::Int stepsDue();
 
   FrameLoopHost& host_;
   double restFrame_ = 0;
   double lastTime_ = 0;
   bool resetRestFlag_ = true;
+  // The timer at the start of the current frame's stepping; whether the
+  // current frame is active.
+  double frameStart_ = 0;
+  bool activeFrame_ = false;
   jp::tenu::kabo::core::handler::GenericGearDispatcher<> logicUpdateDispatcher_;
+  // Made once: a frame allocates nothing for them.
+  view::ViewFrameHooks hooks_;
 };
 
 }  // namespace vavuzav::context::top

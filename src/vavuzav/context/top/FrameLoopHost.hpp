@@ -1,9 +1,13 @@
 #pragma once
 // What the frame loop calls on the sections of the top object. The top
 // object forwards each call to the section named beside it; tests record
-// them. Every call but the timer, the rate and the two flags is an update
-// of one section, in the order the frame loop names.
+// them. Every call but the view, the timer, the rate and the two flags is
+// an update of one section, in the order the frame loop names.
 #include "lang/Int.hpp"
+
+namespace vavuzav::view {
+class View;
+}
 
 namespace vavuzav::context::top {
 
@@ -13,8 +17,10 @@ class FrameLoopHost {
 
   // The root logic's game state: no step is taken while inactive.
   virtual bool isApplicationActive() = 0;
-  // The per-frame updates of an active frame, in this order: the view's
-  // asyncUpdate, the clock's adjustTime, the server client's, the battery
+  // The view, called in the frame's fixed order (view::ViewFrame).
+  virtual view::View& view() = 0;
+  // The per-frame updates of an active frame, after the view's asyncUpdate,
+  // in this order: the clock's adjustTime, the server client's, the battery
   // section's, the push section's, the hook's, the socket section's and the
   // signature generator's asyncUpdate.
   virtual void perFrameUpdates() = 0;
@@ -31,10 +37,7 @@ class FrameLoopHost {
   virtual bool checkCanProgress() = 0;
 
   virtual void hookAsyncUpdate() = 0;
-  virtual void viewEarlyUpdate() = 0;
   virtual void logicUpdate() = 0;
-  virtual void viewDebugDraw(lang::Int steps) = 0;
-  virtual void viewDraw(lang::Int steps) = 0;
   virtual void soundUpdate() = 0;
   // The fps counter, when one is kept.
   virtual void countSteps(lang::Int steps) = 0;

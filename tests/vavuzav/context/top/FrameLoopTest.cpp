@@ -3,17 +3,33 @@
 #include <gtest/gtest.h>
 
 #include "jp/tenu/util/TenuError.hpp"
+#include "vavuzav/view/empty/EmptyView.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vavuzav::context::top {
 namespace {
 
+// The view's frame calls, written to the host's list.
+class RecordingView final : public view::empty::EmptyView {
+ public:
+  explicit RecordingView(std::vector<std::string>& calls) : calls_(calls) {}
+  void asyncUpdate() override { calls_.push_back("viewAsync"); }
+  void earlyUpdate() override { calls_.push_back("early"); }
+  void draw(lang::Int n) override { calls_.push_back("draw" + std::to_string(n)); }
+  void debugDraw(lang::Int n) override { calls_.push_back("debugDraw" + std::to_string(n)); }
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
 // Records every call; the timer is advanced by the test between frames and
 // by stepCostMs during every logic update.
 struct RecordingHost : FrameLoopHost {
   std::vector<std::string> calls;
+  std::shared_ptr<RecordingView> recordingView = std::make_shared<RecordingView>(calls);
   double now = 0;
   double rate = 1;
   double stepCostMs = 0;
@@ -21,6 +37,7 @@ struct RecordingHost : FrameLoopHost {
   bool canProgress = true;
 
   bool isApplicationActive() override { return active; }
+  view::View& view() override { return *recordingView; }
   void perFrameUpdates() override { calls.push_back("perFrame"); }
   double timerMs() override { return now; }
   double speedRate() override { return rate; }
@@ -30,13 +47,10 @@ struct RecordingHost : FrameLoopHost {
   void reproduceUpdate() override { calls.push_back("replay"); }
   bool checkCanProgress() override { return canProgress; }
   void hookAsyncUpdate() override { calls.push_back("hook"); }
-  void viewEarlyUpdate() override { calls.push_back("early"); }
   void logicUpdate() override {
     calls.push_back("logic");
     now += stepCostMs;
   }
-  void viewDebugDraw(lang::Int n) override { calls.push_back("debugDraw" + std::to_string(n)); }
-  void viewDraw(lang::Int n) override { calls.push_back("draw" + std::to_string(n)); }
   void soundUpdate() override { calls.push_back("sound"); }
   void countSteps(lang::Int n) override { calls.push_back("count" + std::to_string(n)); }
   void checkUserOperations(bool a) override { calls.push_back(a ? "userOps" : "userOpsInactive"); }
@@ -127,7 +141,7 @@ TEST(FrameLoopTest, CallsFollowTheStepOrder) {
   host.now += 1000.0 / 30;  // two steps
   loop.frame();
   const std::vector<std::string> expected = {
-      "perFrame", "end", "replay", "in", "early", "end", "logic", "handler",                     // step 0
+      "viewAsync", "perFrame", "end", "replay", "in", "early", "end", "logic", "handler",        // step 0
       "out", "hook", "end", "replay", "in", "early", "end", "logic", "handler",                // step 1
       "debugDraw2", "draw2", "out", "sound", "count2", "userOps"};
   EXPECT_EQ(host.calls, expected);
@@ -141,7 +155,8 @@ TEST(FrameLoopTest, AFrameWithoutStepsNeitherDrawsNorOpensAPhase) {
   host.calls.clear();
   host.now += 5;
   loop.frame();
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"perFrame", "debugDraw0", "sound", "count0", "userOps"}));
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"viewAsync", "perFrame", "debugDraw0", "sound", "count0", "userOps"}));
 }
 
 TEST(FrameLoopTest, WithheldProgressKeepsPhasesAndCountsDownTheBacklog) {
@@ -152,8 +167,9 @@ TEST(FrameLoopTest, WithheldProgressKeepsPhasesAndCountsDownTheBacklog) {
   host.canProgress = false;
   host.now += 1000.0 / 30;
   loop.frame();
-  const std::vector<std::string> expected = {"perFrame", "end",        "replay", "out",    "hook",   "end",
-                                             "replay",   "debugDraw2", "out",    "sound",  "count2", "userOps"};
+  const std::vector<std::string> expected = {"viewAsync", "perFrame", "end",        "replay", "out",
+                                             "hook",      "end",      "replay",     "debugDraw2", "out",
+                                             "sound",     "count2",   "userOps"};
   EXPECT_EQ(host.calls, expected);
   EXPECT_DOUBLE_EQ(loop.restFrame(), 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The caps the fake player's additions respect. Stands in for the game
-// configuration and the item and equipment tables until those are built.
+// The caps the fake player's additions respect and the accrual of pooled
+// experience: the game configuration's (DummyConfigCaps), and the item and
+// equipment tables' until those are built.
 #include "lang/Int.hpp"
 
 namespace vavuzav::context::remote::dummy {
@@ -20,6 +21,9 @@ class DummyPlayerCaps {
   virtual lang::Int itemMaxCount(lang::Int itemId) const = 0;
   virtual lang::Int equipmentMaxLevel(lang::Int equipmentId) const = 0;
   virtual lang::Int craftPointItemId() const = 0;
+  // Every whole pooledExpGainSeconds() adds pooledExpGainValue() to the pool.
+  virtual lang::Int pooledExpGainSeconds() const = 0;
+  virtual lang::Int pooledExpGainValue() const = 0;
 
  protected:
   DummyPlayerCaps() = default;

@@ -32,7 +32,7 @@ DummyPlayerChanges DummyPlayerChanges::between(const DummyPlayerSaveData& before
   changedEntries(before.equipments, after.equipments,
                  [&](lang::Int, const DummyPlayerSaveData::Equipment& e) { out.equipments.push_back(e); });
   changedEntries(before.characters, after.characters,
-                 [&](lang::Int, const DummyPlayerSaveData::Character& c) { out.characters.push_back(c); });
+                 [&](lang::Int, const common::data::save::CharacterSaveData& c) { out.characters.push_back(c); });
   return out;
 }
 

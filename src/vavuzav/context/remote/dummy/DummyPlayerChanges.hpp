@@ -17,7 +17,7 @@ struct DummyPlayerChanges {
   bool userInfo = false;
   std::map<lang::Int, lang::Int> items;
   std::vector<DummyPlayerSaveData::Equipment> equipments;
-  std::vector<DummyPlayerSaveData::Character> characters;
+  std::vector<common::data::save::CharacterSaveData> characters;
 
   bool empty() const noexcept { return !userInfo && items.empty() && equipments.empty() && characters.empty(); }
   static DummyPlayerChanges between(const DummyPlayerSaveData& before, const DummyPlayerSaveData& after);

@@ -1,10 +1,14 @@
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
 #include "vavuzav/common/assert/Assert.hpp"
+#include "vavuzav/common/data/player/PlayerSaveRecords.hpp"
+#include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context::remote::dummy {
@@ -49,6 +53,12 @@ void addUnderCap(Int& part, Int& other, Int n, Int cap) {
   part = std::max<Int>(0, after);
 }
 
+// held + n within 0 and the cap, summed in 64 bits.
+Int boundedSum(Int held, Int n, Int cap) {
+  const std::int64_t sum = static_cast<std::int64_t>(held) + n;
+  return static_cast<Int>(std::clamp<std::int64_t>(sum, 0, std::max<Int>(cap, 0)));
+}
+
 void spendFreeFirst(Int& free, Int& paid, Int n) {
   if (free >= n) {
     free -= n;
@@ -60,8 +70,22 @@ void spendFreeFirst(Int& free, Int& paid, Int n) {
 
 }  // namespace
 
-DummyPlayerLogic::DummyPlayerLogic(DummyPlayerSaveData& save, std::shared_ptr<const DummyPlayerCaps> caps)
-    : save_(save), caps_(std::move(caps)) {}
+DummyPlayerLogic::DummyPlayerLogic(DummyPlayerSaveData& save, std::shared_ptr<const DummyPlayerCaps> caps,
+                                   std::function<double()> nowMs)
+    : save_(save), caps_(std::move(caps)), nowMs_(std::move(nowMs)) {}
+
+Int DummyPlayerLogic::currentPooledExp() const {
+  const Int seconds = caps_->pooledExpGainSeconds();
+  std::int64_t gained = 0;
+  if (nowMs_ && seconds > 0) {
+    const double since = nowMs_() - save_.pooledExpGainTime * 1000;
+    const Int steps = common::math::tolerantFloor(since / (static_cast<double>(seconds) * 1000));
+    // The player model's product is a 32-bit one.
+    gained = lang::wrapMul(caps_->pooledExpGainValue(), steps);
+  }
+  const std::int64_t pool = static_cast<std::int64_t>(save_.pooledExp) + gained;
+  return static_cast<Int>(std::clamp<std::int64_t>(pool, 0, std::max<Int>(caps_->maxPoolExp(), 0)));
+}
 
 void DummyPlayerLogic::consumeVirtualMoney(Int n) {
   checkStones(save_, n, save_.paidVirtualMoney + save_.freeVirtualMoney);
@@ -111,8 +135,8 @@ void DummyPlayerLogic::consumeBondToken(Int n) {
 }
 
 void DummyPlayerLogic::consumePooledExperience(Int n) {
-  if (save_.pooledExp < n) fail(5070, "尝试将经验值分配给角色，但储备经验值不足");
-  save_.pooledExp = std::max<Int>(0, save_.pooledExp - n);
+  if (currentPooledExp() < n) fail(5070, "尝试将经验值分配给角色，但储备经验值不足");
+  save_.pooledExp = boundedSum(save_.pooledExp, lang::wrapNeg(n), save_.pooledExp);
 }
 
 void DummyPlayerLogic::consumeItem(Int itemId, Int n) {
@@ -141,12 +165,39 @@ void DummyPlayerLogic::consumeEquipment(Int equipmentId) {
 
 void DummyPlayerLogic::consumeCharacterStack(Int characterId, Int n) {
   const auto it = save_.characters.find(characterId);
-  const Int stack = it == save_.characters.end() ? 0 : it->second.stack;
+  const Int stack = it == save_.characters.end() ? 0 : it->second.stack.value;
   if (stack < n) {
-    fail(2279, "重复数不足。（角色ID:" + str(characterId) + ", 拥有重复数:" + str(stack) + ", 消耗重复数:" + str(n) +
-                   "）");
+    fail(2279,
+         "重复数不足。（角色ID:" + str(characterId) + ", 拥有重复数:" + str(stack) + ", 消耗重复数:" + str(n) + "）");
   }
-  if (it != save_.characters.end()) it->second.stack -= n;
+  if (it != save_.characters.end()) {
+    it->second.stack.value -= n;
+    it->second.use_date = now();
+  }
+}
+
+common::time::AppTime DummyPlayerLogic::now() const { return common::time::AppTime::make(nowMs_ ? nowMs_() : 0); }
+
+void DummyPlayerLogic::addCharacter(
+    Int characterId, Int entryCount,
+    std::vector<::vavuzav::remote::common::character::CharacterBondTokenInfo> bondTokens) {
+  common::data::player::PlayerSaveRecords records;
+  const auto owned = save_.characters.find(characterId);
+  if (owned != save_.characters.end()) {
+    records.characters[characterId] = std::make_shared<common::data::save::CharacterSaveData>(owned->second);
+  }
+  const auto record = common::data::player::PlayerSaveDataTools::addCharacterOrStack(
+      records, master::generated::CharacterId{characterId}, common::data::character::CharacterEntryCount{entryCount},
+      std::move(bondTokens), now());
+  save_.characters[characterId] = *record;
+}
+
+lang::Option<common::data::save::CharacterSaveData> DummyPlayerLogic::deleteCharacter(Int characterId) {
+  const auto it = save_.characters.find(characterId);
+  if (it == save_.characters.end()) return lang::None;
+  auto record = std::move(it->second);
+  save_.characters.erase(it);
+  return lang::Some(std::move(record));
 }
 
 Int DummyPlayerLogic::getAdditionalVirtualMoney(Int n) const {
@@ -183,29 +234,33 @@ void DummyPlayerLogic::addFreeMana(Int n) {
   addUnderCap(save_.freeMana, save_.paidMana, n, caps_->maxMana());
 }
 
-void DummyPlayerLogic::addStarCrumb(Int n) { save_.starCrumb = std::min(save_.starCrumb + n, caps_->maxStarCrumb()); }
+void DummyPlayerLogic::addStarCrumb(Int n) { save_.starCrumb = boundedSum(save_.starCrumb, n, caps_->maxStarCrumb()); }
 
 void DummyPlayerLogic::addRecuritMedal(Int n) {
-  save_.recuritMedal = std::min(save_.recuritMedal + n, caps_->maxRecuritMedal());
+  save_.recuritMedal = boundedSum(save_.recuritMedal, n, caps_->maxRecuritMedal());
 }
 
 void DummyPlayerLogic::addBoostPoint(Int n) {
-  save_.boostPoint = std::min(save_.boostPoint + n, caps_->maxBoostPoint());
+  save_.boostPoint = boundedSum(save_.boostPoint, n, caps_->maxBoostPoint());
 }
 
 void DummyPlayerLogic::addBossBoostPoint(Int n) {
-  save_.bossBoostPoint = std::min(save_.bossBoostPoint + n, caps_->maxBossBoostPoint());
+  save_.bossBoostPoint = boundedSum(save_.bossBoostPoint, n, caps_->maxBossBoostPoint());
 }
 
-void DummyPlayerLogic::addBondToken(Int n) { save_.bondToken = std::min(save_.bondToken + n, caps_->maxBondToken()); }
+void DummyPlayerLogic::addBondToken(Int n) { save_.bondToken = boundedSum(save_.bondToken, n, caps_->maxBondToken()); }
 
 void DummyPlayerLogic::addPooledExperience(Int n) {
-  save_.pooledExp = std::min(save_.pooledExp + n, caps_->maxPoolExp());
+  save_.pooledExp = boundedSum(save_.pooledExp, n, caps_->maxPoolExp());
 }
 
 void DummyPlayerLogic::addItem(Int itemId, Int n) {
   Int& count = save_.items[itemId];
-  count = std::min(count + n, caps_->itemMaxCount(itemId));
+  count = boundedSum(count, n, caps_->itemMaxCount(itemId));
+}
+
+void DummyPlayerLogic::healStamina(Int n) {
+  save_.stamina = boundedSum(save_.stamina, n, std::numeric_limits<Int>::max());
 }
 
 void DummyPlayerLogic::addItems(const std::map<Int, Int>& items) {
@@ -236,17 +291,17 @@ void DummyPlayerLogic::characterOverLimit(Int characterId, bool useStack, Int st
   const auto it = save_.characters.find(characterId);
   if (useStack) {
     if (it != save_.characters.end()) {
-      if (it->second.stack - steps < 0) fail(2273, "character stack must stay at least 0");
-      it->second.stack -= steps;
+      if (it->second.stack.value - steps < 0) fail(2273, "character stack must stay at least 0");
+      it->second.stack.value -= steps;
     }
   } else {
     if (item.isNone()) fail(5062, "未指定上限突破道具");
     consumeItem(item.get(), steps);
   }
   if (it == save_.characters.end()) return;
-  const Int step = it->second.overLimitStep + steps;
+  const Int step = it->second.over_limit_step.value + steps;
   if (step < 0 || step > 12) fail(2275, "over-limit step out of range: " + str(step));
-  it->second.overLimitStep = step;
+  it->second.over_limit_step.value = step;
 }
 
 void DummyPlayerLogic::applyCurrentSingleStage(lang::Option<Int> stageId) {

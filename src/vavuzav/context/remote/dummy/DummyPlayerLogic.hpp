@@ -1,22 +1,34 @@
 #pragma once
 // The fake server's player: the write operations that change its save
 // record under the caps, failing with the server's codes and texts before
-// they change anything (but where a comment says otherwise).
+// they change anything (but where a comment says otherwise). Counters are
+// summed without overflow: a sum is kept within 0 and its cap, so no total
+// ever goes negative.
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerSaveData.hpp"
+#include "vavuzav/remote/common/character/CharacterBondTokenInfo.hpp"
 
 namespace vavuzav::context::remote::dummy {
 
 class DummyPlayerLogic {
  public:
-  DummyPlayerLogic(DummyPlayerSaveData& save, std::shared_ptr<const DummyPlayerCaps> caps);
+  // `nowMs`: the fake server's time (milliseconds since the Unix epoch);
+  // none: the pool's gain time (no accrual).
+  DummyPlayerLogic(DummyPlayerSaveData& save, std::shared_ptr<const DummyPlayerCaps> caps,
+                   std::function<double()> nowMs = {});
 
   const DummyPlayerSaveData& save() const noexcept { return save_; }
+  // The stored pool plus pooledExpGainValue for every whole
+  // pooledExpGainSeconds since its gain time, kept within 0 and maxPoolExp.
+  lang::Int currentPooledExp() const;
 
   // Stones and mana: free first, then paid (2363 / 2800 when short).
   void consumeVirtualMoney(lang::Int n);
@@ -30,13 +42,15 @@ class DummyPlayerLogic {
   void consumeStarCrumb(lang::Int n);
   void consumeRecuritMedal(lang::Int n);
   void consumeBondToken(lang::Int n);
+  // Tested against the current pool; taken from the stored one, which
+  // never goes below 0.
   void consumePooledExperience(lang::Int n);
   // A count of 0 stays in the map.
   void consumeItem(lang::Int itemId, lang::Int n);
   void consumeCraftPoint(lang::Int n);
   void consumeEquipmentStack(lang::Int equipmentId, lang::Int n);
   void consumeEquipment(lang::Int equipmentId);
-  // A character not owned holds a stack of 0.
+  // A character not owned holds a stack of 0; the use date is set.
   void consumeCharacterStack(lang::Int characterId, lang::Int n);
 
   // Additions under the cap on paid + free.
@@ -57,6 +71,14 @@ class DummyPlayerLogic {
   void addItem(lang::Int itemId, lang::Int n);
   void addItems(const std::map<lang::Int, lang::Int>& items);
   void addEquipment(lang::Int equipmentId);
+  // Adds a character not owned with the entry count and bond-token list
+  // given (the fake server's), or raises an owned one's stack by 1; its
+  // record is the player data's (PlayerSaveDataTools::addCharacterOrStack).
+  void addCharacter(lang::Int characterId, lang::Int entryCount,
+                    std::vector<::vavuzav::remote::common::character::CharacterBondTokenInfo> bondTokens);
+  // Takes the character's record out of the save record and gives it back
+  // (none when it is not owned).
+  lang::Option<common::data::save::CharacterSaveData> deleteCharacter(lang::Int characterId);
   // Raises the level first; a failing stack test keeps the raised level.
   void upgradeEquipment(lang::Int equipmentId, bool consumesStack, lang::Int levels);
   // Pays with the stack or the item, then raises the step (0 to 12); what
@@ -64,14 +86,17 @@ class DummyPlayerLogic {
   void characterOverLimit(lang::Int characterId, bool useStack, lang::Int steps, lang::Option<lang::Int> item);
 
   void setDegree(lang::Int degreeId) { save_.degreeId = degreeId; }
-  // Without a cap.
-  void healStamina(lang::Int n) { save_.stamina += n; }
+  // Above the maximum stamina too; it stops at the largest count.
+  void healStamina(lang::Int n);
   // chapter * 1,000 + stage node.
   void applyCurrentSingleStage(lang::Option<lang::Int> stageId);
 
  private:
   DummyPlayerSaveData& save_;
   std::shared_ptr<const DummyPlayerCaps> caps_;
+  std::function<double()> nowMs_;
+
+  common::time::AppTime now() const;
 };
 
 }  // namespace vavuzav::context::remote::dummy

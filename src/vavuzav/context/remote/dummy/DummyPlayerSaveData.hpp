@@ -1,13 +1,16 @@
 #pragma once
 // The player state the fake server changes: the least save record its
-// write operations need (currencies, counters, items, equipment,
-// characters, the last selected main stages). Stands in for the player
-// model's save record until that is built.
+// write operations need (currencies, counters, items, equipment, the
+// characters' save records, the last selected main stages). Stands in for
+// the player model's save record until that is built; a character is the
+// save record of the player's data (CharacterSaveData), held by value so
+// that a copy of the whole record is a copy of every character.
 #include <map>
 #include <vector>
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
 
 namespace vavuzav::context::remote::dummy {
 
@@ -18,12 +21,6 @@ struct DummyPlayerSaveData {
     lang::Int stack = 0;
     lang::Int level = 1;
     friend bool operator==(const Equipment&, const Equipment&) = default;
-  };
-  struct Character {
-    lang::Int characterId = 0;
-    lang::Int stack = 0;
-    lang::Int overLimitStep = 0;
-    friend bool operator==(const Character&, const Character&) = default;
   };
   struct MainStage {
     lang::Int chapterId = 0;
@@ -42,10 +39,13 @@ struct DummyPlayerSaveData {
   lang::Int bossBoostPoint = 0;
   lang::Int bondToken = 0;
   lang::Int pooledExp = 0;
+  // When pooledExp was stored, in seconds since the Unix epoch: the pool
+  // grows from then on (DummyPlayerLogic::currentPooledExp).
+  double pooledExpGainTime = 0;
   lang::Int degreeId = 0;
   std::map<lang::Int, lang::Int> items;
   std::map<lang::Int, Equipment> equipments;
-  std::map<lang::Int, Character> characters;
+  std::map<lang::Int, common::data::save::CharacterSaveData> characters;
   lang::Option<lang::Int> lastSelectedMainChapter;
   std::vector<MainStage> lastSelectedMainStages;
 

@@ -1,13 +1,17 @@
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "jp/tenu/util/Note.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/random/MersenneTwister.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
+#include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
+#include "vavuzav/context/remote/dummy/DummyConfigCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyAttentionRandomizer.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
@@ -50,10 +54,14 @@ boxGacha::BoxGachaBoxInfo boxInfo(const DummyBoxGachaBoxLogic& box) {
 
 }  // namespace
 
-DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config)
+DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
+                         std::shared_ptr<const common::data::config::ConfigProvider> configProvider,
+                         std::shared_ptr<const lang::Clock> timer)
     : config_(std::move(config)),
       random_(std::make_shared<common::random::MersenneTwister>(config_ ? config_->randomSeed : 0)),
-      caps_(std::make_shared<DummyRemoteWorld::Caps>()),
+      caps_(configProvider ? std::shared_ptr<const DummyPlayerCaps>(std::make_shared<DummyConfigCaps>(configProvider))
+                           : std::make_shared<DummyRemoteWorld::Caps>()),
+      timer_(std::move(timer)),
       save_(DummyRemoteWorld::freshPlayer()) {
   for (const auto& m : DummyRemoteWorld::freshMailbox()) {
     ::vavuzav::remote::mail::Mail mail;
@@ -72,6 +80,15 @@ void DummyRemote::addChild(const std::shared_ptr<jp::tenu::kabo::core::GearHolde
 void DummyRemote::remove(jp::tenu::kabo::core::GearHolderImpl& child) { gear.removeChild(child); }
 
 lang::Int DummyRemote::getNextEntryCount(lang::Int characterId) { return ++entryCounts_[characterId]; }
+
+double DummyRemote::nowMs() const {
+  return DummyRemoteWorld::kServerEpochSeconds * 1000 + (timer_ ? std::floor(timer_->sinceStartMs()) : 0);
+}
+
+void DummyRemote::applyServerTime() {
+  const auto* entry = gear.diffuser().findType(lang::typeNameOf<clock::ClockForRemote>);
+  if (entry != nullptr) entry->as<clock::ClockForRemote>()->applyServerTime(nowMs() / 1000);
+}
 
 void DummyRemote::sendRoot(SectionCommand command) {
   if (const auto root = hook->dispatcher()) root->instant(std::move(command));
@@ -94,6 +111,8 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
     sendRoot(SectionCommand{SectionCommand::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{failure}}}});
     return false;
   }
+  // Like a reply's server time, it reaches the clock before the handlers.
+  applyServerTime();
   told(operation, "answered");
   sendRoot(SectionCommand{SectionCommand::ReceiveCommonResponse{commonBlockSince(before)}});
   return true;
@@ -139,15 +158,19 @@ rc::CommonResponse DummyRemote::commonBlockSince(const DummyPlayerSaveData& befo
     std::vector<rc::character::CommonResponseCharacterInfo> list;
     for (const auto& c : changes.characters) {
       rc::character::CommonResponseCharacterInfo info;
-      info.character_id = gen::CharacterId{c.characterId};
-      info.create_time = serverTime();
-      info.update_time = serverTime();
-      const auto entry = entryCounts_.find(c.characterId);
-      info.entry_count = some<::vavuzav::common::data::character::CharacterEntryCount>(
-          entry == entryCounts_.end() ? 1 : entry->second);
-      info.bond_token_list = lang::Some(std::vector<rc::character::CharacterBondTokenInfo>{});
-      info.stack = some<::vavuzav::common::data::character::CharacterStack>(c.stack);
-      info.over_limit_step = some<::vavuzav::common::data::character::OverLimitStep>(c.overLimitStep);
+      info.character_id = c.id;
+      info.create_time = common::time::AppTime::toJapanStandardTimeString(c.join_date);
+      info.update_time = common::time::AppTime::toJapanStandardTimeString(c.use_date);
+      info.ability_soul_slot_1 = c.ability_soul_slot;
+      info.entry_count = lang::Some(c.entry_count);
+      info.bond_token_list = lang::Some(c.bond_token_list);
+      info.stack = lang::Some(c.stack);
+      info.exp = lang::Some(c.exp);
+      info.over_limit_step = lang::Some(c.over_limit_step);
+      info.protection = lang::Some(c.protection);
+      info.evolution_level = lang::Some(c.evolution_level);
+      info.episode_learn_count = lang::Some(c.episode_learn_count);
+      info.mana_board_index = lang::Some(c.mana_board_index);
       list.push_back(std::move(info));
     }
     out.character_list = lang::Some(std::move(list));
@@ -155,20 +178,23 @@ rc::CommonResponse DummyRemote::commonBlockSince(const DummyPlayerSaveData& befo
   return out;
 }
 
+std::vector<rc::character::CharacterBondTokenInfo> DummyRemote::getBondTokenListOfLostCharacter(
+    lang::Int characterId) const {
+  const auto lost = lost_.find(characterId);
+  return lost == lost_.end() ? std::vector<rc::character::CharacterBondTokenInfo>{} : lost->second.bond_token_list;
+}
+
 void DummyRemote::addCharacter(lang::Int characterId) {
-  auto it = save_.characters.find(characterId);
-  if (it != save_.characters.end()) {
-    it->second.stack += 1;
+  if (save_.characters.contains(characterId)) {
+    player_.addCharacter(characterId, 0, {});
     return;
   }
-  // A character that comes back keeps what it had when it was lost.
-  DummyPlayerSaveData::Character c{characterId, 0, 0};
-  if (auto lost = lost_.find(characterId); lost != lost_.end()) {
-    c = lost->second;
-    lost_.erase(lost);
-  }
-  getNextEntryCount(characterId);
-  save_.characters[characterId] = c;
+  // A character that joins again gets the bond tokens it had when lost.
+  player_.addCharacter(characterId, getNextEntryCount(characterId), getBondTokenListOfLostCharacter(characterId));
+}
+
+void DummyRemote::deleteCharacter(lang::Int characterId) {
+  if (auto record = player_.deleteCharacter(characterId); record.isSome()) lost_[characterId] = std::move(record.get());
 }
 
 // --- Start-up.
@@ -181,6 +207,7 @@ void DummyRemote::initialize(const std::function<void()>& onSignedUp, const std:
                              const std::function<void()>&) {
   answers_.push(
       [this, onSignedUp, onLoggedIn, onReady] {
+        applyServerTime();
         told("initialize", "answered");
         // The first start of a fake server signs a fresh player up.
         if (!signedUp_) {
@@ -264,7 +291,7 @@ void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::Gach
       addCharacter(id);
       ::vavuzav::remote::gacha::GachaDrawData d;
       d.character_id = gen::CharacterId{id};
-      d.entry_count = {entryCounts_[id]};
+      d.entry_count = save_.characters.at(id).entry_count;
       d.seed = random_->randomRange(0, 0x7fffffff);
       g.p1.push_back(d);
       if (isNew) g.p2.push_back(gen::CharacterId{id});

@@ -20,7 +20,12 @@
 // neutral finished case of its outcome (DummyRemoteNeutral.cpp), calls its
 // first callback with a blank value, or (a developer request) does
 // nothing. What the master data would give (prices, rewards, lineups) is
-// the fake's own, in DummyRemoteWorld.
+// the fake's own, in DummyRemoteWorld; the caps are the game
+// configuration's.
+//
+// Its clock starts at the world's server time and runs with the runtime's
+// timer; every answer hands that time to the server clock it was handed
+// (ClockForRemote), as a server's reply carries its time.
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +35,8 @@
 
 #include "jp/tenu/kabo/core/Absorb.hpp"
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
+#include "lang/Clock.hpp"
+#include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
 #include "vavuzav/context/HookForSection.hpp"
 #include "vavuzav/context/remote/Remote.hpp"
@@ -40,6 +47,7 @@
 #include "vavuzav/context/remote/dummy/DummyRemoteAnswers.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
+#include "vavuzav/remote/common/character/CharacterBondTokenInfo.hpp"
 #include "vavuzav/remote/mail/Mail.hpp"
 
 namespace vavuzav::context::remote::dummy {
@@ -50,7 +58,12 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   template <class T>
   using HookEntrancePtr = ::vavuzav::context::input::HookEntrancePtr<T>;
 
-  explicit DummyRemote(std::shared_ptr<const DummyRemoteConfig> config);
+  // `configProvider`: the game configuration the caps are read from (none:
+  // the world's caps); `timer`: the runtime's timer (none: the clock stays
+  // at the world's start).
+  explicit DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
+                       std::shared_ptr<const common::data::config::ConfigProvider> configProvider = nullptr,
+                       std::shared_ptr<const lang::Clock> timer = nullptr);
 
   std::string toString() const override { return "[DummyRemote]"; }
   // Delivers the answers of the calls made before this frame.
@@ -63,10 +76,21 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // --- What the fake server holds.
   const DummyPlayerSaveData& player() const noexcept { return save_; }
   const std::shared_ptr<common::random::RandomNumberGenerator>& random() const noexcept { return random_; }
+  // The fake server's time, milliseconds since the Unix epoch.
+  double nowMs() const;
   // The save records of characters the fake player lost, by id.
-  const std::map<lang::Int, DummyPlayerSaveData::Character>& lostCharacters() const noexcept { return lost_; }
+  const std::map<lang::Int, common::data::save::CharacterSaveData>& lostCharacters() const noexcept { return lost_; }
   // The entry count the next character to join gets (1, 2, ...).
   lang::Int getNextEntryCount(lang::Int characterId);
+  // The bond-token list a character that joins again after it was lost
+  // gets: the one it had (empty for a character never lost).
+  std::vector<::vavuzav::remote::common::character::CharacterBondTokenInfo> getBondTokenListOfLostCharacter(
+      lang::Int characterId) const;
+  // The fake player's own character operations: a character joins (an
+  // owned one stacks) with the entry count and lost bond tokens asked of
+  // the fake server; a deleted one's record is kept among the lost ones.
+  void addCharacter(lang::Int characterId);
+  void deleteCharacter(lang::Int characterId);
   std::size_t pendingAnswers() const noexcept { return answers_.pending(); }
   // Told of every answer as it goes out: the operation, and "answered" or
   // "failed: " with the code and message.
@@ -321,16 +345,18 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   bool respond(const std::string& operation, const std::function<void()>& work);
   ::vavuzav::remote::common::CommonResponse commonBlockSince(const DummyPlayerSaveData& before) const;
   void sendRoot(SectionCommand command);
-  void addCharacter(lang::Int characterId);
+  // Hands the fake server's time to the server clock, when it has one.
+  void applyServerTime();
 
   jp::tenu::kabo::core::Absorb<HookForSection> hook{gear};
   std::shared_ptr<const DummyRemoteConfig> config_;
   std::shared_ptr<common::random::RandomNumberGenerator> random_;
   std::shared_ptr<const DummyPlayerCaps> caps_;
+  std::shared_ptr<const lang::Clock> timer_;
   DummyPlayerSaveData save_;
-  DummyPlayerLogic player_{save_, caps_};
+  DummyPlayerLogic player_{save_, caps_, [this] { return nowMs(); }};
   std::map<std::pair<lang::Int, lang::Int>, DummyBoxGachaBoxLogic> boxes_;
-  std::map<lang::Int, DummyPlayerSaveData::Character> lost_;
+  std::map<lang::Int, common::data::save::CharacterSaveData> lost_;
   std::map<lang::Int, lang::Int> entryCounts_;
   std::vector<::vavuzav::remote::mail::Mail> mails_;
   bool signedUp_ = false;

@@ -14,8 +14,11 @@
 namespace vavuzav::context::remote::dummy {
 
 struct DummyRemoteWorld {
-  // The server time of every record the fake writes.
+  // The server time of every record the fake writes, and the same instant
+  // in seconds since the Unix epoch (server zone UTC+8): the fake server's
+  // clock starts there and runs with the runtime's timer.
   static constexpr const char* kServerTime = "2026-01-01 05:00:00";
+  static constexpr double kServerEpochSeconds = 1767214800;
 
   // A fresh player: stones, mana and stamina to play with, nothing else.
   static DummyPlayerSaveData freshPlayer() {
@@ -23,6 +26,7 @@ struct DummyRemoteWorld {
     s.freeVirtualMoney = 3000;
     s.freeMana = 10000;
     s.stamina = 100;
+    s.pooledExpGainTime = kServerEpochSeconds;
     return s;
   }
 
@@ -61,7 +65,8 @@ struct DummyRemoteWorld {
   static constexpr lang::Int kMailStones = 1;
   static constexpr lang::Int kMailItem = 2;
 
-  // The caps the configuration rows would give.
+  // The caps the fake takes without a game configuration (a fake server
+  // made alone, as in its own tests), and the item and equipment limits.
   class Caps final : public DummyPlayerCaps {
    public:
     lang::Int maxVirtualMoney() const override { return 999'999; }
@@ -75,6 +80,8 @@ struct DummyRemoteWorld {
     lang::Int itemMaxCount(lang::Int) const override { return 9'999; }
     lang::Int equipmentMaxLevel(lang::Int) const override { return 10; }
     lang::Int craftPointItemId() const override { return 1; }
+    lang::Int pooledExpGainSeconds() const override { return 60; }
+    lang::Int pooledExpGainValue() const override { return 1; }
   };
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ class TestCaps final : public DummyPlayerCaps {
   Int itemMaxCount(Int) const override { return 3; }
   Int equipmentMaxLevel(Int) const override { return 5; }
   Int craftPointItemId() const override { return 77; }
+  Int pooledExpGainSeconds() const override { return 60; }
+  Int pooledExpGainValue() const override { return 10; }
 };
 
 using Save = DummyPlayerSaveData;
@@ -50,7 +53,10 @@ struct Case {
 
 Save character(Int id, Int stack, Int step) {
   Save s;
-  s.characters[id] = {id, stack, step};
+  auto& c = s.characters[id];
+  c.id = {id};
+  c.stack = {stack};
+  c.over_limit_step = {step};
   return s;
 }
 
@@ -130,10 +136,10 @@ TEST(DummyPlayerLogic, ChangesAndFailures) {
        [](DummyPlayerLogic& p) { p.characterOverLimit(7, false, 1, lang::None); }, 5062, nullptr, "未指定上限突破道具"},
       {"over-limit with an item", [](Save& s) { s = character(7, 0, 2), s.items[30] = 3; },
        [](DummyPlayerLogic& p) { p.characterOverLimit(7, false, 2, lang::Some(Int{30})); }, 0,
-       [](Save& s) { s.items[30] = 1, s.characters[7].overLimitStep = 4; }},
+       [](Save& s) { s.items[30] = 1, s.characters[7].over_limit_step = {4}; }},
       {"over-limit to 13 keeps the stack paid", [](Save& s) { s = character(7, 5, 12); },
        [](DummyPlayerLogic& p) { p.characterOverLimit(7, true, 1, lang::None); }, 2275,
-       [](Save& s) { s.characters[7].stack = 4; }},
+       [](Save& s) { s.characters[7].stack = {4}; }},
       {"over-limit stack below 0", [](Save& s) { s = character(7, 0, 0); },
        [](DummyPlayerLogic& p) { p.characterOverLimit(7, true, 1, lang::None); }, 2273, nullptr},
       {"last main stage appended, then the chapter emptied", nullptr,
@@ -170,6 +176,72 @@ TEST(DummyPlayerLogic, ChangesAndFailures) {
     }
     EXPECT_TRUE(save == want);
   }
+}
+
+// Counters add in 64 bits within 0 and their cap: two large amounts under
+// a cap near the largest count never wrap to a negative total.
+TEST(DummyPlayerLogic, LargeAdditionsStayWithinZeroAndTheCap) {
+  class WideCaps final : public DummyPlayerCaps {
+   public:
+    Int maxVirtualMoney() const override { return 2'100'000'000; }
+    Int maxMana() const override { return 2'100'000'000; }
+    Int maxStarCrumb() const override { return 2'100'000'000; }
+    Int maxRecuritMedal() const override { return 2'100'000'000; }
+    Int maxBoostPoint() const override { return 2'100'000'000; }
+    Int maxBossBoostPoint() const override { return 2'100'000'000; }
+    Int maxBondToken() const override { return 2'100'000'000; }
+    Int maxPoolExp() const override { return 2'100'000'000; }
+    Int itemMaxCount(Int) const override { return 2'100'000'000; }
+    Int equipmentMaxLevel(Int) const override { return 5; }
+    Int craftPointItemId() const override { return 77; }
+    Int pooledExpGainSeconds() const override { return 60; }
+    Int pooledExpGainValue() const override { return 10; }
+  };
+  Save save;
+  DummyPlayerLogic player(save, std::make_shared<WideCaps>());
+  const Int big = 2'000'000'000;
+  for (int i = 0; i < 2; ++i) {
+    player.addStarCrumb(big);
+    player.addRecuritMedal(big);
+    player.addBoostPoint(big);
+    player.addBossBoostPoint(big);
+    player.addBondToken(big);
+    player.addPooledExperience(big);
+    player.addItem(5, big);
+    player.healStamina(big);
+  }
+  for (Int v : {save.starCrumb, save.recuritMedal, save.boostPoint, save.bossBoostPoint, save.bondToken, save.pooledExp,
+                save.items[5]}) {
+    EXPECT_EQ(v, 2'100'000'000);
+  }
+  EXPECT_EQ(save.stamina, std::numeric_limits<Int>::max());
+}
+
+// The pool grows by the gain value for every whole gain step since its
+// gain time (capped); spending is tested against that current pool and
+// taken from the stored one, which stays at least 0.
+TEST(DummyPlayerLogic, PooledExperienceIsSpentAgainstTheCurrentPool) {
+  Save save;
+  save.pooledExp = 5;
+  save.pooledExpGainTime = 1000;  // seconds
+  double now = 1000 * 1000.0 + 3 * 60'000 + 59'999;  // three whole steps on
+  DummyPlayerLogic player(save, std::make_shared<TestCaps>(), [&now] { return now; });
+  EXPECT_EQ(player.currentPooledExp(), 35);
+  player.consumePooledExperience(20);  // more than stored, within the current pool
+  EXPECT_EQ(save.pooledExp, 0);
+  save.pooledExp = 5;
+  try {
+    player.consumePooledExperience(36);
+    ADD_FAILURE() << "no failure";
+  } catch (const ClientError& e) {
+    EXPECT_EQ(e.code(), 5070);
+  }
+  EXPECT_EQ(save.pooledExp, 5);
+  now = 1000 * 1000.0 + 1e9;  // 16,666 steps on: the cap holds
+  EXPECT_EQ(player.currentPooledExp(), 1000);
+  // Without a clock the pool does not grow.
+  DummyPlayerLogic still(save, std::make_shared<TestCaps>());
+  EXPECT_EQ(still.currentPooledExp(), 5);
 }
 
 TEST(DummyRewardCompositeId, SplitsAndRefusesWhatItCannotHold) {

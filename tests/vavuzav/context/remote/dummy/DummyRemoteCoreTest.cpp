@@ -98,7 +98,7 @@ TEST(DummyPlayerChanges, NameTheSectionsAnOperationChanged) {
   base.freeVirtualMoney = 10;
   base.items = {{1, 5}, {2, 1}};
   base.equipments = {{7, {7, false, 0, 1}}};
-  base.characters = {{100, {100, 0, 0}}};
+  base.characters[100].id = {100};
   const struct {
     const char* name;
     void (*change)(DummyPlayerSaveData&);
@@ -119,7 +119,7 @@ TEST(DummyPlayerChanges, NameTheSectionsAnOperationChanged) {
        },
        false, {}, {7, 8}, {}},
       {"an equipment gone", [](DummyPlayerSaveData& s) { s.equipments.erase(7); }, false, {}, {}, {}},
-      {"a character's stack", [](DummyPlayerSaveData& s) { s.characters[100].stack = 1; }, false, {}, {}, {100}},
+      {"a character's stack", [](DummyPlayerSaveData& s) { s.characters[100].stack = {1}; }, false, {}, {}, {100}},
       {"the last selected stage alone", [](DummyPlayerSaveData& s) { s.lastSelectedMainChapter = lang::Some(3); }, false, {}, {},
        {}},
   };
@@ -132,7 +132,7 @@ TEST(DummyPlayerChanges, NameTheSectionsAnOperationChanged) {
     EXPECT_EQ(changes.items, c.items);
     std::vector<lang::Int> equipments, characters;
     for (const auto& e : changes.equipments) equipments.push_back(e.equipmentId);
-    for (const auto& ch : changes.characters) characters.push_back(ch.characterId);
+    for (const auto& ch : changes.characters) characters.push_back(ch.id.value);
     EXPECT_EQ(equipments, c.equipments);
     EXPECT_EQ(characters, c.characters);
     EXPECT_EQ(changes.empty(), !c.userInfo && c.items.empty() && c.equipments.empty() && c.characters.empty());

@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "lang/Clock.hpp"
 #include "support/HookHarness.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/common/time/JapanStandardTimeString.hpp"
+#include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/mainrun/ReplayCheck.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
@@ -70,6 +74,61 @@ struct Fixture {
   }
 };
 
+// A character joins as the player data makes a record (entry count 1,
+// board 1, joined at the fake server's time); a duplicate stacks; a lost
+// one's record is kept, and when it joins again it gets the next entry
+// count and the bond tokens it had.
+TEST(DummyRemote, CharactersJoinStackAndComeBackWithTheirBondTokens) {
+  Fixture f;
+  f.remote->addCharacter(1001);
+  f.remote->addCharacter(1001);
+  const auto& c = f.remote->player().characters.at(1001);
+  EXPECT_EQ(c.entry_count.value, 1);
+  EXPECT_EQ(c.stack.value, 1);
+  EXPECT_EQ(c.mana_board_index.value, 1);
+  EXPECT_EQ(common::time::AppTime::getTime(c.join_date), DummyRemoteWorld::kServerEpochSeconds * 1000);
+  EXPECT_TRUE(f.remote->getBondTokenListOfLostCharacter(1001).empty());
+
+  const std::vector<::vavuzav::remote::common::character::CharacterBondTokenInfo> tokens = {{{1}, {2}}};
+  const_cast<DummyPlayerSaveData&>(f.remote->player()).characters.at(1001).bond_token_list = tokens;
+  f.remote->deleteCharacter(1001);
+  EXPECT_FALSE(f.remote->player().characters.contains(1001));
+  ASSERT_TRUE(f.remote->lostCharacters().contains(1001));
+  EXPECT_EQ(f.remote->getBondTokenListOfLostCharacter(1001), tokens);
+  f.remote->addCharacter(1001);
+  const auto& back = f.remote->player().characters.at(1001);
+  EXPECT_EQ(back.entry_count.value, 2);
+  EXPECT_EQ(back.stack.value, 0);
+  EXPECT_EQ(back.bond_token_list, tokens);
+}
+
+// Every answer hands the fake server's time to the server clock it was
+// handed, as a reply's server time reaches the clock before its handlers.
+TEST(DummyRemote, EveryAnswerGivesTheServerClockItsTime) {
+  struct RecordingClock final : clock::ClockForRemote {
+    std::vector<double> seconds;
+    void applyServerTime(double s) override { seconds.push_back(s); }
+  };
+  auto config = std::make_shared<DummyRemoteConfig>(online::socket::SocketConfig("127.0.0.1", 9090));
+  auto timer = std::make_shared<lang::VirtualClock>(0, 5000);
+  auto remote = std::make_shared<DummyRemote>(config, nullptr, timer);
+  auto recorder = std::make_shared<RecordingClock>();
+  remote->gearOutside().otherDiffuse<clock::ClockForRemote>(recorder);
+  vztest::HookHarness h(nullptr, std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{remote});
+  h.perFrame = [&] { remote->asyncUpdate(); };
+  h.begin();
+  remote->toolGetHeaderResponse();
+  h.frame();
+  ASSERT_EQ(recorder->seconds.size(), 1u);
+  EXPECT_EQ(recorder->seconds[0], DummyRemoteWorld::kServerEpochSeconds + 5);
+  EXPECT_EQ(remote->nowMs(), DummyRemoteWorld::kServerEpochSeconds * 1000 + 5000);
+  // The world's start is the records' server time.
+  EXPECT_EQ(common::time::AppTime::toJapanStandardTimeString(
+                common::time::AppTime::make(DummyRemoteWorld::kServerEpochSeconds * 1000))
+                .value,
+            DummyRemoteWorld::kServerTime);
+}
+
 TEST(DummyRemote, AQuestRewardComesInTheCommonBlockBeforeTheOutcomeOneFrameLater) {
   Fixture f;
   using Finish = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
@@ -107,7 +166,7 @@ TEST(DummyRemote, OperationsChangeTheFakePlayerOrFailWithItsCodesChangingNothing
        [](const DummyPlayerSaveData& s) {
          EXPECT_EQ(s.freeVirtualMoney, World::freshPlayer().freeVirtualMoney - 10 * World::kGachaPrice);
          lang::Int owned = 0;
-         for (const auto& [id, c] : s.characters) owned += 1 + c.stack;
+         for (const auto& [id, c] : s.characters) owned += 1 + c.stack.value;
          EXPECT_EQ(owned, 10);
        }},
       {"draws beyond the stones fail with 2363",

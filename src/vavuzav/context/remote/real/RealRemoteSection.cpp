@@ -1,0 +1,109 @@
+#include "vavuzav/context/remote/real/RealRemoteSection.hpp"
+
+#include <exception>
+#include <utility>
+
+#include "platform/http/OfflineTransport.hpp"
+#include "vavuzav/NoteTag.hpp"
+#include "vavuzav/common/data/config/ConfigLogic.hpp"
+
+namespace vavuzav::context::remote::real {
+
+// The gateway's root entrance, reached when an input is sent.
+class RealRemoteSection::RootRelay final : public input::HookEntrance<SectionCommand> {
+ public:
+  explicit RootRelay(RealRemoteSection& section) : section_(&section) {}
+  void detach() noexcept { section_ = nullptr; }
+  void ready(SectionCommand input, lang::SourcePos pos) override {
+    if (auto root = target()) root->ready(std::move(input), pos);
+  }
+  void readyWithHandler(SectionCommand input, Handler handler, lang::SourcePos pos) override {
+    if (auto root = target()) root->readyWithHandler(std::move(input), std::move(handler), pos);
+  }
+  void instant(SectionCommand input, lang::SourcePos pos) override {
+    if (auto root = target()) root->instant(std::move(input), pos);
+  }
+  void instantWithHandler(SectionCommand input, Handler handler, lang::SourcePos pos) override {
+    if (auto root = target()) root->instantWithHandler(std::move(input), std::move(handler), pos);
+  }
+
+ private:
+  input::HookEntrancePtr<SectionCommand> target() const {
+    return section_ != nullptr && section_->hook ? section_->hook->dispatcher() : nullptr;
+  }
+  RealRemoteSection* section_;
+};
+
+// The server clock, reached when a success brings a server time.
+class RealRemoteSection::ClockRelay final : public clock::ClockForRemote {
+ public:
+  explicit ClockRelay(RealRemoteSection& section) : section_(&section) {}
+  void detach() noexcept { section_ = nullptr; }
+  void applyServerTime(double seconds) override {
+    if (section_ != nullptr && section_->serverClock) section_->serverClock->applyServerTime(seconds);
+  }
+
+ private:
+  RealRemoteSection* section_;
+};
+
+RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConfig> config,
+                                     platform::http::HttpTransport* transport, std::shared_ptr<const lang::Clock> clock)
+    : config_(std::move(config)), clock_(std::move(clock)), note_({NoteTag::Remote}) {
+  if (transport == nullptr) {
+    offline_ = std::make_unique<platform::http::OfflineTransport>();
+    transport = offline_.get();
+  }
+  root_ = std::make_shared<RootRelay>(*this);
+  clockRelay_ = std::make_unique<ClockRelay>(*this);
+
+  RequestQueueWiring q;
+  q.config = config_.get();
+  q.clock = clock_.get();
+  q.transport = transport;
+  q.device = &device_;
+  q.serverClock = clockRelay_.get();
+  q.logger = &note_;
+  queue_ = std::make_unique<RequestQueue>(std::move(q));
+
+  RealRemoteWiring w;
+  w.service.queue = queue_.get();
+  w.service.config = config_.get();
+  w.service.root = root_;
+  w.service.configuredAccessCountMode = [this](std::string_view endpoint) { return accessCountMode(endpoint); };
+  w.service.note = &note_;
+  w.service.transfer = RemoteTransfer{transport, clock_.get(), config_->isStrictRemote()};
+  w.addChild = [this](const std::shared_ptr<jp::tenu::kabo::core::GearHolder>& child) { gear.addChild(child); };
+  w.remove = [this](jp::tenu::kabo::core::GearHolderImpl& child) { gear.removeChild(child); };
+  client_ = std::make_shared<RealRemote>(*queue_, std::move(w));
+
+  gear.addRunHandler([this] { queue_->run(); });
+  gear.disposeTask([this] {
+    queue_->reset();
+    root_->detach();
+    clockRelay_->detach();
+  });
+}
+
+RealRemoteSection::~RealRemoteSection() {
+  root_->detach();
+  clockRelay_->detach();
+}
+
+void RealRemoteSection::asyncUpdate() {
+  if (offline_) offline_->poll();
+  client_->asyncUpdate();
+}
+
+lang::Int RealRemoteSection::accessCountMode(std::string_view endpoint) const {
+  if (!globalLogic) return common::data::config::ConfigLogic::kDefaultAccessCountMode;
+  // The configuration table is master data: before it is loaded every
+  // endpoint counts with the default mode.
+  try {
+    return globalLogic->getConfig().getAccessCountMode(std::string(endpoint));
+  } catch (const std::exception&) {
+    return common::data::config::ConfigLogic::kDefaultAccessCountMode;
+  }
+}
+
+}  // namespace vavuzav::context::remote::real

@@ -1,0 +1,45 @@
+#pragma once
+// The interfaces under which the top object hands out sections whose
+// subsystems are not built yet (and a few built sections that already
+// serve them), as registration names without operations
+// (jp::tenu::kabo::core::DiffuseFace). Each comes with its subsystem, which
+// replaces the face here by the interface of the same name.
+#include "jp/tenu/kabo/core/DiffuseFace.hpp"
+
+namespace vavuzav::context::standin::face {
+
+template <jp::tenu::kabo::core::FaceName Name>
+using Face = jp::tenu::kabo::core::DiffuseFace<Name>;
+
+// Faces of the root logic's collaborators.
+using PaymentForLogic = Face<"vavuzav.context.payment.PaymentForLogic">;
+using SocketDriverForContact = Face<"vavuzav.context.socket.SocketDriverForContact">;
+using SettingsAndPreferencesForLogic = Face<"vavuzav.context.settings.SettingsAndPreferencesForLogic">;
+using StatusBarSectionForLogic = Face<"vavuzav.context.statusBar.StatusBarSectionForLogic">;
+using StatusBarSection = Face<"vavuzav.context.statusBar.StatusBarSection">;
+using StoreReviewSectionForLogic = Face<"vavuzav.context.storeReview.StoreReviewSectionForLogic">;
+using SystemIdleSectionForLogic = Face<"vavuzav.context.systemIdle.SystemIdleSectionForLogic">;
+using RestoreForLogic = Face<"vavuzav.context.restore.RestoreForLogic">;
+using AchievementForLogic = Face<"vavuzav.context.achievement.AchievementForLogic">;
+using AchievementForDebugLogic = Face<"vavuzav.context.achievement.AchievementForDebugLogic">;
+using BatterySectionForLogic = Face<"vavuzav.context.battery.BatterySectionForLogic">;
+using LumoraSectionForLogic = Face<"vavuzav.context.lumora.LumoraSectionForLogic">;
+using AssetDownloaderForLogic = Face<"vavuzav.context.assetDownloader.AssetDownloaderForLogic">;
+using AdjustSectionForLogic = Face<"vavuzav.context.adjust.AdjustSectionForLogic">;
+using ShareSectionForLogic = Face<"vavuzav.context.share.ShareSectionForLogic">;
+using SignatureGeneratorForLogic = Face<"vavuzav.context.signature.SignatureGeneratorForLogic">;
+using UpdateTransmissionForLogic = Face<"vavuzav.context.UpdateTransmissionForLogic">;
+using VibrationSectionForLogic = Face<"vavuzav.context.vibration.VibrationSectionForLogic">;
+
+// Faces the sections see of one another.
+using LocalStoreForSection = Face<"vavuzav.context.localStore.LocalStoreForSection">;
+using ScreenSizeForSection = Face<"vavuzav.context.screen.ScreenSizeForSection">;
+using RestoreForRemote = Face<"vavuzav.context.restore.RestoreForRemote">;
+using AssetDownloaderForSection = Face<"vavuzav.context.assetDownloader.AssetDownloaderForSection">;
+using AssetDownloaderForLoading = Face<"vavuzav.context.assetDownloader.AssetDownloaderForLoading">;
+using DownloadedCacheForSection = Face<"vavuzav.context.downloadedCache.DownloadedCacheForSection">;
+using SoundSectionForView = Face<"vavuzav.context.sound.SoundSectionForView">;
+using SoundSectionForLoading = Face<"vavuzav.context.sound.SoundSectionForLoading">;
+using PaymentForLoading = Face<"vavuzav.context.payment.PaymentForLoading">;
+
+}  // namespace vavuzav::context::standin::face
