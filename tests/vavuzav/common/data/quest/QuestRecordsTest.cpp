@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang/TextError.hpp"
-#include "support/Raised.hpp"
 #include "vavuzav/common/data/quest/battle/BattleClearParameter.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestClearParameter.hpp"
 #include "vavuzav/common/data/quest/battle/QuestResultContext.hpp"
@@ -22,7 +22,6 @@
 #include "vavuzav/common/data/quest/transition/QuestResultTransitionSource.hpp"
 #include "vavuzav/common/data/quest/transition/QuestSceneTransitionSource.hpp"
 #include "vavuzav/registry/Registry.hpp"
-#include "vavuzav/registry/SerialError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
 namespace {
@@ -119,24 +118,29 @@ TEST(QuestRecords, EmptyRoundTripStatisticsAreZero) {
 
 TEST(QuestRecords, PhaseResultsMayBeAbsentOnlyInTheResultContext) {
   const auto s = serializer(false);
+  // The result context's phase results are optional: none is written as
+  // null, and a context without the member reads as none.
   const auto& contextType = descriptor("vavuzav.common.data.quest.battle.QuestResultContext");
   battle::QuestResultContext context;
   context.questId = G::Single{S::Normal{{1001001}}};
   const std::string contextJson = s.toJsonText(contextType, context);
-  EXPECT_EQ(contextJson.find("phaseResults"), std::string::npos) << contextJson;
-  EXPECT_FALSE(s.fromJsonText<battle::QuestResultContext>(contextType, contextJson).phaseResults.has_value());
+  const std::string nullMember = R"("phaseResults":null,)";
+  const auto at = contextJson.find(nullMember);
+  ASSERT_NE(at, std::string::npos) << contextJson;
+  const std::string withoutMember = contextJson.substr(0, at) + contextJson.substr(at + nullMember.size());
+  EXPECT_FALSE(s.fromJsonText<battle::QuestResultContext>(contextType, withoutMember).phaseResults.has_value());
   context.phaseResults = std::vector<battle::BattlePhaseClearParameter>{{}};
   const std::string withPhases = s.toJsonText(contextType, context);
   EXPECT_EQ(s.fromJsonText<battle::QuestResultContext>(contextType, withPhases).phaseResults, context.phaseResults);
 
+  // A battle's are always a list: without the member it reads as the empty
+  // list and is written back as one.
   const auto& battleType = descriptor("vavuzav.common.data.quest.battle.BattleClearParameter");
   const std::string battleJson = s.toJsonText(battleType, battle::BattleClearParameter{});
   const std::string last = R"(,"phaseResults":[]})";
   ASSERT_EQ(battleJson.substr(battleJson.size() - last.size()), last) << battleJson;
   const std::string without = battleJson.substr(0, battleJson.size() - last.size()) + "}";
-  EXPECT_TRUE(vztest::raised<vavuzav::registry::SerialError>(
-      [&] { s.fromJsonText<battle::BattleClearParameter>(battleType, without); }))
-      << without;
+  EXPECT_EQ(s.toJsonText(battleType, s.fromJsonText<battle::BattleClearParameter>(battleType, without)), battleJson);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "lang/Show.hpp"
+#include "vavuzav/common/data/quest/common/QuestTextForm.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::quest::common {
@@ -62,12 +62,12 @@ QuestKind QuestValuesKindTools::toQuestKind(const QuestValuesKind& values) {
 
 BattleQuestKind QuestValuesKindTools::extractBattleQuestValues(const QuestValuesKind& values) {
   if (const auto* b = values.getIf<V::Battle>()) return b->value;
-  throw error::ClientError(NOT_OF_KIND, "不是战斗关卡 values:" + lang::show(values));
+  throw error::ClientError(NOT_OF_KIND, "不是战斗关卡 values:" + QuestTextForm::of(values));
 }
 
 story::StoryQuestValues QuestValuesKindTools::extractStoryQuestValues(const QuestValuesKind& values) {
   if (const auto* s = values.getIf<V::Story>()) return s->value;
-  throw error::ClientError(NOT_OF_KIND, "不是剧情关卡 values:" + lang::show(values));
+  throw error::ClientError(NOT_OF_KIND, "不是剧情关卡 values:" + QuestTextForm::of(values));
 }
 
 }  // namespace vavuzav::common::data::quest::common

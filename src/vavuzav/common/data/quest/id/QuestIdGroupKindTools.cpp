@@ -1,13 +1,11 @@
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 
-#include <cstddef>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "lang/NumberText.hpp"
-#include "lang/Show.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryTools.hpp"
+#include "vavuzav/common/data/quest/common/QuestTextForm.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKindTools.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKindTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -22,35 +20,6 @@ using M = MultiQuestIdKind;
 
 G single(S kind) { return G::Single{std::move(kind)}; }
 G multi(M kind) { return G::Multi{std::move(kind)}; }
-
-// The identity's text form in the refusal: as lang::show, but an optional
-// parameter as the enumeration it is, "None" or "Some(x)".
-struct ParameterText {
-  template <class T>
-  std::string operator()(const lang::Option<T>& option) const {
-    return option.isSome() ? "Some(" + lang::show(option.get()) + ")" : "None";
-  }
-  template <class T>
-  std::string operator()(const T& value) const {
-    return lang::show(value);
-  }
-};
-
-template <class E>
-std::string constructorText(const E& value) {
-  return value.visit([&](const auto& payload) {
-    std::string parameters;
-    std::size_t count = 0;
-    std::apply([&](const auto&... p) { ((parameters += (count++ > 0 ? "," : "") + ParameterText{}(p)), ...); },
-               payload.tie());
-    return std::string(E::kConstructors[value.index()]) + "(" + parameters + ")";
-  });
-}
-
-std::string identityText(const G& id) {
-  if (const auto* s = id.getIf<G::Single>()) return "Single(" + constructorText(s->value) + ")";
-  return "Multi(" + constructorText(id.as<G::Multi>().value) + ")";
-}
 
 }  // namespace
 
@@ -69,7 +38,7 @@ SingleQuestIdKind QuestIdGroupKindTools::toSingleQuestIdKind(const QuestIdGroupK
 
 MultiQuestIdKind QuestIdGroupKindTools::toMultiQuestIdKind(const QuestIdGroupKind& id) {
   if (const auto* m = id.getIf<G::Multi>()) return m->value;
-  throw error::ClientError(MultiQuestIdKindTools::NOT_MULTI_PLAY, "不是多人关卡。关卡ID类别: " + identityText(id));
+  throw error::ClientError(MultiQuestIdKindTools::NOT_MULTI_PLAY, "不是多人关卡。关卡ID类别: " + common::QuestTextForm::of(id));
 }
 
 bool QuestIdGroupKindTools::isSinglePlayBossBattle(const QuestIdGroupKind& id) {

@@ -10,6 +10,7 @@
 
 #include "lang/Show.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/quest/common/PlayKind.hpp"
 #include "vavuzav/common/data/quest/common/QuestValuesKindTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -103,15 +104,23 @@ TEST(QuestValuesKindTools, AskingForTheOtherKindNamesTheValue) {
   const auto battle = vztest::raised<ClientError>([&] { Tools::extractBattleQuestValues(storyQuest); });
   ASSERT_TRUE(battle);
   EXPECT_EQ(battle->code(), 2361);
-  EXPECT_EQ(battle->messageText(), "不是战斗关卡 values:" + lang::show(storyQuest));
+  // The story values are a record: its own text form, inside Story(...).
+  EXPECT_EQ(battle->messageText(), "不是战斗关卡 values:Story(" + story("s/1").toString() + ")");
   EXPECT_NE(battle->messageText().find("s/1"), std::string::npos) << battle->messageText();
 
-  const V battleQuest = V::Battle{B::Normal{{}}};
-  const auto storyError = vztest::raised<ClientError>([&] { Tools::extractStoryQuestValues(battleQuest); });
+  // An optional parameter is the enumeration it is.
+  const vavuzav::common::data::quest::event::DailyEventQuestValues dailyRow;
+  const auto storyError = vztest::raised<ClientError>(
+      [&] { Tools::extractStoryQuestValues(V::Battle{B::DailyEvent{dailyRow, lang::None}}); });
   ASSERT_TRUE(storyError);
   EXPECT_EQ(storyError->code(), 2361);
-  EXPECT_EQ(storyError->messageText(), "不是剧情关卡 values:" + lang::show(battleQuest));
-  EXPECT_EQ(storyError->messageText().rfind("不是剧情关卡 values:Battle(Normal(", 0), 0u) << storyError->messageText();
+  EXPECT_EQ(storyError->messageText(), "不是剧情关卡 values:Battle(DailyEvent(" + lang::show(dailyRow) + ",None))");
+  const vavuzav::common::data::quest::event::DailyEventQuestOddsValues oddsRow;
+  const auto withOdds = vztest::raised<ClientError>(
+      [&] { Tools::extractStoryQuestValues(V::Battle{B::DailyEvent{dailyRow, lang::Some(oddsRow)}}); });
+  ASSERT_TRUE(withOdds);
+  EXPECT_EQ(withOdds->messageText(), "不是剧情关卡 values:Battle(DailyEvent(" + lang::show(dailyRow) + ",Some(" +
+                                         lang::show(oddsRow) + ")))");
 }
 
 TEST(QuestValuesKindTools, ConstructorOrderOfTheKinds) {
