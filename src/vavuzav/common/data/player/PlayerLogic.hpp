@@ -3,7 +3,8 @@
 // PlayerSaveRecords: mana, items, parties, and a new owned character over
 // the live record for every request. Stands in for the player model until
 // that is built; the character rules reach it only through
-// PlayerForCharacter. Make it with std::make_shared.
+// PlayerForCharacter, the quest rules through PlayerPeek. Make it with
+// std::make_shared.
 #include <map>
 #include <memory>
 #include <vector>
@@ -11,11 +12,14 @@
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/character/PlayerForCharacter.hpp"
 #include "vavuzav/common/data/character/repository/OwnedCharacterRepository.hpp"
+#include "vavuzav/common/data/player/PlayerPeek.hpp"
 #include "vavuzav/common/data/player/PlayerSaveRecords.hpp"
 
 namespace vavuzav::common::data::player {
 
-class PlayerLogic final : public character::PlayerForCharacter, public std::enable_shared_from_this<PlayerLogic> {
+class PlayerLogic final : public character::PlayerForCharacter,
+                          public PlayerPeek,
+                          public std::enable_shared_from_this<PlayerLogic> {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.player.PlayerLogic";
 

@@ -1,7 +1,9 @@
 #pragma once
 // The quest a master reference names: the identity under which the quest
 // repository builds it and the save data keeps its progress. Reads nothing
-// and checks no slot.
+// and checks no slot; only an id beyond 32 bits is refused
+// (QuestMultipliedIdTools::ID_OUT_OF_RANGE), never wrapped into another
+// quest's.
 #include <string_view>
 
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"

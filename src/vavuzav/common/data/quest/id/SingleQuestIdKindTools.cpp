@@ -1,8 +1,13 @@
 #include "vavuzav/common/data/quest/id/SingleQuestIdKindTools.hpp"
 
+#include <string>
 #include <tuple>
 
+#include "lang/NumberText.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategory.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
+#include "vavuzav/common/data/quest/id/QuestMultipliedIdTools.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::quest::id {
 
@@ -10,29 +15,72 @@ namespace {
 
 using common::QuestCategory;
 using S = SingleQuestIdKind;
+using E = event::EventIdKind;
+
+struct Facts {
+  QuestCategory category;
+  bool event;
+  bool singlePlayBossBattle;
+};
 
 // One overload per constructor: a constructor without one does not compile.
-struct CategoryOf {
-  QuestCategory operator()(const S::Normal&) const { return QuestCategory::MainQuest; }
-  QuestCategory operator()(const S::Ex&) const { return QuestCategory::ExQuest; }
-  QuestCategory operator()(const S::Character&) const { return QuestCategory::CharacterQuest; }
-  QuestCategory operator()(const S::Tutorial&) const { return QuestCategory::TutorialQuest; }
-  QuestCategory operator()(const S::AdventEvent&) const { return QuestCategory::AdventEventQuest; }
-  QuestCategory operator()(const S::RankingEvent&) const { return QuestCategory::RankingEventSingleQuest; }
-  QuestCategory operator()(const S::StoryEvent&) const { return QuestCategory::StoryEventSingleQuest; }
-  QuestCategory operator()(const S::DailyWeekEvent&) const { return QuestCategory::DailyWeekEventQuest; }
-  QuestCategory operator()(const S::DailyExpManaEvent&) const { return QuestCategory::DailyExpManaEventQuest; }
-  QuestCategory operator()(const S::ChallengeDungeonEvent&) const { return QuestCategory::ChallengeDungeonEventQuest; }
-  QuestCategory operator()(const S::WorldStoryEvent&) const { return QuestCategory::WorldStoryEventQuest; }
-  QuestCategory operator()(const S::WorldStoryEventBossBattle&) const {
-    return QuestCategory::WorldStoryEventBossBattleQuest;
+struct FactsOf {
+  Facts operator()(const S::Normal&) const { return {QuestCategory::MainQuest, false, false}; }
+  Facts operator()(const S::Ex&) const { return {QuestCategory::ExQuest, false, false}; }
+  Facts operator()(const S::Character&) const { return {QuestCategory::CharacterQuest, false, false}; }
+  Facts operator()(const S::Tutorial&) const { return {QuestCategory::TutorialQuest, false, false}; }
+  Facts operator()(const S::AdventEvent&) const { return {QuestCategory::AdventEventQuest, true, true}; }
+  Facts operator()(const S::RankingEvent&) const { return {QuestCategory::RankingEventSingleQuest, true, false}; }
+  Facts operator()(const S::StoryEvent&) const { return {QuestCategory::StoryEventSingleQuest, true, false}; }
+  Facts operator()(const S::DailyWeekEvent&) const { return {QuestCategory::DailyWeekEventQuest, true, false}; }
+  Facts operator()(const S::DailyExpManaEvent&) const { return {QuestCategory::DailyExpManaEventQuest, true, false}; }
+  Facts operator()(const S::ChallengeDungeonEvent&) const {
+    return {QuestCategory::ChallengeDungeonEventQuest, true, false};
   }
-  QuestCategory operator()(const S::Practice&) const { return QuestCategory::PracticeQuest; }
-  QuestCategory operator()(const S::SkillPreview&) const { return QuestCategory::SkillPreviewQuest; }
-  QuestCategory operator()(const S::GachaSkillPreview&) const { return QuestCategory::SkillPreviewQuest; }
-  QuestCategory operator()(const S::BossBattle&) const { return QuestCategory::BossBattleQuest; }
-  QuestCategory operator()(const S::TowerDungeonEvent&) const { return QuestCategory::TowerDungeonEventQuest; }
-  QuestCategory operator()(const S::ExpertSingleEvent&) const { return QuestCategory::ExpertSingleEventQuest; }
+  Facts operator()(const S::WorldStoryEvent&) const { return {QuestCategory::WorldStoryEventQuest, true, false}; }
+  Facts operator()(const S::WorldStoryEventBossBattle&) const {
+    return {QuestCategory::WorldStoryEventBossBattleQuest, true, true};
+  }
+  Facts operator()(const S::Practice&) const { return {QuestCategory::PracticeQuest, false, false}; }
+  Facts operator()(const S::SkillPreview&) const { return {QuestCategory::SkillPreviewQuest, false, false}; }
+  Facts operator()(const S::GachaSkillPreview&) const { return {QuestCategory::SkillPreviewQuest, false, false}; }
+  Facts operator()(const S::BossBattle&) const { return {QuestCategory::BossBattleQuest, false, true}; }
+  Facts operator()(const S::TowerDungeonEvent&) const { return {QuestCategory::TowerDungeonEventQuest, true, false}; }
+  Facts operator()(const S::ExpertSingleEvent&) const { return {QuestCategory::ExpertSingleEventQuest, true, false}; }
+};
+
+Facts factsOf(const S& kind) { return kind.visit(FactsOf{}); }
+
+lang::Int eventQuestId(lang::Int eventId, lang::Int position) {
+  return QuestMultipliedIdTools::createWithoutStageNode(eventId, position);
+}
+
+// One overload per event kind.
+struct EventQuest {
+  lang::Int position;
+  S operator()(const E::AdventEvent& e) const { return SingleQuestIdKindTools::adventEventQuest(e.value.value, position); }
+  S operator()(const E::RankingEvent& e) const {
+    return SingleQuestIdKindTools::rankingEventQuest(e.value.value, position);
+  }
+  S operator()(const E::StoryEvent& e) const { return SingleQuestIdKindTools::storyEventQuest(e.value.value, position); }
+  S operator()(const E::DailyWeekEvent& e) const {
+    return SingleQuestIdKindTools::dailyWeekEventQuest(e.value.value, position);
+  }
+  S operator()(const E::ChallengeDungeonEvent& e) const {
+    return SingleQuestIdKindTools::challengeDungeonEventQuest(e.value.value, position);
+  }
+  S operator()(const E::DailyExpManaEvent& e) const {
+    return SingleQuestIdKindTools::dailyExpManaEventQuest(e.value.value, position);
+  }
+  S operator()(const E::WorldStoryEvent& e) const {
+    return SingleQuestIdKindTools::worldStoryEventQuest(e.value.value, position);
+  }
+  S operator()(const E::TowerDungeonEvent& e) const {
+    return SingleQuestIdKindTools::towerDungeonEventQuest(e.value.value, position);
+  }
+  S operator()(const E::ExpertSingleEvent& e) const {
+    return SingleQuestIdKindTools::expertSingleEventQuest(e.value.value, position);
+  }
 };
 
 }  // namespace
@@ -42,7 +90,69 @@ lang::Int SingleQuestIdKindTools::toInt(const SingleQuestIdKind& kind) {
 }
 
 lang::Int SingleQuestIdKindTools::resolveCategory(const SingleQuestIdKind& kind) {
-  return kind.visit(CategoryOf{}).value;
+  return factsOf(kind).category.value;
+}
+
+bool SingleQuestIdKindTools::isTutorial(const SingleQuestIdKind& kind) { return kind.is<S::Tutorial>(); }
+
+bool SingleQuestIdKindTools::isEvent(const SingleQuestIdKind& kind) { return factsOf(kind).event; }
+
+bool SingleQuestIdKindTools::isRankingEvent(const SingleQuestIdKind& kind) { return kind.is<S::RankingEvent>(); }
+
+bool SingleQuestIdKindTools::isSkillPreview(const SingleQuestIdKind& kind) {
+  return kind.is<S::SkillPreview>() || kind.is<S::GachaSkillPreview>();
+}
+
+lang::Option<data::battle::restore::SkillPreviewBattleValues> SingleQuestIdKindTools::getSkillPreviewValue(
+    const SingleQuestIdKind& kind) {
+  if (const auto* preview = kind.getIf<S::SkillPreview>()) return preview->p1;
+  if (const auto* preview = kind.getIf<S::GachaSkillPreview>()) return preview->p1;
+  return lang::None;
+}
+
+bool SingleQuestIdKindTools::isSinglePlayBossBattle(const SingleQuestIdKind& kind) {
+  return factsOf(kind).singlePlayBossBattle;
+}
+
+SingleQuestIdKind SingleQuestIdKindTools::fromCategoryAndId(lang::Int category, lang::Int id) {
+  const auto quest = QuestIdGroupKindTools::fromCategoryAndId(category, id);
+  if (const auto* single = quest.getIf()) {
+    if (const auto* payload = single->getIf<QuestIdGroupKind::Single>()) return payload->value;
+  }
+  throw error::ClientError(NOT_SINGLE_PLAY, "category: " + lang::intToText(category) + ", id: " +
+                                                lang::intToText(id) + " 不是单人关卡");
+}
+
+SingleQuestIdKind SingleQuestIdKindTools::fromEventAndPosition(const event::EventIdKind& event, lang::Int position) {
+  return event.visit(EventQuest{position});
+}
+
+SingleQuestIdKind SingleQuestIdKindTools::adventEventQuest(lang::Int eventId, lang::Int position) {
+  return S::AdventEvent{{eventQuestId(eventId, position)}};
+}
+SingleQuestIdKind SingleQuestIdKindTools::rankingEventQuest(lang::Int eventId, lang::Int position) {
+  return S::RankingEvent{{eventQuestId(eventId, position)}};
+}
+SingleQuestIdKind SingleQuestIdKindTools::storyEventQuest(lang::Int eventId, lang::Int position) {
+  return S::StoryEvent{{eventQuestId(eventId, position)}};
+}
+SingleQuestIdKind SingleQuestIdKindTools::dailyWeekEventQuest(lang::Int eventId, lang::Int position) {
+  return S::DailyWeekEvent{{eventQuestId(eventId, position)}, lang::None};
+}
+SingleQuestIdKind SingleQuestIdKindTools::challengeDungeonEventQuest(lang::Int eventId, lang::Int position) {
+  return S::ChallengeDungeonEvent{{eventQuestId(eventId, position)}};
+}
+SingleQuestIdKind SingleQuestIdKindTools::dailyExpManaEventQuest(lang::Int eventId, lang::Int position) {
+  return S::DailyExpManaEvent{{eventQuestId(eventId, position)}, lang::None};
+}
+SingleQuestIdKind SingleQuestIdKindTools::worldStoryEventQuest(lang::Int eventId, lang::Int position) {
+  return S::WorldStoryEvent{{eventQuestId(eventId, position)}};
+}
+SingleQuestIdKind SingleQuestIdKindTools::towerDungeonEventQuest(lang::Int eventId, lang::Int position) {
+  return S::TowerDungeonEvent{{eventQuestId(eventId, position)}};
+}
+SingleQuestIdKind SingleQuestIdKindTools::expertSingleEventQuest(lang::Int eventId, lang::Int position) {
+  return S::ExpertSingleEvent{{eventQuestId(eventId, position)}};
 }
 
 }  // namespace vavuzav::common::data::quest::id

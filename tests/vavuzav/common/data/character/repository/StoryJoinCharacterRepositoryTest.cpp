@@ -20,7 +20,9 @@
 #include "vavuzav/common/data/character/CharacterTables.hpp"
 #include "vavuzav/common/data/character/repository/StoryJoinCharacterRepository.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/id/QuestReferenceIdKindTools.hpp"
+#include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -36,10 +38,10 @@ using Ids = std::vector<lang::Int>;
 
 // Quests known by their exact identity (so a reference resolved to the
 // wrong play form is not found), each cleared by one player when listed.
-struct Quest final : vavuzav::common::data::quest::common::QuestLogic {
+struct Quest final : vztest::QuestLogicStub {
   Quest(const PlayerLogic* clearedBy_, bool cleared_) : clearedBy(clearedBy_), cleared(cleared_) {}
-  bool isCleared(const PlayerLogic& player) const override { return cleared && &player == clearedBy; }
-  const PlayerLogic* clearedBy;
+  bool isCleared(const PlayerPeek& player) const override { return cleared && &player == clearedBy; }
+  const vavuzav::common::data::player::PlayerPeek* clearedBy;
   bool cleared;
 };
 

@@ -1,19 +1,15 @@
 // Master quest references resolved to quest identities: every kind of
 // reference with the play form it names, the middle slot of the event
 // kinds ignored, slots of 1000 or more carrying into the part before, and
-// the composition's refusal of a part count that does not fit its radixes.
+// an id beyond 32 bits refused.
 #include <gtest/gtest.h>
-
-#include <array>
-#include <string>
-#include <vector>
 
 #include "lang/Int.hpp"
 #include "lang/Show.hpp"
-#include "lang/TextError.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/quest/id/QuestMultipliedIdTools.hpp"
 #include "vavuzav/common/data/quest/id/QuestReferenceIdKindTools.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace {
 
@@ -62,20 +58,14 @@ TEST(QuestReferenceIdKindTools, TheMiddleSlotOfAnEventReferenceNeverChangesTheQu
   }
 }
 
-TEST(QuestMultipliedIdTools, ComposesInMixedRadixAndRefusesAPartCountThatDoesNotFit) {
-  EXPECT_EQ(QuestMultipliedIdTools::createWithStageNode(1, 1, 1), 1001001);
-  EXPECT_EQ(QuestMultipliedIdTools::createWithoutStageNode(12, 3), 12003);
-  EXPECT_EQ(QuestMultipliedIdTools::createWithoutStageNode(1, 1000),
-            QuestMultipliedIdTools::createWithoutStageNode(2, 0));
-  // Every step wraps to 32 bits rather than overflowing.
-  EXPECT_EQ(QuestMultipliedIdTools::createWithoutStageNode(2147484, 0), lang::wrapMul(2147484, 1000));
-  const std::array<lang::Int, 2> two{1, 2};
-  const std::array<lang::Int, 4> four{1, 2, 3, 4};
-  for (const std::vector<lang::Int>& parts :
-       {std::vector<lang::Int>(two.begin(), two.end()), std::vector<lang::Int>(four.begin(), four.end()), {}}) {
-    EXPECT_TRUE(vztest::raised<lang::TextError>([&] {
-      QuestMultipliedIdTools::multiplied(QuestMultipliedIdTools::WITH_STAGE_NODE, parts);
-    })) << parts.size();
+TEST(QuestReferenceIdKindTools, AReferenceBeyondThe32BitRangeIsRefusedNotWrapped) {
+  // (2147 x 1000 + 484) x 1000 is 2,147,484,000: wrapped it would be
+  // -2,147,483,296, another quest's id.
+  for (const R& reference : {R(R::Main{2147, 484, 0}), R(R::BossBattle{3000, 0, 0}),
+                             R(R::AdventEvent{2147484, lang::None, 0}), R(R::Ex{-2147, -484, -1})}) {
+    const auto e = vztest::raised<vavuzav::error::ClientError>([&] { QuestReferenceIdKindTools::resolve(reference); });
+    ASSERT_TRUE(e) << lang::show(reference);
+    EXPECT_EQ(e->code(), QuestMultipliedIdTools::ID_OUT_OF_RANGE) << lang::show(reference);
   }
 }
 
