@@ -1,0 +1,50 @@
+#include "update/ExtratInfo.hpp"
+
+#include <utility>
+
+#include "platform/file/FileIoError.hpp"
+
+namespace update {
+
+using platform::file::FileIoError;
+using platform::file::FileStreamEvent;
+
+ExtratInfo::ExtratInfo(lang::Bytes bytes, platform::file::File file)
+    : bytes_(std::move(bytes)), file_(std::move(file)) {}
+
+ExtratInfo::~ExtratInfo() { stopListening(); }
+
+void ExtratInfo::stopListening() {
+  if (!stream_) return;
+  if (closeListener_) stream_->removeEventListener(closeListener_);
+  if (errorListener_) stream_->removeEventListener(errorListener_);
+  closeListener_ = errorListener_ = 0;
+}
+
+void ExtratInfo::startExtrat(CompleteCallback onComplete, ErrorCallback onError) {
+  onComplete_ = std::move(onComplete);
+  onError_ = std::move(onError);
+  stream_ = std::make_unique<platform::file::FileStream>();
+  closeListener_ = stream_->addEventListener(FileStreamEvent::Close, [this] {
+    stopListening();
+    onComplete_();
+  });
+  errorListener_ = stream_->addIoErrorListener([this](const FileIoError& e) {
+    stopListening();
+    onError_(e.text());
+  });
+  try {
+    stream_->openAsync(file_, platform::file::FileMode::Write);
+    stream_->writeBytes(bytes_);
+    stream_->close();
+  } catch (const FileIoError& e) {
+    stopListening();
+    lang::Bytes().swap(bytes_);
+    onError_(e.text());
+    return;
+  }
+  // The stream holds its own copy until the file is written.
+  lang::Bytes().swap(bytes_);
+}
+
+}  // namespace update
