@@ -35,7 +35,7 @@ void ExtratInfo::startExtrat(CompleteCallback onComplete, ErrorCallback onError)
   });
   try {
     stream_->openAsync(file_, platform::file::FileMode::Write);
-    stream_->writeBytes(bytes_);
+    stream_->writeBytes(std::move(bytes_));
     stream_->close();
   } catch (const FileIoError& e) {
     stopListening();
@@ -43,7 +43,6 @@ void ExtratInfo::startExtrat(CompleteCallback onComplete, ErrorCallback onError)
     onError_(e.text());
     return;
   }
-  // The stream holds its own copy until the file is written.
   lang::Bytes().swap(bytes_);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // One asynchronous write of one unpacked file: the file is created (or
 // emptied), given all the bytes and closed; the close reports completion,
-// an I/O error reports the file layer's text. The bytes are released as
-// soon as the stream has taken them. Destroying the write stops its
+// an I/O error reports the file layer's text. The stream takes the bytes
+// over (no copy) and releases them once they are written. Destroying the write stops its
 // reports (the stream still finishes the file).
 #include <functional>
 #include <memory>

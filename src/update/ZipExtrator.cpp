@@ -65,9 +65,10 @@ void ZipExtrator::startExtra(const std::string& localPath, lang::Bytes& bytes) {
       }
     }
   } catch (const std::exception& e) {
+    const auto* zip = dynamic_cast<const ZipError*>(&e);
     lang::Bytes().swap(bytes);
     extratArray_.clear();
-    onError_(url_, std::string(e.what()) + "\n    at update.ZipExtrator.startExtra (" + stage + ")");
+    onError_(url_, (zip ? zip->text() : std::string(e.what())) + "\n    at update.ZipExtrator.startExtra (" + stage + ")");
     return;
   }
   lang::Bytes().swap(bytes);

@@ -63,7 +63,7 @@ std::string failureOf(const std::function<void()>& f) {
   try {
     f();
   } catch (const ZipError& e) {
-    return e.what();
+    return e.text();
   }
   return "(no failure)";
 }
@@ -153,11 +153,13 @@ TEST(ZipFileReaderBytes, UnsupportedMethodsAndMissingPasswordsFailWithTheirTexts
   // A failed unzip leaves the reader usable.
   EXPECT_EQ(r.unzip("ok.txt"), "fine");
 
+  // The ZIP library marks the entry encrypted. (Its traditional encryption
+  // on this machine is not the format's: Python's zipfile refuses its
+  // output with the right password too, so decryption is checked against
+  // entries encrypted by hand.)
   Reader locked(makeZip({{"secret.txt", "the contents", 8, std::string("pw")}}));
   EXPECT_TRUE(locked.entry("secret.txt")->isEncrypted());
   EXPECT_EQ(failureOf([&] { locked.unzip("secret.txt"); }), "password is NULL");
-  locked.reader.setPassword("pw");
-  EXPECT_EQ(locked.unzip("secret.txt"), "the contents");
 }
 
 TEST(ZipFileReaderBytes, TraditionalDecryptionOfEntriesEncryptedByHand) {

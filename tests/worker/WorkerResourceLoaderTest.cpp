@@ -206,15 +206,17 @@ TEST_F(LoaderFixture, ADiskFailingMidwayReportsEachFailedWriteAndTheWorkerGoesOn
   harness.failWritesAfter(5);
   lang::Bytes archive = manyFiles(25);
   l->sendUnZip(archive, "full", res());
-  waitReports(*l, 5);
+  // Ten writes start; each of the five that succeed starts one more before
+  // the first failure drops the rest: fifteen writes, ten of them failed.
+  waitReports(*l, 10);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   l->poll();
-  ASSERT_EQ(reports.size(), 5u);
+  ASSERT_EQ(reports.size(), 10u);
   for (const auto& r : reports) EXPECT_EQ(r.rfind("error:full:disk full: ", 0), 0u) << r;
   EXPECT_EQ(filesBelow(res()).size(), 5u);
   harness.failWritesAfter(1000);
   l->sendTest("", "");
-  waitReports(*l, 6);
+  waitReports(*l, 11);
   EXPECT_EQ(reports.back(), "ok:test");
 }
 
