@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "lang/Clock.hpp"
+#include "platform/file/LocalFileSystem.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
+#include "platform/http/CurlTransport.hpp"
 #include "platform/http/ScriptedTransport.hpp"
 #include "platform/worker/WorkerLoop.hpp"
 #include "update/ResourcePreloader.hpp"
+#include "update/support/ArchiveServer.hpp"
+#include "update/support/TempDirectory.hpp"
 #include "update/support/ZipFixture.hpp"
 
 namespace {
@@ -64,6 +69,38 @@ TEST_F(PreloadFixture, FailuresCarryTheStepThatFailed) {
             "    at update.ZipExtrator.startExtra (listing the archive)");
   EXPECT_TRUE(a->settled());
   EXPECT_TRUE(b->settled());
+}
+
+TEST(ResourcePreloader, DownloadsOverTheNetworkOnTheCallersOwnLoop) {
+  vztest::zip::ArchiveServer server;
+  const lang::Bytes archive = vztest::zip::makeZip({{"d/one.txt", std::string(100000, '1')}, {"two.txt", "2", 0}});
+  const std::string body(archive.begin(), archive.end());
+  server.serve("/ok.zip", body);
+  server.serveCut("/cut.zip", body, body.size() / 2);
+  vztest::zip::TempDirectory dir;
+  platform::worker::WorkerLoop loop;
+  platform::http::CurlTransport curl;
+  loop.addPoller([&] {
+    curl.poll();
+    return curl.activeCount() > 0;
+  });
+  auto fs = std::make_shared<platform::file::LocalFileSystem>(loop.events(), dir.path(), dir.path(), dir.path());
+  std::vector<std::string> reports;
+  ResourcePreloader ok(
+      update::UpdaterServices{&curl, &loop, fs}, [&](const std::string& u) { reports.push_back("ok:" + u); },
+      [&](const std::string& u, const std::string& m) { reports.push_back("error:" + u + ":" + m); });
+  ResourcePreloader cut(
+      update::UpdaterServices{&curl, &loop, fs}, [&](const std::string& u) { reports.push_back("ok:" + u); },
+      [&](const std::string& u, const std::string& m) { reports.push_back("error:" + u + ":" + m); });
+  ok.loadRes(server.url("/ok.zip"), dir.path() + "/ok");
+  cut.loadRes(server.url("/cut.zip"), dir.path() + "/cut");
+  ASSERT_TRUE(loop.runUntil([&] { return reports.size() == 2 && ok.settled() && cut.settled(); }, 10000));
+  std::sort(reports.begin(), reports.end());
+  EXPECT_EQ(reports, (std::vector<std::string>{
+                         "error:" + server.url("/cut.zip") + ":load: " + server.url("/cut.zip") + " io error: 18",
+                         "ok:" + server.url("/ok.zip")}));
+  EXPECT_EQ(fs->size(dir.path() + "/ok/d/one.txt"), 100000);
+  EXPECT_FALSE(fs->exists(dir.path() + "/cut"));
 }
 
 }  // namespace

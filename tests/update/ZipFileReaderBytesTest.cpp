@@ -388,6 +388,24 @@ TEST_F(QueueFixture, AnErrorEventLetsTheQueueGoOnAndAListenerMayQueueMore) {
   EXPECT_EQ(seen[3], std::make_pair(1020.0, std::string("open:o:-")));
 }
 
+TEST(ZipFileReaderBytes, LogsWhatItFindsThroughItsTrace) {
+  // A comment holding a central directory signature, met by the scan.
+  lang::Bytes archive =
+      makeHandZip({vztest::zip::storedEntry("a.txt", "hi")}, std::string("PK\x01\x02", 4) + std::string(26, 'c'));
+  std::vector<std::string> lines;
+  auto clock = std::make_shared<lang::VirtualClock>();
+  platform::worker::WorkerLoop loop(clock);
+  ZipFileReaderBytes reader(&loop, [&](const std::string& l) { lines.push_back(l); });
+  reader.open(archive);
+  reader.unzipAsync(reader.getEntries().at(0));
+  clock->advance(1000);
+  loop.runOnce();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "FOUND CENTRAL " + std::to_string(archive.size() - 30 + 4));
+  EXPECT_EQ(lines[1].rfind("[ZipEntry] name=a.txt method=0", 0), 0u);
+  EXPECT_EQ(lines[2], "unzipping a.txt...1");
+}
+
 TEST_F(QueueFixture, AFailedDecryptionInTheQueueIsAPasswordError) {
   HandEntry secret = vztest::zip::storedEntry("secret", "s");
   secret.flags = 1;

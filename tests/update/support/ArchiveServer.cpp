@@ -22,8 +22,10 @@ struct ArchiveServer::Impl {
   std::map<std::string, Route> routes;
 };
 
-ArchiveServer::ArchiveServer() : impl_(std::make_shared<Impl>()) {
-  auto impl = impl_;
+ArchiveServer::ArchiveServer() : impl_(std::make_unique<Impl>()) {
+  // The server holds its handler, so the handler holds the rest by a plain
+  // pointer: the server stops before it goes.
+  Impl* impl = impl_.get();
   impl_->server.Get(R"(/.*)", [impl](const httplib::Request& req, httplib::Response& res) {
     Impl::Route route;
     {

@@ -24,7 +24,7 @@ class ArchiveServer {
 
  private:
   struct Impl;
-  std::shared_ptr<Impl> impl_;
+  std::unique_ptr<Impl> impl_;
   int port_ = 0;
 };
 
