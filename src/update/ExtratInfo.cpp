@@ -21,16 +21,23 @@ void ExtratInfo::stopListening() {
   closeListener_ = errorListener_ = 0;
 }
 
+void ExtratInfo::finished() {
+  stopListening();
+  // A finished write may be let go later from the storage's own queue: it
+  // keeps no hold on the storage then.
+  file_ = platform::file::File();
+}
+
 void ExtratInfo::startExtrat(CompleteCallback onComplete, ErrorCallback onError) {
   onComplete_ = std::move(onComplete);
   onError_ = std::move(onError);
   stream_ = std::make_unique<platform::file::FileStream>();
   closeListener_ = stream_->addEventListener(FileStreamEvent::Close, [this] {
-    stopListening();
+    finished();
     onComplete_();
   });
   errorListener_ = stream_->addIoErrorListener([this](const FileIoError& e) {
-    stopListening();
+    finished();
     onError_(e.text());
   });
   try {
@@ -38,7 +45,7 @@ void ExtratInfo::startExtrat(CompleteCallback onComplete, ErrorCallback onError)
     stream_->writeBytes(std::move(bytes_));
     stream_->close();
   } catch (const FileIoError& e) {
-    stopListening();
+    finished();
     lang::Bytes().swap(bytes_);
     onError_(e.text());
     return;

@@ -26,11 +26,10 @@ class ExtratInfo {
 
   // A step that fails at once reports its error inside the call.
   void startExtrat(CompleteCallback onComplete, ErrorCallback onError);
-  const platform::file::File& file() const noexcept { return file_; }
-  std::size_t size() const noexcept { return bytes_.size(); }
 
  private:
   void stopListening();
+  void finished();
 
   lang::Bytes bytes_;
   platform::file::File file_;
