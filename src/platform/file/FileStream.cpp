@@ -345,4 +345,15 @@ void FileStream::writeBytes(const std::vector<std::uint8_t>& bytes, std::size_t 
   write(bytes.data() + offset, n);
 }
 
+void FileStream::writeBytes(std::vector<std::uint8_t>&& bytes) {
+  auto& s = *s_;
+  if (s.phase == State::Phase::AsyncOpening && s.mode != FileMode::Read && s.pending.empty()) {
+    s.pending = std::move(bytes);
+    bytes.clear();
+    return;
+  }
+  const std::vector<std::uint8_t>& copied = bytes;
+  writeBytes(copied);
+}
+
 }  // namespace platform::file

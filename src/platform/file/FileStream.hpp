@@ -68,6 +68,9 @@ class FileStream {
   void writeMultiByte(std::string_view text, std::string_view charSet);
   // A stretch of a buffer: from offset, length bytes (0: to the end).
   void writeBytes(const std::vector<std::uint8_t>& bytes, std::size_t offset = 0, std::size_t length = 0);
+  // The whole buffer; an asynchronous stream whose open is still to come
+  // takes the buffer itself rather than a copy (large files written once).
+  void writeBytes(std::vector<std::uint8_t>&& bytes);
 
   struct State;
 

@@ -40,6 +40,20 @@ TEST_F(AsyncFixture, WritesBeforeTheOpenLandInOrderAndCloseIsReportedAfterThem) 
   EXPECT_EQ(log, std::vector<std::string>{"close:abcd"});
 }
 
+TEST_F(AsyncFixture, AMovedBufferIsWrittenInItsPlaceAmongTheOtherWrites) {
+  FileStream s;
+  s.openAsync(file("/m.bin"), FileMode::Write);
+  std::vector<std::uint8_t> first = {'a', 'b'};
+  s.writeBytes(std::move(first));
+  std::vector<std::uint8_t> second = {'c'};
+  s.writeBytes(std::move(second));
+  s.writeUTFBytes("d");
+  s.close();
+  events->drain();
+  EXPECT_EQ(text("/m.bin"), "abcd");
+  EXPECT_TRUE(first.empty());  // taken, not copied
+}
+
 TEST_F(AsyncFixture, ReadingOpenDeliversTheWholeFileOnComplete) {
   fs->putFile("/in.bin", std::string_view("payload"));
   FileStream s;
