@@ -248,8 +248,8 @@ bool GraphicsSource::isSameParts(const ValueTree::Array* a, const ValueTree::Arr
     if (xHeld || yHeld) {
       if (&x != &y) return false;
     } else if (x.kind() != y.kind()) {
-      const bool numbers = (x.kind() == NodeKind::Int || x.kind() == NodeKind::Number) &&
-                           (y.kind() == NodeKind::Int || y.kind() == NodeKind::Number);
+      const bool numbers = (x.kind() == NodeKind::Int || x.kind() == NodeKind::Float) &&
+                           (y.kind() == NodeKind::Int || y.kind() == NodeKind::Float);
       if (!numbers || x.asNumber() != y.asNumber()) return false;
     } else if (!(x == y)) {
       return false;

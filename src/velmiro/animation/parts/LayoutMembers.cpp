@@ -37,7 +37,7 @@ lang::Int LayoutMembers::int32(const ValueTree& value, const LayoutWhere& where)
     if (i < INT32_MIN || i > INT32_MAX) outOfRange(where, lang::intToText(i));
     return static_cast<lang::Int>(i);
   }
-  if (value.kind() == NodeKind::Number) {
+  if (value.kind() == NodeKind::Float) {
     const double d = value.asNumber();
     if (!std::isfinite(d) || std::trunc(d) != d) where.fail("a whole number expected, found " + lang::numberToText(d));
     if (d < INT32_MIN || d > INT32_MAX) outOfRange(where, lang::numberToText(d));
