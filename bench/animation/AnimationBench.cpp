@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -61,9 +62,9 @@ struct Layout {
   ValueTree graphics;  // the layout's `g`: the root, then a nested graphic
 };
 
-ValueTree keyOf(Int t, Int m, Int r = -1) {
+ValueTree keyOf(Int t, Int m, std::optional<Int> r = std::nullopt) {
   ValueTree::Object members{{"t", ValueTree::integer(t)}, {"m", ValueTree::integer(m)}};
-  if (r >= 0) members.emplace_back("r", ValueTree::integer(r));
+  if (r) members.emplace_back("r", ValueTree::integer(*r));
   return ValueTree::object(std::move(members));
 }
 
@@ -127,7 +128,8 @@ const Layout& layout() {
 
 GraphicsSource expand() {
   const Layout& l = layout();
-  const parts::LayoutWhere where = parts::LayoutWhere::root("bench/synthetic.parts", "g").element(0);
+  const parts::LayoutWhere graphics = parts::LayoutWhere::root("bench/synthetic.parts", "g");
+  const parts::LayoutWhere where = graphics.element(0);
   return GraphicsSource(l.segments, kFrames, l.matrices, l.tweens, l.graphics, where);
 }
 

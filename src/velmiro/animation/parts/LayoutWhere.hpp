@@ -9,7 +9,8 @@
 //   const LayoutWhere g2 = g.element(2);
 //   g2.fail("t", "an integer expected");  // "<path>: g[2].t: an integer expected"
 //
-// A level must outlive the levels made from it: keep each in a local.
+// A level must outlive the levels made from it: keep each in a local (a
+// level is never made from a temporary).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,8 +22,11 @@ class LayoutWhere {
   static LayoutWhere root(std::string_view path, std::string_view member) noexcept {
     return LayoutWhere(path, nullptr, member, -1);
   }
-  LayoutWhere member(std::string_view name) const noexcept { return LayoutWhere(path_, this, name, -1); }
-  LayoutWhere element(std::int64_t index) const noexcept { return LayoutWhere(path_, this, {}, index); }
+  LayoutWhere member(std::string_view name) const& noexcept { return LayoutWhere(path_, this, name, -1); }
+  LayoutWhere element(std::int64_t index) const& noexcept { return LayoutWhere(path_, this, {}, index); }
+  // A level made from a temporary would point at it after it is gone.
+  LayoutWhere member(std::string_view name) const&& = delete;
+  LayoutWhere element(std::int64_t index) const&& = delete;
 
   std::string_view path() const noexcept { return path_; }
   // "g[2].s[0]"; with a member name, that member of the value: "g[2].s[0].i".

@@ -9,6 +9,7 @@
 
 #include "lang/TextError.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/registry/Amf3.hpp"
 #include "velmiro/animation/parts/ExpansionBudget.hpp"
 #include "velmiro/animation/parts/GraphicsSource.hpp"
 #include "velmiro/animation/parts/MatrixHashTable.hpp"
@@ -43,10 +44,11 @@ class GraphicsExpansion : public ::testing::Test {
   CustomTweenTable tweens;
   // g[1]: 5 frames; g[2]: none; g[3]: -1 frames.
   ValueTree g = parse(list({graphic({}, 10), graphic({}, 5), graphic({}, 0), graphic({}, -1)}));
+  const LayoutWhere graphicsAt = LayoutWhere::root("test/layout.parts", "g");
 
   GraphicsSource build(const std::vector<std::string>& segments, lang::Int frames) {
     const ValueTree list = parse(testing::list(segments));
-    const LayoutWhere record = LayoutWhere::root("test/layout.parts", "g").element(0);
+    const LayoutWhere record = graphicsAt.element(0);
     return GraphicsSource(list, frames, matrices, tweens, g, record);
   }
   std::string failure(const std::vector<std::string>& segments, lang::Int frames) {
@@ -82,6 +84,23 @@ TEST_F(GraphicsExpansion, ChainsListTheSegmentsInOrderWithPathIndexes) {
   // Path indexes count from the end (3, 2, 1); the image's carries 0.
   EXPECT_EQ(chain(g2, 0), (std::vector<Shown>{{1, 4, 0, 3}, {0, 6, 0, 0}, {2, 1, 0, 1}}));
   EXPECT_EQ(chain(g2, 1), (std::vector<Shown>{{1, 4, 0, 3}, {0, 6, 0, 0}, {2, 1, 1, 1}}));
+}
+
+TEST_F(GraphicsExpansion, AnAmf3LayoutReadsAsItsJson) {
+  // Packed words beyond AMF3's 29-bit integers travel as doubles there.
+  const ValueTree json = parse(list({segment(s(0, PartStateKind::Graphics), 1, {nested(3, 1, GraphicsLoopKind::LOOP)}),
+                                     segment(s(1, PartStateKind::Image), 0,
+                                             {key(t(2, DurationKind::Tween, 100), m(0)), key(std::nullopt, m(1))})}));
+  const ValueTree amf3 = vavuzav::registry::Amf3::parse(vavuzav::registry::Amf3::write(json));
+  const LayoutWhere record = graphicsAt.element(0);
+  const GraphicsSource fromJson(json, 4, matrices, tweens, g, record);
+  const GraphicsSource fromAmf3(amf3, 4, matrices, tweens, g, record);
+  for (lang::Int f = 0; f < 4; ++f) {
+    EXPECT_EQ(chain(fromAmf3, f), chain(fromJson, f)) << f;
+    if (fromJson.frames()[f]) {
+      EXPECT_EQ(fromAmf3.frames()[f]->parameters(), fromJson.frames()[f]->parameters());
+    }
+  }
 }
 
 TEST_F(GraphicsExpansion, AHeldPoseIsOneState) {
@@ -165,7 +184,9 @@ TEST_F(GraphicsExpansion, ANestedGraphicThatShowsNothingLeavesTheOthersAsTheyWer
     for (lang::Int f = 0; f < 4; ++f) {
       EXPECT_EQ(chain(g4, f), chain(plain, f)) << hidden[0] << " frame " << f;
       // Sharing is as without the segment.
-      if (f > 0) EXPECT_EQ(g4.frames()[f] == g4.frames()[f - 1], plain.frames()[f] == plain.frames()[f - 1]);
+      if (f > 0) {
+        EXPECT_EQ(g4.frames()[f] == g4.frames()[f - 1], plain.frames()[f] == plain.frames()[f - 1]);
+      }
     }
   }
 }
@@ -223,7 +244,7 @@ TEST_F(GraphicsExpansion, MalformedLayoutsAreRefused) {
 TEST_F(GraphicsExpansion, TheLayoutsBudgetOfFrameStepsIsChargedFirst) {
   const ValueTree segments = parse(list({segment(s(0, PartStateKind::Image), 0, {held(600)}),
                                          segment(s(0, PartStateKind::Image), 1, {held(300), held(300)})}));
-  const LayoutWhere record = LayoutWhere::root("test/layout.parts", "g").element(0);
+  const LayoutWhere record = graphicsAt.element(0);
   ExpansionBudget budget(2000);
   const GraphicsSource first(segments, 600, matrices, tweens, g, record, budget);
   EXPECT_EQ(budget.left(), 800);
