@@ -10,10 +10,12 @@ namespace {
 
 using vavuzav::common::assert::Assert;
 
+// The assertion's source position is worked out only for a failing check:
+// a state is made on almost every frame step of a layout's expansion.
 std::uint32_t packKind(PartStateKind kind, lang::Int id, lang::Int referencingFrame, lang::Int indexForPath) {
-  Assert::assert_(true, id <= PartState::kMostId);
-  Assert::assert_(true, indexForPath <= PartState::kMostIndexForPath);
-  Assert::assert_(true, referencingFrame <= PartState::kMostReferencingFrame);
+  if (id > PartState::kMostId) Assert::assert_(true, false);
+  if (indexForPath > PartState::kMostIndexForPath) Assert::assert_(true, false);
+  if (referencingFrame > PartState::kMostReferencingFrame) Assert::assert_(true, false);
   return (static_cast<std::uint32_t>(kind.value) << 30) | (static_cast<std::uint32_t>(referencingFrame) & 0x3FFFFFFFu);
 }
 
