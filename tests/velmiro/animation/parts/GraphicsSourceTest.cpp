@@ -88,9 +88,9 @@ TEST_F(GraphicsExpansion, ChainsListTheSegmentsInOrderWithPathIndexes) {
 
 TEST_F(GraphicsExpansion, AnAmf3LayoutReadsAsItsJson) {
   // Packed words beyond AMF3's 29-bit integers travel as doubles there.
-  const ValueTree json = parse(list({segment(s(0, PartStateKind::Graphics), 1, {nested(3, 1, GraphicsLoopKind::LOOP)}),
-                                     segment(s(1, PartStateKind::Image), 0,
-                                             {key(t(2, DurationKind::Tween, 100), m(0)), key(std::nullopt, m(1))})}));
+  const ValueTree json = parse(list(
+      {segment(s(0, PartStateKind::Graphics), 1, {nested(3, 1, GraphicsLoopKind::LOOP)}),
+       segment(s(1, PartStateKind::Image), 0, {key(t(2, DurationKind::Tween, 100), m(0)), key(std::nullopt, m(1))})}));
   const ValueTree amf3 = vavuzav::registry::Amf3::parse(vavuzav::registry::Amf3::write(json));
   const LayoutWhere record = graphicsAt.element(0);
   const GraphicsSource fromJson(json, 4, matrices, tweens, g, record);
