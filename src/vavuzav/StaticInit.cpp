@@ -14,6 +14,8 @@
 #include "vavuzav/staticinit/MasterCatalogue.hpp"
 #include "vavuzav/staticinit/SceneAndSoundConstants.hpp"
 #include "vavuzav/staticinit/ServerSocketReplayConstants.hpp"
+#include "velmiro/animation/AnimationStaticInit.hpp"
+#include "velmiro/animation/parts/BlendModeTools.hpp"
 
 namespace vavuzav {
 
@@ -49,6 +51,10 @@ void runStaticInit() {
   common::data::battle::enemy::GeneralEnemySourceHelper::initStatic();
   // The reader of action program files.
   asset::logic::ActionDslHandler::initStatic();
+  // The animation library's interning tables, then the custom blend mode
+  // its parts are drawn with.
+  velmiro::animation::initAnimationStatic();
+  velmiro::animation::parts::BlendModeTools::registerCustomBlendMode();
   done = true;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // The display objects the battle view's drawn objects are made of, as far
 // as they need them: a tree of nodes with visibility, position, vertical
-// scale, pivot and bounds; an animation node that shows one frame (counted
-// from 1) tinted by an RGB colour. On this machine there is no GPU: these
-// nodes hold their state, which the headless client and the tests read.
+// scale, pivot and bounds, a whole transformation matrix, an alpha and a
+// blend mode name; an animation node that shows one frame (counted from 1)
+// tinted by an RGB colour. On this machine there is no GPU: these nodes hold
+// their state, which the headless client and the tests read.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/display/BlendModes.hpp"
+#include "platform/display/Matrix2D.hpp"
 
 namespace platform::display {
 
@@ -39,6 +43,20 @@ class DisplayNode {
   double scaleY = 1;
   double pivotX = 0;
   double pivotY = 0;
+  // 0 transparent to 1 opaque.
+  double alpha = 1;
+  // A framework mode (BlendModes) or a registered one.
+  std::string blendMode{BlendModes::AUTO};
+
+  // The whole transformation as one matrix, kept apart from the position,
+  // scale and pivot above. Each assignment is counted, so that a caller
+  // that leaves an unchanged matrix alone can be seen doing so.
+  const Matrix2D& transformationMatrix() const noexcept { return matrix_; }
+  void setTransformationMatrix(const Matrix2D& m) noexcept {
+    matrix_ = m;
+    ++matrixAssignments_;
+  }
+  std::uint64_t matrixAssignments() const noexcept { return matrixAssignments_; }
 
   // The node's own size, or the extent of its children's when it has none:
   // from 0 to the farthest child's right and bottom edge.
@@ -53,6 +71,8 @@ class DisplayNode {
   DisplayNode* parent_ = nullptr;
   std::vector<std::shared_ptr<DisplayNode>> children_;
   bool disposed_ = false;
+  Matrix2D matrix_;
+  std::uint64_t matrixAssignments_ = 0;
 };
 
 class AnimationNode final : public DisplayNode {

@@ -2,6 +2,7 @@
 // nothing, and the records it built stay the very objects readers hold.
 #include <gtest/gtest.h>
 
+#include "platform/display/BlendModes.hpp"
 #include "vavuzav/StaticInit.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
 #include "vavuzav/scene/character/state/PartyStateRemoveKey.hpp"
@@ -15,6 +16,10 @@
 #include "vavuzav/staticinit/ServerSocketReplayConstants.hpp"
 #include "vavuzav/ui/component/button/config/ButtonConfigs.hpp"
 #include "vavuzav/ui/component/button/config/preset/ButtonBackgroundDefaultConfigs.hpp"
+#include "velmiro/animation/AnimationStaticInit.hpp"
+#include "velmiro/animation/parts/GraphicsSource.hpp"
+#include "velmiro/animation/parts/MatrixHashTable.hpp"
+#include "velmiro/animation/parts/PartStateParametersHashTable.hpp"
 
 namespace {
 
@@ -27,6 +32,12 @@ TEST(StaticInitBlocks, RunOnce) {
   const auto partyNone = vavuzav::scene::character::state::PartyStateRemoveKey::none();
   const auto expodNone = vavuzav::scene::expod::state::ExpodSceneStateRemoveKey::none();
   const auto* firstPath = &vavuzav::master::generated::MasterSummary::paths().begin()->second;
+  namespace parts = velmiro::animation::parts;
+  ASSERT_TRUE(parts::MatrixHashTable::ready());
+  ASSERT_TRUE(parts::PartStateParametersHashTable::ready());
+  ASSERT_NE(platform::display::BlendModes::find("overlay_like"), nullptr);
+  const auto* identity = parts::GraphicsSource::identityMatrix().get();
+  const auto interned = parts::MatrixHashTable::get(1, 2, 3, 4, 5, 6);
 
   namespace si = vavuzav::staticinit;
   si::initGameRuleConstants();
@@ -37,6 +48,7 @@ TEST(StaticInitBlocks, RunOnce) {
   si::initButtonDefaults();
   si::initSceneAndSoundConstants();
   si::initButtonPresets();
+  velmiro::animation::initAnimationStatic();
   vavuzav::runStaticInit();
 
   EXPECT_EQ(Bg::common().get(), common);
@@ -44,6 +56,9 @@ TEST(StaticInitBlocks, RunOnce) {
   EXPECT_EQ(vavuzav::scene::character::state::PartyStateRemoveKey::none(), partyNone);
   EXPECT_EQ(vavuzav::scene::expod::state::ExpodSceneStateRemoveKey::none(), expodNone);
   EXPECT_EQ(&vavuzav::master::generated::MasterSummary::paths().begin()->second, firstPath);
+  // The interning tables are made once: what they held stays.
+  EXPECT_EQ(parts::GraphicsSource::identityMatrix().get(), identity);
+  EXPECT_EQ(parts::MatrixHashTable::get(1, 2, 3, 4, 5, 6), interned);
 }
 
 }  // namespace

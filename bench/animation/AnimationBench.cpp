@@ -1,0 +1,361 @@
+// The costs of reading parts animations, each against an anchor of the
+// same work done plainly, with the ratios printed at the end:
+// - expanding a synthetic graphic of 64 segments over 1,200 frames (half of
+//   them tweened, an eighth nested graphics) into shared, interned chains,
+//   against a loop that computes the same per-frame matrices and alphas
+//   into a flat array (goal: at most 2); the counters give the states made
+//   per frame step and the hit rate of the two interning tables;
+// - MatrixHashTable::get of present matrices against
+//   std::unordered_map::find on the same six-integer keys (goal: at most
+//   0.7);
+// - the ratio of a three-segment custom tween over 10,000 values of x
+//   against reading a 1,024-entry table of the same curve (goal: at most 30).
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "vavuzav/registry/ValueTree.hpp"
+#include "velmiro/animation/AnimationStaticInit.hpp"
+#include "velmiro/animation/parts/CustomTweenRecord.hpp"
+#include "velmiro/animation/parts/GraphicsLoopKindTools.hpp"
+#include "velmiro/animation/parts/GraphicsSource.hpp"
+#include "velmiro/animation/parts/IntMatrix.hpp"
+#include "velmiro/animation/parts/MatrixHashTable.hpp"
+#include "velmiro/animation/parts/PartStateParametersHashTable.hpp"
+#include "velmiro/animation/parts/TweenRatio.hpp"
+#include "velmiro/animation/parts/ir/DurationValues.hpp"
+#include "velmiro/animation/parts/ir/FrameAndGraphicsLoopKind.hpp"
+#include "velmiro/animation/parts/ir/FrameAndPartStateKind.hpp"
+
+namespace {
+
+namespace parts = velmiro::animation::parts;
+using lang::Int;
+using parts::CustomTweenRecord;
+using parts::GraphicsSource;
+using parts::IntMatrix;
+using parts::MatrixHashTable;
+using parts::Ref;
+using vavuzav::registry::ValueTree;
+
+constexpr Int kFrames = 1200;
+constexpr Int kSegments = 64;
+constexpr Int kMatrices = 256;
+constexpr Int kNestedFrames = 24;
+
+// The three-segment curve of the tweened keys that are not classic eases.
+const std::vector<Int> kCurve{100000, 300000, 200000, 500000, 300000, 600000, 400000, 700000,
+                              600000, 600000, 700000, 650000, 800000, 700000, 900000, 900000};
+
+struct Layout {
+  parts::MatrixTable matrices;
+  parts::CustomTweenTable tweens;
+  ValueTree segments;  // the root graphic's `s`
+  ValueTree graphics;  // the layout's `g`: the root, then a nested graphic
+};
+
+ValueTree keyOf(Int t, Int m, std::optional<Int> r = std::nullopt) {
+  ValueTree::Object members{{"t", ValueTree::integer(t)}, {"m", ValueTree::integer(m)}};
+  if (r) members.emplace_back("r", ValueTree::integer(*r));
+  return ValueTree::object(std::move(members));
+}
+
+Int mOf(Int matrix, Int alpha, Int blend = 0) { return (matrix << 12) | (blend << 8) | alpha; }
+
+const Layout& layout() {
+  static const Layout l = [] {
+    Layout out;
+    for (Int k = 0; k < kMatrices; ++k) {
+      out.matrices.push_back(
+          MatrixHashTable::get(4096 + k * 37, k * 11, -k * 13, 4096 - k * 29, k * 4096 * 3, -k * 4096 * 2));
+    }
+    out.tweens.emplace_back(kCurve);
+    ValueTree::Array segments;
+    using parts::ir::DurationKind;
+    using parts::ir::DurationValues;
+    for (Int i = 0; i < kSegments; ++i) {
+      ValueTree::Array keys;
+      Int kind = parts::PartStateKind::Image.value;
+      if (i % 8 == 7) {
+        // A nested graphic, looping from a new frame every 40 frames.
+        kind = parts::PartStateKind::Graphics.value;
+        for (Int k = 0; k < kFrames / 40; ++k) {
+          keys.push_back(
+              keyOf(DurationValues::_new(40, DurationKind::None, 0), mOf((i + k) % kMatrices, 255),
+                    parts::ir::FrameAndGraphicsLoopKind::_new(k % kNestedFrames, parts::GraphicsLoopKind::LOOP)));
+        }
+      } else if (i % 2 == 0) {
+        // Tweened every 20 frames, by a classic ease or by the curve, ending
+        // on a held key.
+        const Int count = kFrames / 20;
+        for (Int k = 0; k < count; ++k) {
+          const Int m = mOf((i * 3 + k) % kMatrices, (k * 40) % 256);
+          if (k + 1 == count) {
+            keys.push_back(keyOf(DurationValues::_new(20, DurationKind::None, 0), m));
+          } else if (i % 4 == 0) {
+            keys.push_back(keyOf(DurationValues::_new(20, DurationKind::Tween, (k * 30) % 163 - 63), m));
+          } else {
+            keys.push_back(keyOf(DurationValues::_new(20, DurationKind::Custom, 0), m));
+          }
+        }
+      } else {
+        // Held, changing every 60 frames.
+        for (Int k = 0; k < kFrames / 60; ++k) {
+          keys.push_back(keyOf(DurationValues::_new(60, DurationKind::None, 0), mOf((i + k * 5) % kMatrices, 255)));
+        }
+      }
+      segments.push_back(ValueTree::object(
+          {{"s", ValueTree::integer(parts::ir::FrameAndPartStateKind::_new(0, parts::PartStateKind{kind}))},
+           {"i", ValueTree::integer(i % 8 == 7 ? 1 : i)},
+           {"l", ValueTree::array(std::move(keys))}}));
+    }
+    out.segments = ValueTree::array(std::move(segments));
+    out.graphics =
+        ValueTree::array({ValueTree::object({{"s", out.segments}, {"t", ValueTree::integer(kFrames)}}),
+                          ValueTree::object({{"s", ValueTree::array()}, {"t", ValueTree::integer(kNestedFrames)}})});
+    return out;
+  }();
+  return l;
+}
+
+GraphicsSource expand() {
+  const Layout& l = layout();
+  const parts::LayoutWhere graphics = parts::LayoutWhere::root("bench/synthetic.parts", "g");
+  const parts::LayoutWhere where = graphics.element(0);
+  return GraphicsSource(l.segments, kFrames, l.matrices, l.tweens, l.graphics, where);
+}
+
+void BM_Expansion(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(expand());
+  // Once more outside the timing, for the counters.
+  const parts::InternCounts m0 = MatrixHashTable::counts();
+  const parts::InternCounts p0 = parts::PartStateParametersHashTable::counts();
+  const GraphicsSource g = expand();
+  const parts::InternCounts m1 = MatrixHashTable::counts();
+  const parts::InternCounts p1 = parts::PartStateParametersHashTable::counts();
+  std::unordered_set<const parts::PartState*> states;
+  for (const auto& head : g.frames()) {
+    for (const parts::PartState* s = head.get(); s != nullptr && states.insert(s).second; s = s->next().get()) {
+    }
+  }
+  const double lookups = static_cast<double>((m1.lookups - m0.lookups) + (p1.lookups - p0.lookups));
+  const double hits = static_cast<double>((m1.hits - m0.hits) + (p1.hits - p0.hits));
+  state.counters["states_per_step"] = static_cast<double>(states.size()) / (kSegments * kFrames);
+  state.counters["intern_hit_rate"] = lookups > 0 ? hits / lookups : 0;
+}
+
+// The same per-frame matrices and alphas, computed into a flat array with
+// no interning and no sharing.
+struct Placed {
+  std::array<Int, 6> m;
+  Int alphaAndBlendMode;
+  Int nested;
+};
+
+void plainExpansion(std::vector<Placed>& out) {
+  const Layout& l = layout();
+  const auto& segments = l.segments.asArray();
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const ValueTree& seg = segments[i];
+    const Int s = static_cast<Int>(seg.member("s")->asInt());
+    const bool graphics = parts::ir::FrameAndPartStateKind::get_kind(s) == parts::PartStateKind::Graphics;
+    const auto& keys = seg.member("l")->asArray();
+    Placed* row = out.data() + i * kFrames;
+    Int offset = parts::ir::FrameAndPartStateKind::get_referencingFrame(s);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      const Int t = static_cast<Int>(keys[k].member("t")->asInt());
+      const Int m = static_cast<Int>(keys[k].member("m")->asInt());
+      const Int d = parts::ir::DurationValues::get_duration(t);
+      const auto kind = parts::ir::DurationValues::get_kind(t);
+      const IntMatrix& m0 = *l.matrices[static_cast<std::uint32_t>(m) >> 12];
+      const Placed own{{m0.intA, m0.intB, m0.intC, m0.intD, m0.intTx, m0.intTy}, m & 0xFFF, 0};
+      if (kind == parts::ir::DurationKind::None) {
+        Int start = 0;
+        parts::GraphicsLoopKind loop = parts::GraphicsLoopKind::SINGLE_FRAME;
+        if (graphics) {
+          const Int r = static_cast<Int>(keys[k].member("r")->asInt());
+          start = parts::ir::FrameAndGraphicsLoopKind::get_referencingFrame(r);
+          loop = parts::ir::FrameAndGraphicsLoopKind::get_kind(r);
+        }
+        for (Int j = 0; j < d; ++j) {
+          row[offset + j] = own;
+          if (graphics)
+            row[offset + j].nested = parts::GraphicsLoopKindTools::getFutureFrame(loop, start, j, kNestedFrames);
+        }
+      } else {
+        row[offset] = own;
+        const Int nm = static_cast<Int>(keys[k + 1].member("m")->asInt());
+        const IntMatrix& m1 = *l.matrices[static_cast<std::uint32_t>(nm) >> 12];
+        const Int easing = parts::ir::DurationValues::get_easingValue(t);
+        const double a0 = (m & 0xFF) / 255.0;
+        const double a1 = (nm & 0xFF) / 255.0;
+        for (Int j = 1; j < d; ++j) {
+          const double x = j / static_cast<double>(d);
+          const double r = kind == parts::ir::DurationKind::Tween ? parts::TweenRatio::classicEase(x, easing)
+                                                                  : l.tweens[easing].getTweenRatio(x);
+          const double keep = 1 - r;
+          Placed& p = row[offset + j];
+          p.m = {IntMatrix::floatToInt(m0.get_a() * keep + m1.get_a() * r),
+                 IntMatrix::floatToInt(m0.get_b() * keep + m1.get_b() * r),
+                 IntMatrix::floatToInt(m0.get_c() * keep + m1.get_c() * r),
+                 IntMatrix::floatToInt(m0.get_d() * keep + m1.get_d() * r),
+                 IntMatrix::floatToInt(m0.get_tx() * keep + m1.get_tx() * r),
+                 IntMatrix::floatToInt(m0.get_ty() * keep + m1.get_ty() * r)};
+          const double alpha = a0 * keep + a1 * r;
+          const double byte = alpha * 255;
+          p.alphaAndBlendMode = (m & 0xF00) | (byte <= 0 ? 0 : byte >= 255 ? 255 : static_cast<Int>(byte + 1e-10));
+          p.nested = 0;
+        }
+      }
+      offset += d;
+    }
+  }
+}
+
+void BM_ExpansionAnchor(benchmark::State& state) {
+  std::vector<Placed> out(static_cast<std::size_t>(kSegments) * kFrames);
+  for (auto _ : state) {
+    plainExpansion(out);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// 1,024 matrices present in the table, none displacing another.
+struct Six {
+  std::array<Int, 6> v;
+  bool operator==(const Six&) const = default;
+};
+struct SixHash {
+  std::size_t operator()(const Six& s) const noexcept {
+    return static_cast<std::uint32_t>(MatrixHashTable::_calcurateHash(s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5]));
+  }
+};
+
+const std::vector<Six>& presentKeys() {
+  static const std::vector<Six> keys = [] {
+    std::vector<Six> out;
+    std::unordered_set<Int> slots;
+    for (Int k = 0; out.size() < 1024; ++k) {
+      const Six s{{4096 - k, k * 3, -k, 4096 + k * 2, k * 4096, 100 - k}};
+      if (!slots
+               .insert(MatrixHashTable::slotOf(
+                   MatrixHashTable::_calcurateHash(s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5])))
+               .second) {
+        continue;
+      }
+      out.push_back(s);
+    }
+    return out;
+  }();
+  return keys;
+}
+
+void BM_MatrixTableGet(benchmark::State& state) {
+  const auto& keys = presentKeys();
+  std::vector<Ref<IntMatrix>> held;
+  for (const Six& s : keys) held.push_back(MatrixHashTable::get(s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5]));
+  for (auto _ : state) {
+    for (const Six& s : keys) {
+      benchmark::DoNotOptimize(MatrixHashTable::get(s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5]).get());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
+}
+
+void BM_UnorderedMapFindAnchor(benchmark::State& state) {
+  const auto& keys = presentKeys();
+  std::unordered_map<Six, Ref<IntMatrix>, SixHash> map;
+  for (const Six& s : keys) map.emplace(s, MatrixHashTable::get(s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5]));
+  for (auto _ : state) {
+    for (const Six& s : keys) benchmark::DoNotOptimize(map.find(s)->second.get());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
+}
+
+constexpr int kRatioSamples = 10000;
+
+const std::vector<double>& xs() {
+  static const std::vector<double> values = [] {
+    std::vector<double> out;
+    // Spread over (0, 1), out of order, as the keys of a layout ask.
+    for (int i = 0; i < kRatioSamples; ++i) out.push_back(((i * 7919) % kRatioSamples + 0.5) / kRatioSamples);
+    return out;
+  }();
+  return values;
+}
+
+void BM_CustomTweenRatio(benchmark::State& state) {
+  const CustomTweenRecord curve(kCurve);
+  for (auto _ : state) {
+    double sum = 0;
+    for (const double x : xs()) sum += curve.getTweenRatio(x);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kRatioSamples);
+}
+
+void BM_RatioTableAnchor(benchmark::State& state) {
+  const CustomTweenRecord curve(kCurve);
+  std::array<double, 1024> table{};
+  for (int i = 0; i < 1024; ++i) table[i] = curve.getTweenRatio(i / 1023.0);
+  for (auto _ : state) {
+    double sum = 0;
+    for (const double x : xs()) sum += table[static_cast<int>(x * 1023)];
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kRatioSamples);
+}
+
+BENCHMARK(BM_Expansion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpansionAnchor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatrixTableGet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnorderedMapFindAnchor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CustomTweenRatio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RatioTableAnchor)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+        seconds_[r.run_name.function_name] = r.GetAdjustedCPUTime();
+    }
+  }
+  void printRatio(const char* what, const char* a, const char* b, double goal) const {
+    const auto x = seconds_.find(a);
+    const auto y = seconds_.find(b);
+    if (x == seconds_.end() || y == seconds_.end() || y->second <= 0) return;
+    std::printf("%s: %.2f (%s / %s; goal at most %.1f)\n", what, x->second / y->second, a, b, goal);
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  velmiro::animation::initAnimationStatic();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatio("expansion into shared chains against the plain per-frame loop", "BM_Expansion",
+                      "BM_ExpansionAnchor", 2.0);
+  reporter.printRatio("MatrixHashTable.get against std::unordered_map::find", "BM_MatrixTableGet",
+                      "BM_UnorderedMapFindAnchor", 0.7);
+  reporter.printRatio("custom tween ratio against a 1,024-entry table", "BM_CustomTweenRatio", "BM_RatioTableAnchor",
+                      30.0);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,49 @@
+#include "velmiro/animation/parts/CustomTweenRecord.hpp"
+
+#include <utility>
+
+#include "velmiro/animation/parts/CustomTweenTools.hpp"
+
+namespace velmiro::animation::parts {
+
+namespace {
+
+double unit(lang::Int v) noexcept { return v / static_cast<double>(CustomTweenTools::CUSTOM_TWEEN_MAX); }
+
+}  // namespace
+
+CustomTweenRecord::CustomTweenRecord(std::vector<lang::Int> resource)
+    : resource_(std::move(resource)),
+      segmentNumber_(static_cast<lang::Int>((resource_.size() + 2) / 6)),
+      segments_(static_cast<std::size_t>(segmentNumber_)) {}
+
+double CustomTweenRecord::getTweenRatio(double x) const {
+  if (segmentNumber_ == 0) return x;
+  // The last segment whose start x is not above x.
+  lang::Int lo = 0;
+  lang::Int hi = segmentNumber_ - 1;
+  while (lo != hi) {
+    const lang::Int mid = lo + (hi - lo + 1) / 2;
+    if (x < unit(resource_[6 * mid - 2])) {
+      hi = mid - 1;
+    } else {
+      lo = mid;
+    }
+  }
+  return segment(lo).getYForX(x);
+}
+
+const SegmentRecord& CustomTweenRecord::segment(lang::Int k) const {
+  std::optional<SegmentRecord>& slot = segments_[k];
+  if (!slot) {
+    const auto at = [this](lang::Int i) { return unit(resource_[i]); };
+    const bool first = k == 0;
+    const bool last = k == segmentNumber_ - 1;
+    const lang::Int c = 6 * k;
+    slot.emplace(first ? 0.0 : at(c - 2), first ? 0.0 : at(c - 1), at(c), at(c + 1), at(c + 2), at(c + 3),
+                 last ? 1.0 : at(c + 4), last ? 1.0 : at(c + 5));
+  }
+  return *slot;
+}
+
+}  // namespace velmiro::animation::parts

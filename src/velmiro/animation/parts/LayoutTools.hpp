@@ -1,0 +1,38 @@
+#pragma once
+// Matrices on display objects: placing a part's matrix, alpha and blend
+// mode on its display object, and comparing, concatenating and mixing
+// matrices. The scratch matrices are locals: nothing here allocates or
+// holds state.
+#include "lang/Int.hpp"
+#include "platform/display/DisplayNode.hpp"
+#include "platform/display/Matrix2D.hpp"
+#include "velmiro/animation/parts/IntMatrix.hpp"
+#include "velmiro/animation/parts/RefCounted.hpp"
+
+namespace velmiro::animation::parts {
+
+class LayoutTools {
+ public:
+  // Gives the target the whole transformation (a, b, c, d, tx - pivotX·a -
+  // pivotY·c, ty - pivotX·b - pivotY·d), so that its pivot lands on (tx, ty);
+  // an equal matrix is left unassigned. Then the alpha, and the blend mode
+  // of the code: 0 automatic, 1 add, 2 multiply, 3 "overlay_like", 4 screen
+  // (any other code: automatic).
+  static void apply(double a, double b, double c, double d, double tx, double ty, double alpha, lang::Int blendMode,
+                    double pivotX, double pivotY, platform::display::DisplayNode& target);
+
+  static bool matrixEquals(const platform::display::Matrix2D& m1, const platform::display::Matrix2D& m2) noexcept {
+    return m1.a == m2.a && m1.b == m2.b && m1.c == m2.c && m1.d == m2.d && m1.tx == m2.tx && m1.ty == m2.ty;
+  }
+
+  // out = m1 followed by m2; out may be m1 or m2.
+  static void matrixConcat(const platform::display::Matrix2D& m1, const platform::display::Matrix2D& m2,
+                           platform::display::Matrix2D& out) noexcept;
+
+  // Each component first × (1 - ratio) + second × ratio, to fixed point
+  // (IntMatrix::floatToInt) and interned.
+  static Ref<IntMatrix> matrixMix(double a1, double b1, double c1, double d1, double tx1, double ty1, double a2,
+                                  double b2, double c2, double d2, double tx2, double ty2, double ratio);
+};
+
+}  // namespace velmiro::animation::parts

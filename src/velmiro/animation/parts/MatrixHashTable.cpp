@@ -1,0 +1,29 @@
+#include "velmiro/animation/parts/MatrixHashTable.hpp"
+
+#include "lang/TextError.hpp"
+
+namespace velmiro::animation::parts {
+
+void MatrixHashTable::initStatic() {
+  if (slots_ != nullptr) return;
+  slots_ = new Ref<IntMatrix>[SIZE];
+}
+
+bool MatrixHashTable::ready() noexcept { return slots_ != nullptr; }
+
+void MatrixHashTable::notMade() {
+  throw lang::TextError("the matrix table is used before the start-up routine made it");
+}
+
+Ref<IntMatrix> MatrixHashTable::store(Ref<IntMatrix>& slot, lang::Int a, lang::Int b, lang::Int c, lang::Int d,
+                                      lang::Int tx, lang::Int ty) {
+  slot = Ref<IntMatrix>::make(a, b, c, d, tx, ty);
+  return slot;
+}
+
+Ref<IntMatrix> MatrixHashTable::getByFloat(double a, double b, double c, double d, double tx, double ty) {
+  return get(IntMatrix::floatToInt(a), IntMatrix::floatToInt(b), IntMatrix::floatToInt(c), IntMatrix::floatToInt(d),
+             IntMatrix::floatToInt(tx), IntMatrix::floatToInt(ty));
+}
+
+}  // namespace velmiro::animation::parts
