@@ -1,19 +1,23 @@
 #pragma once
-// A container of the display tree, as far as the frame hub needs one: its
-// frame-enter event, raised once per displayed frame before the frame-exit
-// work of the same frame.
+// The display root: the node at the top of the display tree, on which the
+// client lays its layers, with its frame-enter event (what the frame hub
+// listens to), raised once per displayed frame before the frame-exit work
+// of the same frame.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/display/DisplayNode.hpp"
+
 namespace platform::display {
 
-class DisplayContainer {
+class DisplayContainer : public DisplayNode {
  public:
   using ListenerId = std::uint64_t;
 
-  virtual ~DisplayContainer() = default;
+  DisplayContainer() : DisplayNode("root") {}
+  ~DisplayContainer() override = default;
   // Calls the listener on every frame-enter event until it is removed.
   virtual ListenerId addEnterFrameListener(std::function<void()> listener) = 0;
   // Removing an unknown id does nothing.

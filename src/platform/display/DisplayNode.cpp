@@ -1,6 +1,8 @@
 #include "platform/display/DisplayNode.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace platform::display {
 
@@ -32,7 +34,7 @@ void DisplayNode::dispose() {
 double DisplayNode::width() const {
   if (width_ > 0 || children_.empty()) return width_;
   double w = 0;
-  for (const auto& c : children_) w = std::max(w, c->x + c->width());
+  for (const auto& c : children_) w = std::max(w, c->x + c->width() * c->scaleX);
   return w;
 }
 
@@ -41,6 +43,73 @@ double DisplayNode::height() const {
   double h = 0;
   for (const auto& c : children_) h = std::max(h, c->y + c->height() * c->scaleY);
   return h;
+}
+
+DisplayNode::EventListenerId DisplayNode::addEventListener(std::string type, EventListener listener) {
+  const EventListenerId id = nextListenerId_++;
+  listeners_.push_back({id, std::move(type), std::make_shared<EventListener>(std::move(listener))});
+  return id;
+}
+
+void DisplayNode::removeEventListener(EventListenerId id) {
+  std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+void DisplayNode::dispatchEvent(const NodeEvent& event) {
+  const auto snapshot = listeners_;
+  for (const auto& l : snapshot) {
+    if (l.type != event.type) continue;
+    const bool still =
+        std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& x) { return x.id == l.id; });
+    if (still) (*l.func)(event);
+  }
+}
+
+std::size_t DisplayNode::eventListenerCount(std::string_view type) const {
+  return static_cast<std::size_t>(
+      std::count_if(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.type == type; }));
+}
+
+namespace {
+
+// A rectangle of a child's coordinates in its parent's.
+Bounds toParent(const DisplayNode& node, const Bounds& b) {
+  const double x0 = node.x + b.x * node.scaleX;
+  const double x1 = node.x + b.right() * node.scaleX;
+  const double y0 = node.y + b.y * node.scaleY;
+  const double y1 = node.y + b.bottom() * node.scaleY;
+  return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+
+// A rectangle of a parent's coordinates in its child's; a child scaled to
+// nothing sees nothing of it.
+Bounds fromParent(const DisplayNode& node, const Bounds& b) {
+  if (node.scaleX == 0 || node.scaleY == 0) return {};
+  const double x0 = (b.x - node.x) / node.scaleX;
+  const double x1 = (b.right() - node.x) / node.scaleX;
+  const double y0 = (b.y - node.y) / node.scaleY;
+  const double y1 = (b.bottom() - node.y) / node.scaleY;
+  return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+
+}  // namespace
+
+Bounds DisplayNode::contentBounds() const { return {0, 0, width_, height_}; }
+
+Bounds DisplayNode::localBounds() const {
+  Bounds b = contentBounds();
+  for (const auto& c : children_) b = b.unite(toParent(*c, c->localBounds()));
+  return b;
+}
+
+Bounds DisplayNode::getBounds(const DisplayNode& target) const {
+  Bounds b = localBounds();
+  if (b.empty()) b = {0, 0, 0, 0};
+  for (const DisplayNode* n = this; n->parent_ != nullptr; n = n->parent_) b = toParent(*n, b);
+  std::vector<const DisplayNode*> chain;
+  for (const DisplayNode* n = &target; n->parent_ != nullptr; n = n->parent_) chain.push_back(n);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) b = fromParent(**it, b);
+  return b;
 }
 
 }  // namespace platform::display

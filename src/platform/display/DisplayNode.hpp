@@ -5,13 +5,21 @@
 // blend mode name; an animation node that shows one frame (counted from 1)
 // tinted by an RGB colour. On this machine there is no GPU: these nodes hold
 // their state, which the headless client and the tests read.
+//
+// Every node also carries plain named events (NodeEvent), raised on it and
+// heard only by its own listeners, and answers the rectangle its content
+// covers in another node's coordinates (getBounds).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/BlendModes.hpp"
+#include "platform/display/Bounds.hpp"
 #include "platform/display/Matrix2D.hpp"
+#include "platform/display/NodeEvent.hpp"
 
 namespace platform::display {
 
@@ -29,8 +37,9 @@ class DisplayNode {
   void removeChild(const std::shared_ptr<DisplayNode>& child);
   void removeFromParent();
   // Removes the node from its parent and marks it released; released nodes
-  // are never drawn again.
-  void dispose();
+  // are never drawn again. A node that owns nodes outside its tree releases
+  // them too.
+  virtual void dispose();
 
   const std::vector<std::shared_ptr<DisplayNode>>& children() const noexcept { return children_; }
   DisplayNode* parent() const noexcept { return parent_; }
@@ -40,6 +49,7 @@ class DisplayNode {
   bool visible = true;
   double x = 0;
   double y = 0;
+  double scaleX = 1;
   double scaleY = 1;
   double pivotX = 0;
   double pivotY = 0;
@@ -62,9 +72,44 @@ class DisplayNode {
   // from 0 to the farthest child's right and bottom edge.
   double width() const;
   double height() const;
+  void setSize(double width, double height) noexcept {
+    width_ = width;
+    height_ = height;
+  }
+
+  // --- Plain events.
+  using EventListenerId = std::uint64_t;
+  using EventListener = std::function<void(const NodeEvent&)>;
+  EventListenerId addEventListener(std::string type, EventListener listener);
+  // Removing an unknown id does nothing.
+  void removeEventListener(EventListenerId id);
+  // Calls the listeners of the event's type registered when it began, in
+  // the order they were added; one removed meanwhile is not called.
+  void dispatchEvent(const NodeEvent& event);
+  std::size_t eventListenerCount(std::string_view type) const;
+
+  // --- Bounds.
+  // The rectangle the node and its descendants cover (hidden ones too), in
+  // the coordinates of `target`, a node of the same tree: positions and
+  // scales are followed; the pivot and the whole matrix, which only the
+  // drawn objects use, are not. A node that covers nothing gives an empty
+  // rectangle at its origin.
+  Bounds getBounds(const DisplayNode& target) const;
+
+ protected:
+  // What the node itself covers, in its own coordinates: its own size from
+  // the origin (nothing without one).
+  virtual Bounds contentBounds() const;
 
  private:
+  struct Listener {
+    EventListenerId id;
+    std::string type;
+    std::shared_ptr<EventListener> func;
+  };
   void detach(const DisplayNode* child);
+  // The node's content and its descendants', in its own coordinates.
+  Bounds localBounds() const;
   std::string name_;
   double width_;
   double height_;
@@ -73,6 +118,8 @@ class DisplayNode {
   bool disposed_ = false;
   Matrix2D matrix_;
   std::uint64_t matrixAssignments_ = 0;
+  std::vector<Listener> listeners_;
+  EventListenerId nextListenerId_ = 1;
 };
 
 class AnimationNode final : public DisplayNode {

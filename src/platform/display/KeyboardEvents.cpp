@@ -16,8 +16,8 @@ void HeadlessKeyboard::removeKeyListener(ListenerId id) {
   std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
-bool HeadlessKeyboard::dispatch(KeyEventKind kind, std::uint32_t keyCode) {
-  KeyEvent event{keyCode, false};
+bool HeadlessKeyboard::dispatch(KeyEventKind kind, std::uint32_t keyCode, bool ctrlKey, bool altKey) {
+  KeyEvent event{keyCode, false, ctrlKey, altKey};
   const auto snapshot = listeners_;
   for (const auto& l : snapshot) {
     if (l.kind != kind) continue;

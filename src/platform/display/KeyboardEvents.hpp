@@ -1,10 +1,12 @@
 #pragma once
 // The display root's key events, as far as the client listens to them: a
-// key went down or up. A listener may prevent the platform's own action for
-// the event (the back key leaving the application).
+// key went down or up, with the Control and Alt keys held or not. A
+// listener may prevent the platform's own action for the event (the back
+// key leaving the application).
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace platform::display {
@@ -15,6 +17,8 @@ struct KeyEvent {
 
   std::uint32_t keyCode = 0;
   bool defaultPrevented = false;
+  bool ctrlKey = false;
+  bool altKey = false;
   void preventDefault() noexcept { defaultPrevented = true; }
 };
 
@@ -22,6 +26,7 @@ enum class KeyEventKind : std::uint8_t { Down, Up };
 
 class KeyboardEvents {
  public:
+  static constexpr std::string_view kTypeName = "platform.display.KeyboardEvents";
   using ListenerId = std::uint64_t;
   virtual ~KeyboardEvents() = default;
   virtual ListenerId addKeyListener(KeyEventKind kind, std::function<void(KeyEvent&)> listener) = 0;
@@ -36,7 +41,7 @@ class HeadlessKeyboard final : public KeyboardEvents {
   void removeKeyListener(ListenerId id) override;
   // Raises the event on the listeners of its kind, in the order they were
   // added; returns whether one prevented the platform's action.
-  bool dispatch(KeyEventKind kind, std::uint32_t keyCode);
+  bool dispatch(KeyEventKind kind, std::uint32_t keyCode, bool ctrlKey = false, bool altKey = false);
   std::size_t listenerCount() const noexcept { return listeners_.size(); }
 
  private:
