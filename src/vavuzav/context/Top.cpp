@@ -40,6 +40,7 @@
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
+#include "vavuzav/context/screen/ScreenSizeForSection.hpp"
 #include "vavuzav/context/standin/ProductionView.hpp"
 #include "vavuzav/context/standin/StandInFaces.hpp"
 #include "vavuzav/context/top/TimerClock.hpp"
@@ -337,7 +338,7 @@ void Top::prepareRelation() {
   give<global::GlobalLogicForRemote>("remote", remote, "globalLogic", globalLogic);
   give<face::LocalStoreForSection>("remote", remote, "localStore", localStore_);
   give<clock::ClockForRemote>("remote", remote, "clock", clock_);
-  give<face::ScreenSizeForSection>("remote", remote, "screenSize", screenSize_);
+  give<screen::ScreenSizeForSection>("remote", remote, "screenSize", screenSize_);
   give<standin::AdjustSection>("remote", remote, "adjustSection", adjustSection_);
   give<face::RestoreForRemote>("remote", remote, "restore", restore_);
   give<face::AssetDownloaderForSection>("remote", remote, "assetDownloader", assetDownloader_);
@@ -347,14 +348,14 @@ void Top::prepareRelation() {
   give<HookForSection>("view", view, "hook", hook_);
   give<global::GlobalLogicForSection>("view", view, "globalLogic", globalLogic);
   give<face::LocalStoreForSection>("view", view, "localStore", localStore_);
-  give<face::ScreenSizeForSection>("view", view, "screenSize", screenSize_);
+  give<screen::ScreenSizeForSection>("view", view, "screenSize", screenSize_);
   give<face::StatusBarSection>("view", view, "statusBarSection", statusBarSection_);
   give<HookForSection>("clock", *clock_, "hook", hook_);
   give<clock::LogicForClock>("clock", *clock_, "logic", logic_);
   give<global::GlobalLogicForSection>("clock", *clock_, "globalLogic", globalLogic);
   give<HookForSection>("activity", *activity_, "hook", hook_);
   give<HookForSection>("screenSize", *screenSize_, "hook", hook_);
-  give<face::ScreenSizeForSection>("statusBarSection", *statusBarSection_, "screenSize", screenSize_);
+  give<screen::ScreenSizeForSection>("statusBarSection", *statusBarSection_, "screenSize", screenSize_);
   give<HookForSection>("localStore", *localStore_, "hook", hook_);
   give<remote::RemoteForSection>("localStore", *localStore_, "remote", remote_);
   give<remote::RemoteForSection>("restore", *restore_, "remote", remote_);

@@ -39,6 +39,7 @@
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/standin/OperationDummyHook.hpp"
 #include "vavuzav/context/standin/ProductionSoundSection.hpp"
+#include "vavuzav/context/standin/ScreenSizeSection.hpp"
 #include "vavuzav/context/standin/StandInCrashUtil.hpp"
 #include "vavuzav/context/standin/StandInLoading.hpp"
 #include "vavuzav/context/standin/StandInSection.hpp"

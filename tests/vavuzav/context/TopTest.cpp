@@ -23,6 +23,7 @@
 #include "vavuzav/context/remote/RequestSetting.hpp"
 #include "vavuzav/context/remote/RequestState.hpp"
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
+#include "vavuzav/context/screen/ScreenSizeForSection.hpp"
 #include "vavuzav/view/empty/EmptyView.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
@@ -369,6 +370,21 @@ TEST(TopTest, WithoutANetworkTheRealServerClientsRequestsFailToConnect) {
   for (int i = 0; i < 120 && outcomes.empty(); ++i) f.frame();
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_TRUE(outcomes[0].starts_with("error ")) << outcomes[0];
+}
+
+// Until the screen size section is built, its stand-in answers a portrait
+// screen of exactly the layout's size.
+TEST(TopTest, TheScreenSizeStandInAnswersTheLayoutsOwnScreen) {
+  TopFixture f;
+  auto& top = f.boot();
+  const auto* screen = dynamic_cast<screen::ScreenSizeForSection*>(top.section("screenSize"));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->orientX(), 0);
+  EXPECT_EQ(screen->scale(), 1);
+  EXPECT_EQ(screen->safeAreaTopMargin(), 0);
+  EXPECT_EQ(screen->safeAreaBottomMargin(), 0);
+  EXPECT_EQ(screen->screenWidth(), 1080);
+  EXPECT_EQ(screen->screenHeight(), 1920);
 }
 
 }  // namespace

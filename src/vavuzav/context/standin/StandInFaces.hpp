@@ -33,7 +33,6 @@ using VibrationSectionForLogic = Face<"vavuzav.context.vibration.VibrationSectio
 
 // Faces the sections see of one another.
 using LocalStoreForSection = Face<"vavuzav.context.localStore.LocalStoreForSection">;
-using ScreenSizeForSection = Face<"vavuzav.context.screen.ScreenSizeForSection">;
 using RestoreForRemote = Face<"vavuzav.context.restore.RestoreForRemote">;
 using AssetDownloaderForSection = Face<"vavuzav.context.assetDownloader.AssetDownloaderForSection">;
 using AssetDownloaderForLoading = Face<"vavuzav.context.assetDownloader.AssetDownloaderForLoading">;

@@ -2,13 +2,13 @@
 // Stand-ins of the sections whose subsystems are not built yet (see
 // StandInSection.hpp), each with the faces it is handed out as. The view,
 // the sound and the loading section, which the frame loop or the root
-// logic call, have their own headers.
+// logic call, and the screen size section, whose interface is built, have
+// their own headers.
 #include "vavuzav/context/standin/StandInFaces.hpp"
 #include "vavuzav/context/standin/StandInSection.hpp"
 
 namespace vavuzav::context::standin {
 
-VZ_STAND_IN_SECTION(ScreenSizeSection, face::ScreenSizeForSection);
 VZ_STAND_IN_SECTION(DownloadedCache, face::DownloadedCacheForSection);
 VZ_STAND_IN_SECTION(Restore, face::RestoreForLogic, face::RestoreForRemote);
 VZ_STAND_IN_SECTION(Activity);
