@@ -7,6 +7,7 @@
 #include "vavuzav/common/data/MasterConstants.hpp"
 #include "vavuzav/config/ConfigStaticInit.hpp"
 #include "vavuzav/config/setting/SettingsError.hpp"
+#include "vavuzav/context/ContinuationComponentInfo.hpp"
 #include "vavuzav/staticinit/BattleSceneConstants.hpp"
 #include "vavuzav/staticinit/ButtonConstants.hpp"
 #include "vavuzav/staticinit/DialogConstants.hpp"
@@ -51,6 +52,8 @@ void runStaticInit() {
   common::data::battle::enemy::GeneralEnemySourceHelper::initStatic();
   // The reader of action program files.
   asset::logic::ActionDslHandler::initStatic();
+  // The alignment the developer panels continue their shared layer with.
+  context::ContinuationComponentInfo::initStatic();
   // The animation library's interning tables, then the custom blend mode
   // its parts are drawn with.
   velmiro::animation::initAnimationStatic();

@@ -14,6 +14,8 @@
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/common/tools/DateUtil.hpp"
+#include "vavuzav/context/ContinuationComponentInfo.hpp"
+#include "vavuzav/context/DebugPanelContainer.hpp"
 #include "vavuzav/context/HookForDispatcher.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/HookForSection.hpp"
@@ -119,6 +121,13 @@ void Top::give(std::string_view receiverField, jp::tenu::kabo::core::GearHolder&
 
 void Top::preparation(GearPreparationTool& tool) {
   tool.diffuse<config::core::DevConfig>(devConfig_);
+  // The developer panels' shortcuts listen to the display root's keys (a
+  // client without keys: a keyboard that never raises one).
+  if (operationEnabled()) {
+    std::shared_ptr<platform::display::KeyboardEvents> keys = platform_.keys;
+    if (!keys) keys = std::make_shared<platform::display::HeadlessKeyboard>();
+    tool.diffuse<platform::display::KeyboardEvents>(keys);
+  }
   prepareChildren(tool);
   prepareEventDispatcher(tool);
   prepareRelation();
@@ -403,10 +412,29 @@ void Top::prepareRelation() {
   backButton_->gearOutside().otherDiffuse<HookForSection>(hook_);
 }
 
-// The view draws into the display root (the display has no layers of its
-// own here).
+// The view draws into the display root (the headless view draws nothing
+// and needs no layer of its own); the developer overlay's layer goes above
+// what it draws.
 void Top::prepareView() {
-  if (platform_.root) view_->setContext(platform_.root);
+  if (!platform_.root) return;
+  view_->setContext(platform_.root);
+  if (operationEnabled()) prepareOperationLayer();
+}
+
+bool Top::operationEnabled() const { return !devConfig_->operation.is<kind::OperationKind::Disabled>(); }
+
+// The overlay's layer is the panels' continuation layer, right-aligned.
+// The registration is process-wide and would outlive this top object: it
+// is cleared as the layer is taken off, so that no panel made after a
+// restart is put on a layer nobody shows.
+void Top::prepareOperationLayer() {
+  operationLayer_ = std::make_shared<platform::display::DisplayNode>("operation");
+  platform_.root->addChild(operationLayer_);
+  DebugPanelContainer::setContinuationInfo(operationLayer_, 1);
+  view_->gearOutside().disposeTask([layer = operationLayer_] {
+    layer->removeFromParent();
+    ContinuationComponentInfo::clearContinuationLayer(*layer);
+  });
 }
 
 void Top::run() {
@@ -444,8 +472,8 @@ void Top::resetLogicAll() {
   if (remoteReset_) remoteReset_();
 }
 
-// The debug tools' counters and panels are not built: measuring counts the
-// steps of the active frames, the panels show nothing.
+// The debug tools' counters are not built: measuring counts the steps of
+// the active frames.
 void Top::startFpsMeasuring(const std::string&) {
   fpsCounter_ = true;
   fpsCount_ = 0;

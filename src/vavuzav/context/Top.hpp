@@ -25,6 +25,8 @@
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "jp/tenu/kabo/core/GearPreparationTool.hpp"
 #include "jp/tenu/util/GlobalDispatcher.hpp"
+#include "platform/display/DisplayNode.hpp"
+#include "platform/display/KeyboardEvents.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/Logic.hpp"
@@ -136,6 +138,10 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   backButton::BackButtonEventProcessor& backButton() { return *backButton_; }
   localStore::LocalStore& localStore() { return *localStore_; }
   asset::file::FileReader& fileReader() const { return *fileReader_; }
+  // The developer overlay's display layer above the game's, the developer
+  // panels' continuation layer; null when the configuration builds no
+  // overlay (or there is no display root).
+  const std::shared_ptr<platform::display::DisplayNode>& operationLayer() const noexcept { return operationLayer_; }
   std::string toString() const override { return "[Top]"; }
 
  private:
@@ -157,6 +163,9 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void prepareTransmission(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareRelation();
   void prepareView();
+  // Whether the configuration builds the developer overlay.
+  bool operationEnabled() const;
+  void prepareOperationLayer();
   void run();
 
   // --- FrameLoopHost.
@@ -191,6 +200,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<standin::SystemIdleSection> systemIdleSection_;
   std::shared_ptr<standin::ScreenSizeSection> screenSize_;
   std::shared_ptr<standin::OperationDummyHook> operation_;
+  std::shared_ptr<platform::display::DisplayNode> operationLayer_;
   std::shared_ptr<Logic> logic_;
   std::shared_ptr<Hook> hook_;
   std::shared_ptr<backButton::BackButtonEventProcessor> backButton_;

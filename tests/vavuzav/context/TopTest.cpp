@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "jp/tenu/kabo/core/Gear.hpp"
 #include "jp/tenu/util/Delay.hpp"
+#include "lang/TypeName.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
+#include "platform/display/DisplayNode.hpp"
+#include "platform/display/KeyboardEvents.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "platform/http/ScriptedTransport.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
@@ -17,6 +21,9 @@
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/tools/DateUtil.hpp"
 #include "vavuzav/config/desktop/DevConfig_headless.hpp"
+#include "vavuzav/config/tovix/DevConfig_patch.hpp"
+#include "vavuzav/context/ContinuationComponentInfo.hpp"
+#include "vavuzav/context/DebugPanelContainer.hpp"
 #include "vavuzav/context/clock/ClockSection.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
@@ -385,6 +392,60 @@ TEST(TopTest, TheScreenSizeStandInAnswersTheLayoutsOwnScreen) {
   EXPECT_EQ(screen->safeAreaBottomMargin(), 0);
   EXPECT_EQ(screen->screenWidth(), 1080);
   EXPECT_EQ(screen->screenHeight(), 1920);
+}
+
+// The developer overlay's layer: a developer configuration lays it on the
+// display root and registers it as the panels' continuation layer, right
+// aligned, and offers the panels the display root's keys; the tree's end
+// takes the layer off and forgets the registration, so that no panel made
+// after a restart lands on it. The release configuration makes, registers
+// and offers nothing.
+TEST(TopTest, OnlyADeveloperConfigurationRegistersTheOverlaysContinuationLayer) {
+  ContinuationComponentInfo::resetForTesting();
+  const auto offersKeys = [](Top& top) {
+    return top.gearOutside().getImplement().diffuser().findType(
+               lang::typeNameOf<platform::display::KeyboardEvents>) != nullptr;
+  };
+  {
+    TopFixture f;
+    f.config = std::make_shared<config::tovix::DevConfig_patch>();
+    auto& top = f.boot();
+    EXPECT_EQ(top.operationLayer(), nullptr);
+    EXPECT_TRUE(f.root->children().empty());
+    EXPECT_EQ(ContinuationComponentInfo::getContinuationLayer(), nullptr);
+    EXPECT_FALSE(offersKeys(top));
+  }
+  std::shared_ptr<platform::display::DisplayNode> first;
+  {
+    TopFixture f;
+    f.config = std::make_shared<config::desktop::DevConfig_headless>();
+    auto& top = f.boot();
+    first = top.operationLayer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parent(), f.root.get());
+    EXPECT_EQ(ContinuationComponentInfo::getContinuationLayer(), first);
+    EXPECT_EQ(ContinuationComponentInfo::getContinuationComponentAligenH(), 1);
+    EXPECT_TRUE(offersKeys(top));
+    // A panel below the view continues on it.
+    auto panel = top.view().gearOutside().getImplement().addChild(
+        std::make_shared<DebugPanelContainer>(std::make_shared<platform::display::DisplayNode>()));
+    auto label = panel->addLabel("x", DebugPanelLayerType::ContinuationLayer{});
+    EXPECT_EQ(label->parent(), first.get());
+    top.dispose();
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_TRUE(first->children().empty());
+    EXPECT_EQ(ContinuationComponentInfo::getContinuationLayer(), nullptr);
+  }
+  {
+    // The next top object (a soft restart) registers a layer of its own.
+    TopFixture f;
+    f.config = std::make_shared<config::desktop::DevConfig_headless>();
+    auto& top = f.boot();
+    EXPECT_NE(top.operationLayer(), first);
+    EXPECT_EQ(ContinuationComponentInfo::getContinuationLayer(), top.operationLayer());
+  }
+  EXPECT_EQ(ContinuationComponentInfo::getContinuationLayer(), nullptr);
+  ContinuationComponentInfo::resetForTesting();
 }
 
 }  // namespace
