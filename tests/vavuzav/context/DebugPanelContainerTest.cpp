@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "jp/tenu/kabo/reproduce/LogPart.hpp"
-#include "jp/tenu/util/TenuError.hpp"
 #include "jp/tenu/kabo/reproduce/RecordLog.hpp"
+#include "jp/tenu/util/TenuError.hpp"
 #include "platform/display/Bounds.hpp"
 #include "platform/display/DisplayNode.hpp"
 #include "platform/display/KeyboardEvents.hpp"
