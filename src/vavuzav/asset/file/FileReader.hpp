@@ -62,6 +62,12 @@ class HookForSection;
 namespace vavuzav::registry {
 class ValueTree;
 }
+namespace velmiro::timeline {
+class PlayheadTimeline;
+}
+namespace velmiro::animation::parts {
+class MovieAnimationSource;
+}
 
 namespace vavuzav::asset::file {
 
@@ -75,6 +81,8 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
   // Decodes one whole file (it may take the bytes) and gives what hands the
   // result over; the reader runs that once the result may be delivered.
   using Decode = std::function<std::function<void()>(Bytes& bytes)>;
+  using Timeline = std::shared_ptr<velmiro::timeline::PlayheadTimeline>;
+  using Movie = std::shared_ptr<const velmiro::animation::parts::MovieAnimationSource>;
 
   static constexpr lang::Int kAssetNotFound = 8100;
   static constexpr lang::Int kInvalidSuffix = 8101;
@@ -151,6 +159,11 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
   void readXmlFile(const std::string& path, std::function<void(std::shared_ptr<pugi::xml_document>)> complete);
   void readTextureFile(const std::string& path, std::function<void(std::shared_ptr<platform::display::Texture>)> complete);
   void readSoundFile(const std::string& path, std::function<void(std::shared_ptr<platform::media::Sound>)> complete);
+  // The timeline of path + ".timeline" (as a data file).
+  void readTimelineFile(const std::string& path, std::function<void(Timeline)> complete);
+  // The movie layout of path + ".movie" (as a data file), read into its
+  // source with every graphic and clip expanded.
+  void readMovie(const std::string& path, std::function<void(Movie)> complete);
   void openForMaster(const std::string& path, const std::string& extension, OpenHandler complete) override;
   // The merged file lists of a directory on the intermediate asset server:
   // file name to list entry.
@@ -172,6 +185,10 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
   // ClientError kUndecodableImage naming the texture and the decoder's error.
   [[noreturn]] static void throwUndecodableImage(const std::string& path, const std::string& error);
   std::shared_ptr<platform::media::Sound> convertMp3(Bytes& bytes) const;
+  // A malformed timeline or layout fails with a plain-text error naming
+  // the file (lang::TextError).
+  Timeline convertTimeline(const std::string& path, Bytes& bytes) const;
+  Movie convertMovie(const std::string& path, Bytes& bytes) const;
 
   // ---- Missing files
   bool reportsMissingFileByInput() const;

@@ -27,6 +27,8 @@
 #include "vavuzav/registry/Amf3.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
+#include "velmiro/animation/parts/MovieAnimationSource.hpp"
+#include "velmiro/timeline/PlayheadTimeline.hpp"
 
 namespace vavuzav::asset::file {
 
@@ -126,6 +128,18 @@ void FileReader::readTextureFile(const std::string& path,
 void FileReader::readSoundFile(const std::string& path, std::function<void(std::shared_ptr<platform::media::Sound>)> complete) {
   readAssetFile<std::shared_ptr<platform::media::Sound>>(path, ".mp3", [this](Bytes& b) { return convertMp3(b); },
                                                          std::move(complete));
+}
+
+void FileReader::readTimelineFile(const std::string& path, std::function<void(Timeline)> complete) {
+  readAssetFile<Timeline>(
+      path, ".timeline" + dataFileExtension_, [this, path](Bytes& b) { return convertTimeline(path, b); },
+      std::move(complete));
+}
+
+void FileReader::readMovie(const std::string& path, std::function<void(Movie)> complete) {
+  readAssetFile<Movie>(
+      path, ".movie" + dataFileExtension_, [this, path](Bytes& b) { return convertMovie(path, b); },
+      std::move(complete));
 }
 
 void FileReader::readIntermediateDownloadFileList(const std::string& path,
@@ -273,6 +287,16 @@ void FileReader::convertEncryptedFile(lang::Int readKind, std::string_view exten
   } catch (const lang::TextError& e) {
     throw error::ClientError(kInvalidFile, std::string("对无效的文件进行译码:") + e.what());
   }
+}
+
+FileReader::Timeline FileReader::convertTimeline(const std::string& path, Bytes& bytes) const {
+  const Data data = convertDataFile(bytes);
+  return std::make_shared<velmiro::timeline::PlayheadTimeline>(*data, path + ".timeline");
+}
+
+FileReader::Movie FileReader::convertMovie(const std::string& path, Bytes& bytes) const {
+  const Data data = convertDataFile(bytes);
+  return std::make_shared<const velmiro::animation::parts::MovieAnimationSource>(path, *data);
 }
 
 void FileReader::throwUndecodableImage(const std::string& path, const std::string& error) {

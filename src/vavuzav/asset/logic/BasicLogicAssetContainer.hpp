@@ -38,6 +38,7 @@
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/master/runtime/MasterAssetPath.hpp"
+#include "velmiro/timeline/PlayheadTimeline.hpp"
 
 namespace vavuzav::asset::logic {
 
@@ -53,6 +54,8 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
   using Progress = std::shared_ptr<common::progress::ProgressManager>;
   using Data = std::shared_ptr<const registry::ValueTree>;
   using Table = std::shared_ptr<vavuzav::master::runtime::MasterTable>;
+  using Timeline = FollowingLogicAssetCache::Timeline;
+  using Movie = FollowingLogicAssetCache::Movie;
 
   struct Wiring {
     std::shared_ptr<LogicFileReader> fileReader;
@@ -129,14 +132,16 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
     return lastUsable<Data>(followingAssetContainer_, &FollowingLogicAssetCache::isUsableUiData,
                             &FollowingLogicAssetCache::getUiData, path, 8007, "的UI JSON尚未加载");
   }
-  Data getTimeline(const std::string& path) const {
-    if (Data d = findTimeline(path)) return d;
+  Timeline getTimeline(const std::string& path) const {
+    if (Timeline t = findTimeline(path)) return t;
     throw error::ClientError(8016, path + "的时间轴数据尚未加载");
   }
-  // The loaded timeline, or one read from its file now and kept nowhere.
-  Data getOrReadTimeline(const std::string& path) const {
-    if (Data d = findTimeline(path)) return d;
-    return w_.fileReader->readDataFileSync(path, ".timeline");
+  // The loaded timeline, or one read from its file now and kept nowhere
+  // (ClientError 8100 "素材 " + path + ".timeline 未发现" when it is missing).
+  Timeline getOrReadTimeline(const std::string& path) const {
+    if (Timeline t = findTimeline(path)) return t;
+    const Data data = w_.fileReader->readDataFileSync(path, ".timeline");
+    return std::make_shared<velmiro::timeline::PlayheadTimeline>(*data, path + ".timeline");
   }
   // Whether a cache holds the timeline: the first cache (current, then
   // reserved, each first to last) with an entry decides; loading 8002,
@@ -169,9 +174,11 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
                    lang::SourcePos pos = lang::SourcePos::here()) {
     setTimeline(kind, path, FollowingLogicAssetCache::timelineLoaded(path, std::move(entrance), pos));
   }
-  Data getMovie(const std::string& path) const {
-    return lastUsable<Data>(followingAssetContainer_, &FollowingLogicAssetCache::isUsableMovie,
-                            &FollowingLogicAssetCache::getMovie, path, 8025, "的影像数据尚未加载");
+  // The loaded movie layout's source (a movie playhead over it comes with
+  // the movies' display objects).
+  Movie getMovie(const std::string& path) const {
+    return lastUsable<Movie>(followingAssetContainer_, &FollowingLogicAssetCache::isUsableMovie,
+                             &FollowingLogicAssetCache::getMovie, path, 8025, "的影像数据尚未加载");
   }
   Data getGachaConfig(const std::string& path) const {
     return lastUsable<Data>(followingAssetContainer_, &FollowingLogicAssetCache::isUsableGachaConfig,
@@ -275,9 +282,9 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
     return nullptr;
   }
 
-  Data findTimeline(const std::string& path) const {
-    return lastUsableOrNull<Data>(followingAssetContainer_, &FollowingLogicAssetCache::isUsableTimeline,
-                                  &FollowingLogicAssetCache::getTimeline, path);
+  Timeline findTimeline(const std::string& path) const {
+    return lastUsableOrNull<Timeline>(followingAssetContainer_, &FollowingLogicAssetCache::isUsableTimeline,
+                                      &FollowingLogicAssetCache::getTimeline, path);
   }
 
   template <class C, class Layer, class Cache>

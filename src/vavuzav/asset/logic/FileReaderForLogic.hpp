@@ -21,6 +21,12 @@ class FileReaderForLogic final : public LogicFileReader {
   void readDataFile(const std::string& path, const std::string& extension, DataHandler handler) override {
     reader_->readDataFile(path, extension, std::move(handler));
   }
+  void readTimelineFile(const std::string& path, std::function<void(Timeline)> complete) override {
+    reader_->readTimelineFile(path, std::move(complete));
+  }
+  void readMovie(const std::string& path, std::function<void(Movie)> complete) override {
+    reader_->readMovie(path, std::move(complete));
+  }
   void readIntermediateDownloadFileList(const std::string& path, FileListHandler complete) override {
     reader_->readIntermediateDownloadFileList(path, std::move(complete));
   }

@@ -1,5 +1,6 @@
 #include "vavuzav/asset/logic/FollowingLogicAssetCache.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -11,12 +12,27 @@
 #include "vavuzav/common/progress/MultiTask.hpp"
 #include "vavuzav/online/serialize/CommandUnserializer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
+#include "velmiro/animation/parts/LayoutMembers.hpp"
+#include "velmiro/animation/parts/LayoutWhere.hpp"
+#include "velmiro/animation/parts/MovieAnimationSource.hpp"
+#include "velmiro/timeline/PlayheadTimeline.hpp"
 
 namespace vavuzav::asset::logic {
 
 namespace {
 using ReplayRecord = common::data::battle::restore::BattleLogPartsWithConfig;
 std::optional<online::serialize::CommandUnserializer> replayReader_;
+
+// The keys of the loaded entries with content, by key.
+template <class C>
+std::vector<std::string> loadedKeys(const AssetMap<C>& map) {
+  std::vector<std::string> out;
+  for (std::string& key : map.keys()) {
+    if (map.isUsable(key) && map.getContent(key)) out.push_back(std::move(key));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
 }  // namespace
 
 const online::serialize::CommandUnserializer& FollowingLogicAssetCache::unserializer() {
@@ -25,7 +41,7 @@ const online::serialize::CommandUnserializer& FollowingLogicAssetCache::unserial
 }
 
 std::shared_ptr<FollowingLogicAssetCache> FollowingLogicAssetCache::create(
-    std::shared_ptr<master::MasterFileReader> fileReader, const FollowingLogicAssetPaths& paths,
+    std::shared_ptr<LogicFileReader> fileReader, const FollowingLogicAssetPaths& paths,
     std::vector<std::shared_ptr<FollowingLogicAssetCache>> shared, std::shared_ptr<const lang::Clock> clock) {
   auto cache = std::make_shared<FollowingLogicAssetCache>(Key{}, std::move(fileReader), std::move(shared),
                                                           std::move(clock));
@@ -33,7 +49,7 @@ std::shared_ptr<FollowingLogicAssetCache> FollowingLogicAssetCache::create(
   return cache;
 }
 
-FollowingLogicAssetCache::FollowingLogicAssetCache(Key, std::shared_ptr<master::MasterFileReader> fileReader,
+FollowingLogicAssetCache::FollowingLogicAssetCache(Key, std::shared_ptr<LogicFileReader> fileReader,
                                                    std::vector<std::shared_ptr<FollowingLogicAssetCache>> shared,
                                                    std::shared_ptr<const lang::Clock> clock)
     : fileReader_(std::move(fileReader)), globalAssets_(std::move(shared)), clock_(std::move(clock)) {}
@@ -103,10 +119,18 @@ void FollowingLogicAssetCache::setUIData(const std::string& path, Done completio
   setData(uiData_, path, ".ui", std::move(completion));
 }
 void FollowingLogicAssetCache::setTimeline(const std::string& path, Done completion) {
-  setData(timelines_, path, ".timeline", std::move(completion));
+  if (disposed_) return completion();
+  timelines_->loadAsset(path, std::move(completion),
+                        [reader = fileReader_](const std::string& key, AssetMap<Timeline>::Arrival loaded) {
+                          reader->readTimelineFile(key, std::move(loaded));
+                        });
 }
 void FollowingLogicAssetCache::setMovie(const std::string& path, Done completion) {
-  setData(movies_, path, ".movie", std::move(completion));
+  if (disposed_) return completion();
+  movies_->loadAsset(path, std::move(completion),
+                     [reader = fileReader_](const std::string& key, AssetMap<Movie>::Arrival loaded) {
+                       reader->readMovie(key, std::move(loaded));
+                     });
 }
 void FollowingLogicAssetCache::setGachaConfig(const std::string& path, Done completion) {
   setData(gachaConfig_, path, ".gacha", std::move(completion));
@@ -160,6 +184,28 @@ void FollowingLogicAssetCache::loadMovie(const std::string& path, Entrance<Movie
 bool FollowingLogicAssetCache::listenLoadTimeline(const std::string& path, Entrance<TimelineLoadInput> entrance,
                                                   lang::SourcePos pos) {
   return listenLoadTimeline(path, timelineLoaded(path, std::move(entrance), pos));
+}
+
+std::vector<FollowingLogicAssetCache::Timeline> FollowingLogicAssetCache::getAllTimelines() const {
+  using velmiro::animation::parts::LayoutMembers;
+  using velmiro::animation::parts::LayoutWhere;
+  std::vector<Timeline> out;
+  for (const std::string& key : loadedKeys(*movies_)) movies_->getContent(key)->getAllTimelines(out);
+  for (const std::string& key : loadedKeys(*timelines_)) out.push_back(timelines_->getContent(key));
+  for (const std::string& key : loadedKeys(*uiData_)) {
+    const Data layout = uiData_->getContent(key);
+    const registry::ValueTree* timelines = layout->member("timelines");
+    if (timelines == nullptr) continue;
+    const std::string file = key + ".ui";
+    const LayoutWhere at = LayoutWhere::root(file, "timelines");
+    for (const auto& [name, value] : LayoutMembers::object(*timelines, at).asObject()) {
+      // A name given twice counts once, with its last value.
+      if (timelines->member(name) != &value) continue;
+      const LayoutWhere memberAt = at.member(name);
+      out.push_back(std::make_shared<velmiro::timeline::PlayheadTimeline>(value, memberAt));
+    }
+  }
+  return out;
 }
 
 void FollowingLogicAssetCache::dispose() {

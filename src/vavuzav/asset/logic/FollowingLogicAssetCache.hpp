@@ -6,8 +6,11 @@
 // one of the shared caches (those of the global groups) holds in any state
 // is not loaded again; a path asked for twice here is read once.
 //
-// Timelines and movies are kept as their decoded data: the animation
-// library that would wrap them is not built yet.
+// Timelines are kept as PlayheadTimeline, movies as MovieAnimationSource
+// (read by the file reader); getAllTimelines gathers, for the sounds they
+// name, the loaded movies' timelines with their clips', the loaded
+// timelines, then one new timeline per member of each loaded UI layout's
+// `timelines`.
 //
 // Lookups answer null for an absent path and raise ClientError 8002 for an
 // entry still loading, 8000 for a disposed one. After dispose every request
@@ -24,7 +27,7 @@
 #include "vavuzav/asset/AssetCache.hpp"
 #include "vavuzav/asset/AssetMap.hpp"
 #include "vavuzav/asset/logic/FollowingLogicAssetPaths.hpp"
-#include "vavuzav/asset/master/MasterFileReader.hpp"
+#include "vavuzav/asset/logic/LogicFileReader.hpp"
 #include "vavuzav/common/progress/ProgressManager.hpp"
 
 namespace vavuzav::common::data::battle::restore {
@@ -36,6 +39,12 @@ class CommandUnserializer;
 namespace vavuzav::context::input {
 template <class In>
 class HookEntrance;
+}
+namespace velmiro::timeline {
+class PlayheadTimeline;
+}
+namespace velmiro::animation::parts {
+class MovieAnimationSource;
 }
 
 namespace vavuzav::asset::logic {
@@ -52,13 +61,15 @@ class FollowingLogicAssetCache final : public AssetCache,
   static constexpr std::string_view kTypeName = "vavuzav.asset.logic.FollowingLogicAssetCache";
   using Data = std::shared_ptr<const registry::ValueTree>;
   using ReplayLog = std::shared_ptr<const common::data::battle::restore::BattleLogPartsWithConfig>;
+  using Timeline = LogicFileReader::Timeline;
+  using Movie = LogicFileReader::Movie;
   using Done = std::function<void()>;
 
-  static std::shared_ptr<FollowingLogicAssetCache> create(std::shared_ptr<master::MasterFileReader> fileReader,
+  static std::shared_ptr<FollowingLogicAssetCache> create(std::shared_ptr<LogicFileReader> fileReader,
                                                           const FollowingLogicAssetPaths& paths,
                                                           std::vector<std::shared_ptr<FollowingLogicAssetCache>> shared,
                                                           std::shared_ptr<const lang::Clock> clock);
-  FollowingLogicAssetCache(Key, std::shared_ptr<master::MasterFileReader> fileReader,
+  FollowingLogicAssetCache(Key, std::shared_ptr<LogicFileReader> fileReader,
                            std::vector<std::shared_ptr<FollowingLogicAssetCache>> shared,
                            std::shared_ptr<const lang::Clock> clock);
 
@@ -105,11 +116,16 @@ class FollowingLogicAssetCache final : public AssetCache,
   bool isUsableBattleBallLog(const std::string& path) const { return battleBallLogs_->isUsable(path); }
 
   Data getUiData(const std::string& path) const { return uiData_->getContent(path); }
-  Data getTimeline(const std::string& path) const { return timelines_->getContent(path); }
-  Data getMovie(const std::string& path) const { return movies_->getContent(path); }
+  Timeline getTimeline(const std::string& path) const { return timelines_->getContent(path); }
+  Movie getMovie(const std::string& path) const { return movies_->getContent(path); }
   Data getGachaConfig(const std::string& path) const { return gachaConfig_->getContent(path); }
   ReplayLog getBattleReplayLog(const std::string& path) const { return battleReplayLogs_->getContent(path); }
   Data getBattleBallLog(const std::string& path) const { return battleBallLogs_->getContent(path); }
+
+  // The loaded movies' own timelines each followed by its clips', then the
+  // loaded timelines, then a new timeline of every member of each loaded
+  // UI layout's `timelines` (none without it); each kind by path.
+  std::vector<Timeline> getAllTimelines() const;
 
   void dispose() override;
   bool disposed() const noexcept { return disposed_; }
@@ -125,12 +141,12 @@ class FollowingLogicAssetCache final : public AssetCache,
   void setData(const std::shared_ptr<AssetMap<Data>>& map, const std::string& path, const char* extension,
                Done completion);
 
-  std::shared_ptr<master::MasterFileReader> fileReader_;
+  std::shared_ptr<LogicFileReader> fileReader_;
   std::vector<std::shared_ptr<FollowingLogicAssetCache>> globalAssets_;
   std::shared_ptr<const lang::Clock> clock_;
   std::shared_ptr<AssetMap<Data>> uiData_ = AssetMap<Data>::create();
-  std::shared_ptr<AssetMap<Data>> timelines_ = AssetMap<Data>::create();
-  std::shared_ptr<AssetMap<Data>> movies_ = AssetMap<Data>::create();
+  std::shared_ptr<AssetMap<Timeline>> timelines_ = AssetMap<Timeline>::create();
+  std::shared_ptr<AssetMap<Movie>> movies_ = AssetMap<Movie>::create();
   std::shared_ptr<AssetMap<Data>> gachaConfig_ = AssetMap<Data>::create();
   std::shared_ptr<AssetMap<ReplayLog>> battleReplayLogs_ = AssetMap<ReplayLog>::create();
   std::shared_ptr<AssetMap<Data>> battleBallLogs_ = AssetMap<Data>::create();

@@ -1,6 +1,7 @@
 #pragma once
 // What the logic caches and containers need of the asset file reader:
-// master tables and data files (MasterFileReader), remote file lists, the
+// master tables and data files (MasterFileReader), timelines and movie
+// layouts read into their animation sources, remote file lists, the
 // existence tests, synchronous data reads, the read kind and the start-up
 // preparation. FileReaderForLogic gives it over the asset file reader; tests
 // give it over files in memory.
@@ -12,11 +13,25 @@
 #include "lang/Int.hpp"
 #include "vavuzav/asset/master/MasterFileReader.hpp"
 
+namespace velmiro::timeline {
+class PlayheadTimeline;
+}
+namespace velmiro::animation::parts {
+class MovieAnimationSource;
+}
+
 namespace vavuzav::asset::logic {
 
 class LogicFileReader : public master::MasterFileReader {
  public:
   using FileListHandler = std::function<void(std::shared_ptr<const registry::ValueTree>)>;
+  using Timeline = std::shared_ptr<velmiro::timeline::PlayheadTimeline>;
+  using Movie = std::shared_ptr<const velmiro::animation::parts::MovieAnimationSource>;
+
+  // The timeline of path + ".timeline".
+  virtual void readTimelineFile(const std::string& path, std::function<void(Timeline)> complete) = 0;
+  // The movie layout of path + ".movie".
+  virtual void readMovie(const std::string& path, std::function<void(Movie)> complete) = 0;
 
   // The merged file list of one directory on the development server: an
   // object from file name to entry.

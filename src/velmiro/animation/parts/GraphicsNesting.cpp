@@ -8,6 +8,7 @@
 
 #include "lang/NumberText.hpp"
 #include "velmiro/animation/parts/LayoutWhere.hpp"
+#include "velmiro/animation/parts/NestingCycle.hpp"
 #include "velmiro/animation/parts/PartStateKind.hpp"
 
 namespace velmiro::animation::parts {
@@ -46,37 +47,12 @@ void GraphicsNesting::refuseCycles(std::string_view path, std::span<const Graphi
   for (std::size_t g = 0; g < count; ++g) {
     if (graphics[g] != nullptr) nested[g] = nestedOf(*graphics[g], g, count, path);
   }
-  // Depth-first, without recursion: 0 unseen, 1 on the current path, 2 done.
-  std::vector<char> state(count, 0);
-  struct Step {
-    std::size_t graphic;
-    std::size_t next;
-  };
-  std::vector<Step> stack;
-  for (std::size_t root = 0; root < count; ++root) {
-    if (state[root] != 0) continue;
-    state[root] = 1;
-    stack.push_back({root, 0});
-    while (!stack.empty()) {
-      Step& top = stack.back();
-      if (top.next == nested[top.graphic].size()) {
-        state[top.graphic] = 2;
-        stack.pop_back();
-        continue;
-      }
-      const std::size_t to = nested[top.graphic][top.next++];
-      if (state[to] == 2) continue;
-      if (state[to] == 1) {
-        std::string cycle;
-        const auto from = std::find_if(stack.begin(), stack.end(), [to](const Step& s) { return s.graphic == to; });
-        for (auto it = from; it != stack.end(); ++it) cycle += graphicName(it->graphic) + " > ";
-        cycle += graphicName(to);
-        LayoutWhere::root(path, graphicName(to)).fail("the graphic shows itself through its nested graphics: " + cycle);
-      }
-      state[to] = 1;
-      stack.push_back({to, 0});
-    }
-  }
+  const std::vector<std::size_t> cycle = NestingCycle::find(nested);
+  if (cycle.empty()) return;
+  std::string text;
+  for (std::size_t i = 0; i < cycle.size(); ++i) text += (i > 0 ? " > " : "") + graphicName(cycle[i]);
+  LayoutWhere::root(path, graphicName(cycle.front()))
+      .fail("the graphic shows itself through its nested graphics: " + text);
 }
 
 }  // namespace velmiro::animation::parts

@@ -82,4 +82,30 @@ std::vector<lang::Int> LayoutMembers::int32Array(const ValueTree& value, const L
   return out;
 }
 
+const LayoutMembers::ValueTree* LayoutMembers::optionalMember(const ValueTree& record, std::string_view name,
+                                                              const LayoutWhere& where) {
+  object(record, where);
+  return record.member(name);
+}
+
+const std::string& LayoutMembers::text(const ValueTree& value, const LayoutWhere& where) {
+  if (value.kind() != NodeKind::Text) where.fail("a text expected");
+  return value.asText();
+}
+
+const std::string& LayoutMembers::textMember(const ValueTree& record, std::string_view name, const LayoutWhere& where) {
+  const LayoutWhere at = where.member(name);
+  return text(member(record, name, where), at);
+}
+
+bool LayoutMembers::boolean(const ValueTree& value, const LayoutWhere& where) {
+  if (value.kind() != NodeKind::Bool) where.fail("a boolean expected");
+  return value.asBool();
+}
+
+double LayoutMembers::number(const ValueTree& value, const LayoutWhere& where) {
+  if (value.kind() != NodeKind::Int && value.kind() != NodeKind::Float) where.fail("a number expected");
+  return value.asNumber();
+}
+
 }  // namespace velmiro::animation::parts

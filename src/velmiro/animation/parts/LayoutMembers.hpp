@@ -5,6 +5,7 @@
 // (LayoutWhere), never with an out-of-range read. A whole number is an
 // integer node, or a number node holding a whole value.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,17 @@ class LayoutMembers {
   static std::vector<lang::Int> int32Array(const ValueTree& value, const LayoutWhere& where);
   // The value as an object.
   static const ValueTree& object(const ValueTree& value, const LayoutWhere& where);
+  // The member of that name of an object, or nullptr when it is absent; a
+  // value that is no object fails.
+  static const ValueTree* optionalMember(const ValueTree& record, std::string_view name, const LayoutWhere& where);
+  // The value as a text.
+  static const std::string& text(const ValueTree& value, const LayoutWhere& where);
+  // A required text member.
+  static const std::string& textMember(const ValueTree& record, std::string_view name, const LayoutWhere& where);
+  // The value as a boolean.
+  static bool boolean(const ValueTree& value, const LayoutWhere& where);
+  // The value as a number (an integer or a real node).
+  static double number(const ValueTree& value, const LayoutWhere& where);
 };
 
 }  // namespace velmiro::animation::parts

@@ -1,13 +1,17 @@
 // The following phase: loads shared with the global groups' caches, one
-// read per path, disposal in flight, and the replay logs' typed reader.
+// read per path, disposal in flight, the replay logs' typed reader, and
+// timelines and movies kept as their animation sources.
 #include "vavuzav/asset/logic/FollowingLogicAssetCache.hpp"
 
 #include <gtest/gtest.h>
 
+#include "lang/TextError.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
 #include "vavuzav/common/data/battle/restore/BattleLogPartsWithConfig.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/registry/SerialError.hpp"
+#include "velmiro/animation/parts/MovieAnimationSource.hpp"
+#include "velmiro/timeline/PlayheadTimeline.hpp"
 
 namespace {
 
@@ -20,7 +24,7 @@ struct Following {
   Following() {
     reader->data["ui/home.ui"] = R"({"timelines":{}})";
     reader->data["tl/a.timeline"] = R"({"sounds":[]})";
-    reader->data["mv/m.movie"] = R"({"l":{}})";
+    reader->data["mv/m.movie"] = R"({"s":1,"a":[],"o":[],"t":[],"c":[],"i":[],"m":[],"g":[],"l":{}})";
     reader->data["g/1.gacha"] = R"({"odds":1})";
     reader->data["b/1.ball"] = R"([1,2])";
   }
@@ -117,6 +121,77 @@ TEST(FollowingLogicAssetCache, AReplayLogIsReadByCommandIndexAndANamedCommandFai
   EXPECT_TRUE(log->log_parts[0].c.is<vavuzav::online::BattleUserCommand::Nop>());
   EXPECT_EQ(log->config.end_frame, 9);
   EXPECT_FALSE(cache->isUsableBattleReplayLog("r/2"));
+}
+
+std::string timelineOf(int frames) {
+  return R"({"sequences":[{"name":"a","kind":"pass","begin":1,"end":)" + std::to_string(frames) + R"(}],"sounds":[]})";
+}
+
+// A movie of two clips, each over two frames with a timeline of its own.
+std::string movieOf(int frames) {
+  const std::string clip = R"({"s":[],"o":2,"t":)" + timelineOf(2) + R"(,"i":[],"m":[0,0],"p":"clip"})";
+  return R"({"s":1,"a":[],"o":[1,1],"t":[],"c":[],"i":[],"m":[)" + clip + "," + clip + R"(],"g":[],"l":)" +
+         timelineOf(frames) + "}";
+}
+
+TEST(FollowingLogicAssetCache, KeepsTimelinesAndMoviesAsSourcesAndGathersEveryTimeline) {
+  Following f;
+  f.reader->data["mv/m.movie"] = movieOf(30);
+  f.reader->data["tl/a.timeline"] = timelineOf(40);
+  f.reader->data["ui/home.ui"] =
+      R"({"timelines":{"in":)" + timelineOf(51) + R"(,"out":)" + timelineOf(52) + R"(,"idle":)" + timelineOf(53) + "}}";
+  f.reader->data["ui/plain.ui"] = R"({"name":"plain"})";
+  FollowingLogicAssetPaths p;
+  p.movie = {"mv/m"};
+  p.timeline = {"tl/a"};
+  p.ui = {"ui/home", "ui/plain"};
+  auto cache = f.make(p);
+  EXPECT_TRUE(cache->getAllTimelines().empty());
+  f.reader->pumpAll();
+  const auto movie = cache->getMovie("mv/m");
+  ASSERT_NE(movie, nullptr);
+  EXPECT_EQ(movie->parts.path, "mv/m");
+  ASSERT_EQ(movie->parts.movieClips.size(), 2u);
+  const auto timeline = cache->getTimeline("tl/a");
+  ASSERT_NE(timeline, nullptr);
+  EXPECT_EQ(timeline->totalFrames(), 40);
+
+  const auto all = cache->getAllTimelines();
+  ASSERT_EQ(all.size(), 7u);
+  EXPECT_EQ(all[0], movie->timeline);
+  EXPECT_EQ(all[1], movie->parts.movieClips[0].timeline);
+  EXPECT_EQ(all[2], movie->parts.movieClips[1].timeline);
+  EXPECT_EQ(all[3], timeline);
+  std::vector<int> uiFrames;
+  for (std::size_t i = 4; i < 7; ++i) uiFrames.push_back(all[i]->totalFrames());
+  EXPECT_EQ(uiFrames, (std::vector<int>{51, 52, 53}));
+  // The UI layouts' timelines are made anew on every call.
+  EXPECT_NE(cache->getAllTimelines()[4], all[4]);
+}
+
+TEST(FollowingLogicAssetCache, AMalformedTimelineFailsItsReadNamingItsFile) {
+  Following f;
+  f.reader->data["tl/bad.timeline"] = R"({"sequences":[{"name":"a","kind":"pass","begin":1,"end":2.5}]})";
+  f.reader->data["ui/bad.ui"] = R"({"timelines":[]})";
+  FollowingLogicAssetPaths p;
+  p.timeline = {"tl/bad"};
+  p.ui = {"ui/bad"};
+  auto cache = f.make(p);
+  try {
+    f.reader->pumpAll();
+    ADD_FAILURE() << "no failure";
+  } catch (const lang::TextError& e) {
+    EXPECT_EQ(e.text(), "tl/bad.timeline: sequences[0].end: a whole number expected, found 2.5");
+  }
+  f.reader->pumpAll();
+  EXPECT_FALSE(cache->isUsableTimeline("tl/bad"));
+  ASSERT_TRUE(cache->isUsableUiData("ui/bad"));
+  try {
+    cache->getAllTimelines();
+    ADD_FAILURE() << "no failure";
+  } catch (const lang::TextError& e) {
+    EXPECT_EQ(e.text(), "ui/bad.ui: timelines: an object expected");
+  }
 }
 
 }  // namespace

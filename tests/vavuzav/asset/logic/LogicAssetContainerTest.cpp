@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "lang/TextError.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
+#include "velmiro/animation/parts/MovieAnimationSource.hpp"
+#include "velmiro/timeline/PlayheadTimeline.hpp"
 
 namespace {
 
@@ -210,6 +213,33 @@ TEST(LogicAssetContainer, SetTimelineJoinsALoadOrRunsAtOnceOrLoadsIntoTheGroup) 
   l.reader->data["tl/c.timeline"] = "{}";
   EXPECT_NE(l.assets->getOrReadTimeline("tl/c"), nullptr);
   EXPECT_FALSE(l.assets->hasTimeline("tl/c"));
+}
+
+TEST(LogicAssetContainer, TimelinesAndMoviesAreHandedOutAsTheirSources) {
+  Logic l;
+  l.reader->data["tl/a.timeline"] = R"({"sequences":[{"name":"a","kind":"loop","begin":1,"end":8}]})";
+  l.reader->data["mv/m.movie"] = R"({"s":2,"a":[],"o":[],"t":[],"c":[],"i":[],"m":[],"g":[],"l":{}})";
+  l.assets->addFollowingGroups({l.group(kA, [](auto& b) {
+    b.addTimeline("tl/a");
+    b.addMovie("mv/m");
+  })});
+  l.reader->pumpAll();
+  const auto timeline = l.assets->getTimeline("tl/a");
+  EXPECT_EQ(timeline->totalFrames(), 8);
+  EXPECT_EQ(l.assets->getOrReadTimeline("tl/a"), timeline);
+  const auto movie = l.assets->getMovie("mv/m");
+  EXPECT_EQ(movie->parts.path, "mv/m");
+  EXPECT_EQ(movie->parts.defaultScale, 2);
+  // One nobody holds is read now, and a malformed one is named by its file.
+  l.reader->data["tl/c.timeline"] = R"({"sequences":[{"name":"a","kind":"pass","begin":1,"end":3}]})";
+  EXPECT_EQ(l.assets->getOrReadTimeline("tl/c")->totalFrames(), 3);
+  l.reader->data["tl/d.timeline"] = R"({"sequences":{}})";
+  try {
+    l.assets->getOrReadTimeline("tl/d");
+    ADD_FAILURE() << "no failure";
+  } catch (const lang::TextError& e) {
+    EXPECT_EQ(e.text(), "tl/d.timeline: sequences: an array expected");
+  }
 }
 
 TEST(LogicAssetContainer, TheRemoteVoiceTestAsksTheCurrentLeadingCachesFileLists) {

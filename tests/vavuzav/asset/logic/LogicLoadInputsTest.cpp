@@ -40,7 +40,7 @@ struct Inputs {
   Inputs() {
     reader->data["tl/a.timeline"] = "{}";
     reader->data["ui/a.ui"] = "{}";
-    reader->data["mv/a.movie"] = "{}";
+    reader->data["mv/a.movie"] = R"({"s":1,"a":[],"o":[],"t":[],"c":[],"i":[],"m":[],"g":[],"l":{}})";
   }
 };
 

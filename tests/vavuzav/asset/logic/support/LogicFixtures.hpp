@@ -1,7 +1,8 @@
 #pragma once
 // The leading phase over files in memory: a logic file reader whose data
-// files (JSON text by path and extension) answer on the next pump, as the
-// asset reader's asynchronous reads do, and whose master files open at once
+// files (JSON text by path and extension; timelines and movie layouts read
+// into their animation sources) answer on the next pump, as the asset
+// reader's asynchronous reads do, and whose master files open at once
 // or when flushed; a container that answers master tables from its leading
 // caches, newest first, through the master catalogue; and the JSON of
 // action programs.
@@ -23,6 +24,8 @@
 #include "vavuzav/master/runtime/MasterAssetPath.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
+#include "velmiro/animation/parts/MovieAnimationSource.hpp"
+#include "velmiro/timeline/PlayheadTimeline.hpp"
 
 namespace vztest::logic {
 
@@ -48,6 +51,20 @@ class MemoryLogicFileReader final : public vavuzav::asset::logic::LogicFileReade
       auto it = data.find(name);
       if (it == data.end()) throw vavuzav::error::ClientError(8100, name + " missing");
       handler(std::make_shared<const vavuzav::registry::ValueTree>(vavuzav::registry::parseJson(it->second)));
+    });
+  }
+  void readTimelineFile(const std::string& path, std::function<void(Timeline)> complete) override {
+    const std::string name = path + ".timeline";
+    reads.push_back(name);
+    pending_.push_back([this, name, complete] {
+      complete(std::make_shared<velmiro::timeline::PlayheadTimeline>(parsed(name), name));
+    });
+  }
+  void readMovie(const std::string& path, std::function<void(Movie)> complete) override {
+    const std::string name = path + ".movie";
+    reads.push_back(name);
+    pending_.push_back([this, path, name, complete] {
+      complete(std::make_shared<const velmiro::animation::parts::MovieAnimationSource>(path, parsed(name)));
     });
   }
   void readIntermediateDownloadFileList(const std::string& path, FileListHandler complete) override {
@@ -89,6 +106,11 @@ class MemoryLogicFileReader final : public vavuzav::asset::logic::LogicFileReade
   std::size_t pendingCount() const noexcept { return pending_.size(); }
 
  private:
+  vavuzav::registry::ValueTree parsed(const std::string& name) const {
+    auto it = data.find(name);
+    if (it == data.end()) throw vavuzav::error::ClientError(8100, name + " missing");
+    return vavuzav::registry::parseJson(it->second);
+  }
   std::vector<std::function<void()>> pending_;
 };
 

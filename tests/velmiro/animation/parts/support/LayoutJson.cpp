@@ -48,4 +48,17 @@ std::string graphic(const std::vector<std::string>& segments, lang::Int frames) 
 
 ValueTree parse(const std::string& json) { return vavuzav::registry::parseJson(json); }
 
+std::string LayoutText::json() const {
+  std::string out = "{\"s\":" + s + ",\"a\":" + a + ",\"o\":" + o + ",\"t\":" + t + ",\"c\":" + c + ",\"i\":" + i +
+                    ",\"m\":" + m + ",\"g\":" + g;
+  if (l) out += ",\"l\":" + *l;
+  return out + "}";
+}
+
+std::string clip(const std::vector<std::string>& segments, lang::Int frames, const std::string& timeline,
+                 const std::string& imageCounts, const std::string& movieCounts, const std::string& path) {
+  return "{\"s\":" + list(segments) + ",\"o\":" + std::to_string(frames) + ",\"t\":" + timeline +
+         ",\"i\":" + imageCounts + ",\"m\":" + movieCounts + ",\"p\":\"" + path + "\"}";
+}
+
 }  // namespace velmiro::animation::parts::testing

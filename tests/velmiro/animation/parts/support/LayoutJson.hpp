@@ -36,4 +36,22 @@ std::string list(const std::vector<std::string>& items);
 
 ValueTree parse(const std::string& json);
 
+// A whole parts layout, each member's JSON text (the identity matrix as the
+// one entry of `t`); `l` makes it a movie layout.
+struct LayoutText {
+  std::string s = "1";
+  std::string a = "[]";
+  std::string o = "[]";
+  std::string t = R"([{"a":4096,"b":0,"c":0,"d":4096,"x":0,"y":0}])";
+  std::string c = "[]";
+  std::string i = "[]";
+  std::string m = "[]";
+  std::string g = "[]";
+  std::optional<std::string> l;
+  std::string json() const;
+};
+// A movie clip record: {"s":[segments],"o":frames,"t":timeline,"i":..,"m":..,"p":..}.
+std::string clip(const std::vector<std::string>& segments, lang::Int frames, const std::string& timeline,
+                 const std::string& imageCounts, const std::string& movieCounts, const std::string& path);
+
 }  // namespace velmiro::animation::parts::testing

@@ -1,0 +1,112 @@
+#pragma once
+// The frame script of an animation, read once from a timeline object (a
+// ".timeline" file, a movie layout's `l`, a movie clip's `t`, a member of
+// a UI layout's `timelines`) and shared by any number of playheads:
+//
+// - sequences, named stretches of frames whose kinds become control codes
+//   by frame ("goto": Goto to the first sequence named `target` at `end`;
+//   "loop": Goto its own `begin` at `end`; "once": Stop at `end`; "stop":
+//   Stop on every frame from `begin` to `end`; any other kind nothing; a
+//   later sequence's code replaces an earlier one's);
+// - sounds by the frame they begin on (no sound map without sounds);
+// - markers of four kinds (circles, points, rectangles, matrices), each
+//   kind expanded into one entry per frame the first time it is asked for,
+//   its raw keyframes then released.
+//
+// `totalFrames` is the largest `end` (0 without sequences). Every member is
+// read with its type checked; a missing `sequences`, `sounds` or marker
+// list reads as none. Frame numbers must be whole numbers, and sequence
+// frames lie within kMostFrames either side of 0, since a "stop" writes a
+// code per frame and every marker expands into totalFrames entries; the
+// markers of a timeline expand into at most kMostMarkerEntries entries.
+// A malformed timeline fails with a plain-text error naming where it was
+// read from (lang::TextError); a "goto" to a missing sequence with the
+// target followed by "は存在しないシーケンス名です".
+//
+// Apart from the marker expansion and loopOnEnd a timeline never changes.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
+#include "velmiro/animation/parts/ExpansionBudget.hpp"
+#include "velmiro/animation/parts/GraphicsSource.hpp"
+#include "velmiro/animation/parts/LayoutWhere.hpp"
+#include "velmiro/timeline/ControlCodeMap.hpp"
+#include "velmiro/timeline/Sequence.hpp"
+#include "velmiro/timeline/SoundFrameMap.hpp"
+#include "velmiro/timeline/TimelineMarker.hpp"
+#include "velmiro/timeline/TimelineSound.hpp"
+
+namespace velmiro::timeline {
+
+class PlayheadTimeline {
+ public:
+  using ValueTree = vavuzav::registry::ValueTree;
+  using Where = animation::parts::LayoutWhere;
+  using Data = std::shared_ptr<const ValueTree>;
+  // A marker's value on each frame: entry i belongs to frame i + 1.
+  using MarkerFrames = std::vector<Data>;
+  using MarkerMap = std::map<std::string, MarkerFrames, std::less<>>;
+
+  // The layouts' frame limit.
+  static constexpr lang::Int kMostFrames = animation::parts::GraphicsSource::kMostFrames;
+  static constexpr std::int64_t kMostMarkerEntries = animation::parts::ExpansionBudget::kMostFrameSteps;
+
+  // where: the timeline object's place, for errors.
+  PlayheadTimeline(const ValueTree& data, const Where& where);
+  // A timeline object standing alone, named by its file.
+  PlayheadTimeline(const ValueTree& data, std::string_view file);
+  PlayheadTimeline(const PlayheadTimeline&) = delete;
+  PlayheadTimeline& operator=(const PlayheadTimeline&) = delete;
+
+  const std::vector<TimelineSound>& sounds() const noexcept { return sounds_; }
+  // Null without sounds.
+  const SoundFrameMap* soundFrameMap() const noexcept { return soundFrameMap_.get(); }
+  const std::vector<Sequence>& sequences() const noexcept { return sequences_; }
+  const ControlCodeMap& codes() const noexcept { return codes_; }
+  lang::Int totalFrames() const noexcept { return totalFrames_; }
+
+  // Null for a kind the timeline has no markers of; expands the kind on
+  // the first call and answers the same map afterwards.
+  const MarkerMap* get_circles() { return expand(circles_); }
+  const MarkerMap* get_points() { return expand(points_); }
+  const MarkerMap* get_rectangles() { return expand(rectangles_); }
+  const MarkerMap* get_matrices() { return expand(matrices_); }
+
+  // A Goto to frame 1 at totalFrames unless a code stands there.
+  void loopOnEnd();
+
+  // The first sequence of that name; fails with the name followed by
+  // "は存在しないシーケンス名です".
+  const Sequence& getSequenceByName(std::string_view name) const;
+
+  // Null for no sounds.
+  static std::unique_ptr<const SoundFrameMap> toSoundFrameMap(const std::vector<TimelineSound>& sounds);
+  ControlCodeMap toControlCodes(const std::vector<Sequence>& sequences) const;
+  MarkerMap readMarker(const std::vector<TimelineMarker>& markers) const;
+
+ private:
+  struct Markers {
+    std::vector<TimelineMarker> raw;
+    std::optional<MarkerMap> expanded;
+  };
+  const MarkerMap* expand(Markers& markers);
+  void read(const ValueTree& data, const Where& where);
+
+  std::vector<TimelineSound> sounds_;
+  std::unique_ptr<const SoundFrameMap> soundFrameMap_;
+  std::vector<Sequence> sequences_;
+  ControlCodeMap codes_;
+  lang::Int totalFrames_ = 0;
+  Markers circles_;
+  Markers points_;
+  Markers rectangles_;
+  Markers matrices_;
+};
+
+}  // namespace velmiro::timeline
