@@ -3,8 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace platform::display {
+
+// The children are let go of from a list of their own, each first told it has
+// no parent: a child's end may take another node off this one (a combo box
+// takes its open list off the root), and a child that lives on must not keep
+// a pointer to a node that is gone.
+DisplayNode::~DisplayNode() {
+  std::vector<std::shared_ptr<DisplayNode>> children = std::move(children_);
+  children_.clear();
+  for (const auto& c : children) c->parent_ = nullptr;
+}
 
 void DisplayNode::addChild(const std::shared_ptr<DisplayNode>& child) {
   if (!child || child.get() == this) return;

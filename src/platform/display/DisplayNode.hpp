@@ -27,7 +27,7 @@ class DisplayNode {
  public:
   explicit DisplayNode(std::string name = {}, double width = 0, double height = 0)
       : name_(std::move(name)), width_(width), height_(height) {}
-  virtual ~DisplayNode() = default;
+  virtual ~DisplayNode();
   DisplayNode(const DisplayNode&) = delete;
   DisplayNode& operator=(const DisplayNode&) = delete;
 

@@ -102,4 +102,31 @@ TEST(DisplayNode, TheDisplayRootIsANodeOfTheTree) {
   EXPECT_TRUE(root->children().empty());
 }
 
+// A node whose end takes another node off its parent, as a combo box takes
+// its open list off the root.
+struct TakesOff final : DisplayNode {
+  std::weak_ptr<DisplayNode> other;
+  ~TakesOff() override {
+    if (auto o = other.lock()) o->removeFromParent();
+  }
+};
+
+TEST(DisplayNode, AParentsEndLeavesItsChildrenWithoutItAndMayBeTakenFromMeanwhile) {
+  auto kept = std::make_shared<DisplayNode>("kept");
+  std::weak_ptr<DisplayNode> held;
+  {
+    auto root = std::make_shared<DisplayNode>("root");
+    auto first = std::make_shared<TakesOff>();
+    auto second = std::make_shared<DisplayNode>("second");
+    first->other = second;
+    held = second;
+    root->addChild(first);
+    root->addChild(second);
+    root->addChild(kept);
+  }
+  EXPECT_TRUE(held.expired());
+  EXPECT_EQ(kept->parent(), nullptr);
+  kept->removeFromParent();  // no parent left to reach
+}
+
 }  // namespace
