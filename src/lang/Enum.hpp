@@ -95,9 +95,13 @@ template <TaggedUnion E>
 std::string_view constructorName(const E& e) {
   return E::kConstructors[e.index()];
 }
+// A value outside the declared constructors (the default of an
+// enumeration declared without any, or a cast) has no name: "?" rather than
+// a read past the table.
 template <PlainEnum E>
 std::string_view constructorName(E e) {
-  return EnumInfo<E>::kConstructors[static_cast<std::size_t>(e)];
+  const auto i = static_cast<std::size_t>(e);
+  return i < EnumInfo<E>::kConstructors.size() ? EnumInfo<E>::kConstructors[i] : std::string_view("?");
 }
 template <PlainEnum E>
 constexpr std::size_t constructorIndex(E e) {

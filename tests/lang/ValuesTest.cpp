@@ -32,12 +32,19 @@ struct Shape : lang::Enum<Shape_::Dot, Shape_::Segment> {
   static constexpr std::array<std::string_view, 2> kConstructors{"Dot", "Segment"};
 };
 enum class Colour { Red, Blue };
+// Declared without constructors: its default value names none.
+enum class Nothing {};
 }  // namespace sample
 
 template <>
 struct lang::EnumInfo<sample::Colour> {
   static constexpr std::string_view kTypeName = "sample.Colour";
   static constexpr std::array<std::string_view, 2> kConstructors{"Red", "Blue"};
+};
+template <>
+struct lang::EnumInfo<sample::Nothing> {
+  static constexpr std::string_view kTypeName = "sample.Nothing";
+  static constexpr std::array<std::string_view, 0> kConstructors{};
 };
 
 namespace {
@@ -70,6 +77,8 @@ TEST(Show, TextFormsOfValues) {
   EXPECT_EQ(lang::show(std::list<int>{3, 4}), "[3,4]");
   EXPECT_EQ(lang::show(lang::Option<int>()), "null");
   EXPECT_EQ(lang::show(sample::Colour::Blue), "Blue");
+  EXPECT_EQ(lang::show(static_cast<sample::Colour>(2)), "?");
+  EXPECT_EQ(lang::show(sample::Nothing{}), "?");
   EXPECT_EQ(Shape(Shape::Segment{1, "a"}), Shape(Shape::Segment{1, "a"}));
   EXPECT_FALSE(Shape(Shape::Segment{1, "a"}) == Shape(Shape::Segment{1, "b"}));
   EXPECT_EQ(Shape(Shape::Segment{1, "a"}).index(), 1u);

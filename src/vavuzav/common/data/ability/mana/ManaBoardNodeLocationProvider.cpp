@@ -139,10 +139,12 @@ std::shared_ptr<const FloorTileData> ManaBoardNodeLocationProvider::initializeTi
     maxY = std::max(maxY, row.y);
   }
   // In 64 bits: the coordinates come from master rows and may lie anywhere
-  // in 32 bits.
+  // in 32 bits. Each side then reaches 2^32 + 3, so their product could
+  // overflow even 64 bits: the limit is divided by the height instead (both
+  // sides are at least 4).
   const std::int64_t width64 = std::int64_t{maxX} - minX + 4;
   const std::int64_t height64 = std::int64_t{maxY} - minY + 4;
-  if (width64 * height64 > kMaxGridCells) {
+  if (width64 > kMaxGridCells / height64) {
     throw error::ClientError(kGridTooLargeCode, "mana board " + lang::intToText(board.value) + " of " +
                                                     lang::intToText(width64) + " x " + lang::intToText(height64) +
                                                     " cells is larger than the limit of " +
