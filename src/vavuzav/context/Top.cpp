@@ -13,6 +13,7 @@
 #include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/channels/KestrunSDKExtension.hpp"
 #include "vavuzav/common/tools/DateUtil.hpp"
 #include "vavuzav/context/HookForDispatcher.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
@@ -216,6 +217,10 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   reproduce_ = book(tool, "reproduce", "AdvancedReproduce",
                     std::make_shared<reproduce::AdvancedReproduce>(c.reproduceRecord, platform_.recordSink));
   channelSDK_ = book(tool, "channelSDK", "ChannelSDKMain", std::make_shared<standin::ChannelSDKMain>());
+  // The SDK's reports carry the player's name and id: traced in developer
+  // builds only.
+  channels::KestrunSDKExtension::getInstance().setDeveloperTrace(
+      c.publishTarget.is<kind::PublishTargetKind::Dev>());
   versionLogic_ = book(tool, "versionLogic", "TovixVersionLogic", std::make_shared<standin::TovixVersionLogic>());
 }
 
