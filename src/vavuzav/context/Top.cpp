@@ -227,12 +227,13 @@ void Top::prepareChildren(GearPreparationTool& tool) {
 void Top::prepareRemote(GearPreparationTool& tool) {
   const auto& c = *devConfig_;
   if (const auto* dummy = c.remote.getIf<kind::RemoteKind::DummyRemote>()) {
-    // The fake server reads its caps from the game configuration.
+    // The fake server reads its caps from the game configuration, and its
+    // player the master data.
     auto section =
         book(tool, "remote", "DummyRemote",
              std::make_shared<remote::dummy::DummyRemote>(
                  dummy->config, std::shared_ptr<const common::data::config::ConfigProvider>(logic_->globalLogicPtr()),
-                 timerClock_));
+                 timerClock_, logic_->globalLogicPtr()->getLogicAssets()));
     remoteReset_ = [s = section.get()] { s->reset(); };
     remote_ = section;
     remoteSection_ = section;

@@ -1,15 +1,16 @@
 #pragma once
 // What the fake server takes in place of the master data and the game
-// configuration until the player model, the shop, gacha and box-gacha
-// repositories are built: the fresh player it starts from, the caps, the
-// prices, rewards and box lineups it answers with, and its mailbox. One
-// place, so that each becomes a read of the real tables when they exist.
+// configuration until the shop, gacha and box-gacha repositories are
+// built: the fresh player it starts from, the caps, the prices, rewards and
+// box lineups it answers with, and its mailbox. One place, so that each
+// becomes a read of the real tables when they exist.
+#include <memory>
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/context/remote/dummy/DummyBoxGachaBox.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
-#include "vavuzav/context/remote/dummy/DummyPlayerSaveData.hpp"
 
 namespace vavuzav::context::remote::dummy {
 
@@ -21,12 +22,12 @@ struct DummyRemoteWorld {
   static constexpr double kServerEpochSeconds = 1767214800;
 
   // A fresh player: stones, mana and stamina to play with, nothing else.
-  static DummyPlayerSaveData freshPlayer() {
-    DummyPlayerSaveData s;
-    s.freeVirtualMoney = 3000;
-    s.freeMana = 10000;
-    s.stamina = 100;
-    s.pooledExpGainTime = kServerEpochSeconds;
+  static std::shared_ptr<common::data::save::PlayerSaveData> freshPlayer() {
+    auto s = std::make_shared<common::data::save::PlayerSaveData>();
+    s->userInfo.free_vmoney = {3000};
+    s->userInfo.free_mana = {10000};
+    s->userInfo.stamina = {100};
+    s->userInfo.pooled_exp_gain_time = {kServerEpochSeconds};
     return s;
   }
 
