@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "vavuzav/common/data/degree/DegreeConstants.hpp"
+#include "vavuzav/common/data/player/PlayerRoleKind.hpp"
+#include "vavuzav/common/data/player/ViewerIdTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/context/remote/dummy/DummyBoxGachaBox.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
@@ -21,9 +24,13 @@ struct DummyRemoteWorld {
   static constexpr const char* kServerTime = "2026-01-01 05:00:00";
   static constexpr double kServerEpochSeconds = 1767214800;
 
-  // A fresh player: stones, mana and stamina to play with, nothing else.
+  // A fresh player: the dummy players' id, a general player's role and
+  // the first title; stones, mana and stamina to play with, nothing else.
   static std::shared_ptr<common::data::save::PlayerSaveData> freshPlayer() {
     auto s = std::make_shared<common::data::save::PlayerSaveData>();
+    s->viewerId = common::data::player::ViewerIdTools::make(common::data::player::ViewerIdTools::DUMMY_NUMBER);
+    s->userInfo.roleKind = common::data::player::PlayerRoleKind::GeneralPlayer;
+    s->userInfo.degree_id = common::data::degree::DegreeConstants::INITITIAL_DEGREE_ID;
     s->userInfo.free_vmoney = {3000};
     s->userInfo.free_mana = {10000};
     s->userInfo.stamina = {100};
