@@ -13,6 +13,7 @@
 #include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/channels/KestrunSDKExtension.hpp"
 #include "vavuzav/common/tools/DateUtil.hpp"
 #include "vavuzav/context/ContinuationComponentInfo.hpp"
 #include "vavuzav/context/DebugPanelContainer.hpp"
@@ -226,18 +227,23 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   reproduce_ = book(tool, "reproduce", "AdvancedReproduce",
                     std::make_shared<reproduce::AdvancedReproduce>(c.reproduceRecord, platform_.recordSink));
   channelSDK_ = book(tool, "channelSDK", "ChannelSDKMain", std::make_shared<standin::ChannelSDKMain>());
+  // The SDK's reports carry the player's name and id: traced in developer
+  // builds only.
+  channels::KestrunSDKExtension::getInstance().setDeveloperTrace(
+      c.publishTarget.is<kind::PublishTargetKind::Dev>());
   versionLogic_ = book(tool, "versionLogic", "TovixVersionLogic", std::make_shared<standin::TovixVersionLogic>());
 }
 
 void Top::prepareRemote(GearPreparationTool& tool) {
   const auto& c = *devConfig_;
   if (const auto* dummy = c.remote.getIf<kind::RemoteKind::DummyRemote>()) {
-    // The fake server reads its caps from the game configuration.
+    // The fake server reads its caps from the game configuration, and its
+    // player the master data.
     auto section =
         book(tool, "remote", "DummyRemote",
              std::make_shared<remote::dummy::DummyRemote>(
                  dummy->config, std::shared_ptr<const common::data::config::ConfigProvider>(logic_->globalLogicPtr()),
-                 timerClock_));
+                 timerClock_, logic_->globalLogicPtr()->getLogicAssets()));
     remoteReset_ = [s = section.get()] { s->reset(); };
     remote_ = section;
     remoteSection_ = section;

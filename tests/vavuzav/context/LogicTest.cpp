@@ -180,7 +180,10 @@ TEST(LogicStartTest, SnapshotsOfTheBootedClientSerializeAndReadBackEqual) {
                                        reproduce::SnapshotKind::Initialize{}, b.logic().logicStatus()}},
                                 jp::tenu::kabo::reproduce::ReproducePhase{0}};
   const auto liveBack = reproduce::LogPartStructCodec::decode(reproduce::LogPartStructCodec::encode(live));
-  EXPECT_EQ(*liveBack.k.as<jp::tenu::kabo::reproduce::LogwayKind::Snapshot>().value.logicStatus, b.status());
+  // The push device token is a device identifier: the log carries it empty.
+  auto expected = b.status();
+  expected.miscData.get().deviceTokenId.deviceTokenId = "";
+  EXPECT_EQ(*liveBack.k.as<jp::tenu::kabo::reproduce::LogwayKind::Snapshot>().value.logicStatus, expected);
 }
 
 // The start snapshot of a soft restart carries the errors to show, each

@@ -44,7 +44,69 @@ lang::Int rewardId(const MissionRewardIdKind& id) {
 
 GlobalLogic::GlobalLogic(std::shared_ptr<reproduce::LogicStatus> logicStatus,
                          std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : logicStatus_(std::move(logicStatus)), logicAssets_(std::move(logicAssets)) {}
+    : logicStatus_(std::move(logicStatus)), logicAssets_(std::move(logicAssets)) {
+  // The cached player model holds the facade: let go of it with the tree.
+  gear.disposeTask([this] { clearCache(); });
+}
+
+// --- The player model
+
+std::shared_ptr<common::data::player::PlayerLogic> GlobalLogic::get_player() {
+  const auto& record = loaded().player;
+  if (!record) throw error::ClientError(2000, "尚未登录");
+  if (player_ && player_->saveData == record) return player_;
+  getStoredMiscData();
+  getStoredApplicationOption();
+  const auto self = std::static_pointer_cast<GlobalLogic>(shared_from_this());
+  player_ = std::make_shared<common::data::player::PlayerLogic>(record, logicAssets_, self, self, self, self);
+  return player_;
+}
+
+common::data::save::LoadedData& GlobalLogic::loaded() const {
+  if (logicStatus_->loadedData.isNone()) throw error::ClientError(2000, "尚未登录");
+  return logicStatus_->loadedData.get();
+}
+
+const common::data::option::UserOption& GlobalLogic::getUserOption() const { return loaded().userOption; }
+
+const std::vector<common::data::campaign::specialExchange::SpecialExchangeCampaignData>&
+GlobalLogic::getSpecialExchangeCampaignList() const {
+  return loaded().specialExchangeCampaignList;
+}
+
+const std::vector<common::data::gacha::GachaCampaignData>& GlobalLogic::getGachaCampaignList() const {
+  return loaded().gachaCampaignList;
+}
+
+const std::vector<common::data::challengePoint::DailyChallengePointData>& GlobalLogic::getDailyChallengePointList()
+    const {
+  return loaded().dailyChallengePointList;
+}
+
+void GlobalLogic::applySpecialExchangeCampaignList(
+    std::vector<common::data::campaign::specialExchange::SpecialExchangeCampaignData> list) {
+  loaded().specialExchangeCampaignList = std::move(list);
+}
+
+void GlobalLogic::applyMailArrived(bool arrived) { loaded().mailArrived = arrived; }
+
+void GlobalLogic::applyGachaCampaignList(std::vector<common::data::gacha::GachaCampaignData> list) {
+  loaded().gachaCampaignList = std::move(list);
+}
+
+void GlobalLogic::applyDailyChallengePointList(std::vector<common::data::challengePoint::DailyChallengePointData> list) {
+  loaded().dailyChallengePointList = std::move(list);
+}
+
+const common::data::localStore::StoredMiscData& GlobalLogic::getStoredMiscData() const {
+  if (logicStatus_->miscData.isNone()) throw error::ClientError(6501, "非重要繁杂信息尚未加载。");
+  return logicStatus_->miscData.get();
+}
+
+const common::data::localStore::StoredApplicationOptionData& GlobalLogic::getStoredApplicationOption() const {
+  if (logicStatus_->applicationOption.isNone()) throw error::ClientError(6503, "应用设定尚未加载。");
+  return logicStatus_->applicationOption.get();
+}
 
 // --- Time
 

@@ -6,7 +6,9 @@
 // status (never replaced; a snapshot overwrites it in place) and the logic
 // asset container. Sections get it through the narrow views it implements.
 //
-// The getters over the player, payment, quest and unlock logics and the
+// It keeps one player model per save-record object of the loaded state,
+// and is the model's clock, configuration, logic status and stored records.
+// The getters over the payment, quest and unlock logics and the
 // repositories grow with those subsystems.
 #include <memory>
 #include <string>
@@ -21,6 +23,9 @@
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/common/data/mission/id/MissionRewardIdKind.hpp"
+#include "vavuzav/common/data/player/LogicStatusForPlayerLogic.hpp"
+#include "vavuzav/common/data/player/PlayerLocalRecords.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/context/global/MiscDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForOperationLogic.hpp"
@@ -45,7 +50,9 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
                           public GlobalLogicForRemote,
                           public GlobalLogicForDataLogic,
                           public GlobalLogicForPayment,
-                          public GlobalLogicForOperationLogic {
+                          public GlobalLogicForOperationLogic,
+                          public common::data::player::LogicStatusForPlayerLogic,
+                          public common::data::player::PlayerLocalRecords {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.global.GlobalLogic";
   // The design screen the rectangles are measured on.
@@ -82,6 +89,30 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   MiscDataLogic getMiscData() override;
   // ClientError 6503 "应用设定尚未加载。" before the record is loaded.
   common::data::localStore::StoredApplicationOptionData& getApplicationOption() override;
+
+  // --- The player model over the loaded state's save record: the one made
+  // for that very record object while it stays, a new one for another.
+  // ClientError 2000 "尚未登录" without a save record; 6501 and 6503 without
+  // the stored records.
+  std::shared_ptr<common::data::player::PlayerLogic> get_player();
+  std::shared_ptr<const common::data::player::PlayerPeek> getPlayer() override { return get_player(); }
+  // Drops the cached player model.
+  void clearCache() { player_.reset(); }
+
+  // --- What the player model reads of the logic status (2000 without a
+  // loaded state) and of the stored records (6501, 6503 before they load).
+  const common::data::option::UserOption& getUserOption() const override;
+  const std::vector<common::data::campaign::specialExchange::SpecialExchangeCampaignData>&
+  getSpecialExchangeCampaignList() const override;
+  const std::vector<common::data::gacha::GachaCampaignData>& getGachaCampaignList() const override;
+  const std::vector<common::data::challengePoint::DailyChallengePointData>& getDailyChallengePointList() const override;
+  void applySpecialExchangeCampaignList(
+      std::vector<common::data::campaign::specialExchange::SpecialExchangeCampaignData> list) override;
+  void applyMailArrived(bool arrived) override;
+  void applyGachaCampaignList(std::vector<common::data::gacha::GachaCampaignData> list) override;
+  void applyDailyChallengePointList(std::vector<common::data::challengePoint::DailyChallengePointData> list) override;
+  const common::data::localStore::StoredMiscData& getStoredMiscData() const override;
+  const common::data::localStore::StoredApplicationOptionData& getStoredApplicationOption() const override;
 
   // --- Status fields.
   const lang::Option<common::data::save::LoadedData>& getLoadedData() const override;
@@ -135,6 +166,9 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::kabo::core::Absorb<localStore::LocalStoreForLogic> localStore{gear};
   std::shared_ptr<reproduce::LogicStatus> logicStatus_;
   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_;
+  // Holds the facade in turn: dropped when the facade is disposed.
+  std::shared_ptr<common::data::player::PlayerLogic> player_;
+  common::data::save::LoadedData& loaded() const;
 };
 
 }  // namespace vavuzav::context::global

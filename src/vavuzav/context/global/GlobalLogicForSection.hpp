@@ -1,8 +1,8 @@
 #pragma once
 // The facade as the sections and the game rules serving them see it: the
-// time, the configuration, the status tests, the screen rectangles and the
-// getters over master data. It offers questions and getters only; nothing
-// here changes the logic's state.
+// time, the configuration, the status tests, the screen rectangles, the
+// player read-only and the getters over master data. It offers questions
+// and getters only; nothing here changes the logic's state.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +25,9 @@ class CharacterTagLogic;
 }
 namespace vavuzav::common::data::localStore {
 struct StoredApplicationOptionData;
+}
+namespace vavuzav::common::data::player {
+class PlayerPeek;
 }
 namespace vavuzav::scene::battle::battle::debug {
 struct BattleDebugSettings;
@@ -51,6 +54,10 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   // Screen rectangles in design-screen pixels.
   virtual common::geom::Rectangle getMaxRect() const = 0;
   virtual common::geom::Rectangle getSafeArea() const = 0;
+
+  // The player model kept for the loaded save record, read-only;
+  // ClientError 2000 "尚未登录" without one.
+  virtual std::shared_ptr<const common::data::player::PlayerPeek> getPlayer() = 0;
 
   // Master data: the container, and a new view of one row on every call.
   virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;

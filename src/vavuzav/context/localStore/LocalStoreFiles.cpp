@@ -1,10 +1,13 @@
 #include "vavuzav/context/localStore/LocalStoreFiles.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
 #include "lang/Int.hpp"
 #include "platform/file/Path.hpp"
+#include "vavuzav/common/data/localStore/LocalStoreDefaults.hpp"
 #include "vavuzav/context/localStore/StoredRecordFile.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
@@ -63,6 +66,27 @@ lang::Int versionOf(ValueTree& object) {
   return 0;
 }
 
+// A volume is a share of full loudness: values beyond 0 and 1 are stored
+// as the nearer end, and a value that is not a number as silence.
+double clampVolume(double v) { return std::isnan(v) ? 0 : std::clamp(v, 0.0, 1.0); }
+
+StoredApplicationOptionData withVolumesClamped(StoredApplicationOptionData record) {
+  auto& s = record.sound;
+  s.bgmVolume = clampVolume(s.bgmVolume);
+  s.soundEffectVolume = clampVolume(s.soundEffectVolume);
+  s.voiceVolume = clampVolume(s.voiceVolume);
+  return record;
+}
+
+// The registry writes the device token empty (it keeps device identifiers
+// out of logs and snapshots); the file is the one place that keeps it.
+ValueTree miscDataFileTree(const StoredMiscData& record) {
+  ValueTree tree = toTree(record);
+  if (ValueTree* token = member(tree, "deviceTokenId"); token != nullptr && token->kind() == NodeKind::Object)
+    put(*token, "deviceTokenId", ValueTree::text(record.deviceTokenId.deviceTokenId));
+  return tree;
+}
+
 // Every member the file lacks (at any depth of objects) takes the default's.
 void fillMissing(ValueTree& file, const ValueTree& defaults) {
   if (file.kind() != NodeKind::Object || defaults.kind() != NodeKind::Object) return;
@@ -89,7 +113,7 @@ void migrateApplicationOption(ValueTree& tree) {
 // Returns whether the record was of another version.
 bool migrateMiscData(ValueTree& tree) {
   if (versionOf(tree) == LocalStoreFiles::kMiscDataVersion) return false;
-  ValueTree d = toTree(LocalStoreFiles::defaultMiscData());
+  ValueTree d = miscDataFileTree(LocalStoreFiles::defaultMiscData());
   put(tree, "version", ValueTree::integer(LocalStoreFiles::kMiscDataVersion));
   auto fromDefault = [&](std::string_view name) {
     if (unset(tree, name)) put(tree, name, *member(d, name));
@@ -127,28 +151,10 @@ std::string LocalStoreFiles::applicationOptionPath() const { return pathOf(kAppl
 std::string LocalStoreFiles::miscDataPath() const { return pathOf(kMiscDataFile); }
 
 StoredApplicationOptionData LocalStoreFiles::defaultApplicationOption() const {
-  StoredApplicationOptionData d;
-  d.version = kApplicationOptionVersion;
-  d.sound.bgmVolume = initialBgmVolume_;
-  d.sound.soundEffectVolume = 0.7;
-  d.sound.voiceVolume = 0.7;
-  d.notification.stamina = true;
-  d.notification.serverPush = true;
-  d.autoSkillMode.enable = true;
-  return d;
+  return common::data::localStore::LocalStoreDefaults::applicationOption(initialBgmVolume_);
 }
 
-StoredMiscData LocalStoreFiles::defaultMiscData() {
-  StoredMiscData d;
-  d.version = kMiscDataVersion;
-  d.tips.currentTipsId = {-1};
-  d.tips.maximumTipsId = {-1};
-  d.tips.clearedQuestId = {-1};
-  d.home.state = {0};
-  d.roomShare.lastSelectRoomShareTypes = {true, true, true};
-  d.deviceTokenId.deviceTokenId = "noDeviceToken";
-  return d;
-}
+StoredMiscData LocalStoreFiles::defaultMiscData() { return common::data::localStore::LocalStoreDefaults::miscData(); }
 
 LocalStoreFiles::Loaded<StoredApplicationOptionData> LocalStoreFiles::loadApplicationOption() {
   const std::string path = applicationOptionPath();
@@ -159,7 +165,7 @@ LocalStoreFiles::Loaded<StoredApplicationOptionData> LocalStoreFiles::loadApplic
       migrateApplicationOption(tree.get());
       fillMissing(tree.get(), toTree(defaultApplicationOption()));
       // A migrated record reaches the file with the next change of an option.
-      return {fromTree<StoredApplicationOptionData>(tree.get()), false};
+      return {withVolumesClamped(fromTree<StoredApplicationOptionData>(tree.get())), false};
     } catch (const std::exception&) {
     }
   }
@@ -175,7 +181,7 @@ LocalStoreFiles::Loaded<StoredMiscData> LocalStoreFiles::loadMiscData() {
   if (auto tree = StoredRecordFile::decode(bytes.get())) {
     try {
       const bool migrated = migrateMiscData(tree.get());
-      fillMissing(tree.get(), toTree(defaultMiscData()));
+      fillMissing(tree.get(), miscDataFileTree(defaultMiscData()));
       Loaded<StoredMiscData> loaded{fromTree<StoredMiscData>(tree.get()), false};
       if (migrated) saveMiscData(loaded.record);
       return loaded;
@@ -188,11 +194,11 @@ LocalStoreFiles::Loaded<StoredMiscData> LocalStoreFiles::loadMiscData() {
 }
 
 void LocalStoreFiles::saveApplicationOption(const StoredApplicationOptionData& record) {
-  StoredRecordFile::write(*fs_, applicationOptionPath(), registry::toJson(toTree(record)));
+  StoredRecordFile::write(*fs_, applicationOptionPath(), registry::toJson(toTree(withVolumesClamped(record))));
 }
 
 void LocalStoreFiles::saveMiscData(const StoredMiscData& record) {
-  StoredRecordFile::write(*fs_, miscDataPath(), registry::toJson(toTree(record)));
+  StoredRecordFile::write(*fs_, miscDataPath(), registry::toJson(miscDataFileTree(record)));
 }
 
 void LocalStoreFiles::resetApplicationOption() {

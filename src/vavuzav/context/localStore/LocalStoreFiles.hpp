@@ -10,12 +10,15 @@
 // weight-saving parts and version 8 (written with the next save); misc data
 // of another version than 20 gets its eight listed parts from the default
 // record and version 20, and is written back at once. Members a file lacks
-// beyond those read as the default record's.
+// beyond those read as the default record's. Volumes are kept within 0 and
+// 1, read or saved. The push device token, which the registry writes empty,
+// is written into the file as it stands.
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/file/FileSystem.hpp"
+#include "vavuzav/common/data/localStore/LocalStoreDefaults.hpp"
 #include "vavuzav/common/data/localStore/StoredApplicationOptionData.hpp"
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
 
@@ -26,8 +29,9 @@ class LocalStoreFiles {
   static constexpr std::string_view kTypeName = "vavuzav.context.localStore.LocalStoreFiles";
   static constexpr std::string_view kApplicationOptionFile = "application_option";
   static constexpr std::string_view kMiscDataFile = "misc_data";
-  static constexpr lang::Int kApplicationOptionVersion = 8;
-  static constexpr lang::Int kMiscDataVersion = 20;
+  static constexpr lang::Int kApplicationOptionVersion =
+      common::data::localStore::LocalStoreDefaults::kApplicationOptionVersion;
+  static constexpr lang::Int kMiscDataVersion = common::data::localStore::LocalStoreDefaults::kMiscDataVersion;
 
   template <class R>
   struct Loaded {

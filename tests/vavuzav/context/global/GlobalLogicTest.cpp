@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
@@ -73,6 +74,43 @@ TEST(GlobalLogicTest, WithoutARunningTimeGetTimeFailsAndTheOthersSayNone) {
   f.status->currentTime = lang::Some(clock::ComplexTime(common::time::AppTime::make(1000), 250));
   EXPECT_EQ(f.global->getTime().ms(), 1250);
   EXPECT_EQ(f.global->getElapsedTime(), 250);
+}
+
+// One player model per save-record object: kept while the loaded state's
+// record is that object, a new model for a new record (a snapshot reads
+// new objects), none without a record or stored records; the model writes
+// into the very record and reads the logic status through the facade.
+TEST(GlobalLogicTest, KeepsOnePlayerModelPerSaveRecordObject) {
+  Facade f;
+  EXPECT_EQ(codeOf([&] { f.global->get_player(); }), 2000);
+  auto loaded = common::data::save::LoadedData{};
+  f.status->loadedData = lang::Some(loaded);
+  EXPECT_EQ(codeOf([&] { f.global->get_player(); }), 2000);  // a loaded state without its record
+  auto record = std::make_shared<common::data::save::PlayerSaveData>();
+  f.status->loadedData.get().player = record;
+  EXPECT_EQ(codeOf([&] { f.global->get_player(); }), 6501);
+  f.status->miscData = lang::Some(common::data::localStore::StoredMiscData{});
+  EXPECT_EQ(codeOf([&] { f.global->get_player(); }), 6503);
+  f.status->applicationOption = lang::Some(common::data::localStore::StoredApplicationOptionData{});
+
+  const auto first = f.global->get_player();
+  EXPECT_EQ(first->saveData, record);
+  EXPECT_EQ(f.global->get_player(), first);
+  GlobalLogicForSection& forSection = *f.global;  // the sections' read-only view of the same model
+  EXPECT_EQ(forSection.getPlayer().get(), first.get());
+  record->userInfo.free_mana = {5};  // a change in place keeps the model
+  EXPECT_EQ(f.global->get_player(), first);
+  EXPECT_EQ(first->get_mana(), 5);
+
+  f.status->loadedData.get().player = std::make_shared<common::data::save::PlayerSaveData>(*record);
+  const auto second = f.global->get_player();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->get_mana(), 5);
+  f.global->clearCache();
+  EXPECT_NE(f.global->get_player(), second);
+
+  f.global->get_player()->logicStatus->applyMailArrived(true);
+  EXPECT_TRUE(f.status->loadedData.get().mailArrived);
 }
 
 TEST(GlobalLogicTest, StoredRecordsMustBeLoadedFirst) {

@@ -11,6 +11,8 @@
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/context/localStore/LocalStoreError.hpp"
 #include "vavuzav/context/localStore/StoredRecordFile.hpp"
+#include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/remote/util/CompressUtil.hpp"
 
 namespace vavuzav::context::localStore {
@@ -96,8 +98,18 @@ TEST(LocalStoreFilesTest, OptionsOfAnotherVersionGetTheirMissingPartsAndAreWritt
   EXPECT_EQ(loaded.record.version, 8);
   EXPECT_TRUE(loaded.record.autoSkillMode.enable);
   EXPECT_FALSE(loaded.record.notification.stamina);  // present parts are kept
+  EXPECT_FALSE(loaded.record.weightSavingMode.value.has_value());  // weight saving off until the device lookup
   EXPECT_EQ(loaded.record.sound.soundEffectVolume, 0.2);
   EXPECT_EQ(s.fs->contents(s.optionPath), file);
+
+  // Without the notification switches: both on.
+  s.fs->putFile(s.optionPath,
+                stored(R"({"version":5,"sound":{"bgmVolume":0.1,"soundEffectVolume":0.2,"voiceVolume":0.3}})"));
+  const auto older = s.files.loadApplicationOption();
+  EXPECT_FALSE(older.broken);
+  EXPECT_TRUE(older.record.notification.stamina);
+  EXPECT_TRUE(older.record.notification.serverPush);
+  EXPECT_TRUE(older.record.autoSkillMode.enable);
 }
 
 TEST(LocalStoreFilesTest, MiscDataOfAnotherVersionIsCompletedAndRewrittenAtOnce) {
@@ -107,7 +119,7 @@ TEST(LocalStoreFilesTest, MiscDataOfAnotherVersionIsCompletedAndRewrittenAtOnce)
     s.fs->putFile(s.miscPath, stored(R"({"version":)" + std::to_string(version) +
                                      R"(,"home":{"state":3,"characterId":12},"tips":{"currentTipsId":4,)"
                                      R"("maximumTipsId":9,"clearedQuestId":1001},"event":{"towerDungeonEventReset":)"
-                                     R"([{"eventId":5,"resetMonth":11,"resetStatus":2}]}})"));
+                                     R"([{"eventId":5,"resetMonth":11,"resetStatus":2}]},"featureAnnouncement":{"completedIds":[6]}})"));
     const auto loaded = s.files.loadMiscData();
     EXPECT_FALSE(loaded.broken);
     EXPECT_EQ(loaded.record.version, 20);
@@ -117,6 +129,10 @@ TEST(LocalStoreFilesTest, MiscDataOfAnotherVersionIsCompletedAndRewrittenAtOnce)
     ASSERT_EQ(loaded.record.event.towerDungeonEventReset.size(), 1u);
     EXPECT_EQ(loaded.record.event.towerDungeonEventReset[0].resetMonth, 11);
     EXPECT_TRUE(loaded.record.event.towerDungeonPlayedFirstProgressAnimation.empty());
+    // A listed part inside a part the file has: filled there, the rest kept.
+    ASSERT_EQ(loaded.record.featureAnnouncement.completedIds.size(), 1u);
+    EXPECT_EQ(loaded.record.featureAnnouncement.completedIds[0].value, 6);
+    EXPECT_TRUE(loaded.record.featureAnnouncement.featureGuideDialogs.empty());
     EXPECT_EQ(loaded.record.roomShare.lastSelectRoomShareTypes, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(loaded.record.deviceTokenId.deviceTokenId, "noDeviceToken");
     // Written back as version 20 at once.
@@ -172,6 +188,58 @@ TEST(LocalStoreFilesTest, AFailedWriteLeavesTheOldFileWhole) {
   option.sound.bgmVolume = 0.0;
   EXPECT_THROW(s.files.saveApplicationOption(option), platform::file::FileIoError);
   EXPECT_EQ(s.fs->contents(s.optionPath), before);
+}
+
+// The push token is a device identifier: the registry's form (the record
+// log, snapshots) carries it empty, the stored file keeps it.
+TEST(LocalStoreFilesTest, TheDeviceTokenIsKeptInTheFileAndLeftOutOfTheRegistryForm) {
+  Store s;
+  auto misc = LocalStoreFiles::defaultMiscData();
+  misc.deviceTokenId.deviceTokenId = "tok-8f3a";
+  s.files.saveMiscData(misc);
+  const auto tree = StoredRecordFile::decode(s.fs->contents(s.miscPath));
+  ASSERT_TRUE(tree.isSome());
+  EXPECT_EQ(tree.get().member("deviceTokenId")->member("deviceTokenId")->asText(), "tok-8f3a");
+  EXPECT_EQ(s.files.loadMiscData().record.deviceTokenId.deviceTokenId, "tok-8f3a");
+  const auto* d = registry::SerializedTypeRegistry::lookup("vavuzav.common.data.localStore.StoredMiscData");
+  ASSERT_NE(d, nullptr);
+  const std::string logged = registry::TypedSerializer().toJsonText(*d, misc);
+  EXPECT_NE(logged.find(R"("deviceTokenId":{"deviceTokenId":""})"), std::string::npos) << logged;
+  EXPECT_EQ(logged.find("tok-8f3a"), std::string::npos);
+}
+
+TEST(LocalStoreFilesTest, VolumesAreKeptWithinZeroAndOne) {
+  Store s;
+  s.fs->putFile(s.optionPath,
+                stored(R"({"version":8,"sound":{"bgmVolume":1.5,"soundEffectVolume":-0.2,"voiceVolume":0.4}})"));
+  const auto loaded = s.files.loadApplicationOption();
+  EXPECT_FALSE(loaded.broken);
+  EXPECT_EQ(loaded.record.sound.bgmVolume, 1.0);
+  EXPECT_EQ(loaded.record.sound.soundEffectVolume, 0.0);
+  EXPECT_EQ(loaded.record.sound.voiceVolume, 0.4);
+  auto option = s.files.defaultApplicationOption();
+  option.sound.voiceVolume = 2;
+  s.files.saveApplicationOption(option);
+  EXPECT_EQ(s.files.loadApplicationOption().record.sound.voiceVolume, 1.0);
+}
+
+// The file form worked out by hand: zlib over the text's length in two
+// bytes, high byte first, then the JSON text itself (members by name).
+TEST(LocalStoreFilesTest, AFileIsZlibOverTheBigEndianLengthAndTheText) {
+  Store s;
+  s.files.saveApplicationOption(s.files.defaultApplicationOption());
+  const Bytes file = s.fs->contents(s.optionPath);
+  Bytes raw(1024);
+  uLongf size = static_cast<uLongf>(raw.size());
+  ASSERT_EQ(uncompress(raw.data(), &size, file.data(), static_cast<uLong>(file.size())), Z_OK);
+  raw.resize(size);
+  const std::string text =
+      R"({"autoSkillMode":{"enable":true},"notification":{"serverPush":true,"stamina":true},)"
+      R"("sound":{"bgmVolume":0.5,"soundEffectVolume":0.7,"voiceVolume":0.7},"version":8,"weightSavingMode":null})";
+  ASSERT_EQ(text.size(), 187u);
+  Bytes expected{0x00, 0xBB};
+  expected.insert(expected.end(), text.begin(), text.end());
+  EXPECT_EQ(raw, expected);
 }
 
 TEST(LocalStoreFilesTest, ResetWritesTheDefaultRecordEvenWithoutAFile) {

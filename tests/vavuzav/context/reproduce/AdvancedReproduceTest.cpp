@@ -88,7 +88,8 @@ TEST(AdvancedReproduce, AnOpeningSnapshotThatCannotBeWrittenIsLeftOutAndTheInput
   // cannot be written as JSON text.
   auto status = std::make_shared<vavuzav::context::reproduce::LogicStatus>();
   vavuzav::common::data::save::LoadedData loaded;
-  loaded.player.userInfo.name = "\xff\xfe";
+  loaded.player = std::make_shared<vavuzav::common::data::save::PlayerSaveData>();
+  loaded.player->userInfo.name = "\xff\xfe";
   status->loadedData = lang::Some(loaded);
   for (auto* h : {&a, &b}) {
     h->start(jp::tenu::kabo::reproduce::LogwayKind::Snapshot{vavuzav::context::reproduce::SnapshotImpl{

@@ -18,8 +18,8 @@ class OwnedCharacterLogic;
 
 class PlayerForCharacter : public ability::mana::PlayerForManaNode {
  public:
-  // The save data's own map of item id -> count; readers do not change it.
-  virtual const std::map<lang::Int, lang::Int>& getOwnedItems() const = 0;
+  // The save data's item counts, item id -> count, as they stand now.
+  virtual std::map<lang::Int, lang::Int> getOwnedItems() const = 0;
   // For each normal party, in save order: its main slots, then its unison
   // slots.
   virtual std::vector<std::vector<lang::Option<master::generated::CharacterId>>> getPartiesCharacterIds() const = 0;

@@ -1,52 +1,238 @@
 #pragma once
-// The player as the character rules see it, over the save records of
-// PlayerSaveRecords: mana, items, parties, and a new owned character over
-// the live record for every request. Stands in for the player model until
-// that is built; the character rules reach it only through
-// PlayerForCharacter, the quest rules through PlayerPeek. Make it with
-// std::make_shared.
+// The client's model of the player's account: a thin object over the save
+// record (the loaded state's `player`), which it reads at the moment it is
+// asked and writes in place; it keeps no copy of the account. Besides the
+// record it is built over the master data, the game clock, the records the
+// device keeps, the game configuration and the logic status.
+//
+// Its own state is the two rank caches and the mini month card flag, which
+// live as long as the object: the facade keeps one model per save-record
+// object (a new record, a new model). Writes to the record from outside
+// the model do not refresh the rank cache; only the model writes rank
+// points.
+//
+// The character rules reach it as PlayerForCharacter, the quest, condition
+// and shop rules as PlayerPeek. The offline fake server derives its player
+// from it and adds its own changes. Make it with std::make_shared.
+//
+// Amounts are 32-bit: a sum the model answers (stones, mana, the pool, the
+// rank points it adds) wraps as 32-bit arithmetic does; a capacity check
+// compares the exact sum with its limit, inclusively, so no sum that wraps
+// passes as room to spare.
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/character/PlayerForCharacter.hpp"
 #include "vavuzav/common/data/character/repository/OwnedCharacterRepository.hpp"
+#include "vavuzav/common/data/config/ConfigLogic.hpp"
+#include "vavuzav/common/data/player/BoostPointKind.hpp"
+#include "vavuzav/common/data/player/LogicStatusForPlayerLogic.hpp"
+#include "vavuzav/common/data/player/PlayerLocalRecords.hpp"
 #include "vavuzav/common/data/player/PlayerPeek.hpp"
-#include "vavuzav/common/data/player/PlayerSaveRecords.hpp"
+#include "vavuzav/common/data/player/PlayerRankTable.hpp"
+#include "vavuzav/common/data/player/PlayerRoleKind.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
+#include "vavuzav/common/time/AppTimeProvider.hpp"
+#include "vavuzav/master/generated/GachaId.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/master/runtime/MasterMap.hpp"
 
 namespace vavuzav::common::data::player {
 
-class PlayerLogic final : public character::PlayerForCharacter,
-                          public PlayerPeek,
-                          public std::enable_shared_from_this<PlayerLogic> {
+class PlayerLogic : public character::PlayerForCharacter,
+                    public PlayerPeek,
+                    public std::enable_shared_from_this<PlayerLogic> {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.player.PlayerLogic";
+  using RankTable = master::runtime::MasterMap<lang::Int, std::shared_ptr<const PlayerRankValues>>;
 
-  // The two level corrections of the configuration, handed to every
-  // repository.
-  PlayerLogic(std::shared_ptr<PlayerSaveRecords> saveData,
+  // The save record must be present; the others are read when an
+  // operation needs them.
+  PlayerLogic(std::shared_ptr<save::PlayerSaveData> saveData,
               std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
-              lang::Int levelCorrectionValueByRecommendedElement = 0,
-              lang::Int levelCorrectionValueForModerateLevelComparison = 0);
+              std::shared_ptr<time::AppTimeProvider> timeProvider,
+              std::shared_ptr<const PlayerLocalRecords> localRecords,
+              std::shared_ptr<const config::ConfigProvider> config,
+              std::shared_ptr<LogicStatusForPlayerLogic> logicStatus);
+  ~PlayerLogic() override = default;
 
-  // Paid and free mana, wrapping.
-  lang::Int get_mana() const override { return lang::wrapAdd(saveData->paidMana, saveData->freeMana); }
+  // --- Profile and account values, as the record holds them now.
+  ViewerId get_viewerId() const override { return saveData->viewerId; }
+  std::string get_name() const override { return userInfo().name; }
+  std::string get_comment() const override { return userInfo().comment; }
+  lang::Int get_degreeId() const override { return userInfo().degree_id.value; }
+  PlayerRoleKind get_roleKind() const { return userInfo().roleKind; }
+  lang::Option<lang::Int> get_birthDay() const { return saveData->birthDay; }
+
+  lang::Int get_paidVirtualMoney() const override { return userInfo().vmoney.value; }
+  lang::Int get_freeVirtualMoney() const override { return userInfo().free_vmoney.value; }
+  lang::Int get_virtualMoney() const override;
+  lang::Int get_paidMana() const override { return userInfo().paid_mana.value; }
+  lang::Int get_freeMana() const override { return userInfo().free_mana.value; }
+  lang::Int get_mana() const override;
+  lang::Int get_starCrumb() const { return userInfo().star_crumb.value; }
+  lang::Int get_recuritMedal() const { return userInfo().recurit_medal.value; }
+  lang::Int get_boostPoint() const override { return userInfo().boost_point.value; }
+  lang::Int get_bossBoostPoint() const { return userInfo().boss_boost_point.value; }
+  lang::Int get_bondToken() const override { return userInfo().bond_token.value; }
+  // The owned count of the configuration's craft point item.
+  lang::Int get_craftPoint() const;
+
+  // --- Pooled experience. The stored amount grows by the configuration's
+  // gain value for every whole gain interval since its gain time (a clock
+  // before that time lowers it by whole intervals), kept within 0 and the
+  // configuration's maximum. With a gain interval that is not positive
+  // nothing accrues.
+  time::AppTime get_lastPooledExpGainTime() const override;
+  lang::Int get_pooledExpGainValue() const { return getConfig().pooledExpGainValue(); }
+  lang::Int get_pooledExpGainSeconds() const { return getConfig().pooledExpGainSeconds(); }
+  lang::Int get_currentPooledExp() const override;
+
+  // --- Month cards, bonuses and growth funds.
+  lang::Int get_month_card_remain_days() const { return userInfo().month_card_remain_days; }
+  lang::Int get_weekly_bonus_remain_days() const { return userInfo().weekly_bonus_remain_days; }
+  lang::Int get_monthly_payment_total() const { return userInfo().monthly_payment_total; }
+  const save::MonthlyChargeBonusInfoSaveData& get_monthly_charge_bonus_info() const {
+    return saveData->monthlyChargeBonusInfo;
+  }
+  lang::Int getMonthlyBonusPaymentTotalRequirement() const {
+    return getConfig().getMonthlyBonusPaymentTotalRequirement();
+  }
+  bool get_is_bought_fund_laite() const { return userInfo().is_bought_fund_laite; }
+  bool get_is_bought_fund_main_quest() const { return userInfo().is_bought_fund_main_quest; }
+  bool get_is_bought_fund_ex_quest() const { return userInfo().is_bought_fund_ex_quest; }
+  const std::vector<lang::Int>& get_fund_receive_list() const { return saveData->fundReceiveList; }
+  // True for 0 (no requirement); otherwise the main quest must be cleared.
+  bool canUnLockChapter(lang::Int mainQuestId) const;
+  bool canUnLockGrowthFund() const;
+  // Hidden before the funds unlock and once all three are bought.
+  bool canUnLockGrowthFundFeatureBanner() const;
+  bool canShowGrowthFundFeatureBanner() const { return canUnLockGrowthFundFeatureBanner(); }
+  // Hidden before the funds unlock, while none is bought, and once every
+  // bonus of the growth-fund table (its bonus ids given) has been received.
+  bool canShowGrowthFundSecondaryFeatureBanner(const std::vector<lang::Int>& allFundBonusIds) const;
+  // Raised once a new month card runs (by the merge of server answers);
+  // nothing lowers it.
+  bool get_minimonth_card_first_active() const { return minimonthCardFirstActive; }
+
+  // --- Notices: a kind has news when one of its entries has status 1.
+  bool userNoticeIsUpdated(lang::Int kind) const;
+
+  // --- Capacity checks: whether n more stay within the limit.
+  bool canGetVirtualMoney(lang::Int n) const;
+  bool canGetStarCrumb(lang::Int n) const;
+  bool canGetMana(lang::Int n) const override;
+  // Against the item's max_count (ClientError 8601 for an item the item
+  // table lacks).
+  bool canGetItem(master::generated::ItemId item, lang::Int n) const override;
+  // An equipment is held stack + 1 times (0 when not held), at most
+  // max_equipment_stack + 1 times.
+  bool canGetEquipment(master::generated::EquipmentId equipment, lang::Int n) const override;
+  bool canGetBossBoostPoint(lang::Int n) const;
+  bool canGetBoostPoint(lang::Int n) const;
+  bool canGetBondToken(lang::Int n) const;
+  bool canUseBoostPoint() const { return get_boostPoint() > 0; }
+  bool canUseBossBoostPoint() const { return get_bossBoostPoint() > 0; }
+  bool canUseBoostPointBy(const BoostPointKind& kind) const;
+  lang::Int getMaxBondToken() const { return getConfig().maxBondToken(); }
+
+  // --- Held things, 0 when not held.
   lang::Int getItemNumber(master::generated::ItemId item) const override;
-  const std::map<lang::Int, lang::Int>& getOwnedItems() const override { return saveData->items; }
+  lang::Int getEquipmentNumber(master::generated::EquipmentId equipment) const override;
+
+  // --- Draw counters: a gacha without status has both draws open and
+  // every count 0; a count or daily flag the status leaves none is 0 or
+  // open.
+  lang::Int getGachaOneDailyCount(master::generated::GachaId gacha) const;
+  lang::Int getGachaTenDailyCount(master::generated::GachaId gacha) const;
+  lang::Int getGachaCrazyDrawCount(master::generated::GachaId gacha) const;
+  bool getGachaDrawableOncePerDay(master::generated::GachaId gacha) const;
+  bool getGachaDrawableTenTimesPerAccount(master::generated::GachaId gacha) const;
+
+  // --- Rank. ClientError 7200 "PlayerRank主数据上没有行" where no row
+  // qualifies: an empty table, points below the lowest rank's total, a
+  // rank without a row.
+  const RankTable& get_rankTable() const;
+  std::vector<lang::Int> get_sortedRankTableKeys() const;
+  // The last rank, ascending, whose total_rp does not exceed `points`; of
+  // ranks with equal totals the highest.
+  lang::Int searchRank(lang::Int points) const;
+  lang::Int get_rank() const override;
+  lang::Int get_rankPoint() const override { return userInfo().rank_point.value; }
+  lang::Int get_maxRank() const;
+  lang::Int get_maxRankPoint() const;
+  // None at the highest rank; the master map's 8601 when the next rank has
+  // no row.
+  lang::Option<lang::Int> get_nextRankPoint() const override;
+  lang::Int get_currentRankPoint() const override;
+  PlayerRankValues getRankValues() const;
+  std::vector<lang::Int> getRankThresholds() const;
+  lang::Int getRankPointGainedRank(lang::Int gain) const;
+  // Adds rank points on the client, up to the highest rank's total; no
+  // report. A total below the table fails (7200) and stores nothing.
+  void addRankPoint(lang::Int n);
+  // The server's rank points. An equal value changes nothing. A value
+  // below the table is refused: nothing is stored, a warning is logged and
+  // false answered, so that the rank stays readable. Otherwise the value is
+  // stored and the rank cached; the rank-up report goes to the publisher
+  // SDK when a cached rank rises.
+  bool applyRankPoint(lang::Int points);
+  lang::Int getMaxStaminaByRank(lang::Int rank) const;
+  double getStaminaHealTimeDecreaseRateByRank(lang::Int rank) const;
+
+  // --- Stamina. Below the limit it rises by one point per recovery
+  // interval after its reference time; at or above it, it stays. With a
+  // recovery interval that is not positive (a rank that shortens it by its
+  // whole length) stamina stands at its cap.
+  lang::Int get_maxStamina() const override;
+  lang::Int get_staminaRecoverySeconds() const;
+  time::AppTime get_staminaHealTime() const override;
+  double getCurrentStamina() const;
+  lang::Int get_currentStamina() const override;
+  lang::Option<lang::Int> getOptionalCurrentStamina() const;
+  // Milliseconds until stamina reaches the limit, 0 at or above it.
+  double get_maxStaminaRestTime() const override;
+  bool isStaminaMax() const;
+  bool isStaminaOverFlowMax() const;
+
+  // --- The configuration and the logic status.
+  config::ConfigLogic getConfig() const;
+  const ::vavuzav::scene::battle::battle::debug::BattleDebugSettings& get_battleDebugSettings() const;
+
+  // --- The characters' view.
+  std::map<lang::Int, lang::Int> getOwnedItems() const override;
   std::vector<std::vector<lang::Option<master::generated::CharacterId>>> getPartiesCharacterIds() const override;
   std::vector<master::generated::CharacterId> getOwnedCharacterIds() const override;
   std::shared_ptr<character::OwnedCharacterLogic> getOwnedCharacter(master::generated::CharacterId id) const override;
   // Every owned character, ids ascending, each new.
   std::map<lang::Int, std::shared_ptr<character::OwnedCharacterLogic>> getOwnedCharacters() const;
+  // With the configuration's two level corrections.
   std::shared_ptr<character::repository::OwnedCharacterRepository> getCharacterRepository() const;
 
-  const std::shared_ptr<PlayerSaveRecords> saveData;
+  const std::shared_ptr<save::PlayerSaveData> saveData;
   const std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;
+  const std::shared_ptr<time::AppTimeProvider> timeProvider;
+  const std::shared_ptr<const PlayerLocalRecords> localRecords;
+  const std::shared_ptr<const config::ConfigProvider> config;
+  const std::shared_ptr<LogicStatusForPlayerLogic> logicStatus;
 
- private:
-  lang::Int byElement_;
-  lang::Int forModerate_;
+ protected:
+  save::UserInfoSaveData& userInfo() const { return saveData->userInfo; }
+  lang::Option<save::GachaSaveData> gachaStatusOf(master::generated::GachaId gacha) const;
+  const PlayerRankValues& rankRow(lang::Int rank) const;
+  lang::Option<lang::Int> findRank(std::int64_t points) const;
+  void sendRankUpReport(lang::Int rank) const;
+
+  mutable lang::Option<lang::Int> currentRank;
+  mutable lang::Option<lang::Int> maxRankCache;
+  bool minimonthCardFirstActive = false;
 };
 
 }  // namespace vavuzav::common::data::player

@@ -1,8 +1,19 @@
 #pragma once
 // The player as the quest, condition and shop rules read it: the player
-// model's read-only face. It holds the questions those rules ask as they
-// are built; the quest interfaces take the player by it.
+// model's read-only face, each operation meaning what the player model's
+// operation of the same name means (vavuzav/common/data/player/PlayerLogic).
+// It lives beside the quest rules, which take the player by it; the
+// questions about owned characters, equipment, parties and quest progress
+// join it with the player model's part that answers them.
+#include <string>
 #include <string_view>
+
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "vavuzav/common/data/player/ViewerId.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/master/generated/EquipmentId.hpp"
+#include "vavuzav/master/generated/ItemId.hpp"
 
 namespace vavuzav::common::data::player {
 
@@ -10,6 +21,37 @@ class PlayerPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.player.PlayerPeek";
   virtual ~PlayerPeek() = default;
+
+  virtual ViewerId get_viewerId() const = 0;
+  virtual std::string get_name() const = 0;
+  virtual std::string get_comment() const = 0;
+  virtual lang::Int get_degreeId() const = 0;
+
+  virtual lang::Int get_virtualMoney() const = 0;
+  virtual lang::Int get_paidVirtualMoney() const = 0;
+  virtual lang::Int get_freeVirtualMoney() const = 0;
+  virtual lang::Int get_mana() const = 0;
+  virtual lang::Int get_paidMana() const = 0;
+  virtual lang::Int get_freeMana() const = 0;
+  virtual lang::Int get_boostPoint() const = 0;
+  virtual lang::Int get_bondToken() const = 0;
+  virtual time::AppTime get_lastPooledExpGainTime() const = 0;
+  virtual lang::Int get_currentPooledExp() const = 0;
+
+  virtual lang::Int get_rank() const = 0;
+  virtual lang::Int get_rankPoint() const = 0;
+  virtual lang::Option<lang::Int> get_nextRankPoint() const = 0;
+  virtual lang::Int get_currentRankPoint() const = 0;
+  virtual lang::Int get_maxStamina() const = 0;
+  virtual lang::Int get_currentStamina() const = 0;
+  virtual time::AppTime get_staminaHealTime() const = 0;
+  virtual double get_maxStaminaRestTime() const = 0;
+
+  virtual lang::Int getItemNumber(master::generated::ItemId item) const = 0;
+  virtual lang::Int getEquipmentNumber(master::generated::EquipmentId equipment) const = 0;
+  virtual bool canGetMana(lang::Int n) const = 0;
+  virtual bool canGetItem(master::generated::ItemId item, lang::Int n) const = 0;
+  virtual bool canGetEquipment(master::generated::EquipmentId equipment, lang::Int n) const = 0;
 
  protected:
   PlayerPeek() = default;

@@ -1,38 +1,38 @@
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
 
-#include <tuple>
-
 namespace vavuzav::context::remote::dummy {
 
 namespace {
 
-auto accountValues(const DummyPlayerSaveData& s) {
-  return std::tie(s.paidVirtualMoney, s.freeVirtualMoney, s.paidMana, s.freeMana, s.stamina, s.starCrumb,
-                  s.recuritMedal, s.boostPoint, s.bossBoostPoint, s.bondToken, s.pooledExp, s.degreeId);
-}
+using common::data::save::PlayerSaveData;
 
-// The entries of `after` that are new or differ from `before`.
-template <class V, class Out>
-void changedEntries(const std::map<lang::Int, V>& before, const std::map<lang::Int, V>& after, Out out) {
-  for (const auto& [id, value] : after) {
+// The records of `after` that are new or hold other values than before.
+template <class K, class V, class Out>
+void changedRecords(const std::map<K, std::shared_ptr<V>>& before, const std::map<K, std::shared_ptr<V>>& after,
+                    Out out) {
+  for (const auto& [id, record] : after) {
+    if (!record) continue;
     const auto it = before.find(id);
-    if (it == before.end() || !(it->second == value)) out(id, value);
+    if (it == before.end() || !it->second || !(*it->second == *record)) out(*record);
   }
 }
 
 }  // namespace
 
-DummyPlayerChanges DummyPlayerChanges::between(const DummyPlayerSaveData& before, const DummyPlayerSaveData& after) {
+DummyPlayerChanges DummyPlayerChanges::between(const PlayerSaveData& before, const PlayerSaveData& after) {
   DummyPlayerChanges out;
-  out.userInfo = accountValues(before) != accountValues(after);
-  changedEntries(before.items, after.items, [&](lang::Int id, lang::Int count) { out.items[id] = count; });
-  for (const auto& [id, count] : before.items) {
-    if (!after.items.contains(id)) out.items[id] = 0;
+  out.userInfo = !(before.userInfo == after.userInfo);
+  for (const auto& [id, count] : after.items) {
+    const auto it = before.items.find(id);
+    if (it == before.items.end() || it->second != count) out.items[id.value] = count;
   }
-  changedEntries(before.equipments, after.equipments,
-                 [&](lang::Int, const DummyPlayerSaveData::Equipment& e) { out.equipments.push_back(e); });
-  changedEntries(before.characters, after.characters,
-                 [&](lang::Int, const common::data::save::CharacterSaveData& c) { out.characters.push_back(c); });
+  for (const auto& [id, count] : before.items) {
+    if (!after.items.contains(id)) out.items[id.value] = 0;
+  }
+  changedRecords(before.equipments, after.equipments,
+                 [&](const common::data::save::EquipmentSaveData& e) { out.equipments.push_back(e); });
+  changedRecords(before.characters, after.characters,
+                 [&](const common::data::save::CharacterSaveData& c) { out.characters.push_back(c); });
   return out;
 }
 

@@ -9,18 +9,20 @@
 #include <vector>
 
 #include "lang/Int.hpp"
-#include "vavuzav/context/remote/dummy/DummyPlayerSaveData.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 
 namespace vavuzav::context::remote::dummy {
 
 struct DummyPlayerChanges {
   bool userInfo = false;
   std::map<lang::Int, lang::Int> items;
-  std::vector<DummyPlayerSaveData::Equipment> equipments;
+  std::vector<common::data::save::EquipmentSaveData> equipments;
   std::vector<common::data::save::CharacterSaveData> characters;
 
   bool empty() const noexcept { return !userInfo && items.empty() && equipments.empty() && characters.empty(); }
-  static DummyPlayerChanges between(const DummyPlayerSaveData& before, const DummyPlayerSaveData& after);
+  // Owned records are compared by what they hold.
+  static DummyPlayerChanges between(const common::data::save::PlayerSaveData& before,
+                                    const common::data::save::PlayerSaveData& after);
 };
 
 }  // namespace vavuzav::context::remote::dummy

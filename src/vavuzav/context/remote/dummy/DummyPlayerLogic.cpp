@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "vavuzav/common/assert/Assert.hpp"
-#include "vavuzav/common/data/player/PlayerSaveRecords.hpp"
+#include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -20,16 +20,22 @@ std::string str(Int n) { return std::to_string(n); }
 
 [[noreturn]] void fail(Int code, std::string message) { throw error::ClientError(code, std::move(message)); }
 
-void checkStones(const DummyPlayerSaveData& s, Int n, Int held) {
+// The record's user info, and the id wrappers of its maps.
+using ItemId = master::generated::ItemId;
+using EquipmentId = master::generated::EquipmentId;
+using CharacterId = master::generated::CharacterId;
+
+void checkStones(const common::data::save::UserInfoSaveData& u, Int n, Int held) {
   if (held < n) {
-    fail(2363, "虚拟货币不足。消耗:" + str(n) + ", 拥有付费:" + str(s.paidVirtualMoney) +
-                   ", 拥有免费:" + str(s.freeVirtualMoney));
+    fail(2363, "虚拟货币不足。消耗:" + str(n) + ", 拥有付费:" + str(u.vmoney.value) +
+                   ", 拥有免费:" + str(u.free_vmoney.value));
   }
 }
 
-void checkMana(const DummyPlayerSaveData& s, Int n, Int held) {
+void checkMana(const common::data::save::UserInfoSaveData& u, Int n, Int held) {
   if (held < n) {
-    fail(2800, " 玛纳不足。消耗:" + str(n) + ", 拥有付费:" + str(s.paidMana) + ", 拥有免费:" + str(s.freeMana));
+    fail(2800, " 玛纳不足。消耗:" + str(n) + ", 拥有付费:" + str(u.paid_mana.value) + ", 拥有免费:" +
+                   str(u.free_mana.value));
   }
 }
 
@@ -70,78 +76,96 @@ void spendFreeFirst(Int& free, Int& paid, Int n) {
 
 }  // namespace
 
-DummyPlayerLogic::DummyPlayerLogic(DummyPlayerSaveData& save, std::shared_ptr<const DummyPlayerCaps> caps,
-                                   std::function<double()> nowMs)
-    : save_(save), caps_(std::move(caps)), nowMs_(std::move(nowMs)) {}
+DummyPlayerLogic::DummyPlayerLogic(std::shared_ptr<common::data::save::PlayerSaveData> save,
+                                   std::shared_ptr<const DummyPlayerCaps> caps, std::function<double()> nowMs,
+                                   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
+                                   std::shared_ptr<const common::data::config::ConfigProvider> config)
+    : DummyPlayerEnvironment(nowMs),
+      PlayerLogic(std::move(save), std::move(logicAssets), clock, records, std::move(config), status),
+      caps_(std::move(caps)),
+      nowMs_(std::move(nowMs)) {}
 
 Int DummyPlayerLogic::currentPooledExp() const {
   const Int seconds = caps_->pooledExpGainSeconds();
   std::int64_t gained = 0;
   if (nowMs_ && seconds > 0) {
-    const double since = nowMs_() - save_.pooledExpGainTime * 1000;
+    const double since = nowMs_() - userInfo().pooled_exp_gain_time.seconds * 1000;
     const Int steps = common::math::tolerantFloor(since / (static_cast<double>(seconds) * 1000));
     // The player model's product is a 32-bit one.
     gained = lang::wrapMul(caps_->pooledExpGainValue(), steps);
   }
-  const std::int64_t pool = static_cast<std::int64_t>(save_.pooledExp) + gained;
+  const std::int64_t pool = static_cast<std::int64_t>(userInfo().pooled_exp.value) + gained;
   return static_cast<Int>(std::clamp<std::int64_t>(pool, 0, std::max<Int>(caps_->maxPoolExp(), 0)));
 }
 
 void DummyPlayerLogic::consumeVirtualMoney(Int n) {
-  checkStones(save_, n, save_.paidVirtualMoney + save_.freeVirtualMoney);
-  spendFreeFirst(save_.freeVirtualMoney, save_.paidVirtualMoney, n);
+  auto& u = userInfo();
+  checkStones(u, n, u.vmoney.value + u.free_vmoney.value);
+  spendFreeFirst(u.free_vmoney.value, u.vmoney.value, n);
 }
 
 void DummyPlayerLogic::consumePaidVirtualMoney(Int n) {
-  checkStones(save_, n, save_.paidVirtualMoney);
-  save_.paidVirtualMoney -= n;
+  auto& u = userInfo();
+  checkStones(u, n, u.vmoney.value);
+  u.vmoney.value -= n;
 }
 
 void DummyPlayerLogic::consumeFreeVirtualMoney(Int n) {
-  checkStones(save_, n, save_.freeVirtualMoney);
-  save_.freeVirtualMoney -= n;
+  auto& u = userInfo();
+  checkStones(u, n, u.free_vmoney.value);
+  u.free_vmoney.value -= n;
 }
 
 void DummyPlayerLogic::consumeMana(Int n) {
-  checkMana(save_, n, save_.paidMana + save_.freeMana);
-  spendFreeFirst(save_.freeMana, save_.paidMana, n);
+  auto& u = userInfo();
+  checkMana(u, n, u.paid_mana.value + u.free_mana.value);
+  spendFreeFirst(u.free_mana.value, u.paid_mana.value, n);
 }
 
 void DummyPlayerLogic::consumePaidMana(Int n) {
-  checkMana(save_, n, save_.paidMana);
-  save_.paidMana -= n;
+  auto& u = userInfo();
+  checkMana(u, n, u.paid_mana.value);
+  u.paid_mana.value -= n;
 }
 
 void DummyPlayerLogic::consumeFreeMana(Int n) {
-  checkMana(save_, n, save_.freeMana);
-  save_.freeMana -= n;
+  auto& u = userInfo();
+  checkMana(u, n, u.free_mana.value);
+  u.free_mana.value -= n;
 }
 
-void DummyPlayerLogic::consumeStamina(Int n) { save_.stamina = std::max<Int>(0, save_.stamina - n); }
+void DummyPlayerLogic::consumeStamina(Int n) {
+  auto& stamina = userInfo().stamina.value;
+  stamina = std::max<Int>(0, stamina - n);
+}
 
 void DummyPlayerLogic::consumeStarCrumb(Int n) {
-  checkCounter(2368, "星之碎片不足 拥有: ", save_.starCrumb, n);
-  save_.starCrumb -= n;
+  auto& held = userInfo().star_crumb.value;
+  checkCounter(2368, "星之碎片不足 拥有: ", held, n);
+  held -= n;
 }
 
 void DummyPlayerLogic::consumeRecuritMedal(Int n) {
-  checkCounter(22003, "招募勋章不足 拥有: ", save_.recuritMedal, n);
-  save_.recuritMedal -= n;
+  auto& held = userInfo().recurit_medal.value;
+  checkCounter(22003, "招募勋章不足 拥有: ", held, n);
+  held -= n;
 }
 
 void DummyPlayerLogic::consumeBondToken(Int n) {
-  checkCounter(2801, "信赖之证不足 拥有: ", save_.bondToken, n);
-  save_.bondToken -= n;
+  auto& held = userInfo().bond_token.value;
+  checkCounter(2801, "信赖之证不足 拥有: ", held, n);
+  held -= n;
 }
 
 void DummyPlayerLogic::consumePooledExperience(Int n) {
   if (currentPooledExp() < n) fail(5070, "尝试将经验值分配给角色，但储备经验值不足");
-  save_.pooledExp = boundedSum(save_.pooledExp, lang::wrapNeg(n), save_.pooledExp);
+  auto& pool = userInfo().pooled_exp.value;
+  pool = boundedSum(pool, lang::wrapNeg(n), pool);
 }
 
 void DummyPlayerLogic::consumeItem(Int itemId, Int n) {
-  const auto it = save_.items.find(itemId);
-  if (it == save_.items.end()) fail(2366, "未拥有道具" + str(itemId));
+  const auto it = saveData->items.find(ItemId{itemId});
+  if (it == saveData->items.end()) fail(2366, "未拥有道具" + str(itemId));
   if (it->second < n) {
     fail(2366, "道具" + str(itemId) + "不足  拥有: " + str(it->second) + ", 所需数: " + str(n));
   }
@@ -151,28 +175,31 @@ void DummyPlayerLogic::consumeItem(Int itemId, Int n) {
 void DummyPlayerLogic::consumeCraftPoint(Int n) { consumeItem(caps_->craftPointItemId(), n); }
 
 void DummyPlayerLogic::consumeEquipmentStack(Int equipmentId, Int n) {
-  const auto it = save_.equipments.find(equipmentId);
-  if (it == save_.equipments.end()) fail(2369, "EquipmentID该装备不存在 EquipmentID: " + str(equipmentId));
-  if (it->second.stack - n < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
-  it->second.stack -= n;
+  const auto it = saveData->equipments.find(EquipmentId{equipmentId});
+  if (it == saveData->equipments.end() || !it->second) {
+    fail(2369, "EquipmentID该装备不存在 EquipmentID: " + str(equipmentId));
+  }
+  if (it->second->stack.value - n < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
+  it->second->stack.value -= n;
 }
 
 void DummyPlayerLogic::consumeEquipment(Int equipmentId) {
-  if (save_.equipments.erase(equipmentId) == 0) {
+  if (saveData->equipments.erase(EquipmentId{equipmentId}) == 0) {
     fail(2369, "EquipmentID该装备不存在 EquipmentID: " + str(equipmentId));
   }
 }
 
 void DummyPlayerLogic::consumeCharacterStack(Int characterId, Int n) {
-  const auto it = save_.characters.find(characterId);
-  const Int stack = it == save_.characters.end() ? 0 : it->second.stack.value;
+  const auto it = saveData->characters.find(CharacterId{characterId});
+  const bool owned = it != saveData->characters.end() && it->second;
+  const Int stack = owned ? it->second->stack.value : 0;
   if (stack < n) {
     fail(2279,
          "重复数不足。（角色ID:" + str(characterId) + ", 拥有重复数:" + str(stack) + ", 消耗重复数:" + str(n) + "）");
   }
-  if (it != save_.characters.end()) {
-    it->second.stack.value -= n;
-    it->second.use_date = now();
+  if (owned) {
+    it->second->stack.value -= n;
+    it->second->use_date = now();
   }
 }
 
@@ -181,31 +208,28 @@ common::time::AppTime DummyPlayerLogic::now() const { return common::time::AppTi
 void DummyPlayerLogic::addCharacter(
     Int characterId, Int entryCount,
     std::vector<::vavuzav::remote::common::character::CharacterBondTokenInfo> bondTokens) {
-  common::data::player::PlayerSaveRecords records;
-  const auto owned = save_.characters.find(characterId);
-  if (owned != save_.characters.end()) {
-    records.characters[characterId] = std::make_shared<common::data::save::CharacterSaveData>(owned->second);
-  }
-  const auto record = common::data::player::PlayerSaveDataTools::addCharacterOrStack(
-      records, master::generated::CharacterId{characterId}, common::data::character::CharacterEntryCount{entryCount},
-      std::move(bondTokens), now());
-  save_.characters[characterId] = *record;
+  common::data::save::PlayerSaveDataTools::addCharacterOrStack(*saveData, CharacterId{characterId},
+                                                               common::data::character::CharacterEntryCount{entryCount},
+                                                               std::move(bondTokens), now());
 }
 
 lang::Option<common::data::save::CharacterSaveData> DummyPlayerLogic::deleteCharacter(Int characterId) {
-  const auto it = save_.characters.find(characterId);
-  if (it == save_.characters.end()) return lang::None;
-  auto record = std::move(it->second);
-  save_.characters.erase(it);
-  return lang::Some(std::move(record));
+  const auto it = saveData->characters.find(CharacterId{characterId});
+  if (it == saveData->characters.end()) return lang::None;
+  const auto record = it->second;
+  saveData->characters.erase(it);
+  if (!record) return lang::None;
+  return lang::Some(*record);
 }
 
 Int DummyPlayerLogic::getAdditionalVirtualMoney(Int n) const {
-  return additional(save_.paidVirtualMoney + save_.freeVirtualMoney, n, caps_->maxVirtualMoney());
+  const auto& u = userInfo();
+  return additional(u.vmoney.value + u.free_vmoney.value, n, caps_->maxVirtualMoney());
 }
 
 Int DummyPlayerLogic::getAdditionalMana(Int n) const {
-  return additional(save_.paidMana + save_.freeMana, n, caps_->maxMana());
+  const auto& u = userInfo();
+  return additional(u.paid_mana.value + u.free_mana.value, n, caps_->maxMana());
 }
 
 void DummyPlayerLogic::addVirtualMoney(Int paid, Int free) {
@@ -214,11 +238,13 @@ void DummyPlayerLogic::addVirtualMoney(Int paid, Int free) {
 }
 
 void DummyPlayerLogic::addPaidVirtualMoney(Int n) {
-  addUnderCap(save_.paidVirtualMoney, save_.freeVirtualMoney, n, caps_->maxVirtualMoney());
+  auto& u = userInfo();
+  addUnderCap(u.vmoney.value, u.free_vmoney.value, n, caps_->maxVirtualMoney());
 }
 
 void DummyPlayerLogic::addFreeVirtualMoney(Int n) {
-  addUnderCap(save_.freeVirtualMoney, save_.paidVirtualMoney, n, caps_->maxVirtualMoney());
+  auto& u = userInfo();
+  addUnderCap(u.free_vmoney.value, u.vmoney.value, n, caps_->maxVirtualMoney());
 }
 
 void DummyPlayerLogic::addMana(Int paid, Int free) {
@@ -227,40 +253,53 @@ void DummyPlayerLogic::addMana(Int paid, Int free) {
 }
 
 void DummyPlayerLogic::addPaidMana(Int n) {
-  addUnderCap(save_.paidMana, save_.freeMana, n, caps_->maxMana());
+  auto& u = userInfo();
+  addUnderCap(u.paid_mana.value, u.free_mana.value, n, caps_->maxMana());
 }
 
 void DummyPlayerLogic::addFreeMana(Int n) {
-  addUnderCap(save_.freeMana, save_.paidMana, n, caps_->maxMana());
+  auto& u = userInfo();
+  addUnderCap(u.free_mana.value, u.paid_mana.value, n, caps_->maxMana());
 }
 
-void DummyPlayerLogic::addStarCrumb(Int n) { save_.starCrumb = boundedSum(save_.starCrumb, n, caps_->maxStarCrumb()); }
+void DummyPlayerLogic::addStarCrumb(Int n) {
+  auto& held = userInfo().star_crumb.value;
+  held = boundedSum(held, n, caps_->maxStarCrumb());
+}
 
 void DummyPlayerLogic::addRecuritMedal(Int n) {
-  save_.recuritMedal = boundedSum(save_.recuritMedal, n, caps_->maxRecuritMedal());
+  auto& held = userInfo().recurit_medal.value;
+  held = boundedSum(held, n, caps_->maxRecuritMedal());
 }
 
 void DummyPlayerLogic::addBoostPoint(Int n) {
-  save_.boostPoint = boundedSum(save_.boostPoint, n, caps_->maxBoostPoint());
+  auto& held = userInfo().boost_point.value;
+  held = boundedSum(held, n, caps_->maxBoostPoint());
 }
 
 void DummyPlayerLogic::addBossBoostPoint(Int n) {
-  save_.bossBoostPoint = boundedSum(save_.bossBoostPoint, n, caps_->maxBossBoostPoint());
+  auto& held = userInfo().boss_boost_point.value;
+  held = boundedSum(held, n, caps_->maxBossBoostPoint());
 }
 
-void DummyPlayerLogic::addBondToken(Int n) { save_.bondToken = boundedSum(save_.bondToken, n, caps_->maxBondToken()); }
+void DummyPlayerLogic::addBondToken(Int n) {
+  auto& held = userInfo().bond_token.value;
+  held = boundedSum(held, n, caps_->maxBondToken());
+}
 
 void DummyPlayerLogic::addPooledExperience(Int n) {
-  save_.pooledExp = boundedSum(save_.pooledExp, n, caps_->maxPoolExp());
+  auto& pool = userInfo().pooled_exp.value;
+  pool = boundedSum(pool, n, caps_->maxPoolExp());
 }
 
 void DummyPlayerLogic::addItem(Int itemId, Int n) {
-  Int& count = save_.items[itemId];
+  Int& count = saveData->items[ItemId{itemId}];
   count = boundedSum(count, n, caps_->itemMaxCount(itemId));
 }
 
 void DummyPlayerLogic::healStamina(Int n) {
-  save_.stamina = boundedSum(save_.stamina, n, std::numeric_limits<Int>::max());
+  auto& stamina = userInfo().stamina.value;
+  stamina = boundedSum(stamina, n, std::numeric_limits<Int>::max());
 }
 
 void DummyPlayerLogic::addItems(const std::map<Int, Int>& items) {
@@ -268,56 +307,67 @@ void DummyPlayerLogic::addItems(const std::map<Int, Int>& items) {
 }
 
 void DummyPlayerLogic::addEquipment(Int equipmentId) {
-  const auto it = save_.equipments.find(equipmentId);
-  if (it != save_.equipments.end()) {
-    it->second.stack += 1;
-  } else {
-    save_.equipments.emplace(equipmentId, DummyPlayerSaveData::Equipment{equipmentId, false, 0, 1});
+  auto& record = saveData->equipments[EquipmentId{equipmentId}];
+  if (record) {
+    record->stack.value += 1;
+    return;
   }
+  record = std::make_shared<common::data::save::EquipmentSaveData>();
+  record->equipmentId = EquipmentId{equipmentId};
+  record->protection = false;
+  record->stack = {0};
+  record->level = {1};
 }
 
 void DummyPlayerLogic::upgradeEquipment(Int equipmentId, bool consumesStack, Int levels) {
-  const auto it = save_.equipments.find(equipmentId);
-  if (it == save_.equipments.end()) return;
-  it->second.level = std::min(it->second.level + levels, caps_->equipmentMaxLevel(equipmentId));
+  const auto it = saveData->equipments.find(EquipmentId{equipmentId});
+  if (it == saveData->equipments.end() || !it->second) return;
+  auto& e = *it->second;
+  e.level.value = std::min(e.level.value + levels, caps_->equipmentMaxLevel(equipmentId));
   if (consumesStack) {
-    if (it->second.stack - levels < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
-    it->second.stack -= levels;
+    if (e.stack.value - levels < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
+    e.stack.value -= levels;
   }
 }
 
 void DummyPlayerLogic::characterOverLimit(Int characterId, bool useStack, Int steps, lang::Option<Int> item) {
   common::assert::Assert::assert_(true, steps > 0);
-  const auto it = save_.characters.find(characterId);
+  const auto it = saveData->characters.find(CharacterId{characterId});
+  const auto record = it == saveData->characters.end() ? nullptr : it->second;
   if (useStack) {
-    if (it != save_.characters.end()) {
-      if (it->second.stack.value - steps < 0) fail(2273, "character stack must stay at least 0");
-      it->second.stack.value -= steps;
+    if (record) {
+      if (record->stack.value - steps < 0) fail(2273, "character stack must stay at least 0");
+      record->stack.value -= steps;
     }
   } else {
     if (item.isNone()) fail(5062, "未指定上限突破道具");
     consumeItem(item.get(), steps);
   }
-  if (it == save_.characters.end()) return;
-  const Int step = it->second.over_limit_step.value + steps;
+  if (!record) return;
+  const Int step = record->over_limit_step.value + steps;
   if (step < 0 || step > 12) fail(2275, "over-limit step out of range: " + str(step));
-  it->second.over_limit_step.value = step;
+  record->over_limit_step.value = step;
 }
 
 void DummyPlayerLogic::applyCurrentSingleStage(lang::Option<Int> stageId) {
+  auto& quest = records->misc.quest;
   if (stageId.isNone()) {
-    save_.lastSelectedMainChapter = lang::None;
+    quest.lastSelectedMainChapter = std::nullopt;
     return;
   }
-  const Int chapter = stageId.get() / 1000;
+  const Int chapter = common::math::tolerantFloor(stageId.get() / 1000.0);
   const Int node = stageId.get() % 1000;
-  save_.lastSelectedMainChapter = lang::Some(chapter);
-  auto& stages = save_.lastSelectedMainStages;
-  const auto it = std::find_if(stages.begin(), stages.end(), [&](const auto& s) { return s.chapterId == chapter; });
+  quest.lastSelectedMainChapter = master::generated::MainChapterId{chapter};
+  auto& stages = quest.lastSelectedMainStages;
+  const auto it =
+      std::find_if(stages.begin(), stages.end(), [&](const auto& s) { return s.chapterId.value == chapter; });
   if (it != stages.end()) {
-    it->stageNodeId = node;
+    it->stageNodeId = master::generated::MainStageNodeId{node};
   } else {
-    stages.push_back({chapter, node});
+    common::data::localStore::MainStageNodeData entry;
+    entry.chapterId = {chapter};
+    entry.stageNodeId = master::generated::MainStageNodeId{node};
+    stages.push_back(entry);
   }
 }
 

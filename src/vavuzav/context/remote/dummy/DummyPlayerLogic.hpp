@@ -1,9 +1,15 @@
 #pragma once
-// The fake server's player: the write operations that change its save
-// record under the caps, failing with the server's codes and texts before
-// they change anything (but where a comment says otherwise). Counters are
-// summed without overflow: a sum is kept within 0 and its cap, so no total
-// ever goes negative.
+// The fake server's player: the player model over the fake server's own
+// save record, with the write operations that change that record under the
+// caps, failing with the server's codes and texts before they change
+// anything (but where a comment says otherwise). Counters are summed
+// without overflow: a sum is kept within 0 and its cap, so no total ever
+// goes negative.
+//
+// In place of stored records it holds the records a new device has (the
+// last selected main stages live in its misc data); its clock is the fake
+// server's; its logic status holds the options of a new account and empty
+// campaign lists. Make it with std::make_shared.
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,21 +17,30 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
-#include "vavuzav/context/remote/dummy/DummyPlayerSaveData.hpp"
+#include "vavuzav/context/remote/dummy/DummyPlayerEnvironment.hpp"
 #include "vavuzav/remote/common/character/CharacterBondTokenInfo.hpp"
 
 namespace vavuzav::context::remote::dummy {
 
-class DummyPlayerLogic {
+class DummyPlayerLogic final : private DummyPlayerEnvironment, public common::data::player::PlayerLogic {
  public:
   // `nowMs`: the fake server's time (milliseconds since the Unix epoch);
-  // none: the pool's gain time (no accrual).
-  DummyPlayerLogic(DummyPlayerSaveData& save, std::shared_ptr<const DummyPlayerCaps> caps,
-                   std::function<double()> nowMs = {});
+  // none: the pool's gain time (no accrual). The master data and the game
+  // configuration serve the player model's own reads; the fake's changes
+  // take their caps from `caps`.
+  DummyPlayerLogic(std::shared_ptr<common::data::save::PlayerSaveData> save,
+                   std::shared_ptr<const DummyPlayerCaps> caps, std::function<double()> nowMs = {},
+                   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets = nullptr,
+                   std::shared_ptr<const common::data::config::ConfigProvider> config = nullptr);
 
-  const DummyPlayerSaveData& save() const noexcept { return save_; }
+  const common::data::save::PlayerSaveData& save() const noexcept { return *saveData; }
+  // The misc data in place of the stored one: the last selected stages.
+  common::data::localStore::StoredMiscData& miscData() noexcept { return records->misc; }
+  const common::data::localStore::StoredMiscData& miscData() const noexcept { return records->misc; }
   // The stored pool plus pooledExpGainValue for every whole
   // pooledExpGainSeconds since its gain time, kept within 0 and maxPoolExp.
   lang::Int currentPooledExp() const;
@@ -70,10 +85,12 @@ class DummyPlayerLogic {
   void addPooledExperience(lang::Int n);
   void addItem(lang::Int itemId, lang::Int n);
   void addItems(const std::map<lang::Int, lang::Int>& items);
+  // A new equipment is {protection false, stack 0, level 1}; a held one
+  // one more copy.
   void addEquipment(lang::Int equipmentId);
   // Adds a character not owned with the entry count and bond-token list
-  // given (the fake server's), or raises an owned one's stack by 1; its
-  // record is the player data's (PlayerSaveDataTools::addCharacterOrStack).
+  // given (the fake server's), or raises an owned one's stack by 1
+  // (PlayerSaveDataTools::addCharacterOrStack).
   void addCharacter(lang::Int characterId, lang::Int entryCount,
                     std::vector<::vavuzav::remote::common::character::CharacterBondTokenInfo> bondTokens);
   // Takes the character's record out of the save record and gives it back
@@ -85,14 +102,13 @@ class DummyPlayerLogic {
   // was paid stays paid when the step test fails.
   void characterOverLimit(lang::Int characterId, bool useStack, lang::Int steps, lang::Option<lang::Int> item);
 
-  void setDegree(lang::Int degreeId) { save_.degreeId = degreeId; }
+  void setDegree(lang::Int degreeId) { saveData->userInfo.degree_id = {degreeId}; }
   // Above the maximum stamina too; it stops at the largest count.
   void healStamina(lang::Int n);
-  // chapter * 1,000 + stage node.
+  // chapter * 1,000 + stage node, into the misc data's last selection.
   void applyCurrentSingleStage(lang::Option<lang::Int> stageId);
 
  private:
-  DummyPlayerSaveData& save_;
   std::shared_ptr<const DummyPlayerCaps> caps_;
   std::function<double()> nowMs_;
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "jp/tenu/util/Note.hpp"
+#include "vavuzav/common/data/save/LoadedDataTools.hpp"
+#include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/random/MersenneTwister.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
@@ -56,13 +58,17 @@ boxGacha::BoxGachaBoxInfo boxInfo(const DummyBoxGachaBoxLogic& box) {
 
 DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
                          std::shared_ptr<const common::data::config::ConfigProvider> configProvider,
-                         std::shared_ptr<const lang::Clock> timer)
+                         std::shared_ptr<const lang::Clock> timer,
+                         std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
     : config_(std::move(config)),
       random_(std::make_shared<common::random::MersenneTwister>(config_ ? config_->randomSeed : 0)),
       caps_(configProvider ? std::shared_ptr<const DummyPlayerCaps>(std::make_shared<DummyConfigCaps>(configProvider))
                            : std::make_shared<DummyRemoteWorld::Caps>()),
       timer_(std::move(timer)),
-      save_(DummyRemoteWorld::freshPlayer()) {
+      configProvider_(std::move(configProvider)),
+      logicAssets_(std::move(logicAssets)),
+      save_(DummyRemoteWorld::freshPlayer()),
+      player_(makePlayer(save_)) {
   for (const auto& m : DummyRemoteWorld::freshMailbox()) {
     ::vavuzav::remote::mail::Mail mail;
     mail.create_time = serverTime();
@@ -73,6 +79,11 @@ DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
     if (m.typeId != 0) mail.type_id = lang::Some(::vavuzav::remote::mail::MailTypeId{m.typeId});
     mails_.push_back(std::move(mail));
   }
+}
+
+std::shared_ptr<DummyPlayerLogic> DummyRemote::makePlayer(std::shared_ptr<common::data::save::PlayerSaveData> save) {
+  return std::make_shared<DummyPlayerLogic>(std::move(save), caps_, [this] { return nowMs(); }, logicAssets_,
+                                            configProvider_);
 }
 
 void DummyRemote::addChild(const std::shared_ptr<jp::tenu::kabo::core::GearHolder>& child) { gear.addChild(child); }
@@ -95,7 +106,8 @@ void DummyRemote::sendRoot(SectionCommand command) {
 }
 
 bool DummyRemote::respond(const std::string& operation, const std::function<void()>& work) {
-  const DummyPlayerSaveData before = save_;
+  const auto before = common::data::save::PlayerSaveDataTools::copy(*save_);
+  const auto quest = player_->miscData().quest;
   sendRoot(SectionCommand{SectionCommand::NewsInterruptFlag{
       ::vavuzav::remote::news::NewsInterruptInput{::vavuzav::remote::news::NewsInterruptInput::SetFlag{lang::None}}}});
   try {
@@ -103,7 +115,8 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   } catch (const error::ClientError& e) {
     // A failed request changes nothing on a server: the fake undoes what
     // the operation did before it failed.
-    save_ = before;
+    *save_ = *before;
+    player_->miscData().quest = quest;
     auto failure = RemoteError::make(
         RemoteErrorKind{RemoteErrorKind::FailureResult{rc::ResultCode{e.code()}, std::string(e.what())}},
         "dummy:" + operation);
@@ -114,7 +127,7 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   // Like a reply's server time, it reaches the clock before the handlers.
   applyServerTime();
   told(operation, "answered");
-  sendRoot(SectionCommand{SectionCommand::ReceiveCommonResponse{commonBlockSince(before)}});
+  sendRoot(SectionCommand{SectionCommand::ReceiveCommonResponse{commonBlockSince(*before)}});
   return true;
 }
 
@@ -123,23 +136,34 @@ void DummyRemote::answerBlock(std::string_view operation, std::function<void()> 
                 nullptr);
 }
 
-rc::CommonResponse DummyRemote::commonBlockSince(const DummyPlayerSaveData& before) const {
-  const DummyPlayerChanges changes = DummyPlayerChanges::between(before, save_);
+rc::CommonResponse DummyRemote::commonBlockSince(const common::data::save::PlayerSaveData& before) const {
+  const DummyPlayerChanges changes = DummyPlayerChanges::between(before, *save_);
   rc::CommonResponse out;
   if (changes.userInfo) {
+    // Every value of the account, as a server's user block carries them.
+    const auto& i = save_->userInfo;
     rc::user::CommonResponseUserInfo u;
-    u.vmoney = some<::vavuzav::common::data::player::PaidVirtualMoney>(save_.paidVirtualMoney);
-    u.free_vmoney = some<::vavuzav::common::data::player::FreeVirtualMoney>(save_.freeVirtualMoney);
-    u.paid_mana = some<::vavuzav::common::data::player::mana::PaidMana>(save_.paidMana);
-    u.free_mana = some<::vavuzav::common::data::player::mana::FreeMana>(save_.freeMana);
-    u.stamina = some<::vavuzav::common::data::player::Stamina>(save_.stamina);
-    u.star_crumb = some<::vavuzav::common::data::gacha::StarCrumb>(save_.starCrumb);
-    u.recurit_medal = some<::vavuzav::common::data::gacha::RecuritMedal>(save_.recuritMedal);
-    u.boost_point = some<::vavuzav::common::data::player::BoostPoint>(save_.boostPoint);
-    u.boss_boost_point = some<::vavuzav::common::data::player::BossBoostPoint>(save_.bossBoostPoint);
-    u.bond_token = some<::vavuzav::common::data::player::BondToken>(save_.bondToken);
-    u.exp_pool = some<::vavuzav::common::data::player::PooledExperience>(save_.pooledExp);
-    u.degree_id = some<gen::DegreeId>(save_.degreeId);
+    u.vmoney = lang::Some(i.vmoney);
+    u.free_vmoney = lang::Some(i.free_vmoney);
+    u.paid_mana = lang::Some(i.paid_mana);
+    u.free_mana = lang::Some(i.free_mana);
+    u.stamina = lang::Some(i.stamina);
+    u.stamina_heal_time = lang::Some(i.stamina_heal_time);
+    u.star_crumb = lang::Some(i.star_crumb);
+    u.recurit_medal = lang::Some(i.recurit_medal);
+    u.rank_point = lang::Some(i.rank_point);
+    u.boost_point = lang::Some(i.boost_point);
+    u.boss_boost_point = lang::Some(i.boss_boost_point);
+    u.bond_token = lang::Some(i.bond_token);
+    u.exp_pool = lang::Some(i.pooled_exp);
+    u.exp_pooled_time = lang::Some(i.pooled_exp_gain_time);
+    u.degree_id = lang::Some(i.degree_id);
+    u.month_card_remain_days = lang::Some(i.month_card_remain_days);
+    u.weekly_bonus_remain_days = lang::Some(i.weekly_bonus_remain_days);
+    u.monthly_payment_total = lang::Some(i.monthly_payment_total);
+    u.is_bought_fund_laite = lang::Some(i.is_bought_fund_laite);
+    u.is_bought_fund_main_quest = lang::Some(i.is_bought_fund_main_quest);
+    u.is_bought_fund_ex_quest = lang::Some(i.is_bought_fund_ex_quest);
     out.user_info = lang::Some(std::move(u));
   }
   if (!changes.items.empty()) {
@@ -150,7 +174,7 @@ rc::CommonResponse DummyRemote::commonBlockSince(const DummyPlayerSaveData& befo
   if (!changes.equipments.empty()) {
     std::vector<rc::equipment::CommonResponseEquipmentInfo> list;
     for (const auto& e : changes.equipments) {
-      list.push_back({gen::EquipmentId{e.equipmentId}, {e.level}, e.protection, {e.stack}});
+      list.push_back({e.equipmentId, e.level, e.protection, e.stack});
     }
     out.equipment_list = lang::Some(std::move(list));
   }
@@ -185,21 +209,31 @@ std::vector<rc::character::CharacterBondTokenInfo> DummyRemote::getBondTokenList
 }
 
 void DummyRemote::addCharacter(lang::Int characterId) {
-  if (save_.characters.contains(characterId)) {
-    player_.addCharacter(characterId, 0, {});
+  if (owns(characterId)) {
+    player_->addCharacter(characterId, 0, {});
     return;
   }
   // A character that joins again gets the bond tokens it had when lost.
-  player_.addCharacter(characterId, getNextEntryCount(characterId), getBondTokenListOfLostCharacter(characterId));
+  player_->addCharacter(characterId, getNextEntryCount(characterId), getBondTokenListOfLostCharacter(characterId));
 }
 
 void DummyRemote::deleteCharacter(lang::Int characterId) {
-  if (auto record = player_.deleteCharacter(characterId); record.isSome()) lost_[characterId] = std::move(record.get());
+  if (auto record = player_->deleteCharacter(characterId); record.isSome()) lost_[characterId] = std::move(record.get());
+}
+
+bool DummyRemote::owns(lang::Int characterId) const {
+  const auto it = save_->characters.find(gen::CharacterId{characterId});
+  return it != save_->characters.end() && it->second;
 }
 
 // --- Start-up.
 
-void DummyRemote::applyLoadedData(const ::vavuzav::common::data::save::LoadedData&) {}
+void DummyRemote::applyLoadedData(const ::vavuzav::common::data::save::LoadedData& data) {
+  // A copy: the client's record changes only by the answers it receives.
+  if (!data.player) return;
+  save_ = common::data::save::PlayerSaveDataTools::copy(*data.player);
+  player_ = makePlayer(save_);
+}
 
 void DummyRemote::initialize(const std::function<void()>& onSignedUp, const std::function<void()>& onLoggedIn,
                              const std::function<void()>& onReady,
@@ -222,9 +256,12 @@ void DummyRemote::initialize(const std::function<void()>& onSignedUp, const std:
 
 void DummyRemote::load(const HookEntrancePtr<::vavuzav::remote::initialize::LoadRemoteInput>& entrance) {
   using Out = ::vavuzav::remote::initialize::LoadRemoteInput;
-  // The player model's loaded data is not built: the fresh player goes out
-  // in the common block, the loaded data blank.
-  answer<Out>(entrance, "load", [] { return Out{Out::Loaded{}}; });
+  // The loaded state a client builds for itself, around a copy of the
+  // fake's player: the client's record changes only by the answers.
+  answer<Out>(entrance, "load", [this] {
+    return Out{Out::Loaded{common::data::save::LoadedDataTools::createDummyWithPlayer(
+        common::data::save::PlayerSaveDataTools::copy(*save_))}};
+  });
 }
 
 void DummyRemote::toolGetHeaderResponse() { answerBlock("toolGetHeaderResponse", nullptr); }
@@ -236,7 +273,7 @@ void DummyRemote::questStart(const HookEntrancePtr<::vavuzav::remote::quest::sta
                              const lang::Option<lang::Int>&, bool, bool) {
   using Out = ::vavuzav::remote::quest::start::QuestStartRemoteInput;
   answer<Out>(entrance, "questStart", [this] {
-    player_.consumeStamina(DummyRemoteWorld::kQuestStamina);
+    player_->consumeStamina(DummyRemoteWorld::kQuestStamina);
     Out::Finished f;
     f.p1 = ::vavuzav::common::data::quest::PlayId{"dummy-play-" + std::to_string(++plays_)};
     return Out{std::move(f)};
@@ -248,14 +285,15 @@ namespace {
 // The reward of every finished quest, added to the fake player: the
 // answer's common block carries it, its rewards record says what it was.
 template <class Out>
-Out finishQuest(DummyPlayerLogic& player, const DummyPlayerSaveData& save) {
-  const lang::Int poolBefore = save.pooledExp;
+Out finishQuest(DummyPlayerLogic& player) {
+  const lang::Int poolBefore = player.save().userInfo.pooled_exp.value;
   player.addFreeMana(DummyRemoteWorld::kQuestRewardMana);
   player.addPooledExperience(DummyRemoteWorld::kQuestRewardPooledExp);
   typename Out::Finished f;
   f.p0.rewards.reward_mana = {DummyRemoteWorld::kQuestRewardMana};
   f.p0.rewards.reward_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp};
-  f.p0.rewards.overflow_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp - (save.pooledExp - poolBefore)};
+  f.p0.rewards.overflow_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp -
+                                    (player.save().userInfo.pooled_exp.value - poolBefore)};
   return Out{std::move(f)};
 }
 
@@ -265,14 +303,14 @@ void DummyRemote::questFinish(
     const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
     const ::vavuzav::common::data::quest::id::SingleQuestIdKind&, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter&) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
-  answer<Out>(entrance, "questFinish", [this] { return finishQuest<Out>(player_, save_); });
+  answer<Out>(entrance, "questFinish", [this] { return finishQuest<Out>(*player_); });
 }
 
 void DummyRemote::multiBattleQuestFinish(
     const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
     const ::vavuzav::common::data::quest::id::MultiQuestIdKind&, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter&) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
-  answer<Out>(entrance, "multiBattleQuestFinish", [this] { return finishQuest<Out>(player_, save_); });
+  answer<Out>(entrance, "multiBattleQuestFinish", [this] { return finishQuest<Out>(*player_); });
 }
 
 // --- Gacha.
@@ -282,16 +320,16 @@ void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::Gach
   using Out = ::vavuzav::remote::gacha::GachaRemoteInput;
   answer<Out>(entrance, "gachaExec", [this, drawKind] {
     const lang::Int draws = drawKind == DummyRemoteWorld::kGachaTenDrawKind ? 10 : 1;
-    player_.consumeVirtualMoney(DummyRemoteWorld::kGachaPrice * draws);
+    player_->consumeVirtualMoney(DummyRemoteWorld::kGachaPrice * draws);
     Out::GachaExec g;
     for (lang::Int i = 0; i < draws; ++i) {
       const lang::Int id = DummyRemoteWorld::kGachaFirstCharacterId +
                            random_->randomRange(0, DummyRemoteWorld::kGachaCharacterCount - 1);
-      const bool isNew = !save_.characters.contains(id);
+      const bool isNew = !owns(id);
       addCharacter(id);
       ::vavuzav::remote::gacha::GachaDrawData d;
       d.character_id = gen::CharacterId{id};
-      d.entry_count = save_.characters.at(id).entry_count;
+      d.entry_count = save_->characters.at(gen::CharacterId{id})->entry_count;
       d.seed = random_->randomRange(0, 0x7fffffff);
       g.p1.push_back(d);
       if (isNew) g.p2.push_back(gen::CharacterId{id});
@@ -343,7 +381,7 @@ void DummyRemote::boxGachaExec(const HookEntrancePtr<boxGacha::exec::BoxGachaExe
   answer<Out>(entrance, "boxGachaExec", [this, boxGachaId, boxId, count] {
     auto& box = boxOf(boxes_, random_, boxGachaId, boxId);
     const auto drawn = box.exec(count);
-    for (const auto& r : drawn) player_.addItem(DummyRewardCompositeId::split(r.reward_id).rewardId, r.number);
+    for (const auto& r : drawn) player_->addItem(DummyRewardCompositeId::split(r.reward_id).rewardId, r.number);
     return Out{Out::Finished{{boxesOf(boxes_, random_, boxGachaId), rewardList(drawn)}}};
   });
 }
@@ -373,10 +411,10 @@ void DummyRemote::shopBuy(const HookEntrancePtr<::vavuzav::remote::shop::buy::Sh
   using Out = ::vavuzav::remote::shop::buy::ShopBuyRemoteInput;
   answer<Out>(entrance, "shopBuy", [this, product, number] {
     if (number <= 0) throw error::ClientError(10000, "shopBuy: a purchase of " + std::to_string(number));
-    player_.consumeVirtualMoney(DummyRemoteWorld::kShopPrice * number);
+    player_->consumeVirtualMoney(DummyRemoteWorld::kShopPrice * number);
     // Every shop's product id is the id of the item it sells.
     const lang::Int itemId = product.visit([](const auto& p) { return static_cast<lang::Int>(p.value.value); });
-    player_.addItem(itemId, number);
+    player_->addItem(itemId, number);
     return Out{Out::Finished{product, number}};
   });
 }
@@ -385,8 +423,8 @@ void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::
                            lang::Int itemId, lang::Int number) {
   using Out = ::vavuzav::remote::item::sell::ItemSellRemoteInput;
   answer<Out>(entrance, "itemSell", [this, itemId, number] {
-    player_.consumeItem(itemId, number);
-    player_.addFreeMana(DummyRemoteWorld::kItemSalePrice * number);
+    player_->consumeItem(itemId, number);
+    player_->addFreeMana(DummyRemoteWorld::kItemSalePrice * number);
     return Out{Out::Finished{gen::ItemId{itemId}, number}};
   });
 }
@@ -397,10 +435,10 @@ void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::us
   answer<Out>(entrance, "itemUseItem", [this, items] {
     // Tested whole before anything is taken.
     for (const auto& [id, n] : items) {
-      const auto held = save_.items.find(id);
-      if (held == save_.items.end() || held->second < n) player_.consumeItem(id, n);
+      const auto held = save_->items.find(gen::ItemId{id});
+      if (held == save_->items.end() || held->second < n) player_->consumeItem(id, n);
     }
-    for (const auto& [id, n] : items) player_.consumeItem(id, n);
+    for (const auto& [id, n] : items) player_->consumeItem(id, n);
     // Its outcome is not described yet: a blank one.
     return Out{};
   });
@@ -413,7 +451,7 @@ void DummyRemote::characterOverLimit(
     lang::Int characterId, bool useStack, lang::Int steps, const lang::Option<lang::Int>& itemId) {
   using Out = ::vavuzav::remote::character::overLimit::CharacterOverLimitRemoteInput;
   answer<Out>(entrance, "characterOverLimit", [this, characterId, useStack, steps, itemId] {
-    player_.characterOverLimit(characterId, useStack, steps, itemId);
+    player_->characterOverLimit(characterId, useStack, steps, itemId);
     return Out::Finished;
   });
 }
@@ -423,8 +461,8 @@ void DummyRemote::equipmentUpgrade(
     lang::Int equipmentId, bool useStack, const lang::Option<lang::Int>& itemId, lang::Int count) {
   using Out = ::vavuzav::remote::equipment::upgrade::EquipmentUpgradeRemoteInput;
   answer<Out>(entrance, "equipmentUpgrade", [this, equipmentId, useStack, itemId, count] {
-    if (!useStack && itemId.isSome()) player_.consumeItem(itemId.get(), count);
-    player_.upgradeEquipment(equipmentId, useStack, count);
+    if (!useStack && itemId.isSome()) player_->consumeItem(itemId.get(), count);
+    player_->upgradeEquipment(equipmentId, useStack, count);
     return Out::Finished;
   });
 }
@@ -457,7 +495,7 @@ void DummyRemote::mailReceive(const HookEntrancePtr<::vavuzav::remote::mail::Mai
                               lang::Int mailId) {
   using Out = ::vavuzav::remote::mail::MailRemoteInput;
   answer<Out>(entrance, "mailReceive", [this, mailId] {
-    if (!receiveMail(mails_, player_, mailId)) {
+    if (!receiveMail(mails_, *player_, mailId)) {
       throw error::ClientError(rc::ResultCode::ReceiveErrorNoPresent.value,
                                "mail " + std::to_string(mailId) + " is not in the box");
     }
@@ -473,7 +511,7 @@ void DummyRemote::mailReceiveAll(const HookEntrancePtr<::vavuzav::remote::mail::
   answer<Out>(entrance, "mailReceiveAll", [this, mailIds] {
     Out::ReceiveAllFinished r;
     for (lang::Int id : mailIds) {
-      if (receiveMail(mails_, player_, id)) {
+      if (receiveMail(mails_, *player_, id)) {
         r.p0.push_back({id});
         r.p2.mail_ids.push_back({id});
       } else {

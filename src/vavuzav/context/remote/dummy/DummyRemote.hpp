@@ -11,7 +11,9 @@
 // nothing and answers as a failed request does: RemoteCommon with the
 // error, nothing on the caller's entrance.
 //
-// Answered with the fake's own rules: initialize (a fresh player), load,
+// Answered with the fake's own rules: initialize (a fresh player), load
+// (the loaded state a client builds for itself around a copy of the fake's
+// player; a snapshot's loaded state gives the fake a copy of its player),
 // the header call, quest start and finish (the quest reward is in the
 // common block before the outcome), gacha draws, the four box-gacha
 // operations, shop purchases, item sale and use, character over-limit,
@@ -37,15 +39,16 @@
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "lang/Clock.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
 #include "vavuzav/context/HookForSection.hpp"
 #include "vavuzav/context/remote/Remote.hpp"
 #include "vavuzav/context/remote/dummy/DummyBoxGachaBoxLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
-#include "vavuzav/context/remote/dummy/DummyPlayerSaveData.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteAnswers.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
 #include "vavuzav/remote/common/character/CharacterBondTokenInfo.hpp"
 #include "vavuzav/remote/mail/Mail.hpp"
@@ -60,10 +63,12 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
 
   // `configProvider`: the game configuration the caps are read from (none:
   // the world's caps); `timer`: the runtime's timer (none: the clock stays
-  // at the world's start).
+  // at the world's start); `logicAssets`: the master data the player
+  // model reads.
   explicit DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
                        std::shared_ptr<const common::data::config::ConfigProvider> configProvider = nullptr,
-                       std::shared_ptr<const lang::Clock> timer = nullptr);
+                       std::shared_ptr<const lang::Clock> timer = nullptr,
+                       std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets = nullptr);
 
   std::string toString() const override { return "[DummyRemote]"; }
   // Delivers the answers of the calls made before this frame.
@@ -74,7 +79,9 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   void reset() { answers_.clear(); }
 
   // --- What the fake server holds.
-  const DummyPlayerSaveData& player() const noexcept { return save_; }
+  // Its player's save record, and the player over it.
+  const common::data::save::PlayerSaveData& player() const noexcept { return *save_; }
+  DummyPlayerLogic& playerLogic() noexcept { return *player_; }
   const std::shared_ptr<common::random::RandomNumberGenerator>& random() const noexcept { return random_; }
   // The fake server's time, milliseconds since the Unix epoch.
   double nowMs() const;
@@ -91,6 +98,7 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // the fake server; a deleted one's record is kept among the lost ones.
   void addCharacter(lang::Int characterId);
   void deleteCharacter(lang::Int characterId);
+  bool owns(lang::Int characterId) const;
   std::size_t pendingAnswers() const noexcept { return answers_.pending(); }
   // Told of every answer as it goes out: the operation, and "answered" or
   // "failed: " with the code and message.
@@ -343,7 +351,10 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // Runs `work` on the fake player and sends the news flag and then its
   // common block, or undoes it and sends the failure; true when it worked.
   bool respond(const std::string& operation, const std::function<void()>& work);
-  ::vavuzav::remote::common::CommonResponse commonBlockSince(const DummyPlayerSaveData& before) const;
+  ::vavuzav::remote::common::CommonResponse commonBlockSince(const common::data::save::PlayerSaveData& before) const;
+  // The player over `save`, with the caps, the fake's clock and the master
+  // data.
+  std::shared_ptr<DummyPlayerLogic> makePlayer(std::shared_ptr<common::data::save::PlayerSaveData> save);
   void sendRoot(SectionCommand command);
   // Hands the fake server's time to the server clock, when it has one.
   void applyServerTime();
@@ -353,8 +364,10 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   std::shared_ptr<common::random::RandomNumberGenerator> random_;
   std::shared_ptr<const DummyPlayerCaps> caps_;
   std::shared_ptr<const lang::Clock> timer_;
-  DummyPlayerSaveData save_;
-  DummyPlayerLogic player_{save_, caps_, [this] { return nowMs(); }};
+  std::shared_ptr<const common::data::config::ConfigProvider> configProvider_;
+  std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_;
+  std::shared_ptr<common::data::save::PlayerSaveData> save_;
+  std::shared_ptr<DummyPlayerLogic> player_;
   std::map<std::pair<lang::Int, lang::Int>, DummyBoxGachaBoxLogic> boxes_;
   std::map<lang::Int, common::data::save::CharacterSaveData> lost_;
   std::map<lang::Int, lang::Int> entryCounts_;

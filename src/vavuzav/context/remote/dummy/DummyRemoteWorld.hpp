@@ -1,15 +1,19 @@
 #pragma once
 // What the fake server takes in place of the master data and the game
-// configuration until the player model, the shop, gacha and box-gacha
-// repositories are built: the fresh player it starts from, the caps, the
-// prices, rewards and box lineups it answers with, and its mailbox. One
-// place, so that each becomes a read of the real tables when they exist.
+// configuration until the shop, gacha and box-gacha repositories are
+// built: the fresh player it starts from, the caps, the prices, rewards and
+// box lineups it answers with, and its mailbox. One place, so that each
+// becomes a read of the real tables when they exist.
+#include <memory>
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "vavuzav/common/data/degree/DegreeConstants.hpp"
+#include "vavuzav/common/data/player/PlayerRoleKind.hpp"
+#include "vavuzav/common/data/player/ViewerIdTools.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/context/remote/dummy/DummyBoxGachaBox.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
-#include "vavuzav/context/remote/dummy/DummyPlayerSaveData.hpp"
 
 namespace vavuzav::context::remote::dummy {
 
@@ -20,13 +24,17 @@ struct DummyRemoteWorld {
   static constexpr const char* kServerTime = "2026-01-01 05:00:00";
   static constexpr double kServerEpochSeconds = 1767214800;
 
-  // A fresh player: stones, mana and stamina to play with, nothing else.
-  static DummyPlayerSaveData freshPlayer() {
-    DummyPlayerSaveData s;
-    s.freeVirtualMoney = 3000;
-    s.freeMana = 10000;
-    s.stamina = 100;
-    s.pooledExpGainTime = kServerEpochSeconds;
+  // A fresh player: the dummy players' id, a general player's role and
+  // the first title; stones, mana and stamina to play with, nothing else.
+  static std::shared_ptr<common::data::save::PlayerSaveData> freshPlayer() {
+    auto s = std::make_shared<common::data::save::PlayerSaveData>();
+    s->viewerId = common::data::player::ViewerIdTools::make(common::data::player::ViewerIdTools::DUMMY_NUMBER);
+    s->userInfo.roleKind = common::data::player::PlayerRoleKind::GeneralPlayer;
+    s->userInfo.degree_id = common::data::degree::DegreeConstants::INITITIAL_DEGREE_ID;
+    s->userInfo.free_vmoney = {3000};
+    s->userInfo.free_mana = {10000};
+    s->userInfo.stamina = {100};
+    s->userInfo.pooled_exp_gain_time = {kServerEpochSeconds};
     return s;
   }
 

@@ -65,7 +65,7 @@ TEST(OverLimit, CountsArePerUnitAndCappedByTheRemainingSteps) {
   const auto record = w.add(1001);
   record->over_limit_step = {2};
   record->stack = {3};
-  w.save->items = {{10, 5}, {12, 5}};
+  w.save->items = {{{10}, 5}, {{12}, 5}};
   const auto c = w.owned(1001);
   EXPECT_EQ(c->getRestOverLimitStep(), 2);
   EXPECT_EQ(c->getPossibleOverLimitCountByStack(), 2);

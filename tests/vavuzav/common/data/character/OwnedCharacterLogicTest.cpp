@@ -131,9 +131,9 @@ std::shared_ptr<vztest::AbilityAssets> twoRootBoards() {
 TEST(OwnedCharacterLogic, NodesAreGettableWithTheParentLearnedAndTheBudgetIsSharedInOrder) {
   vztest::OwnedWorld w;
   w.add(1001)->exp = {50000};
-  w.save->paidMana = 100;
-  w.save->freeMana = 50;
-  w.save->items = {{3, 5}, {5, 2}};
+  w.save->userInfo.paid_mana = {100};
+  w.save->userInfo.free_mana = {50};
+  w.save->items = {{{3}, 5}, {{5}, 2}};
   const auto c = w.owned(1001);
   EXPECT_FALSE(c->existsGettableManaNode({}));
   EXPECT_EQ(c->getManaNodeGettingStateByIds({}, false), State(State::Gotten{}));
@@ -145,7 +145,7 @@ TEST(OwnedCharacterLogic, NodesAreGettableWithTheParentLearnedAndTheBudgetIsShar
   EXPECT_EQ(c->getManaNodeGettingStateByIds({heroNode(1, 1), heroNode(1, 2)}, false),
             State(State::Ungettable{{Reason::UngottenParentNode}}));
   // The budget never changes the player's own counts.
-  EXPECT_EQ(w.save->items, (std::map<lang::Int, lang::Int>{{3, 5}, {5, 2}}));
+  EXPECT_EQ(w.player->getOwnedItems(), (std::map<lang::Int, lang::Int>{{3, 5}, {5, 2}}));
 
   c->appendManaNodes({heroNode(1, 1)});
   EXPECT_EQ(c->getManaNodeGettingStateByIds({heroNode(1, 1)}, false), State(State::Gotten{}));
@@ -155,17 +155,17 @@ TEST(OwnedCharacterLogic, NodesAreGettableWithTheParentLearnedAndTheBudgetIsShar
   EXPECT_EQ(c->getLearningManaNodeTotalManaByIds({heroNode(1, 1), heroNode(1, 2), heroNode(1, 5)}), 50);
 
   // Below the node's level nothing is gettable, whatever the mana.
-  w.save->characters.at(1001)->exp = {0};
+  w.save->characters.at({1001})->exp = {0};
   EXPECT_FALSE(w.owned(1001)->existsGettableManaNode({heroNode(1, 2), heroNode(1, 6)}));
 }
 
 TEST(OwnedCharacterLogic, TheFirstNodesCostIsTakenBeforeTheSecondIsTested) {
   vztest::OwnedWorld w;
   w.assets = twoRootBoards();
-  w.player = std::make_shared<vztest::player::PlayerLogic>(w.save, w.assets);
+  w.player = w.makePlayer();
   w.add(1001)->exp = {50000};
-  w.save->paidMana = 100;
-  w.save->items = {{3, 1}};
+  w.save->userInfo.paid_mana = {100};
+  w.save->items = {{{3}, 1}};
   const auto c = w.owned(1001);
   EXPECT_EQ(c->getManaNodeGettingStateByIds({heroNode(1, 1)}, false), State(State::Gettable{}));
   EXPECT_EQ(c->getManaNodeGettingStateByIds({heroNode(1, 1), heroNode(1, 2)}, false),
@@ -174,7 +174,7 @@ TEST(OwnedCharacterLogic, TheFirstNodesCostIsTakenBeforeTheSecondIsTested) {
             State(State::Ungettable{{Reason::InsufficientMana, Reason::InsufficientItem, Reason::InsufficientMana,
                                      Reason::InsufficientItem}}));
   EXPECT_TRUE(c->existsGettableManaNode({heroNode(1, 2)}));
-  EXPECT_EQ(w.save->items, (std::map<lang::Int, lang::Int>{{3, 1}}));
+  EXPECT_EQ(w.player->getOwnedItems(), (std::map<lang::Int, lang::Int>{{3, 1}}));
 }
 
 TEST(OwnedCharacterLogic, ThePathToANodeRunsFromItsFirstUnlearnedAncestor) {
@@ -289,7 +289,7 @@ TEST(OwnedCharacterLogic, AnswersPartiesConversionValueAndDuplicates) {
   save::PartySaveData party;
   party.characters = {lang::Some(save::PartyCharacterSaveData{{2001}}), lang::None, lang::None};
   party.unison_characters = {lang::None, lang::Some(save::PartyCharacterSaveData{{1001}}), lang::None};
-  w.save->parties = {party};
+  w.save->parties = {std::make_shared<save::PartySaveData>(party)};
   EXPECT_TRUE(w.owned(1001)->isParticipatingInSomeParty());  // a unison slot counts
   EXPECT_TRUE(w.owned(2001)->isParticipatingInSomeParty());
   EXPECT_FALSE(w.owned(2003)->isParticipatingInSomeParty());

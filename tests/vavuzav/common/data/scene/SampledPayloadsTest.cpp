@@ -48,6 +48,9 @@ class Sampler {
   }
   // The paths at which a payload reached a type not yet described.
   std::vector<std::string> undescribed;
+  // Whether it holds a class record (those the save record is made of are
+  // held by shared pointers).
+  bool reachedClassRecord = false;
 
  private:
   static constexpr int kDeep = 3;
@@ -74,6 +77,7 @@ class Sampler {
     return fields(k.fields, depth, path);
   }
   ValueTree kind(const TD::ClassRecord& k, const TD&, int depth, const std::string& path, bool) {
+    reachedClassRecord = true;
     return fields(k.fields, depth, path);
   }
 
@@ -148,7 +152,9 @@ TypedSerializer serializer(bool byIndex) {
 }
 
 // Records held by shared pointers compare by identity: where a payload may
-// hold one, the values read back are compared by what they write.
+// hold one (any payload of the section inputs, a payload of the others that
+// reaches a class record), the values read back are compared by what they
+// write.
 template <class E>
 void everyConstructorRoundTrips(std::string_view key, bool comparesByValue) {
   const auto* d = SerializedTypeRegistry::lookup(key);
@@ -161,6 +167,7 @@ void everyConstructorRoundTrips(std::string_view key, bool comparesByValue) {
   for (std::size_t i = 0; i < e.constructors.size(); ++i) {
     SCOPED_TRACE(std::string(key) + "." + std::string(e.constructors[i]));
     sampler.undescribed.clear();
+    sampler.reachedClassRecord = false;
     const ValueTree tree = sampler.constructor(*d, i);
     if (!sampler.undescribed.empty()) {
       ADD_FAILURE() << "reaches a type not yet described at " << sampler.undescribed.front();
@@ -176,7 +183,7 @@ void everyConstructorRoundTrips(std::string_view key, bool comparesByValue) {
         EXPECT_EQ(s->toJsonText(*d, back), json);
         const E packed = s->template fromMessagePack<E>(*d, s->toMessagePack(*d, value));
         EXPECT_EQ(s->toJsonText(*d, packed), json);
-        if (comparesByValue) {
+        if (comparesByValue && !sampler.reachedClassRecord) {
           EXPECT_TRUE(back == value) << json;
           EXPECT_TRUE(packed == value) << json;
         }

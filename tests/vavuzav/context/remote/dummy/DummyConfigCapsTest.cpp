@@ -66,13 +66,14 @@ class Provider final : public vavuzav::common::data::config::ConfigProvider {
 TEST(DummyConfigCaps, AdditionsStopAtTheConfigurationsCaps) {
   using vavuzav::context::remote::dummy::DummyConfigCaps;
   using vavuzav::context::remote::dummy::DummyPlayerLogic;
-  using vavuzav::context::remote::dummy::DummyPlayerSaveData;
   auto tables = std::make_shared<Tables>();
-  DummyPlayerSaveData save;
-  DummyPlayerLogic player(save, std::make_shared<DummyConfigCaps>(std::make_shared<Provider>(tables)));
+  auto record = std::make_shared<vavuzav::common::data::save::PlayerSaveData>();
+  auto& save = record->userInfo;
+  const auto p = std::make_shared<DummyPlayerLogic>(record, std::make_shared<DummyConfigCaps>(std::make_shared<Provider>(tables)));
+  auto& player = *p;
   // No master data yet: the configuration's own error.
   EXPECT_THROW(player.addStarCrumb(10), vavuzav::error::ClientError);
-  EXPECT_EQ(save.starCrumb, 0);
+  EXPECT_EQ(save.star_crumb.value, 0);
   tables->put<ConfigTable>(configSource());
   tables->put<AccessCountModeTable>("#endpoint,mode\nuser/home,0\n");
   tables->put<TipsLoadingTransitionTable>("#scene,unused\n3,x\n");
@@ -80,9 +81,9 @@ TEST(DummyConfigCaps, AdditionsStopAtTheConfigurationsCaps) {
   player.addBondToken(10);
   player.addPooledExperience(10);
   player.addFreeVirtualMoney(3);
-  EXPECT_EQ(save.starCrumb, 7);
-  EXPECT_EQ(save.bondToken, 7);
-  EXPECT_EQ(save.pooledExp, 7);
+  EXPECT_EQ(save.star_crumb.value, 7);
+  EXPECT_EQ(save.bond_token.value, 7);
+  EXPECT_EQ(save.pooled_exp.value, 7);
   EXPECT_EQ(player.getAdditionalVirtualMoney(10), 4);  // 3 held, cap 7
 }
 

@@ -1,15 +1,19 @@
 // The fake player's capped changes and failures: each row starts from a
 // small save record, runs one change and expects either a failure code
 // with the record left as it was (unless the row says otherwise) or the
-// record the row describes.
+// record the row describes. The rows speak of the values they look at
+// (Save), read from and written into the player's save record and misc
+// data.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRewardCompositeId.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -19,9 +23,9 @@ namespace {
 using lang::Int;
 using vavuzav::context::remote::dummy::DummyPlayerCaps;
 using vavuzav::context::remote::dummy::DummyPlayerLogic;
-using vavuzav::context::remote::dummy::DummyPlayerSaveData;
 using vavuzav::context::remote::dummy::DummyRewardCompositeId;
 using vavuzav::error::ClientError;
+using Record = vavuzav::common::data::save::PlayerSaveData;
 
 class TestCaps final : public DummyPlayerCaps {
  public:
@@ -40,7 +44,89 @@ class TestCaps final : public DummyPlayerCaps {
   Int pooledExpGainValue() const override { return 10; }
 };
 
-using Save = DummyPlayerSaveData;
+struct Save {
+  struct Equipment {
+    Int equipmentId = 0;
+    bool protection = false;
+    Int stack = 0;
+    Int level = 1;
+    friend bool operator==(const Equipment&, const Equipment&) = default;
+  };
+  struct Character {
+    Int stack = 0;
+    Int over_limit_step = 0;
+    friend bool operator==(const Character&, const Character&) = default;
+  };
+  struct MainStage {
+    Int chapterId = 0;
+    Int stageNodeId = 0;
+    friend bool operator==(const MainStage&, const MainStage&) = default;
+  };
+  Int paidVirtualMoney = 0, freeVirtualMoney = 0, paidMana = 0, freeMana = 0, stamina = 0, starCrumb = 0;
+  Int recuritMedal = 0, boostPoint = 0, bossBoostPoint = 0, bondToken = 0, pooledExp = 0;
+  std::map<Int, Int> items;
+  std::map<Int, Equipment> equipments;
+  std::map<Int, Character> characters;
+  lang::Option<Int> lastSelectedMainChapter;
+  std::vector<MainStage> lastSelectedMainStages;
+  friend bool operator==(const Save&, const Save&) = default;
+};
+
+// The record and misc data that hold `s`.
+void write(const Save& s, Record& r, vavuzav::common::data::localStore::StoredMiscData& misc) {
+  auto& u = r.userInfo;
+  u.vmoney = {s.paidVirtualMoney}, u.free_vmoney = {s.freeVirtualMoney}, u.paid_mana = {s.paidMana};
+  u.free_mana = {s.freeMana}, u.stamina = {s.stamina}, u.star_crumb = {s.starCrumb};
+  u.recurit_medal = {s.recuritMedal}, u.boost_point = {s.boostPoint}, u.boss_boost_point = {s.bossBoostPoint};
+  u.bond_token = {s.bondToken}, u.pooled_exp = {s.pooledExp};
+  for (const auto& [id, n] : s.items) r.items[{id}] = n;
+  for (const auto& [id, e] : s.equipments) {
+    auto record = std::make_shared<vavuzav::common::data::save::EquipmentSaveData>();
+    record->equipmentId = {e.equipmentId}, record->protection = e.protection, record->stack = {e.stack};
+    record->level = {e.level};
+    r.equipments[{id}] = record;
+  }
+  for (const auto& [id, c] : s.characters) {
+    auto record = std::make_shared<vavuzav::common::data::save::CharacterSaveData>();
+    record->id = {id}, record->stack = {c.stack}, record->over_limit_step = {c.over_limit_step};
+    r.characters[{id}] = record;
+  }
+  if (s.lastSelectedMainChapter.isSome()) {
+    misc.quest.lastSelectedMainChapter = vavuzav::master::generated::MainChapterId{s.lastSelectedMainChapter.get()};
+  }
+  for (const auto& m : s.lastSelectedMainStages) {
+    vavuzav::common::data::localStore::MainStageNodeData d;
+    d.chapterId = {m.chapterId};
+    d.stageNodeId = vavuzav::master::generated::MainStageNodeId{m.stageNodeId};
+    misc.quest.lastSelectedMainStages.push_back(d);
+  }
+}
+
+Save read(const DummyPlayerLogic& p) {
+  Save s;
+  const auto& u = p.save().userInfo;
+  s.paidVirtualMoney = u.vmoney.value, s.freeVirtualMoney = u.free_vmoney.value, s.paidMana = u.paid_mana.value;
+  s.freeMana = u.free_mana.value, s.stamina = u.stamina.value, s.starCrumb = u.star_crumb.value;
+  s.recuritMedal = u.recurit_medal.value, s.boostPoint = u.boost_point.value;
+  s.bossBoostPoint = u.boss_boost_point.value, s.bondToken = u.bond_token.value, s.pooledExp = u.pooled_exp.value;
+  for (const auto& [id, n] : p.save().items) s.items[id.value] = n;
+  for (const auto& [id, e] : p.save().equipments)
+    s.equipments[id.value] = {e->equipmentId.value, e->protection, e->stack.value, e->level.value};
+  for (const auto& [id, c] : p.save().characters) s.characters[id.value] = {c->stack.value, c->over_limit_step.value};
+  const auto& quest = p.miscData().quest;
+  if (quest.lastSelectedMainChapter) s.lastSelectedMainChapter = lang::Some(quest.lastSelectedMainChapter->value);
+  for (const auto& m : quest.lastSelectedMainStages)
+    s.lastSelectedMainStages.push_back({m.chapterId.value, m.stageNodeId ? m.stageNodeId->value : 0});
+  return s;
+}
+
+std::shared_ptr<DummyPlayerLogic> playerOf(const Save& s, std::shared_ptr<const DummyPlayerCaps> caps,
+                                           std::function<double()> nowMs = {}) {
+  auto record = std::make_shared<Record>();
+  auto player = std::make_shared<DummyPlayerLogic>(record, std::move(caps), std::move(nowMs));
+  write(s, *record, player->miscData());
+  return player;
+}
 
 struct Case {
   const char* name;
@@ -53,10 +139,7 @@ struct Case {
 
 Save character(Int id, Int stack, Int step) {
   Save s;
-  auto& c = s.characters[id];
-  c.id = {id};
-  c.stack = {stack};
-  c.over_limit_step = {step};
+  s.characters[id] = {stack, step};
   return s;
 }
 
@@ -110,7 +193,7 @@ TEST(DummyPlayerLogic, ChangesAndFailures) {
       {"new equipment, then a second copy", nullptr,
        [](DummyPlayerLogic& p) {
          p.addEquipment(4);
-         EXPECT_EQ(p.save().equipments.at(4), (Save::Equipment{4, false, 0, 1}));
+         EXPECT_EQ(read(p).equipments.at(4), (Save::Equipment{4, false, 0, 1}));
          p.addEquipment(4);
        },
        0, [](Save& s) { s.equipments[4] = {4, false, 1, 1}; }},
@@ -145,7 +228,7 @@ TEST(DummyPlayerLogic, ChangesAndFailures) {
       {"last main stage appended, then the chapter emptied", nullptr,
        [](DummyPlayerLogic& p) {
          p.applyCurrentSingleStage(lang::Some(Int{3012}));
-         EXPECT_EQ(p.save().lastSelectedMainChapter, lang::Some(Int{3}));
+         EXPECT_EQ(read(p).lastSelectedMainChapter, lang::Some(Int{3}));
          p.applyCurrentSingleStage(lang::None);
        },
        0, [](Save& s) { s.lastSelectedMainStages = {{3, 12}}; }},
@@ -160,12 +243,12 @@ TEST(DummyPlayerLogic, ChangesAndFailures) {
     if (c.setUp) c.setUp(save);
     Save want = save;
     if (c.expected) c.expected(want);
-    DummyPlayerLogic player(save, caps);
+    const auto player = playerOf(save, caps);
     if (c.failCode == 0) {
-      c.change(player);
+      c.change(*player);
     } else {
       try {
-        c.change(player);
+        c.change(*player);
         ADD_FAILURE() << "no failure";
       } catch (const ClientError& e) {
         EXPECT_EQ(e.code(), c.failCode);
@@ -174,7 +257,7 @@ TEST(DummyPlayerLogic, ChangesAndFailures) {
         }
       }
     }
-    EXPECT_TRUE(save == want);
+    EXPECT_TRUE(read(*player) == want);
   }
 }
 
@@ -197,8 +280,8 @@ TEST(DummyPlayerLogic, LargeAdditionsStayWithinZeroAndTheCap) {
     Int pooledExpGainSeconds() const override { return 60; }
     Int pooledExpGainValue() const override { return 10; }
   };
-  Save save;
-  DummyPlayerLogic player(save, std::make_shared<WideCaps>());
+  const auto p = playerOf(Save{}, std::make_shared<WideCaps>());
+  auto& player = *p;
   const Int big = 2'000'000'000;
   for (int i = 0; i < 2; ++i) {
     player.addStarCrumb(big);
@@ -210,6 +293,7 @@ TEST(DummyPlayerLogic, LargeAdditionsStayWithinZeroAndTheCap) {
     player.addItem(5, big);
     player.healStamina(big);
   }
+  Save save = read(player);
   for (Int v : {save.starCrumb, save.recuritMedal, save.boostPoint, save.bossBoostPoint, save.bondToken, save.pooledExp,
                 save.items[5]}) {
     EXPECT_EQ(v, 2'100'000'000);
@@ -221,27 +305,30 @@ TEST(DummyPlayerLogic, LargeAdditionsStayWithinZeroAndTheCap) {
 // gain time (capped); spending is tested against that current pool and
 // taken from the stored one, which stays at least 0.
 TEST(DummyPlayerLogic, PooledExperienceIsSpentAgainstTheCurrentPool) {
-  Save save;
-  save.pooledExp = 5;
-  save.pooledExpGainTime = 1000;  // seconds
+  auto record = std::make_shared<Record>();
+  record->userInfo.pooled_exp = {5};
+  record->userInfo.pooled_exp_gain_time = {1000};  // seconds
   double now = 1000 * 1000.0 + 3 * 60'000 + 59'999;  // three whole steps on
-  DummyPlayerLogic player(save, std::make_shared<TestCaps>(), [&now] { return now; });
-  EXPECT_EQ(player.currentPooledExp(), 35);
-  player.consumePooledExperience(20);  // more than stored, within the current pool
-  EXPECT_EQ(save.pooledExp, 0);
-  save.pooledExp = 5;
+  const auto player = std::make_shared<DummyPlayerLogic>(record, std::make_shared<TestCaps>(), [&now] { return now; });
+  EXPECT_EQ(player->currentPooledExp(), 35);
+  player->consumePooledExperience(20);  // more than stored, within the current pool
+  EXPECT_EQ(record->userInfo.pooled_exp.value, 0);
+  record->userInfo.pooled_exp = {5};
   try {
-    player.consumePooledExperience(36);
+    player->consumePooledExperience(36);
     ADD_FAILURE() << "no failure";
   } catch (const ClientError& e) {
     EXPECT_EQ(e.code(), 5070);
   }
-  EXPECT_EQ(save.pooledExp, 5);
+  EXPECT_EQ(record->userInfo.pooled_exp.value, 5);
   now = 1000 * 1000.0 + 1e9;  // 16,666 steps on: the cap holds
-  EXPECT_EQ(player.currentPooledExp(), 1000);
+  EXPECT_EQ(player->currentPooledExp(), 1000);
   // Without a clock the pool does not grow.
-  DummyPlayerLogic still(save, std::make_shared<TestCaps>());
-  EXPECT_EQ(still.currentPooledExp(), 5);
+  const auto still = std::make_shared<DummyPlayerLogic>(record, std::make_shared<TestCaps>());
+  EXPECT_EQ(still->currentPooledExp(), 5);
+  // The fake's player is the player model over the same record.
+  EXPECT_EQ(player->saveData, record);
+  EXPECT_EQ(player->get_mana(), 0);
 }
 
 TEST(DummyRewardCompositeId, SplitsAndRefusesWhatItCannotHold) {

@@ -10,6 +10,7 @@
 
 #include "vavuzav/common/random/MersenneTwister.hpp"
 #include "vavuzav/context/remote/dummy/DummyAttentionRandomizer.hpp"
+#include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteAnswers.hpp"
 
@@ -93,49 +94,67 @@ TEST(DummyAttentionRandomizer, DrawsByWeightFromTheSeededGenerator) {
   EXPECT_GT(std::count(big.begin(), big.end(), A::NotReceive), 1000);
 }
 
+// Owned records are compared by what they hold: a record changed in place
+// on a copy of the player counts, the copy's new objects alone do not.
 TEST(DummyPlayerChanges, NameTheSectionsAnOperationChanged) {
-  DummyPlayerSaveData base;
-  base.freeVirtualMoney = 10;
-  base.items = {{1, 5}, {2, 1}};
-  base.equipments = {{7, {7, false, 0, 1}}};
-  base.characters[100].id = {100};
+  namespace common = vavuzav::common;
+  using common::data::save::PlayerSaveData;
+  using common::data::save::PlayerSaveDataTools;
+  namespace gen = ::vavuzav::master::generated;
+  const auto equipment = [](lang::Int id, lang::Int level) {
+    auto e = std::make_shared<common::data::save::EquipmentSaveData>();
+    e->equipmentId = {id};
+    e->level = {level};
+    return e;
+  };
+  PlayerSaveData base;
+  base.userInfo.free_vmoney = {10};
+  base.items = {{{1}, 5}, {{2}, 1}};
+  base.equipments[{7}] = equipment(7, 1);
+  base.characters[{100}] = std::make_shared<common::data::save::CharacterSaveData>();
+  base.characters[{100}]->id = {100};
   const struct {
     const char* name;
-    void (*change)(DummyPlayerSaveData&);
+    void (*change)(PlayerSaveData&);
     bool userInfo;
     std::map<lang::Int, lang::Int> items;
     std::vector<lang::Int> equipments;
     std::vector<lang::Int> characters;
   } cases[] = {
-      {"nothing", [](DummyPlayerSaveData&) {}, false, {}, {}, {}},
-      {"free stones", [](DummyPlayerSaveData& s) { s.freeVirtualMoney += 5; }, true, {}, {}, {}},
-      {"pooled experience", [](DummyPlayerSaveData& s) { s.pooledExp = 3; }, true, {}, {}, {}},
-      {"an item count and a new item", [](DummyPlayerSaveData& s) { s.items[1] = 4, s.items[9] = 2; }, false,
-       {{1, 4}, {9, 2}}, {}, {}},
-      {"an item gone", [](DummyPlayerSaveData& s) { s.items.erase(2); }, false, {{2, 0}}, {}, {}},
-      {"an equipment levelled, one added", [](DummyPlayerSaveData& s) {
-         s.equipments[7].level = 2;
-         s.equipments[8] = {8, false, 0, 1};
+      {"nothing", [](PlayerSaveData&) {}, false, {}, {}, {}},
+      {"free stones", [](PlayerSaveData& s) { s.userInfo.free_vmoney.value += 5; }, true, {}, {}, {}},
+      {"pooled experience", [](PlayerSaveData& s) { s.userInfo.pooled_exp = {3}; }, true, {}, {}, {}},
+      {"an item count and a new item",
+       [](PlayerSaveData& s) { s.items[gen::ItemId{1}] = 4, s.items[gen::ItemId{9}] = 2; }, false, {{1, 4}, {9, 2}},
+       {}, {}},
+      {"an item gone", [](PlayerSaveData& s) { s.items.erase(gen::ItemId{2}); }, false, {{2, 0}}, {}, {}},
+      {"an equipment levelled, one added",
+       [](PlayerSaveData& s) {
+         s.equipments.at(gen::EquipmentId{7})->level = {2};
+         auto added = std::make_shared<vavuzav::common::data::save::EquipmentSaveData>();
+         added->equipmentId = {8};
+         s.equipments[gen::EquipmentId{8}] = added;
        },
        false, {}, {7, 8}, {}},
-      {"an equipment gone", [](DummyPlayerSaveData& s) { s.equipments.erase(7); }, false, {}, {}, {}},
-      {"a character's stack", [](DummyPlayerSaveData& s) { s.characters[100].stack = {1}; }, false, {}, {}, {100}},
-      {"the last selected stage alone", [](DummyPlayerSaveData& s) { s.lastSelectedMainChapter = lang::Some(3); }, false, {}, {},
-       {}},
+      {"an equipment gone", [](PlayerSaveData& s) { s.equipments.erase(gen::EquipmentId{7}); }, false, {}, {}, {}},
+      {"a character's stack", [](PlayerSaveData& s) { s.characters.at(gen::CharacterId{100})->stack = {1}; }, false, {},
+       {}, {100}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    DummyPlayerSaveData after = base;
-    c.change(after);
-    const auto changes = DummyPlayerChanges::between(base, after);
+    const auto after = PlayerSaveDataTools::copy(base);
+    c.change(*after);
+    const auto changes = DummyPlayerChanges::between(base, *after);
     EXPECT_EQ(changes.userInfo, c.userInfo);
     EXPECT_EQ(changes.items, c.items);
     std::vector<lang::Int> equipments, characters;
-    for (const auto& e : changes.equipments) equipments.push_back(e.equipmentId);
+    for (const auto& e : changes.equipments) equipments.push_back(e.equipmentId.value);
     for (const auto& ch : changes.characters) characters.push_back(ch.id.value);
     EXPECT_EQ(equipments, c.equipments);
     EXPECT_EQ(characters, c.characters);
     EXPECT_EQ(changes.empty(), !c.userInfo && c.items.empty() && c.equipments.empty() && c.characters.empty());
+    // The copy shares no owned record with its source.
+    EXPECT_EQ(base.characters.at(gen::CharacterId{100})->stack.value, 0);
   }
 }
 

@@ -26,6 +26,7 @@ namespace vavuzav::context::remote::dummy {
 namespace {
 
 using SC = SectionCommand;
+using Record = common::data::save::PlayerSaveData;
 
 struct Fixture {
   std::shared_ptr<DummyRemote> remote;
@@ -82,7 +83,7 @@ TEST(DummyRemote, CharactersJoinStackAndComeBackWithTheirBondTokens) {
   Fixture f;
   f.remote->addCharacter(1001);
   f.remote->addCharacter(1001);
-  const auto& c = f.remote->player().characters.at(1001);
+  const auto& c = *f.remote->player().characters.at({1001});
   EXPECT_EQ(c.entry_count.value, 1);
   EXPECT_EQ(c.stack.value, 1);
   EXPECT_EQ(c.mana_board_index.value, 1);
@@ -90,16 +91,47 @@ TEST(DummyRemote, CharactersJoinStackAndComeBackWithTheirBondTokens) {
   EXPECT_TRUE(f.remote->getBondTokenListOfLostCharacter(1001).empty());
 
   const std::vector<::vavuzav::remote::common::character::CharacterBondTokenInfo> tokens = {{{1}, {2}}};
-  const_cast<DummyPlayerSaveData&>(f.remote->player()).characters.at(1001).bond_token_list = tokens;
+  f.remote->player().characters.at({1001})->bond_token_list = tokens;
   f.remote->deleteCharacter(1001);
-  EXPECT_FALSE(f.remote->player().characters.contains(1001));
+  EXPECT_FALSE(f.remote->player().characters.contains({1001}));
   ASSERT_TRUE(f.remote->lostCharacters().contains(1001));
   EXPECT_EQ(f.remote->getBondTokenListOfLostCharacter(1001), tokens);
   f.remote->addCharacter(1001);
-  const auto& back = f.remote->player().characters.at(1001);
+  const auto& back = *f.remote->player().characters.at({1001});
   EXPECT_EQ(back.entry_count.value, 2);
   EXPECT_EQ(back.stack.value, 0);
   EXPECT_EQ(back.bond_token_list, tokens);
+}
+
+// The load answer is the loaded state a client builds for itself around a
+// copy of the fake's player, and a snapshot's loaded state gives the fake a
+// copy in turn: neither side's record is the other's.
+TEST(DummyRemote, LoadHandsOutACopyOfThePlayerAndASnapshotGivesOneBack) {
+  Fixture f;
+  using Load = ::vavuzav::remote::initialize::LoadRemoteInput;
+  std::vector<Load> outcomes;
+  auto d = f.entrance<SC::LoadRemote>(outcomes);
+  f.h->frame();
+  f.remote->addCharacter(1001);
+  f.remote->load(d);
+  f.h->frame();
+  ASSERT_EQ(outcomes.size(), 1u);
+  const auto& loaded = outcomes[0].getIf<Load::Loaded>()->value;
+  ASSERT_NE(loaded.player, nullptr);
+  EXPECT_EQ(loaded.assetVersion.get().value, "0.0.0");
+  EXPECT_EQ(loaded.player->userInfo.free_mana.value, DummyRemoteWorld::freshPlayer()->userInfo.free_mana.value);
+  ASSERT_TRUE(loaded.player->characters.contains({1001}));
+  EXPECT_NE(loaded.player->characters.at({1001}), f.remote->player().characters.at({1001}));
+  loaded.player->userInfo.free_mana = {1};
+  EXPECT_NE(f.remote->player().userInfo.free_mana.value, 1);
+
+  auto snapshot = loaded;
+  snapshot.player = std::make_shared<Record>(*loaded.player);
+  snapshot.player->userInfo.free_vmoney = {77};
+  f.remote->applyLoadedData(snapshot);
+  EXPECT_EQ(f.remote->player().userInfo.free_vmoney.value, 77);
+  EXPECT_NE(&f.remote->player(), snapshot.player.get());
+  EXPECT_EQ(f.remote->playerLogic().saveData.get(), &f.remote->player());
 }
 
 // Every answer hands the fake server's time to the server clock it was
@@ -142,11 +174,11 @@ TEST(DummyRemote, AQuestRewardComesInTheCommonBlockBeforeTheOutcomeOneFrameLater
   EXPECT_EQ(f.frames, (std::vector<int>{2, 2, 2}));
   const auto block = f.blocks().at(0);
   ASSERT_TRUE(block.user_info.isSome());
-  const lang::Int mana = DummyRemoteWorld::freshPlayer().freeMana + DummyRemoteWorld::kQuestRewardMana;
+  const lang::Int mana = DummyRemoteWorld::freshPlayer()->userInfo.free_mana.value + DummyRemoteWorld::kQuestRewardMana;
   EXPECT_EQ(block.user_info.get().free_mana.get().value, mana);
   EXPECT_EQ(block.user_info.get().exp_pool.get().value, DummyRemoteWorld::kQuestRewardPooledExp);
   EXPECT_TRUE(block.item_list.isNone());
-  EXPECT_EQ(f.remote->player().freeMana, mana);
+  EXPECT_EQ(f.remote->player().userInfo.free_mana.value, mana);
   ASSERT_EQ(outcomes.size(), 1u);
   const auto& finished = outcomes[0].getIf<Finish::Finished>()->p0;
   EXPECT_EQ(finished.rewards.reward_mana.value, DummyRemoteWorld::kQuestRewardMana);
@@ -159,21 +191,21 @@ TEST(DummyRemote, OperationsChangeTheFakePlayerOrFailWithItsCodesChangingNothing
     const char* name;
     void (*call)(Fixture&);
     std::vector<lang::Int> failures;
-    void (*check)(const DummyPlayerSaveData&);
+    void (*check)(const Record&);
   } cases[] = {
       {"ten gacha draws take ten prices", [](Fixture& f) { f.remote->gachaExec(nullptr, 1, World::kGachaTenDrawKind, 0); },
        {},
-       [](const DummyPlayerSaveData& s) {
-         EXPECT_EQ(s.freeVirtualMoney, World::freshPlayer().freeVirtualMoney - 10 * World::kGachaPrice);
+       [](const Record& s) {
+         EXPECT_EQ(s.userInfo.free_vmoney.value, World::freshPlayer()->userInfo.free_vmoney.value - 10 * World::kGachaPrice);
          lang::Int owned = 0;
-         for (const auto& [id, c] : s.characters) owned += 1 + c.stack.value;
+         for (const auto& [id, c] : s.characters) owned += 1 + c->stack.value;
          EXPECT_EQ(owned, 10);
        }},
       {"draws beyond the stones fail with 2363",
        [](Fixture& f) {
          for (int i = 0; i < 2; ++i) f.remote->gachaExec(nullptr, 1, World::kGachaTenDrawKind, 0);
        },
-       {2363}, [](const DummyPlayerSaveData& s) { EXPECT_EQ(s.freeVirtualMoney, 500); }},
+       {2363}, [](const Record& s) { EXPECT_EQ(s.userInfo.free_vmoney.value, 500); }},
       {"a purchase, then a sale of what was bought",
        [](Fixture& f) {
          using P = common::data::shop::ProductIdKind;
@@ -181,38 +213,38 @@ TEST(DummyRemote, OperationsChangeTheFakePlayerOrFailWithItsCodesChangingNothing
          f.remote->itemSell(nullptr, 0, 2);
        },
        {},
-       [](const DummyPlayerSaveData& s) {
-         EXPECT_EQ(s.freeVirtualMoney, World::freshPlayer().freeVirtualMoney - 3 * World::kShopPrice);
-         EXPECT_EQ(s.items.at(0), 1);
-         EXPECT_EQ(s.freeMana, World::freshPlayer().freeMana + 2 * World::kItemSalePrice);
+       [](const Record& s) {
+         EXPECT_EQ(s.userInfo.free_vmoney.value, World::freshPlayer()->userInfo.free_vmoney.value - 3 * World::kShopPrice);
+         EXPECT_EQ(s.items.at({0}), 1);
+         EXPECT_EQ(s.userInfo.free_mana.value, World::freshPlayer()->userInfo.free_mana.value + 2 * World::kItemSalePrice);
        }},
       {"selling an item not held fails with 2366", [](Fixture& f) { f.remote->itemSell(nullptr, 42, 1); }, {2366},
-       [](const DummyPlayerSaveData& s) { EXPECT_EQ(s.freeMana, World::freshPlayer().freeMana); }},
+       [](const Record& s) { EXPECT_EQ(s.userInfo.free_mana.value, World::freshPlayer()->userInfo.free_mana.value); }},
       {"using items tests them all before taking any",
        [](Fixture& f) {
          f.remote->mailReceive(nullptr, 2);  // three of item 11
          f.remote->itemUseItem(nullptr, {{11, 2}, {12, 1}}, {});
        },
-       {2366}, [](const DummyPlayerSaveData& s) { EXPECT_EQ(s.items.at(11), 3); }},
+       {2366}, [](const Record& s) { EXPECT_EQ(s.items.at({11}), 3); }},
       {"over-limit of 0 steps fails with 10000", [](Fixture& f) { f.remote->characterOverLimit(nullptr, 1001, true, 0, lang::None); },
-       {10000}, [](const DummyPlayerSaveData& s) { EXPECT_TRUE(s.characters.empty()); }},
+       {10000}, [](const Record& s) { EXPECT_TRUE(s.characters.empty()); }},
       {"over-limit without stack or item fails with 5062",
        [](Fixture& f) { f.remote->characterOverLimit(nullptr, 1001, false, 1, lang::None); }, {5062},
-       [](const DummyPlayerSaveData&) {}},
+       [](const Record&) {}},
       {"mail: received once, then gone",
        [](Fixture& f) {
          f.remote->mailReceive(nullptr, 1);
          f.remote->mailReceive(nullptr, 1);
        },
-       {2001}, [](const DummyPlayerSaveData& s) { EXPECT_EQ(s.freeVirtualMoney, World::freshPlayer().freeVirtualMoney + 500); }},
+       {2001}, [](const Record& s) { EXPECT_EQ(s.userInfo.free_vmoney.value, World::freshPlayer()->userInfo.free_vmoney.value + 500); }},
       {"a box drawn out gives its capsules' items",
        [](Fixture& f) { f.remote->boxGachaExec(nullptr, 20, 3, 100); }, {},
-       [](const DummyPlayerSaveData& s) {
-         EXPECT_EQ(s.items, (std::map<lang::Int, lang::Int>{{1, 5}, {2, 3}, {3, 1}}));
+       [](const Record& s) {
+         EXPECT_EQ(s.items, (std::map<vavuzav::master::generated::ItemId, lang::Int>{{{1}, 5}, {{2}, 3}, {{3}, 1}}));
        }},
       {"a box gacha id the composite id cannot hold fails with 10000",
        [](Fixture& f) { f.remote->boxGachaExec(nullptr, 12000, 1, 1); }, {10000},
-       [](const DummyPlayerSaveData& s) { EXPECT_TRUE(s.items.empty()); }},
+       [](const Record& s) { EXPECT_TRUE(s.items.empty()); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -73,10 +73,10 @@ TEST(OwnedCharacterRepository, FiltersCombineKindsAndAcceptAnyValueWithinOne) {
 
 TEST(OwnedCharacterRepository, TheDirectionReversesOnlyTheCriterionNeverTheTieBreaks) {
   Roster r;
-  r.save->characters.at(1001)->exp = {250};  // level 3, the others level 1
-  r.save->characters.at(2001)->use_date = AppTime::make(5e12);
-  r.save->characters.at(2002)->use_date = AppTime::make(-5e12);
-  r.save->characters.at(2003)->join_date = AppTime::make(9e15);
+  r.save->characters.at({1001})->exp = {250};  // level 3, the others level 1
+  r.save->characters.at({2001})->use_date = AppTime::make(5e12);
+  r.save->characters.at({2002})->use_date = AppTime::make(-5e12);
+  r.save->characters.at({2003})->join_date = AppTime::make(9e15);
   struct Case {
     lang::Int criterion, direction;
     Ids order;
@@ -119,10 +119,10 @@ TEST(OwnedCharacterRepository, TheRecommendedPartyIsTheStrongestOfTheElementTopp
 
 TEST(OwnedCharacterRepository, TheModeratePartyIsNearestTheCorrectedTargetThenTheHighestOfTheRest) {
   Roster r;  // corrections: 5 for the chosen element, 1 on the target
-  r.save->characters.at(1001)->exp = {250};    // level 3
-  r.save->characters.at(2001)->exp = {100};    // level 2
-  r.save->characters.at(2003)->exp = {50000};  // level 50: at its cap
-  r.save->characters.at(2004)->exp = {250};    // level 3
+  r.save->characters.at({1001})->exp = {250};    // level 3
+  r.save->characters.at({2001})->exp = {100};    // level 2
+  r.save->characters.at({2003})->exp = {50000};  // level 50: at its cap
+  r.save->characters.at({2004})->exp = {250};    // level 3
   struct Case {
     lang::Int level, element;
     bool six;
@@ -151,7 +151,7 @@ TEST(OwnedCharacterRepository, ListsByIdAndTheCharactersThatCanBeOverLimitedFrom
   Roster r;
   r.add(2001);  // a duplicate
   r.add(1001);
-  r.save->characters.at(1001)->over_limit_step = {4};  // at its top
+  r.save->characters.at({1001})->over_limit_step = {4};  // at its top
   const auto repo = r.repo();
   EXPECT_EQ(ids(repo->getPossibleOverLimit({})), (Ids{2001}));
   EXPECT_EQ(ids(repo->getAll()), (Ids{1001, 2001, 2002, 2003, 2004}));

@@ -143,7 +143,9 @@ TEST(StoryJoinCharacterRepository, UnlockedCharactersAreThoseWhoseQuestThisPlaye
   EXPECT_EQ(ids(w.repo().getUnlockedCharacterIds(*w.player)), (Ids{1100, 1300, 1400, 1500, 1600, 1700}));
   // Another player's clears are not this one's.
   const auto other =
-      std::make_shared<PlayerLogic>(std::make_shared<vavuzav::common::data::player::PlayerSaveRecords>(), w.assets);
+      std::make_shared<PlayerLogic>(std::make_shared<vavuzav::common::data::save::PlayerSaveData>(), w.assets,
+                                    std::make_shared<vztest::HandClock>(), std::make_shared<vztest::HeldLocalRecords>(),
+                                    std::make_shared<vztest::TableConfig>(w.assets), std::make_shared<vztest::HeldLogicStatus>());
   EXPECT_EQ(ids(w.repo().getUnlockedCharacterIds(*other)), Ids{});
   EXPECT_EQ(w.repo().getTownCharacterId(*other), lang::None);
 }

@@ -6,6 +6,8 @@ namespace vztest {
 
 std::shared_ptr<AbilityAssets> ownedAssets() {
   auto a = memberAssets();
+  putConfig(*a, {{"level_correction_value_by_recommended_element", "5"},
+                 {"level_correction_value_for_moderate_level_comparison", "1"}});
   a->put<item::ItemTable>(csvSource<item::ItemValues>(
       {"#id", "name", "description", "string_id", "thumbnail_id", "small_vector_icon_id", "rarity", "category",
        "effect_kind", "max_count", "sellable", "sale_price", "start_time", "end_time", "select_bonus_id"},

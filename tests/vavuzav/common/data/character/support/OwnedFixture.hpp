@@ -1,6 +1,8 @@
 #pragma once
 // A player over the member tables (MemberFixture) whose save records are
-// made by the save tools; awakening crystals in the item table:
+// made by the save tools, with the level corrections 5 (recommended
+// element) and 1 (moderate level) in the configuration; awakening crystals
+// in the item table:
 //   10 crystal of rarity 5          11 rarity 6, serves lower rarities
 //   12 rarity 6, lower refused      13 rarity 4, serves lower rarities
 //   14 a crystal piece              15 a growth item
@@ -12,6 +14,8 @@
 #include "vavuzav/common/data/character/support/MemberFixture.hpp"
 #include "vavuzav/common/data/item/ItemTables.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/common/data/player/support/PlayerFixture.hpp"
+#include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 
 namespace vztest {
 
@@ -33,14 +37,24 @@ std::shared_ptr<AbilityAssets> ownedAssets();
 
 struct OwnedWorld {
   std::shared_ptr<AbilityAssets> assets = ownedAssets();
-  std::shared_ptr<player::PlayerSaveRecords> save = std::make_shared<player::PlayerSaveRecords>();
-  std::shared_ptr<player::PlayerLogic> player = std::make_shared<player::PlayerLogic>(save, assets, 5, 1);
+  std::shared_ptr<vavuzav::common::data::save::PlayerSaveData> save =
+      std::make_shared<vavuzav::common::data::save::PlayerSaveData>();
+  std::shared_ptr<player::PlayerLogic> player = makePlayer();
 
+  // A new player over the record and the tables as they are now.
+  std::shared_ptr<player::PlayerLogic> makePlayer() const {
+    return std::make_shared<player::PlayerLogic>(save, assets, std::make_shared<HandClock>(),
+                                                 std::make_shared<HeldLocalRecords>(), std::make_shared<TableConfig>(assets),
+                                                 std::make_shared<HeldLogicStatus>());
+  }
   // A new record of the character (or one more duplicate of it).
   std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> add(lang::Int id) {
-    return player::PlayerSaveDataTools::addCharacterOrStack(
+    return vavuzav::common::data::save::PlayerSaveDataTools::addCharacterOrStack(
         *save, {id}, {1}, chr::CharacterBondTokenInfoTools::createAllUngettable(),
         vavuzav::common::time::AppTime::make(1000));
+  }
+  std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> record(lang::Int id) const {
+    return save->characters.at({id});
   }
   std::shared_ptr<chr::OwnedCharacterLogic> owned(lang::Int id) const { return player->getOwnedCharacter({id}); }
 };

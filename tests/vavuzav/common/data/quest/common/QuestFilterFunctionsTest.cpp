@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "vavuzav/common/data/player/PlayerPeek.hpp"
+#include "vavuzav/common/data/quest/support/PlayerPeekStub.hpp"
 #include "vavuzav/common/data/quest/common/QuestFilterFunctions.hpp"
 #include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
 
@@ -16,7 +16,7 @@ namespace {
 using vavuzav::common::data::quest::common::QuestFilterFunctions;
 using vavuzav::common::time::AppTime;
 
-struct Player final : vavuzav::common::data::player::PlayerPeek {};
+struct Player final : vztest::PlayerPeekStub {};
 
 // Answers as set and writes down every question, with its time.
 struct CountingQuest final : vztest::QuestLogicStub {

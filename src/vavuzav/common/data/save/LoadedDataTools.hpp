@@ -1,0 +1,25 @@
+#pragma once
+// The loaded state the client builds without a server (offline and
+// development runs): every list and map empty, nothing to resume, content
+// version "0.0.0" and the options a new account has.
+#include <memory>
+#include <string_view>
+
+#include "vavuzav/common/data/option/UserOption.hpp"
+#include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
+
+namespace vavuzav::common::data::save {
+
+struct LoadedDataTools {
+  static constexpr std::string_view kTypeName = "vavuzav.common.data.save.LoadedDataTools";
+  static constexpr std::string_view kDummyAssetVersion = "0.0.0";
+
+  // The loaded state around `player` (held, not copied).
+  static LoadedData createDummyWithPlayer(std::shared_ptr<PlayerSaveData> player);
+  // Payment alert, symbol notation, the invitation sound, invitations in
+  // battle, both push switches and the auto-battle control on; the rest off.
+  static option::UserOption createDummyUserOption();
+};
+
+}  // namespace vavuzav::common::data::save
