@@ -9,13 +9,20 @@
 //   std::unordered_map::find on the same six-integer keys (goal: at most
 //   0.7);
 // - the ratio of a three-segment custom tween over 10,000 values of x
-//   against reading a 1,024-entry table of the same curve (goal: at most 30).
+//   against reading a 1,024-entry table of the same curve (goal: at most 30);
+// - 1,000 playheads advancing 600 frames over a timeline with a control
+//   code and a sound on every tenth frame (a player that only counts)
+//   against the two plain per-frame reads on arrays of the same size
+//   (goal: at most 1.5): new playheads, all on frame 1, and playheads
+//   spread over the timeline (whose codes and sounds no longer come in
+//   step).
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -34,6 +41,9 @@
 #include "velmiro/animation/parts/ir/DurationValues.hpp"
 #include "velmiro/animation/parts/ir/FrameAndGraphicsLoopKind.hpp"
 #include "velmiro/animation/parts/ir/FrameAndPartStateKind.hpp"
+#include "velmiro/timeline/ISoundPlayer.hpp"
+#include "velmiro/timeline/Playhead.hpp"
+#include "velmiro/timeline/PlayheadTimeline.hpp"
 
 namespace {
 
@@ -315,20 +325,112 @@ void BM_RatioTableAnchor(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRatioSamples);
 }
 
+// Sixty sequences of ten frames, each going on to the next (the last to
+// the first) from its end, and a one-shot sound on the fifth frame of each.
+constexpr Int kPlayheads = 1000;
+constexpr Int kAdvances = 600;
+constexpr Int kSequences = 60;
+
+std::shared_ptr<velmiro::timeline::PlayheadTimeline> benchTimeline() {
+  ValueTree::Array sequences;
+  ValueTree::Array sounds;
+  for (Int k = 0; k < kSequences; ++k) {
+    const std::string next = "s" + std::to_string((k + 1) % kSequences);
+    sequences.push_back(ValueTree::object({{"name", ValueTree::text("s" + std::to_string(k))},
+                                           {"kind", ValueTree::text("goto")},
+                                           {"begin", ValueTree::integer(10 * k + 1)},
+                                           {"end", ValueTree::integer(10 * k + 10)},
+                                           {"target", ValueTree::text(next)}}));
+    sounds.push_back(ValueTree::object({{"path", ValueTree::text("se/" + std::to_string(k))},
+                                        {"begin", ValueTree::integer(10 * k + 5)},
+                                        {"end", ValueTree::integer(-1)},
+                                        {"loop", ValueTree::integer(0)},
+                                        {"volume", ValueTree::integer(-1)}}));
+  }
+  const ValueTree data = ValueTree::object(
+      {{"sequences", ValueTree::array(std::move(sequences))}, {"sounds", ValueTree::array(std::move(sounds))}});
+  return std::make_shared<velmiro::timeline::PlayheadTimeline>(data, "bench/playheads.timeline");
+}
+
+class CountingPlayer final : public velmiro::timeline::ISoundPlayer {
+ public:
+  Handle playSoundEffectWithRepeat(const std::string&, Int, double) override {
+    ++played;
+    return nullptr;
+  }
+  void stopSoundEffect(const Handle&) override { ++stopped; }
+  std::int64_t played = 0;
+  std::int64_t stopped = 0;
+};
+
+// Where each playhead starts; a new playhead stands on frame 1.
+Int startFrame(Int k, bool spread) { return spread ? 1 + (k * 7) % (kSequences * 10) : 1; }
+
+void BM_PlayheadAdvance(benchmark::State& state) {
+  const bool spread = state.range(0) != 0;
+  const auto timeline = benchTimeline();
+  const auto player = std::make_shared<CountingPlayer>();
+  std::vector<velmiro::timeline::Playhead> playheads;
+  playheads.reserve(kPlayheads);
+  for (Int k = 0; k < kPlayheads; ++k) {
+    playheads.emplace_back(timeline);
+    playheads.back().setSoundPlayer(player);
+  }
+  for (auto _ : state) {
+    for (Int k = 0; k < kPlayheads; ++k) playheads[static_cast<std::size_t>(k)].currentFrame = startFrame(k, spread);
+    for (Int f = 0; f < kAdvances; ++f) {
+      for (auto& p : playheads) p.advanceFrame();
+    }
+    benchmark::DoNotOptimize(player->played);
+  }
+  state.SetItemsProcessed(state.iterations() * kPlayheads * kAdvances);
+  state.counters["sounds_per_advance"] =
+      static_cast<double>(player->played) / static_cast<double>(state.iterations() * kPlayheads * kAdvances);
+}
+
+// The same steps on plain arrays: the frame's code (0 for none, else the
+// frame to go to) and the number of sounds beginning on it.
+void BM_PlayheadArraysAnchor(benchmark::State& state) {
+  const bool spread = state.range(0) != 0;
+  const Int frames = kSequences * 10 + 1;
+  std::vector<Int> codes(static_cast<std::size_t>(frames), 0);
+  std::vector<Int> sounds(static_cast<std::size_t>(frames), 0);
+  for (Int k = 0; k < kSequences; ++k) {
+    codes[static_cast<std::size_t>(10 * k + 10)] = 10 * ((k + 1) % kSequences) + 1;
+    sounds[static_cast<std::size_t>(10 * k + 5)] = 1;
+  }
+  std::vector<Int> at(static_cast<std::size_t>(kPlayheads));
+  std::int64_t played = 0;
+  for (auto _ : state) {
+    for (Int k = 0; k < kPlayheads; ++k) at[static_cast<std::size_t>(k)] = startFrame(k, spread);
+    for (Int f = 0; f < kAdvances; ++f) {
+      for (Int& frame : at) {
+        const Int code = codes[static_cast<std::size_t>(frame)];
+        frame = code == 0 ? frame + 1 : code;
+        played += sounds[static_cast<std::size_t>(frame)];
+      }
+    }
+    benchmark::DoNotOptimize(played);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kPlayheads * kAdvances);
+}
+
 BENCHMARK(BM_Expansion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpansionAnchor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatrixTableGet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnorderedMapFindAnchor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CustomTweenRatio)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RatioTableAnchor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayheadAdvance)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayheadArraysAnchor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        seconds_[r.run_name.function_name] = r.GetAdjustedCPUTime();
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred) seconds_[r.benchmark_name()] = r.GetAdjustedCPUTime();
     }
   }
   void printRatio(const char* what, const char* a, const char* b, double goal) const {
@@ -356,6 +458,10 @@ int main(int argc, char** argv) {
                       "BM_UnorderedMapFindAnchor", 0.7);
   reporter.printRatio("custom tween ratio against a 1,024-entry table", "BM_CustomTweenRatio", "BM_RatioTableAnchor",
                       30.0);
+  reporter.printRatio("new playheads advancing against the two per-frame array reads", "BM_PlayheadAdvance/0",
+                      "BM_PlayheadArraysAnchor/0", 1.5);
+  reporter.printRatio("playheads spread over the timeline, the same", "BM_PlayheadAdvance/1",
+                      "BM_PlayheadArraysAnchor/1", 1.5);
   benchmark::Shutdown();
   return 0;
 }

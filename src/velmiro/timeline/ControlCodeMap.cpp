@@ -10,14 +10,16 @@ namespace velmiro::timeline {
 
 ControlCodeMap::ControlCodeMap(lang::Int first, lang::Int last) : first_(first) {
   if (last >= first) {
-    codes_.assign(static_cast<std::size_t>(static_cast<std::int64_t>(last) - first + 1), kNone);
+    frames_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(last) - first + 1);
+    codes_.assign(frames_, kNone);
   }
 }
 
 void ControlCodeMap::set(lang::Int frame, const ControlCode& code) {
   const std::uint32_t i = static_cast<std::uint32_t>(frame) - static_cast<std::uint32_t>(first_);
-  if (i >= codes_.size())
+  if (i >= frames_) {
     throw lang::TextError("a control code for frame " + lang::intToText(frame) + " outside the timeline");
+  }
   if (const auto* go = code.getIf<ControlCode::Goto>()) {
     if (go->frame == kNone || go->frame == kStop) {
       throw lang::TextError("a control code to frame " + lang::intToText(go->frame) + " outside the timeline");

@@ -33,13 +33,14 @@ class ControlCodeMap {
   // The packed word of the frame (kNone outside the window).
   lang::Int packed(lang::Int frame) const noexcept {
     const std::uint32_t i = static_cast<std::uint32_t>(frame) - static_cast<std::uint32_t>(first_);
-    return i < codes_.size() ? codes_[i] : kNone;
+    return i < frames_ ? codes_[i] : kNone;
   }
   // How many frames carry a code.
   std::size_t count() const noexcept;
 
  private:
   lang::Int first_ = 0;
+  std::uint32_t frames_ = 0;
   std::vector<lang::Int> codes_;
 };
 

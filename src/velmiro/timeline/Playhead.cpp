@@ -28,6 +28,7 @@ std::shared_ptr<ISoundPlayer> Playhead::set_sound(std::shared_ptr<ISoundPlayer> 
     loopingSoundsMade_ = true;
   }
   sound_ = player;
+  soundMap_ = sound_ ? source->soundFrameMap() : nullptr;
   return player;
 }
 

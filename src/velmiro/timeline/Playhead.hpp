@@ -46,8 +46,8 @@ class Playhead final : public IPlayhead {
   // Frame 1, playing, silent.
   explicit Playhead(std::shared_ptr<PlayheadTimeline> timeline);
 
-  // The timeline (shared, not owned).
-  std::shared_ptr<PlayheadTimeline> source;
+  // The timeline (shared, not owned; never another one).
+  const std::shared_ptr<PlayheadTimeline> source;
   lang::Int currentFrame = 1;
   bool isPlaying = true;
   // Makes the first gotoAndPlay play its frame's sounds even without a
@@ -70,14 +70,16 @@ class Playhead final : public IPlayhead {
     if (!isPlaying) return;
     const lang::Int from = currentFrame;
     const lang::Int code = source->codes().packed(from);
-    if (code == ControlCodeMap::kNone) {
+    if (code == ControlCodeMap::kNone) [[likely]] {
       currentFrame = lang::wrapAdd(from, 1);
     } else if (code == ControlCodeMap::kStop) {
       isPlaying = false;
+      return;
     } else {
       currentFrame = code;
+      if (code == from) return;
     }
-    if (currentFrame != from) playSoundWhenExists(currentFrame);
+    playSoundWhenExists(currentFrame);
   }
 
   // ---- Sound player
@@ -92,11 +94,10 @@ class Playhead final : public IPlayhead {
     return loopingSoundsMade_ ? &loopingSounds_ : nullptr;
   }
   void playSoundWhenExists(lang::Int frame) {
-    if (!sound_) return;
+    // The timeline's sound map while a player is kept, else null.
+    if (soundMap_ == nullptr) return;
     if (!loopingSounds_.empty()) stopSoundsOutside(frame);
-    const SoundFrameMap* map = source->soundFrameMap();
-    if (map == nullptr) return;
-    const SoundFrameMap::Sounds starting = map->at(frame);
+    const SoundFrameMap::Sounds starting = soundMap_->at(frame);
     if (!starting.empty()) startSounds(starting);
   }
   // Stops every tracked sound (a player present).
@@ -157,8 +158,9 @@ class Playhead final : public IPlayhead {
   void startSounds(SoundFrameMap::Sounds sounds);
   LoopingSound* trackedEntry(const TimelineSound* sound) noexcept;
 
-  std::shared_ptr<ISoundPlayer> sound_;
   bool loopingSoundsMade_ = false;
+  const SoundFrameMap* soundMap_ = nullptr;
+  std::shared_ptr<ISoundPlayer> sound_;
   // Reserved for every sound with an `end` when made, so that storing one
   // never allocates.
   std::vector<LoopingSound> loopingSounds_;

@@ -131,9 +131,9 @@ void PlayheadTimeline::read(const ValueTree& data, const Where& where) {
   }
 }
 
-std::unique_ptr<const SoundFrameMap> PlayheadTimeline::toSoundFrameMap(const std::vector<TimelineSound>& sounds) {
-  if (sounds.empty()) return nullptr;
-  return std::make_unique<const SoundFrameMap>(sounds, kMostFrames);
+std::optional<SoundFrameMap> PlayheadTimeline::toSoundFrameMap(const std::vector<TimelineSound>& sounds) {
+  if (sounds.empty()) return std::nullopt;
+  return std::optional<SoundFrameMap>(std::in_place, sounds, kMostFrames);
 }
 
 ControlCodeMap PlayheadTimeline::toControlCodes(const std::vector<Sequence>& sequences) const {

@@ -66,7 +66,7 @@ class PlayheadTimeline {
 
   const std::vector<TimelineSound>& sounds() const noexcept { return sounds_; }
   // Null without sounds.
-  const SoundFrameMap* soundFrameMap() const noexcept { return soundFrameMap_.get(); }
+  const SoundFrameMap* soundFrameMap() const noexcept { return soundFrameMap_ ? &*soundFrameMap_ : nullptr; }
   const std::vector<Sequence>& sequences() const noexcept { return sequences_; }
   const ControlCodeMap& codes() const noexcept { return codes_; }
   lang::Int totalFrames() const noexcept { return totalFrames_; }
@@ -86,7 +86,7 @@ class PlayheadTimeline {
   const Sequence& getSequenceByName(std::string_view name) const;
 
   // Null for no sounds.
-  static std::unique_ptr<const SoundFrameMap> toSoundFrameMap(const std::vector<TimelineSound>& sounds);
+  static std::optional<SoundFrameMap> toSoundFrameMap(const std::vector<TimelineSound>& sounds);
   ControlCodeMap toControlCodes(const std::vector<Sequence>& sequences) const;
   MarkerMap readMarker(const std::vector<TimelineMarker>& markers) const;
 
@@ -99,7 +99,8 @@ class PlayheadTimeline {
   void read(const ValueTree& data, const Where& where);
 
   std::vector<TimelineSound> sounds_;
-  std::unique_ptr<const SoundFrameMap> soundFrameMap_;
+  // Held in place: a playhead reaches a frame's sounds in one step less.
+  std::optional<SoundFrameMap> soundFrameMap_;
   std::vector<Sequence> sequences_;
   ControlCodeMap codes_;
   lang::Int totalFrames_ = 0;

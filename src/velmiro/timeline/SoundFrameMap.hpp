@@ -22,8 +22,9 @@ class SoundFrameMap {
 
   // limit: frames of magnitude up to it go to the window.
   SoundFrameMap(const std::vector<TimelineSound>& sounds, lang::Int limit);
-  SoundFrameMap(const SoundFrameMap&) = delete;
-  SoundFrameMap& operator=(const SoundFrameMap&) = delete;
+  // Moved, it keeps pointing into the same sound list.
+  SoundFrameMap(SoundFrameMap&&) noexcept = default;
+  SoundFrameMap& operator=(SoundFrameMap&&) noexcept = default;
 
   Sounds at(lang::Int frame) const noexcept {
     const std::uint32_t i = static_cast<std::uint32_t>(frame) - static_cast<std::uint32_t>(first_);
