@@ -19,6 +19,7 @@ void PartStateParametersHashTable::misused() {
 Ref<PartStateParameters> PartStateParametersHashTable::store(Ref<PartStateParameters>& slot,
                                                              const Ref<IntMatrix>& matrix,
                                                              lang::Int alphaAndBlendMode) {
+  ++tally_.misses;
   slot = Ref<PartStateParameters>::make(matrix, alphaAndBlendMode);
   return slot;
 }
