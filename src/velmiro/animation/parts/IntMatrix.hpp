@@ -3,11 +3,14 @@
 // (x, y) mapping to (a·x + c·y + tx, b·x + d·y + ty). Never changed after
 // construction; the matrices of MatrixHashTable are shared by every part
 // state of every loaded animation.
+#include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <string_view>
 
 #include "lang/Int.hpp"
 #include "velmiro/animation/parts/RefCounted.hpp"
+#include "velmiro/animation/parts/ValuePool.hpp"
 
 namespace velmiro::animation::parts {
 
@@ -19,6 +22,14 @@ class IntMatrix final : public RefCounted<IntMatrix> {
   explicit IntMatrix(lang::Int a = 0, lang::Int b = 0, lang::Int c = 0, lang::Int d = 0, lang::Int tx = 0,
                      lang::Int ty = 0) noexcept
       : intA(a), intB(b), intC(c), intD(d), intTx(tx), intTy(ty) {}
+
+  // Matrices live in ValuePool.
+  static void* operator new(std::size_t size) {
+    assert(size <= ValuePool::kBlock);
+    (void)size;
+    return ValuePool::allocate();
+  }
+  static void operator delete(void* p) noexcept { ValuePool::release(p); }
 
   // (4096, 0, 0, 4096, 0, 0), a fresh matrix that no table holds.
   static Ref<IntMatrix> getIdentity() { return Ref<IntMatrix>::make(RESOLUTION, 0, 0, RESOLUTION, 0, 0); }
@@ -59,5 +70,7 @@ class IntMatrix final : public RefCounted<IntMatrix> {
   const lang::Int intTx;
   const lang::Int intTy;
 };
+
+static_assert(sizeof(IntMatrix) <= ValuePool::kBlock && alignof(IntMatrix) <= alignof(std::max_align_t));
 
 }  // namespace velmiro::animation::parts
