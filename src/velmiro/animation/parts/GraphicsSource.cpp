@@ -67,7 +67,34 @@ void GraphicsSource::expand(const ValueTree& segments, lang::Int totalFrame, con
   addSegments(list, where, tables);
 }
 
-GraphicsSource::~GraphicsSource() = default;
+GraphicsSource::~GraphicsSource() {
+  // The chains are freed kLanes frames at a time, the walks taking one step
+  // each in turn: a step reads a state (and releases parameters) that the
+  // step before only found and asked for, and side by side those reads
+  // overlap instead of each waiting in turn.
+  constexpr std::size_t kLanes = 32;
+  const std::size_t n = frames_.size();
+  for (std::size_t base = 0; base < n; base += kLanes) {
+    const std::size_t lanes = n - base < kLanes ? n - base : kLanes;
+    PartState* lane[kLanes];
+    PartStateParameters* held[kLanes] = {};
+    for (std::size_t k = 0; k < lanes; ++k) lane[k] = frames_[base + k].detach();
+    for (bool walking = true; walking;) {
+      walking = false;
+      for (std::size_t k = 0; k < lanes; ++k) {
+        if (held[k] != nullptr) {
+          PartStateParameters::releaseRef(held[k]);
+          held[k] = nullptr;
+        }
+        if (lane[k] == nullptr) continue;
+        lane[k] = PartState::releaseOne(lane[k], held[k]);
+        if (lane[k] != nullptr) __builtin_prefetch(lane[k], 1);
+        if (held[k] != nullptr) __builtin_prefetch(held[k], 1);
+        walking = walking || lane[k] != nullptr || held[k] != nullptr;
+      }
+    }
+  }
+}
 
 void GraphicsSource::addFrame(lang::Int frame, Ref<PartState> state) {
   if (frame < 0 || static_cast<std::size_t>(frame) >= frames_.size()) {
