@@ -133,12 +133,9 @@ void GraphicsSource::charge(const ValueTree::Array& segments, const LayoutWhere&
   }
 }
 
-Ref<PartState>& GraphicsSource::frameAt(std::int64_t frame, const LayoutWhere& where) {
-  if (frame < 0 || frame >= totalFrame_) {
-    where.fail("l",
-               "a key's frame " + lang::intToText(frame) + " is past the frame count " + lang::intToText(totalFrame_));
-  }
-  return frames_[static_cast<std::size_t>(frame)];
+void GraphicsSource::pastTheFrames(std::int64_t frame, const LayoutWhere& where) const {
+  where.fail("l",
+             "a key's frame " + lang::intToText(frame) + " is past the frame count " + lang::intToText(totalFrame_));
 }
 
 void GraphicsSource::addSegments(const ValueTree::Array& segments, const LayoutWhere& where, const Tables& tables) {
