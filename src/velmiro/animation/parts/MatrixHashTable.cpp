@@ -1,12 +1,17 @@
 #include "velmiro/animation/parts/MatrixHashTable.hpp"
 
+#include <memory>
+
 #include "lang/TextError.hpp"
+#include "velmiro/animation/parts/InternSlots.hpp"
 
 namespace velmiro::animation::parts {
 
 void MatrixHashTable::initStatic() {
   if (slots_ != nullptr) return;
-  slots_ = new Ref<IntMatrix>[SIZE];
+  auto* slots = static_cast<Ref<IntMatrix>*>(InternSlots::take(sizeof(Ref<IntMatrix>) * SIZE));
+  std::uninitialized_value_construct_n(slots, SIZE);
+  slots_ = slots;
 }
 
 bool MatrixHashTable::ready() noexcept { return slots_ != nullptr; }
