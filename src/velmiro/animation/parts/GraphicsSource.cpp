@@ -179,15 +179,18 @@ void GraphicsSource::addPlacedSegment(PartStateKind kind, const ValueTree& segme
   const PartStateParameters* lastParameters = nullptr;
   KeyWalk::run(
       keys, keysAt, tables.matrices, tables.customTweens, [](const ValueTree&, const LayoutWhere&) {},
-      [&](const Ref<PartStateParameters>& p, lang::Int offset, lang::Int) {
+      // A record the walk gives up (a tween's in-between frame) moves into
+      // the new state; a key's own, given again, is copied.
+      [&]<class P>(P&& p, lang::Int offset, lang::Int) {
         Ref<PartState>& head = frameAt(first + offset, where);
-        if (p.get() == lastParameters && last != nullptr && head == last->next()) {
+        const PartStateParameters* const parameters = p.get();
+        if (parameters == lastParameters && last != nullptr && head == last->next()) {
           head = Ref<PartState>(last);
         } else {
-          head = Ref<PartState>::make(kind, id, 0, pathIndex, p, std::move(head));
+          head = Ref<PartState>::make(kind, id, 0, pathIndex, std::forward<P>(p), std::move(head));
         }
         last = head.get();
-        lastParameters = p.get();
+        lastParameters = parameters;
       });
 }
 
@@ -220,19 +223,21 @@ void GraphicsSource::addGraphicsSegment(const ValueTree& segment, const LayoutWh
         loop = FrameAndGraphicsLoopKind::get_kind(r);
         start = FrameAndGraphicsLoopKind::get_referencingFrame(r);
       },
-      [&](const Ref<PartStateParameters>& p, lang::Int offset, lang::Int step) {
+      [&]<class P>(P&& p, lang::Int offset, lang::Int step) {
         Ref<PartState>& head = frameAt(first + offset, where);
         // A graphic without frames, or a frame outside it, shows nothing.
         if (total <= 0) return;
         const lang::Int nested = GraphicsLoopKindTools::getFutureFrame(loop, start, step, total);
         if (nested < 0 || nested >= total) return;
-        if (nested == lastFrame && p.get() == lastParameters && last != nullptr && head == last->next()) {
+        const PartStateParameters* const parameters = p.get();
+        if (nested == lastFrame && parameters == lastParameters && last != nullptr && head == last->next()) {
           head = Ref<PartState>(last);
         } else {
-          head = Ref<PartState>::make(PartStateKind::Graphics, id, nested, pathIndex, p, std::move(head));
+          head =
+              Ref<PartState>::make(PartStateKind::Graphics, id, nested, pathIndex, std::forward<P>(p), std::move(head));
         }
         last = head.get();
-        lastParameters = p.get();
+        lastParameters = parameters;
         lastFrame = nested;
       });
 }

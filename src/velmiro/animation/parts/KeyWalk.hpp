@@ -8,7 +8,8 @@
 // frame shows the next key's own values.
 //
 // The per-frame step is a template parameter, so every expansion has its
-// step compiled into the walk rather than called through a function value:
+// step compiled into the walk rather than called through a function value;
+// it is given a tween's in-between record as an rvalue, which it may keep:
 //   KeyWalk::run(keys, where, matrices, tweens,
 //                [&](const ValueTree& key, const LayoutWhere& at) { ... },   // each key, first
 //                [&](const Ref<PartStateParameters>& p, lang::Int offset, lang::Int step) { ... });
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "lang/Int.hpp"
 #include "lang/NumberText.hpp"
@@ -207,6 +209,7 @@ class KeyWalk {
       const Ref<IntMatrix>& m1 = matrixOf(nextM, matrices_, nextAt);
       if (key_.duration < 2) return;
       curve_ = nullptr;
+      strength_ = TweenRatio::strength(key_.easingValue);
       if (key_.kind != ir::DurationKind::Tween) {
         if (key_.easingValue < 0 || static_cast<std::size_t>(key_.easingValue) >= customTweens_.size()) {
           at.fail("t", "the custom tween " + lang::intToText(key_.easingValue) +
@@ -230,7 +233,7 @@ class KeyWalk {
     void inBetween(Step& out) noexcept {
       const lang::Int j = j_++;
       const double x = j / length_;
-      const double r = curve_ != nullptr ? curve_->getTweenRatio(x) : TweenRatio::classicEase(x, key_.easingValue);
+      const double r = curve_ != nullptr ? curve_->getTweenRatio(x) : TweenRatio::classicEaseOfStrength(x, strength_);
       const double alpha = a0_ * (1.0 - r) + a1_ * r;
       const lang::Int record = blend_ | alphaByte(alpha);
       out.offset = lang::wrapAdd(o_, j);
@@ -264,6 +267,7 @@ class KeyWalk {
     lang::Int d_ = 0;
     double length_ = 0;
     const CustomTweenRecord* curve_ = nullptr;
+    double strength_ = 0;
     double a0_ = 0;
     double a1_ = 0;
     lang::Int blend_ = 0;
@@ -322,11 +326,11 @@ class KeyWalk {
         for (lang::Int j = 0; j < s.frames; ++j) frame(own, lang::wrapAdd(s.offset, j), j);
       } else if (s.kind == Step::Kind::Mix) {
         const Ref<IntMatrix> m = MatrixHashTable::get(s.matrix);
-        const Ref<PartStateParameters> p = PartStateParametersHashTable::get(m, s.record);
-        frame(p, s.offset, s.step);
+        Ref<PartStateParameters> p = PartStateParametersHashTable::get(m, s.record);
+        frame(std::move(p), s.offset, s.step);
       } else {
-        const Ref<PartStateParameters> p = PartStateParametersHashTable::get(*s.start, s.record);
-        frame(p, s.offset, s.step);
+        Ref<PartStateParameters> p = PartStateParametersHashTable::get(*s.start, s.record);
+        frame(std::move(p), s.offset, s.step);
       }
       ++head;
       if (more) workOut();
