@@ -8,6 +8,10 @@
 //
 // A segment's record is made when a ratio first falls in it and kept. A
 // curve of fewer than four integers has no segment: its ratio is x itself.
+// The segments' start x are divided out once, at construction; over the
+// starts of a few segments that rise (as the inner anchors of a curve do)
+// the search for x's segment takes no branch.
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -30,6 +34,15 @@ class CustomTweenRecord {
   const SegmentRecord& segment(lang::Int k) const;
   std::vector<lang::Int> resource_;
   lang::Int segmentNumber_;
+  // startX_[k]: segment k's start x, resource[6k - 2] / 1,000,000 (k >= 1;
+  // startX_[0] is never compared).
+  std::vector<double> startX_;
+  // Up to this many segments whose starts rise are searched by counting.
+  static constexpr lang::Int kMostCountedSegments = 4;
+  // startX_[1] to startX_[n - 1] never fall, and there are few of them.
+  bool countStarts_ = true;
+  // startX_[1] to startX_[3], +infinity past the last segment.
+  std::array<double, kMostCountedSegments - 1> countedStartX_{};
   mutable std::vector<std::optional<SegmentRecord>> segments_;
 };
 

@@ -67,7 +67,34 @@ void GraphicsSource::expand(const ValueTree& segments, lang::Int totalFrame, con
   addSegments(list, where, tables);
 }
 
-GraphicsSource::~GraphicsSource() = default;
+GraphicsSource::~GraphicsSource() {
+  // The chains are freed kLanes frames at a time, the walks taking one step
+  // each in turn: a step reads a state (and releases parameters) that the
+  // step before only found and asked for, and side by side those reads
+  // overlap instead of each waiting in turn.
+  constexpr std::size_t kLanes = 32;
+  const std::size_t n = frames_.size();
+  for (std::size_t base = 0; base < n; base += kLanes) {
+    const std::size_t lanes = n - base < kLanes ? n - base : kLanes;
+    PartState* lane[kLanes];
+    PartStateParameters* held[kLanes] = {};
+    for (std::size_t k = 0; k < lanes; ++k) lane[k] = frames_[base + k].detach();
+    for (bool walking = true; walking;) {
+      walking = false;
+      for (std::size_t k = 0; k < lanes; ++k) {
+        if (held[k] != nullptr) {
+          PartStateParameters::releaseRef(held[k]);
+          held[k] = nullptr;
+        }
+        if (lane[k] == nullptr) continue;
+        lane[k] = PartState::releaseOne(lane[k], held[k]);
+        if (lane[k] != nullptr) __builtin_prefetch(lane[k], 1);
+        if (held[k] != nullptr) __builtin_prefetch(held[k], 1);
+        walking = walking || lane[k] != nullptr || held[k] != nullptr;
+      }
+    }
+  }
+}
 
 void GraphicsSource::addFrame(lang::Int frame, Ref<PartState> state) {
   if (frame < 0 || static_cast<std::size_t>(frame) >= frames_.size()) {
@@ -106,12 +133,9 @@ void GraphicsSource::charge(const ValueTree::Array& segments, const LayoutWhere&
   }
 }
 
-Ref<PartState>& GraphicsSource::frameAt(std::int64_t frame, const LayoutWhere& where) {
-  if (frame < 0 || frame >= totalFrame_) {
-    where.fail("l",
-               "a key's frame " + lang::intToText(frame) + " is past the frame count " + lang::intToText(totalFrame_));
-  }
-  return frames_[static_cast<std::size_t>(frame)];
+void GraphicsSource::pastTheFrames(std::int64_t frame, const LayoutWhere& where) const {
+  where.fail("l",
+             "a key's frame " + lang::intToText(frame) + " is past the frame count " + lang::intToText(totalFrame_));
 }
 
 void GraphicsSource::addSegments(const ValueTree::Array& segments, const LayoutWhere& where, const Tables& tables) {
@@ -155,15 +179,18 @@ void GraphicsSource::addPlacedSegment(PartStateKind kind, const ValueTree& segme
   const PartStateParameters* lastParameters = nullptr;
   KeyWalk::run(
       keys, keysAt, tables.matrices, tables.customTweens, [](const ValueTree&, const LayoutWhere&) {},
-      [&](const Ref<PartStateParameters>& p, lang::Int offset, lang::Int) {
+      // A record the walk gives up (a tween's in-between frame) moves into
+      // the new state; a key's own, given again, is copied.
+      [&]<class P>(P&& p, lang::Int offset, lang::Int) {
         Ref<PartState>& head = frameAt(first + offset, where);
-        if (p.get() == lastParameters && last != nullptr && head == last->next()) {
+        const PartStateParameters* const parameters = p.get();
+        if (parameters == lastParameters && last != nullptr && head == last->next()) {
           head = Ref<PartState>(last);
         } else {
-          head = Ref<PartState>::make(kind, id, 0, pathIndex, p, std::move(head));
+          head = Ref<PartState>::make(kind, id, 0, pathIndex, std::forward<P>(p), std::move(head));
         }
         last = head.get();
-        lastParameters = p.get();
+        lastParameters = parameters;
       });
 }
 
@@ -196,19 +223,21 @@ void GraphicsSource::addGraphicsSegment(const ValueTree& segment, const LayoutWh
         loop = FrameAndGraphicsLoopKind::get_kind(r);
         start = FrameAndGraphicsLoopKind::get_referencingFrame(r);
       },
-      [&](const Ref<PartStateParameters>& p, lang::Int offset, lang::Int step) {
+      [&]<class P>(P&& p, lang::Int offset, lang::Int step) {
         Ref<PartState>& head = frameAt(first + offset, where);
         // A graphic without frames, or a frame outside it, shows nothing.
         if (total <= 0) return;
         const lang::Int nested = GraphicsLoopKindTools::getFutureFrame(loop, start, step, total);
         if (nested < 0 || nested >= total) return;
-        if (nested == lastFrame && p.get() == lastParameters && last != nullptr && head == last->next()) {
+        const PartStateParameters* const parameters = p.get();
+        if (nested == lastFrame && parameters == lastParameters && last != nullptr && head == last->next()) {
           head = Ref<PartState>(last);
         } else {
-          head = Ref<PartState>::make(PartStateKind::Graphics, id, nested, pathIndex, p, std::move(head));
+          head =
+              Ref<PartState>::make(PartStateKind::Graphics, id, nested, pathIndex, std::forward<P>(p), std::move(head));
         }
         last = head.get();
-        lastParameters = p.get();
+        lastParameters = parameters;
         lastFrame = nested;
       });
 }

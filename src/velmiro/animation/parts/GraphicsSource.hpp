@@ -103,7 +103,12 @@ class GraphicsSource {
                           lang::Int pathIndex);
   void addPlacedSegment(PartStateKind kind, const ValueTree& segment, const LayoutWhere& where, const Tables& tables,
                         lang::Int pathIndex);
-  Ref<PartState>& frameAt(std::int64_t frame, const LayoutWhere& where);
+  // The head of a frame the keys reach (every frame step looks one up).
+  Ref<PartState>& frameAt(std::int64_t frame, const LayoutWhere& where) {
+    if (frame < 0 || frame >= totalFrame_) pastTheFrames(frame, where);
+    return frames_[static_cast<std::size_t>(frame)];
+  }
+  [[noreturn]] void pastTheFrames(std::int64_t frame, const LayoutWhere& where) const;
 
   lang::Int totalFrame_ = 0;
   std::vector<Ref<PartState>> frames_;

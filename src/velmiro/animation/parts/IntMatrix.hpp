@@ -3,10 +3,14 @@
 // (x, y) mapping to (a·x + c·y + tx, b·x + d·y + ty). Never changed after
 // construction; the matrices of MatrixHashTable are shared by every part
 // state of every loaded animation.
+#include <cassert>
+#include <cmath>
+#include <cstddef>
 #include <string_view>
 
 #include "lang/Int.hpp"
 #include "velmiro/animation/parts/RefCounted.hpp"
+#include "velmiro/animation/parts/ValuePool.hpp"
 
 namespace velmiro::animation::parts {
 
@@ -19,13 +23,30 @@ class IntMatrix final : public RefCounted<IntMatrix> {
                      lang::Int ty = 0) noexcept
       : intA(a), intB(b), intC(c), intD(d), intTx(tx), intTy(ty) {}
 
+  // Matrices live in ValuePool.
+  static void* operator new(std::size_t size) {
+    assert(size <= ValuePool::kBlock);
+    (void)size;
+    return ValuePool::allocate();
+  }
+  static void operator delete(void* p) noexcept { ValuePool::release(p); }
+
   // (4096, 0, 0, 4096, 0, 0), a fresh matrix that no table holds.
   static Ref<IntMatrix> getIdentity() { return Ref<IntMatrix>::make(RESOLUTION, 0, 0, RESOLUTION, 0, 0); }
 
   // A component to fixed point: times 4096, clamped to the 32-bit range;
   // then cut toward zero after a nudge of 1e-10 away from zero, so that a
   // product lying just below a whole unit counts as that unit. NaN gives 0.
-  static lang::Int floatToInt(double value) noexcept;
+  static lang::Int floatToInt(double value) noexcept {
+    const double product = value * RESOLUTION;
+    if (std::isnan(product)) return 0;
+    if (product >= 2147483647.0) return 2147483647;
+    if (product <= -2147483648.0) return -2147483647 - 1;
+    // Inside the range the nudged product still lies in [-2^31, 2^31 - 1],
+    // and the conversion cuts toward zero.
+    if (product < 0) return static_cast<lang::Int>(product - 1e-10);
+    return static_cast<lang::Int>(product + 1e-10);
+  }
 
   double get_a() const noexcept { return intA / static_cast<double>(RESOLUTION); }
   double get_b() const noexcept { return intB / static_cast<double>(RESOLUTION); }
@@ -34,8 +55,9 @@ class IntMatrix final : public RefCounted<IntMatrix> {
   double get_tx() const noexcept { return intTx / static_cast<double>(RESOLUTION); }
   double get_ty() const noexcept { return intTy / static_cast<double>(RESOLUTION); }
 
+  // All six at once, with one branch at most for the caller.
   bool sameComponents(lang::Int a, lang::Int b, lang::Int c, lang::Int d, lang::Int tx, lang::Int ty) const noexcept {
-    return intA == a && intB == b && intC == c && intD == d && intTx == tx && intTy == ty;
+    return ((intA ^ a) | (intB ^ b) | (intC ^ c) | (intD ^ d) | (intTx ^ tx) | (intTy ^ ty)) == 0;
   }
   bool sameComponents(const IntMatrix& o) const noexcept {
     return sameComponents(o.intA, o.intB, o.intC, o.intD, o.intTx, o.intTy);
@@ -48,5 +70,7 @@ class IntMatrix final : public RefCounted<IntMatrix> {
   const lang::Int intTx;
   const lang::Int intTy;
 };
+
+static_assert(sizeof(IntMatrix) <= ValuePool::kBlock && alignof(IntMatrix) <= alignof(std::max_align_t));
 
 }  // namespace velmiro::animation::parts

@@ -10,4 +10,10 @@ struct InternCounts {
   std::uint64_t hits = 0;
 };
 
+// What a table keeps: a hit costs one count, a miss two.
+struct InternTally {
+  std::uint64_t lookups = 0;
+  std::uint64_t misses = 0;
+};
+
 }  // namespace velmiro::animation::parts

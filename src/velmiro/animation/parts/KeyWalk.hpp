@@ -8,23 +8,29 @@
 // frame shows the next key's own values.
 //
 // The per-frame step is a template parameter, so every expansion has its
-// step compiled into the walk rather than called through a function value:
+// step compiled into the walk rather than called through a function value;
+// it is given a tween's in-between record as an rvalue, which it may keep:
 //   KeyWalk::run(keys, where, matrices, tweens,
 //                [&](const ValueTree& key, const LayoutWhere& at) { ... },   // each key, first
 //                [&](const Ref<PartStateParameters>& p, lang::Int offset, lang::Int step) { ... });
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
+#include <utility>
 
 #include "lang/Int.hpp"
 #include "lang/NumberText.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
+#include "velmiro/animation/parts/CustomTweenRecord.hpp"
+#include "velmiro/animation/parts/IntMatrix.hpp"
 #include "velmiro/animation/parts/LayoutMembers.hpp"
 #include "velmiro/animation/parts/LayoutTables.hpp"
-#include "velmiro/animation/parts/LayoutTools.hpp"
 #include "velmiro/animation/parts/LayoutWhere.hpp"
+#include "velmiro/animation/parts/MatrixHashTable.hpp"
 #include "velmiro/animation/parts/PartStateParameters.hpp"
 #include "velmiro/animation/parts/PartStateParametersHashTable.hpp"
+#include "velmiro/animation/parts/RefCounted.hpp"
 #include "velmiro/animation/parts/TweenRatio.hpp"
 #include "velmiro/animation/parts/ir/DurationKind.hpp"
 #include "velmiro/animation/parts/ir/DurationValues.hpp"
@@ -84,59 +90,252 @@ class KeyWalk {
     return static_cast<lang::Int>(v + 1e-10);
   }
 
+  // A tween's two end matrices as reals, read once: mix(r) is
+  // LayoutTools::matrixMix of their components by r, as a probe.
+  struct Ends {
+    Ends() noexcept = default;
+    Ends(const IntMatrix& s, const IntMatrix& e) noexcept
+        : a0(s.get_a()),
+          b0(s.get_b()),
+          c0(s.get_c()),
+          d0(s.get_d()),
+          tx0(s.get_tx()),
+          ty0(s.get_ty()),
+          a1(e.get_a()),
+          b1(e.get_b()),
+          c1(e.get_c()),
+          d1(e.get_d()),
+          tx1(e.get_tx()),
+          ty1(e.get_ty()) {}
+    MatrixHashTable::Probe mix(double r) const noexcept {
+      const double keep = 1.0 - r;
+      return MatrixHashTable::Probe(
+          IntMatrix::floatToInt(a0 * keep + a1 * r), IntMatrix::floatToInt(b0 * keep + b1 * r),
+          IntMatrix::floatToInt(c0 * keep + c1 * r), IntMatrix::floatToInt(d0 * keep + d1 * r),
+          IntMatrix::floatToInt(tx0 * keep + tx1 * r), IntMatrix::floatToInt(ty0 * keep + ty1 * r));
+    }
+    double a0 = 0, b0 = 0, c0 = 0, d0 = 0, tx0 = 0, ty0 = 0;
+    double a1 = 0, b1 = 0, c1 = 0, d1 = 0, tx1 = 0, ty1 = 0;
+  };
+
+  // One step of the walk, worked out before its table lookups: which
+  // lookups it makes and the frames it gives.
+  struct Step {
+    enum class Kind : std::uint8_t {
+      // A key's own record (after which the key begins), on `frames` frames
+      // from `offset`, steps from 0.
+      Own,
+      // An in-between frame: its mixed matrix is interned, then its record.
+      Mix,
+      // An in-between frame of a tween whose ends have equal matrices: the
+      // key's own matrix with the mixed alpha.
+      Kept,
+    };
+    Kind kind = Kind::Own;
+    std::uint32_t key = 0;
+    lang::Int offset = 0;
+    lang::Int step = 0;
+    lang::Int frames = 0;
+    const Ref<IntMatrix>* start = nullptr;  // Own and Kept: the key's matrix
+    MatrixHashTable::Probe matrix;          // Mix
+    PartStateParametersHashTable::Probe record;
+
+    // Inlined, as the tables' asking functions are.
+    [[gnu::always_inline]] void prefetchSlots() const noexcept {
+      if (kind == Kind::Mix) MatrixHashTable::prefetchSlot(matrix);
+      PartStateParametersHashTable::prefetchSlot(record);
+    }
+    [[gnu::always_inline]] void prefetchEntries() const noexcept {
+      if (kind == Kind::Mix) MatrixHashTable::prefetchEntry(matrix);
+      PartStateParametersHashTable::prefetchEntry(record);
+    }
+  };
+
+  // Works out the steps of a segment's keys one after another, reading the
+  // keys and computing every tween's ratios, mixes and hashes; it looks
+  // nothing up. It fails where the walk fails, at the same point of the
+  // sequence of steps: the errors of a tween's end come after the step of
+  // its key's own record.
+  class Steps {
+   public:
+    Steps(const ValueTree::Array& keys, const LayoutWhere& where, const MatrixTable& matrices,
+          const CustomTweenTable& customTweens) noexcept
+        : keys_(keys), where_(where), matrices_(matrices), customTweens_(customTweens) {}
+
+    // The next step; false after the last.
+    bool next(Step& out) {
+      for (;;) {
+        if (j_ < d_) {
+          inBetween(out);
+          return true;
+        }
+        if (tweenToBegin_) {
+          tweenToBegin_ = false;
+          beginTween();
+          continue;
+        }
+        if (k_ == keys_.size()) return false;
+        own(out);
+        return true;
+      }
+    }
+
+   private:
+    void own(Step& out) {
+      const std::size_t k = k_++;
+      const LayoutWhere at = where_.element(static_cast<std::int64_t>(k));
+      key_ = read(keys_[k], at);
+      o_ = offset_;
+      offset_ = lang::wrapAdd(offset_, key_.duration);
+      m0_ = &matrixOf(key_.m, matrices_, at);
+      ownMatrix_ = MatrixHashTable::Probe(**m0_);
+      ownRecord_ = ir::MatrixIndexAlphaAndBlendMode::get_alphaAndMatrix(key_.m);
+      out.kind = Step::Kind::Own;
+      out.key = static_cast<std::uint32_t>(k);
+      out.offset = o_;
+      out.step = 0;
+      out.frames = key_.tweened() ? 1 : key_.duration;
+      out.start = m0_;
+      out.record = PartStateParametersHashTable::Probe(ownMatrix_, ownRecord_);
+      tweenToBegin_ = key_.tweened();
+    }
+
+    void beginTween() {
+      const std::size_t k = k_ - 1;
+      const LayoutWhere at = where_.element(static_cast<std::int64_t>(k));
+      if (k_ == keys_.size()) at.fail("a tweened key needs a next key to tween towards");
+      const LayoutWhere nextAt = where_.element(static_cast<std::int64_t>(k_));
+      const lang::Int nextM = LayoutMembers::int32Member(keys_[k_], "m", nextAt);
+      const Ref<IntMatrix>& m1 = matrixOf(nextM, matrices_, nextAt);
+      if (key_.duration < 2) return;
+      curve_ = nullptr;
+      strength_ = TweenRatio::strength(key_.easingValue);
+      if (key_.kind != ir::DurationKind::Tween) {
+        if (key_.easingValue < 0 || static_cast<std::size_t>(key_.easingValue) >= customTweens_.size()) {
+          at.fail("t", "the custom tween " + lang::intToText(key_.easingValue) +
+                           " is outside the custom tween table of " +
+                           lang::intToText(static_cast<std::int64_t>(customTweens_.size())));
+        }
+        curve_ = &customTweens_[static_cast<std::size_t>(key_.easingValue)];
+      }
+      // The own record's alpha and blend mode, as PartStateParameters reads
+      // them.
+      a0_ = (ownRecord_ & 0xFF) / 255.0;
+      a1_ = (nextM & 0xFF) / 255.0;
+      blend_ = (ownRecord_ >> 8) * 256;
+      sameMatrix_ = (*m0_)->sameComponents(*m1);
+      ends_ = Ends(**m0_, *m1);
+      length_ = key_.duration;
+      j_ = 1;
+      d_ = key_.duration;
+    }
+
+    void inBetween(Step& out) noexcept {
+      const lang::Int j = j_++;
+      const double x = j / length_;
+      const double r = curve_ != nullptr ? curve_->getTweenRatio(x) : TweenRatio::classicEaseOfStrength(x, strength_);
+      const double alpha = a0_ * (1.0 - r) + a1_ * r;
+      const lang::Int record = blend_ | alphaByte(alpha);
+      out.offset = lang::wrapAdd(o_, j);
+      out.step = j;
+      if (sameMatrix_) {
+        out.kind = Step::Kind::Kept;
+        out.start = m0_;
+        out.record = PartStateParametersHashTable::Probe(ownMatrix_, record);
+      } else {
+        out.kind = Step::Kind::Mix;
+        out.matrix = ends_.mix(r);
+        out.record = PartStateParametersHashTable::Probe(out.matrix, record);
+      }
+    }
+
+    const ValueTree::Array& keys_;
+    const LayoutWhere& where_;
+    const MatrixTable& matrices_;
+    const CustomTweenTable& customTweens_;
+    std::size_t k_ = 0;
+    lang::Int offset_ = 0;
+    // The key whose steps are being worked out.
+    Key key_;
+    lang::Int o_ = 0;
+    const Ref<IntMatrix>* m0_ = nullptr;
+    MatrixHashTable::Probe ownMatrix_;
+    lang::Int ownRecord_ = 0;
+    bool tweenToBegin_ = false;
+    // Its tween: frames j_ to d_ - 1 are still to come.
+    lang::Int j_ = 0;
+    lang::Int d_ = 0;
+    double length_ = 0;
+    const CustomTweenRecord* curve_ = nullptr;
+    double strength_ = 0;
+    double a0_ = 0;
+    double a1_ = 0;
+    lang::Int blend_ = 0;
+    bool sameMatrix_ = false;
+    Ends ends_;
+  };
+
+  // Steps are worked out this many ahead of their entries being asked for,
+  // and those this many ahead of their lookups.
+  static constexpr std::size_t kAhead = 16;
+
   template <class KeyBegins, class Frame>
   static void run(const ValueTree::Array& keys, const LayoutWhere& where, const MatrixTable& matrices,
                   const CustomTweenTable& customTweens, KeyBegins&& keyBegins, Frame&& frame) {
-    lang::Int offset = 0;
-    const std::size_t count = keys.size();
-    for (std::size_t k = 0; k < count; ++k) {
-      const ValueTree& keyValue = keys[k];
-      const LayoutWhere at = where.element(static_cast<std::int64_t>(k));
-      const Key key = read(keyValue, at);
-      const lang::Int o = offset;
-      offset = lang::wrapAdd(offset, key.duration);
-      const Ref<IntMatrix>& m0 = matrixOf(key.m, matrices, at);
-      const Ref<PartStateParameters> own =
-          PartStateParametersHashTable::get(m0, ir::MatrixIndexAlphaAndBlendMode::get_alphaAndMatrix(key.m));
-      keyBegins(keyValue, at);
-      if (!key.tweened()) {
-        for (lang::Int j = 0; j < key.duration; ++j) frame(own, lang::wrapAdd(o, j), j);
-        continue;
-      }
-      frame(own, o, 0);
-      if (k + 1 == count) at.fail("a tweened key needs a next key to tween towards");
-      const LayoutWhere nextAt = where.element(static_cast<std::int64_t>(k + 1));
-      const lang::Int nextM = LayoutMembers::int32Member(keys[k + 1], "m", nextAt);
-      const Ref<IntMatrix>& m1 = matrixOf(nextM, matrices, nextAt);
-      if (key.duration < 2) continue;
-      const CustomTweenRecord* curve = nullptr;
-      if (key.kind != ir::DurationKind::Tween) {
-        if (key.easingValue < 0 || static_cast<std::size_t>(key.easingValue) >= customTweens.size()) {
-          at.fail("t", "the custom tween " + lang::intToText(key.easingValue) +
-                           " is outside the custom tween table of " +
-                           lang::intToText(static_cast<std::int64_t>(customTweens.size())));
+    // The steps pass through a ring: worked out and their table slots asked
+    // for 2 × kAhead steps before their lookups, the entries those slots
+    // hold asked for kAhead steps before, then looked up and visited in
+    // order, exactly as one at a time. The memory reads of the lookups so
+    // come in ahead instead of each waiting in turn. An error met while
+    // working out the steps waits until the steps before it are done.
+    constexpr std::size_t kRing = 2 * kAhead;
+    static_assert((kRing & (kRing - 1)) == 0);
+    Steps steps(keys, where, matrices, customTweens);
+    Step ring[kRing];
+    std::size_t head = 0;
+    std::size_t tail = 0;
+    bool more = true;
+    std::exception_ptr failure;
+    const auto workOut = [&] {
+      try {
+        Step& s = ring[tail % kRing];
+        if (steps.next(s)) {
+          s.prefetchSlots();
+          ++tail;
+        } else {
+          more = false;
         }
-        curve = &customTweens[static_cast<std::size_t>(key.easingValue)];
+      } catch (...) {
+        failure = std::current_exception();
+        more = false;
       }
-      const double a0 = own->get_intAlpha() / 255.0;
-      const double a1 = (nextM & 0xFF) / 255.0;
-      const lang::Int blend = own->get_blendMode() * 256;
-      const bool sameMatrix = m0->sameComponents(*m1);
-      const IntMatrix& s = *m0;
-      const IntMatrix& e = *m1;
-      const double d = key.duration;
-      for (lang::Int j = 1; j < key.duration; ++j) {
-        const double x = j / d;
-        const double r = curve != nullptr ? curve->getTweenRatio(x) : TweenRatio::classicEase(x, key.easingValue);
-        const double alpha = a0 * (1.0 - r) + a1 * r;
-        const Ref<IntMatrix> m =
-            sameMatrix ? m0
-                       : LayoutTools::matrixMix(s.get_a(), s.get_b(), s.get_c(), s.get_d(), s.get_tx(), s.get_ty(),
-                                                e.get_a(), e.get_b(), e.get_c(), e.get_d(), e.get_tx(), e.get_ty(), r);
-        const Ref<PartStateParameters> p = PartStateParametersHashTable::get(m, blend | alphaByte(alpha));
-        frame(p, lang::wrapAdd(o, j), j);
+    };
+    while (more && tail - head < kRing) workOut();
+    for (std::size_t i = head; i < tail && i < head + kAhead; ++i) ring[i % kRing].prefetchEntries();
+    Ref<PartStateParameters> own;
+    while (head != tail) {
+      if (head + kAhead < tail) ring[(head + kAhead) % kRing].prefetchEntries();
+      const Step& s = ring[head % kRing];
+      if (s.kind == Step::Kind::Own) {
+        // The record of the key before is let go before this lookup, as
+        // when each key's walk ends.
+        own.reset();
+        own = PartStateParametersHashTable::get(*s.start, s.record);
+        const LayoutWhere at = where.element(static_cast<std::int64_t>(s.key));
+        keyBegins(keys[s.key], at);
+        for (lang::Int j = 0; j < s.frames; ++j) frame(own, lang::wrapAdd(s.offset, j), j);
+      } else if (s.kind == Step::Kind::Mix) {
+        const Ref<IntMatrix> m = MatrixHashTable::get(s.matrix);
+        Ref<PartStateParameters> p = PartStateParametersHashTable::get(m, s.record);
+        frame(std::move(p), s.offset, s.step);
+      } else {
+        Ref<PartStateParameters> p = PartStateParametersHashTable::get(*s.start, s.record);
+        frame(std::move(p), s.offset, s.step);
       }
+      ++head;
+      if (more) workOut();
     }
+    if (failure) std::rethrow_exception(failure);
   }
 };
 

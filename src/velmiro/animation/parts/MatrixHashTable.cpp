@@ -1,12 +1,17 @@
 #include "velmiro/animation/parts/MatrixHashTable.hpp"
 
+#include <memory>
+
 #include "lang/TextError.hpp"
+#include "velmiro/animation/parts/InternSlots.hpp"
 
 namespace velmiro::animation::parts {
 
 void MatrixHashTable::initStatic() {
   if (slots_ != nullptr) return;
-  slots_ = new Ref<IntMatrix>[SIZE];
+  auto* slots = static_cast<Ref<IntMatrix>*>(InternSlots::take(sizeof(Ref<IntMatrix>) * SIZE));
+  std::uninitialized_value_construct_n(slots, SIZE);
+  slots_ = slots;
 }
 
 bool MatrixHashTable::ready() noexcept { return slots_ != nullptr; }
@@ -15,9 +20,9 @@ void MatrixHashTable::notMade() {
   throw lang::TextError("the matrix table is used before the start-up routine made it");
 }
 
-Ref<IntMatrix> MatrixHashTable::store(Ref<IntMatrix>& slot, lang::Int a, lang::Int b, lang::Int c, lang::Int d,
-                                      lang::Int tx, lang::Int ty) {
-  slot = Ref<IntMatrix>::make(a, b, c, d, tx, ty);
+Ref<IntMatrix> MatrixHashTable::store(Ref<IntMatrix>& slot, const Probe& p) {
+  ++tally_.misses;
+  slot = Ref<IntMatrix>::make(p.a_, p.b_, p.c_, p.d_, p.tx_, p.ty_);
   return slot;
 }
 

@@ -23,18 +23,61 @@ class MatrixHashTable {
   static void initStatic();
   static bool ready() noexcept;
 
+  // The components asked for with their hash and slot, worked out once: a
+  // batch of lookups can hash every member, prefetch the slots, and then
+  // look up. Made only from the components, so the three always agree.
+  class Probe {
+   public:
+    // The zero matrix's.
+    Probe() noexcept : Probe(0, 0, 0, 0, 0, 0) {}
+    Probe(lang::Int a, lang::Int b, lang::Int c, lang::Int d, lang::Int tx, lang::Int ty) noexcept
+        : a_(a),
+          b_(b),
+          c_(c),
+          d_(d),
+          tx_(tx),
+          ty_(ty),
+          hash_(_calcurateHash(a, b, c, d, tx, ty)),
+          slot_(slotOf(hash_)) {}
+    explicit Probe(const IntMatrix& m) noexcept : Probe(m.intA, m.intB, m.intC, m.intD, m.intTx, m.intTy) {}
+
+    lang::Int hash() const noexcept { return hash_; }
+    lang::Int slot() const noexcept { return slot_; }
+
+   private:
+    friend class MatrixHashTable;
+    lang::Int a_, b_, c_, d_, tx_, ty_;
+    lang::Int hash_;
+    lang::Int slot_;
+  };
+
   // The interned matrix of these components. A present matrix is found
   // here, inline; a new one is made and stored out of line.
   static Ref<IntMatrix> get(lang::Int a, lang::Int b, lang::Int c, lang::Int d, lang::Int tx, lang::Int ty) {
+    return get(Probe(a, b, c, d, tx, ty));
+  }
+  static Ref<IntMatrix> get(const Probe& p) {
     VZ_ASSERT_FRAME_THREAD();
     if (slots_ == nullptr) notMade();
     ++tally_.lookups;
-    Ref<IntMatrix>& slot = slots_[slotOf(_calcurateHash(a, b, c, d, tx, ty))];
-    if (slot && slot->sameComponents(a, b, c, d, tx, ty)) {
-      ++tally_.hits;
-      return slot;
+    Ref<IntMatrix>& slot = slots_[p.slot_];
+    if (slot && slot->sameComponents(p.a_, p.b_, p.c_, p.d_, p.tx_, p.ty_)) return slot;
+    return store(slot, p);
+  }
+  // Asks the processor for the probe's slot ahead of its lookup (for
+  // writing: a miss writes the slot). The asking functions are always
+  // inlined: a function that only prefetches looks free of effects to the
+  // compiler, which would drop the call.
+  [[gnu::always_inline]] static void prefetchSlot(const Probe& p) noexcept {
+    if (slots_ != nullptr) __builtin_prefetch(&slots_[p.slot_], 1);
+  }
+  // Asks for the matrix that the probe's slot holds now (the slot should
+  // have arrived by then: prefetchSlot first), for writing: a hit counts
+  // one more holder.
+  [[gnu::always_inline]] static void prefetchEntry(const Probe& p) noexcept {
+    if (slots_ != nullptr) {
+      if (const IntMatrix* m = slots_[p.slot_].get()) __builtin_prefetch(m, 1);
     }
-    return store(slot, a, b, c, d, tx, ty);
   }
   // Each component through IntMatrix::floatToInt, then as get.
   static Ref<IntMatrix> getByFloat(double a, double b, double c, double d, double tx, double ty);
@@ -58,21 +101,24 @@ class MatrixHashTable {
     const std::int64_t h = _calcurateHash(a, b, c, d, tx, ty);
     return h < 0 ? -h : h;
   }
-  // The slot of a signed hash: its absolute value modulo SIZE.
+  // The slot of a signed hash: its absolute value modulo SIZE. The absolute
+  // value of a 32-bit hash fits an unsigned 32-bit word (-2^31 gives 2^31).
   static lang::Int slotOf(lang::Int hash) noexcept {
-    const std::int64_t h = hash;
-    return static_cast<lang::Int>((h < 0 ? -h : h) % SIZE);
+    const auto h = static_cast<std::uint32_t>(hash);
+    const std::uint32_t magnitude = hash < 0 ? 0u - h : h;
+    return static_cast<lang::Int>(magnitude % static_cast<std::uint32_t>(SIZE));
   }
 
-  static InternCounts counts() noexcept { return tally_; }
+  static InternCounts counts() noexcept { return {tally_.lookups, tally_.lookups - tally_.misses}; }
 
  private:
   [[noreturn]] static void notMade();
-  static Ref<IntMatrix> store(Ref<IntMatrix>& slot, lang::Int a, lang::Int b, lang::Int c, lang::Int d, lang::Int tx,
-                              lang::Int ty);
+  // A miss: the new matrix replaces the slot's content (counted here, so
+  // that a hit costs one count).
+  static Ref<IntMatrix> store(Ref<IntMatrix>& slot, const Probe& p);
   // Never freed: the table lives as long as the process.
   static inline Ref<IntMatrix>* slots_ = nullptr;
-  static inline InternCounts tally_;
+  static inline InternTally tally_;
 };
 
 }  // namespace velmiro::animation::parts

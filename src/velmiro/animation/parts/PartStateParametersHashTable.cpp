@@ -1,12 +1,17 @@
 #include "velmiro/animation/parts/PartStateParametersHashTable.hpp"
 
+#include <memory>
+
 #include "lang/TextError.hpp"
+#include "velmiro/animation/parts/InternSlots.hpp"
 
 namespace velmiro::animation::parts {
 
 void PartStateParametersHashTable::initStatic() {
   if (slots_ != nullptr) return;
-  slots_ = new Ref<PartStateParameters>[SIZE];
+  auto* slots = static_cast<Ref<PartStateParameters>*>(InternSlots::take(sizeof(Ref<PartStateParameters>) * SIZE));
+  std::uninitialized_value_construct_n(slots, SIZE);
+  slots_ = slots;
 }
 
 bool PartStateParametersHashTable::ready() noexcept { return slots_ != nullptr; }
@@ -19,6 +24,7 @@ void PartStateParametersHashTable::misused() {
 Ref<PartStateParameters> PartStateParametersHashTable::store(Ref<PartStateParameters>& slot,
                                                              const Ref<IntMatrix>& matrix,
                                                              lang::Int alphaAndBlendMode) {
+  ++tally_.misses;
   slot = Ref<PartStateParameters>::make(matrix, alphaAndBlendMode);
   return slot;
 }

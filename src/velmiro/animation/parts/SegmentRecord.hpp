@@ -1,12 +1,14 @@
 #pragma once
 // One segment of a custom tween curve in 1.0 units: its two anchors and its
-// two control points normalised to the anchors' box, with the 11 samples of
-// the normalised x curve made at construction.
+// two control points normalised to the anchors' box, with the normalised
+// curve prepared at construction (its 11 samples of x among the rest,
+// PreparedBezier), so that an evaluation only solves.
 //
 // A segment whose anchors share their x has no width to normalise by: it
 // answers its right anchor's y. One whose anchors share their y answers
 // that y. Neither ever gives a NaN from the normalisation.
 #include "velmiro/bezier/CubicBezier.hpp"
+#include "velmiro/bezier/PreparedBezier.hpp"
 
 namespace velmiro::animation::parts {
 
@@ -16,10 +18,25 @@ class SegmentRecord {
                 double rightY) noexcept;
 
   // Neither x nor the result is clamped.
-  double getYForX(double x) const noexcept;
+  double getYForX(double x) const noexcept {
+    if (flat_) return rightY;
+    // inverseLerp(x, leftX, rightX), with the width kept.
+    const double u = (x - leftX) / width_;
+    double v;
+    if (u == 0.0) {
+      v = 0.0;
+    } else if (u == 1.0) {
+      v = 1.0;
+    } else {
+      v = curve.yAt(curve.tForX(u));
+    }
+    return lerp(v, leftY, rightY);
+  }
 
   static double lerp(double ratio, double a, double b) noexcept { return a * (1.0 - ratio) + b * ratio; }
   static double inverseLerp(double value, double a, double b) noexcept { return (value - a) / (b - a); }
+
+  const velmiro::bezier::CubicBezier::Samples& sampleValues() const noexcept { return curve.samples(); }
 
   double leftX;
   double leftY;
@@ -29,9 +46,12 @@ class SegmentRecord {
   double ctrl1Y = 0;
   double ctrl2X = 0;
   double ctrl2Y = 0;
-  velmiro::bezier::CubicBezier::Samples sampleValues{};
+  // The normalised curve: samples of x from ctrl1X and ctrl2X, and the
+  // coefficients of both coordinates.
+  velmiro::bezier::PreparedBezier curve;
 
  private:
+  double width_ = 0;
   // The anchors share their x or their y: the answer is rightY everywhere.
   bool flat_ = false;
 };

@@ -9,7 +9,12 @@ namespace velmiro::animation::parts {
 class TweenRatio {
  public:
   static double classicEase(double x, lang::Int easingValue) noexcept {
-    const double e = easingValue / 100.0;
+    return classicEaseOfStrength(x, strength(easingValue));
+  }
+  // The same in two parts, for a key's many frames: its strength once,
+  // then the ease of each x.
+  static double strength(lang::Int easingValue) noexcept { return easingValue / 100.0; }
+  static double classicEaseOfStrength(double x, double e) noexcept {
     if (e == 0.0) return x;
     if (e < 0.0) return x * (x * -e + (1.0 + e));
     return x * ((2.0 - x) * e + (1.0 - e));

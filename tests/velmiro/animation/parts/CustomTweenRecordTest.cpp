@@ -2,11 +2,15 @@
 // and the curves without a usable normalisation.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "velmiro/animation/parts/CustomTweenRecord.hpp"
 #include "velmiro/animation/parts/CustomTweenTools.hpp"
+#include "velmiro/animation/parts/SegmentRecord.hpp"
 #include "velmiro/bezier/CubicBezier.hpp"
 
 namespace velmiro::animation::parts {
@@ -65,6 +69,78 @@ TEST(CustomTweenRecord, CurvesWithoutANormalisationStayFinite) {
   const CustomTweenRecord flatX({100000, 100000, 400000, 400000, 1000000, 500000, 1000000, 600000, 1000000, 900000});
   EXPECT_EQ(flatX.getTweenRatio(1.0), 1.0);
   EXPECT_FALSE(std::isnan(flatX.getTweenRatio(0.5)));
+}
+
+// The ratio as the curve's rules give it, every value worked out afresh on
+// each call by the solver's own functions.
+double ratioAfresh(const std::vector<lang::Int>& r, double x) {
+  const auto at = [&r](lang::Int i) { return r[static_cast<std::size_t>(i)] / 1000000.0; };
+  const auto n = static_cast<lang::Int>((r.size() + 2) / 6);
+  if (n == 0) return x;
+  lang::Int lo = 0;
+  lang::Int hi = n - 1;
+  while (lo != hi) {
+    const lang::Int mid = lo + (hi - lo + 1) / 2;
+    if (x < at(6 * mid - 2)) {
+      hi = mid - 1;
+    } else {
+      lo = mid;
+    }
+  }
+  const lang::Int c = 6 * lo;
+  const double lx = lo == 0 ? 0.0 : at(c - 2);
+  const double ly = lo == 0 ? 0.0 : at(c - 1);
+  const double rx = lo == n - 1 ? 1.0 : at(c + 4);
+  const double ry = lo == n - 1 ? 1.0 : at(c + 5);
+  if (rx == lx || ry == ly) return ry;
+  const double x1 = SegmentRecord::inverseLerp(at(c), lx, rx);
+  const double y1 = SegmentRecord::inverseLerp(at(c + 1), ly, ry);
+  const double x2 = SegmentRecord::inverseLerp(at(c + 2), lx, rx);
+  const double y2 = SegmentRecord::inverseLerp(at(c + 3), ly, ry);
+  const double u = SegmentRecord::inverseLerp(x, lx, rx);
+  const CubicBezier::Samples samples = CubicBezier::getSampleValues(x1, x2);
+  const double v = u == 0.0   ? 0.0
+                   : u == 1.0 ? 1.0
+                              : CubicBezier::calcBezier(CubicBezier::getTForX(u, x1, y1, x2, y2, samples), y1, y2);
+  return SegmentRecord::lerp(v, ly, ry);
+}
+
+TEST(CustomTweenRecord, KeptSegmentsAnswerAsTheRulesDoAfresh) {
+  const std::vector<std::vector<lang::Int>> curves{
+      {250000, 100000, 750000, 900000},
+      {100000, 300000, 200000, 500000, 300000, 600000, 400000, 700000, 600000, 600000, 700000, 650000, 800000, 700000,
+       900000, 900000},
+      // Two segments with a control point outside the box, and a flat end.
+      {600000, -200000, 400000, 500000, 500000, 500000, 500000, 900000, 1000000, 1000000},
+      // Five segments whose starts rise.
+      {100000, 100000, 150000, 150000, 200000, 200000, 250000, 250000, 300000, 300000, 350000, 350000, 400000, 400000,
+       450000, 450000, 500000, 500000, 600000, 600000, 650000, 650000, 700000, 700000, 800000, 800000, 900000, 900000},
+      // Inner anchors out of order: the search goes as the halving steps go.
+      {100000, 100000, 200000, 200000, 800000, 300000, 850000, 350000, 900000, 200000, 250000, 250000, 300000,
+       300000, 400000, 400000, 500000, 500000, 600000, 600000, 700000, 800000, 900000, 950000, 950000, 990000},
+  };
+  for (const std::vector<lang::Int>& r : curves) {
+    const CustomTweenRecord curve(r);
+    std::vector<double> xs{0.0,
+                           1.0,
+                           0.3,
+                           0.7,
+                           0.8,
+                           0.2,
+                           0.25,
+                           0.5,
+                           0.9,
+                           -0.5,
+                           1.5,
+                           std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
+    for (int k = 1; k < 500; ++k) xs.push_back(((k * 7919) % 500) / 500.0);
+    for (const double x : xs) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(curve.getTweenRatio(x)), std::bit_cast<std::uint64_t>(ratioAfresh(r, x)))
+          << r.size() << " x=" << x;
+    }
+  }
 }
 
 TEST(CustomTweenTools, ResourceFromEditedPointsAndItsText) {

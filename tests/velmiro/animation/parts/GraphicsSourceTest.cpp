@@ -2,6 +2,7 @@
 // indexes, sharing, nested graphics by loop kind, and malformed layouts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -256,6 +257,42 @@ TEST_F(GraphicsExpansion, TheLayoutsBudgetOfFrameStepsIsChargedFirst) {
   }
   EXPECT_EQ(budget.left(), 800);
   EXPECT_EQ(ExpansionBudget().left(), 16777216);
+}
+
+TEST_F(GraphicsExpansion, ReleasingAGraphicLeavesTheChainsOthersHoldWhole) {
+  // Three parts over 40 frames: a held bottom image, a movie clip held over
+  // frames 0 to 19 and tweened over 20 to 38, and a top image that changes
+  // every 7 frames, so that chains share their tails and some heads stand
+  // in several frames.
+  std::vector<std::string> top;
+  for (int k = 0; k < 5; ++k) top.push_back(held(k < 4 ? 7 : 12, 255 - k));
+  const Ref<PartStateParameters> bottom = GraphicsSource::_createPartStateParameters(matrices[0], 255);
+  const std::uint32_t bottomHolders = bottom->referenceCount();
+  std::optional<GraphicsSource> g40(build(
+      {segment(s(0, PartStateKind::Image), 0, {held(40)}),
+       segment(s(0, PartStateKind::Movie), 1, {held(20), key(t(19, DurationKind::Tween, 0), m(0)), key(t(1), m(1))}),
+       segment(s(0, PartStateKind::Image), 2, top)},
+      40));
+  const lang::Int keptFrames[] = {0, 6, 17, 33, 39};
+  std::vector<Ref<PartState>> kept;
+  std::vector<std::vector<Shown>> shown;
+  for (const lang::Int f : keptFrames) {
+    kept.push_back(g40->frames()[f]);
+    shown.push_back(chain(*g40, f));
+  }
+  ASSERT_EQ(kept[0], kept[1]);
+  g40.reset();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    std::vector<Shown> now;
+    for (const PartState* st = kept[i].get(); st != nullptr; st = st->next().get()) {
+      now.push_back({st->get_kind().value, st->get_id(), st->get_referencingFrame(), st->get_indexForPath()});
+    }
+    EXPECT_EQ(now, shown[i]) << keptFrames[i];
+    EXPECT_EQ(kept[i]->referenceCount(), i < 2 ? 2u : 1u) << keptFrames[i];
+  }
+  kept.clear();
+  // Every state is gone: the bottom parameters have their holders of before.
+  EXPECT_EQ(bottom->referenceCount(), bottomHolders);
 }
 
 TEST_F(GraphicsExpansion, AddFrameReplacesAHead) {

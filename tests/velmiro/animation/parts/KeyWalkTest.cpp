@@ -8,7 +8,9 @@
 
 #include "lang/TextError.hpp"
 #include "velmiro/animation/parts/GraphicsSource.hpp"
+#include "velmiro/animation/parts/LayoutTools.hpp"
 #include "velmiro/animation/parts/MatrixHashTable.hpp"
+#include "velmiro/animation/parts/TweenRatio.hpp"
 #include "velmiro/animation/parts/support/LayoutJson.hpp"
 
 namespace velmiro::animation::parts {
@@ -144,6 +146,28 @@ TEST_F(SegmentKeyWalk, CustomTweensFollowTheirCurve) {
   EXPECT_EQ(txs(walk({key(kind3, m(0)), key(std::nullopt, m(1))})), txs(calls));
 }
 
+TEST_F(SegmentKeyWalk, LongTweensGiveEveryFrameItsOwnMix) {
+  // Longer than the walk's batch of in-between frames, by both kinds of
+  // tween: every frame is what the matrix mix and the alpha rule give for
+  // its own ratio, in frame order.
+  for (const DurationKind kind : {DurationKind::Tween, DurationKind::Custom}) {
+    const lang::Int easing = kind == DurationKind::Tween ? 30 : 0;
+    const std::vector<Call> calls = walk({key(t(37, kind, easing), m(0, 200, 2)), key(std::nullopt, m(1, 10))});
+    ASSERT_EQ(calls.size(), 38u);
+    for (lang::Int j = 1; j < 37; ++j) {
+      const double x = j / 37.0;
+      const double r = kind == DurationKind::Tween ? TweenRatio::classicEase(x, easing) : tweens[0].getTweenRatio(x);
+      const Ref<IntMatrix> mix = LayoutTools::matrixMix(1, 0, 0, 1, 0, 0, 2, 0, 0, 1, 100, 0, r);
+      const double alpha = 200 / 255.0 * (1.0 - r) + 10 / 255.0 * r;
+      EXPECT_TRUE(calls[j].parameters->matrix->sameComponents(*mix)) << j;
+      EXPECT_EQ(calls[j].parameters->alphaAndBlendMode, 0x200 | static_cast<lang::Int>(alpha * 255.0 + 1e-10)) << j;
+      EXPECT_EQ(calls[j].offset, j);
+      EXPECT_EQ(calls[j].step, j);
+    }
+    EXPECT_EQ(calls[37].parameters->alphaAndBlendMode, 10);
+  }
+}
+
 TEST_F(SegmentKeyWalk, TheBlendModeHoldsAndEqualEndsKeepTheStartMatrix) {
   const std::vector<Call> calls =
       walk({key(t(4, DurationKind::Tween, 0), m(0, 255, 1)), key(std::nullopt, m(2, 0, 2))});
@@ -196,6 +220,38 @@ TEST_F(SegmentKeyWalk, MalformedKeysNameTheLayoutAndTheMember) {
   EXPECT_EQ(failure({"7"}), "test/walk: seg.l[0]: an object expected");
   // A whole number written with a fraction part reads as that number.
   EXPECT_EQ(walk({"{\"t\":3.0,\"m\":0}"}).size(), 3u);
+}
+
+TEST_F(SegmentKeyWalk, AMalformedKeyFailsAfterEveryFrameBeforeIt) {
+  // The frames before the fault are all visited, and only then the walk
+  // fails: also when the fault lies many frames ahead of the first.
+  struct Case {
+    std::vector<std::string> keys;
+    std::size_t framesBefore;
+  };
+  const Case cases[] = {
+      // A held key's 3 frames and the tweened key's first, then its missing
+      // end.
+      {{key(t(3), m(0)), key(t(4, DurationKind::Tween, 0), m(1))}, 4},
+      // The end's matrix is outside the table.
+      {{key(t(2), m(0)), key(t(3, DurationKind::Tween, 0), m(1)), key(t(1), m(9))}, 3},
+      // A 40-frame tween, then a key without `m`.
+      {{key(t(1), m(0)), key(t(40, DurationKind::Tween, 0), m(1)), key(t(1), m(0)), "{\"t\":1}"}, 42},
+  };
+  for (const Case& c : cases) {
+    const ValueTree seg = parse(segment(s(0, PartStateKind::Image), 0, c.keys));
+    std::vector<lang::Int> offsets;
+    const LayoutWhere where = LayoutWhere::root("test/walk", "seg");
+    EXPECT_THROW(GraphicsSource::resolvePartStates(
+                     seg, matrices, tweens,
+                     [&](const ValueTree&, const Ref<PartStateParameters>&, lang::Int offset, lang::Int) {
+                       offsets.push_back(offset);
+                     },
+                     where),
+                 lang::TextError);
+    ASSERT_EQ(offsets.size(), c.framesBefore);
+    for (std::size_t i = 0; i < offsets.size(); ++i) EXPECT_EQ(offsets[i], static_cast<lang::Int>(i));
+  }
 }
 
 TEST(GraphicsSourceTools, IsSameParts) {
