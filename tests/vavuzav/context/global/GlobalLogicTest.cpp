@@ -64,6 +64,9 @@ struct Facade {
   std::shared_ptr<NoAssets> assets = std::make_shared<NoAssets>();
   std::shared_ptr<reproduce::LogicStatus> status = std::make_shared<reproduce::LogicStatus>();
   std::shared_ptr<GlobalLogic> global = std::make_shared<GlobalLogic>(status, assets);
+  // The cached player model holds the facade, which lets go of it when its
+  // tree disposes it; a facade outside any tree lets go here.
+  ~Facade() { global->clearCache(); }
 };
 
 TEST(GlobalLogicTest, WithoutARunningTimeGetTimeFailsAndTheOthersSayNone) {
