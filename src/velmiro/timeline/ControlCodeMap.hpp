@@ -37,6 +37,9 @@ class ControlCodeMap {
   }
   // How many frames carry a code.
   std::size_t count() const noexcept;
+  // The window: its first frame and how many frames it holds.
+  lang::Int first() const noexcept { return first_; }
+  std::uint32_t frames() const noexcept { return frames_; }
 
  private:
   lang::Int first_ = 0;

@@ -17,23 +17,37 @@ void Playhead::setCurrentFrame(lang::Int frame) noexcept {
   currentFrame = f;
 }
 
+void Playhead::advanceReserved(lang::Int word) {
+  if (word == PlayheadTimeline::kStepStop) {
+    isPlaying = false;
+    return;
+  }
+  currentFrame = lang::wrapAdd(currentFrame, 1);
+  playSoundWhenExists(currentFrame);
+}
+
 // ---- Sound player
 
 std::shared_ptr<ISoundPlayer> Playhead::set_sound(std::shared_ptr<ISoundPlayer> player) {
   if (source->soundFrameMap() == nullptr) return player;
-  if (!loopingSoundsMade_) {
+  if (sounds_ == nullptr) {
+    sounds_ = std::make_unique<Sounds>();
     const auto tracked = std::count_if(source->sounds().begin(), source->sounds().end(),
                                        [](const TimelineSound& s) { return s.end != -1; });
-    loopingSounds_.reserve(static_cast<std::size_t>(tracked));
-    loopingSoundsMade_ = true;
+    sounds_->looping.reserve(static_cast<std::size_t>(tracked));
   }
-  sound_ = player;
-  soundMap_ = sound_ ? source->soundFrameMap() : nullptr;
+  sounds_->player = player;
+  sounds_->map = player ? source->soundFrameMap() : nullptr;
   return player;
 }
 
+const std::shared_ptr<ISoundPlayer>& Playhead::get_sound() const noexcept {
+  static const std::shared_ptr<ISoundPlayer> none;
+  return sounds_ != nullptr ? sounds_->player : none;
+}
+
 Playhead::LoopingSound* Playhead::trackedEntry(const TimelineSound* sound) noexcept {
-  for (LoopingSound& entry : loopingSounds_) {
+  for (LoopingSound& entry : sounds_->looping) {
     if (entry.sound == sound) return &entry;
   }
   return nullptr;
@@ -41,17 +55,18 @@ Playhead::LoopingSound* Playhead::trackedEntry(const TimelineSound* sound) noexc
 
 void Playhead::stopSoundsOutside(lang::Int frame) {
   // In storing order; the entries that stay keep theirs.
+  std::vector<LoopingSound>& looping = sounds_->looping;
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < loopingSounds_.size(); ++i) {
-    LoopingSound& entry = loopingSounds_[i];
+  for (std::size_t i = 0; i < looping.size(); ++i) {
+    LoopingSound& entry = looping[i];
     if (frame < entry.sound->begin || frame >= entry.sound->end) {
-      sound_->stopSoundEffect(entry.handle);
+      sounds_->player->stopSoundEffect(entry.handle);
       continue;
     }
-    if (kept != i) loopingSounds_[kept] = std::move(entry);
+    if (kept != i) looping[kept] = std::move(entry);
     ++kept;
   }
-  loopingSounds_.resize(kept);
+  looping.resize(kept);
 }
 
 void Playhead::startSounds(SoundFrameMap::Sounds sounds) {
@@ -61,29 +76,30 @@ void Playhead::startSounds(SoundFrameMap::Sounds sounds) {
     if (entry != nullptr && entry->handle != nullptr) continue;
     const lang::Int repeat = s->loop == -1 ? 2147483647 : s->loop;
     const double volume = s->volume == -1 ? 1.0 : static_cast<double>(s->volume) * 0.1;
-    Handle handle = sound_->playSoundEffectWithRepeat(s->path, repeat, volume);
+    Handle handle = sounds_->player->playSoundEffectWithRepeat(s->path, repeat, volume);
     if (s->end == -1) continue;
     if (entry != nullptr) {
       entry->handle = std::move(handle);
     } else {
-      loopingSounds_.push_back(LoopingSound{s, std::move(handle)});
+      sounds_->looping.push_back(LoopingSound{s, std::move(handle)});
     }
   }
 }
 
 void Playhead::dispose() {
-  if (!sound_) return;
+  if (sounds_ == nullptr || !sounds_->player) return;
+  std::vector<LoopingSound>& looping = sounds_->looping;
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < loopingSounds_.size(); ++i) {
-    LoopingSound& entry = loopingSounds_[i];
+  for (std::size_t i = 0; i < looping.size(); ++i) {
+    LoopingSound& entry = looping[i];
     if (entry.handle != nullptr) {
-      sound_->stopSoundEffect(entry.handle);
+      sounds_->player->stopSoundEffect(entry.handle);
       continue;
     }
-    if (kept != i) loopingSounds_[kept] = std::move(entry);
+    if (kept != i) looping[kept] = std::move(entry);
     ++kept;
   }
-  loopingSounds_.resize(kept);
+  looping.resize(kept);
 }
 
 // ---- Sequences

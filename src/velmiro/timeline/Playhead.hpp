@@ -14,8 +14,9 @@
 // handle). setCurrentFrame, reset, gotoSequenceBeginFrameAndPlay and
 // gotoCurrentSequenceEndFrame neither start nor stop sounds.
 //
-// An advance reads the frame's code and sounds by index and allocates
-// nothing beyond what the sound player does.
+// An advance reads the timeline's step word of its frame (where it lands
+// and whether sounds begin there) by index and allocates nothing beyond
+// what the sound player does.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -69,17 +70,16 @@ class Playhead final : public IPlayhead {
   void advanceFrame() override {
     if (!isPlaying) return;
     const lang::Int from = currentFrame;
-    const lang::Int code = source->codes().packed(from);
-    if (code == ControlCodeMap::kNone) [[likely]] {
-      currentFrame = lang::wrapAdd(from, 1);
-    } else if (code == ControlCodeMap::kStop) {
-      isPlaying = false;
+    const lang::Int word = source->step(from);
+    if (PlayheadTimeline::isReservedStep(word)) [[unlikely]] {
+      advanceReserved(word);
       return;
-    } else {
-      currentFrame = code;
-      if (code == from) return;
     }
-    playSoundWhenExists(currentFrame);
+    const lang::Int next = PlayheadTimeline::stepFrame(word);
+    // A Goto to the frame itself changes nothing.
+    if (next == from) return;
+    currentFrame = next;
+    if (PlayheadTimeline::stepStartsSounds(word) && sounds_ != nullptr) playSoundWhenExists(next);
   }
 
   // ---- Sound player
@@ -87,17 +87,17 @@ class Playhead final : public IPlayhead {
   // Stores the player (null: none) when the timeline has sounds, making
   // the tracked-sound list on the first setting; otherwise nothing.
   std::shared_ptr<ISoundPlayer> set_sound(std::shared_ptr<ISoundPlayer> player);
-  const std::shared_ptr<ISoundPlayer>& get_sound() const noexcept { return sound_; }
+  const std::shared_ptr<ISoundPlayer>& get_sound() const noexcept;
   // Null until a player was first set on a timeline with sounds; entries
   // in the order they were first stored.
   const std::vector<LoopingSound>* loopingSounds() const noexcept {
-    return loopingSoundsMade_ ? &loopingSounds_ : nullptr;
+    return sounds_ != nullptr ? &sounds_->looping : nullptr;
   }
   void playSoundWhenExists(lang::Int frame) {
     // The timeline's sound map while a player is kept, else null.
-    if (soundMap_ == nullptr) return;
-    if (!loopingSounds_.empty()) stopSoundsOutside(frame);
-    const SoundFrameMap::Sounds starting = soundMap_->at(frame);
+    if (sounds_ == nullptr || sounds_->map == nullptr) return;
+    if (!sounds_->looping.empty()) stopSoundsOutside(frame);
+    const SoundFrameMap::Sounds starting = sounds_->map->at(frame);
     if (!starting.empty()) startSounds(starting);
   }
   // Stops every tracked sound (a player present).
@@ -154,16 +154,24 @@ class Playhead final : public IPlayhead {
   const MarkerFrames* byPath(Kind kind, std::string_view path);
   Data current(Kind kind, std::string_view path);
 
+  // A stop, or a step from outside the code window.
+  void advanceReserved(lang::Int word);
   void stopSoundsOutside(lang::Int frame);
   void startSounds(SoundFrameMap::Sounds sounds);
   LoopingSound* trackedEntry(const TimelineSound* sound) noexcept;
 
-  bool loopingSoundsMade_ = false;
-  const SoundFrameMap* soundMap_ = nullptr;
-  std::shared_ptr<ISoundPlayer> sound_;
-  // Reserved for every sound with an `end` when made, so that storing one
-  // never allocates.
-  std::vector<LoopingSound> loopingSounds_;
+  // What only a playhead with sounds needs, kept out of line so that the
+  // many silent playheads stay small: made when a player is first set on
+  // a timeline with sounds.
+  struct Sounds {
+    // The timeline's sound map while a player is kept, else null.
+    const SoundFrameMap* map = nullptr;
+    std::shared_ptr<ISoundPlayer> player;
+    // Reserved for every sound with an `end` when made, so that storing
+    // one never allocates.
+    std::vector<LoopingSound> looping;
+  };
+  std::unique_ptr<Sounds> sounds_;
 };
 
 }  // namespace velmiro::timeline

@@ -119,6 +119,7 @@ void PlayheadTimeline::read(const ValueTree& data, const Where& where) {
   totalFrames_ = 0;
   for (const Sequence& s : sequences_) totalFrames_ = std::max(totalFrames_, s.end);
   codes_ = toControlCodes(sequences_);
+  makeSteps();
   circles_.raw = readMarkers(data, "circles", where);
   points_.raw = readMarkers(data, "points", where);
   rectangles_.raw = readMarkers(data, "rectangles", where);
@@ -189,7 +190,30 @@ const PlayheadTimeline::MarkerMap* PlayheadTimeline::expand(Markers& markers) {
 }
 
 void PlayheadTimeline::loopOnEnd() {
-  if (!codes_.has(totalFrames_)) codes_.set(totalFrames_, ControlCode::Goto{1});
+  if (codes_.has(totalFrames_)) return;
+  codes_.set(totalFrames_, ControlCode::Goto{1});
+  const std::uint32_t i = static_cast<std::uint32_t>(totalFrames_) - static_cast<std::uint32_t>(stepsFirst_);
+  if (i < steps_.size()) steps_[i] = stepOf(totalFrames_);
+}
+
+lang::Int PlayheadTimeline::stepOf(lang::Int from) const noexcept {
+  const lang::Int code = codes_.packed(from);
+  if (code == ControlCodeMap::kStop) return kStepStop;
+  // Every frame of the window and every Goto frame lies within the frame
+  // limit, so the frame landed on fits the word with its flag.
+  const lang::Int next = code == ControlCodeMap::kNone ? from + 1 : code;
+  const bool sounds = soundFrameMap_ && (hasEndedSounds_ || !soundFrameMap_->at(next).empty());
+  return static_cast<lang::Int>(static_cast<std::uint32_t>(next) << 1) | (sounds ? 1 : 0);
+}
+
+void PlayheadTimeline::makeSteps() {
+  hasEndedSounds_ = std::any_of(sounds_.begin(), sounds_.end(), [](const TimelineSound& s) { return s.end != -1; });
+  stepsFirst_ = codes_.first();
+  stepCount_ = codes_.frames();
+  steps_.resize(codes_.frames());
+  for (std::uint32_t i = 0; i < codes_.frames(); ++i) {
+    steps_[i] = stepOf(static_cast<lang::Int>(static_cast<std::uint32_t>(stepsFirst_) + i));
+  }
 }
 
 const Sequence& PlayheadTimeline::getSequenceByName(std::string_view name) const {

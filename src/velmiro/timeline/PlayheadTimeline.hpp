@@ -24,6 +24,7 @@
 // target followed by "は存在しないシーケンス名です".
 //
 // Apart from the marker expansion and loopOnEnd a timeline never changes.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +72,26 @@ class PlayheadTimeline {
   const ControlCodeMap& codes() const noexcept { return codes_; }
   lang::Int totalFrames() const noexcept { return totalFrames_; }
 
+  // Where an advance from a frame lands, one word per frame of the code
+  // window worked out from the codes and the sounds, so that a playhead
+  // steps with one indexed read: kStepStop where the frame's code stops
+  // the playhead, else the frame landed on shifted left by one, its low
+  // bit set when a playhead with a player must look at its sounds there
+  // (sounds begin there, or the timeline has sounds with an end, which
+  // may need stopping on any frame). kStepOutside for frames outside the
+  // window, which carry no code: the playhead steps on by itself. Both
+  // reserved words lie below every other (isReservedStep).
+  static constexpr lang::Int kStepStop = INT32_MIN;
+  static constexpr lang::Int kStepOutside = INT32_MIN + 1;
+  lang::Int step(lang::Int from) const noexcept {
+    const std::uint32_t i = static_cast<std::uint32_t>(from) - static_cast<std::uint32_t>(stepsFirst_);
+    return i < stepCount_ ? steps_[i] : kStepOutside;
+  }
+  static bool isReservedStep(lang::Int word) noexcept { return word <= kStepOutside; }
+  // The frame a step word other than the two reserved ones lands on.
+  static lang::Int stepFrame(lang::Int word) noexcept { return word >> 1; }
+  static bool stepStartsSounds(lang::Int word) noexcept { return (word & 1) != 0; }
+
   // Null for a kind the timeline has no markers of; expands the kind on
   // the first call and answers the same map afterwards.
   const MarkerMap* get_circles() { return expand(circles_); }
@@ -97,6 +118,9 @@ class PlayheadTimeline {
   };
   const MarkerMap* expand(Markers& markers);
   void read(const ValueTree& data, const Where& where);
+  // The step word of one frame of the code window.
+  lang::Int stepOf(lang::Int from) const noexcept;
+  void makeSteps();
 
   std::vector<TimelineSound> sounds_;
   // Held in place: a playhead reaches a frame's sounds in one step less.
@@ -104,6 +128,12 @@ class PlayheadTimeline {
   std::vector<Sequence> sequences_;
   ControlCodeMap codes_;
   lang::Int totalFrames_ = 0;
+  // The code window's first frame and its frames' step words.
+  lang::Int stepsFirst_ = 0;
+  std::uint32_t stepCount_ = 0;
+  std::vector<lang::Int> steps_;
+  // Some sound has an `end`: a playhead may track it.
+  bool hasEndedSounds_ = false;
   Markers circles_;
   Markers points_;
   Markers rectangles_;

@@ -95,6 +95,32 @@ TEST(Playhead, ACodeActsWhenItsFrameIsLeftAndNothingBoundsTheFrame) {
   EXPECT_EQ(far.currentFrame, INT_MIN);
 }
 
+TEST(Playhead, AdvancesStartTheSoundsOfTheFrameLandedOnAndFollowALoopAddedLater) {
+  // A goto lands on a frame with a sound, and the loop added after the
+  // timeline was read (while a playhead already runs on it) is obeyed.
+  const auto shared = timelineOf(timelineJson({sequence("a", "pass", 1, 2), sequence("b", "goto", 3, 4, "a")},
+                                              {sound("se/1", 1), sound("se/3", 3)}));
+  Playhead p(shared);
+  const auto player = std::make_shared<RecordingSoundPlayer>();
+  p.setSoundPlayer(player);
+  std::vector<lang::Int> frames;
+  for (int i = 0; i < 4; ++i) {
+    p.advanceFrame();
+    frames.push_back(p.currentFrame);
+  }
+  EXPECT_EQ(frames, (std::vector<lang::Int>{2, 3, 4, 1}));
+  EXPECT_EQ(player->take(), (Calls{"play se/3 0 1 #1", "play se/1 0 1 #2"}));
+
+  const auto open = timelineOf(timelineJson({sequence("a", "pass", 1, 3)}, {sound("se/1", 1)}));
+  Playhead q(open);
+  q.setSoundPlayer(player);
+  q.setCurrentFrame(3);
+  open->loopOnEnd();
+  q.advanceFrame();
+  EXPECT_EQ(q.currentFrame, 1);
+  EXPECT_EQ(player->take(), Calls{"play se/1 0 1 #3"});
+}
+
 TEST(Playhead, FrameSettersAndSequenceQueries) {
   Heard h(timelineJson({sequence("intro", "pass", 1, 10), sequence("main", "loop", 11, 20)},
                        {sound("se/a", 1, 15), sound("se/b", 12)}));

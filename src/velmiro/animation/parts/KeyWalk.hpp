@@ -325,7 +325,7 @@ class KeyWalk {
         keyBegins(keys[s.key], at);
         for (lang::Int j = 0; j < s.frames; ++j) frame(own, lang::wrapAdd(s.offset, j), j);
       } else if (s.kind == Step::Kind::Mix) {
-        const Ref<IntMatrix> m = MatrixHashTable::get(s.matrix);
+        const Ref<IntMatrix>& m = MatrixHashTable::get(s.matrix);
         Ref<PartStateParameters> p = PartStateParametersHashTable::get(m, s.record);
         frame(std::move(p), s.offset, s.step);
       } else {

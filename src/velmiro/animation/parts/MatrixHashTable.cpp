@@ -20,13 +20,13 @@ void MatrixHashTable::notMade() {
   throw lang::TextError("the matrix table is used before the start-up routine made it");
 }
 
-Ref<IntMatrix> MatrixHashTable::store(Ref<IntMatrix>& slot, const Probe& p) {
+const Ref<IntMatrix>& MatrixHashTable::store(Ref<IntMatrix>& slot, const Probe& p) {
   ++tally_.misses;
   slot = Ref<IntMatrix>::make(p.a_, p.b_, p.c_, p.d_, p.tx_, p.ty_);
   return slot;
 }
 
-Ref<IntMatrix> MatrixHashTable::getByFloat(double a, double b, double c, double d, double tx, double ty) {
+const Ref<IntMatrix>& MatrixHashTable::getByFloat(double a, double b, double c, double d, double tx, double ty) {
   return get(IntMatrix::floatToInt(a), IntMatrix::floatToInt(b), IntMatrix::floatToInt(c), IntMatrix::floatToInt(d),
              IntMatrix::floatToInt(tx), IntMatrix::floatToInt(ty));
 }

@@ -52,11 +52,14 @@ class MatrixHashTable {
   };
 
   // The interned matrix of these components. A present matrix is found
-  // here, inline; a new one is made and stored out of line.
-  static Ref<IntMatrix> get(lang::Int a, lang::Int b, lang::Int c, lang::Int d, lang::Int tx, lang::Int ty) {
+  // here, inline; a new one is made and stored out of line. The answer is
+  // the table's own handle, so a lookup writes no reference count: it
+  // names the matrix until the next lookup of this table (which may
+  // replace the slot), and a caller that keeps the matrix copies it.
+  static const Ref<IntMatrix>& get(lang::Int a, lang::Int b, lang::Int c, lang::Int d, lang::Int tx, lang::Int ty) {
     return get(Probe(a, b, c, d, tx, ty));
   }
-  static Ref<IntMatrix> get(const Probe& p) {
+  static const Ref<IntMatrix>& get(const Probe& p) {
     VZ_ASSERT_FRAME_THREAD();
     if (slots_ == nullptr) notMade();
     ++tally_.lookups;
@@ -80,7 +83,7 @@ class MatrixHashTable {
     }
   }
   // Each component through IntMatrix::floatToInt, then as get.
-  static Ref<IntMatrix> getByFloat(double a, double b, double c, double d, double tx, double ty);
+  static const Ref<IntMatrix>& getByFloat(double a, double b, double c, double d, double tx, double ty);
 
   // The signed hash: from 1759 each component times its prime is added in
   // order, every product and sum wrapping at 32 bits.
@@ -115,7 +118,7 @@ class MatrixHashTable {
   [[noreturn]] static void notMade();
   // A miss: the new matrix replaces the slot's content (counted here, so
   // that a hit costs one count).
-  static Ref<IntMatrix> store(Ref<IntMatrix>& slot, const Probe& p);
+  static const Ref<IntMatrix>& store(Ref<IntMatrix>& slot, const Probe& p);
   // Never freed: the table lives as long as the process.
   static inline Ref<IntMatrix>* slots_ = nullptr;
   static inline InternTally tally_;

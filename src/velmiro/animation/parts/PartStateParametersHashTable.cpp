@@ -21,7 +21,7 @@ void PartStateParametersHashTable::misused() {
   throw lang::TextError("part-state parameters need a matrix");
 }
 
-Ref<PartStateParameters> PartStateParametersHashTable::store(Ref<PartStateParameters>& slot,
+const Ref<PartStateParameters>& PartStateParametersHashTable::store(Ref<PartStateParameters>& slot,
                                                              const Ref<IntMatrix>& matrix,
                                                              lang::Int alphaAndBlendMode) {
   ++tally_.misses;

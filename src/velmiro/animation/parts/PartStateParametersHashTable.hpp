@@ -47,13 +47,14 @@ class PartStateParametersHashTable {
   };
 
   // A present record is found here, inline; a new one is made and stored
-  // out of line.
-  static Ref<PartStateParameters> get(const Ref<IntMatrix>& matrix, lang::Int alphaAndBlendMode) {
+  // out of line. As MatrixHashTable's, the answer is the table's own
+  // handle, good until the next lookup of this table: keep a copy.
+  static const Ref<PartStateParameters>& get(const Ref<IntMatrix>& matrix, lang::Int alphaAndBlendMode) {
     if (!matrix) misused();
     return get(matrix, Probe(MatrixHashTable::Probe(*matrix), alphaAndBlendMode));
   }
   // The same, from a probe made of the matrix's own components.
-  static Ref<PartStateParameters> get(const Ref<IntMatrix>& matrix, const Probe& p) {
+  static const Ref<PartStateParameters>& get(const Ref<IntMatrix>& matrix, const Probe& p) {
     VZ_ASSERT_FRAME_THREAD();
     if (slots_ == nullptr || !matrix) misused();
     assert(p.hash_ == _calcurateHash(*matrix, p.alphaAndBlendMode_));
@@ -92,8 +93,8 @@ class PartStateParametersHashTable {
  private:
   [[noreturn]] static void misused();
   // A miss: the new record replaces the slot's content (counted here).
-  static Ref<PartStateParameters> store(Ref<PartStateParameters>& slot, const Ref<IntMatrix>& matrix,
-                                        lang::Int alphaAndBlendMode);
+  static const Ref<PartStateParameters>& store(Ref<PartStateParameters>& slot, const Ref<IntMatrix>& matrix,
+                                               lang::Int alphaAndBlendMode);
   // Never freed: the table lives as long as the process.
   static inline Ref<PartStateParameters>* slots_ = nullptr;
   static inline InternTally tally_;
