@@ -245,11 +245,9 @@ class Emitter:
         s, o = "", "// %s\n" % d.full
         large = len(d.ctors) >= LARGE_ENUM
         # A large enumeration's equality, text form and registry slots go to
-        # sources of their own (parts "_eq", "_text", "_slots"), and so do its
-        # move and destruction ("_move"); its copy stays in o. Each of them
-        # instantiates the operation of every payload, so each source costs
-        # about as much as the others.
-        o_eq, o_text, o_move = "", "", ""
+        # sources of their own (parts "_eq", "_text", "_slots"); its copy,
+        # move and destruction stay in o.
+        o_eq, o_text = "", ""
         if large:
             s += ("  %s() = default;\n  %s(const %s&);\n"
                   "  %s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n"
@@ -257,11 +255,10 @@ class Emitter:
                   "  %s& operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>);\n"
                   "  ~%s();\n") % (name, name, name, name, name, name, name, name, name, name)
             o += ("%s::%s(const %s&) = default;\n"
-                  "%s& %s::operator=(const %s&) = default;\n") % (q, name, q, q, q, q)
-            o_move += ("// %s\n"
-                       "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n"
-                       "%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
-                       "%s::~%s() = default;\n") % (d.full, q, name, q, q, q, q, q, name)
+                  "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n"
+                  "%s& %s::operator=(const %s&) = default;\n"
+                  "%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
+                  "%s::~%s() = default;\n") % (q, name, q, q, name, q, q, q, q, q, q, q, q, name)
         if all(self.caps.comparable(p) for p in params):
             s += "  bool operator==(const %s&) const;\n" % name
             e = "bool %s::operator==(const %s& o) const {\n  if (v.index() != o.v.index()) return false;\n" % (q, q)
@@ -302,7 +299,6 @@ class Emitter:
             self.add_op(node, self.enum_slots_def(d, node, q), own=True, part="_slots")
             self.add_op(node, o_eq, own=True, part="_eq")
             self.add_op(node, o_text, own=True, part="_text")
-            self.add_op(node, o_move, own=True, part="_move")
         self.add_op(node, o, own=large)
         return s
 
