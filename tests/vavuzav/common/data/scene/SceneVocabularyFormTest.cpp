@@ -53,16 +53,18 @@ struct Outcome {
   std::string refusal;
 };
 
-template <class E, std::size_t I>
-Outcome check(const vavuzav::registry::TypeDescriptor& d, bool comparesByValue) {
-  const E value = blankOf<E, I>();
+// One body per enumeration, not per constructor: the constructor's blank
+// value comes from a table, so that the checks below are compiled five
+// times rather than once for each of some 450 constructors.
+template <class E>
+Outcome check(const vavuzav::registry::TypeDescriptor& d, bool comparesByValue, std::size_t index, const E& value) {
   const std::string name(lang::constructorName(value));
   Outcome out;
   try {
     for (bool byIndex : {false, true}) {
       const auto s = serializer(byIndex);
       const std::string json = s.toJsonText(d, value);
-      EXPECT_EQ(head(json), byIndex ? std::to_string(I) : "\"" + name + "\"") << json;
+      EXPECT_EQ(head(json), byIndex ? std::to_string(index) : "\"" + name + "\"") << json;
       const E back = s.template fromJsonText<E>(d, json);
       EXPECT_EQ(lang::constructorName(back), name);
       if (comparesByValue) {
@@ -82,9 +84,10 @@ template <class E, std::size_t... I>
 void checkEvery(std::string_view key, bool comparesByValue, std::index_sequence<I...>) {
   const auto* d = SerializedTypeRegistry::lookup(key);
   ASSERT_NE(d, nullptr) << key;
-  const Outcome outcomes[] = {check<E, I>(*d, comparesByValue)...};
+  static constexpr E (*blanks[])() = {&blankOf<E, I>...};
   std::size_t i = 0;
-  for (const auto& o : outcomes) {
+  for (const auto blank : blanks) {
+    const Outcome o = check<E>(*d, comparesByValue, i, blank());
     // A constructor may only fail while one of its parameter types is a
     // placeholder; it must then fail as such, never half-written.
     if (!o.roundTrip) {
