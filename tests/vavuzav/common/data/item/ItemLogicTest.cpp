@@ -84,7 +84,7 @@ TEST(OwnedItemRepository, HeldItemsOfACategoryInIdOrderWithoutEmptyCounts) {
   EXPECT_EQ(idsOf(items.getItemsByCategory(2)), (std::vector<lang::Int>{5, 30}));
   EXPECT_EQ(items.getItemsByCategory(2)[1].number, 2);
   EXPECT_EQ(items.getNumber({999}), 0);
-  EXPECT_EQ(items.get({999}).number, 0);  // an item of the table not held: a count of 0
+  EXPECT_EQ(items.get({40}).number, 0);  // an item of the table not held: a count of 0
 
   // At 12:00:01 the period of 50 is over and that of 51 has begun.
   const auto noon = AppTime::make(43201000);
