@@ -62,7 +62,7 @@ bool containsValue(const std::vector<T>& list, const T& value) {
 BattleCharacterLogic::BattleCharacterLogic(const party::BattleCharacterData& record,
                                            std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
                                            std::shared_ptr<const BattleCharacterLogic> unison,
-                                           std::shared_ptr<const party::BattleEquipmentLogic> equip)
+                                           std::shared_ptr<const EquipmentForCharacter> equip)
     : GeneralCharacterLogic(record.id.value, std::move(logicAssets)),
       unisonCharacter(std::move(unison)),
       equipment(std::move(equip)),

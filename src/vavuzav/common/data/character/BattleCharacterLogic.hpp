@@ -40,7 +40,7 @@
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/image/FullShotImageAttribute.hpp"
 #include "vavuzav/common/data/party/BattleCharacterData.hpp"
-#include "vavuzav/common/data/party/BattleEquipmentLogic.hpp"
+#include "vavuzav/common/data/character/EquipmentForCharacter.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKind.hpp"
 #include "vavuzav/common/data/skill/ActionSkillLogic.hpp"
@@ -66,7 +66,7 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   BattleCharacterLogic(const party::BattleCharacterData& record,
                        std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
                        std::shared_ptr<const BattleCharacterLogic> unisonCharacter = nullptr,
-                       std::shared_ptr<const party::BattleEquipmentLogic> equipment = nullptr);
+                       std::shared_ptr<const EquipmentForCharacter> equipment = nullptr);
 
   // The member's record from the current fields.
   party::BattleCharacterData getBattleCharacter() const;
@@ -227,7 +227,7 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   // --- End of the images and asset listings. ---
 
   std::shared_ptr<const BattleCharacterLogic> unisonCharacter;
-  std::shared_ptr<const party::BattleEquipmentLogic> equipment;
+  std::shared_ptr<const EquipmentForCharacter> equipment;
   // The learned mana node ids (episode nodes included), in learning order.
   std::vector<ability::mana::ManaNodeCompositeId> abilities;
   lang::Int evolutionLevel = 0;

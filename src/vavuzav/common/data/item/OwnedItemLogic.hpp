@@ -1,30 +1,30 @@
 #pragma once
-// An item with the count the player holds, and what it does (its row's
-// effect, 8601 for an item the table lacks).
+// An item with the count the player held when the object was made.
 #include <memory>
 #include <string_view>
 #include <utility>
 
 #include "lang/Int.hpp"
-#include "vavuzav/common/data/item/ItemEffectKind.hpp"
+#include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/master/generated/ItemId.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::common::data::item {
 
-class OwnedItemLogic {
+class OwnedItemLogic : public ItemLogic {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.item.OwnedItemLogic";
 
+  // Reads the item's rows as ItemLogic does (8601 for an item the table
+  // lacks).
   OwnedItemLogic(master::generated::ItemId id, lang::Int number,
                  std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-      : id(id), number(number), logicAssets(std::move(logicAssets)) {}
+      : ItemLogic(id, std::move(logicAssets)), number(number) {}
 
-  ItemEffectKind get_effect() const;
+  // A held item is seen through the item view; it adds nothing to it.
+  const ItemPeek& getPeek() const { return *this; }
 
-  master::generated::ItemId id;
   lang::Int number;
-  std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;
 };
 
 }  // namespace vavuzav::common::data::item

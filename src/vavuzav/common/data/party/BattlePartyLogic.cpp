@@ -3,9 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "vavuzav/common/data/party/BattlePowerTools.hpp"
+
 namespace vavuzav::common::data::party {
 
 namespace {
+
+constexpr lang::Int kSlots = 3;
 
 template <class T>
 const lang::Option<T>* slotOf(const std::vector<lang::Option<T>>& list, lang::Int slot) {
@@ -15,37 +19,100 @@ const lang::Option<T>* slotOf(const std::vector<lang::Option<T>>& list, lang::In
 
 }  // namespace
 
-BattlePartyLogic::BattlePartyLogic(BattleParty r, std::shared_ptr<const master::runtime::ILogicAssetContainer> assets,
-                                   EquipmentMaker makeEquipment)
-    : record(std::move(r)), logicAssets(std::move(assets)), makeEquipment_(std::move(makeEquipment)) {}
+BattlePartyLogic::BattlePartyLogic(BattleParty r, std::shared_ptr<const master::runtime::ILogicAssetContainer> assets)
+    : record(std::move(r)), logicAssets(std::move(assets)) {}
 
 ability::BattlePartyForAbility::Characters BattlePartyLogic::get_allCharacters() const {
   Characters all;
-  for (lang::Int slot = 0; slot < 3; ++slot) {
+  for (lang::Int slot = 0; slot < kSlots; ++slot) {
     all[static_cast<std::size_t>(slot)] = getMainCharacter(slot);
     all[static_cast<std::size_t>(slot) + 3] = getUnisonCharacter(slot);
   }
   return all;
 }
 
-std::shared_ptr<const character::BattleCharacterLogic> BattlePartyLogic::getMainCharacter(lang::Int slot) const {
+BattlePartyLogic::Member BattlePartyLogic::getMainCharacter(lang::Int slot) const {
   const auto* data = slotOf(record.characters, slot);
   return data ? std::make_shared<const character::BattleCharacterLogic>(data->get(), logicAssets) : nullptr;
 }
 
-std::shared_ptr<const character::BattleCharacterLogic> BattlePartyLogic::getUnisonCharacter(lang::Int slot) const {
+BattlePartyLogic::Member BattlePartyLogic::getUnisonCharacter(lang::Int slot) const {
   const auto* data = slotOf(record.unison_characters, slot);
   return data ? std::make_shared<const character::BattleCharacterLogic>(data->get(), logicAssets) : nullptr;
 }
 
-std::shared_ptr<const character::BattleCharacterLogic> BattlePartyLogic::getUnitedCharacter(lang::Int slot) const {
+BattlePartyLogic::Members BattlePartyLogic::get_mainCharacters() const {
+  return {getMainCharacter(0), getMainCharacter(1), getMainCharacter(2)};
+}
+
+BattlePartyLogic::Members BattlePartyLogic::get_unisonCharacters() const {
+  return {getUnisonCharacter(0), getUnisonCharacter(1), getUnisonCharacter(2)};
+}
+
+BattlePartyLogic::Equipment BattlePartyLogic::getBattleEquipment(lang::Int slot) const {
+  const auto* data = slotOf(record.equipments, slot);
+  return data ? std::make_shared<const item::BattleEquipmentLogic>(data->get(), logicAssets) : nullptr;
+}
+
+std::array<BattlePartyLogic::Equipment, 3> BattlePartyLogic::getEquipments() const {
+  return {getBattleEquipment(0), getBattleEquipment(1), getBattleEquipment(2)};
+}
+
+BattlePartyLogic::Member BattlePartyLogic::getUnitedCharacter(lang::Int slot) const {
   const auto* data = slotOf(record.characters, slot);
   if (!data) return nullptr;
-  const auto* equipped = slotOf(record.equipments, slot);
-  std::shared_ptr<const BattleEquipmentLogic> equipment;
-  if (equipped && makeEquipment_) equipment = makeEquipment_(equipped->get());
-  return std::make_shared<const character::BattleCharacterLogic>(data->get(), logicAssets, getUnisonCharacter(slot),
+  auto unison = getUnisonCharacter(slot);
+  auto equipment = getBattleEquipment(slot);
+  return std::make_shared<const character::BattleCharacterLogic>(data->get(), logicAssets, std::move(unison),
                                                                  std::move(equipment));
+}
+
+BattlePartyLogic::Members BattlePartyLogic::getUnitedBattleCharacterLogics() const {
+  return {getUnitedCharacter(0), getUnitedCharacter(1), getUnitedCharacter(2)};
+}
+
+std::vector<lang::Option<battle::squadMember::CalculatedBattleCharacterLogic>> BattlePartyLogic::getUnitedCharacters(
+    const quest::id::QuestIdGroupKind& quest) const {
+  std::vector<lang::Option<battle::squadMember::CalculatedBattleCharacterLogic>> out;
+  for (lang::Int slot = 0; slot < kSlots; ++slot) {
+    auto member = getUnitedCharacter(slot);
+    if (!member) {
+      out.emplace_back();
+      continue;
+    }
+    auto abilities = member->getAvailableAbilities(*this, slot, quest);
+    out.push_back(
+        lang::Some(battle::squadMember::CalculatedBattleCharacterLogic(std::move(member), std::move(abilities))));
+  }
+  return out;
+}
+
+double BattlePartyLogic::getOpeningSkillRate(const OpeningRate& rate, const quest::id::QuestIdGroupKind& quest) const {
+  double total = 1.0;
+  for (lang::Int slot = 0; slot < kSlots; ++slot) {
+    const auto member = getUnitedCharacter(slot);
+    if (!member) continue;
+    for (const auto& opening : member->getAvailableAbilities(*this, slot, quest).openingAbilities) {
+      total += rate(opening);
+    }
+  }
+  return total;
+}
+
+double BattlePartyLogic::extractManaStrength(const ability::OpeningAbilityKind& kind) {
+  const auto* mana = kind.getIf<ability::OpeningAbilityKind::ManaBoost>();
+  return mana ? mana->strength : 0.0;
+}
+
+BattlePower BattlePartyLogic::getBattlePower() const {
+  const auto mains = get_mainCharacters();
+  const auto unisons = get_unisonCharacters();
+  const auto equipments = getEquipments();
+  std::array<BattlePowerSlot, 3> slots;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    slots[i] = {mains[i].get(), unisons[i].get(), equipments[i].get()};
+  }
+  return BattlePowerTools::total(slots);
 }
 
 }  // namespace vavuzav::common::data::party

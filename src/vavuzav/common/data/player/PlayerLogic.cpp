@@ -29,6 +29,12 @@ using master::generated::CharacterId;
 // inclusive limit.
 bool fits(std::int64_t held, Int n, Int limit) { return held + n <= limit; }
 
+// The record a model is made over; none before signing in.
+const std::shared_ptr<save::PlayerSaveData>& signedIn(const std::shared_ptr<save::PlayerSaveData>& record) {
+  if (!record) throw error::ClientError(2000, "尚未登录");
+  return record;
+}
+
 }  // namespace
 
 PlayerLogic::PlayerLogic(std::shared_ptr<save::PlayerSaveData> save,
@@ -41,9 +47,8 @@ PlayerLogic::PlayerLogic(std::shared_ptr<save::PlayerSaveData> save,
       timeProvider(std::move(clock)),
       localRecords(std::move(local)),
       config(std::move(configProvider)),
-      logicStatus(std::move(status)) {
-  if (!saveData) throw error::ClientError(2000, "尚未登录");
-}
+      logicStatus(std::move(status)),
+      itemRepository(signedIn(saveData), logicAssets) {}
 
 // --- Account values.
 
@@ -137,9 +142,38 @@ bool PlayerLogic::canUseBoostPointBy(const BoostPointKind& kind) const {
 
 // --- Held things and draw counters.
 
-Int PlayerLogic::getItemNumber(master::generated::ItemId item) const {
-  const auto it = saveData->items.find(item);
-  return it == saveData->items.end() ? 0 : it->second;
+Int PlayerLogic::getItemNumber(master::generated::ItemId item) const { return itemRepository.getNumber(item); }
+
+// --- Held equipment.
+
+std::shared_ptr<item::repository::OwnedEquipmentRepository> PlayerLogic::getEquipmentRepository() const {
+  return std::make_shared<item::repository::OwnedEquipmentRepository>(shared_from_this(), logicAssets);
+}
+
+std::shared_ptr<item::OwnedEquipmentLogic> PlayerLogic::getOwnedEquipment(master::generated::EquipmentId id) const {
+  const auto it = saveData->equipments.find(id);
+  if (it == saveData->equipments.end() || !it->second) {
+    throw error::ClientError(2267, "装备管理ID" + lang::intToText(id.value) + "是玩家还未拥有的装备");
+  }
+  return std::make_shared<item::OwnedEquipmentLogic>(it->second, logicAssets);
+}
+
+std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> PlayerLogic::getOwnedEquipments() const {
+  std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> out;
+  for (const auto& [id, record] : saveData->equipments) {
+    if (record) out.push_back(std::make_shared<item::OwnedEquipmentLogic>(record, logicAssets));
+  }
+  return out;
+}
+
+bool PlayerLogic::hasEquippingParty(master::generated::EquipmentId id) const {
+  for (const auto& party : saveData->parties) {
+    if (!party) continue;
+    for (const auto& slot : party->equipmentIds) {
+      if (slot.isSome() && slot.get() == id) return true;
+    }
+  }
+  return false;
 }
 
 Int PlayerLogic::getEquipmentNumber(master::generated::EquipmentId equipment) const {

@@ -32,6 +32,9 @@
 #include "vavuzav/common/data/character/PlayerForCharacter.hpp"
 #include "vavuzav/common/data/character/repository/OwnedCharacterRepository.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
+#include "vavuzav/common/data/item/OwnedEquipmentLogic.hpp"
+#include "vavuzav/common/data/item/repository/OwnedEquipmentRepository.hpp"
+#include "vavuzav/common/data/item/repository/OwnedItemRepository.hpp"
 #include "vavuzav/common/data/player/BoostPointKind.hpp"
 #include "vavuzav/common/data/player/LogicStatusForPlayerLogic.hpp"
 #include "vavuzav/common/data/player/PlayerLocalRecords.hpp"
@@ -202,6 +205,20 @@ class PlayerLogic : public character::PlayerForCharacter,
   bool isStaminaMax() const;
   bool isStaminaOverFlowMax() const;
 
+  // --- Held items and equipment.
+  // The one item repository, over the record's item map.
+  const item::repository::OwnedItemRepository& getItemRepository() const { return itemRepository; }
+  // A new repository over this player (it holds the player, which does not
+  // hold it).
+  std::shared_ptr<item::repository::OwnedEquipmentRepository> getEquipmentRepository() const;
+  // A new owned equipment over the record's own equipment record; ClientError
+  // 2267 for an equipment not owned.
+  std::shared_ptr<item::OwnedEquipmentLogic> getOwnedEquipment(master::generated::EquipmentId id) const;
+  // One per held equipment, ids ascending.
+  std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> getOwnedEquipments() const;
+  // Whether a normal party sets the equipment in one of its slots.
+  bool hasEquippingParty(master::generated::EquipmentId id) const;
+
   // --- The configuration and the logic status.
   config::ConfigLogic getConfig() const;
   const ::vavuzav::scene::battle::battle::debug::BattleDebugSettings& get_battleDebugSettings() const;
@@ -222,6 +239,7 @@ class PlayerLogic : public character::PlayerForCharacter,
   const std::shared_ptr<const PlayerLocalRecords> localRecords;
   const std::shared_ptr<const config::ConfigProvider> config;
   const std::shared_ptr<LogicStatusForPlayerLogic> logicStatus;
+  const item::repository::OwnedItemRepository itemRepository;
 
  protected:
   save::UserInfoSaveData& userInfo() const { return saveData->userInfo; }

@@ -66,12 +66,12 @@ inline vavuzav::common::data::party::BattleCharacterData memberRecord(
 inline std::shared_ptr<const chr::BattleCharacterLogic> member(
     const std::shared_ptr<AbilityAssets>& assets, const vavuzav::common::data::party::BattleCharacterData& record,
     std::shared_ptr<const chr::BattleCharacterLogic> partner = nullptr,
-    std::shared_ptr<const vavuzav::common::data::party::BattleEquipmentLogic> equipment = nullptr) {
+    std::shared_ptr<const chr::EquipmentForCharacter> equipment = nullptr) {
   return std::make_shared<const chr::BattleCharacterLogic>(record, assets, std::move(partner), std::move(equipment));
 }
 
 // An equipment with fixed bonuses and the ability soul 301 as its ability.
-class FakeEquipment final : public vavuzav::common::data::party::BattleEquipmentLogic {
+class FakeEquipment final : public chr::EquipmentForCharacter {
  public:
   FakeEquipment(lang::Int hp, lang::Int attack, std::shared_ptr<const AbilityAssets> assets)
       : hp_(hp), attack_(attack), assets_(std::move(assets)) {}
