@@ -118,7 +118,7 @@ TEST(LocalStoreFilesTest, LoadingAsOneTable) {
       {"JSON but not an object", false, stored("[1,2,3]"), false, true, After::DefaultWritten},
       {"a member of the wrong type", false, stored(R"({"version":8,"sound":"loud"})"), false, true,
        After::DefaultWritten},
-      {"a misc migration that fails", true, stored(R"({"version":19,"event":5})"), false, true,
+      {"misc of another version that does not read", true, stored(R"({"version":19,"home":"none"})"), false, true,
        After::DefaultWritten},
       {"an unreadable file", true, stored(R"({"version":20})"), true, true, After::Unchanged},
       {"options of version 7", false,
