@@ -163,6 +163,7 @@ void Top::prepareChildren(GearPreparationTool& tool) {
                   return std::make_shared<asset::logic::LogicAssetContainer>(
                       std::make_shared<asset::logic::FileReaderForLogic>(fileReader_), timerClock_, std::move(s));
                 }));
+  logic_->globalLogic().setDeviceHeaderSource(platform_.device);
   book(tool, "hook", "Hook", hook_);
   // The back key's processor is no section of its own: it rides beside the
   // gateway it sends to.
@@ -180,7 +181,8 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   sound_ = book(tool, "sound", "ProductionSoundSection", std::make_shared<standin::ProductionSoundSection>());
   loading_ = book(tool, "loading", "ProductionLoading", std::make_shared<standin::ProductionLoading>());
   activity_ = book(tool, "activity", "Activity", std::make_shared<standin::Activity>());
-  localStore_ = book(tool, "localStore", "LocalStore", std::make_shared<localStore::LocalStore>(platform_.files));
+  localStore_ =
+      book(tool, "localStore", "LocalStore", std::make_shared<localStore::LocalStore>(platform_.files, platform_.random));
   clock_ = book(tool, "clock", "Clock", std::make_shared<clock::ClockSection>(timerClock_));
   achievement_ = book(tool, "achievement", "Achievement", std::make_shared<standin::Achievement>());
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",

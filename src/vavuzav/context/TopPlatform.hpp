@@ -5,8 +5,9 @@
 // stores the run's record/replay log (a file) where it goes, the file
 // storage of the stored records (none: an in-memory one, a fresh device on
 // every start), the display root's key events, the HTTP client the file
-// reader of read kind 3 and the real server client fetch through, and the
-// runtime's clock.
+// reader of read kind 3 and the real server client fetch through, the
+// runtime's clock, the device's build information and the runtime's
+// unseeded random source.
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,8 @@
 #include "platform/display/KeyboardEvents.hpp"
 #include "platform/file/FileSystem.hpp"
 #include "platform/http/HttpTransport.hpp"
+#include "platform/random/UniformRandomSource.hpp"
+#include "vavuzav/context/remote/DeviceHeaderSource.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogSink.hpp"
 
 namespace vavuzav::context {
@@ -38,6 +41,11 @@ struct TopPlatform {
   // The runtime's clock, outliving the top object (its wall time gives the
   // start date); none: the system clock.
   const lang::Clock* clock = nullptr;
+  // The device model the options' weight-saving mode is decided by; none: a
+  // device without the build-information extension.
+  std::shared_ptr<remote::DeviceHeaderSource> device;
+  // Draws the installation's device id; none: the platform's own.
+  std::shared_ptr<platform::random::UniformRandomSource> random;
 };
 
 }  // namespace vavuzav::context

@@ -1,7 +1,9 @@
 // The small sections of the shell in the booted composition root: the back
-// key's processor and the local store's start.
+// key's processor, and the local store's start with its device record, its
+// account and the options the facade hands out over it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +14,11 @@
 #include "platform/display/DisplayContainer.hpp"
 #include "platform/display/KeyboardEvents.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
+#include "platform/random/UniformRandomSource.hpp"
+#include "vavuzav/common/data/option/DeviceId.hpp"
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/localStore/LocalStoreFiles.hpp"
+#include "vavuzav/context/remote/StoredAccount.hpp"
 
 namespace vavuzav::context {
 namespace {
@@ -31,10 +36,13 @@ struct Booted {
   std::shared_ptr<config::core::DevConfig> config = std::make_shared<config::core::DevConfig>();
   std::shared_ptr<Top> top;
 
-  Booted() {
+  explicit Booted(std::shared_ptr<platform::file::MemoryFileSystem> storage = nullptr,
+                  std::shared_ptr<platform::random::UniformRandomSource> random = nullptr) {
+    if (storage) files = std::move(storage);
     TopPlatform p{root, [this] { return now; }, &events};
     p.files = files;
     p.keys = keys;
+    p.random = std::move(random);
     top = std::make_shared<Top>(std::move(p), config, nullptr);
     top->initialize();
     frame();
@@ -92,9 +100,64 @@ TEST(LocalStoreSectionTest, TheStartSendsBothStoredRecordsToTheLogic) {
   // A first start writes nothing; a save goes into the storage directory.
   auto& files = *b.top->localStore().files();
   EXPECT_FALSE(b.files->exists(files.miscDataPath()));
-  b.top->localStore().saveMiscData(localStore::LocalStoreFiles::defaultMiscData());
+  b.top->localStore().saveMiscData(localStore::LocalStoreFiles::defaultMiscData(), {});
   EXPECT_TRUE(b.files->exists(files.miscDataPath()));
   EXPECT_EQ(files.miscDataPath(), b.config->getStorageDirectory().string() + "/misc_data");
+}
+
+class FixedRandom final : public platform::random::UniformRandomSource {
+ public:
+  explicit FixedRandom(double r) : r_(r) {}
+  double random() override {
+    ++draws;
+    return r_;
+  }
+  int draws = 0;
+
+ private:
+  double r_;
+};
+
+TEST(LocalStoreSectionTest, TheDeviceIdIsMadeOnceAndKeptOverRestarts) {
+  auto storage = std::make_shared<platform::file::MemoryFileSystem>();
+  auto first = std::make_shared<FixedRandom>(std::nextafter(1.0, 0.0));
+  common::data::option::DeviceId id;
+  {
+    Booted b(storage, first);
+    id = b.top->localStore().device().deviceId;
+    EXPECT_EQ(id.value, 4398046511103.0);
+    EXPECT_EQ(b.top->localStore().device().logSequenceNumber, 0);
+  }
+  EXPECT_EQ(first->draws, 5);
+  auto later = std::make_shared<FixedRandom>(0.5);
+  Booted again(storage, later);
+  EXPECT_EQ(again.top->localStore().device().deviceId, id);
+  EXPECT_EQ(later->draws, 0);
+}
+
+TEST(LocalStoreSectionTest, TheViewerIdComesFromTheStoredAccount) {
+  Booted b;
+  auto& store = b.top->localStore();
+  EXPECT_EQ(store.getViewerId(), lang::None);
+  remote::StoredAccount account;
+  account.viewerId = 123456789;
+  store.storeAccount(account);
+  EXPECT_EQ(store.getViewerId(), lang::Some(common::data::player::ViewerId{123456789}));
+}
+
+// The facade over the loaded options and the section: the sections' view
+// reads, the logic's view writes the file.
+TEST(LocalStoreSectionTest, TheFacadeHandsOutTheLoadedOptions) {
+  Booted b;
+  auto& global = b.top->logic().globalLogic();
+  const auto peek = global.getApplicationOption();
+  EXPECT_TRUE(peek->shouldNotifyStamina());
+  EXPECT_EQ(peek->getWeightSavingMode(), 0);
+  auto options = global.getApplicationOptionLogic();
+  options.setAutoSkillMode(0);
+  auto& files = *b.top->localStore().files();
+  EXPECT_EQ(files.loadApplicationOption().record.autoSkillMode.enable, false);
+  EXPECT_EQ(global.getApplicationOptionLogic().getAutoSkillMode(), 0);
 }
 
 }  // namespace

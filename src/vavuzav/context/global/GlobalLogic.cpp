@@ -162,9 +162,17 @@ MiscDataLogic GlobalLogic::getMiscData() {
   return MiscDataLogic(logicStatus_->miscData.get(), localStore.get().get());
 }
 
-common::data::localStore::StoredApplicationOptionData& GlobalLogic::getApplicationOption() {
+std::unique_ptr<ApplicationOptionPeek> GlobalLogic::getApplicationOption() {
+  return std::make_unique<ApplicationOptionLogic>(getApplicationOptionLogic());
+}
+
+ApplicationOptionLogic GlobalLogic::getApplicationOptionLogic() {
   if (logicStatus_->applicationOption.isNone()) throw error::ClientError(6503, "应用设定尚未加载。");
-  return logicStatus_->applicationOption.get();
+  return ApplicationOptionLogic(logicStatus_->applicationOption.get(), localStore.get().get(), logicAssets_, *device_);
+}
+
+void GlobalLogic::setDeviceHeaderSource(std::shared_ptr<remote::DeviceHeaderSource> device) {
+  device_ = device ? std::move(device) : std::make_shared<remote::NoDeviceHeaderSource>();
 }
 
 // --- Status fields

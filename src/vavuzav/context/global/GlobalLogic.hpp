@@ -26,6 +26,8 @@
 #include "vavuzav/common/data/player/LogicStatusForPlayerLogic.hpp"
 #include "vavuzav/common/data/player/PlayerLocalRecords.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/context/global/ApplicationOptionLogic.hpp"
+#include "vavuzav/context/global/ApplicationOptionPeek.hpp"
 #include "vavuzav/context/global/MiscDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForOperationLogic.hpp"
@@ -33,6 +35,7 @@
 #include "vavuzav/context/global/GlobalLogicForRemote.hpp"
 #include "vavuzav/context/global/MissionToastSource.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
+#include "vavuzav/context/remote/DeviceHeaderSource.hpp"
 
 namespace vavuzav::context::reproduce {
 struct LogicStatus;
@@ -87,8 +90,13 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // --- Stored records: a new logic over the record on each call.
   // ClientError 6501 "非重要繁杂信息尚未加载。" before the record is loaded.
   MiscDataLogic getMiscData() override;
-  // ClientError 6503 "应用设定尚未加载。" before the record is loaded.
-  common::data::localStore::StoredApplicationOptionData& getApplicationOption() override;
+  // ClientError 6503 "应用设定尚未加载。" before the record is loaded; the
+  // sections' read-only view and the game logic's full one.
+  std::unique_ptr<ApplicationOptionPeek> getApplicationOption() override;
+  ApplicationOptionLogic getApplicationOptionLogic();
+  // What tells the options the device model (none given: a device without
+  // the build-information extension).
+  void setDeviceHeaderSource(std::shared_ptr<remote::DeviceHeaderSource> device);
 
   // --- The player model over the loaded state's save record: the one made
   // for that very record object while it stays, a new one for another.
@@ -166,6 +174,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::kabo::core::Absorb<localStore::LocalStoreForLogic> localStore{gear};
   std::shared_ptr<reproduce::LogicStatus> logicStatus_;
   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_;
+  std::shared_ptr<remote::DeviceHeaderSource> device_ = std::make_shared<remote::NoDeviceHeaderSource>();
   // Holds the facade in turn: dropped when the facade is disposed.
   std::shared_ptr<common::data::player::PlayerLogic> player_;
   common::data::save::LoadedData& loaded() const;

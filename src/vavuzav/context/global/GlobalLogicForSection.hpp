@@ -12,6 +12,7 @@
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/geom/Rectangle.hpp"
 #include "vavuzav/common/time/AppTimeProvider.hpp"
+#include "vavuzav/context/global/ApplicationOptionPeek.hpp"
 
 namespace vavuzav::master::runtime {
 class ILogicAssetContainer;
@@ -22,9 +23,6 @@ class GeneralCharacterLogic;
 namespace vavuzav::common::data::character::parameter {
 class RaceLogic;
 class CharacterTagLogic;
-}
-namespace vavuzav::common::data::localStore {
-struct StoredApplicationOptionData;
 }
 namespace vavuzav::common::data::player {
 class PlayerPeek;
@@ -47,8 +45,10 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   virtual bool isAfterTutorialGlobalLoaded() const = 0;
   virtual bool needsDownloadAsset() const = 0;
 
-  // Stored records and debug switches.
-  virtual common::data::localStore::StoredApplicationOptionData& getApplicationOption() = 0;
+  // Stored records and debug switches. A new read-only view of the
+  // options record on every call; ClientError 6503 "应用设定尚未加载。"
+  // before the record is loaded.
+  virtual std::unique_ptr<ApplicationOptionPeek> getApplicationOption() = 0;
   virtual const scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const = 0;
 
   // Screen rectangles in design-screen pixels.

@@ -7,7 +7,10 @@
 
 namespace vavuzav::context::localStore {
 
-LocalStore::LocalStore(std::shared_ptr<platform::file::FileSystem> fs) : fs_(std::move(fs)) {
+LocalStore::LocalStore(std::shared_ptr<platform::file::FileSystem> fs,
+                       std::shared_ptr<platform::random::UniformRandomSource> random)
+    : fs_(std::move(fs)), random_(std::move(random)) {
+  if (!random_) random_ = std::make_shared<platform::random::SystemUniformRandom>();
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool&) {
     files_ = std::make_unique<LocalStoreFiles>(fs_, devConfig->getStorageDirectory().string(),
                                                devConfig->initialBgmVolume);
@@ -16,6 +19,7 @@ LocalStore::LocalStore(std::shared_ptr<platform::file::FileSystem> fs) : fs_(std
 }
 
 void LocalStore::startLoad() {
+  device_ = files_->loadDevice(*random_).record;
   auto option = files_->loadApplicationOption();
   hook->dispatcher()->instant(SectionCommand::LocalStoreLoad{LocalStoreLoadInput::ApplicationOptionLoaded{
       std::move(option.record), option.broken}});
@@ -24,10 +28,18 @@ void LocalStore::startLoad() {
       SectionCommand::LocalStoreLoad{LocalStoreLoadInput::MiscDataLoaded{std::move(misc.record), misc.broken}});
 }
 
-void LocalStore::saveMiscData(const common::data::localStore::StoredMiscData& record) { files_->saveMiscData(record); }
+void LocalStore::saveMiscData(const common::data::localStore::StoredMiscData& record, const StoredRecordEdits& edits) {
+  files_->saveMiscData(record, edits);
+}
 
-void LocalStore::saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record) {
-  files_->saveApplicationOption(record);
+void LocalStore::saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record,
+                                       const StoredRecordEdits& edits) {
+  files_->saveApplicationOption(record, edits);
+}
+
+lang::Option<common::data::player::ViewerId> LocalStore::getViewerId() const {
+  if (account_.isNone()) return lang::None;
+  return lang::Some(common::data::player::ViewerId{account_.get().viewerId});
 }
 
 }  // namespace vavuzav::context::localStore

@@ -1,21 +1,27 @@
 #pragma once
-// The local store section: when it runs it loads "application_option" and
+// The local store section: when it runs it reads its device record ("device",
+// made once with a random device id), then loads "application_option" and
 // "misc_data" from the configuration's storage directory and sends each
 // record to the root logic as a LocalStoreLoad input (instant, through the
 // gateway's root entrance); afterwards it writes the records the logic
-// hands it. The other sections are handed it as LocalStoreForSection,
-// whose operations (the stored account among them) are not built yet.
+// hands it. It keeps the account stored on the device (none until one is
+// stored). The other sections are handed it as LocalStoreForSection, whose
+// operations are not built yet.
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "jp/tenu/kabo/core/Absorb.hpp"
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
+#include "lang/Option.hpp"
 #include "platform/file/FileSystem.hpp"
+#include "platform/random/UniformRandomSource.hpp"
+#include "vavuzav/common/data/localStore/StoredDeviceData.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForSection.hpp"
 #include "vavuzav/context/localStore/LocalStoreFiles.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
+#include "vavuzav/context/remote/StoredAccount.hpp"
 #include "vavuzav/context/standin/StandInFaces.hpp"
 
 namespace vavuzav::context::localStore {
@@ -26,11 +32,24 @@ class LocalStore final : public jp::tenu::kabo::core::GearHolderImpl,
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.localStore.LocalStore";
 
-  // The files live in `fs` under the configuration's storage directory.
-  explicit LocalStore(std::shared_ptr<platform::file::FileSystem> fs);
+  // The files live in `fs` under the configuration's storage directory; a
+  // new device id is drawn from `random` (none: the platform's unseeded
+  // source).
+  explicit LocalStore(std::shared_ptr<platform::file::FileSystem> fs,
+                      std::shared_ptr<platform::random::UniformRandomSource> random = nullptr);
 
-  void saveMiscData(const common::data::localStore::StoredMiscData& record) override;
-  void saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record) override;
+  void saveMiscData(const common::data::localStore::StoredMiscData& record, const StoredRecordEdits& edits) override;
+  void saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record,
+                             const StoredRecordEdits& edits) override;
+  lang::Option<common::data::player::ViewerId> getViewerId() const override;
+
+  // The account the device keeps; storing one replaces the last.
+  void storeAccount(remote::StoredAccount account) { account_ = lang::Some(std::move(account)); }
+  const lang::Option<remote::StoredAccount>& account() const noexcept { return account_; }
+
+  // The device record, read when the section runs. Its log sequence number
+  // stays 0 until a reproduce log is stored.
+  const common::data::localStore::StoredDeviceData& device() const noexcept { return device_; }
 
   // Null before the section is prepared.
   LocalStoreFiles* files() noexcept { return files_.get(); }
@@ -43,7 +62,10 @@ class LocalStore final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};
   jp::tenu::kabo::core::Absorb<HookForSection> hook{gear};
   std::shared_ptr<platform::file::FileSystem> fs_;
+  std::shared_ptr<platform::random::UniformRandomSource> random_;
   std::unique_ptr<LocalStoreFiles> files_;
+  common::data::localStore::StoredDeviceData device_;
+  lang::Option<remote::StoredAccount> account_;
 };
 
 }  // namespace vavuzav::context::localStore

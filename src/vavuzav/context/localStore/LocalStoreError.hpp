@@ -1,6 +1,7 @@
 #pragma once
-// A record the local store cannot write as asked (larger than a stored file
-// can hold). The file keeps its last good content.
+// A record the local store cannot write as asked: larger than a stored file
+// can hold, or refused by the file system. The message names the file,
+// which keeps its last good content.
 #include <stdexcept>
 #include <string>
 #include <string_view>

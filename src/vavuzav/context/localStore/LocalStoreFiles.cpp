@@ -2,21 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "lang/Int.hpp"
+#include "lang/NumberText.hpp"
+#include "platform/file/FileIoError.hpp"
 #include "platform/file/Path.hpp"
 #include "vavuzav/common/data/localStore/LocalStoreDefaults.hpp"
+#include "vavuzav/common/data/option/DeviceId.hpp"
+#include "vavuzav/context/localStore/LocalStoreError.hpp"
 #include "vavuzav/context/localStore/StoredRecordFile.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/remote/util/CompressUtil.hpp"
 
 namespace vavuzav::context::localStore {
 
 namespace {
 
 using common::data::localStore::StoredApplicationOptionData;
+using common::data::localStore::StoredDeviceData;
 using common::data::localStore::StoredMiscData;
 using registry::NodeKind;
 using registry::ValueTree;
@@ -149,6 +157,7 @@ std::string LocalStoreFiles::pathOf(std::string_view name) const {
 
 std::string LocalStoreFiles::applicationOptionPath() const { return pathOf(kApplicationOptionFile); }
 std::string LocalStoreFiles::miscDataPath() const { return pathOf(kMiscDataFile); }
+std::string LocalStoreFiles::devicePath() const { return pathOf(kDeviceFile); }
 
 StoredApplicationOptionData LocalStoreFiles::defaultApplicationOption() const {
   return common::data::localStore::LocalStoreDefaults::applicationOption(initialBgmVolume_);
@@ -156,60 +165,167 @@ StoredApplicationOptionData LocalStoreFiles::defaultApplicationOption() const {
 
 StoredMiscData LocalStoreFiles::defaultMiscData() { return common::data::localStore::LocalStoreDefaults::miscData(); }
 
+LocalStoreFiles::ReadTree LocalStoreFiles::readTree(const std::string& path) {
+  lang::Option<lang::Bytes> bytes = lang::None;
+  try {
+    bytes = StoredRecordFile::read(*fs_, path);
+  } catch (const platform::file::FileIoError& e) {
+    note_.warning("\"" + platform::file::baseName(path) + "\" cannot be read (" + e.text() +
+                  "); the defaults stand in for it and the file is left as it is");
+    return {Read::Unreadable, {}};
+  }
+  if (!bytes) return {Read::Missing, {}};
+  if (auto tree = StoredRecordFile::decode(bytes.get())) return {Read::Object, std::move(tree.get())};
+  return {Read::Broken, {}};
+}
+
+void LocalStoreFiles::keepBroken(const std::string& path) {
+  try {
+    if (!fs_->exists(path)) return;
+    const std::string kept = path + std::string(kBrokenSuffix);
+    fs_->rename(path, kept);
+    fs_->setExcludedFromBackup(kept, true);
+  } catch (const platform::file::FileIoError& e) {
+    note_.warning("the broken \"" + platform::file::baseName(path) + "\" could not be kept aside (" + e.text() + ")");
+  }
+}
+
+template <class F>
+void LocalStoreFiles::writeWhileLoading(std::string_view file, F&& write) {
+  try {
+    write();
+  } catch (const LocalStoreError& e) {
+    note_.warning(std::string(e.what()) + " (while loading \"" + std::string(file) + "\")");
+  }
+}
+
 LocalStoreFiles::Loaded<StoredApplicationOptionData> LocalStoreFiles::loadApplicationOption() {
   const std::string path = applicationOptionPath();
-  auto bytes = StoredRecordFile::read(*fs_, path);
-  if (!bytes) return {defaultApplicationOption(), false};
-  if (auto tree = StoredRecordFile::decode(bytes.get())) {
+  optionUnknown_ = {};
+  ReadTree read = readTree(path);
+  if (read.state == Read::Missing) return {defaultApplicationOption(), false};
+  if (read.state == Read::Object) {
     try {
-      migrateApplicationOption(tree.get());
-      fillMissing(tree.get(), toTree(defaultApplicationOption()));
+      migrateApplicationOption(read.tree);
+      fillMissing(read.tree, toTree(defaultApplicationOption()));
       // A migrated record reaches the file with the next change of an option.
-      return {withVolumesClamped(fromTree<StoredApplicationOptionData>(tree.get())), false};
+      Loaded<StoredApplicationOptionData> loaded{
+          withVolumesClamped(fromTree<StoredApplicationOptionData>(read.tree)), false};
+      optionUnknown_ = UnknownMembers::collect(read.tree, typeOf<StoredApplicationOptionData>());
+      return loaded;
     } catch (const std::exception&) {
+      read.state = Read::Broken;
     }
   }
   Loaded<StoredApplicationOptionData> broken{defaultApplicationOption(), true};
-  saveApplicationOption(broken.record);
+  if (read.state == Read::Broken) {
+    keepBroken(path);
+    writeWhileLoading(kApplicationOptionFile, [&] { saveApplicationOption(broken.record); });
+  }
   return broken;
 }
 
 LocalStoreFiles::Loaded<StoredMiscData> LocalStoreFiles::loadMiscData() {
   const std::string path = miscDataPath();
-  auto bytes = StoredRecordFile::read(*fs_, path);
-  if (!bytes) return {defaultMiscData(), false};
-  if (auto tree = StoredRecordFile::decode(bytes.get())) {
+  miscUnknown_ = {};
+  ReadTree read = readTree(path);
+  if (read.state == Read::Missing) return {defaultMiscData(), false};
+  if (read.state == Read::Object) {
     try {
-      const bool migrated = migrateMiscData(tree.get());
-      fillMissing(tree.get(), miscDataFileTree(defaultMiscData()));
-      Loaded<StoredMiscData> loaded{fromTree<StoredMiscData>(tree.get()), false};
-      if (migrated) saveMiscData(loaded.record);
+      const bool migrated = migrateMiscData(read.tree);
+      fillMissing(read.tree, miscDataFileTree(defaultMiscData()));
+      Loaded<StoredMiscData> loaded{fromTree<StoredMiscData>(read.tree), false};
+      miscUnknown_ = UnknownMembers::collect(read.tree, typeOf<StoredMiscData>());
+      if (migrated) writeWhileLoading(kMiscDataFile, [&] { saveMiscData(loaded.record); });
       return loaded;
     } catch (const std::exception&) {
+      miscUnknown_ = {};
+      read.state = Read::Broken;
     }
   }
   Loaded<StoredMiscData> broken{defaultMiscData(), true};
-  saveMiscData(broken.record);
+  if (read.state == Read::Broken) {
+    keepBroken(path);
+    writeWhileLoading(kMiscDataFile, [&] { saveMiscData(broken.record); });
+  }
   return broken;
 }
 
-void LocalStoreFiles::saveApplicationOption(const StoredApplicationOptionData& record) {
-  StoredRecordFile::write(*fs_, applicationOptionPath(), registry::toJson(toTree(withVolumesClamped(record))));
+LocalStoreFiles::Loaded<StoredDeviceData> LocalStoreFiles::loadDevice(platform::random::UniformRandomSource& random) {
+  const std::string path = devicePath();
+  ReadTree read = readTree(path);
+  if (read.state == Read::Object) {
+    try {
+      return {fromTree<StoredDeviceData>(read.tree), false};
+    } catch (const std::exception&) {
+      read.state = Read::Broken;
+    }
+  }
+  Loaded<StoredDeviceData> made{{common::data::option::DeviceId::createRandom(random), 0}, read.state != Read::Missing};
+  if (read.state == Read::Broken) keepBroken(path);
+  if (read.state != Read::Unreadable) writeWhileLoading(kDeviceFile, [&] { saveDevice(made.record); });
+  return made;
 }
 
-void LocalStoreFiles::saveMiscData(const StoredMiscData& record) {
-  StoredRecordFile::write(*fs_, miscDataPath(), registry::toJson(miscDataFileTree(record)));
+void LocalStoreFiles::saveApplicationOption(const StoredApplicationOptionData& record, const StoredRecordEdits& edits) {
+  optionUnknown_.apply(edits);
+  ValueTree tree = toTree(withVolumesClamped(record));
+  optionUnknown_.mergeInto(tree);
+  StoredRecordFile::write(*fs_, applicationOptionPath(), registry::toJson(tree));
+}
+
+void LocalStoreFiles::saveMiscData(const StoredMiscData& record, const StoredRecordEdits& edits) {
+  miscUnknown_.apply(edits);
+  ValueTree tree = miscDataFileTree(record);
+  miscUnknown_.mergeInto(tree);
+  StoredRecordFile::write(*fs_, miscDataPath(), miscDataText(std::move(tree)));
+}
+
+void LocalStoreFiles::saveDevice(const StoredDeviceData& record) {
+  StoredRecordFile::write(*fs_, devicePath(), registry::toJson(toTree(record)));
+}
+
+// Every quest played adds a party choice, so a long-kept record reaches the
+// cap by them alone; refusing every later save would keep nothing more.
+// The oldest choices (first in the list) matter least and go first.
+std::string LocalStoreFiles::miscDataText(ValueTree tree) {
+  std::string json = registry::toJson(tree);
+  constexpr std::size_t kCap = remote::util::CompressUtil::MAX_TEXT_BYTES;
+  if (json.size() <= kCap) return json;
+  ValueTree* party = member(tree, "selectedParty");
+  ValueTree* list = party != nullptr && party->kind() == NodeKind::Object ? member(*party, "partyForEachQuest") : nullptr;
+  if (list == nullptr || list->kind() != NodeKind::Array || list->asArray().empty()) return json;
+  auto& entries = list->asArray();
+  const std::size_t total = entries.size();
+  // Each entry's text and the comma behind it.
+  std::size_t gone = 0, count = 0;
+  while (count < total && json.size() - gone > kCap) gone += registry::toJson(entries[count++]).size() + 1;
+  entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(count));
+  std::string shorter = registry::toJson(tree);
+  // Without a last comma the estimate can come one byte short.
+  while (shorter.size() > kCap && !entries.empty()) {
+    entries.erase(entries.begin());
+    ++count;
+    shorter = registry::toJson(tree);
+  }
+  if (shorter.size() > kCap) return json;  // not the party choices' doing: refused whole
+  note_.warning("\"misc_data\" would pass the stored-file cap: written without its " +
+                lang::intToText(static_cast<std::int64_t>(count)) + " oldest of " +
+                lang::intToText(static_cast<std::int64_t>(total)) + " per-quest party choices");
+  return shorter;
 }
 
 void LocalStoreFiles::resetApplicationOption() {
   const std::string path = applicationOptionPath();
   if (fs_->exists(path)) fs_->deleteFile(path);
+  optionUnknown_ = {};
   saveApplicationOption(defaultApplicationOption());
 }
 
 void LocalStoreFiles::resetMiscData() {
   const std::string path = miscDataPath();
   if (fs_->exists(path)) fs_->deleteFile(path);
+  miscUnknown_ = {};
   saveMiscData(defaultMiscData());
 }
 

@@ -1,26 +1,50 @@
 #pragma once
-// The two record files of the local store, "application_option" and
-// "misc_data", in one storage directory: loading with the migration of
+// The record files of the local store, "application_option", "misc_data"
+// and "device", in one storage directory: loading with the migration of
 // other versions, saving, resetting and the default records.
 //
 // Loading: a missing file gives the default record (not broken, nothing
-// written); a file that does not decode, or whose record does not read,
-// gives the default record marked broken, written back at once. Options of
-// another version than 8 get their missing notification, auto-skill and
-// weight-saving parts and version 8 (written with the next save); misc data
-// of another version than 20 gets its eight listed parts from the default
-// record and version 20, and is written back at once. Members a file lacks
-// beyond those read as the default record's. Volumes are kept within 0 and
-// 1, read or saved. The push device token, which the registry writes empty,
-// is written into the file as it stands.
+// written). A file that does not decode, or whose record does not read,
+// gives the default record marked broken: its bytes are kept as
+// "<file>.broken" (replacing an earlier one) so that the progress can be
+// recovered by hand, and the default record is written at once. A file
+// that exists but cannot be read gives the default record marked broken
+// and is left as it is (a warning is logged). Options of another version
+// than 8 get their missing notification, auto-skill and weight-saving parts
+// and version 8 (written with the next save); misc data of another version
+// than 20 gets its eight listed parts from the default record and version
+// 20, and is written back at once. Members a file lacks beyond those read
+// as the default record's (where the default holds no value, as unset).
+// Volumes are kept within 0 and 1, read or saved. The push device token,
+// which the registry writes empty, is written into the file as it stands.
+//
+// Members a file holds that the record does not know are kept beside the
+// loaded record (UnknownMembers) and written back by every save, but for
+// the parts a save's edits say were replaced.
+//
+// A misc record whose text passes the 65,535-byte cap is written without
+// its oldest per-quest party choices, as few as make it fit (the record in
+// memory keeps them; a warning says how many); any other record past the
+// cap is refused with LocalStoreError.
+//
+// The device record is made once, with a new random device id and log
+// sequence number 0, when the file is missing or broken, and written at
+// once; an unreadable device file gets a new id for this run only.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "jp/tenu/util/Note.hpp"
 #include "platform/file/FileSystem.hpp"
+#include "platform/random/UniformRandomSource.hpp"
 #include "vavuzav/common/data/localStore/LocalStoreDefaults.hpp"
 #include "vavuzav/common/data/localStore/StoredApplicationOptionData.hpp"
+#include "vavuzav/common/data/localStore/StoredDeviceData.hpp"
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
+#include "vavuzav/context/localStore/StoredRecordEdits.hpp"
+#include "vavuzav/context/localStore/UnknownMembers.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
 
 namespace vavuzav::context::localStore {
 
@@ -29,6 +53,8 @@ class LocalStoreFiles {
   static constexpr std::string_view kTypeName = "vavuzav.context.localStore.LocalStoreFiles";
   static constexpr std::string_view kApplicationOptionFile = "application_option";
   static constexpr std::string_view kMiscDataFile = "misc_data";
+  static constexpr std::string_view kDeviceFile = "device";
+  static constexpr std::string_view kBrokenSuffix = ".broken";
   static constexpr lang::Int kApplicationOptionVersion =
       common::data::localStore::LocalStoreDefaults::kApplicationOptionVersion;
   static constexpr lang::Int kMiscDataVersion = common::data::localStore::LocalStoreDefaults::kMiscDataVersion;
@@ -43,9 +69,16 @@ class LocalStoreFiles {
 
   Loaded<common::data::localStore::StoredApplicationOptionData> loadApplicationOption();
   Loaded<common::data::localStore::StoredMiscData> loadMiscData();
-  // LocalStoreError for a record beyond the stored-file cap.
-  void saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record);
-  void saveMiscData(const common::data::localStore::StoredMiscData& record);
+  // A new record from `random` when the file is missing, broken or
+  // unreadable (see above).
+  Loaded<common::data::localStore::StoredDeviceData> loadDevice(platform::random::UniformRandomSource& random);
+
+  // LocalStoreError for a record beyond the stored-file cap or a write the
+  // file system refuses; the file keeps its content.
+  void saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record,
+                             const StoredRecordEdits& edits = {});
+  void saveMiscData(const common::data::localStore::StoredMiscData& record, const StoredRecordEdits& edits = {});
+  void saveDevice(const common::data::localStore::StoredDeviceData& record);
   // Delete the file if present, then save a fresh default record.
   void resetApplicationOption();
   void resetMiscData();
@@ -55,12 +88,36 @@ class LocalStoreFiles {
 
   std::string applicationOptionPath() const;
   std::string miscDataPath() const;
+  std::string devicePath() const;
+
+  // The members of the loaded files that the records do not know.
+  const UnknownMembers& applicationOptionUnknown() const noexcept { return optionUnknown_; }
+  const UnknownMembers& miscDataUnknown() const noexcept { return miscUnknown_; }
 
  private:
+  enum class Read { Missing, Unreadable, Broken, Object };
+  struct ReadTree {
+    Read state = Read::Missing;
+    registry::ValueTree tree;
+  };
+  ReadTree readTree(const std::string& path);
+  // Moves a broken file aside as "<file>.broken".
+  void keepBroken(const std::string& path);
+  // Writes a record at load time: a failure is logged, not raised, so that
+  // the section still delivers the record.
+  template <class F>
+  void writeWhileLoading(std::string_view file, F&& write);
+  // The misc record's text, without its oldest per-quest party choices
+  // when the whole would pass the cap.
+  std::string miscDataText(registry::ValueTree tree);
+
   std::string pathOf(std::string_view name) const;
   std::shared_ptr<platform::file::FileSystem> fs_;
   std::string directory_;
   double initialBgmVolume_;
+  UnknownMembers optionUnknown_;
+  UnknownMembers miscUnknown_;
+  jp::tenu::util::Note note_{std::vector<jp::tenu::util::NoteCategory>{}};
 };
 
 }  // namespace vavuzav::context::localStore

@@ -1,10 +1,16 @@
 #pragma once
 // The local store as the game logic sees it: the logic changes a stored
-// record in memory and hands the whole record here to be written.
+// record in memory and hands the whole record here to be written, saying
+// which parts it replaced (StoredRecordEdits: their members unknown to this
+// version go with them); and the viewer id of the account stored on the
+// device.
 #include <string_view>
 
+#include "lang/Option.hpp"
 #include "vavuzav/common/data/localStore/StoredApplicationOptionData.hpp"
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
+#include "vavuzav/common/data/player/ViewerId.hpp"
+#include "vavuzav/context/localStore/StoredRecordEdits.hpp"
 
 namespace vavuzav::context::localStore {
 
@@ -12,10 +18,15 @@ class LocalStoreForLogic {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.localStore.LocalStoreForLogic";
   virtual ~LocalStoreForLogic() = default;
-  // Each writes the file at once; LocalStoreError for a record beyond the
-  // stored-file cap (the file keeps its last good content).
-  virtual void saveMiscData(const common::data::localStore::StoredMiscData& record) = 0;
-  virtual void saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record) = 0;
+  // Each writes the file before it returns; LocalStoreError, naming the
+  // file, for a record beyond the stored-file cap or a write the file
+  // system refuses (the file keeps its last good content).
+  virtual void saveMiscData(const common::data::localStore::StoredMiscData& record,
+                            const StoredRecordEdits& edits) = 0;
+  virtual void saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record,
+                                     const StoredRecordEdits& edits) = 0;
+  // None while no account is stored on the device.
+  virtual lang::Option<common::data::player::ViewerId> getViewerId() const = 0;
 };
 
 }  // namespace vavuzav::context::localStore

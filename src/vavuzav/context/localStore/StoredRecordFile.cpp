@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lang/NumberText.hpp"
+#include "platform/file/FileIoError.hpp"
 #include "platform/file/Path.hpp"
 #include "vavuzav/context/localStore/LocalStoreError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
@@ -50,14 +51,24 @@ lang::Option<lang::Bytes> StoredRecordFile::read(platform::file::FileSystem& fs,
 }
 
 void StoredRecordFile::write(platform::file::FileSystem& fs, const std::string& path, std::string_view json) {
-  const lang::Bytes bytes = encode(platform::file::baseName(path), json);
+  const std::string fileName = platform::file::baseName(path);
+  const lang::Bytes bytes = encode(fileName, json);
   const std::string temporary = path + std::string(kTemporarySuffix);
-  {
-    auto handle = fs.open(temporary, platform::file::FileMode::Write);
-    handle->write(0, bytes.data(), bytes.size());
-    handle->close();
+  try {
+    {
+      auto handle = fs.open(temporary, platform::file::FileMode::Write);
+      handle->write(0, bytes.data(), bytes.size());
+      handle->close();
+    }
+    fs.rename(temporary, path);
+  } catch (const platform::file::FileIoError& e) {
+    // The file itself is untouched; a half-written temporary file goes.
+    try {
+      if (fs.exists(temporary)) fs.deleteFile(temporary);
+    } catch (const platform::file::FileIoError&) {
+    }
+    throw LocalStoreError("\"" + fileName + "\" could not be written (" + e.text() + "); the file keeps its content");
   }
-  fs.rename(temporary, path);
 }
 
 }  // namespace vavuzav::context::localStore

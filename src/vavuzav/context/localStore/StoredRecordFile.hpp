@@ -8,7 +8,8 @@
 // refused with LocalStoreError naming the file, and the file on disk keeps
 // its old content. A write goes to "<file>.tmp" first and is then renamed
 // over the file, so a crash leaves the old file or the new one, never a
-// part of either.
+// part of either; a write the file system refuses is a LocalStoreError
+// naming the file, the file keeping its content.
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,7 +33,8 @@ struct StoredRecordFile {
 
   // None when the file does not exist; FileIoError when it cannot be read.
   static lang::Option<lang::Bytes> read(platform::file::FileSystem& fs, const std::string& path);
-  // Encodes the text and replaces the file through the temporary file.
+  // Encodes the text and replaces the file through the temporary file;
+  // LocalStoreError beyond the cap or when the file system fails.
   static void write(platform::file::FileSystem& fs, const std::string& path, std::string_view json);
 };
 

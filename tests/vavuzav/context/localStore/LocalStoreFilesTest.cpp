@@ -1,14 +1,25 @@
+// The local store's files: loading as one table (what the file holds, the
+// record delivered, the broken flag, the file afterwards), the migrations,
+// the members a version does not know kept through saves, the size cap, the
+// failures of the file system, the device record, and the byte form worked
+// out by hand.
 #include "vavuzav/context/localStore/LocalStoreFiles.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/file/FileIoError.hpp"
+#include "platform/file/LocalFileSystem.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
+#include "support/NoteCapture.hpp"
 #include "vavuzav/context/localStore/LocalStoreError.hpp"
 #include "vavuzav/context/localStore/StoredRecordFile.hpp"
 #include "vavuzav/registry/Registry.hpp"
@@ -18,7 +29,9 @@
 namespace vavuzav::context::localStore {
 namespace {
 
+namespace ls = common::data::localStore;
 using Bytes = std::vector<std::uint8_t>;
+using registry::ValueTree;
 
 // The zlib stream of raw inflated bytes (to build files the encoder would
 // never write, such as a count past the end).
@@ -29,142 +42,315 @@ Bytes deflateRaw(const std::string& raw) {
   out.resize(size);
   return out;
 }
-Bytes stored(const std::string& json) { return remote::util::CompressUtil::compressString(json); }
 std::string counted(const std::string& json, std::size_t count, const std::string& tail = "") {
   return std::string{static_cast<char>(count >> 8), static_cast<char>(count & 0xFF)} + json + tail;
 }
+// A stored file built by hand: zlib over the big-endian count and the text.
+Bytes stored(const std::string& json) { return deflateRaw(counted(json, json.size())); }
+std::string inflated(const Bytes& file) {
+  std::string raw(70000, '\0');
+  uLongf size = static_cast<uLongf>(raw.size());
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &size, file.data(), static_cast<uLong>(file.size())),
+            Z_OK);
+  raw.resize(size);
+  return raw;
+}
+// The JSON text of a stored file, its count checked.
+std::string textOf(const Bytes& file) {
+  const std::string raw = inflated(file);
+  EXPECT_GE(raw.size(), 2u);
+  const std::size_t count = (static_cast<unsigned char>(raw[0]) << 8) | static_cast<unsigned char>(raw[1]);
+  EXPECT_EQ(count, raw.size() - 2);
+  return raw.substr(2);
+}
+ValueTree treeOf(const Bytes& file) { return registry::parseJson(textOf(file)); }
 
 struct Store {
   std::shared_ptr<platform::file::MemoryFileSystem> fs = std::make_shared<platform::file::MemoryFileSystem>();
   LocalStoreFiles files{fs, "/storage/dummy", 0.5};
   std::string optionPath = "/storage/dummy/application_option";
   std::string miscPath = "/storage/dummy/misc_data";
+  std::string devicePath = "/storage/dummy/device";
 };
 
-// Every way a stored file can be unreadable gives the default record marked
-// broken, and the default record replaces the file at once.
-TEST(LocalStoreFilesTest, UnreadableFilesGiveTheWrittenDefaultMarkedBroken) {
-  const std::string good = R"({"version":8,"sound":{"bgmVolume":0.1,"soundEffectVolume":0.2,"voiceVolume":0.3}})";
+// A source that answers from a script, then 0.
+class ScriptedRandom final : public platform::random::UniformRandomSource {
+ public:
+  explicit ScriptedRandom(std::vector<double> draws) : draws_(std::move(draws)) {}
+  double random() override { return next_ < draws_.size() ? draws_[next_++] : 0; }
+  std::size_t drawn() const { return next_; }
+
+ private:
+  std::vector<double> draws_;
+  std::size_t next_ = 0;
+};
+
+const std::string kOptions8 = R"({"version":8,"sound":{"bgmVolume":0.1,"soundEffectVolume":0.2,"voiceVolume":0.3}})";
+
+enum class After { Missing, Unchanged, DefaultWritten, RewrittenAs20 };
+
+// What a file holds; the record delivered; the broken flag; the file
+// afterwards. Every broken file's bytes are kept as "<file>.broken".
+TEST(LocalStoreFilesTest, LoadingAsOneTable) {
+  const auto defaultOptions = LocalStoreFiles(nullptr, "", 0.5).defaultApplicationOption();
+  auto options7 = defaultOptions;
+  options7.sound = {0.1, 0.2, 0.3};
+  options7.notification.stamina = false;
+  auto options8 = defaultOptions;
+  options8.sound = {0.1, 0.2, 0.3};
+  auto misc19 = LocalStoreFiles::defaultMiscData();
+  misc19.home.state = {3};
+  misc19.tips = {{1001}, {4}, {9}};
   const struct {
     const char* name;
-    Bytes bytes;
-  } cases[] = {
-      {"not a zlib stream", Bytes{'h', 'e', 'l', 'l', 'o'}},
-      {"empty file", Bytes{}},
-      {"count past the end", deflateRaw(counted(good, good.size() + 1))},
-      {"not JSON", stored("{\"version\":")},
-      {"JSON but not an object", stored("[1,2,3]")},
-      {"a member of the wrong type", stored(R"({"version":8,"sound":"loud"})")},
+    bool misc;
+    std::optional<Bytes> file;  // none: no file
+    bool unreadable;
+    bool broken;
+    After after;
+  } rows[] = {
+      {"options missing", false, std::nullopt, false, false, After::Missing},
+      {"not a zlib stream", false, Bytes{'h', 'e', 'l', 'l', 'o'}, false, true, After::DefaultWritten},
+      {"an empty file", true, Bytes{}, false, true, After::DefaultWritten},
+      {"shorter than its count", false, deflateRaw(counted(kOptions8, kOptions8.size() + 1)), false, true,
+       After::DefaultWritten},
+      {"not JSON", true, stored("{\"version\":"), false, true, After::DefaultWritten},
+      {"JSON but not an object", false, stored("[1,2,3]"), false, true, After::DefaultWritten},
+      {"a member of the wrong type", false, stored(R"({"version":8,"sound":"loud"})"), false, true,
+       After::DefaultWritten},
+      {"misc of another version that does not read", true,
+       stored(R"({"version":19,"event":{"towerDungeonEventReset":[{"eventId":1,"resetStatus":1}]}})"),
+       false, true,
+       After::DefaultWritten},
+      {"an unreadable file", true, stored(R"({"version":20})"), true, true, After::Unchanged},
+      {"options of version 7", false,
+       stored(R"({"version":7,"sound":{"bgmVolume":0.1,"soundEffectVolume":0.2,"voiceVolume":0.3},)"
+              R"("notification":{"stamina":false,"serverPush":true}})"),
+       false, false, After::Unchanged},
+      {"misc of version 19", true,
+       stored(R"({"version":19,"home":{"state":3,"characterId":null},)"
+              R"("tips":{"currentTipsId":4,"maximumTipsId":9,"clearedQuestId":1001}})"),
+       false, false, After::RewrittenAs20},
+      {"misc of version 21", true,
+       stored(R"({"version":21,"home":{"state":3},"tips":{"currentTipsId":4,"maximumTipsId":9,"clearedQuestId":1001}})"),
+       false, false, After::RewrittenAs20},
+      {"the current version, bytes behind the text", false,
+       deflateRaw(counted(kOptions8, kOptions8.size(), "trailing garbage")), false, false, After::Unchanged},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    vztest::NoteCapture notes;
     Store s;
-    s.fs->putFile(s.optionPath, c.bytes);
-    const auto loaded = s.files.loadApplicationOption();
-    EXPECT_TRUE(loaded.broken);
-    EXPECT_EQ(loaded.record, s.files.defaultApplicationOption());
-    const auto written = StoredRecordFile::decode(s.fs->contents(s.optionPath));
-    ASSERT_TRUE(written.isSome());
-    EXPECT_EQ(s.files.loadApplicationOption().record, s.files.defaultApplicationOption());
+    const std::string path = row.misc ? s.miscPath : s.optionPath;
+    if (row.file) s.fs->putFile(path, *row.file);
+    if (row.unreadable) s.fs->setOpenFailure(path, true);
+    bool broken = false;
+    if (row.misc) {
+      const auto loaded = s.files.loadMiscData();
+      broken = loaded.broken;
+      if (row.broken) {
+        EXPECT_EQ(loaded.record, LocalStoreFiles::defaultMiscData());
+      }
+      if (row.after == After::RewrittenAs20) {
+        EXPECT_EQ(loaded.record, misc19);
+      }
+    } else {
+      const auto loaded = s.files.loadApplicationOption();
+      broken = loaded.broken;
+      if (row.broken || !row.file) {
+        EXPECT_EQ(loaded.record, defaultOptions);
+      }
+      if (std::string(row.name) == "options of version 7") {
+        EXPECT_EQ(loaded.record, options7);
+      }
+      if (std::string(row.name).starts_with("the current")) {
+        EXPECT_EQ(loaded.record, options8);
+      }
+    }
+    EXPECT_EQ(broken, row.broken);
+    s.fs->setOpenFailure(path, false);
+    switch (row.after) {
+      case After::Missing:
+        EXPECT_FALSE(s.fs->exists(path));
+        break;
+      case After::Unchanged:
+        EXPECT_EQ(s.fs->contents(path), *row.file);
+        break;
+      case After::DefaultWritten: {
+        LocalStoreFiles again(s.fs, "/storage/dummy", 0.5);
+        if (row.misc) {
+          const auto reread = again.loadMiscData();
+          EXPECT_FALSE(reread.broken);
+          EXPECT_EQ(reread.record, LocalStoreFiles::defaultMiscData());
+        } else {
+          const auto reread = again.loadApplicationOption();
+          EXPECT_FALSE(reread.broken);
+          EXPECT_EQ(reread.record, defaultOptions);
+        }
+        break;
+      }
+      case After::RewrittenAs20:
+        EXPECT_EQ(treeOf(s.fs->contents(path)).member("version")->asInt(), 20);
+        break;
+    }
+    // The broken file is kept for recovery by hand; nothing else leaves one.
+    if (row.after == After::DefaultWritten) {
+      ASSERT_TRUE(s.fs->exists(path + ".broken"));
+      EXPECT_EQ(s.fs->contents(path + ".broken"), *row.file);
+    } else {
+      EXPECT_FALSE(s.fs->exists(path + ".broken"));
+    }
+    EXPECT_FALSE(s.fs->exists(path + ".tmp"));
+    // An unreadable file is reported, not raised.
+    if (row.unreadable) {
+      ASSERT_FALSE(notes.lines.empty());
+      EXPECT_NE(notes.lines.back().text.find("\"misc_data\" cannot be read"), std::string::npos)
+          << notes.lines.back().text;
+    }
   }
 }
 
-TEST(LocalStoreFilesTest, MissingFilesGiveTheDefaultsWithoutWritingAnything) {
+TEST(LocalStoreFilesTest, MigrationsFillOnlyTheirListedParts) {
   Store s;
-  const auto option = s.files.loadApplicationOption();
-  const auto misc = s.files.loadMiscData();
-  EXPECT_FALSE(option.broken);
-  EXPECT_FALSE(misc.broken);
-  EXPECT_EQ(option.record.sound.bgmVolume, 0.5);  // the configuration's initial volume
-  EXPECT_EQ(option.record.sound.voiceVolume, 0.7);
-  EXPECT_EQ(option.record.version, 8);
-  EXPECT_FALSE(option.record.weightSavingMode.value.has_value());
-  EXPECT_EQ(misc.record.roomShare.lastSelectRoomShareTypes, (std::vector<bool>{true, true, true}));
-  EXPECT_EQ(misc.record.deviceTokenId.deviceTokenId, "noDeviceToken");
-  EXPECT_EQ(misc.record.tips.currentTipsId.value, -1);
-  EXPECT_FALSE(s.fs->exists(s.optionPath));
-  EXPECT_FALSE(s.fs->exists(s.miscPath));
-  EXPECT_TRUE(s.fs->isExcludedFromBackup(s.optionPath));
+  // Options of the current version are not migrated: a missing mode reads
+  // unset, as the default has it.
+  s.fs->putFile(s.optionPath, stored(kOptions8));
+  EXPECT_FALSE(s.files.loadApplicationOption().record.weightSavingMode.value.has_value());
+  // Another version keeps its sound untouched and a set mode as it is.
+  s.fs->putFile(s.optionPath, stored(R"({"version":3,"sound":{"bgmVolume":0.9,"soundEffectVolume":0,"voiceVolume":1},)"
+                                     R"("weightSavingMode":{"enable":true,"cooperationSavingEnable":false}})"));
+  const auto older = s.files.loadApplicationOption().record;
+  EXPECT_EQ(older.sound.bgmVolume, 0.9);
+  EXPECT_EQ(older.sound.soundEffectVolume, 0.0);
+  ASSERT_TRUE(older.weightSavingMode.value.has_value());
+  EXPECT_TRUE(older.weightSavingMode.value->enable);
+  EXPECT_TRUE(older.notification.stamina);
+  EXPECT_TRUE(older.autoSkillMode.enable);
+
+  // Misc data of an older version: the parts inside parts it has are filled
+  // there, the rest kept; the per-quest object stays missing.
+  s.fs->putFile(s.miscPath, stored(R"({"version":12,"event":{"towerDungeonEventReset":)"
+                                   R"([{"eventId":5,"resetMonth":11,"resetStatus":2}]},)"
+                                   R"("featureAnnouncement":{"completedIds":[6]},"quest":{"lastAccessedChapterId":-2}})"));
+  const auto misc = s.files.loadMiscData().record;
+  ASSERT_EQ(misc.event.towerDungeonEventReset.size(), 1u);
+  EXPECT_EQ(misc.event.towerDungeonEventReset[0].resetMonth, 11);
+  EXPECT_TRUE(misc.event.towerDungeonPlayedFirstProgressAnimation.empty());
+  ASSERT_EQ(misc.featureAnnouncement.completedIds.size(), 1u);
+  EXPECT_TRUE(misc.featureAnnouncement.featureGuideDialogs.empty());
+  EXPECT_EQ(misc.roomShare.lastSelectRoomShareTypes, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(misc.deviceTokenId.deviceTokenId, "noDeviceToken");
+  EXPECT_EQ(misc.quest.lastAccessedChapterId, -2);
+  EXPECT_FALSE(misc.quest.quests.has_value());
 }
 
-TEST(LocalStoreFilesTest, OptionsOfAnotherVersionGetTheirMissingPartsAndAreWrittenOnlyWithTheNextSave) {
+// A file of the current version written by a later build: every member this
+// version does not know survives the load and is written back by the next
+// save, at every depth, unless the save replaced the part that held it.
+TEST(LocalStoreFilesTest, MembersTheVersionDoesNotKnowAreWrittenBack) {
   Store s;
-  const Bytes file =
-      stored(R"({"version":7,"sound":{"bgmVolume":0.1,"soundEffectVolume":0.2,"voiceVolume":0.3},)"
-             R"("notification":{"stamina":false,"serverPush":true}})");
-  s.fs->putFile(s.optionPath, file);
-  const auto loaded = s.files.loadApplicationOption();
-  EXPECT_FALSE(loaded.broken);
-  EXPECT_EQ(loaded.record.version, 8);
-  EXPECT_TRUE(loaded.record.autoSkillMode.enable);
-  EXPECT_FALSE(loaded.record.notification.stamina);  // present parts are kept
-  EXPECT_FALSE(loaded.record.weightSavingMode.value.has_value());  // weight saving off until the device lookup
-  EXPECT_EQ(loaded.record.sound.soundEffectVolume, 0.2);
-  EXPECT_EQ(s.fs->contents(s.optionPath), file);
+  s.fs->putFile(s.miscPath,
+                stored(R"({"version":20,"future":{"a":[1,2]},"tips":{"currentTipsId":1,"maximumTipsId":2,)"
+                       R"("clearedQuestId":3,"tipsColor":"red"},"home":{"state":1,"characterId":null,"pose":2},)"
+                       R"("selectedParty":{"partyForEachQuest":[)"
+                       R"({"questCategory":1,"questId":10,"playKind":0,"partyId":1,"note":"a"},)"
+                       R"({"questCategory":1,"questId":11,"playKind":0,"partyId":2},)"
+                       R"({"questCategory":1,"questId":12,"playKind":0,"partyId":3,"note":"c"}]},)"
+                       R"("quest":{"quests":{"s1_10":{"auto":2,"since":7}}}})"));
+  auto loaded = s.files.loadMiscData();
+  ASSERT_FALSE(loaded.broken);
+  EXPECT_FALSE(s.files.miscDataUnknown().empty());
 
-  // Without the notification switches: both on.
-  s.fs->putFile(s.optionPath,
-                stored(R"({"version":5,"sound":{"bgmVolume":0.1,"soundEffectVolume":0.2,"voiceVolume":0.3}})"));
-  const auto older = s.files.loadApplicationOption();
-  EXPECT_FALSE(older.broken);
-  EXPECT_TRUE(older.record.notification.stamina);
-  EXPECT_TRUE(older.record.notification.serverPush);
-  EXPECT_TRUE(older.record.autoSkillMode.enable);
+  auto record = loaded.record;
+  record.home.state = {2};
+  s.files.saveMiscData(record);
+  ValueTree tree = treeOf(s.fs->contents(s.miscPath));
+  EXPECT_EQ(*tree.member("future"), registry::parseJson(R"({"a":[1,2]})"));
+  EXPECT_EQ(tree.member("tips")->member("tipsColor")->asText(), "red");
+  EXPECT_EQ(tree.member("home")->member("pose")->asInt(), 2);
+  EXPECT_EQ(tree.member("home")->member("state")->asInt(), 2);  // the record's own value
+  const auto& parties = tree.member("selectedParty")->member("partyForEachQuest")->asArray();
+  ASSERT_EQ(parties.size(), 3u);
+  EXPECT_EQ(parties[0].member("note")->asText(), "a");
+  EXPECT_EQ(parties[1].member("note"), nullptr);
+  EXPECT_EQ(parties[2].member("note")->asText(), "c");
+  EXPECT_EQ(tree.member("quest")->member("quests")->member("s1_10")->member("since")->asInt(), 7);
+  // And read back, the record is the same.
+  EXPECT_EQ(LocalStoreFiles(s.fs, "/storage/dummy", 0.5).loadMiscData().record, record);
+
+  // A part replaced whole takes its unknown members with it; an entry
+  // removed takes its own, the later entries keeping theirs.
+  record.tips = {{9}, {9}, {9}};
+  record.selectedParty.partyForEachQuest.erase(record.selectedParty.partyForEachQuest.begin());
+  s.files.saveMiscData(record, StoredRecordEdits{"tips"}.removed("selectedParty.partyForEachQuest", 0));
+  tree = treeOf(s.fs->contents(s.miscPath));
+  EXPECT_EQ(tree.member("tips")->member("tipsColor"), nullptr);
+  EXPECT_EQ(tree.member("home")->member("pose")->asInt(), 2);
+  const auto& after = tree.member("selectedParty")->member("partyForEachQuest")->asArray();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0].member("note"), nullptr);
+  EXPECT_EQ(after[1].member("note")->asText(), "c");
+  EXPECT_NE(tree.member("future"), nullptr);
+
+  // The options keep theirs the same way; a reset forgets them.
+  s.fs->putFile(s.optionPath, stored(R"({"version":8,"sound":{"bgmVolume":1,"soundEffectVolume":1,"voiceVolume":1,)"
+                                     R"("master":0.5},"haptics":true})"));
+  const auto options = s.files.loadApplicationOption().record;
+  s.files.saveApplicationOption(options);
+  EXPECT_TRUE(treeOf(s.fs->contents(s.optionPath)).member("haptics")->asBool());
+  EXPECT_EQ(treeOf(s.fs->contents(s.optionPath)).member("sound")->member("master")->asNumber(), 0.5);
+  s.files.resetApplicationOption();
+  EXPECT_EQ(treeOf(s.fs->contents(s.optionPath)).member("haptics"), nullptr);
 }
 
-TEST(LocalStoreFilesTest, MiscDataOfAnotherVersionIsCompletedAndRewrittenAtOnce) {
-  for (int version : {19, 21}) {
-    SCOPED_TRACE(version);
-    Store s;
-    s.fs->putFile(s.miscPath, stored(R"({"version":)" + std::to_string(version) +
-                                     R"(,"home":{"state":3,"characterId":12},"tips":{"currentTipsId":4,)"
-                                     R"("maximumTipsId":9,"clearedQuestId":1001},"event":{"towerDungeonEventReset":)"
-                                     R"([{"eventId":5,"resetMonth":11,"resetStatus":2}]},"featureAnnouncement":{"completedIds":[6]}})"));
-    const auto loaded = s.files.loadMiscData();
-    EXPECT_FALSE(loaded.broken);
-    EXPECT_EQ(loaded.record.version, 20);
-    EXPECT_EQ(loaded.record.home.state.value, 3);
-    EXPECT_EQ(loaded.record.home.characterId->value, 12);
-    EXPECT_EQ(loaded.record.tips.maximumTipsId.value, 9);
-    ASSERT_EQ(loaded.record.event.towerDungeonEventReset.size(), 1u);
-    EXPECT_EQ(loaded.record.event.towerDungeonEventReset[0].resetMonth, 11);
-    EXPECT_TRUE(loaded.record.event.towerDungeonPlayedFirstProgressAnimation.empty());
-    // A listed part inside a part the file has: filled there, the rest kept.
-    ASSERT_EQ(loaded.record.featureAnnouncement.completedIds.size(), 1u);
-    EXPECT_EQ(loaded.record.featureAnnouncement.completedIds[0].value, 6);
-    EXPECT_TRUE(loaded.record.featureAnnouncement.featureGuideDialogs.empty());
-    EXPECT_EQ(loaded.record.roomShare.lastSelectRoomShareTypes, (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(loaded.record.deviceTokenId.deviceTokenId, "noDeviceToken");
-    // Written back as version 20 at once.
-    LocalStoreFiles again(s.fs, "/storage/dummy", 0.5);
-    EXPECT_EQ(again.loadMiscData().record, loaded.record);
-    const auto tree = StoredRecordFile::decode(s.fs->contents(s.miscPath));
-    ASSERT_TRUE(tree.isSome());
-    EXPECT_EQ(tree.get().member("version")->asInt(), 20);
-  }
+ls::SelectedPartyForEachQuest partyChoice(int i) {
+  ls::SelectedPartyForEachQuest p;
+  p.questCategory = {1};
+  p.questId = {100000 + i};
+  p.playKind = {0};
+  p.partyId = {1 + i % 9};
+  return p;
 }
 
-TEST(LocalStoreFilesTest, SavedRecordsReadBackEqualAndExtraBytesBehindTheTextAreIgnored) {
+// The party choices grow with every quest played: past the cap, the oldest
+// go from the file (the record in memory keeps them) so that saving goes on.
+TEST(LocalStoreFilesTest, PastTheCapTheOldestPartyChoicesAreLeftOut) {
+  vztest::NoteCapture notes;
   Store s;
   auto misc = LocalStoreFiles::defaultMiscData();
-  misc.tutorial.completedInduces = {{"home_intro"}, {"gacha"}};
-  misc.quest.quests = std::map<std::string, common::data::localStore::StoredEachQuestData>{{"s1_1001", {{2}}}};
+  for (int i = 0; i < 1200; ++i) misc.selectedParty.partyForEachQuest.push_back(partyChoice(i));
+  const std::size_t whole =
+      registry::toJson(registry::TypedSerializer().writeValue(
+                           *registry::SerializedTypeRegistry::lookup(ls::StoredMiscData::kTypeName), misc))
+          .size();
+  ASSERT_GT(whole, 65535u);
   s.files.saveMiscData(misc);
-  EXPECT_EQ(s.files.loadMiscData().record, misc);
-  EXPECT_FALSE(s.fs->exists(s.miscPath + ".tmp"));
-
-  const std::string json = R"({"version":8,"sound":{"bgmVolume":0.25,"soundEffectVolume":0.5,"voiceVolume":1}})";
-  s.fs->putFile(s.optionPath, deflateRaw(counted(json, json.size(), "trailing garbage")));
-  const auto loaded = s.files.loadApplicationOption();
-  EXPECT_FALSE(loaded.broken);
-  EXPECT_EQ(loaded.record.sound.bgmVolume, 0.25);
+  EXPECT_EQ(misc.selectedParty.partyForEachQuest.size(), 1200u);
+  const std::string text = textOf(s.fs->contents(s.miscPath));
+  EXPECT_LE(text.size(), 65535u);
+  const auto reread = s.files.loadMiscData().record.selectedParty.partyForEachQuest;
+  ASSERT_FALSE(reread.empty());
+  const std::size_t dropped = 1200 - reread.size();
+  // The newest kept, the oldest gone, and no more than needed: one entry
+  // more would not have fitted.
+  EXPECT_EQ(reread.back(), misc.selectedParty.partyForEachQuest.back());
+  EXPECT_EQ(reread.front(), misc.selectedParty.partyForEachQuest[dropped]);
+  const std::size_t entry = registry::toJson(registry::TypedSerializer().writeValue(
+                                *registry::SerializedTypeRegistry::lookup(ls::SelectedPartyForEachQuest::kTypeName),
+                                misc.selectedParty.partyForEachQuest[dropped - 1]))
+                                .size();
+  EXPECT_GT(text.size() + entry + 1, 65535u);
+  ASSERT_FALSE(notes.lines.empty());
+  EXPECT_NE(notes.lines.back().text.find(std::to_string(dropped) + " oldest of 1200"), std::string::npos)
+      << notes.lines.back().text;
 }
 
-// A record whose text would not fit the 16-bit count is refused whole: the
-// file keeps its last good content instead of a cut record.
-TEST(LocalStoreFilesTest, ARecordBeyondTheCapIsRefusedAndTheFileKeepsItsContent) {
+// A record past the cap for any other reason is refused whole: the file
+// keeps its last good content instead of a cut record.
+TEST(LocalStoreFilesTest, AnyOtherRecordBeyondTheCapIsRefusedAndTheFileKeepsItsContent) {
   Store s;
   auto misc = LocalStoreFiles::defaultMiscData();
+  misc.selectedParty.partyForEachQuest = {partyChoice(1)};
   s.files.saveMiscData(misc);
   const Bytes before = s.fs->contents(s.miscPath);
   for (int i = 0; i < 7000; ++i) misc.tutorial.completedInduces.push_back({"induce_" + std::to_string(i)});
@@ -179,15 +365,31 @@ TEST(LocalStoreFilesTest, ARecordBeyondTheCapIsRefusedAndTheFileKeepsItsContent)
   EXPECT_FALSE(s.fs->exists(s.miscPath + ".tmp"));
 }
 
-TEST(LocalStoreFilesTest, AFailedWriteLeavesTheOldFileWhole) {
+TEST(LocalStoreFilesTest, AFailedWriteRaisesNamingTheFileAndLeavesTheOldFileWhole) {
   Store s;
   auto option = s.files.defaultApplicationOption();
   s.files.saveApplicationOption(option);
   const Bytes before = s.fs->contents(s.optionPath);
   s.fs->setOpenFailure(s.optionPath + ".tmp", true);
   option.sound.bgmVolume = 0.0;
-  EXPECT_THROW(s.files.saveApplicationOption(option), platform::file::FileIoError);
+  try {
+    s.files.saveApplicationOption(option);
+    FAIL() << "a failed write was taken for a success";
+  } catch (const LocalStoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"application_option\" could not be written"), std::string::npos)
+        << e.what();
+  }
   EXPECT_EQ(s.fs->contents(s.optionPath), before);
+  // At load time the same failure is logged and the record still delivered.
+  s.fs->putFile(s.miscPath, Bytes{1, 2, 3});
+  s.fs->setOpenFailure(s.miscPath + ".tmp", true);
+  vztest::NoteCapture notes;
+  const auto loaded = s.files.loadMiscData();
+  EXPECT_TRUE(loaded.broken);
+  EXPECT_EQ(loaded.record, LocalStoreFiles::defaultMiscData());
+  ASSERT_FALSE(notes.lines.empty());
+  EXPECT_NE(notes.lines.back().text.find("\"misc_data\" could not be written"), std::string::npos)
+      << notes.lines.back().text;
 }
 
 // The push token is a device identifier: the registry's form (the record
@@ -197,9 +399,8 @@ TEST(LocalStoreFilesTest, TheDeviceTokenIsKeptInTheFileAndLeftOutOfTheRegistryFo
   auto misc = LocalStoreFiles::defaultMiscData();
   misc.deviceTokenId.deviceTokenId = "tok-8f3a";
   s.files.saveMiscData(misc);
-  const auto tree = StoredRecordFile::decode(s.fs->contents(s.miscPath));
-  ASSERT_TRUE(tree.isSome());
-  EXPECT_EQ(tree.get().member("deviceTokenId")->member("deviceTokenId")->asText(), "tok-8f3a");
+  EXPECT_EQ(treeOf(s.fs->contents(s.miscPath)).member("deviceTokenId")->member("deviceTokenId")->asText(),
+            "tok-8f3a");
   EXPECT_EQ(s.files.loadMiscData().record.deviceTokenId.deviceTokenId, "tok-8f3a");
   const auto* d = registry::SerializedTypeRegistry::lookup("vavuzav.common.data.localStore.StoredMiscData");
   ASSERT_NE(d, nullptr);
@@ -228,18 +429,17 @@ TEST(LocalStoreFilesTest, VolumesAreKeptWithinZeroAndOne) {
 TEST(LocalStoreFilesTest, AFileIsZlibOverTheBigEndianLengthAndTheText) {
   Store s;
   s.files.saveApplicationOption(s.files.defaultApplicationOption());
-  const Bytes file = s.fs->contents(s.optionPath);
-  Bytes raw(1024);
-  uLongf size = static_cast<uLongf>(raw.size());
-  ASSERT_EQ(uncompress(raw.data(), &size, file.data(), static_cast<uLong>(file.size())), Z_OK);
-  raw.resize(size);
   const std::string text =
       R"({"autoSkillMode":{"enable":true},"notification":{"serverPush":true,"stamina":true},)"
       R"("sound":{"bgmVolume":0.5,"soundEffectVolume":0.7,"voiceVolume":0.7},"version":8,"weightSavingMode":null})";
   ASSERT_EQ(text.size(), 187u);
-  Bytes expected{0x00, 0xBB};
-  expected.insert(expected.end(), text.begin(), text.end());
-  EXPECT_EQ(raw, expected);
+  EXPECT_EQ(inflated(s.fs->contents(s.optionPath)), std::string("\x00\xBB", 2) + text);
+
+  // The device record: the largest id, a whole number in the text.
+  s.files.saveDevice({{4398046511103.0}, 0});
+  const std::string device = R"({"deviceId":4398046511103,"logSequenceNumber":0})";
+  ASSERT_EQ(device.size(), 48u);
+  EXPECT_EQ(inflated(s.fs->contents(s.devicePath)), std::string("\x00\x30", 2) + device);
 }
 
 TEST(LocalStoreFilesTest, ResetWritesTheDefaultRecordEvenWithoutAFile) {
@@ -247,6 +447,77 @@ TEST(LocalStoreFilesTest, ResetWritesTheDefaultRecordEvenWithoutAFile) {
   s.files.resetMiscData();
   ASSERT_TRUE(s.fs->exists(s.miscPath));
   EXPECT_EQ(s.files.loadMiscData().record, LocalStoreFiles::defaultMiscData());
+  s.files.resetApplicationOption();
+  const auto options = s.files.loadApplicationOption().record;
+  EXPECT_EQ(options.sound.bgmVolume, 0.5);  // the configuration's initial volume
+  EXPECT_EQ(options.sound.voiceVolume, 0.7);
+}
+
+// The device record is made once: a missing or broken file gets a new id,
+// written at once and read back unchanged by every later start.
+TEST(LocalStoreFilesTest, TheDeviceRecordIsMadeOnceAndReadBackUnchanged) {
+  Store s;
+  ScriptedRandom first({0.5, 0.25, 0, 0.999, 0.5});
+  const auto made = s.files.loadDevice(first);
+  EXPECT_FALSE(made.broken);
+  EXPECT_EQ(first.drawn(), 5u);
+  EXPECT_EQ(made.record.deviceId.value, 128 + 64 * 256.0 + 0 + 255 * 16777216.0 + 512 * 4294967296.0);
+  EXPECT_EQ(made.record.logSequenceNumber, 0);
+  ASSERT_TRUE(s.fs->exists(s.devicePath));
+  EXPECT_TRUE(s.fs->isExcludedFromBackup(s.devicePath));
+  for (int start = 0; start < 2; ++start) {
+    ScriptedRandom later({0.1, 0.1, 0.1, 0.1, 0.1});
+    const auto again = LocalStoreFiles(s.fs, "/storage/dummy", 0.5).loadDevice(later);
+    EXPECT_EQ(again.record, made.record);
+    EXPECT_EQ(later.drawn(), 0u);
+  }
+  // A broken record is kept aside and replaced by a new one.
+  s.fs->putFile(s.devicePath, stored(R"({"deviceId":"x"})"));
+  ScriptedRandom third({0, 0, 0, 0, 0});
+  const auto remade = s.files.loadDevice(third);
+  EXPECT_TRUE(remade.broken);
+  EXPECT_EQ(remade.record.deviceId.value, 0.0);
+  EXPECT_TRUE(s.fs->exists(s.devicePath + ".broken"));
+  EXPECT_EQ(LocalStoreFiles(s.fs, "/storage/dummy", 0.5).loadDevice(first).record, remade.record);
+}
+
+// On the machine's own file system: a round trip, a path that cannot be
+// read (a directory) left as it is, and a write the file system refuses.
+TEST(LocalStoreFilesTest, OnTheLocalFileSystem) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("vz-localstore-" + std::to_string(::getpid()) + "-" +
+       std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(dir);
+  auto fs = std::make_shared<platform::file::LocalFileSystem>(nullptr, dir.string(), dir.string(), dir.string());
+  LocalStoreFiles files(fs, dir.string(), 0.7);
+  auto misc = LocalStoreFiles::defaultMiscData();
+  misc.tutorial.completedInduces = {{"home_intro"}};
+  files.saveMiscData(misc);
+  EXPECT_EQ(files.loadMiscData().record, misc);
+  EXPECT_FALSE(std::filesystem::exists(dir / "misc_data.tmp"));
+
+  std::filesystem::create_directories(dir / "application_option");
+  {
+    vztest::NoteCapture notes;
+    const auto loaded = files.loadApplicationOption();
+    EXPECT_TRUE(loaded.broken);
+    EXPECT_EQ(loaded.record, files.defaultApplicationOption());
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "application_option"));
+    EXPECT_FALSE(notes.lines.empty());
+  }
+
+  auto bytesOf = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const Bytes before = bytesOf(dir / "misc_data");
+  ASSERT_FALSE(before.empty());
+  std::filesystem::create_directories(dir / "misc_data.tmp");
+  misc.tutorial.completedInduces.push_back({"gacha"});
+  EXPECT_THROW(files.saveMiscData(misc), LocalStoreError);
+  EXPECT_EQ(bytesOf(dir / "misc_data"), before);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
