@@ -195,8 +195,14 @@ TEST(AssetContainerBase, TheLoadTimeLogLine) {
   Fixture f;
   f.clock->advance(25);
   f.container->noteLog(town(3), 1000);
-  ASSERT_EQ(capture.lines.size(), 1u);
-  EXPECT_NE(capture.lines[0].text.find("[View]Town(3):25ms"), std::string::npos) << capture.lines[0].text;
+  // One line of the container's own (the rest is the framework's).
+  int found = 0;
+  std::string all;
+  for (const auto& line : capture.texts()) {
+    all += line + "\n";
+    if (line.find("[View]Town(3):25ms") != std::string::npos) ++found;
+  }
+  EXPECT_EQ(found, 1) << all;
 }
 
 }  // namespace
