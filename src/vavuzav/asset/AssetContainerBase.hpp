@@ -1,24 +1,35 @@
 #pragma once
-// One layer's caches of asset groups: the current caches (in the order of
-// their groups) and the reserved ones that a deferred reset set aside (they
-// keep answering behind the current ones until the next reset disposes
-// them). A cache is made by the layer's resolver from a group's path
-// builder, sharing with the current caches of the global groups when the
-// group comes after them.
+// One layer's caches of asset groups (leading logic, following logic, view,
+// sound): the current caches, in the order their groups were added, and the
+// reserved ones that a deferred reset set aside (they keep answering behind
+// the current ones until the next reset disposes them). A cache is made by
+// the layer's resolver from a group's path builder, over the current global
+// caches when the group comes after them.
 //
-//   addGroups(groups)       reuse the cache of each kind (current or
-//                           reserved) or resolve a new one; append it when
-//                           its kind is not current; progress: weight 1 per
-//                           group whose kind was not current, following its
-//                           cache
-//   changeGroups(keep, add) dispose the current caches not kept, then add
-//   reset(kinds)            the caches of the kinds become the current list,
-//                           in that order; every other cache is disposed
-//   reserveReset(kinds)     the same, setting the others aside undisposed
-//   getOrAddCache(kind, shareWith)
+//   addGroups(groups)        the cache of each kind (current or reserved)
+//                            or a new one; appended when its kind is not
+//                            current; progress: weight 1 at position i for
+//                            each group whose kind was not current before
+//                            the call, following its cache
+//   changeGroups(keep, add)  disposes the current caches not kept, then adds
+//   reset(kinds)             the caches of the kinds become the current
+//                            list, in that order; every other is disposed
+//   reserveReset(kinds)      the same, setting the others aside undisposed
+//   getOrAddCache(kind, extraKinds)
+//                            the kind's cache, or a new empty one over the
+//                            global caches and the extra kinds' caches
+//   getCache / existsCache   group equality over current then reserved /
+//                            plain equality (==) over current only
+//   getGlobalGroups, getLacked, addCache, noteLog
 //
-// Kind: a group kind compared by value (==). Group: `kind` and `builder`.
-// Cache: dispose() and progressManager().
+// A reserved entry leaves the reserved lists when its cache is taken up
+// (by addGroups, reset or reserveReset), and the reserved entries of a
+// cache that changeGroups disposes are dropped with it, so a disposed cache
+// never answers through its reserved entry.
+//
+// A gear holder: its dispose is its gear's dispose task. Kind: a group
+// kind (== and a text form); Group: `kind` and `builder`; Cache: dispose()
+// (harmless when repeated) and progressManager().
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -26,124 +37,170 @@
 #include <utility>
 #include <vector>
 
+#include "jp/tenu/kabo/core/GearHolderImpl.hpp"
+#include "jp/tenu/util/Note.hpp"
+#include "lang/Clock.hpp"
 #include "lang/Int.hpp"
+#include "lang/Show.hpp"
+#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/progress/ProgressManager.hpp"
 
 namespace vavuzav::asset {
 
 template <class Kind, class Group, class Cache, class Builder>
-class AssetContainerBase {
+class AssetContainerBase : public jp::tenu::kabo::core::GearHolderImpl {
  public:
   using CachePtr = std::shared_ptr<Cache>;
-  using Resolver = std::function<CachePtr(const std::shared_ptr<Builder>& builder, std::vector<CachePtr> shared)>;
+  using Resolver = std::function<CachePtr(const std::shared_ptr<Builder>& builder, std::vector<CachePtr> caches)>;
   using KindTest = std::function<bool(const Kind&)>;
+  using KindEquality = std::function<bool(const Kind&, const Kind&)>;
+  using Progress = std::shared_ptr<common::progress::ProgressManager>;
 
-  // `isGlobal`: the global groups, whose caches later groups share;
-  // `isAfterGlobal`: the groups that share them; `emptyBuilder`: the builder
-  // of a cache made before any paths are added to it.
-  AssetContainerBase(std::string name, Resolver resolver, KindTest isGlobal, KindTest isAfterGlobal,
-                     std::function<std::shared_ptr<Builder>()> emptyBuilder)
-      : name_(std::move(name)),
-        resolver_(std::move(resolver)),
-        isGlobal_(std::move(isGlobal)),
-        isAfterGlobal_(std::move(isAfterGlobal)),
-        emptyBuilder_(std::move(emptyBuilder)) {}
+  struct Wiring {
+    // The global groups, whose caches later groups are built over, and the
+    // groups built over them.
+    KindTest isGlobalGroup;
+    KindTest isAfterGlobal;
+    // Group equality (getCache, reset, reserveReset, changeGroups).
+    KindEquality equals;
+    // The builder of a cache made before any paths are added to it.
+    std::function<std::shared_ptr<Builder>()> emptyBuilder;
+    std::shared_ptr<const lang::Clock> clock;
+  };
+
+  AssetContainerBase(std::string notePrefix, Resolver resolver, Wiring wiring)
+      : notePrefix_(std::move(notePrefix)), resolver_(std::move(resolver)), w_(std::move(wiring)) {
+    gear.disposeTask([this] { dispose(); });
+  }
+  ~AssetContainerBase() override = default;
   AssetContainerBase(const AssetContainerBase&) = delete;
   AssetContainerBase& operator=(const AssetContainerBase&) = delete;
 
-  std::shared_ptr<common::progress::ProgressManager> addGroups(const std::vector<Group>& groups) {
+  Progress addGroups(const std::vector<Group>& groups) {
     common::progress::ProgressManager::Weights weights;
+    std::vector<bool> weighed(groups.size(), false);
     for (std::size_t i = 0; i < groups.size(); ++i) {
-      if (indexOf(current_, groups[i].kind) < 0) weights.emplace_back(static_cast<lang::Int>(i), 1.0);
+      if (!existsCache(groups[i].kind)) {
+        weights.emplace_back(static_cast<lang::Int>(i), 1.0);
+        weighed[i] = true;
+      }
     }
-    auto progress = weights.empty() ? common::progress::ProgressManager::createEmpty()
-                                    : common::progress::ProgressManager::create(weights);
+    Progress progress = weights.empty() ? common::progress::ProgressManager::createEmpty()
+                                        : common::progress::ProgressManager::create(weights);
     for (std::size_t i = 0; i < groups.size(); ++i) {
       const Group& g = groups[i];
-      const bool wasCurrent = indexOf(current_, g.kind) >= 0;
       CachePtr cache = getCache(g.kind);
-      if (!cache) cache = resolver_(g.builder, isAfterGlobal_(g.kind) ? globalCaches() : std::vector<CachePtr>{});
-      if (indexOf(current_, g.kind) < 0) {
+      if (!cache) cache = resolver_(g.builder, w_.isAfterGlobal(g.kind) ? getGlobalGroups() : std::vector<CachePtr>{});
+      if (!existsCache(g.kind)) {
         takeOutOfReserve(cache);
-        current_.push_back({g.kind, cache});
+        addCache(g.kind, cache);
       }
-      if (!wasCurrent) progress->attachChild(static_cast<lang::Int>(i), cache->progressManager());
+      if (weighed[i]) progress->attachChild(static_cast<lang::Int>(i), cache->progressManager());
     }
     return progress;
   }
 
-  std::shared_ptr<common::progress::ProgressManager> changeGroups(const std::vector<Kind>& keep,
-                                                                  const std::vector<Group>& add) {
+  Progress changeGroups(const std::vector<Kind>& keepKinds, const std::vector<Group>& groups) {
     std::vector<Entry> kept;
-    std::vector<CachePtr> dropped;
-    for (Entry& e : current_) {
-      if (std::find(keep.begin(), keep.end(), e.kind) != keep.end()) {
-        kept.push_back(std::move(e));
+    std::vector<CachePtr> disposed;
+    for (const Entry& e : current_) {
+      if (has(keepKinds, e.kind)) {
+        kept.push_back(e);
       } else {
-        dropped.push_back(e.cache);
+        e.cache->dispose();
+        disposed.push_back(e.cache);
       }
     }
     current_ = std::move(kept);
-    for (const CachePtr& c : dropped) c->dispose();
-    return addGroups(add);
+    std::erase_if(reserved_, [&](const Entry& e) { return holds(disposed, e.cache); });
+    return addGroups(groups);
   }
 
-  void reset(const std::vector<Kind>& kinds) {
-    std::vector<Entry> next = found(kinds);
-    std::vector<CachePtr> others;
-    for (const std::vector<Entry>* list : {&current_, &reserved_}) {
-      for (const Entry& e : *list) {
-        if (!contains(next, e.cache)) others.push_back(e.cache);
-      }
+  CachePtr getOrAddCache(const Kind& kind, const std::vector<Kind>& extraKinds) {
+    if (CachePtr cache = getCache(kind)) return cache;
+    std::vector<CachePtr> caches = getGlobalGroups();
+    for (const Kind& k : extraKinds) {
+      if (CachePtr c = getCache(k)) caches.push_back(c);
     }
-    current_ = std::move(next);
-    reserved_.clear();
-    for (const CachePtr& c : others) c->dispose();
+    CachePtr cache = resolver_(w_.emptyBuilder(), std::move(caches));
+    addCache(kind, cache);
+    return cache;
   }
 
   void reserveReset(const std::vector<Kind>& kinds) {
-    std::vector<Entry> next = found(kinds);
-    for (Entry& e : current_) {
-      if (!contains(next, e.cache)) reserved_.push_back(std::move(e));
+    std::vector<Entry> kept = found(kinds);
+    for (const Entry& e : current_) {
+      if (hasKind(kept, e.kind)) continue;
+      CachePtr c = getCache(e.kind);
+      if (c && !contains(kept, c)) reserved_.push_back({e.kind, c});
     }
-    current_ = std::move(next);
+    current_ = std::move(kept);
     std::erase_if(reserved_, [&](const Entry& e) { return contains(current_, e.cache); });
   }
 
-  void dispose() {
+  void reset(const std::vector<Kind>& kinds) {
+    std::vector<Entry> kept = found(kinds);
+    for (const std::vector<Entry>* list : {&current_, &reserved_}) {
+      for (const Entry& e : std::vector<Entry>(*list)) {
+        if (!contains(kept, e.cache)) e.cache->dispose();
+      }
+    }
+    current_ = std::move(kept);
+    reserved_.clear();
+  }
+
+  // Disposes every cache (current, then reserved) and empties the lists. A
+  // derived container does its own clean-up first, then calls this.
+  virtual void dispose() {
     std::vector<Entry> all = std::move(current_);
-    all.insert(all.end(), std::make_move_iterator(reserved_.begin()), std::make_move_iterator(reserved_.end()));
+    all.insert(all.end(), reserved_.begin(), reserved_.end());
     current_.clear();
     reserved_.clear();
     for (const Entry& e : all) e.cache->dispose();
   }
 
-  // The cache of an equal kind: current, else reserved, else null.
+  // The cache of a kind of equal group: current, else reserved, else null.
   CachePtr getCache(const Kind& kind) const {
-    if (const lang::Int i = indexOf(current_, kind); i >= 0) return current_[static_cast<std::size_t>(i)].cache;
-    if (const lang::Int i = indexOf(reserved_, kind); i >= 0) return reserved_[static_cast<std::size_t>(i)].cache;
+    for (const std::vector<Entry>* list : {&current_, &reserved_}) {
+      for (const Entry& e : *list) {
+        if (w_.equals(e.kind, kind)) return e.cache;
+      }
+    }
     return nullptr;
   }
-
-  CachePtr getOrAddCache(const Kind& kind, const std::vector<Kind>& shareWith) {
-    if (CachePtr cache = getCache(kind)) return cache;
-    std::vector<CachePtr> shared = globalCaches();
-    for (const Kind& k : shareWith) {
-      if (CachePtr c = getCache(k)) shared.push_back(c);
+  // Whether a current kind equals the kind (reserved caches do not count).
+  bool existsCache(const Kind& kind) const {
+    return std::any_of(current_.begin(), current_.end(), [&](const Entry& e) { return e.kind == kind; });
+  }
+  std::vector<CachePtr> getGlobalGroups() const {
+    std::vector<CachePtr> out;
+    for (const Entry& e : current_) {
+      if (w_.isGlobalGroup(e.kind)) out.push_back(e.cache);
     }
-    CachePtr cache = resolver_(emptyBuilder_(), std::move(shared));
-    current_.push_back({kind, cache});
-    return cache;
+    return out;
+  }
+  std::vector<Kind> getLacked(const std::vector<Kind>& kinds) const {
+    std::vector<Kind> out;
+    for (const Kind& k : kinds) {
+      if (!existsCache(k)) out.push_back(k);
+    }
+    return out;
+  }
+  void addCache(const Kind& kind, CachePtr cache) { current_.push_back({kind, std::move(cache)}); }
+
+  // "[" + prefix + "]" + the kind's text form + ":" + the milliseconds since
+  // startTime + "ms".
+  void noteLog(const Kind& kind, double startTime) {
+    const double now = w_.clock ? w_.clock->nowMs() : startTime;
+    note_.log("[" + notePrefix_ + "]" + lang::show(kind) + ":" + lang::show(now - startTime) + "ms");
   }
 
   std::vector<CachePtr> assetCaches() const { return cachesOf(current_); }
-  std::vector<Kind> assetCacheKeys() const {
-    std::vector<Kind> out;
-    for (const Entry& e : current_) out.push_back(e.kind);
-    return out;
-  }
+  std::vector<Kind> assetCacheKeys() const { return kindsOf(current_); }
   std::vector<CachePtr> reservedResetAssetCaches() const { return cachesOf(reserved_); }
-  const std::string& name() const noexcept { return name_; }
+  std::vector<Kind> reservedResetAssetCacheKeys() const { return kindsOf(reserved_); }
+  const std::string& notePrefix() const noexcept { return notePrefix_; }
+  std::string toString() const override { return "[AssetContainerBase " + notePrefix_ + "]"; }
 
  private:
   struct Entry {
@@ -151,21 +208,30 @@ class AssetContainerBase {
     CachePtr cache;
   };
 
-  static lang::Int indexOf(const std::vector<Entry>& list, const Kind& kind) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (list[i].kind == kind) return static_cast<lang::Int>(i);
-    }
-    return -1;
+  bool has(const std::vector<Kind>& kinds, const Kind& kind) const {
+    return std::any_of(kinds.begin(), kinds.end(), [&](const Kind& k) { return w_.equals(k, kind); });
+  }
+  bool hasKind(const std::vector<Entry>& list, const Kind& kind) const {
+    return std::any_of(list.begin(), list.end(), [&](const Entry& e) { return w_.equals(e.kind, kind); });
   }
   static bool contains(const std::vector<Entry>& list, const CachePtr& cache) {
     return std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.cache == cache; });
+  }
+  static bool holds(const std::vector<CachePtr>& list, const CachePtr& cache) {
+    return std::find(list.begin(), list.end(), cache) != list.end();
   }
   static std::vector<CachePtr> cachesOf(const std::vector<Entry>& list) {
     std::vector<CachePtr> out;
     for (const Entry& e : list) out.push_back(e.cache);
     return out;
   }
-  // The caches found for the kinds, in the kinds' order, each once.
+  static std::vector<Kind> kindsOf(const std::vector<Entry>& list) {
+    std::vector<Kind> out;
+    for (const Entry& e : list) out.push_back(e.kind);
+    return out;
+  }
+  // The caches found for the kinds (under the kinds given), in the kinds'
+  // order, each once.
   std::vector<Entry> found(const std::vector<Kind>& kinds) const {
     std::vector<Entry> out;
     for (const Kind& k : kinds) {
@@ -174,22 +240,14 @@ class AssetContainerBase {
     }
     return out;
   }
-  std::vector<CachePtr> globalCaches() const {
-    std::vector<CachePtr> out;
-    for (const Entry& e : current_) {
-      if (isGlobal_(e.kind)) out.push_back(e.cache);
-    }
-    return out;
-  }
   void takeOutOfReserve(const CachePtr& cache) {
     std::erase_if(reserved_, [&](const Entry& e) { return e.cache == cache; });
   }
 
-  std::string name_;
+  std::string notePrefix_;
   Resolver resolver_;
-  KindTest isGlobal_;
-  KindTest isAfterGlobal_;
-  std::function<std::shared_ptr<Builder>()> emptyBuilder_;
+  Wiring w_;
+  jp::tenu::util::Note note_{{vavuzav::NoteTag::Asset}};
   std::vector<Entry> current_;
   std::vector<Entry> reserved_;
 };

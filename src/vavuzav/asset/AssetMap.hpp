@@ -17,6 +17,11 @@
 // C is a nullable handle (a shared_ptr): getContent answers null for an
 // absent key. Maps are made with create(): an arrival keeps its map alive,
 // so a content that comes after its cache has gone is still released.
+//
+// Every operation reads a present key's state through used() and writes
+// one through written(); AssetLruMap keeps its use order there. The raw
+// reads of listenLoadAsset, disposeContent (until it writes), keys() and
+// state() do not count as uses.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -32,6 +37,7 @@ namespace vavuzav::asset {
 
 template <class C>
 class AssetMap : public std::enable_shared_from_this<AssetMap<C>> {
+ protected:
   struct Key {};
 
  public:
@@ -54,17 +60,22 @@ class AssetMap : public std::enable_shared_from_this<AssetMap<C>> {
   AssetMap(Key, DisposeTask disposeTask) : disposeTask_(std::move(disposeTask)) {}
   AssetMap(const AssetMap&) = delete;
   AssetMap& operator=(const AssetMap&) = delete;
+  virtual ~AssetMap() = default;
 
   // The arrival handed to the task sets the content under the key (whatever
   // entry stands there by then).
   void loadAsset(const std::string& key, std::function<void()> onComplete, const LoadingTask& task) {
-    auto it = states_.find(key);
-    if (it != states_.end()) {
-      State& s = it->second;
+    if (Slot* slot = find(key)) {
+      used(*slot);
+      State& s = slot->state;
       switch (s.kind) {
         case Kind::Loading:
-          s.disposeRequested = false;
           s.waiters.push_back(std::move(onComplete));
+          // Withdrawing a pending release is a write; joining the list is not.
+          if (s.disposeRequested) {
+            s.disposeRequested = false;
+            written(*slot);
+          }
           return;
         case Kind::Loaded:
           onComplete();
@@ -75,14 +86,15 @@ class AssetMap : public std::enable_shared_from_this<AssetMap<C>> {
     }
     State fresh;
     fresh.waiters.push_back(std::move(onComplete));
-    states_[key] = std::move(fresh);
+    write(key, std::move(fresh));
     task(key, [self = this->shared_from_this(), key](C content) { self->setContent(key, std::move(content)); });
   }
 
   void setContent(const std::string& key, C content) {
-    auto it = states_.find(key);
-    if (it == states_.end()) AssetMapErrors::notStarted();
-    State& s = it->second;
+    Slot* slot = find(key);
+    if (slot == nullptr) AssetMapErrors::notStarted();
+    used(*slot);
+    State& s = slot->state;
     switch (s.kind) {
       case Kind::Loaded:
         AssetMapErrors::alreadyLoaded(key);
@@ -94,18 +106,20 @@ class AssetMap : public std::enable_shared_from_this<AssetMap<C>> {
     }
     if (s.disposeRequested) {
       s = State{Kind::Disposed, {}, false, C{}};
+      written(*slot);
       applyDisposeTask(key, content);
       return;
     }
     std::vector<std::function<void()>> waiters = std::move(s.waiters);
     s = State{Kind::Loaded, {}, false, std::move(content)};
+    written(*slot);
     for (auto& w : waiters) w();
   }
 
   bool listenLoadAsset(const std::string& key, std::function<void()> f) {
-    auto it = states_.find(key);
-    if (it == states_.end()) return false;
-    State& s = it->second;
+    Slot* slot = find(key);
+    if (slot == nullptr) return false;
+    State& s = slot->state;
     if (s.kind == Kind::Loading && !s.disposeRequested) {
       s.waiters.push_back(std::move(f));
       return true;
@@ -119,51 +133,69 @@ class AssetMap : public std::enable_shared_from_this<AssetMap<C>> {
 
   bool exists(const std::string& key) const { return states_.count(key) != 0; }
   bool isUsable(const std::string& key) const {
-    auto it = states_.find(key);
-    return it != states_.end() && it->second.kind == Kind::Loaded;
+    const Slot* slot = find(key);
+    if (slot == nullptr) return false;
+    used(*slot);
+    return slot->state.kind == Kind::Loaded;
   }
   // Null for an absent key.
   C getContent(const std::string& key) const {
-    auto it = states_.find(key);
-    if (it == states_.end()) return C{};
-    return existing(it->second);
+    const Slot* slot = find(key);
+    if (slot == nullptr) return C{};
+    used(*slot);
+    return existing(slot->state);
   }
+  // The raw state, or null when absent (not a use).
   const State* state(const std::string& key) const {
-    auto it = states_.find(key);
-    return it == states_.end() ? nullptr : &it->second;
+    const Slot* slot = find(key);
+    return slot == nullptr ? nullptr : &slot->state;
   }
 
   void disposeContent(const std::string& key) {
-    auto it = states_.find(key);
-    if (it == states_.end()) return;
-    State& s = it->second;
+    Slot* slot = find(key);
+    if (slot == nullptr) return;
+    State& s = slot->state;
     if (s.kind == Kind::Loading) {
       s.disposeRequested = true;
+      written(*slot);
     } else if (s.kind == Kind::Loaded) {
       C content = std::move(s.content);
       s = State{Kind::Disposed, {}, false, C{}};
+      written(*slot);
       applyDisposeTask(key, content);
     }
   }
 
   void add(const std::string& key, C content) {
-    auto it = states_.find(key);
-    if (it != states_.end() && it->second.kind != Kind::Disposed) AssetMapErrors::alreadyExists();
-    states_[key] = State{Kind::Loaded, {}, false, std::move(content)};
+    if (Slot* slot = find(key)) {
+      used(*slot);
+      if (slot->state.kind != Kind::Disposed) AssetMapErrors::alreadyExists();
+    }
+    write(key, State{Kind::Loaded, {}, false, std::move(content)});
   }
 
   void shiftContent(const std::string& key) {
     auto it = states_.find(key);
     if (it == states_.end()) return;
-    shifted_.push_back(std::move(it->second));
+    leaving(it->second);
+    shifted_.push_back(std::move(it->second.state));
     states_.erase(it);
   }
-  bool remove(const std::string& key) { return states_.erase(key) != 0; }
+  bool remove(const std::string& key) {
+    auto it = states_.find(key);
+    if (it == states_.end()) return false;
+    leaving(it->second);
+    states_.erase(it);
+    return true;
+  }
 
   // Every key as by disposeContent, then the shifted contents (released
   // under the empty key). Keys stay; later arrivals are released.
-  void dispose() {
-    for (const std::string& key : keys()) disposeContent(key);
+  virtual void dispose() {
+    for (const std::string& key : keys()) {
+      if (const Slot* slot = find(key)) used(*slot);
+      disposeContent(key);
+    }
     std::vector<State> shifted = std::move(shifted_);
     shifted_.clear();
     for (State& s : shifted) {
@@ -180,18 +212,50 @@ class AssetMap : public std::enable_shared_from_this<AssetMap<C>> {
   }
   std::size_t size() const noexcept { return states_.size(); }
 
+ protected:
+  // One key's entry; the links thread the present keys in use order for
+  // AssetLruMap (the hash nodes do not move, so the links stay valid).
+  struct Slot {
+    State state;
+    const std::string* key = nullptr;
+    mutable const Slot* older = nullptr;
+    mutable const Slot* newer = nullptr;
+  };
+
+  // A present key was read (made with written(slot, true) first).
+  virtual void used(const Slot&) const {}
+  // A key's state was written; `fresh` when the key has just entered.
+  virtual void written(Slot&, bool fresh = false) { (void)fresh; }
+  // A key leaves the map.
+  virtual void leaving(Slot&) {}
+
+  Slot* find(const std::string& key) {
+    auto it = states_.find(key);
+    return it == states_.end() ? nullptr : &it->second;
+  }
+  const Slot* find(const std::string& key) const {
+    auto it = states_.find(key);
+    return it == states_.end() ? nullptr : &it->second;
+  }
+  void applyDisposeTask(const std::string& key, const C& content) {
+    if (disposeTask_) disposeTask_(key, content);
+  }
+
  private:
   static const C& existing(const State& s) {
     if (s.kind == Kind::Loading) AssetMapErrors::stillLoading();
     if (s.kind == Kind::Disposed) AssetMapErrors::disposed();
     return s.content;
   }
-  void applyDisposeTask(const std::string& key, const C& content) {
-    if (disposeTask_) disposeTask_(key, content);
+  void write(const std::string& key, State state) {
+    auto [it, fresh] = states_.try_emplace(key);
+    it->second.state = std::move(state);
+    if (fresh) it->second.key = &it->first;
+    written(it->second, fresh);
   }
 
   DisposeTask disposeTask_;
-  std::unordered_map<std::string, State> states_;
+  std::unordered_map<std::string, Slot> states_;
   std::vector<State> shifted_;
 };
 

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "jp/tenu/util/Delay.hpp"
+#include "vavuzav/asset/AssetLruMap.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -41,6 +47,84 @@ int codeOf(const std::function<void()>& f) {
     return e.code();
   }
   return 0;
+}
+
+// Every operation in every state of the key, for a plain map and for a
+// size-bounded one (whose bound is never reached here): what it answers or
+// raises, what it runs or releases, and the state it leaves. Shifting is
+// followed by a dispose, which shows where the shifted content went.
+std::string describe(const Map& map, const std::string& key) {
+  const Map::State* s = map.state(key);
+  if (s == nullptr) return "absent";
+  switch (s->kind) {
+    case Map::Kind::Loading:
+      return "Loading(" + std::to_string(s->waiters.size()) + (s->disposeRequested ? ",true)" : ",false)");
+    case Map::Kind::Loaded:
+      return "Loaded(" + *s->content + ")";
+    case Map::Kind::Disposed:
+      return "Disposed";
+  }
+  return "?";
+}
+
+TEST(AssetMap, StateTable) {
+  enum Start { Absent, Loading, LoadingDisposeRequested, Loaded, Disposed };
+  struct Op {
+    const char* name;
+    std::function<std::string(Fixture&)> run;  // the answer, or ""
+  };
+  const Op ops[] = {
+      {"loadAsset", [](Fixture& f) { f.map->loadAsset("k", f.waiter("h"), f.task()); return std::string(); }},
+      {"setContent", [](Fixture& f) { f.map->setContent("k", Fixture::text("x")); return std::string(); }},
+      {"listenLoadAsset", [](Fixture& f) { return std::string(f.map->listenLoadAsset("k", f.waiter("h")) ? "true" : "false"); }},
+      {"isUsable", [](Fixture& f) { return std::string(f.map->isUsable("k") ? "true" : "false"); }},
+      {"getContent", [](Fixture& f) { const Content c = f.map->getContent("k"); return c ? *c : std::string("null"); }},
+      {"disposeContent", [](Fixture& f) { f.map->disposeContent("k"); return std::string(); }},
+      {"add", [](Fixture& f) { f.map->add("k", Fixture::text("y")); return std::string(); }},
+      {"shiftContent", [](Fixture& f) { f.map->shiftContent("k"); f.map->dispose(); return std::string(); }},
+  };
+  // One row per operation; the columns are the five starting states.
+  const char* const expected[8][5] = {
+      {"|read k|Loading(1,false)", "||Loading(2,false)", "||Loading(2,false)", "|done h|Loaded(c)", "|read k|Loading(1,false)"},
+      {"8002 尚未开始加载。||absent", "|done w0|Loaded(x)", "|release k=x|Disposed", "8001 k所有数据已加载完毕。||Loaded(c)",
+       "|release k=x|Disposed"},
+      {"false||absent", "true||Loading(2,false)", "false||Loading(1,true)", "true|done h|Loaded(c)", "false||Disposed"},
+      {"false||absent", "false||Loading(1,false)", "false||Loading(1,true)", "true||Loaded(c)", "false||Disposed"},
+      {"null||absent", "8002 正在尝试获取载入中的数据。||Loading(1,false)", "8002 正在尝试获取载入中的数据。||Loading(1,true)",
+       "c||Loaded(c)", "8000 正在尝试获取丢失数据。||Disposed"},
+      {"||absent", "||Loading(1,true)", "||Loading(1,true)", "|release k=c|Disposed", "||Disposed"},
+      {"||Loaded(y)", "8009 数据已存在||Loading(1,false)", "8009 数据已存在||Loading(1,true)", "8009 数据已存在||Loaded(c)",
+       "||Loaded(y)"},
+      {"||absent", "||absent", "||absent", "|release =c|absent", "||absent"},
+  };
+  for (const bool bounded : {false, true}) {
+    for (std::size_t o = 0; o < std::size(ops); ++o) {
+      for (int start = Absent; start <= Disposed; ++start) {
+        jp::tenu::util::Delay::resetForTesting();
+        Fixture f;
+        if (bounded) {
+          f.map = vavuzav::asset::AssetLruMap<Content>::create(
+              1 << 30, [](const Content&) { return std::int64_t{1}; },
+              [log = &f.log](const std::string& key, const Content& c) { log->push_back("release " + key + "=" + *c); });
+        }
+        if (start == Loading || start == LoadingDisposeRequested) f.map->loadAsset("k", f.waiter("w0"), f.task());
+        if (start == LoadingDisposeRequested) f.map->disposeContent("k");
+        if (start == Loaded || start == Disposed) f.map->add("k", Fixture::text("c"));
+        if (start == Disposed) f.map->disposeContent("k");
+        f.log.clear();
+        std::string answer;
+        try {
+          answer = ops[o].run(f);
+        } catch (const vavuzav::error::ClientError& e) {
+          answer = std::to_string(e.code()) + " " + e.messageText();
+        }
+        std::string ran;
+        for (const std::string& line : f.log) ran += (ran.empty() ? "" : ",") + line;
+        const std::string got = answer + "|" + ran + "|" + describe(*f.map, "k");
+        EXPECT_EQ(got, expected[o][start]) << ops[o].name << " from state " << start << (bounded ? " (bounded)" : "");
+      }
+    }
+  }
 }
 
 TEST(AssetMap, RequestersShareOneLoadAndRunInTheOrderTheyCame) {

@@ -62,6 +62,8 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
     std::shared_ptr<const lang::Clock> clock;
     KindTest isGlobalGroup;
     KindTest isAfterGlobal;
+    // Group equality; == when none is given.
+    std::function<bool(const Kind&, const Kind&)> equals;
     LogicAssetSettings settings;
   };
 
@@ -71,12 +73,12 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
                                [this](const std::shared_ptr<Builder>& b, std::vector<std::shared_ptr<LeadingLogicAssetCache>> shared) {
                                  return resolveLeadingCache(b, std::move(shared));
                                },
-                               w_.isGlobalGroup, w_.isAfterGlobal, [] { return std::make_shared<Builder>(); }),
+                               layerWiring<LeadingLogicAssetCache>(w_)),
         followingAssetContainer_("FollowingLogic",
                                  [this](const std::shared_ptr<Builder>& b, std::vector<std::shared_ptr<FollowingLogicAssetCache>> shared) {
                                    return resolveFollowingCache(b, std::move(shared));
                                  },
-                                 w_.isGlobalGroup, w_.isAfterGlobal, [] { return std::make_shared<Builder>(); }) {}
+                                 layerWiring<FollowingLogicAssetCache>(w_)) {}
   ~BasicLogicAssetContainer() override { dispose(); }
   BasicLogicAssetContainer(const BasicLogicAssetContainer&) = delete;
   BasicLogicAssetContainer& operator=(const BasicLogicAssetContainer&) = delete;
@@ -306,6 +308,21 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
                       std::string_view text) {
     if (C c = lastUsableOrNull<C>(layer, usable, content, path)) return c;
     throw error::ClientError(code, path + std::string(text));
+  }
+
+  template <class Cache>
+  static typename AssetContainerBase<Kind, Group, Cache, Builder>::Wiring layerWiring(const Wiring& w) {
+    typename AssetContainerBase<Kind, Group, Cache, Builder>::Wiring layer;
+    layer.isGlobalGroup = w.isGlobalGroup;
+    layer.isAfterGlobal = w.isAfterGlobal;
+    if (w.equals) {
+      layer.equals = w.equals;
+    } else {
+      layer.equals = [](const Kind& a, const Kind& b) { return a == b; };
+    }
+    layer.emptyBuilder = [] { return std::make_shared<Builder>(); };
+    layer.clock = w.clock;
+    return layer;
   }
 
   Wiring w_;

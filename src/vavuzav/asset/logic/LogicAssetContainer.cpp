@@ -14,6 +14,7 @@ LogicAssetContainer::Wiring wiring(std::shared_ptr<LogicFileReader> fileReader, 
   w.clock = std::move(clock);
   w.isGlobalGroup = &AssetGroupKindTools::isGlobalGroup;
   w.isAfterGlobal = &AssetGroupKindTools::isAfterGlobal;
+  w.equals = &AssetGroupKindTools::equals;
   w.settings = std::move(settings);
   return w;
 }

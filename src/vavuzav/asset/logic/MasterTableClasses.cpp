@@ -30,6 +30,7 @@ std::array<MasterTableClass (*)(), sizeof...(T)> classes() {
 std::optional<MasterTableClass> MasterTableClasses::find(std::string_view name) {
   static const auto kClasses =
       classes<gen::UiStringTable, gen::IconTagTable, gen::RoomConfigTable, gen::VoiceAssetTable,
+              gen::SoundEffectAssetTable, gen::BgmAssetTable,
               data::battle::yakumono::SkillInvokerTable, data::battle::yakumono::DirectInstantItemTable,
               data::battle::yakumono::BreakableBlockTable, data::battle::assist::AssistYakumonoTable,
               data::battle::multiball::MultiballTable, data::skill::ActionSkillTable,

@@ -36,6 +36,8 @@ enum class SettingKey {
   StorageDirectory,
   AssetNameSalt,
   HeadlessViewTrace,
+  FontRegularFile,
+  FontBoldFile,
 };
 
 struct SettingInfo {
@@ -51,7 +53,7 @@ inline constexpr std::string_view kPlaceholder = "xxxxxxxxxx";
 
 // In declaration order of SettingKey. Addresses default to hosts under the
 // reserved ".example" domain, so an unconfigured build reaches no real host.
-inline constexpr std::array<SettingInfo, 25> kSettings{{
+inline constexpr std::array<SettingInfo, 27> kSettings{{
     {SettingKey::ReleaseApiHost, "release_api_host", "api.vavuzav.example", false},
     {SettingKey::StagingApiBase, "staging_api_base", "https://staging-api.vavuzav.example", false},
     {SettingKey::StagingCdnBase, "staging_cdn_base", "https://staging-cdn.vavuzav.example", false},
@@ -81,6 +83,10 @@ inline constexpr std::array<SettingInfo, 25> kSettings{{
     {SettingKey::AssetNameSalt, "asset_name_salt", "k7Qm2VxR9pLw4TzN8bHc3JfY6dSg5AeU", false},
     // "on": the headless view logs each scene set-up, dialog and transition.
     {SettingKey::HeadlessViewTrace, "headless_view_trace", "off", false},
+    // The faces of the default font that labels drawn from text use (where
+    // the fonts-dejavu-core package puts them).
+    {SettingKey::FontRegularFile, "font_regular_file", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", false},
+    {SettingKey::FontBoldFile, "font_bold_file", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", false},
 }};
 
 constexpr const SettingInfo& infoOf(SettingKey key) { return kSettings[static_cast<std::size_t>(key)]; }

@@ -1,10 +1,13 @@
 #pragma once
 // The tables the logic asset container reads itself: UI strings, icon
-// tags, room configuration values and voice volumes.
+// tags, room configuration values, voice volumes, and the sound effect and
+// background music rows that groups book sounds from.
 #include <string>
 
+#include "vavuzav/master/generated/BgmAssetValues.hpp"
 #include "vavuzav/master/generated/IconTagValues.hpp"
 #include "vavuzav/master/generated/RoomConfigValues.hpp"
+#include "vavuzav/master/generated/SoundEffectAssetValues.hpp"
 #include "vavuzav/master/generated/UiStringValues.hpp"
 #include "vavuzav/master/generated/VoiceAssetValues.hpp"
 #include "vavuzav/master/runtime/KeyedMasterTable.hpp"
@@ -16,5 +19,10 @@ VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", IconTagTable, IconTagValues, "
 VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", RoomConfigTable, RoomConfigValues, "/config/room_config", std::string);
 // voice path -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", VoiceAssetTable, VoiceAssetValues, "/asset/voice_asset", std::string);
+// sound effect path -> row
+VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", SoundEffectAssetTable, SoundEffectAssetValues,
+                      "/asset/sound_effect_asset", std::string);
+// music path -> row
+VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", BgmAssetTable, BgmAssetValues, "/asset/bgm_asset", std::string);
 
 }  // namespace vavuzav::master::generated

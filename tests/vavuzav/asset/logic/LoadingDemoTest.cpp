@@ -81,7 +81,7 @@ TEST(LoadingDemo, AFrameLoopLoadsABattleGroupAndItsProgramClosure) {
   auto builder = std::make_shared<AssetPathCollectionBuilder>(vavuzav::asset::logic::ActionDslContext(25, 4));
   builder->addMaster(MasterGroupAssetPath::of<data::battle::yakumono::BreakableBlockTable>());
   builder->addMaster(MasterGroupAssetPath::of<data::battle::zako::GeneralZakoTable>());
-  builder->addTerrain("terrain/stage1");
+  builder->terrain().add("terrain/stage1");
   auto progress = assets.addLeadingGroups({Group{Kind{"Battle"}, builder}});
 
   std::vector<double> shown;
@@ -97,13 +97,13 @@ TEST(LoadingDemo, AFrameLoopLoadsABattleGroupAndItsProgramClosure) {
   Delay::resetForTesting();
 
   std::printf("program keys:");
-  for (const auto& key : builder->actionDsls()) std::printf(" %s", key.c_str());
+  for (const auto& key : builder->action().toArray()) std::printf(" %s", key.c_str());
   std::printf("\n");
   ASSERT_TRUE(progress->get_completed());
   EXPECT_EQ(shown.back(), 1.0);
   // The block is of inherited element in a quest of element 4: element 5
   // for the whole closure; the enemy of level 25 takes the level-40 row.
-  EXPECT_EQ(builder->actionDsls(), (std::vector<std::string>{"enemy/block:5", "enemy/tornado:5", "enemy/zako_high:5",
+  EXPECT_EQ(builder->action().toArray(), (std::vector<std::string>{"enemy/block:5", "enemy/tornado:5", "enemy/zako_high:5",
                                                              "enemy/bomb:5"}));
   for (const char* path : {"enemy/block", "enemy/tornado", "enemy/zako_high", "enemy/bomb"}) {
     EXPECT_NE(assets.getActionDsl(path), nullptr) << path;

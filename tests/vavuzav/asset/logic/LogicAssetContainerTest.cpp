@@ -147,7 +147,7 @@ TEST(LogicAssetContainer, EdgeCases) {
       {"a loaded timeline is handed over before setTimeline returns",
        [](Logic& l) {
          l.reader->data["tl/a.timeline"] = "{}";
-         l.assets->addFollowingGroups({l.group(kA, [](auto& b) { b.addTimeline("tl/a"); })});
+         l.assets->addFollowingGroups({l.group(kA, [](auto& b) { b.timeline().add("tl/a"); })});
          l.reader->pumpAll();
        },
        [](Logic& l) {
@@ -195,7 +195,7 @@ TEST(LogicAssetContainer, SetTimelineJoinsALoadOrRunsAtOnceOrLoadsIntoTheGroup) 
   Logic l;
   l.reader->data["tl/a.timeline"] = "{}";
   l.reader->data["tl/b.timeline"] = "{}";
-  l.assets->addFollowingGroups({l.group(kA, [](auto& b) { b.addTimeline("tl/a"); }), l.group(kB)});
+  l.assets->addFollowingGroups({l.group(kA, [](auto& b) { b.timeline().add("tl/a"); }), l.group(kB)});
   std::vector<std::string> done;
   l.assets->setTimeline(kB, "tl/a", [&] { done.push_back("joined"); });
   EXPECT_TRUE(done.empty());
@@ -220,8 +220,8 @@ TEST(LogicAssetContainer, TimelinesAndMoviesAreHandedOutAsTheirSources) {
   l.reader->data["tl/a.timeline"] = R"({"sequences":[{"name":"a","kind":"loop","begin":1,"end":8}]})";
   l.reader->data["mv/m.movie"] = R"({"s":2,"a":[],"o":[],"t":[],"c":[],"i":[],"m":[],"g":[],"l":{}})";
   l.assets->addFollowingGroups({l.group(kA, [](auto& b) {
-    b.addTimeline("tl/a");
-    b.addMovie("mv/m");
+    b.timeline().add("tl/a");
+    b.movie().add("mv/m");
   })});
   l.reader->pumpAll();
   const auto timeline = l.assets->getTimeline("tl/a");
@@ -247,7 +247,7 @@ TEST(LogicAssetContainer, TheRemoteVoiceTestAsksTheCurrentLeadingCachesFileLists
   l.reader->kind = 3;
   EXPECT_FALSE(l.assets->existsVoiceFileReader("voice/c1/v1"));
   l.reader->fileLists["voice/c1"] = {"v1.mp3"};
-  l.assets->addLeadingGroups({l.group(kA, [](auto& b) { b.addIntermediateDownloadFileList("voice/c1"); })});
+  l.assets->addLeadingGroups({l.group(kA, [](auto& b) { b.addIntermediateDownloadFileLists("voice/c1"); })});
   l.reader->pumpAll();
   EXPECT_TRUE(l.assets->existsVoiceFileReader("voice/c1/v1"));
   EXPECT_FALSE(l.assets->existsVoiceFileReader("voice/c1/v2"));
@@ -290,7 +290,7 @@ TEST(LogicAssetContainer, ProgramsFoundWhileLoadingAreRecordedInTheGroupsBuilder
   auto progress = l.assets->addLeadingGroups({g});
   l.reader->pumpAll();
   EXPECT_TRUE(progress->get_completed());
-  EXPECT_EQ(g.builder->actionDslsWithoutView(), (std::vector<std::string>{"p/a:1", "p/b:1"}));
+  EXPECT_EQ(g.builder->actionWithoutView().toArray(), (std::vector<std::string>{"p/a:1", "p/b:1"}));
   EXPECT_NE(l.assets->getActionDsl("p/b"), nullptr);
   // A second load into the same group's cache.
   auto more = std::make_shared<AssetPathCollectionBuilder>();

@@ -75,11 +75,11 @@ TEST(LogicLoadInputs, GroupsAfterTheGlobalOnesShareTheirCachesAndTimelinesReport
   Inputs f;
   vavuzav::asset::logic::LogicAssetContainer assets(f.reader, f.clock);
   auto global = std::make_shared<AssetPathCollectionBuilder>();
-  global->addTimeline("tl/a");
+  global->timeline().add("tl/a");
   assets.addFollowingGroups({AssetGroup{AssetGroupKind{AssetGroupKind::Global{false}}, global}});
   f.reader->pumpAll();
   auto both = std::make_shared<AssetPathCollectionBuilder>();
-  both->addTimeline("tl/a");
+  both->timeline().add("tl/a");
   assets.addFollowingGroups({AssetGroup{AssetGroupKind{AssetGroupKind::Title{}}, both},
                              AssetGroup{AssetGroupKind{AssetGroupKind::Home{}}, both}});
   f.reader->pumpAll();
@@ -107,7 +107,7 @@ TEST(LogicLoadInputs, TheLoadingSectionChangesGroupsThroughItsOwnInterface) {
   vavuzav::asset::logic::LogicAssetContainer assets(f.reader, f.clock);
   vavuzav::asset::logic::LogicAssetContainerForLoading& loading = assets;
   auto title = std::make_shared<AssetPathCollectionBuilder>();
-  title->addTimeline("tl/a");
+  title->timeline().add("tl/a");
   const auto progress = loading.addFollowingGroups({AssetGroup{AssetGroupKind{AssetGroupKind::Title{}}, title}});
   EXPECT_FALSE(progress->get_completed());
   f.reader->pumpAll();

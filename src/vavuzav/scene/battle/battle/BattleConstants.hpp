@@ -37,6 +37,15 @@ struct BattleConstants {
   // A condition's HUD icon blinks over its last 3 seconds (in frames).
   static constexpr lang::Int HUD_CONDITION_ICON_BLINKING_TIME = 180;
 
+  // The floor counter label drawn from text: its size, and the font size
+  // and top of its two lines (the floor number over "/" and the count).
+  static constexpr lang::Int HUD_FLOOR_CHECKER_TEXT_WIDTH = 160;
+  static constexpr lang::Int HUD_FLOOR_CHECKER_TEXT_HEIGHT = 96;
+  static constexpr lang::Int HUD_FLOOR_CHECKER_TEXT_FONT_SIZE1 = 56;
+  static constexpr lang::Int HUD_FLOOR_CHECKER_TEXT_FONT_SIZE2 = 28;
+  static constexpr lang::Int HUD_FLOOR_CHECKER_TEXT_OFFSET_Y1 = 0;
+  static constexpr lang::Int HUD_FLOOR_CHECKER_TEXT_OFFSET_Y2 = 60;
+
   using Rect = common::geom::Rectangle;
   static constexpr Rect HUD_LAYER0_FACE_BACKGROUND_SCALE9GRID{20, 12, 8, 8};
   static constexpr Rect HUD_LAYER0_FACE_ELEMENT_BACKGROUND_SCALE9GRID{14, 2, 8, 8};

@@ -94,14 +94,41 @@ class RecordingBuilder final : public vavuzav::asset::logic::IAssetPathCollectio
   void addIntermediateDownloadFileLists(const std::string& path) override { lines.push_back("filelist " + path); }
   void addSoundEffect(const std::string& path) override { lines.push_back("sound " + path); }
   void addBgm(const std::string& path) override { lines.push_back("bgm " + path); }
-  vavuzav::common::ds::OrderedSet<std::string>& timeline() override {
-    lines.push_back("timeline");
-    return timeline_;
+  void addUi(const std::string& path) override { lines.push_back("ui " + path); }
+  void addSpriteSheet(const std::string& path) override { lines.push_back("sheet " + path); }
+  void addActionDslDetail(const std::string& key, bool withoutView) override {
+    if (!withoutView) {
+      addActionDsl(key);
+      return;
+    }
+    lines.push_back("program without view " + key);
+    if (!programs.contains(key)) withoutView_.add(key);
   }
+  void bookSoundFromMaster(lang::Int loading, const vavuzav::master::runtime::ILogicAssetContainer&) override {
+    lines.push_back("book sounds " + lang::show(loading));
+  }
+  PathSet& timeline() override { return named("timeline", timeline_); }
+  PathSet& terrain() override { return named("terrain", terrain_); }
+  PathSet& movie() override { return named("movie", movie_); }
+  PathSet& html() override { return named("html", html_); }
+  PathSet& css() override { return named("css", css_); }
+  PathSet& bitmapFont() override { return named("bitmap font", bitmapFont_); }
+  PathSet& gachaConfig() override { return named("gacha config", gachaConfig_); }
+  PathSet& battleReplayLog() override { return named("replay set", replay_); }
+  PathSet& battleBallLog() override { return named("ball set", ball_); }
+  const PathSet& action() const override { return programs; }
+  const PathSet& actionWithoutView() const override { return withoutView_; }
   std::vector<std::string> lines;
   // The program keys as the group's set keeps them: each once, at its first place.
-  vavuzav::common::ds::OrderedSet<std::string> programs;
-  vavuzav::common::ds::OrderedSet<std::string> timeline_;
+  PathSet programs;
+  PathSet withoutView_;
+  PathSet timeline_, terrain_, movie_, html_, css_, bitmapFont_, gachaConfig_, replay_, ball_;
+
+ private:
+  PathSet& named(const char* name, PathSet& set) {
+    lines.push_back(name);
+    return set;
+  }
 };
 
 }  // namespace vztest
