@@ -7,11 +7,13 @@
 // implementation, "/"-separated.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/EventQueue.hpp"
+#include "platform/file/FileIoError.hpp"
 
 namespace platform::file {
 
@@ -63,6 +65,14 @@ class FileSystem {
   virtual void rename(const std::string& from, const std::string& to) = 0;
   // Deletes a directory with everything below it; nothing when missing.
   virtual void deleteDirectory(const std::string& path) = 0;
+  // Deletes a directory with everything below it without blocking the
+  // caller: exactly one of the two callbacks runs later, from the event
+  // queue (never inside this call), `complete` when the directory is gone
+  // (also when it was missing), `ioError` with the failure. This default
+  // deletes when the queue is pumped; LocalFileSystem deletes on a thread
+  // of its own.
+  virtual void deleteDirectoryAsync(const std::string& path, std::function<void()> complete,
+                                    std::function<void(const FileIoError&)> ioError);
   // Creates the directory and its missing parents.
   virtual void createDirectory(const std::string& path) = 0;
   // Names of the entries of a directory, sorted.

@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/file/FileIoError.hpp"
 #include "platform/file/Path.hpp"
@@ -119,6 +122,46 @@ void LocalFileSystem::deleteDirectory(const std::string& path) {
   fs::remove_all(path, ec);
   if (ec) fail("delete of", path, ec.value());
 }
+// What the deleting thread leaves for the frame thread: the failure, if
+// any, published before `done`.
+struct LocalFileSystem::Deletion {
+  std::atomic<bool> done{false};
+  std::optional<FileIoError> error;
+};
+
+void LocalFileSystem::deleteDirectoryAsync(const std::string& path, std::function<void()> complete,
+                                           std::function<void(const FileIoError&)> ioError) {
+  std::erase_if(deletions_, [](const auto& d) { return d.first->done.load(std::memory_order_acquire); });
+  auto state = std::make_shared<Deletion>();
+  std::jthread worker([state, path] {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    if (ec) {
+      const int id = ec.value() == ENOENT ? FileIoError::kNotFound : FileIoError::kIo;
+      state->error.emplace(id, "delete of " + path + ": " + ec.message());
+    }
+    state->done.store(true, std::memory_order_release);
+  });
+  deletions_.emplace_back(state, std::move(worker));
+  // Looks again on every pump until the thread is done; only the state is
+  // held, so a storage destroyed first leaves nothing dangling.
+  auto poll = std::make_shared<std::function<void()>>();
+  std::weak_ptr<std::function<void()>> self = poll;
+  std::shared_ptr<EventQueue> queue = eventQueue();
+  *poll = [state, queue, self, complete = std::move(complete), ioError = std::move(ioError)] {
+    if (!state->done.load(std::memory_order_acquire)) {
+      if (auto again = self.lock()) queue->post([again] { (*again)(); });
+      return;
+    }
+    if (state->error) {
+      ioError(*state->error);
+    } else {
+      complete();
+    }
+  };
+  queue->post([poll] { (*poll)(); });
+}
+
 void LocalFileSystem::createDirectory(const std::string& path) {
   std::error_code ec;
   fs::create_directories(path, ec);

@@ -2,8 +2,11 @@
 // File storage over the machine's own file system: the application's three
 // directories are given at construction (the client passes its data,
 // storage and cache directories; the tools pass the working directory).
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/file/FileSystem.hpp"
 
@@ -21,6 +24,11 @@ class LocalFileSystem final : public FileSystem {
   void deleteFile(const std::string& path) override;
   void rename(const std::string& from, const std::string& to) override;
   void deleteDirectory(const std::string& path) override;
+  // The deletion runs on a thread of its own; the queue looks at it on
+  // every pump and delivers its end once it is done. The storage joins
+  // what is still running when it is destroyed.
+  void deleteDirectoryAsync(const std::string& path, std::function<void()> complete,
+                            std::function<void(const FileIoError&)> ioError) override;
   void createDirectory(const std::string& path) override;
   std::vector<std::string> list(const std::string& directory) const override;
   std::int64_t freeSpace(const std::string& path) const override;
@@ -30,7 +38,9 @@ class LocalFileSystem final : public FileSystem {
   std::unique_ptr<FileHandle> open(const std::string& path, FileMode mode) override;
 
  private:
+  struct Deletion;
   std::set<std::string> excluded_;
+  std::vector<std::pair<std::shared_ptr<Deletion>, std::jthread>> deletions_;
 };
 
 }  // namespace platform::file

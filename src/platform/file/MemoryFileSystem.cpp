@@ -115,6 +115,41 @@ void MemoryFileSystem::deleteDirectory(const std::string& path) {
   }
 }
 
+void MemoryFileSystem::deleteDirectoryAsync(const std::string& path, std::function<void()> complete,
+                                            std::function<void(const FileIoError&)> ioError) {
+  HeldDeletion d{normalizePath(path), std::move(complete), std::move(ioError)};
+  if (holdDeletions_) {
+    heldDeletions_.push_back(std::move(d));
+    return;
+  }
+  // The storage outlives the queue's tasks in the tests that use it.
+  events().post([this, d = std::move(d)] {
+    if (failingDeletions_.erase(d.path) > 0) {
+      d.ioError(FileIoError(FileIoError::kIo, "input/output error: " + d.path));
+      return;
+    }
+    deleteDirectory(d.path);
+    d.complete();
+  });
+}
+
+void MemoryFileSystem::failNextDirectoryDeletion(const std::string& path) { failingDeletions_.insert(normalizePath(path)); }
+
+bool MemoryFileSystem::finishDirectoryDeletion(const std::string& path) {
+  const std::string n = normalizePath(path);
+  for (auto it = heldDeletions_.begin(); it != heldDeletions_.end(); ++it) {
+    if (it->path != n) continue;
+    HeldDeletion d = std::move(*it);
+    heldDeletions_.erase(it);
+    const bool held = holdDeletions_;
+    holdDeletions_ = false;
+    deleteDirectoryAsync(d.path, std::move(d.complete), std::move(d.ioError));
+    holdDeletions_ = held;
+    return true;
+  }
+  return false;
+}
+
 void MemoryFileSystem::createDirectory(const std::string& path) {
   if (files_.count(normalizePath(path))) throw FileIoError(FileIoError::kIo, "a file is in the way: " + path);
   addDirectories(path);

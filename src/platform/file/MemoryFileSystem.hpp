@@ -2,6 +2,7 @@
 // File storage held in memory: the tests' and tools' stand-in for the
 // device. Modification times come from the injected clock (0 without one).
 // Failures can be injected per path to exercise error paths.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,6 +27,9 @@ class MemoryFileSystem final : public FileSystem {
   void deleteFile(const std::string& path) override;
   void rename(const std::string& from, const std::string& to) override;
   void deleteDirectory(const std::string& path) override;
+  // Deletes when the queue is pumped, unless deletions are held (below).
+  void deleteDirectoryAsync(const std::string& path, std::function<void()> complete,
+                            std::function<void(const FileIoError&)> ioError) override;
   void createDirectory(const std::string& path) override;
   std::vector<std::string> list(const std::string& directory) const override;
   std::int64_t freeSpace(const std::string& path) const override;
@@ -40,6 +44,15 @@ class MemoryFileSystem final : public FileSystem {
   // Opens of this path fail with an input/output error while set.
   void setOpenFailure(const std::string& path, bool failing);
   void setFreeSpace(std::int64_t bytes) { freeSpace_ = bytes; }
+  // The next asynchronous deletion of this directory fails with an
+  // input/output error (once) and deletes nothing.
+  void failNextDirectoryDeletion(const std::string& path);
+  // While held, asynchronous deletions wait until finished one by one, in
+  // any order the test chooses.
+  void holdDirectoryDeletions(bool held) { holdDeletions_ = held; }
+  // Posts the end of the held deletion of this directory; false when none
+  // is held for it.
+  bool finishDirectoryDeletion(const std::string& path);
 
   struct Node {
     std::shared_ptr<std::vector<std::uint8_t>> data;
@@ -56,6 +69,14 @@ class MemoryFileSystem final : public FileSystem {
   std::set<std::string> dirs_;
   std::set<std::string> excluded_;
   std::set<std::string> failing_;
+  std::set<std::string> failingDeletions_;
+  struct HeldDeletion {
+    std::string path;
+    std::function<void()> complete;
+    std::function<void(const FileIoError&)> ioError;
+  };
+  bool holdDeletions_ = false;
+  std::vector<HeldDeletion> heldDeletions_;
   std::int64_t freeSpace_ = std::int64_t{1} << 34;
 };
 

@@ -22,6 +22,9 @@
 #include "vavuzav/context/HookForSection.hpp"
 #include "vavuzav/context/LogicForRestore.hpp"
 #include "vavuzav/context/SoundSectionForLogic.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloaderForLoading.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloaderForLogic.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloaderForSection.hpp"
 #include "vavuzav/context/clock/ClockForActivity.hpp"
 #include "vavuzav/context/clock/ClockForLogic.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
@@ -188,7 +191,7 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
                                  std::make_shared<standin::DummySettingsAndPreferences>());
   battery_ = book(tool, "battery", "BatterySection", std::make_shared<standin::BatterySection>());
-  assetDownloader_ = book(tool, "assetDownloader", "AssetDownloader", std::make_shared<standin::AssetDownloader>());
+  assetDownloader_ = book(tool, "assetDownloader", "AssetDownloader", std::make_shared<assetDownloader::AssetDownloader>(platform_.files));
   // The push section is chosen before the replay overrides change the mode.
   if (c.lumoraMode.isSome()) {
     lumora_ = book(tool, "lumora", "RealLumoraSection", std::make_shared<standin::RealLumoraSection>());
@@ -332,7 +335,7 @@ void Top::prepareRelation() {
   give<face::AchievementForDebugLogic>("logic", logic, "achievement", achievement_);
   give<face::BatterySectionForLogic>("logic", logic, "battery", battery_);
   give<face::LumoraSectionForLogic>("logic", logic, "lumora", lumora_);
-  give<face::AssetDownloaderForLogic>("logic", logic, "assetDownloader", assetDownloader_);
+  give<assetDownloader::AssetDownloaderForLogic>("logic", logic, "assetDownloader", assetDownloader_);
   give<face::AdjustSectionForLogic>("logic", logic, "adjustSection", adjustSection_);
   give<face::ShareSectionForLogic>("logic", logic, "shareSection", shareSection_);
   give<clock::ClockForLogic>("logic", logic, "clock", clock_);
@@ -358,7 +361,7 @@ void Top::prepareRelation() {
   give<screen::ScreenSizeForSection>("remote", remote, "screenSize", screenSize_);
   give<standin::AdjustSection>("remote", remote, "adjustSection", adjustSection_);
   give<face::RestoreForRemote>("remote", remote, "restore", restore_);
-  give<face::AssetDownloaderForSection>("remote", remote, "assetDownloader", assetDownloader_);
+  give<assetDownloader::AssetDownloaderForSection>("remote", remote, "assetDownloader", assetDownloader_);
   give<face::DownloadedCacheForSection>("remote", remote, "downloadedCache", downloadedCache_);
   auto& view = *view_;
   give<face::SoundSectionForView>("view", view, "sound", sound_);
@@ -403,7 +406,7 @@ void Top::prepareRelation() {
   give<remote::RemoteForLoading>("loading", loading, "remote", remote_);
   give<face::PaymentForLoading>("loading", loading, "payment", payment_);
   give<asset::logic::LogicAssetContainerForLoading>("loading", loading, "asset", asset);
-  give<face::AssetDownloaderForLoading>("loading", loading, "assetDownloader", assetDownloader_);
+  give<assetDownloader::AssetDownloaderForLoading>("loading", loading, "assetDownloader", assetDownloader_);
   give<remote::RemoteForRecovery>("loading", loading, "remote", remote_);
   give<global::GlobalLogicForSection>("loading", loading, "globalLogic", globalLogic);
   hook.gearOutside().otherDiffuseWithKey<reproduce::AdvancedReproduce>(reproduce_, TopDiffuseKey::ReproduceKey);

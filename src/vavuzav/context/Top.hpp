@@ -33,6 +33,7 @@
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/TopPlatform.hpp"
 #include "vavuzav/context/UpdateTransmission.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
 #include "vavuzav/context/backButton/BackButtonEventProcessor.hpp"
 #include "vavuzav/context/clock/ClockSection.hpp"
 #include "vavuzav/context/localStore/LocalStore.hpp"
@@ -115,6 +116,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   jp::tenu::kabo::core::GearHolder* section(std::string_view field) const;
   Logic& logic() const { return *logic_; }
   standin::ProductionLoading& loading() const { return *loading_; }
+  assetDownloader::AssetDownloader& downloaderSection() const { return *assetDownloader_; }
   Hook& hook() const { return *hook_; }
   reproduce::AdvancedReproduce& reproduce() const { return *reproduce_; }
   // The server client the sections are handed, and its node of the tree
@@ -217,7 +219,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<standin::Achievement> achievement_;
   std::shared_ptr<standin::DummySettingsAndPreferences> settingsAndPreferences_;
   std::shared_ptr<standin::BatterySection> battery_;
-  std::shared_ptr<standin::AssetDownloader> assetDownloader_;
+  std::shared_ptr<assetDownloader::AssetDownloader> assetDownloader_;
   std::shared_ptr<standin::StandInSection> lumora_;
   std::shared_ptr<standin::AdjustSection> adjustSection_;
   std::shared_ptr<standin::PlatformShareSection> shareSection_;

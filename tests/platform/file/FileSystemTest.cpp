@@ -1,9 +1,13 @@
 // The contract both file storages keep, run against each of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/file/File.hpp"
 #include "platform/file/FileIoError.hpp"
@@ -126,6 +130,35 @@ TEST_P(FileSystemContract, ReadsPastTheEndFail) {
   EXPECT_THROW(s.writeUTFBytes("x"), FileIoError);
 }
 
+// The asynchronous deletion ends from the queue, never inside the call: a
+// directory with its contents is gone, a missing one completes as well.
+TEST_P(FileSystemContract, AsynchronousDirectoryDeletionEndsFromTheQueue) {
+  {
+    FileStream s;
+    s.open(at("gone/sub/f"), FileMode::Write);
+    s.close();
+  }
+  std::vector<std::string> ends;
+  const auto start = [&](const std::string& name) {
+    fs_->deleteDirectoryAsync(
+        at(name).nativePath(), [&ends, name] { ends.push_back(name); },
+        [&ends, name](const FileIoError& e) { ends.push_back(name + " failed: " + e.text()); });
+  };
+  start("gone");
+  start("never-there");
+  EXPECT_TRUE(ends.empty());
+  // The local storage deletes on a thread of its own: the queue is pumped
+  // until it has delivered both (a bounded wait).
+  for (int i = 0; i < 5000 && ends.size() < 2; ++i) {
+    fs_->events().pump();
+    if (ends.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::sort(ends.begin(), ends.end());
+  EXPECT_EQ(ends, (std::vector<std::string>{"gone", "never-there"}));
+  EXPECT_FALSE(at("gone").exists());
+  EXPECT_TRUE(fs_->events().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, FileSystemContract, ::testing::Values("memory", "local"));
 
 TEST(Path, Normalisation) {
@@ -139,6 +172,41 @@ TEST(Path, Normalisation) {
   EXPECT_EQ(platform::file::joinPath("/a", "/b"), "/b");
   EXPECT_EQ(platform::file::baseName("/a/b"), "b");
   EXPECT_EQ(platform::file::parentPath("/a"), "/");
+}
+
+// The memory storage's deletions can be told to fail once, or held and
+// finished in the order a test chooses.
+TEST(MemoryFileSystem, HeldAndFailingDirectoryDeletions) {
+  platform::file::MemoryFileSystem fs;
+  fs.putFile("/storage/a/x", std::string_view("1"));
+  fs.putFile("/storage/b/y", std::string_view("2"));
+  std::vector<std::string> ends;
+  const auto start = [&](const std::string& dir) {
+    fs.deleteDirectoryAsync(
+        dir, [&ends, dir] { ends.push_back(dir); },
+        [&ends, dir](const FileIoError& e) { ends.push_back(dir + " " + std::to_string(e.errorId())); });
+  };
+  fs.failNextDirectoryDeletion("/storage/a");
+  start("/storage/a");
+  fs.events().drain();
+  EXPECT_EQ(ends, (std::vector<std::string>{"/storage/a 3013"}));
+  EXPECT_TRUE(fs.exists("/storage/a/x"));  // a failed deletion deletes nothing
+
+  ends.clear();
+  fs.holdDirectoryDeletions(true);
+  start("/storage/a");
+  start("/storage/b");
+  fs.events().drain();
+  EXPECT_TRUE(ends.empty());
+  EXPECT_TRUE(fs.finishDirectoryDeletion("/storage/b"));
+  EXPECT_FALSE(fs.finishDirectoryDeletion("/storage/c"));
+  fs.events().drain();
+  EXPECT_EQ(ends, (std::vector<std::string>{"/storage/b"}));
+  EXPECT_TRUE(fs.finishDirectoryDeletion("/storage/a"));
+  fs.events().drain();
+  EXPECT_EQ(ends, (std::vector<std::string>{"/storage/b", "/storage/a"}));
+  EXPECT_FALSE(fs.exists("/storage/a/x"));
+  EXPECT_FALSE(fs.exists("/storage/b/y"));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
+#include "vavuzav/context/crash/CrashUtil.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
@@ -421,6 +423,23 @@ TEST(LogicErrorTest, DownloadAndAchievementFailuresShowTheirErrorAndCloseAsTheir
     b.scene().closeDialog();
     EXPECT_EQ(b.logic().state()->sceneName(), before);
   }
+}
+
+// While a snapshot is prepared a download error is only logged: no report,
+// no dialog.
+TEST(LogicErrorTest, ADownloadErrorWhileASnapshotIsPreparedOpensNoDialog) {
+  Booted b(sceneSnapshot(SceneKind::Home{lang::None}), false);
+  ASSERT_TRUE(b.logic().snapshotTarget().isSome());
+  const assetDownloader::AssetDownloaderError error(assetDownloader::AssetDownloaderErrorKind::IoError{"ioError"});
+  b.logic().notifyEvent(
+      SectionCommandRecord{SectionCommand::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{error}},
+                           HookDispatcherIndex{-1}},
+      lang::SourcePos::here());
+  auto crash = b.logic().gearOutside().getImplement().absorb<crash::CrashUtil>();
+  EXPECT_EQ(crash->getServerError(), nullptr);
+  b.frame(3);
+  EXPECT_EQ(b.logic().state()->sceneName(), "Home");
+  EXPECT_TRUE(b.scene().dialogs().empty());
 }
 
 TEST(LogicErrorTest, AMissingFileBeforeAnyDownloadIsACodedError) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <regex>
 #include <string>
@@ -27,6 +28,8 @@
 #include "vavuzav/context/clock/ClockSection.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "support/ScopedSettings.hpp"
+#include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/context/remote/RequestSetting.hpp"
 #include "vavuzav/context/remote/RequestState.hpp"
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
@@ -364,6 +367,36 @@ TEST(TopTest, TheRealServerClientsQueueIsResetWithTheTree) {
   http.poll();
   top.remote()->asyncUpdate();
   EXPECT_EQ(http.requests().size(), 1u);
+}
+
+// In read kind 2 every request carries the installed version that the
+// asset downloader reads from its info file, and none while there is none.
+TEST(TopTest, TheRealServerClientsRequestsCarryTheDownloadersResourceVersion) {
+  testsupport::ScopedSettings settings{{{testsupport::ScopedSettings::Key::StorageDirectory, "/storage"}}};
+  platform::http::ScriptedTransport http;  // outlives the top object
+  TopFixture f;
+  f.config->apiServer = kind::ApiServerKind::Custom{"https", "api.example"};
+  auto files = std::make_shared<platform::file::MemoryFileSystem>();
+  f.files = files;
+  f.http = &http;
+  auto& top = f.boot();
+  EXPECT_EQ(&top.downloaderSection(), top.section("assetDownloader"));
+  std::vector<std::string> outcomes;
+  queued(top, outcomes);
+  files->putFile("/storage/asset/asset_download/dummy/info.json", std::string_view(R"({"version":"7.7.7"})"));
+  queued(top, outcomes);
+  ASSERT_EQ(http.requests().size(), 1u);
+  const auto has = [](const std::vector<platform::http::HttpHeader>& hs, std::string_view name) {
+    return std::any_of(hs.begin(), hs.end(), [&](const auto& h) { return h.name == name; });
+  };
+  EXPECT_FALSE(has(http.requests()[0].headers, "RES_VER"));
+  http.answer(0, platform::http::ScriptedReply::ok("{}"));
+  for (int i = 0; i < 600 && http.requests().size() < 2; ++i) {
+    http.poll();
+    f.frame();
+  }
+  ASSERT_EQ(http.requests().size(), 2u);
+  EXPECT_EQ(remote::RemoteUtil::headerValue(http.requests()[1].headers, "RES_VER"), "7.7.7");
 }
 
 // Without a network the real server client's requests fail as a

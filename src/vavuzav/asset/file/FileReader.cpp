@@ -89,9 +89,7 @@ const std::string& FileReader::getHashedPath(const std::string& name) {
 
 std::string FileReader::getBundleRootDirectory() const { return applicationStorageDirectory_ + "/asset/bundle"; }
 
-std::string FileReader::getDownloadedDirectory() const {
-  return withoutTrailingSlash(w_.devConfig->getDownloadedAssetDirectory().generic_string()) + "/download";
-}
+std::string FileReader::getDownloadedDirectory() const { return w_.devConfig->getDownloadedAssetFilesDirectory(); }
 
 std::string FileReader::resolvePath(std::string_view a, std::string_view b) {
   return std::string(a) + "/" + std::string(b);

@@ -74,6 +74,12 @@ std::filesystem::path DevConfig::getDownloadedAssetDirectory() const {
          getDownloadedAssetDataKey();
 }
 
+std::string DevConfig::getDownloadedAssetFilesDirectory() const {
+  std::string root = getDownloadedAssetDirectory().generic_string();
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  return root + "/download";
+}
+
 kind::ApiServerId DevConfig::getReproduceServerId() const { return kind::ApiServerId::fromKind(apiServer); }
 
 std::string DevConfig::getReproduceServerApiPath() const {

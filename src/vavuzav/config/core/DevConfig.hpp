@@ -268,6 +268,10 @@ class DevConfig {
   std::string getDownloadedAssetDataKey() const;
   // The storage directory, "asset/asset_download", getDownloadedAssetDataKey().
   std::filesystem::path getDownloadedAssetDirectory() const;
+  // getDownloadedAssetDirectory() in "/"-separated form, then "/download":
+  // where the downloaded asset files are (the file reader looks there in
+  // read kind 2, the asset downloader downloads into it).
+  std::string getDownloadedAssetFilesDirectory() const;
   kind::ApiServerId getReproduceServerId() const;
   std::string getReproduceServerApiPath() const;
   lang::Option<std::string> getReproduceApiBranch() const;

@@ -24,7 +24,6 @@ using AchievementForLogic = Face<"vavuzav.context.achievement.AchievementForLogi
 using AchievementForDebugLogic = Face<"vavuzav.context.achievement.AchievementForDebugLogic">;
 using BatterySectionForLogic = Face<"vavuzav.context.battery.BatterySectionForLogic">;
 using LumoraSectionForLogic = Face<"vavuzav.context.lumora.LumoraSectionForLogic">;
-using AssetDownloaderForLogic = Face<"vavuzav.context.assetDownloader.AssetDownloaderForLogic">;
 using AdjustSectionForLogic = Face<"vavuzav.context.adjust.AdjustSectionForLogic">;
 using ShareSectionForLogic = Face<"vavuzav.context.share.ShareSectionForLogic">;
 using SignatureGeneratorForLogic = Face<"vavuzav.context.signature.SignatureGeneratorForLogic">;
@@ -34,8 +33,6 @@ using VibrationSectionForLogic = Face<"vavuzav.context.vibration.VibrationSectio
 // Faces the sections see of one another.
 using LocalStoreForSection = Face<"vavuzav.context.localStore.LocalStoreForSection">;
 using RestoreForRemote = Face<"vavuzav.context.restore.RestoreForRemote">;
-using AssetDownloaderForSection = Face<"vavuzav.context.assetDownloader.AssetDownloaderForSection">;
-using AssetDownloaderForLoading = Face<"vavuzav.context.assetDownloader.AssetDownloaderForLoading">;
 using DownloadedCacheForSection = Face<"vavuzav.context.downloadedCache.DownloadedCacheForSection">;
 using SoundSectionForView = Face<"vavuzav.context.sound.SoundSectionForView">;
 using SoundSectionForLoading = Face<"vavuzav.context.sound.SoundSectionForLoading">;

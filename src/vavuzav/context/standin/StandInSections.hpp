@@ -15,8 +15,6 @@ VZ_STAND_IN_SECTION(Activity);
 VZ_STAND_IN_SECTION(Achievement, face::AchievementForLogic, face::AchievementForDebugLogic);
 VZ_STAND_IN_SECTION(DummySettingsAndPreferences, face::SettingsAndPreferencesForLogic);
 VZ_STAND_IN_SECTION(BatterySection, face::BatterySectionForLogic);
-VZ_STAND_IN_SECTION(AssetDownloader, face::AssetDownloaderForLogic, face::AssetDownloaderForSection,
-                    face::AssetDownloaderForLoading);
 VZ_STAND_IN_SECTION(RealLumoraSection, face::LumoraSectionForLogic);
 VZ_STAND_IN_SECTION(DummyLumoraSection, face::LumoraSectionForLogic);
 VZ_STAND_IN_SECTION(AdjustSection, face::AdjustSectionForLogic);

@@ -64,6 +64,10 @@ RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConf
   q.device = &device_;
   q.serverClock = clockRelay_.get();
   q.logger = &note_;
+  q.resourceVersion = [this]() -> lang::Option<std::string> {
+    if (!downloader) return lang::None;
+    return downloader->getResourceVersion().map([](const auto& v) { return v.value; });
+  };
   queue_ = std::make_unique<RequestQueue>(std::move(q));
 
   RealRemoteWiring w;

@@ -10,10 +10,11 @@
 // (each endpoint's access-count mode; 2 while no master data is loaded).
 // The queue starts when the section runs. Disposed, the queue is reset and
 // the relays let go of the tree: an answer still on its way reaches
-// nothing of it. The local store keeps no account yet, and the asset
-// downloader and screen-size sections are stand-ins: requests go without
-// an identity (those that need one fail with ClientError 6500), without a
-// resource version and at the full image scale.
+// nothing of it. The local store keeps no account yet, and the
+// screen-size section is a stand-in: requests go without an identity
+// (those that need one fail with ClientError 6500) and at the full image
+// scale. In read kind 2 each request carries the asset downloader's
+// installed resource version.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 #include "platform/http/HttpTransport.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForSection.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloaderForSection.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/global/GlobalLogicForRemote.hpp"
 #include "vavuzav/context/remote/DeviceHeaderSource.hpp"
@@ -60,6 +62,7 @@ class RealRemoteSection final : public jp::tenu::kabo::core::GearHolderImpl {
   jp::tenu::kabo::core::Absorb<HookForSection> hook{gear};
   jp::tenu::kabo::core::Absorb<clock::ClockForRemote> serverClock{gear};
   jp::tenu::kabo::core::Absorb<global::GlobalLogicForRemote> globalLogic{gear};
+  jp::tenu::kabo::core::Absorb<assetDownloader::AssetDownloaderForSection> downloader{gear};
   std::shared_ptr<const config::core::DevConfig> config_;
   std::shared_ptr<const lang::Clock> clock_;
   std::unique_ptr<platform::http::HttpTransport> offline_;
