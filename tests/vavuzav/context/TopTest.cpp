@@ -371,6 +371,8 @@ TEST(TopTest, TheRealServerClientsQueueIsResetWithTheTree) {
 
 // In read kind 2 every request carries the installed version that the
 // asset downloader reads from its info file, and none while there is none.
+// (The first request's answer is not a signed response, so it ends in an
+// error, which empties the queue: the second is queued after that end.)
 TEST(TopTest, TheRealServerClientsRequestsCarryTheDownloadersResourceVersion) {
   testsupport::ScopedSettings settings{{{testsupport::ScopedSettings::Key::StorageDirectory, "/storage"}}};
   platform::http::ScriptedTransport http;  // outlives the top object
@@ -383,18 +385,19 @@ TEST(TopTest, TheRealServerClientsRequestsCarryTheDownloadersResourceVersion) {
   EXPECT_EQ(&top.downloaderSection(), top.section("assetDownloader"));
   std::vector<std::string> outcomes;
   queued(top, outcomes);
-  files->putFile("/storage/asset/asset_download/dummy/info.json", std::string_view(R"({"version":"7.7.7"})"));
-  queued(top, outcomes);
   ASSERT_EQ(http.requests().size(), 1u);
   const auto has = [](const std::vector<platform::http::HttpHeader>& hs, std::string_view name) {
     return std::any_of(hs.begin(), hs.end(), [&](const auto& h) { return h.name == name; });
   };
   EXPECT_FALSE(has(http.requests()[0].headers, "RES_VER"));
   http.answer(0, platform::http::ScriptedReply::ok("{}"));
-  for (int i = 0; i < 600 && http.requests().size() < 2; ++i) {
+  for (int i = 0; i < 600 && outcomes.empty(); ++i) {
     http.poll();
     f.frame();
   }
+  ASSERT_EQ(outcomes.size(), 1u);
+  files->putFile("/storage/asset/asset_download/dummy/info.json", std::string_view(R"({"version":"7.7.7"})"));
+  queued(top, outcomes);
   ASSERT_EQ(http.requests().size(), 2u);
   EXPECT_EQ(remote::RemoteUtil::headerValue(http.requests()[1].headers, "RES_VER"), "7.7.7");
 }
