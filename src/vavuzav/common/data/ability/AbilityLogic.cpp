@@ -6,6 +6,7 @@
 #include "vavuzav/common/data/ability/AbilityNumberTools.hpp"
 #include "vavuzav/common/data/ability/AbilityTables.hpp"
 #include "vavuzav/common/data/ability/AbilityTriggerTools.hpp"
+#include "vavuzav/common/data/ability/description/AbilityDescriptionEntryTools.hpp"
 #include "vavuzav/common/data/ability/description/AbilityGroupingDescriptionGenerator.hpp"
 
 namespace vavuzav::common::data::ability {
@@ -29,8 +30,14 @@ AbilityStatueGroupId AbilityLogic::get_statueGroupId() const {
 }
 
 std::string AbilityLogic::getDescription(bool newline) const {
-  std::vector<description::AbilityDescriptionEntry> entries;
-  for (std::size_t i = 0; i < triggers_.size(); ++i) entries.push_back({triggers_[i], (*values_)[i].unisonable});
+  const auto entries = description::AbilityDescriptionEntryTools::plain(
+      triggers_, [&](std::size_t i) { return (*values_)[i].unisonable; });
+  return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
+}
+
+std::string AbilityLogic::getDiffDescription(const AbilityLogic& other, bool newline) const {
+  const auto entries = description::AbilityDescriptionEntryTools::withDifferences(
+      triggers_, [&](std::size_t i) { return (*values_)[i].unisonable; }, other.triggers_, *logicAssets_);
   return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
 }
 

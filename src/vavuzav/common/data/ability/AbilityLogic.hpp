@@ -34,6 +34,10 @@ class AbilityLogic final : public AbilityPeek, public BattleAbilityPeek {
   bool get_isUnison() const override;
   // The rules' text, each rule marked by its own row's flag.
   std::string getDescription(bool newline) const;
+  // The same text with the numbers that differ from the other holder's rule
+  // at the same position highlighted (ClientError 2327 when the rules'
+  // shapes differ or the other has fewer rules).
+  std::string getDiffDescription(const AbilityLogic& other, bool newline) const;
 
  private:
   AbilityNumber number_;

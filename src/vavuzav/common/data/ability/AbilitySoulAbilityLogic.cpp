@@ -3,6 +3,7 @@
 #include "vavuzav/common/data/ability/AbilityNumberTools.hpp"
 #include "vavuzav/common/data/ability/AbilityTables.hpp"
 #include "vavuzav/common/data/ability/AbilityTriggerTools.hpp"
+#include "vavuzav/common/data/ability/description/AbilityDescriptionEntryTools.hpp"
 #include "vavuzav/common/data/ability/description/AbilityGroupingDescriptionGenerator.hpp"
 #include "vavuzav/common/data/ability/element/AbilityElementExtractor.hpp"
 
@@ -30,8 +31,13 @@ std::shared_ptr<AbilitySoulAbilityLogic> AbilitySoulAbilityLogic::createForEquip
 }
 
 std::string AbilitySoulAbilityLogic::getDescription(bool newline) const {
-  std::vector<description::AbilityDescriptionEntry> entries;
-  for (const auto& t : triggers_) entries.push_back({t, isEquipment_});
+  const auto entries = description::AbilityDescriptionEntryTools::plain(triggers_, [&](std::size_t) { return isEquipment_; });
+  return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
+}
+
+std::string AbilitySoulAbilityLogic::getDiffDescription(const AbilitySoulAbilityLogic& other, bool newline) const {
+  const auto entries = description::AbilityDescriptionEntryTools::withDifferences(
+      triggers_, [&](std::size_t) { return isEquipment_; }, other.triggers_, *logicAssets_);
   return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
 }
 

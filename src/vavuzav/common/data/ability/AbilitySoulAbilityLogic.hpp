@@ -40,6 +40,8 @@ class AbilitySoulAbilityLogic final : public AbilityPeek, public BattleAbilityPe
   bool get_isUnison() const override { return false; }
   // The rules' text; a soul's rules are marked as not lent.
   std::string getDescription(bool newline) const;
+  // With the numbers that differ from the other holder's rules highlighted.
+  std::string getDiffDescription(const AbilitySoulAbilityLogic& other, bool newline) const;
   // The elements the rules name, worked out on the first request and kept.
   const std::vector<lang::Option<general::ElementKind>>& get_elements() const;
 

@@ -3,6 +3,7 @@
 #include "lang/NumberText.hpp"
 #include "vavuzav/common/data/ability/AbilityTables.hpp"
 #include "vavuzav/common/data/ability/AbilityTriggerTools.hpp"
+#include "vavuzav/common/data/ability/description/AbilityDescriptionEntryTools.hpp"
 #include "vavuzav/common/data/ability/description/AbilityGroupingDescriptionGenerator.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -26,8 +27,13 @@ LeaderAbilityLogic::LeaderAbilityLogic(const LeaderAbilityReference& reference, 
 }
 
 std::string LeaderAbilityLogic::getDescription(bool newline) const {
-  std::vector<description::AbilityDescriptionEntry> entries;
-  for (const auto& t : triggers_) entries.push_back({t, true});
+  const auto entries = description::AbilityDescriptionEntryTools::plain(triggers_, [](std::size_t) { return true; });
+  return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
+}
+
+std::string LeaderAbilityLogic::getDiffDescription(const LeaderAbilityLogic& other, bool newline) const {
+  const auto entries = description::AbilityDescriptionEntryTools::withDifferences(
+      triggers_, [](std::size_t) { return true; }, other.triggers_, *logicAssets_);
   return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
 }
 

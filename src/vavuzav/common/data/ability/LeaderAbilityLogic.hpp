@@ -29,6 +29,8 @@ class LeaderAbilityLogic final {
   const std::string& get_name() const { return name_; }
   // The rules' text; no leader rule is marked.
   std::string getDescription(bool newline) const;
+  // With the numbers that differ from the other holder's rules highlighted.
+  std::string getDiffDescription(const LeaderAbilityLogic& other, bool newline) const;
   // The paths of its rules, in order; the owner and permits handed on.
   void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder, character::BattleCharacterOwner owner,
                              const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits) const;

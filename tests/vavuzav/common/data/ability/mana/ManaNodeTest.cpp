@@ -216,10 +216,16 @@ TEST(OwnedManaNodeLogic, BuildsImagePathsFromStatueGroupsAndStates) {
 TEST(OwnedManaNodeLogic, PhrasesNamesAndDescriptionsForItsState) {
   HeroWorld w;
   // The ability's own text at power 1, then at the learned power of 2.
-  const std::string atOne = "skill_name='Opening(ManaBoost(0.1))ability_description_delimiter"
-                            "ability_description_not_unisonable_fullOpening(AllyExpBoost(1))' skill_slot_index=1 plus_value=1";
-  const std::string atTwo = "skill_name='Opening(ManaBoost(0.2))ability_description_delimiter"
-                            "ability_description_not_unisonable_fullOpening(AllyExpBoost(1))' skill_slot_index=1 plus_value=1";
+  const auto opening = [](const std::string& kind, const std::string& percent, const std::string& ratio) {
+    return "ability_description_opening_kind_" + kind + " percent='ability_description_percent percent='" + percent +
+           "'' percent_up_down='ability_description_percent_up percent='" + percent +
+           "'' times='ability_description_times strength='" + ratio + "''";
+  };
+  const std::string allies = "ability_description_not_unisonable_full" + opening("ally_exp_boost", "100", "1");
+  const std::string atOne = "skill_name='" + opening("mana_boost", "10", "0.1") + "ability_description_delimiter" +
+                            allies + "' skill_slot_index=1 plus_value=1";
+  const std::string atTwo = "skill_name='" + opening("mana_boost", "20", "0.2") + "ability_description_delimiter" +
+                            allies + "' skill_slot_index=1 plus_value=1";
   EXPECT_EQ(w.node(1, 1).get_name(), "ability_name_ability_aquire " + atOne);
   EXPECT_EQ(w.node(1, 1).get_description(), "ability_description_ability_aquire " + atOne);
   w.hero->learned = {heroNode(1, 1)};

@@ -1,0 +1,59 @@
+#pragma once
+// The structural equality that groups ability rules: numbers, texts and
+// booleans by value with NaN equal to NaN, options and lists element by
+// element, enumerations by constructor and then parameter by parameter,
+// records field by field (through their tie()), value types by their value.
+// The generated == differs only for NaN, which it finds unequal to itself.
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "lang/Box.hpp"
+#include "lang/Option.hpp"
+
+namespace vavuzav::common::data::ability::description {
+
+struct DeepEquality {
+  template <class T>
+  static bool equals(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>) {
+      return a == b || (std::isnan(a) && std::isnan(b));
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+      return a == b;
+    } else if constexpr (requires { a.isSome(); a.get(); }) {
+      if (a.isSome() != b.isSome()) return false;
+      return a.isNone() || equals(a.get(), b.get());
+    } else if constexpr (requires { a.size(); a[0]; typename T::value_type; }) {
+      if (a.size() != b.size()) return false;
+      for (std::size_t i = 0; i < a.size(); ++i)
+        if (!equals(a[i], b[i])) return false;
+      return true;
+    } else if constexpr (requires { *a; a.operator->(); }) {
+      return equals(*a, *b);
+    } else if constexpr (requires { typename T::Variant; a.index(); }) {
+      if (a.index() != b.index()) return false;
+      return a.visit([&](const auto& pa) {
+        using P = std::decay_t<decltype(pa)>;
+        return equals(pa, *b.template getIf<P>());
+      });
+    } else if constexpr (requires { a.tie(); }) {
+      return tupleEquals(a.tie(), b.tie(), std::make_index_sequence<std::tuple_size_v<decltype(a.tie())>>{});
+    } else if constexpr (requires { a.value; }) {
+      return equals(a.value, b.value);
+    } else {
+      return a == b;
+    }
+  }
+
+ private:
+  template <class Tuple, std::size_t... I>
+  static bool tupleEquals(const Tuple& a, const Tuple& b, std::index_sequence<I...>) {
+    return (equals(std::get<I>(a), std::get<I>(b)) && ...);
+  }
+};
+
+}  // namespace vavuzav::common::data::ability::description

@@ -1,0 +1,33 @@
+#pragma once
+// The grouping key of a continuous rule: its unisonable flag, its trigger
+// converted back to a master value with every number fixed, the trigger's
+// puller held apart, and its precondition unchanged. Two keys match when
+// all four agree by deep equality (DeepEquality).
+#include "lang/Option.hpp"
+#include "vavuzav/common/data/ability/AbilityTriggerPullerKind.hpp"
+#include "vavuzav/common/data/ability/description/TriggerMasterKey.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilityTriggerKind.hpp"
+#include "vavuzav/common/data/ability/pre/AbilityPreconditionKind.hpp"
+
+namespace vavuzav::common::data::ability::description {
+
+class DuringAbilityTriggerCondition {
+ public:
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.ability.description.DuringAbilityTriggerCondition";
+
+  DuringAbilityTriggerCondition(bool unisonable, pre::AbilityPreconditionKind precondition,
+                                const during::DuringAbilityTriggerKind& trigger);
+
+  static TriggerMasterKey convertMasterValue(const during::DuringAbilityTriggerKind& trigger);
+  static lang::Option<AbilityTriggerPullerKind> getPullerKind(const during::DuringAbilityTriggerKind& trigger);
+  bool match(const DuringAbilityTriggerCondition& other) const;
+  bool equalPullerKind(const lang::Option<AbilityTriggerPullerKind>& other) const;
+
+  bool unisonable;
+  TriggerMasterKey triggerKind;
+  lang::Option<AbilityTriggerPullerKind> pullerKind;
+  pre::AbilityPreconditionKind precondition;
+};
+
+}  // namespace vavuzav::common::data::ability::description

@@ -1,0 +1,167 @@
+// Which rules share an occasion: the grouping keys of continuous and
+// one-shot rules, as tables of pairs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "vavuzav/common/data/ability/description/AbilityContentCondition.hpp"
+#include "vavuzav/common/data/ability/description/DuringAbilityTriggerCondition.hpp"
+#include "vavuzav/common/data/ability/description/InstantAbilityTriggerCondition.hpp"
+
+namespace {
+
+namespace ab = vavuzav::common::data::ability;
+using namespace ab::instant;
+using namespace ab::during;
+using ab::AbilityTargetKind;
+using ab::AbilityTriggerPullerKind;
+using ab::CharacterGroup;
+using ab::description::AbilityContentCondition;
+using ab::description::DuringAbilityTriggerCondition;
+using ab::description::InstantAbilityTriggerCondition;
+using ab::pre::AbilityPreconditionKind;
+using vavuzav::common::data::character::condition::ConditionSign;
+using vavuzav::common::data::character::condition::ConditionTargetKind;
+using vavuzav::common::data::general::ElementKind;
+using L = lang::Option<lang::Int>;
+
+const L kNone;
+L limit(lang::Int n) { return lang::Some(n); }
+AbilityPreconditionKind always() { return AbilityPreconditionKind::Initial{InitialAbilityTriggerKind::Always{}}; }
+AbilityPreconditionKind members(lang::Int n) {
+  return AbilityPreconditionKind::Initial{InitialAbilityTriggerKind::Member{{}, n, kNone}};
+}
+const AbilityTriggerPullerKind kMe = AbilityTriggerPullerKind::Myself{};
+
+DuringAbilityTriggerKind character(DuringCharacterAbilityTriggerKind k, AbilityTriggerPullerKind p = kMe) {
+  return DuringAbilityTriggerKind::Character{std::move(p), std::move(k)};
+}
+
+TEST(DuringAbilityTriggerCondition, MatchesRulesThatShareAnOccasion) {
+  using C = DuringCharacterAbilityTriggerKind;
+  using B = DuringBattleAbilityTriggerKind;
+  struct Case {
+    const char* what;
+    DuringAbilityTriggerCondition a, b;
+    bool match;
+  };
+  const auto key = [](DuringAbilityTriggerKind t, bool unisonable = true, AbilityPreconditionKind p = always()) {
+    return DuringAbilityTriggerCondition(unisonable, std::move(p), t);
+  };
+  const auto poison = [](lang::Int n, L l) { return character(C::Condition{ConditionTargetKind::Poison{}, n, l}); };
+  const Case cases[] = {
+      {"HP low against HP high", key(character(C::Hp{0.5, true})), key(character(C::Hp{0.5, false})), false},
+      {"HP low at two ratios", key(character(C::Hp{0.5, true})), key(character(C::Hp{0.3, true})), false},
+      {"a held condition at the same count and limit", key(poison(1, limit(1))), key(poison(1, limit(1))), true},
+      {"a held condition with another limit", key(poison(1, limit(1))), key(poison(1, kNone)), false},
+      {"the same trigger by another puller", key(character(C::Hp{0.5, true})),
+       key(character(C::Hp{0.5, true}, AbilityTriggerPullerKind::Member{1})), false},
+      {"another unisonable flag", key(character(C::Barrier{}), true), key(character(C::Barrier{}), false), false},
+      {"another number in the precondition", key(character(C::Barrier{}), true, members(2)),
+       key(character(C::Barrier{}), true, members(3)), false},
+      {"a parameter threshold and a barrier are one occasion",
+       key(character(C::ParameterUp{CharacterFloatParameterKind::Attack{}, 0.3})), key(character(C::Barrier{})), true},
+      {"a character state never matches a battle state",
+       key(character(C::ParameterUp{CharacterFloatParameterKind::Attack{}, 0.3})),
+       key(DuringAbilityTriggerKind::Battle{B::Fever{}}), false},
+      {"an enemy count and the fever state are one occasion", key(DuringAbilityTriggerKind::Battle{B::Enemy{3, false}}),
+       key(DuringAbilityTriggerKind::Battle{B::Fever{}}), true},
+      {"a resistance of one element converts to the fever value",
+       key(character(C::Condition{ConditionTargetKind::ElementResistance{{2}, ConditionSign::Good}, 1, limit(1)})),
+       key(character(C::Barrier{})), true},
+      {"NaN thresholds are equal", key(character(C::Hp{std::numeric_limits<double>::quiet_NaN(), true})),
+       key(character(C::Hp{std::numeric_limits<double>::quiet_NaN(), true})), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.a.match(c.b), c.match) << c.what;
+
+  // A groups puller in another order is another puller.
+  const auto groups = [](ElementKind x, ElementKind y) {
+    return AbilityTriggerPullerKind::OneOfParty{
+        lang::Some(ab::OrCharacterGroup{{CharacterGroup::Element{x}, CharacterGroup::Element{y}}})};
+  };
+  EXPECT_FALSE(key(character(C::Barrier{}, groups({0}, {1}))).match(key(character(C::Barrier{}, groups({1}, {0})))));
+  EXPECT_TRUE(key(character(C::Barrier{}, groups({0}, {1}))).match(key(character(C::Barrier{}, groups({0}, {1})))));
+}
+
+InstantAbilityTriggerKind battle(InstantBattleAbilityTriggerKind k, L l = kNone) {
+  return InstantAbilityTriggerKind::Battle{std::move(k), l};
+}
+InstantAbilityTriggerKind initial(InitialAbilityTriggerKind k, lang::Int start = 0) {
+  return InstantAbilityTriggerKind::Initial{start, std::move(k)};
+}
+
+TEST(InstantAbilityTriggerCondition, MatchesRulesThatShareAnOccasion) {
+  using B = InstantBattleAbilityTriggerKind;
+  using I = InitialAbilityTriggerKind;
+  using T = ConditionTargetKind;
+  const auto key = [](InstantAbilityTriggerKind t) { return InstantAbilityTriggerCondition(true, always(), t); };
+  const ab::OrCharacterGroup red{{CharacterGroup::Element{ElementKind{0}}}};
+  const ab::OrCharacterGroup redKnight{{CharacterGroup::Element{ElementKind{0}}, CharacterGroup::Speciality{{0}}}};
+  const ab::OrCharacterGroup knightRed{{CharacterGroup::Speciality{{0}}, CharacterGroup::Element{ElementKind{0}}}};
+  struct Case {
+    const char* what;
+    InstantAbilityTriggerCondition a, b;
+    bool match;
+  };
+  const Case cases[] = {
+      {"counts that differ only in their limit", key(battle(B::Count{3, 5, false, 0}, limit(1))),
+       key(battle(B::Count{3, 5, false, 0})), true},
+      {"fever and fever points added by an ability", key(battle(B::Count{3, 5, false, 0})),
+       key(battle(B::Count{9, 5, false, 0})), false},
+      {"counts that differ in the only-real flag", key(battle(B::Count{0, 5, true, 0})),
+       key(battle(B::Count{0, 5, false, 0})), false},
+      {"initial triggers that differ in their start kind", key(initial(I::Always{}, 0)), key(initial(I::Always{}, 1)), true},
+      {"member triggers that differ in their limit", key(initial(I::Member{red, 2, limit(1)})),
+       key(initial(I::Member{red, 2, kNone})), true},
+      {"member triggers that differ in their count", key(initial(I::Member{red, 2, limit(1)})),
+       key(initial(I::Member{red, 3, kNone})), false},
+      {"member groups in another order", key(initial(I::Member{redKnight, 2, kNone})),
+       key(initial(I::Member{knightRed, 2, kNone})), false},
+      {"unlisted member conditions are one occasion", key(battle(B::Condition{lang::Some(kMe), T::Silence{}, 1})),
+       key(battle(B::Condition{lang::Some(kMe), T::DirectDamage{ConditionSign::Good}, 2})), true},
+      {"a member condition never matches an always-on trigger",
+       key(battle(B::Condition{lang::Some(kMe), T::Silence{}, 1})), key(initial(I::Always{})), false},
+      {"an unlisted battle-wide condition matches an always-on trigger",
+       key(battle(B::Condition{lang::None, T::Speedup{}, 1})), key(initial(I::Always{})), true},
+      {"HP low by two pullers", key(battle(B::HpLow{kMe, 0.5})),
+       key(battle(B::HpLow{AbilityTriggerPullerKind::Member{1}, 0.5})), false},
+      {"HP low at two ratios", key(battle(B::HpLow{kMe, 0.5})), key(battle(B::HpLow{kMe, 0.3})), false},
+      {"a condition on the enemies and on one of them",
+       key(battle(B::EnemyCondition{T::All{ConditionSign::Good}, 1})),
+       key(battle(B::OneOfEnemyCondition{T::All{ConditionSign::Good}, 1})), false},
+      {"revivals counted by two pullers", key(battle(B::CharacterCount{kMe, 0, 2, false})),
+       key(battle(B::CharacterCount{AbilityTriggerPullerKind::OneOfParty{}, 0, 2, false})), false},
+      {"positions without a master value match each other", key(initial(I::CharacterAt{3, red})),
+       key(initial(I::CharacterAt{3, red})), true},
+      {"a position without a master value against one with", key(initial(I::CharacterAt{3, red})),
+       key(initial(I::CharacterAt{0, red})), false},
+      {"variant 0 and 1 of one count kind share a key", key(battle(B::Count{0, 5, false, 0})),
+       key(battle(B::Count{0, 5, false, 1})), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.a.match(c.b), c.match) << c.what;
+
+  EXPECT_EQ(key(battle(B::HpLow{kMe, 0.5})).triggerKind.get().name, "HpLow");
+  EXPECT_EQ(key(battle(B::OneOfEnemyCondition{T::ElementResistance{{6}, ConditionSign::Bad}, 1})).triggerKind.get().name,
+            "OneOfEnemyConditionResistanceBlackDown");
+  EXPECT_EQ(key(battle(B::EnemyCondition{T::PinchSlayer{ConditionSign::Good}, 1})).triggerKind.get().name,
+            "EnemyConditionDebuffResistanceUp");
+  EXPECT_TRUE(key(initial(I::CharacterAt{3, red})).triggerKind.isNone());
+}
+
+TEST(AbilityContentCondition, GroupsByTheWholeTarget) {
+  const AbilityContentCondition party(lang::Some(AbilityTargetKind(AbilityTargetKind::Party{})));
+  EXPECT_TRUE(party.match(AbilityContentCondition(lang::Some(AbilityTargetKind(AbilityTargetKind::Party{})))));
+  EXPECT_FALSE(party.match(AbilityContentCondition(
+      lang::Some(AbilityTargetKind(AbilityTargetKind::Party{lang::Some(ab::OrCharacterGroup{})})))));
+  EXPECT_FALSE(party.match(AbilityContentCondition(lang::None)));
+  EXPECT_TRUE(AbilityContentCondition(lang::None).match(AbilityContentCondition(lang::None)));
+  EXPECT_FALSE(AbilityContentCondition(lang::Some(AbilityTargetKind(AbilityTargetKind::Member{1})))
+                   .match(AbilityContentCondition(lang::Some(AbilityTargetKind(AbilityTargetKind::Member{2})))));
+  EXPECT_TRUE(AbilityContentCondition::getInstantTargetKind(
+                  InstantAbilityContent::InstantBattle{InstantAbilityInstantBattleContent::AddCombo{1}})
+                  .isNone());
+}
+
+}  // namespace
