@@ -2,10 +2,9 @@
 // The display objects the battle view's drawn objects are made of, as far
 // as they need them: a tree of nodes with visibility, position, scale,
 // pivot and bounds, a whole transformation matrix, an alpha, a blend mode
-// name, a filter and a mask; an animation node that shows one frame
-// (counted from 1) tinted by an RGB colour. On this machine there is no GPU:
-// these nodes hold their state, which the headless client and the tests
-// read, and "draw" into a Painter that records what it was given.
+// name, a filter and a mask. On this machine there is no GPU: these nodes
+// hold their state, which the headless client and the tests read, and
+// "draw" into a Painter that records what it was given.
 //
 // Every change of a drawing property (the DrawingProperty members, the
 // whole matrix) raises the node's redraw notification, setRequiresRedraw,
@@ -167,21 +166,6 @@ class DisplayNode {
   std::uint64_t matrixAssignments_ = 0;
   std::vector<Listener> listeners_;
   EventListenerId nextListenerId_ = 1;
-};
-
-class AnimationNode final : public DisplayNode {
- public:
-  using DisplayNode::DisplayNode;
-  // The tint multiplied into the animation (0xFFFFFF leaves it unchanged).
-  void set_color(std::uint32_t rgb) noexcept { color_ = rgb; }
-  std::uint32_t color() const noexcept { return color_; }
-  // Shows frame n (counted from 1) and stops there.
-  void gotoAndStop(int frame) noexcept { frame_ = frame; }
-  int currentFrame() const noexcept { return frame_; }
-
- private:
-  std::uint32_t color_ = 0xFFFFFF;
-  int frame_ = 1;
 };
 
 }  // namespace platform::display
