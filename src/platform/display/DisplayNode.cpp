@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display/MatrixUtil.hpp"
+#include "platform/display/Painter.hpp"
+
 namespace platform::display {
 
 // The children are let go of from a list of their own, each first told it has
@@ -121,6 +124,64 @@ Bounds DisplayNode::getBounds(const DisplayNode& target) const {
   for (const DisplayNode* n = &target; n->parent_ != nullptr; n = n->parent_) chain.push_back(n);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) b = fromParent(**it, b);
   return b;
+}
+
+Matrix2D DisplayNode::drawingMatrix() const noexcept {
+  const double sx = scaleX;
+  const double sy = scaleY;
+  const Matrix2D place{sx, 0, 0, sy, x - pivotX * sx, y - pivotY * sy};
+  return MatrixUtil::concat(matrix_, place);
+}
+
+Matrix2D DisplayNode::getTransformationMatrix(const DisplayNode* target) const {
+  Matrix2D up;
+  for (const DisplayNode* n = this; n != nullptr && n != target; n = n->parent_) {
+    up = MatrixUtil::concat(up, n->drawingMatrix());
+  }
+  if (target == nullptr) return up;
+  // The target's own matrices up to the root, undone.
+  bool below = false;
+  for (const DisplayNode* n = this; n != nullptr; n = n->parent_) below = below || n == target;
+  if (below) return up;
+  Matrix2D targetUp;
+  for (const DisplayNode* n = target; n != nullptr; n = n->parent_) {
+    targetUp = MatrixUtil::concat(targetUp, n->drawingMatrix());
+  }
+  MatrixUtil::invert(targetUp);
+  return MatrixUtil::concat(up, targetUp);
+}
+
+void DisplayNode::setRequiresRedraw() {
+  const std::int32_t frame = Painter::currentFrameID();
+  lastParentOrSelfChangeFrameID = frame;
+  for (DisplayNode* p = parent_; p != nullptr && p->lastChildChangeFrameID != frame; p = p->parent_) {
+    p->lastChildChangeFrameID = frame;
+  }
+}
+
+void DisplayNode::render(Painter& painter) {
+  for (const auto& child : children_) {
+    if (!child->visible || child->disposed_) continue;
+    painter.pushState();
+    RenderState& state = painter.state();
+    state.modelviewMatrix = MatrixUtil::concat(child->drawingMatrix(), state.modelviewMatrix);
+    state.alpha *= child->alpha;
+    if (child->blendMode.get() != BlendModes::AUTO) state.blendMode = child->blendMode.get();
+    child->render(painter);
+    painter.popState();
+  }
+}
+
+DisplayNode* DisplayNode::hitTest(double px, double py) {
+  if (!visible || !touchable) return nullptr;
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    Matrix2D toChild = (*it)->drawingMatrix();
+    MatrixUtil::invert(toChild);
+    const double cx = toChild.a * px + toChild.c * py + toChild.tx;
+    const double cy = toChild.b * px + toChild.d * py + toChild.ty;
+    if (DisplayNode* hit = (*it)->hitTest(cx, cy)) return hit;
+  }
+  return px >= 0 && py >= 0 && px < width_ && py < height_ ? this : nullptr;
 }
 
 }  // namespace platform::display

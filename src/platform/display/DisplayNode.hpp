@@ -1,10 +1,15 @@
 #pragma once
 // The display objects the battle view's drawn objects are made of, as far
-// as they need them: a tree of nodes with visibility, position, vertical
-// scale, pivot and bounds, a whole transformation matrix, an alpha and a
-// blend mode name; an animation node that shows one frame (counted from 1)
-// tinted by an RGB colour. On this machine there is no GPU: these nodes hold
-// their state, which the headless client and the tests read.
+// as they need them: a tree of nodes with visibility, position, scale,
+// pivot and bounds, a whole transformation matrix, an alpha, a blend mode
+// name, a filter and a mask. On this machine there is no GPU: these nodes
+// hold their state, which the headless client and the tests read, and
+// "draw" into a Painter that records what it was given.
+//
+// Every change of a drawing property (the DrawingProperty members, the
+// whole matrix) raises the node's redraw notification, setRequiresRedraw,
+// which subclasses may extend; it stamps the node and its ancestors with
+// the painter's current frame id, which the render cache reads.
 //
 // Every node also carries plain named events (NodeEvent), raised on it and
 // heard only by its own listeners, and answers the rectangle its content
@@ -16,12 +21,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/BatchToken.hpp"
 #include "platform/display/BlendModes.hpp"
 #include "platform/display/Bounds.hpp"
+#include "platform/display/DrawingProperty.hpp"
 #include "platform/display/Matrix2D.hpp"
 #include "platform/display/NodeEvent.hpp"
 
 namespace platform::display {
+
+class FragmentFilter;
+class Painter;
 
 class DisplayNode {
  public:
@@ -46,27 +56,63 @@ class DisplayNode {
   bool disposed() const noexcept { return disposed_; }
   const std::string& name() const noexcept { return name_; }
 
-  bool visible = true;
-  double x = 0;
-  double y = 0;
-  double scaleX = 1;
-  double scaleY = 1;
-  double pivotX = 0;
-  double pivotY = 0;
+  template <class T>
+  using Property = DrawingProperty<DisplayNode, T>;
+
+  Property<bool> visible{*this, true};
+  Property<double> x{*this, 0.0};
+  Property<double> y{*this, 0.0};
+  Property<double> scaleX{*this, 1.0};
+  Property<double> scaleY{*this, 1.0};
+  Property<double> pivotX{*this, 0.0};
+  Property<double> pivotY{*this, 0.0};
   // 0 transparent to 1 opaque.
-  double alpha = 1;
+  Property<double> alpha{*this, 1.0};
   // A framework mode (BlendModes) or a registered one.
-  std::string blendMode{BlendModes::AUTO};
+  Property<std::string> blendMode{*this, std::string(BlendModes::AUTO)};
+  // Drawn in place of the node when set (none: the node itself).
+  Property<std::shared_ptr<FragmentFilter>> filter{*this, nullptr};
+  // The node whose shape limits where this one is drawn (none: no mask).
+  Property<std::shared_ptr<DisplayNode>> mask{*this, nullptr};
+  // Whether touches may reach the node; not a drawing property.
+  bool touchable = true;
 
   // The whole transformation as one matrix, kept apart from the position,
   // scale and pivot above. Each assignment is counted, so that a caller
   // that leaves an unchanged matrix alone can be seen doing so.
   const Matrix2D& transformationMatrix() const noexcept { return matrix_; }
-  void setTransformationMatrix(const Matrix2D& m) noexcept {
+  void setTransformationMatrix(const Matrix2D& m) {
     matrix_ = m;
     ++matrixAssignments_;
+    setRequiresRedraw();
   }
   std::uint64_t matrixAssignments() const noexcept { return matrixAssignments_; }
+  // What drawing puts on the node's content: the whole matrix, followed by
+  // the pivot, scale and position (p -> position + scale·(whole(p) - pivot)).
+  Matrix2D drawingMatrix() const noexcept;
+  // The drawing matrices from this node's space up to `target`'s space (a
+  // node of the same tree; none: the tree's root).
+  Matrix2D getTransformationMatrix(const DisplayNode* target) const;
+
+  // --- Drawing.
+  // The redraw notification: stamps the node with the painter's current
+  // frame id and its ancestors as having a changed child.
+  virtual void setRequiresRedraw();
+  // Draws the node's content into the painter, whose state already holds
+  // the node's own matrix, alpha and blend mode. A container draws its
+  // visible children, each in a pushed state of its own.
+  virtual void render(Painter& painter);
+  // The node under a point of its own space, or none: a hidden or
+  // untouchable node answers none; otherwise the topmost child that
+  // answers, else the node itself when the point lies in its own size.
+  virtual DisplayNode* hitTest(double px, double py);
+
+  // The render cache's bookkeeping, as the framework keeps it per node.
+  std::int32_t lastParentOrSelfChangeFrameID = 0;
+  std::int32_t lastChildChangeFrameID = 0;
+  std::int32_t tokenFrameID = 0;
+  BatchToken pushToken;
+  BatchToken popToken;
 
   // The node's own size, or the extent of its children's when it has none:
   // from 0 to the farthest child's right and bottom edge.
@@ -120,21 +166,6 @@ class DisplayNode {
   std::uint64_t matrixAssignments_ = 0;
   std::vector<Listener> listeners_;
   EventListenerId nextListenerId_ = 1;
-};
-
-class AnimationNode final : public DisplayNode {
- public:
-  using DisplayNode::DisplayNode;
-  // The tint multiplied into the animation (0xFFFFFF leaves it unchanged).
-  void set_color(std::uint32_t rgb) noexcept { color_ = rgb; }
-  std::uint32_t color() const noexcept { return color_; }
-  // Shows frame n (counted from 1) and stops there.
-  void gotoAndStop(int frame) noexcept { frame_ = frame; }
-  int currentFrame() const noexcept { return frame_; }
-
- private:
-  std::uint32_t color_ = 0xFFFFFF;
-  int frame_ = 1;
 };
 
 }  // namespace platform::display

@@ -40,6 +40,7 @@
 #include "vavuzav/asset/file/IntermediateDownloadFilesLoader.hpp"
 #include "vavuzav/asset/master/MasterFileReader.hpp"
 #include "vavuzav/context/screen/ImageScale.hpp"
+#include "velmiro/animation/AnimationSourceKind.hpp"
 
 namespace pugi {
 class xml_document;
@@ -157,13 +158,22 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
 
   void readDataFile(const std::string& path, const std::string& extension, DataHandler complete) override;
   void readXmlFile(const std::string& path, std::function<void(std::shared_ptr<pugi::xml_document>)> complete);
-  void readTextureFile(const std::string& path, std::function<void(std::shared_ptr<platform::display::Texture>)> complete);
+  void readTextureFile(const std::string& path,
+                       std::function<void(std::shared_ptr<platform::display::Texture>)> complete);
   void readSoundFile(const std::string& path, std::function<void(std::shared_ptr<platform::media::Sound>)> complete);
   // The timeline of path + ".timeline" (as a data file).
   void readTimelineFile(const std::string& path, std::function<void(Timeline)> complete);
   // The movie layout of path + ".movie" (as a data file), read into its
   // source with every graphic and clip expanded.
   void readMovie(const std::string& path, std::function<void(Movie)> complete);
+  // An animation's layout: the parts layout of path + ".parts" read into
+  // its source, or, when there is none, the frame animation resource of
+  // path + ".frame" (whose absence is the usual missing file).
+  void readAnimationLayout(const std::string& path,
+                           std::function<void(velmiro::animation::AnimationSourceKind)> complete);
+  // The same, read at once; ClientError 8100 "动画素材 <path> 未发现" when
+  // neither file exists.
+  velmiro::animation::AnimationSourceKind readAnimationLayoutSync(const std::string& path);
   void openForMaster(const std::string& path, const std::string& extension, OpenHandler complete) override;
   // The merged file lists of a directory on the intermediate asset server:
   // file name to list entry.

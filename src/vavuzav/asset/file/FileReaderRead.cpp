@@ -1,7 +1,6 @@
 // The reading half of the file reader: asynchronous and synchronous reads,
 // master-file opens, decoders and what happens when no candidate exists.
 #include <pugixml.hpp>
-
 #include <utility>
 
 #include "fileFaker/converter/MP3Converter.hpp"
@@ -28,6 +27,7 @@
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "velmiro/animation/parts/MovieAnimationSource.hpp"
+#include "velmiro/animation/parts/PartsAnimationSource.hpp"
 #include "velmiro/timeline/PlayheadTimeline.hpp"
 
 namespace vavuzav::asset::file {
@@ -71,9 +71,10 @@ void FileReader::readAssetBytesIfExists(const std::string& path, const std::stri
 }
 
 void FileReader::readAssetBytes(const std::string& path, const std::string& extension, Decode decode) {
-  readAssetBytesIfExists(path, extension, std::move(decode), [self = selfRef()](const std::string& p, const std::string& e) {
-    if (auto reader = self.lock()) reader->readAssetFileFailureHandler(p, e);
-  });
+  readAssetBytesIfExists(path, extension, std::move(decode),
+                         [self = selfRef()](const std::string& p, const std::string& e) {
+                           if (auto reader = self.lock()) reader->readAssetFileFailureHandler(p, e);
+                         });
 }
 
 FileReader::SelfRef FileReader::selfRef() {
@@ -88,27 +89,29 @@ std::shared_ptr<FileReader> FileReader::SelfRef::lock() const {
   return weak.lock();
 }
 
-void FileReader::readRemote(const std::vector<std::string>& candidates, IntermediateDownloadFilesLoader::Convert convert,
-                            std::function<void()> failure) {
+void FileReader::readRemote(const std::vector<std::string>& candidates,
+                            IntermediateDownloadFilesLoader::Convert convert, std::function<void()> failure) {
   if (!w_.remote) throw lang::TextError("the file reader has no HTTP client for read kind 3");
   IntermediateDownloadFilesLoader::start(w_.remote, candidates, std::move(convert), std::move(failure));
 }
 
 void FileReader::readDataFile(const std::string& path, const std::string& extension, DataHandler complete) {
-  readAssetFile<Data>(path, extension + dataFileExtension_, [this](Bytes& b) { return convertDataFile(b); },
-                      std::move(complete));
+  readAssetFile<Data>(
+      path, extension + dataFileExtension_, [this](Bytes& b) { return convertDataFile(b); }, std::move(complete));
 }
 
-void FileReader::readXmlFile(const std::string& path, std::function<void(std::shared_ptr<pugi::xml_document>)> complete) {
-  readAssetFile<std::shared_ptr<pugi::xml_document>>(path, ".xml" + compressedFileExtension_,
-                                                     [this](Bytes& b) { return convertXmlFile(b); }, std::move(complete));
+void FileReader::readXmlFile(const std::string& path,
+                             std::function<void(std::shared_ptr<pugi::xml_document>)> complete) {
+  readAssetFile<std::shared_ptr<pugi::xml_document>>(
+      path, ".xml" + compressedFileExtension_, [this](Bytes& b) { return convertXmlFile(b); }, std::move(complete));
 }
 
 void FileReader::readTextureFile(const std::string& path,
                                  std::function<void(std::shared_ptr<platform::display::Texture>)> complete) {
   const std::string extension = determineImageFileExtension(path);
   if (extension == ".png") {
-    auto handler = std::make_shared<ReadPngTextureFileHandler>(fs_->events(), getPngScale(path), path, std::move(complete));
+    auto handler =
+        std::make_shared<ReadPngTextureFileHandler>(fs_->events(), getPngScale(path), path, std::move(complete));
     const lang::Int kind = readKind_;
     readAssetBytes(path, ".png", [handler, kind](Bytes& bytes) -> std::function<void()> {
       convertEncryptedFile(kind, ".png", bytes);
@@ -125,9 +128,10 @@ void FileReader::readTextureFile(const std::string& path,
   });
 }
 
-void FileReader::readSoundFile(const std::string& path, std::function<void(std::shared_ptr<platform::media::Sound>)> complete) {
-  readAssetFile<std::shared_ptr<platform::media::Sound>>(path, ".mp3", [this](Bytes& b) { return convertMp3(b); },
-                                                         std::move(complete));
+void FileReader::readSoundFile(const std::string& path,
+                               std::function<void(std::shared_ptr<platform::media::Sound>)> complete) {
+  readAssetFile<std::shared_ptr<platform::media::Sound>>(
+      path, ".mp3", [this](Bytes& b) { return convertMp3(b); }, std::move(complete));
 }
 
 void FileReader::readTimelineFile(const std::string& path, std::function<void(Timeline)> complete) {
@@ -142,8 +146,39 @@ void FileReader::readMovie(const std::string& path, std::function<void(Movie)> c
       std::move(complete));
 }
 
-void FileReader::readIntermediateDownloadFileList(const std::string& path,
-                                                  std::function<void(std::shared_ptr<const registry::ValueTree>)> complete) {
+void FileReader::readAnimationLayout(const std::string& path,
+                                     std::function<void(velmiro::animation::AnimationSourceKind)> complete) {
+  using Kind = velmiro::animation::AnimationSourceKind;
+  auto parts = decoder<Kind>(
+      [this, path](Bytes& b) {
+        const Data data = convertDataFile(b);
+        return Kind{Kind::Parts{std::make_shared<const velmiro::animation::parts::PartsAnimationSource>(path, *data)}};
+      },
+      complete);
+  readAssetBytesIfExists(path, ".parts" + dataFileExtension_, std::move(parts),
+                         [self = selfRef(), complete](const std::string& p, const std::string&) {
+                           auto reader = self.lock();
+                           if (!reader) return;
+                           reader->readAssetFile<Kind>(
+                               p, ".frame" + reader->dataFileExtension_,
+                               [r = reader.get()](Bytes& b) { return Kind{Kind::Frame{r->convertDataFile(b)}}; },
+                               complete);
+                         });
+}
+
+velmiro::animation::AnimationSourceKind FileReader::readAnimationLayoutSync(const std::string& path) {
+  using Kind = velmiro::animation::AnimationSourceKind;
+  if (auto bytes = readAssetFileSync(path, ".parts" + dataFileExtension_)) {
+    const Data data = convertDataFile(*bytes);
+    return Kind{Kind::Parts{std::make_shared<const velmiro::animation::parts::PartsAnimationSource>(path, *data)}};
+  }
+  if (auto bytes = readAssetFileSync(path, ".frame" + dataFileExtension_))
+    return Kind{Kind::Frame{convertDataFile(*bytes)}};
+  throw error::ClientError(kAssetNotFound, "动画素材 " + path + " 未发现");
+}
+
+void FileReader::readIntermediateDownloadFileList(
+    const std::string& path, std::function<void(std::shared_ptr<const registry::ValueTree>)> complete) {
   if (!w_.remote) throw lang::TextError("the file reader has no HTTP client for read kind 3");
   IntermediateDownloadFileListsLoader::start(w_.remote, resolveFiles(path, ""), std::move(complete));
 }
@@ -158,7 +193,8 @@ void FileReader::openForMaster(const std::string& path, const std::string& exten
         [complete](const std::string& location, Bytes& bytes) -> std::function<void()> {
           auto held = std::make_shared<const Bytes>(std::move(bytes));
           return [complete, held, location] {
-            complete(master::MasterStreamGetter{[held] { return master::SeekableDataInput::fromBytes(*held); }, location});
+            complete(
+                master::MasterStreamGetter{[held] { return master::SeekableDataInput::fromBytes(*held); }, location});
           };
         },
         [self = selfRef(), path, extension, candidates, complete] {
@@ -171,7 +207,8 @@ void FileReader::openForMaster(const std::string& path, const std::string& exten
     if (w_.devConfig->get_masterOnDisk()) {
       auto fs = fs_;
       complete(master::MasterStreamGetter{
-          [fs, location] { return master::SeekableDataInput::fromFile(platform::file::File(fs, location)); }, location});
+          [fs, location] { return master::SeekableDataInput::fromFile(platform::file::File(fs, location)); },
+          location});
     } else {
       auto bytes = std::make_shared<const Bytes>(readFileSync(location));
       complete(master::MasterStreamGetter{[bytes] { return master::SeekableDataInput::fromBytes(*bytes); }, location});
@@ -185,7 +222,8 @@ void FileReader::openForMaster(const std::string& path, const std::string& exten
 
 bool FileReader::reportsMissingFileByInput() const {
   const auto& config = *w_.devConfig;
-  return config.remote.is<config::kind::RemoteKind::RealRemote>() && readKind_ == 2 && config.enableAssetSufficiencyCheck;
+  return config.remote.is<config::kind::RemoteKind::RealRemote>() && readKind_ == 2 &&
+         config.enableAssetSufficiencyCheck;
 }
 
 void FileReader::sendFileNotFound(const std::string& name) {
@@ -236,7 +274,8 @@ std::optional<FileReader::Bytes> FileReader::readAssetFileSync(std::string_view 
 
 FileReader::Data FileReader::readDataFileSync(std::string_view path, std::string_view extension) {
   auto bytes = readAssetFileSync(path, std::string(extension) + dataFileExtension_);
-  if (!bytes) throw error::ClientError(kAssetNotFound, "素材 " + std::string(path) + std::string(extension) + " 未发现");
+  if (!bytes)
+    throw error::ClientError(kAssetNotFound, "素材 " + std::string(path) + std::string(extension) + " 未发现");
   return convertDataFile(*bytes);
 }
 

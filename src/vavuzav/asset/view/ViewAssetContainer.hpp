@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/display/DisplayNode.hpp"
+#include "velmiro/animation/Animation.hpp"
 
 namespace vavuzav::asset::view {
 
@@ -14,7 +15,7 @@ class ViewAssetContainer {
   virtual ~ViewAssetContainer() = default;
   // ClientError 8004 "<path>的纹理尚未加载" when no loaded group holds the texture.
   virtual std::shared_ptr<platform::display::DisplayNode> getImage(const std::string& path) = 0;
-  virtual std::shared_ptr<platform::display::AnimationNode> getAnimation(const std::string& path) = 0;
+  virtual std::shared_ptr<velmiro::animation::Animation> getAnimation(const std::string& path) = 0;
 };
 
 }  // namespace vavuzav::asset::view

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "lang/Show.hpp"
 #include "lang/TextError.hpp"
@@ -15,6 +16,7 @@
 #include "vavuzav/asset/file/support/ReaderSetup.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
+#include "velmiro/animation/AnimationSourceKind.hpp"
 #include "velmiro/animation/parts/MovieAnimationSource.hpp"
 #include "velmiro/timeline/PlayheadTimeline.hpp"
 
@@ -122,6 +124,44 @@ TEST(FileReaderAnimation, MissingAndMalformedFilesAreNamed) {
   EXPECT_EQ(failureOfDrain(), "tl/bad.timeline: sequences[0].end: the frame 2000000 is outside -1048576 to 1048576");
   reader->readMovie("mv/bad", [](auto) { ADD_FAILURE(); });
   EXPECT_EQ(failureOfDrain(), "mv/bad: a: 1 counts, but i has 0 images");
+}
+
+TEST(FileReaderAnimation, AnAnimationLayoutIsItsPartsFileElseItsFrameFile) {
+  using Kind = velmiro::animation::AnimationSourceKind;
+  ReaderSetup s(0);
+  auto reader = s.make();
+  const std::string parts = R"({"s":1,"a":[],"o":[],"t":[],"c":[],"i":[],"m":[],"g":[{"s":[],"t":2}]})";
+  const std::string frame = R"({"name":"fx/both","scale":1})";
+  s.fs->putFile(reader->resolveFiles("fx/both", ".parts.json")[0], bytesOf(parts));
+  s.fs->putFile(reader->resolveFiles("fx/both", ".frame.json")[0], bytesOf(frame));
+  s.fs->putFile(reader->resolveFiles("fx/frames", ".frame.json")[0], bytesOf(R"({"name":"fx/frames","scale":2})"));
+
+  const Kind both = reader->readAnimationLayoutSync("fx/both");
+  ASSERT_TRUE(both.is<Kind::Parts>());
+  EXPECT_EQ(both.as<Kind::Parts>().source->path, "fx/both");
+  EXPECT_EQ(both.as<Kind::Parts>().source->graphics[0].totalFrame(), 2);
+  const Kind frames = reader->readAnimationLayoutSync("fx/frames");
+  ASSERT_TRUE(frames.is<Kind::Frame>());
+  EXPECT_EQ(lang::show(frames), "Frame(fx/frames)");
+  try {
+    reader->readAnimationLayoutSync("fx/none");
+    ADD_FAILURE() << "no failure";
+  } catch (const vavuzav::error::ClientError& e) {
+    EXPECT_EQ(e.code(), FileReader::kAssetNotFound);
+    EXPECT_EQ(e.internalMessage().get(), "动画素材 fx/none 未发现");
+  }
+
+  std::vector<std::string> read;
+  reader->readAnimationLayout("fx/both", [&](Kind k) { read.push_back(lang::show(k)); });
+  reader->readAnimationLayout("fx/frames", [&](Kind k) { read.push_back(lang::show(k)); });
+  s.events->drain();
+  EXPECT_EQ(read, (std::vector<std::string>{"Parts(fx/both)", "Frame(fx/frames)"}));
+  try {
+    reader->readAnimationLayout("fx/none", [](Kind) { ADD_FAILURE(); });
+    ADD_FAILURE() << "no failure";
+  } catch (const vavuzav::error::ClientError& e) {
+    EXPECT_EQ(e.internalMessage().get(), "未找到素材 fx/none.frame.json ");
+  }
 }
 
 }  // namespace

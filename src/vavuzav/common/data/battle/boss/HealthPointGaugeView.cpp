@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lang/Int.hpp"
 #include "vavuzav/scene/battle/battle/hud/BattleGaugeTools.hpp"
 
 namespace vavuzav::common::data::battle::boss {
@@ -57,8 +58,8 @@ void HealthPointGaugeView::draw() {
     healthPointGaugeIndicator->visible = false;
   } else {
     healthPointGaugeIndicator->visible = true;
-    healthPointGaugeIndicator->set_color(indicatorColor(
-        peek.isHealthPointGaugeInactive(), peek.hasBattleDebugHealthPointProtected(), ratio, layout_.protectedColor));
+    healthPointGaugeIndicator->set_color(static_cast<lang::Int>(indicatorColor(
+        peek.isHealthPointGaugeInactive(), peek.hasBattleDebugHealthPointProtected(), ratio, layout_.protectedColor)));
     healthPointGaugeIndicator->gotoAndStop(frameFor(ratio));
   }
   if (const auto barrier = peek.getBarrierHpGauge()) {
@@ -73,7 +74,7 @@ void HealthPointGaugeView::drawBarrierHpGauge(const BarrierHpGaugePeek& barrier)
     barrierHealthPointGaugeIndicator = asset.getAnimation(std::string(kIndicatorLayout));
     barrierHealthPointGaugeIndicator->x = layout_.indicatorX;
     barrierHealthPointGaugeIndicator->y = layout_.indicatorY + layout_.indicatorHeight / 2;
-    barrierHealthPointGaugeIndicator->set_color(layout_.barrierColor);
+    barrierHealthPointGaugeIndicator->set_color(static_cast<lang::Int>(layout_.barrierColor));
     barrierHealthPointGaugeIndicator->scaleY = 0.5;
     healthPointGaugeView->addChild(barrierHealthPointGaugeIndicator);
   }

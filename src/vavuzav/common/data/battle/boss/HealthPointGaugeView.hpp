@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "vavuzav/common/data/battle/boss/HealthPointGauge.hpp"
+#include "velmiro/animation/Animation.hpp"
 
 namespace vavuzav::common::data::battle::boss {
 
@@ -36,8 +37,8 @@ class HealthPointGaugeView final : public Drawable {
   std::shared_ptr<const HealthPointGaugePeek> healthPointGauge;
   std::shared_ptr<platform::display::DisplayNode> healthPointGaugeView;
   std::shared_ptr<platform::display::DisplayNode> healthPointGaugeBackground;
-  std::shared_ptr<platform::display::AnimationNode> healthPointGaugeIndicator;
-  std::shared_ptr<platform::display::AnimationNode> barrierHealthPointGaugeIndicator;
+  std::shared_ptr<velmiro::animation::Animation> healthPointGaugeIndicator;
+  std::shared_ptr<velmiro::animation::Animation> barrierHealthPointGaugeIndicator;
 
  private:
   void drawBarrierHpGauge(const BarrierHpGaugePeek& barrier);

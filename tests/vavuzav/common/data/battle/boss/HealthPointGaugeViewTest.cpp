@@ -1,18 +1,46 @@
-// The boss health gauge drawn against display nodes that keep their
-// visibility, position, tint and frame.
+// The boss health gauge drawn against animations that keep their
+// visibility, position, tint and frame (booked while hidden, as every
+// animation does).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "lang/Int.hpp"
 #include "vavuzav/common/data/battle/boss/HealthPointGaugeView.hpp"
+#include "velmiro/animation/Animation.hpp"
 
 namespace {
 
 using namespace vavuzav::common::data::battle::boss;
-using platform::display::AnimationNode;
 using platform::display::DisplayNode;
+using velmiro::animation::Animation;
+
+class GaugeAnimation final : public Animation {
+ public:
+  GaugeAnimation() : Animation(1) { setSize(120, 8); }
+  void gotoAndStop(lang::Int frame) override {
+    if (!visible) {
+      bookedFrame = frame;
+      return;
+    }
+    frame_ = frame;
+  }
+  lang::Int set_color(lang::Int color) override {
+    color_ = static_cast<std::uint32_t>(color);
+    return color;
+  }
+  std::uint32_t color() const noexcept { return color_; }
+  lang::Int currentFrame() const noexcept { return frame_; }
+
+ private:
+  std::uint32_t color_ = 0xFFFFFF;
+  lang::Int frame_ = 1;
+};
+
+const GaugeAnimation& shown(const std::shared_ptr<Animation>& a) { return dynamic_cast<const GaugeAnimation&>(*a); }
 
 class Assets final : public vavuzav::asset::view::ViewAssetContainer {
  public:
@@ -20,8 +48,8 @@ class Assets final : public vavuzav::asset::view::ViewAssetContainer {
     made.push_back(std::make_shared<DisplayNode>(path, 128, 16));
     return made.back();
   }
-  std::shared_ptr<AnimationNode> getAnimation(const std::string& path) override {
-    auto a = std::make_shared<AnimationNode>(path, 120, 8);
+  std::shared_ptr<Animation> getAnimation(const std::string&) override {
+    auto a = std::make_shared<GaugeAnimation>();
     made.push_back(a);
     return a;
   }
@@ -85,8 +113,8 @@ TEST(HealthPointGaugeView, DrawsPositionTintAndFrame) {
   EXPECT_EQ(box.pivotX, box.width() / 2);
   EXPECT_EQ(box.x, 100);
   EXPECT_EQ(box.y, 50);
-  EXPECT_EQ(gauge.healthPointGaugeIndicator->color(), 0xFFB300u);
-  EXPECT_EQ(gauge.healthPointGaugeIndicator->currentFrame(), 60);
+  EXPECT_EQ(shown(gauge.healthPointGaugeIndicator).color(), 0xFFB300u);
+  EXPECT_EQ(shown(gauge.healthPointGaugeIndicator).currentFrame(), 60);
 
   // Not visible: nothing else is applied.
   peek->visible = false;
@@ -95,7 +123,7 @@ TEST(HealthPointGaugeView, DrawsPositionTintAndFrame) {
   gauge.draw();
   EXPECT_FALSE(box.visible);
   EXPECT_EQ(box.x, 100);
-  EXPECT_EQ(gauge.healthPointGaugeIndicator->currentFrame(), 60);
+  EXPECT_EQ(shown(gauge.healthPointGaugeIndicator).currentFrame(), 60);
 
   // Ratio 0 hides the indicator but keeps the background.
   peek->visible = true;
@@ -121,10 +149,10 @@ TEST(HealthPointGaugeView, OneBarrierBarHiddenInBetween) {
   const auto bar = gauge.barrierHealthPointGaugeIndicator;
   ASSERT_TRUE(bar);
   EXPECT_TRUE(bar->visible);
-  EXPECT_EQ(bar->currentFrame(), 1);  // a barrier ratio of 0 is drawn at the width rule's frame
+  EXPECT_EQ(shown(bar).currentFrame(), 1);  // a barrier ratio of 0 is drawn at the width rule's frame
   EXPECT_EQ(bar->scaleY, 0.5);
   EXPECT_EQ(bar->y, view.layout.indicatorY + view.layout.indicatorHeight / 2);
-  EXPECT_EQ(bar->color(), view.layout.barrierColor);
+  EXPECT_EQ(shown(bar).color(), view.layout.barrierColor);
   EXPECT_EQ(gauge.healthPointGaugeView->children().back(), bar);
 
   peek->barrier = nullptr;
@@ -135,7 +163,7 @@ TEST(HealthPointGaugeView, OneBarrierBarHiddenInBetween) {
   gauge.draw();
   EXPECT_EQ(gauge.barrierHealthPointGaugeIndicator, bar);
   EXPECT_TRUE(bar->visible);
-  EXPECT_EQ(bar->currentFrame(), view.layout.indicatorWidth);
+  EXPECT_EQ(shown(bar).currentFrame(), view.layout.indicatorWidth);
   EXPECT_EQ(view.assets.made.size(), madeBefore + 1);
 }
 
