@@ -114,6 +114,16 @@ class Parser {
   }
 
   Node parseIf(std::string condition, const std::string& raw) {
+    // Templates come with the master data: a hostile one nested without end
+    // would overflow the stack of the parser, the renderer and the destructor.
+    if (depth_ == kMostNestedIfs) fail("more than 64 nested \"::if::\" at", raw);
+    ++depth_;
+    Node node = parseBranches(std::move(condition), raw);
+    --depth_;
+    return node;
+  }
+
+  Node parseBranches(std::string condition, const std::string& raw) {
     Node node{Node::Kind::If, {}, {}};
     node.branches.push_back({std::move(condition), {}});
     bool sawElse = false;
@@ -128,8 +138,10 @@ class Parser {
     }
   }
 
+  static constexpr std::size_t kMostNestedIfs = 64;
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t depth_ = 0;
 };
 
 const TemplateValue& field(const TemplateContext& context, const std::string& name) {

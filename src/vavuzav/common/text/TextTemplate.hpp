@@ -11,7 +11,8 @@
 // as true. Numbers print as the runtime prints them (lang::numberToText).
 // A template is data: it can only read fields of the context it is run
 // over, never evaluate anything. A malformed template (an unclosed "::", an
-// unknown tag, a branch without its "::if::" or "::end::") and a field the
+// unknown tag, a branch without its "::if::" or "::end::", more than 64
+// "::if::" inside one another) and a field the
 // context lacks are lang::TextError values naming the tag; nothing partial
 // is returned.
 #include <memory>

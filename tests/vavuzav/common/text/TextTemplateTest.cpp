@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "lang/TextError.hpp"
 
 namespace {
@@ -59,6 +61,26 @@ TEST(TextTemplate, MalformedTemplatesAndMissingFieldsAreClearErrors) {
       EXPECT_EQ(std::string(e.what()), c.message) << c.text;
     }
   }
+}
+
+// Templates arrive with the master data: nesting is bounded, so a hostile
+// one is an error, not a stack overflow.
+TEST(TextTemplate, IfsNestSixtyFourDeepAndNoDeeper) {
+  const auto nested = [](int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += "::if once::";
+    t += "x";
+    for (int i = 0; i < n; ++i) t += "::end::";
+    return t;
+  };
+  EXPECT_EQ(TextTemplate::run(nested(64), kContext), "x");
+  try {
+    TextTemplate::run(nested(65), kContext);
+    ADD_FAILURE() << "65 nested ifs ran";
+  } catch (const lang::TextError& e) {
+    EXPECT_EQ(std::string(e.what()), "text template: more than 64 nested \"::if::\" at \"::if once::\"");
+  }
+  EXPECT_THROW(TextTemplate::run(nested(100000), kContext), lang::TextError);
 }
 
 TEST(TextTemplate, AParsedTemplateRunsOverManyContexts) {
