@@ -1,8 +1,9 @@
 // Server answers merged into the save record. Every answer is checked
 // whole first (PlayerResponseChecks), so that a refused one writes nothing.
 #include <algorithm>
-#include <set>
 #include <utility>
+
+#include "lang/NumberText.hpp"
 
 #include "vavuzav/common/data/party/PartyLogic.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
@@ -13,6 +14,7 @@
 #include "vavuzav/common/data/save/PartySaveDataTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::player {
 
@@ -251,7 +253,12 @@ bool PlayerLogic::applyPaymentFinish(const ::vavuzav::remote::payment::finish::P
 
 void PlayerLogic::applyCharacterEvolution(const lang::Option<CharacterEvolution>& evolution) {
   if (evolution.isNone()) return;
-  getOwnedCharacter(evolution.get().character_id)->applyEvolutionLevel(evolution.get().level);
+  const auto id = evolution.get().character_id;
+  const auto it = saveData->characters.find(id);
+  if (it == saveData->characters.end() || !it->second) {
+    throw error::ClientError(2262, "角色ID" + lang::intToText(id.value) + "是玩家还未拥有的角色");
+  }
+  it->second->evolution_level = evolution.get().level;
 }
 
 void PlayerLogic::updatePartyInfo(const lang::Option<::vavuzav::remote::party::PartyInfo>& info) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
@@ -328,6 +329,60 @@ TEST(PlayerResponses, GachaCountersUpdatePresentValuesOrStartAsGiven) {
   EXPECT_EQ(w.save->gachaStatus.at({6}),
             (save::GachaSaveData{lang::None, lang::Some(1), lang::None, true, lang::Some(false)}));
   EXPECT_EQ(w.player->getGachaTenDailyCount({6}), 0);
+}
+
+// A quest that answers its identity only.
+class MainQuest final : public vztest::QuestLogicStub {
+ public:
+  qid::QuestIdGroupKind get_idGroup() const override { return qid::QuestIdGroupKindTools::fromMain(1001001); }
+};
+
+TEST(PlayerResponses, QuestAppliersRecordStartsFinishesAndTheirPartiesAndNotices) {
+  World w;
+  const MainQuest quest;
+  const auto progress = [&] { return w.save->questProgress.at({1}).at({1001001}); };
+  w.player->applyQuestStart(quest);
+  EXPECT_EQ(progress(), (save::QuestProgress{lang::None, false, lang::None}));
+
+  vavuzav::remote::quest::finish::BattleQuestFinishResponse finish;
+  finish.party_info = lang::Some(partyInfo(1));
+  finish.user_notice_list = lang::Some(std::vector<save::UserNotice>{{{2}, {1}}});
+  const RankingRecord best{vavuzav::common::time::TimeSpan::make(40000), true, {5}};
+  finish.ranking_event = lang::Some(vavuzav::remote::quest::finish::rankingEvent::RankingEventRecordHistory{
+      lang::Some(best), true, lang::None});
+  w.player->applyBattleQuestFinish(quest, finish, 700);
+  EXPECT_EQ(progress(), (save::QuestProgress{lang::Some(700.0), true, lang::Some(best)}));
+  EXPECT_EQ(w.save->parties[0]->characters[0], lang::Some(save::PartyCharacterSaveData{CharacterId{311001}}));
+  EXPECT_EQ(w.save->noticeList, (std::vector<save::UserNotice>{{{2}, {1}}}));
+  // A start after the clear keeps it cleared.
+  w.player->applyQuestStart(quest);
+  EXPECT_TRUE(progress().is_cleared);
+
+  // A finish whose party is refused changes neither the party nor the
+  // progress.
+  World refused;
+  finish.party_info.get().character_ids[0] = lang::None;
+  const auto before = Tools::copy(*refused.save);
+  EXPECT_TRUE(vztest::raised<ClientError>([&] { refused.player->applyBattleQuestFinish(quest, finish, 1); }));
+  EXPECT_TRUE(Tools::sameValues(*before, *refused.save));
+
+  World story;
+  story.player->applyStoryQuestFinish(qid::QuestIdGroupKindTools::toSingleQuestIdKind(quest.get_idGroup()), {});
+  EXPECT_EQ(story.save->questProgress.at({1}).at({1001001}), (save::QuestProgress{lang::None, true, lang::None}));
+}
+
+TEST(PlayerResponses, AnEvolutionOfACharacterNotOwnedRaises2262) {
+  World w;
+  Tools::addCharacter(*w.save, {5}, {1}, {}, vavuzav::common::time::AppTime::make(1));
+  const auto e = vztest::raised<ClientError>([&] {
+    w.player->applyCharacterEvolution(lang::Some(vavuzav::common::data::player::CharacterEvolution{{6}, {2}}));
+  });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 2262);
+  w.player->applyCharacterEvolution(lang::None);
+  EXPECT_EQ(w.save->characters.at({5})->evolution_level.value, 0);
+  w.player->applyCharacterEvolution(lang::Some(vavuzav::common::data::player::CharacterEvolution{{5}, {2}}));
+  EXPECT_EQ(w.save->characters.at({5})->evolution_level.value, 2);
 }
 
 }  // namespace
