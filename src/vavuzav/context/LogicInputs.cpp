@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lang/Show.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneBackKind.hpp"
 #include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/context/Logic.hpp"
@@ -154,8 +155,9 @@ void Logic::dropUnbuilt(const SectionCommandRecord& record, std::string_view han
 // its toast part waits in the status for the toasts of common responses
 // (their mission and overflow toasts are not built yet, so every toast
 // part waits, as the toasts of responses do until the global data is
-// loaded); its invitation settings and player fields wait on the
-// invitation system and the player model.
+// loaded); its player sections are merged by the player model, which asks
+// the current scene to refresh when one was present; its invitation
+// settings wait on the invitation system.
 void Logic::receiveCommonResponse(const SectionCommandRecord& record) {
   if (!globalLogic_->hasLoaded()) {
     cancelNote_.log("dropped ReceiveCommonResponse: no server data is loaded");
@@ -172,10 +174,12 @@ void Logic::receiveCommonResponse(const SectionCommandRecord& record) {
                             response.mail_arrived.isSome() || response.user_daily_challenge_point_list.isSome() ||
                             response.fund_receive_list.isSome() || response.monthly_charge_bonus_info.isSome() ||
                             response.crazy_gacha_result_list.isSome();
-  if (response.config.isSome() || playerFields) {
-    cancelNote_.log("ReceiveCommonResponse: its invitation settings and player fields are kept by nothing: the "
-                    "co-op invitation system and the player model are not built");
+  if (response.config.isSome()) {
+    cancelNote_.log("ReceiveCommonResponse: its invitation settings are kept by nothing: the co-op invitation "
+                    "system is not built");
   }
+  // The player model refuses a faulty response whole, with its coded error.
+  if (playerFields && globalLogic_->get_player()->applyCommonResponse(response) && state_) state_->refreshShownData();
 }
 
 void Logic::measuringInput(const SectionCommandRecord& record) {

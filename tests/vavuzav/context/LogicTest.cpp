@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,6 +302,24 @@ TEST(LogicInputTest, ACommonResponseIsDroppedBeforeDataAndItsToastsQueuedAfter) 
   ASSERT_EQ(b.status().unprocessedCommonToastResponseList.size(), 1u);
   EXPECT_EQ(b.status().unprocessedCommonToastResponseList[0].over_max, response.over_max);
   EXPECT_EQ(b.scene().inputCount(), before);
+}
+
+// Its player sections reach the player model, and the scene refreshes only
+// when one was present.
+TEST(LogicInputTest, ACommonResponsesPlayerSectionsAreMergedAndTheSceneRefreshed) {
+  Booted b;
+  common::data::save::LoadedData loaded;
+  loaded.player = std::make_shared<common::data::save::PlayerSaveData>();
+  loaded.player->items[{3}] = 2;
+  b.status().loadedData = lang::Some(loaded);
+  const auto refreshes = b.scene().refreshes();
+  b.send(SectionCommand::ReceiveCommonResponse{::vavuzav::remote::common::CommonResponse{}});
+  EXPECT_EQ(b.scene().refreshes(), refreshes);
+  ::vavuzav::remote::common::CommonResponse response;
+  response.item_list = lang::Some(std::map<::vavuzav::master::generated::ItemId, lang::Int>{{{3}, 0}, {{4}, 6}});
+  b.send(SectionCommand::ReceiveCommonResponse{response});
+  EXPECT_EQ(b.scene().refreshes(), refreshes + 1);
+  EXPECT_EQ(loaded.player->items, (std::map<::vavuzav::master::generated::ItemId, lang::Int>{{{4}, 6}}));
 }
 
 // The scene keeps the latest input, not all: a long run holds one.

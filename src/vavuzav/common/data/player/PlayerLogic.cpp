@@ -12,6 +12,7 @@
 #include "vavuzav/common/data/item/ItemTables.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategory.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
@@ -427,6 +428,8 @@ std::vector<CharacterId> PlayerLogic::getOwnedCharacterIds() const {
 std::shared_ptr<character::OwnedCharacterLogic> PlayerLogic::getOwnedCharacter(CharacterId id) const {
   const auto it = saveData->characters.find(id);
   if (it == saveData->characters.end() || !it->second) {
+    // The developers' crazy ten-times draw shows characters not owned.
+    if (::vavuzav::config::core::DevConfig::isCrazyTenTimes) return generalDummyOwnedCharacter(id);
     throw error::ClientError(2262, "角色ID" + lang::intToText(id.value) + "是玩家还未拥有的角色");
   }
   return std::make_shared<character::OwnedCharacterLogic>(it->second, shared_from_this(), logicAssets);

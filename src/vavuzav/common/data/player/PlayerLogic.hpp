@@ -28,6 +28,7 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/character/CharacterEvolutionLevel.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/character/PlayerForCharacter.hpp"
 #include "vavuzav/common/data/character/repository/OwnedCharacterRepository.hpp"
@@ -35,19 +36,54 @@
 #include "vavuzav/common/data/item/OwnedEquipmentLogic.hpp"
 #include "vavuzav/common/data/item/repository/OwnedEquipmentRepository.hpp"
 #include "vavuzav/common/data/item/repository/OwnedItemRepository.hpp"
+#include "vavuzav/common/data/battle/AutoButtonMode.hpp"
+#include "vavuzav/common/data/battle/AutoSkillMode.hpp"
+#include "vavuzav/common/data/battle/AutoSpeedLevel.hpp"
+#include "vavuzav/common/data/cooperation/Mate.hpp"
+#include "vavuzav/common/data/general/TradeCostKind.hpp"
+#include "vavuzav/common/data/party/PartyId.hpp"
 #include "vavuzav/common/data/player/BoostPointKind.hpp"
 #include "vavuzav/common/data/player/LogicStatusForPlayerLogic.hpp"
 #include "vavuzav/common/data/player/PlayerLocalRecords.hpp"
 #include "vavuzav/common/data/player/PlayerPeek.hpp"
 #include "vavuzav/common/data/player/PlayerRankTable.hpp"
 #include "vavuzav/common/data/player/PlayerRoleKind.hpp"
+#include "vavuzav/common/data/quest/AnyQuestId.hpp"
+#include "vavuzav/common/data/quest/common/QuestCategory.hpp"
+#include "vavuzav/common/data/quest/MainQuestCompositeId.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
+#include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
+#include "vavuzav/common/data/save/QuestProgress.hpp"
+#include "vavuzav/common/data/save/UserNotice.hpp"
 #include "vavuzav/common/time/AppTimeProvider.hpp"
 #include "vavuzav/master/generated/GachaId.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/master/runtime/MasterMap.hpp"
+#include "vavuzav/remote/common/CommonResponse.hpp"
+#include "vavuzav/remote/gacha/GachaDrawData.hpp"
+#include "vavuzav/remote/gacha/GachaInfo.hpp"
+#include "vavuzav/remote/party/PartyInfo.hpp"
+#include "vavuzav/remote/payment/finish/PaymentFinishResponse.hpp"
+#include "vavuzav/remote/quest/abort/QuestAbortResponse.hpp"
+#include "vavuzav/remote/quest/finish/BattleQuestFinishResponse.hpp"
+#include "vavuzav/remote/quest/finish/StoryQuestFinishResponse.hpp"
+#include "vavuzav/online/ConnectionId.hpp"
+
+namespace vavuzav::common::data::party {
+class PartyLogic;
+}
+namespace vavuzav::common::data::quest::common {
+class QuestLogic;
+}
 
 namespace vavuzav::common::data::player {
+
+// A character's new evolution level, as an evolution answer gives it.
+struct CharacterEvolution {
+  master::generated::CharacterId character_id{};
+  character::CharacterEvolutionLevel level{};
+};
 
 class PlayerLogic : public character::PlayerForCharacter,
                     public PlayerPeek,
@@ -218,6 +254,133 @@ class PlayerLogic : public character::PlayerForCharacter,
   std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> getOwnedEquipments() const;
   // Whether a normal party sets the equipment in one of its slots.
   bool hasEquippingParty(master::generated::EquipmentId id) const;
+
+  // --- Owned characters. A record is held once; stack counts the copies
+  // beyond the first, so an owned character counts stack + 1.
+  bool hasCharacter(master::generated::CharacterId id) const;
+  bool hasOwnedCharacter(master::generated::CharacterId id) const { return hasCharacter(id); }
+  lang::Int getOwnedCharacterNumber(master::generated::CharacterId id) const;
+  // Over a new record that is not put into the save record: entry count 1,
+  // every other value a new character's.
+  std::shared_ptr<character::OwnedCharacterLogic> generalDummyOwnedCharacter(master::generated::CharacterId id) const;
+  // With no awakening crystal held, only characters with a stack are asked.
+  bool existsOverLimitableCharacter() const;
+  bool existsBondTokenGettableCharacter() const;
+  void removeCharacters(const std::vector<master::generated::CharacterId>& ids);
+
+  // --- Items. An item stored with a count of 0 is not held.
+  bool hasItem(master::generated::ItemId id) const;
+  bool hasRequiredItemByIds(const std::map<master::generated::ItemId, lang::Int>& requirements) const;
+  // Every requirement is checked before anything is subtracted: a shortage
+  // or a negative requirement raises ClientError 2350 "道具不足" with the
+  // items unchanged. A count that reaches 0 stays stored as 0.
+  void consumeItemByIds(const std::map<master::generated::ItemId, lang::Int>& requirements);
+  // What is held of a trade cost.
+  lang::Int getNumberByTradeCostKind(const general::TradeCostKind& kind) const;
+
+  // --- Parties. Stored parties are ids 1 to n; the recommended and the
+  // moderate-level parties are virtual and have no record (ClientError
+  // 2335 where one is asked for).
+  lang::Int getPartyLength() const { return static_cast<lang::Int>(saveData->parties.size()); }
+  std::shared_ptr<party::PartyLogic> getParty(party::PartyId id) const;
+  std::vector<std::shared_ptr<party::PartyLogic>> getParties() const;
+  party::PartyId get_currentPartyIdWithUneditableParty() const { return userInfo().current_party; }
+  // A virtual selection reads as party 1.
+  party::PartyId get_currentPartyId() const;
+  std::shared_ptr<party::PartyLogic> getCurrentParty() const { return getParty(get_currentPartyId()); }
+  void changeSelectedParty(party::PartyId id) { userInfo().current_party = id; }
+  bool needsAutoPartyEdit() const;
+
+  // --- Chapter and stage node to show first: the last selected one of the
+  // device's records, else (main only) the stage node of the server's
+  // current quest.
+  lang::Option<lang::Int> get_currentStageNodeId() const;
+  lang::Option<lang::Int> get_currentExStageNodeId() const;
+  // The chapter of the current main stage node, 1 without one.
+  lang::Int getCurrentChapter() const;
+
+  // --- Quest progress.
+  lang::Option<std::map<quest::AnyQuestId, save::QuestProgress>> getQuestProgressByCategory(
+      quest::common::QuestCategory category) const;
+  // None where the category or the quest has no record.
+  lang::Option<save::QuestProgress> getQuestProgress(const quest::id::QuestIdGroupKind& idGroup) const;
+
+  // --- Kept crazy ten-times results.
+  const std::map<lang::Int, std::vector<master::generated::CharacterId>>& get_crazy_gacha_result_list() const {
+    return saveData->crazyGachaResultList;
+  }
+  const std::vector<::vavuzav::remote::gacha::GachaDrawData>& get_last_crazy_gacha_result_list() const {
+    return saveData->lastCrazyGachaDrawResult;
+  }
+
+  // --- The player's own entry of a co-op room: the party's battle party
+  // (2335 for a virtual party), state Preparation, entry time now.
+  cooperation::Mate getMate(::vavuzav::online::ConnectionId connectionId, party::PartyId partyId,
+                            battle::AutoButtonMode autoplayMode, battle::AutoSkillMode autoskillMode,
+                            battle::AutoSpeedLevel autoSpeedLevel) const;
+  battle::AutoButtonMode get_autoPlayMode() const;
+
+  // --- Server answers merged into the record. A present field overwrites
+  // the stored one, an absent one leaves it. An answer is checked whole
+  // before anything is written, so that a refused answer leaves the record
+  // as it was: a new character without entry_count (ClientError 2274) or
+  // bond_token_list (2280), a time text that does not read (7100), a party
+  // whose lists do not hold three slots each (2334), whose leader slot is
+  // empty (2330) or whose id is not a stored party (2335), rank points below
+  // the rank table (7200).
+  //
+  // The common block, in its fixed order: the user info, characters,
+  // items, equipment, the mail flag, the daily challenge points, the
+  // growth-fund bonuses, the mini month card, the crazy ten-times results.
+  // True when one of the nine was present, changed or not.
+  bool applyCommonResponse(const ::vavuzav::remote::common::CommonResponse& response);
+  void applyCommonResponseUserInfo(const ::vavuzav::remote::common::user::CommonResponseUserInfo& info);
+  // A character not owned yet is added (with its entry count and bond
+  // tokens), then every entry's present values are written.
+  void applyCommonResponseCharacterList(
+      const std::vector<::vavuzav::remote::common::character::CommonResponseCharacterInfo>& list);
+  // A count of 0 or less removes the item.
+  void applyCommonResponseItemList(const std::map<master::generated::ItemId, lang::Int>& items);
+  // Each entry replaces the record of its id; none is removed.
+  void applyCommonResponseEquipmentList(
+      const std::vector<::vavuzav::remote::common::equipment::CommonResponseEquipmentInfo>& list);
+  // Appends the ids not held yet, in order.
+  void applyCommonResponseFundBonusList(const std::vector<lang::Int>& ids);
+  // A new expired_time later than now raises the mini month card flag.
+  void applyCommonResponseMonthlyChargeBonusInfo(
+      const ::vavuzav::remote::common::monthChargeBonusInfo::CommonResponseMonthChargeBonusInfo& info);
+  // Replaces the lists of the keys given; other keys stay.
+  void applyCommonResponseCrazyGachaResultList(const std::map<lang::Int, std::vector<master::generated::CharacterId>>& list);
+  void applyCommonResponseLastCrazyGachaResultList(std::vector<::vavuzav::remote::gacha::GachaDrawData> list);
+
+  // One quest's progress: cleared once cleared, the higher score (the given
+  // one on a tie), the better ranking record (the given one on a tie).
+  void applyQuestProgress(const quest::id::QuestIdGroupKind& idGroup, const save::QuestProgress& progress);
+  // An uncleared record for a first play; a held record keeps its values.
+  void applyQuestStart(const quest::common::QuestLogic& quest);
+  void applyBattleQuestFinish(const quest::common::QuestLogic& quest,
+                              const ::vavuzav::remote::quest::finish::BattleQuestFinishResponse& response, double score);
+  void applyBattleQuestAbort(const ::vavuzav::remote::quest::abort::QuestAbortResponse& response);
+  void applyStoryQuestFinish(const quest::id::SingleQuestIdKind& questId,
+                             const ::vavuzav::remote::quest::finish::StoryQuestFinishResponse& response);
+  void applyGachaResult(const lang::Option<std::vector<::vavuzav::remote::gacha::GachaInfo>>& list);
+  void applyGachaCampaignList(std::vector<gacha::GachaCampaignData> list);
+  // True when the paid or the free stones changed.
+  bool applyPaymentFinish(const ::vavuzav::remote::payment::finish::PaymentFinishResponse& response);
+  void applyPayRebatePaidMoney(lang::Int amount) { userInfo().vmoney = {amount}; }
+  void applyNameChange(std::string name) { userInfo().name = std::move(name); }
+  void applyCommentChange(std::string comment) { userInfo().comment = std::move(comment); }
+  void updateBirth(lang::Int day) { saveData->birthDay = lang::Some(day); }
+  // Sets an owned character's evolution level (2262 when not owned).
+  void applyCharacterEvolution(const lang::Option<CharacterEvolution>& evolution);
+  void applyCurrentSingleQuest(const lang::Option<quest::MainQuestCompositeId>& quest) {
+    userInfo().current_quest = quest;
+  }
+  void applySellEquipment(master::generated::EquipmentId id) { saveData->equipments.erase(id); }
+  // Replaces the stored party of the info's id.
+  void updatePartyInfo(const lang::Option<::vavuzav::remote::party::PartyInfo>& info);
+  // A notice of a kind held is updated in place; others are appended.
+  void updateUserNoticeList(const lang::Option<std::vector<save::UserNotice>>& notices);
 
   // --- The configuration and the logic status.
   config::ConfigLogic getConfig() const;

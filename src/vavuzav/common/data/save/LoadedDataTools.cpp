@@ -3,7 +3,24 @@
 #include <string>
 #include <utility>
 
+#include "lang/NumberText.hpp"
+#include "lang/TextError.hpp"
+#include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
+
 namespace vavuzav::common::data::save {
+
+LoadedData LoadedDataTools::createDummy(time::AppTime now) {
+  return createDummyWithPlayer(PlayerSaveDataTools::createDummy(now));
+}
+
+void LoadedDataTools::setDrawnQuestOddsId(LoadedData& loadedData, quest::common::QuestCategory category,
+                                          quest::AnyQuestId questId, quest::AnyQuestOddsId oddsId) {
+  const auto it = loadedData.drawnQuestList.find(category);
+  if (it == loadedData.drawnQuestList.end()) {
+    throw lang::TextError("no drawn quest list of category " + lang::intToText(category.value));
+  }
+  it->second[questId] = oddsId;
+}
 
 LoadedData LoadedDataTools::createDummyWithPlayer(std::shared_ptr<PlayerSaveData> player) {
   LoadedData d;

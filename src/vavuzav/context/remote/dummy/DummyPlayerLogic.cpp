@@ -302,6 +302,32 @@ void DummyPlayerLogic::healStamina(Int n) {
   stamina = boundedSum(stamina, n, std::numeric_limits<Int>::max());
 }
 
+void DummyPlayerLogic::healStaminaByRate(double rate) {
+  healStamina(common::math::tolerantFloor(static_cast<double>(get_maxStamina()) * rate));
+}
+
+void DummyPlayerLogic::setAbilitySoul(Int characterId, Int abilitySoulItemId) {
+  consumeItem(abilitySoulItemId, 1);
+  common::data::save::PlayerSaveDataTools::characterSetAbilitySoul(*saveData, CharacterId{characterId},
+                                                                   common::data::ability::AbilitySoulId{abilitySoulItemId});
+}
+
+void DummyPlayerLogic::removeAbilitySoul(Int characterId, Int abilitySoulItemId) {
+  addItem(abilitySoulItemId, 1);
+  common::data::save::PlayerSaveDataTools::characterRemoveAbilitySoul(*saveData, CharacterId{characterId});
+}
+
+void DummyPlayerLogic::setCharacterOpenedManaBoardIndex(Int characterId, Int index) {
+  common::data::save::PlayerSaveDataTools::setCharacterOpenedManaBoardIndex(
+      *saveData, CharacterId{characterId}, common::data::ability::mana::ManaBoardIndex{index}, now());
+}
+
+void DummyPlayerLogic::setCharacterBondTokenList(
+    Int characterId, std::vector<::vavuzav::remote::common::character::CharacterBondTokenInfo> list) {
+  common::data::save::PlayerSaveDataTools::setBondTokenList(*saveData, CharacterId{characterId}, std::move(list),
+                                                            now());
+}
+
 void DummyPlayerLogic::addItems(const std::map<Int, Int>& items) {
   for (const auto& [itemId, n] : items) addItem(itemId, n);
 }

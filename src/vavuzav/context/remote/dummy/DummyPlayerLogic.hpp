@@ -105,6 +105,18 @@ class DummyPlayerLogic final : private DummyPlayerEnvironment, public common::da
   void setDegree(lang::Int degreeId) { saveData->userInfo.degree_id = {degreeId}; }
   // Above the maximum stamina too; it stops at the largest count.
   void healStamina(lang::Int n);
+  // healStamina of the maximum stamina times the rate, tolerantly floored.
+  void healStaminaByRate(double rate);
+  // Takes one of the soul's item and puts the soul into the character's
+  // slot (a soul already there is not given back); removing gives one back
+  // and empties the slot. A character not owned is left alone, the item
+  // still moving.
+  void setAbilitySoul(lang::Int characterId, lang::Int abilitySoulItemId);
+  void removeAbilitySoul(lang::Int characterId, lang::Int abilitySoulItemId);
+  // With the use date now; a character not owned is left alone.
+  void setCharacterOpenedManaBoardIndex(lang::Int characterId, lang::Int index);
+  void setCharacterBondTokenList(lang::Int characterId,
+                                 std::vector<::vavuzav::remote::common::character::CharacterBondTokenInfo> list);
   // chapter * 1,000 + stage node, into the misc data's last selection.
   void applyCurrentSingleStage(lang::Option<lang::Int> stageId);
 

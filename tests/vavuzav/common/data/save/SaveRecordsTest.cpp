@@ -65,6 +65,17 @@ TEST(SaveRecords, RestoreStateNoneIsItsConstructorAloneAndTutorialKeepsItsOption
   EXPECT_FALSE(s.fromJsonText<RestoreState>(type(kRestore), R"(["Tutorial",["None"]])") == none);
 }
 
+TEST(SaveRecords, AnAbortedBattleKeepsItsPlayIdAndGroup) {
+  using vavuzav::common::data::quest::id::QuestGroupKind;
+  const RestoreState abort{RestoreState::BattleAbort{{"play-7"}, QuestGroupKind::Multi}};
+  EXPECT_EQ(json(kRestore, abort), R"(["BattleAbort","play-7",["Multi"]])");
+  EXPECT_EQ(json(kRestore, abort, true), R"([3,"play-7",[1]])");
+  const TypedSerializer s;
+  const auto back = s.fromJsonText<RestoreState>(type(kRestore), R"(["BattleAbort","play-7",["Multi"]])");
+  EXPECT_TRUE(back == abort);
+  EXPECT_FALSE(back == (RestoreState{RestoreState::BattleAbort{{"play-7"}, QuestGroupKind::Single}}));
+}
+
 TEST(SaveRecords, TheOwnedRecordsAreWrittenByNameAndReadIntoNewObjects) {
   auto player = std::make_shared<save::PlayerSaveData>();
   auto character = std::make_shared<save::CharacterSaveData>();

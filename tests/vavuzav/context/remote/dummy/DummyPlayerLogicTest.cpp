@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "vavuzav/common/data/character/CharacterBondTokenInfoTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRewardCompositeId.hpp"
@@ -329,6 +330,28 @@ TEST(DummyPlayerLogic, PooledExperienceIsSpentAgainstTheCurrentPool) {
   // The fake's player is the player model over the same record.
   EXPECT_EQ(player->saveData, record);
   EXPECT_EQ(player->get_mana(), 0);
+}
+
+// A soul moves one of its item; the character's own fields change through
+// the save tools, with the fake's time as the use date; a character the
+// fake does not hold is left alone.
+TEST(DummyPlayerLogic, AbilitySoulsMoveTheirItemAndCharacterFieldsTakeTheUseDate) {
+  const auto p = playerOf(character(7, 0, 0), std::make_shared<TestCaps>(), [] { return 4000.0; });
+  auto& record = *p->save().characters.at({7});
+  p->addItem(50, 2);
+  p->setAbilitySoul(7, 50);
+  EXPECT_EQ(p->save().items.at({50}), 1);
+  EXPECT_EQ(record.ability_soul_slot, lang::Some(vavuzav::common::data::ability::AbilitySoulId{50}));
+  p->removeAbilitySoul(7, 50);
+  EXPECT_EQ(p->save().items.at({50}), 2);
+  EXPECT_EQ(record.ability_soul_slot, lang::None);
+  p->setCharacterOpenedManaBoardIndex(7, 3);
+  EXPECT_EQ(record.mana_board_index.value, 3);
+  EXPECT_EQ(record.use_date.ms(), 4000.0);
+  p->setCharacterBondTokenList(7, vavuzav::common::data::character::CharacterBondTokenInfoTools::create(1, 2));
+  EXPECT_EQ(record.bond_token_list, vavuzav::common::data::character::CharacterBondTokenInfoTools::create(1, 2));
+  p->setCharacterOpenedManaBoardIndex(8, 3);
+  EXPECT_EQ(p->save().characters.count({8}), 0u);
 }
 
 TEST(DummyRewardCompositeId, SplitsAndRefusesWhatItCannotHold) {

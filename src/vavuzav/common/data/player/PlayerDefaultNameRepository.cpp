@@ -1,0 +1,12 @@
+#include "vavuzav/common/data/player/PlayerDefaultNameRepository.hpp"
+
+namespace vavuzav::common::data::player {
+
+std::string PlayerDefaultNameRepository::getRandomName() const {
+  const auto rows = logicAssets_->getMasterTable<PlayerDefaultNameTable>()->get_data().toArray();
+  if (rows.empty()) return {};
+  const lang::Int index = random_->randomRange(0, static_cast<lang::Int>(rows.size()) - 1);
+  return rows[static_cast<std::size_t>(index)]->name;
+}
+
+}  // namespace vavuzav::common::data::player
