@@ -1,5 +1,5 @@
 #pragma once
-// How a TypedSerializer writes and reads. The first four flags are the
+// How a TypedSerializer writes and reads. The first five flags are the
 // format's own; the rest say which registry resolves keys, in which form
 // options travel, how failures are reported and how far hostile input may go.
 #include <cstddef>
@@ -24,6 +24,10 @@ struct SerializerSettings {
   bool enumByIndex = false;        // enumerations carry constructor indexes instead of names
   bool nullAlwaysAllowed = false;  // every primitive accepts null (read as 0 / false)
   bool bytesAsBase64 = true;       // bytes are written as Base64 text, and text is accepted for them
+  // Secret members (@secret) are written empty, which keeps them out of logs
+  // and snapshots; the stored files, the one place that keeps them, write
+  // their values.
+  bool secretsInClear = false;
 
   const Registry* lookup = nullptr;  // the registry that resolves keys; null: SerializedTypeRegistry
   OptionForm options = OptionForm::Enumeration;

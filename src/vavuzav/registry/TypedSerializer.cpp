@@ -45,7 +45,7 @@ class Writer : Walk {
       const FieldInfo& f = fs[i];
       PathFrame fp{p, PathFrame::Kind::Member, f.name, 0};
       out_.key(f.name);
-      if (f.secret) {
+      if (f.secret && !s_.secretsInClear) {
         out_.text("");
         continue;
       }
@@ -83,7 +83,8 @@ class Writer : Walk {
       out_.integer(static_cast<std::int64_t>(idx));
     else
       out_.text(k.constructors[idx]);
-    const std::uint64_t secret = idx < k.secretParameters.size() ? k.secretParameters[idx] : 0;
+    const std::uint64_t secret =
+        idx < k.secretParameters.size() && !s_.secretsInClear ? k.secretParameters[idx] : 0;
     for (std::size_t j = 0; j < n; ++j) {
       if (secret >> j & 1u) {
         out_.text("");

@@ -36,9 +36,17 @@ const registry::TypeDescriptor& typeOf() {
   return *d;
 }
 
+// The registry writes secret members empty (it keeps the device token out of
+// logs and snapshots); the stored files are the one place that keeps them.
+registry::TypedSerializer fileWriter() {
+  registry::SerializerSettings s;
+  s.secretsInClear = true;
+  return registry::TypedSerializer(std::move(s));
+}
+
 template <class R>
 ValueTree toTree(const R& record) {
-  return registry::TypedSerializer().writeValue(typeOf<R>(), record);
+  return fileWriter().writeValue(typeOf<R>(), record);
 }
 
 template <class R>
@@ -86,15 +94,6 @@ StoredApplicationOptionData withVolumesClamped(StoredApplicationOptionData recor
   return record;
 }
 
-// The registry writes the device token empty (it keeps device identifiers
-// out of logs and snapshots); the file is the one place that keeps it.
-ValueTree miscDataFileTree(const StoredMiscData& record) {
-  ValueTree tree = toTree(record);
-  if (ValueTree* token = member(tree, "deviceTokenId"); token != nullptr && token->kind() == NodeKind::Object)
-    put(*token, "deviceTokenId", ValueTree::text(record.deviceTokenId.deviceTokenId));
-  return tree;
-}
-
 // Every member the file lacks (at any depth of objects) takes the default's.
 void fillMissing(ValueTree& file, const ValueTree& defaults) {
   if (file.kind() != NodeKind::Object || defaults.kind() != NodeKind::Object) return;
@@ -121,7 +120,7 @@ void migrateApplicationOption(ValueTree& tree) {
 // Returns whether the record was of another version.
 bool migrateMiscData(ValueTree& tree) {
   if (versionOf(tree) == LocalStoreFiles::kMiscDataVersion) return false;
-  ValueTree d = miscDataFileTree(LocalStoreFiles::defaultMiscData());
+  ValueTree d = toTree(LocalStoreFiles::defaultMiscData());
   put(tree, "version", ValueTree::integer(LocalStoreFiles::kMiscDataVersion));
   auto fromDefault = [&](std::string_view name) {
     if (unset(tree, name)) put(tree, name, *member(d, name));
@@ -233,7 +232,7 @@ LocalStoreFiles::Loaded<StoredMiscData> LocalStoreFiles::loadMiscData() {
   if (read.state == Read::Object) {
     try {
       const bool migrated = migrateMiscData(read.tree);
-      fillMissing(read.tree, miscDataFileTree(defaultMiscData()));
+      fillMissing(read.tree, toTree(defaultMiscData()));
       Loaded<StoredMiscData> loaded{fromTree<StoredMiscData>(read.tree), false};
       miscUnknown_ = UnknownMembers::collect(read.tree, typeOf<StoredMiscData>());
       if (migrated) writeWhileLoading(kMiscDataFile, [&] { saveMiscData(loaded.record); });
@@ -276,13 +275,25 @@ void LocalStoreFiles::saveApplicationOption(const StoredApplicationOptionData& r
 
 void LocalStoreFiles::saveMiscData(const StoredMiscData& record, const StoredRecordEdits& edits) {
   miscUnknown_.apply(edits);
-  ValueTree tree = miscDataFileTree(record);
-  miscUnknown_.mergeInto(tree);
-  StoredRecordFile::write(*fs_, miscDataPath(), miscDataText(std::move(tree)));
+  StoredRecordFile::write(*fs_, miscDataPath(), miscDataText(record));
 }
 
 void LocalStoreFiles::saveDevice(const StoredDeviceData& record) {
   StoredRecordFile::write(*fs_, devicePath(), registry::toJson(toTree(record)));
+}
+
+// Every change of the misc record saves it on the frame thread. With no
+// members of other versions to merge back, its text is written straight from
+// the record (the same text its value tree gives); merging and the cap's
+// trimming work on the tree.
+std::string LocalStoreFiles::miscDataText(const StoredMiscData& record) {
+  if (miscUnknown_.empty()) {
+    std::string json = fileWriter().toJsonText(typeOf<StoredMiscData>(), record);
+    if (json.size() <= remote::util::CompressUtil::MAX_TEXT_BYTES) return json;
+  }
+  ValueTree tree = toTree(record);
+  miscUnknown_.mergeInto(tree);
+  return miscDataText(std::move(tree));
 }
 
 // Every quest played adds a party choice, so a long-kept record reaches the

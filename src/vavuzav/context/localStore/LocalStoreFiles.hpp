@@ -107,8 +107,10 @@ class LocalStoreFiles {
   // the section still delivers the record.
   template <class F>
   void writeWhileLoading(std::string_view file, F&& write);
-  // The misc record's text, without its oldest per-quest party choices
-  // when the whole would pass the cap.
+  // The misc record's text with the members of other versions merged in,
+  // without its oldest per-quest party choices when the whole would pass the
+  // cap.
+  std::string miscDataText(const common::data::localStore::StoredMiscData& record);
   std::string miscDataText(registry::ValueTree tree);
 
   std::string pathOf(std::string_view name) const;

@@ -402,6 +402,17 @@ TEST(LocalStoreFilesTest, TheDeviceTokenIsKeptInTheFileAndLeftOutOfTheRegistryFo
   EXPECT_EQ(treeOf(s.fs->contents(s.miscPath)).member("deviceTokenId")->member("deviceTokenId")->asText(),
             "tok-8f3a");
   EXPECT_EQ(s.files.loadMiscData().record.deviceTokenId.deviceTokenId, "tok-8f3a");
+  // A record with nothing of other versions to merge is written straight
+  // from the record, one with such members through its value tree: the same
+  // text but for the merged member, the token kept either way.
+  const std::string direct = textOf(s.fs->contents(s.miscPath));
+  s.fs->putFile(s.miscPath, stored(R"({"version":8,"later":1})"));
+  s.files.loadMiscData();
+  ASSERT_FALSE(s.files.miscDataUnknown().empty());
+  s.files.saveMiscData(misc);
+  const std::string merged = textOf(s.fs->contents(s.miscPath));
+  ASSERT_TRUE(merged.ends_with(R"(,"later":1})")) << merged;
+  EXPECT_EQ(merged.substr(0, merged.size() - 12) + "}", direct);
   const auto* d = registry::SerializedTypeRegistry::lookup("vavuzav.common.data.localStore.StoredMiscData");
   ASSERT_NE(d, nullptr);
   const std::string logged = registry::TypedSerializer().toJsonText(*d, misc);
