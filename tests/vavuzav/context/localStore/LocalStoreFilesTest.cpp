@@ -411,8 +411,9 @@ TEST(LocalStoreFilesTest, TheDeviceTokenIsKeptInTheFileAndLeftOutOfTheRegistryFo
   ASSERT_FALSE(s.files.miscDataUnknown().empty());
   s.files.saveMiscData(misc);
   const std::string merged = textOf(s.fs->contents(s.miscPath));
-  ASSERT_TRUE(merged.ends_with(R"(,"later":1})")) << merged;
-  EXPECT_EQ(merged.substr(0, merged.size() - 12) + "}", direct);
+  constexpr std::string_view kLater = R"(,"later":1})";
+  ASSERT_TRUE(merged.ends_with(kLater)) << merged;
+  EXPECT_EQ(merged.substr(0, merged.size() - kLater.size()) + "}", direct);
   const auto* d = registry::SerializedTypeRegistry::lookup("vavuzav.common.data.localStore.StoredMiscData");
   ASSERT_NE(d, nullptr);
   const std::string logged = registry::TypedSerializer().toJsonText(*d, misc);
