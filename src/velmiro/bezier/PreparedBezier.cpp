@@ -1,5 +1,7 @@
 #include "velmiro/bezier/PreparedBezier.hpp"
 
+#include <limits>
+
 namespace velmiro::bezier {
 
 PreparedBezier::PreparedBezier(double x1, double y1, double x2, double y2) noexcept
@@ -21,6 +23,10 @@ PreparedBezier::PreparedBezier(double x1, double y1, double x2, double y2) noexc
     spans_[i] = samples_[i + 1] - samples_[i];
   }
   for (int k = 2; k < kIntervals; ++k) rising_ = rising_ && samples_[k - 1] <= samples_[k];
+#if defined(__x86_64__)
+  for (int k = 1; k < kIntervals; ++k) pairs_[k - 1] = samples_[k];
+  pairs_[9] = std::numeric_limits<double>::quiet_NaN();
+#endif
 }
 
 }  // namespace velmiro::bezier

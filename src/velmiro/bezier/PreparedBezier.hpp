@@ -14,6 +14,11 @@
 // processor.
 #include <array>
 #include <bit>
+#include <cmath>
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "velmiro/bezier/CubicBezier.hpp"
 
@@ -40,20 +45,20 @@ class PreparedBezier {
     const double f = (x - samples_[i]) / spans_[i];
     const double guess = start + f * CubicBezier::kSampleStepSize;
     const double slope = slopeAt(guess);
-    if (slope >= CubicBezier::NEWTON_MIN_SLOPE) {
-      // The four Newton steps, written out. The first one's slope is the
-      // one just compared, so it is not zero.
+    if (slope >= CubicBezier::NEWTON_MIN_SLOPE) [[likely]] {
+      // The four Newton steps, written out without the solver's test of
+      // each later slope for zero: a zero slope divides to an infinity, and
+      // from one every step after gives an infinity or a NaN. A result that
+      // is not finite is so worked out again with the tests, which give
+      // the same for a result that is not finite of its own. The first
+      // slope is the one just compared, so it is not zero.
       static_assert(CubicBezier::NEWTON_ITERATIONS == 4);
       double t = guess - (xAt(guess) - x) / slope;
-      double s = slopeAt(t);
-      if (s == 0.0) return t;
-      t -= (xAt(t) - x) / s;
-      s = slopeAt(t);
-      if (s == 0.0) return t;
-      t -= (xAt(t) - x) / s;
-      s = slopeAt(t);
-      if (s == 0.0) return t;
-      return t - (xAt(t) - x) / s;
+      t -= (xAt(t) - x) / slopeAt(t);
+      t -= (xAt(t) - x) / slopeAt(t);
+      t -= (xAt(t) - x) / slopeAt(t);
+      if (std::isfinite(t)) [[likely]] return t;
+      return CubicBezier::newtonRaphsonIterate(x, guess, x1_, x2_);
     }
     if (slope == 0.0) return guess;
     return CubicBezier::binarySubdivide(x, start, start + CubicBezier::kSampleStepSize, x1_, x2_);
@@ -66,10 +71,24 @@ class PreparedBezier {
   static constexpr int kIntervals = CubicBezier::kSplineTableSize - 1;
 
   int samplesNotAbove(double x) const noexcept {
+#if defined(__x86_64__)
+    // Two samples a comparison; the padding after the ninth is a NaN,
+    // which is above nothing.
+    const __m128d v = _mm_set1_pd(x);
+    const auto notAbove = [&](int k) {
+      return _mm_castpd_si128(_mm_cmple_pd(_mm_load_pd(pairs_.data() + 2 * k), v));
+    };
+    // Each lane of a comparison is -1 where the sample is not above x.
+    const __m128i n = _mm_add_epi64(_mm_add_epi64(_mm_add_epi64(notAbove(0), notAbove(1)),
+                                                  _mm_add_epi64(notAbove(2), notAbove(3))),
+                                    notAbove(4));
+    return -static_cast<int>(_mm_cvtsi128_si64(_mm_add_epi64(n, _mm_unpackhi_epi64(n, n))));
+#else
     const auto& s = samples_;
     return static_cast<int>(s[1] <= x) + static_cast<int>(s[2] <= x) + static_cast<int>(s[3] <= x) +
            static_cast<int>(s[4] <= x) + static_cast<int>(s[5] <= x) + static_cast<int>(s[6] <= x) +
            static_cast<int>(s[7] <= x) + static_cast<int>(s[8] <= x) + static_cast<int>(s[9] <= x);
+#endif
   }
   int leadingSamplesNotAbove(double x) const noexcept {
     unsigned reached = 0;
@@ -98,6 +117,10 @@ class PreparedBezier {
   std::array<double, kIntervals> starts_{};
   // spans_[i]: samples_[i + 1] - samples_[i].
   std::array<double, kIntervals> spans_{};
+#if defined(__x86_64__)
+  // Samples 1 to 9 and a NaN, in pairs.
+  alignas(16) std::array<double, 10> pairs_{};
+#endif
 };
 
 }  // namespace velmiro::bezier

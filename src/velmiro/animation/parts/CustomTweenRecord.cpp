@@ -20,38 +20,29 @@ CustomTweenRecord::CustomTweenRecord(std::vector<lang::Int> resource)
       segments_(static_cast<std::size_t>(segmentNumber_)) {
   for (lang::Int k = 1; k < segmentNumber_; ++k) {
     startX_[k] = unit(resource_[6 * k - 2]);
-    if (k > 1 && startX_[k] < startX_[k - 1]) countStarts_ = false;
+    if (k > 1 && startX_[k] < startX_[k - 1]) counted_ = false;
   }
-  if (segmentNumber_ > kMostCountedSegments) countStarts_ = false;
+  if (segmentNumber_ == 0 || segmentNumber_ > kMostCountedSegments) counted_ = false;
   countedStartX_.fill(std::numeric_limits<double>::infinity());
-  for (lang::Int k = 1; k < segmentNumber_ && k < kMostCountedSegments; ++k) countedStartX_[k - 1] = startX_[k];
+  if (!counted_) return;
+  for (lang::Int k = 1; k < segmentNumber_; ++k) countedStartX_[k - 1] = startX_[k];
+  for (lang::Int k = 0; k < segmentNumber_; ++k) {
+    const SegmentRecord& s = segment(k);
+    countedLeftX_[k] = s.leftX;
+    countedWidth_[k] = s.width();
+  }
 }
 
-double CustomTweenRecord::getTweenRatio(double x) const {
+double CustomTweenRecord::searchedRatio(double x) const {
   if (segmentNumber_ == 0) return x;
-  // The last segment whose start x is not above x, as the halving search of
-  // lo = 0, hi = n - 1 and mid = lo + ceil((hi - lo) / 2) finds it. Over
-  // starts that rise, the search lands on the number of starts that x is
-  // not below (a NaN is below none): a few of them are counted without a
-  // branch.
   lang::Int lo = 0;
-  if (countStarts_) {
-    // Past the last start the padding is +infinity, which only a NaN or an
-    // infinite x is not below: the count is then held to the last segment,
-    // where the search lands for those too.
-    static_assert(kMostCountedSegments == 4);
-    lo = static_cast<lang::Int>(!(x < countedStartX_[0])) + static_cast<lang::Int>(!(x < countedStartX_[1])) +
-         static_cast<lang::Int>(!(x < countedStartX_[2]));
-    lo = lo < segmentNumber_ - 1 ? lo : segmentNumber_ - 1;
-  } else {
-    lang::Int hi = segmentNumber_ - 1;
-    while (lo != hi) {
-      const lang::Int mid = lo + (hi - lo + 1) / 2;
-      if (x < startX_[static_cast<std::size_t>(mid)]) {
-        hi = mid - 1;
-      } else {
-        lo = mid;
-      }
+  lang::Int hi = segmentNumber_ - 1;
+  while (lo != hi) {
+    const lang::Int mid = lo + (hi - lo + 1) / 2;
+    if (x < startX_[static_cast<std::size_t>(mid)]) {
+      hi = mid - 1;
+    } else {
+      lo = mid;
     }
   }
   const std::optional<SegmentRecord>& kept = segments_[static_cast<std::size_t>(lo)];

@@ -6,12 +6,15 @@
 // k = 1 on its start anchor at 6k - 2 and 6k - 1; n is the whole part of
 // (length + 2) / 6, and integers past the last segment's are ignored.
 //
-// A segment's record is made when a ratio first falls in it and kept. A
-// curve of fewer than four integers has no segment: its ratio is x itself.
-// The segments' start x are divided out once, at construction; over the
-// starts of a few segments that rise (as the inner anchors of a curve do)
-// the search for x's segment takes no branch.
+// A curve of fewer than four integers has no segment: its ratio is x
+// itself. The ratio of a curve of up to four segments whose starts rise (as
+// the inner anchors of a curve do) is worked out here, inline: its segment
+// is found by counting the starts x is not below, without a branch, and its
+// segment records are all made at construction. Those of longer curves are
+// searched for by halving, and a segment's record is made when a ratio
+// first falls in it and kept.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -25,24 +28,47 @@ class CustomTweenRecord {
   explicit CustomTweenRecord(std::vector<lang::Int> resource);
 
   // The eased ratio at x, the fraction of the key's span (0 < x < 1).
-  double getTweenRatio(double x) const;
-
+  double getTweenRatio(double x) const {
+    if (!counted_) [[unlikely]] return searchedRatio(x);
+    // The last segment whose start x is not above x, as the halving search
+    // of lo = 0, hi = n - 1 and mid = lo + ceil((hi - lo) / 2) finds it.
+    // Over starts that rise, the search lands on the number of starts that
+    // x is not below (a NaN is below none). Past the last start the padding
+    // is +infinity, which only a NaN or an infinite x is not below: the
+    // count is then held to the last segment, where the search lands for
+    // those too.
+    static_assert(kMostCountedSegments == 4);
+    lang::Int lo = static_cast<lang::Int>(!(x < countedStartX_[0])) +
+                   static_cast<lang::Int>(!(x < countedStartX_[1])) + static_cast<lang::Int>(!(x < countedStartX_[2]));
+    lo = lo < segmentNumber_ - 1 ? lo : segmentNumber_ - 1;
+    const auto k = static_cast<std::size_t>(lo);
+    // The segment's unitOf(x), from copies of its start and width that lie
+    // together.
+    const double u = (x - countedLeftX_[k]) / countedWidth_[k];
+    return (*segments_[k]).getYForUnit(u);
+  }
   const std::vector<lang::Int>& resource() const noexcept { return resource_; }
   lang::Int segmentNumber() const noexcept { return segmentNumber_; }
 
  private:
+  // The ratio of a curve not counted: no segment, or the halving search.
+  double searchedRatio(double x) const;
   const SegmentRecord& segment(lang::Int k) const;
   std::vector<lang::Int> resource_;
   lang::Int segmentNumber_;
   // startX_[k]: segment k's start x, resource[6k - 2] / 1,000,000 (k >= 1;
   // startX_[0] is never compared).
   std::vector<double> startX_;
-  // Up to this many segments whose starts rise are searched by counting.
+  // Up to this many segments whose starts rise are counted.
   static constexpr lang::Int kMostCountedSegments = 4;
-  // startX_[1] to startX_[n - 1] never fall, and there are few of them.
-  bool countStarts_ = true;
+  // Some segments, startX_[1] to startX_[n - 1] never falling, and no more
+  // than kMostCountedSegments of them: every record is made.
+  bool counted_ = true;
   // startX_[1] to startX_[3], +infinity past the last segment.
   std::array<double, kMostCountedSegments - 1> countedStartX_{};
+  // The counted segments' leftX and width.
+  std::array<double, kMostCountedSegments> countedLeftX_{};
+  std::array<double, kMostCountedSegments> countedWidth_{};
   mutable std::vector<std::optional<SegmentRecord>> segments_;
 };
 

@@ -18,6 +18,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "lang/Int.hpp"
 #include "lang/NumberText.hpp"
@@ -218,6 +219,16 @@ class KeyWalk {
         }
         curve_ = &customTweens_[static_cast<std::size_t>(key_.easingValue)];
       }
+      // A tween's ratios depend only on its ease and its duration, and a
+      // segment's keys mostly repeat both: the ratios worked out for the
+      // tween before are used again when they are the same.
+      const Ease ease{key_.kind == ir::DurationKind::Tween, key_.easingValue, key_.duration};
+      if (!(ease == ratiosOf_)) {
+        ratiosOf_ = ease;
+        ratiosKnown_ = 0;
+        if (key_.duration <= kMostKeptRatios) ratios_.resize(static_cast<std::size_t>(key_.duration));
+      }
+      keepRatios_ = key_.duration <= kMostKeptRatios;
       // The own record's alpha and blend mode, as PartStateParameters reads
       // them.
       a0_ = (ownRecord_ & 0xFF) / 255.0;
@@ -232,8 +243,7 @@ class KeyWalk {
 
     void inBetween(Step& out) noexcept {
       const lang::Int j = j_++;
-      const double x = j / length_;
-      const double r = curve_ != nullptr ? curve_->getTweenRatio(x) : TweenRatio::classicEaseOfStrength(x, strength_);
+      const double r = ratioAt(j);
       const double alpha = a0_ * (1.0 - r) + a1_ * r;
       const lang::Int record = blend_ | alphaByte(alpha);
       out.offset = lang::wrapAdd(o_, j);
@@ -248,6 +258,33 @@ class KeyWalk {
         out.record = PartStateParametersHashTable::Probe(out.matrix, record);
       }
     }
+
+    // The ratio of frame j of the current tween.
+    double ratioAt(lang::Int j) noexcept {
+      if (keepRatios_) {
+        // The frames come in order, so the known ones are 1 to ratiosKnown_.
+        if (j <= ratiosKnown_) return ratios_[static_cast<std::size_t>(j)];
+        ratiosKnown_ = j;
+        return ratios_[static_cast<std::size_t>(j)] = ratioOf(j);
+      }
+      return ratioOf(j);
+    }
+    double ratioOf(lang::Int j) const noexcept {
+      const double x = j / length_;
+      return curve_ != nullptr ? curve_->getTweenRatio(x) : TweenRatio::classicEaseOfStrength(x, strength_);
+    }
+
+    // What a tween's ratios depend on: a classic ease's value or the custom
+    // curve's index, and the duration.
+    struct Ease {
+      bool classic = false;
+      lang::Int easingValue = 0;
+      lang::Int duration = 0;
+      bool operator==(const Ease&) const = default;
+    };
+    // Tweens up to this long keep their ratios for the next (8 bytes a
+    // frame).
+    static constexpr lang::Int kMostKeptRatios = 4096;
 
     const ValueTree::Array& keys_;
     const LayoutWhere& where_;
@@ -273,6 +310,12 @@ class KeyWalk {
     lang::Int blend_ = 0;
     bool sameMatrix_ = false;
     Ends ends_;
+    // The ratios of frames 1 to ratiosKnown_ of tweens like ratiosOf_
+    // (ratios_[j] for frame j; a duration of 0 is never a tween's).
+    Ease ratiosOf_;
+    bool keepRatios_ = false;
+    lang::Int ratiosKnown_ = 0;
+    std::vector<double> ratios_;
   };
 
   // Steps are worked out this many ahead of their entries being asked for,

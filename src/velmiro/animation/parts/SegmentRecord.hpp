@@ -18,10 +18,13 @@ class SegmentRecord {
                 double rightY) noexcept;
 
   // Neither x nor the result is clamped.
-  double getYForX(double x) const noexcept {
+  double getYForX(double x) const noexcept { return getYForUnit(unitOf(x)); }
+  // inverseLerp(x, leftX, rightX), with the width kept: what getYForX
+  // normalises x to.
+  double unitOf(double x) const noexcept { return (x - leftX) / width_; }
+  // getYForX of the x whose unitOf is u; on a flat segment u is not used.
+  double getYForUnit(double u) const noexcept {
     if (flat_) return rightY;
-    // inverseLerp(x, leftX, rightX), with the width kept.
-    const double u = (x - leftX) / width_;
     double v;
     if (u == 0.0) {
       v = 0.0;
@@ -37,6 +40,7 @@ class SegmentRecord {
   static double inverseLerp(double value, double a, double b) noexcept { return (value - a) / (b - a); }
 
   const velmiro::bezier::CubicBezier::Samples& sampleValues() const noexcept { return curve.samples(); }
+  double width() const noexcept { return width_; }
 
   double leftX;
   double leftY;

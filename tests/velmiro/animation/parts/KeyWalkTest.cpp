@@ -168,6 +168,43 @@ TEST_F(SegmentKeyWalk, LongTweensGiveEveryFrameItsOwnMix) {
   }
 }
 
+TEST_F(SegmentKeyWalk, TweensInARowEachFollowTheirOwnEaseAndDuration) {
+  // Tweens one after another, back and forth between matrices 0 and 1,
+  // repeating or changing the ease's kind, its value and the duration
+  // (classic ease 0 and custom curve 0 share the value): each frame is the
+  // mix of its own tween's ratio.
+  struct Tween {
+    DurationKind kind;
+    lang::Int easing;
+    lang::Int duration;
+  };
+  const Tween tweensInARow[] = {{DurationKind::Tween, 100, 4}, {DurationKind::Tween, 100, 4},
+                                {DurationKind::Tween, 0, 4},   {DurationKind::Tween, 0, 5},
+                                {DurationKind::Custom, 0, 5},  {DurationKind::Custom, 0, 5},
+                                {DurationKind::Tween, 0, 5},   {DurationKind::Tween, -50, 3}};
+  std::vector<std::string> keys;
+  lang::Int k = 0;
+  for (const Tween& w : tweensInARow) keys.push_back(key(t(w.duration, w.kind, w.easing), m(k++ % 2)));
+  keys.push_back(key(std::nullopt, m(k % 2)));
+  const std::vector<Call> calls = walk(keys);
+  std::size_t at = 0;
+  k = 0;
+  for (const Tween& w : tweensInARow) {
+    const bool forth = k++ % 2 == 0;
+    for (lang::Int j = 1; j < w.duration; ++j) {
+      const double x = j / static_cast<double>(w.duration);
+      const double r = w.kind == DurationKind::Tween ? TweenRatio::classicEase(x, w.easing) : tweens[0].getTweenRatio(x);
+      const Ref<IntMatrix> mix = forth ? LayoutTools::matrixMix(1, 0, 0, 1, 0, 0, 2, 0, 0, 1, 100, 0, r)
+                                       : LayoutTools::matrixMix(2, 0, 0, 1, 100, 0, 1, 0, 0, 1, 0, 0, r);
+      ASSERT_LT(at + static_cast<std::size_t>(j), calls.size());
+      EXPECT_TRUE(calls[at + static_cast<std::size_t>(j)].parameters->matrix->sameComponents(*mix))
+          << "tween " << k - 1 << " frame " << j;
+    }
+    at += static_cast<std::size_t>(w.duration);
+  }
+  EXPECT_EQ(calls.size(), at + 1);
+}
+
 TEST_F(SegmentKeyWalk, TheBlendModeHoldsAndEqualEndsKeepTheStartMatrix) {
   const std::vector<Call> calls =
       walk({key(t(4, DurationKind::Tween, 0), m(0, 255, 1)), key(std::nullopt, m(2, 0, 2))});
