@@ -13,6 +13,7 @@
 #include "jp/tenu/util/Note.hpp"
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/logic/ILogicScene.hpp"
 #include "vavuzav/context/logic/LogicSceneHost.hpp"
 
