@@ -18,9 +18,14 @@ namespace vavuzav::context::input {
 
 struct RootSend {
   template <class C>
+  static void ready(HookEntrance<SectionCommand>& root, C payload, lang::SourcePos pos = lang::SourcePos::here()) {
+    C::wrap(std::move(payload), [&](SectionCommand&& command) { readyWhole(root, std::move(command), std::move(pos)); });
+  }
+  template <class C>
   static void instant(HookEntrance<SectionCommand>& root, C payload, lang::SourcePos pos = lang::SourcePos::here()) {
     C::wrap(std::move(payload), [&](SectionCommand&& command) { instantWhole(root, std::move(command), std::move(pos)); });
   }
+  static void readyWhole(HookEntrance<SectionCommand>& root, SectionCommand&& command, lang::SourcePos pos);
   static void instantWhole(HookEntrance<SectionCommand>& root, SectionCommand&& command, lang::SourcePos pos);
 };
 
