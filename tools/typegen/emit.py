@@ -11,6 +11,13 @@ GENERATED = "// Generated from the schema by tools/typegen; do not edit.\n"
 # destruction defined once, in its area's operations source: each of them
 # walks every alternative.
 LARGE_ENUM = 16
+# An enumeration of this many constructors or more is split: one header per
+# constructor with its payload (and only the headers its parameters need),
+# and the enumeration's header including them all. A file that names one
+# constructor includes its header alone, and wraps a payload into the
+# enumeration, or finds it in one, through functions defined once with the
+# enumeration's operations.
+SPLIT_ENUM = 64
 
 
 def cstr(s):
@@ -44,6 +51,73 @@ class Emitter:
 
     def is_plain_enum(self, d):
         return d.kind == "enum" and not d.params and all(not c.params for c in d.ctors)
+
+    def splits(self, node):
+        d = node.decl
+        return (d is not None and not d.header and d.kind == "enum" and not d.params and node.scc is None
+                and not self.is_plain_enum(d) and len(d.ctors) >= SPLIT_ENUM)
+
+    def ctor_header(self, node, c):
+        return node.header[:-len(".hpp")] + "_/" + self.ctor_ident(node.decl, c) + ".hpp"
+
+    def fwd_header(self, node):
+        return node.header[:-len(".hpp")] + "Fwd.hpp"
+
+    def has_fwd(self, node):
+        """Every generated struct type has a header that only declares it, for
+        files that pass or hold it by reference or pointer."""
+        d = node.decl
+        if d is None or d.header or d.kind in ("alias", "classname"):
+            return False
+        return not (d.kind == "enum" and self.is_plain_enum(d))
+
+    def payload_struct(self, d, node, j, c, split):
+        tp = self.tparams(d)
+        cn = self.ctor_ident(d, c)
+        pn = self.param_names(c)
+        s = tp + "struct %s {\n" % cn
+        for i, ((_, t), n) in enumerate(zip(c.params, pn)):
+            s += self.member(t, n, (c.name, i) in node.boxed)
+        s += "  template <class Use = void>\n  auto tie() const { return ::lang::tieOf<Use>(%s); }\n" % ", ".join(pn)
+        s += self.equality(cn, "::%s::%s_::%s" % (namespace(d.package), ident(d.name), cn), d)
+        if split:
+            name = ident(d.name)
+            s += "  // Its place among the constructors of %s, and its name.\n" % name
+            s += "  static constexpr std::size_t kConstructorIndex = %d;\n" % j
+            s += "  static constexpr std::string_view kConstructorName = %s;\n" % cstr(c.name)
+            s += ("  // The enumeration holding p, handed to use; the payload of e when e\n"
+                  "  // holds this constructor, otherwise null.\n")
+            s += "  static void wrap(%s p, ::lang::FunctionRef<void(%s&&)> use);\n" % (cn, name)
+            s += "  static const %s* in(const %s& e) noexcept;\n" % (cn, name)
+        s += "};\n"
+        return s
+
+    def ctor_header_text(self, node, j, c):
+        d = node.decl
+        inc = set()
+        for _, t in c.params:
+            for n in self.m.mentioned(t, set()):
+                if n is not node:
+                    inc.add(n.header)
+        text = "#pragma once\n" + GENERATED + "#include <cstddef>\n#include <string_view>\n\n"
+        text += '#include "lang/FunctionRef.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
+        text += "".join('#include "%s"\n' % h for h in sorted(inc))
+        text += '#include "%s"\n' % self.fwd_header(node)
+        body = "namespace %s_ {\n%s}  // namespace %s_\n" % (
+            ident(d.name), self.payload_struct(d, node, j, c, True), ident(d.name))
+        return text + "\n" + self.wrap_ns(namespace(d.package), body)
+
+    def wrap_defs(self, node):
+        d = node.decl
+        name = ident(d.name)
+        q = "::%s::%s" % (namespace(d.package), name)
+        o = ""
+        for c in d.ctors:
+            cq = "%s_::%s" % (q, self.ctor_ident(d, c))
+            o += "void %s::wrap(%s p, ::lang::FunctionRef<void(%s&&)> use) {\n" % (cq, cq, q)
+            o += "  %s e{std::move(p)};\n  use(std::move(e));\n}\n" % q
+            o += "auto %s::in(const %s& e) noexcept -> const %s* { return e.getIf<%s>(); }\n" % (cq, q, cq, cq)
+        return o
 
     def prim_or_text(self, t):
         return self.m.prim_kind(t) is not None or self.m.is_textual(t)
@@ -201,17 +275,13 @@ class Emitter:
             s = "enum class %s { %s };\n" % (name, ", ".join(self.ctor_ident(d, c) for c in d.ctors))
             return s
         tp = self.tparams(d)
-        s = "namespace %s_ {\n" % name
-        for c in d.ctors:
-            cn = self.ctor_ident(d, c)
-            pn = self.param_names(c)
-            s += tp + "struct %s {\n" % cn
-            for i, ((_, t), n) in enumerate(zip(c.params, pn)):
-                s += self.member(t, n, (c.name, i) in node.boxed)
-            s += "  template <class Use = void>\n  auto tie() const { return ::lang::tieOf<Use>(%s); }\n" % ", ".join(pn)
-            s += self.equality(cn, "::%s::%s_::%s" % (namespace(d.package), name, cn), d)
-            s += "};\n"
-        s += "}  // namespace %s_\n" % name
+        if self.splits(node):
+            s = ""  # the payloads are in the constructors' headers
+        else:
+            s = "namespace %s_ {\n" % name
+            for j, c in enumerate(d.ctors):
+                s += self.payload_struct(d, node, j, c, False)
+            s += "}  // namespace %s_\n" % name
         targs = "<%s>" % ", ".join(ident(p) for p in d.params) if d.params and not d.phantom else ""
         qual = "::%s::%s_" % (namespace(d.package), name)  # the alias of a constructor may shadow `Name_`
         payloads = ", ".join("%s::%s%s" % (qual, self.ctor_ident(d, c), targs) for c in d.ctors)
@@ -299,6 +369,8 @@ class Emitter:
             self.add_op(node, self.enum_slots_def(d, node, q), own=True, part="_slots")
             self.add_op(node, o_eq, own=True, part="_eq")
             self.add_op(node, o_text, own=True, part="_text")
+        if self.splits(node):
+            self.add_op(node, self.wrap_defs(node), own=True, part="_wrap")
         self.add_op(node, o, own=large)
         return s
 
@@ -418,7 +490,14 @@ class Emitter:
                 self.files[node.header] = ("#pragma once\n" + GENERATED + '#include "%s"\n' % node.scc.header)
                 continue
             ns, body = self.definition(node)
-            inc = sorted(self.includes_for(node))
+            if self.splits(node):
+                inc = []
+                for j, c in enumerate(node.decl.ctors):
+                    h = self.ctor_header(node, c)
+                    self.files[h] = self.ctor_header_text(node, j, c)
+                    inc.append(h)
+            else:
+                inc = sorted(self.includes_for(node))
             text = "#pragma once\n" + GENERATED + '#include "vavuzav/registry/TypesPrelude.hpp"\n'
             text += "".join('#include "%s"\n' % h for h in inc)
             text += "\n" + self.wrap_ns(ns, body) + self.after(node)
@@ -445,6 +524,15 @@ class Emitter:
             text += "\n" + "".join(self.deferred)
             self.deferred = None
             self.files[h] = text
+        for node in self.m.nodes.values():
+            if not self.has_fwd(node):
+                continue
+            h = self.fwd_header(node)
+            if h in self.files or any(n.header == h for n in self.m.nodes.values()):
+                continue  # a type of that name exists: no declaration header
+            f = self.forward(node)
+            self.files[h] = ("#pragma once\n" + GENERATED + "// The declaration alone, for files that pass it on or hold it by reference.\n\n"
+                             + self.wrap_ns(f[0], f[1]))
 
     def emit_ops(self, areas):
         """One source per area with the out-of-line operations of its types."""
@@ -459,7 +547,7 @@ class Emitter:
         for a, stem, header, body in self.own_ops:
             text = GENERATED
             text += "// The operations of one large enumeration.\n"
-            text += '#include <cstddef>\n#include <string>\n#include <type_traits>\n#include <variant>\n\n'
+            text += '#include <cstddef>\n#include <string>\n#include <type_traits>\n#include <utility>\n#include <variant>\n\n'
             text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n#include "%s"\n\n%s' % (
                 header, body)
             self.files["%s/Ops_%s_%s.cpp" % (self.m.home_dir, a, stem)] = text

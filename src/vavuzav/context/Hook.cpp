@@ -4,7 +4,10 @@
 
 #include "jp/tenu/util/TenuError.hpp"
 #include "lang/NumberText.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/input/RootHookDispatcherImpl.hpp"
 #include "vavuzav/context/reproduce/LogwayTools.hpp"
 
 namespace vavuzav::context {
@@ -25,6 +28,8 @@ Hook::Hook() {
     dispatcher_ = gear.addChild(std::make_shared<input::RootHookDispatcherImpl>(*this));
   });
 }
+
+std::shared_ptr<input::HookEntrance<SectionCommand>> Hook::dispatcher() const { return dispatcher_; }
 
 void Hook::readyWithDetail(const SectionCommandRecord& record, Handler handler, AliveCheck isDispatcherAlive,
                            lang::SourcePos factorPos) {

@@ -33,10 +33,13 @@
 #include "vavuzav/context/LogicForHook.hpp"
 #include "vavuzav/context/LogicSnapshotBook.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
-#include "vavuzav/context/input/RootHookDispatcherImpl.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 
 namespace vavuzav::context {
+
+namespace input {
+class RootHookDispatcherImpl;
+}
 
 class Hook final : public jp::tenu::kabo::core::GearHolderImpl,
                    public HookForDispatcher,
@@ -51,7 +54,7 @@ class Hook final : public jp::tenu::kabo::core::GearHolderImpl,
   Hook();
 
   // --- HookForSection / HookForLogic.
-  std::shared_ptr<input::HookEntrance<SectionCommand>> dispatcher() const override { return dispatcher_; }
+  std::shared_ptr<input::HookEntrance<SectionCommand>> dispatcher() const override;
   void logicSnapshot(const reproduce::SnapshotImpl& snapshot, lang::Int logType,
                      lang::SourcePos factorPos = lang::SourcePos::here()) override;
   void finishSnapshotSetup() override { isSnapshotLoading_ = false; }

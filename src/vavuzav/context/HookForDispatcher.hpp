@@ -6,7 +6,7 @@
 #include "jp/tenu/kabo/core/handler/GenericGearDispatcher.hpp"
 #include "lang/SourcePos.hpp"
 #include "vavuzav/context/HookForSection.hpp"
-#include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/SectionCommandRecordFwd.hpp"
 
 namespace vavuzav::context {
 

@@ -5,7 +5,7 @@
 #include "lang/Int.hpp"
 #include "lang/SourcePos.hpp"
 #include "vavuzav/context/HookForSection.hpp"
-#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/context/reproduce/SnapshotImplFwd.hpp"
 
 namespace vavuzav::context {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
 #include "vavuzav/context/input/HookEntrance.hpp"
 
 namespace vavuzav::context {

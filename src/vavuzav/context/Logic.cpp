@@ -11,8 +11,10 @@
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/LogicReadyInput.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/GlobalLoading.hpp"
+#include "vavuzav/context/SectionCommand_/LogicReady.hpp"
 #include "vavuzav/context/input/HookDispatcherProvider.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
@@ -50,7 +52,7 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset)
     hookDispatcherProvider_ = tool.bookChild(std::make_shared<input::HookDispatcherProvider>());
     tool.diffuse<input::HookDispatcherProvider>(hookDispatcherProvider_);
     globalLoadingDispatcher_ = tool.bookChild(
-        hookDispatcherProvider_->createHookDispatcher<SectionCommand::GlobalLoading>(
+        hookDispatcherProvider_->createHookDispatcher<SectionCommand_::GlobalLoading>(
             [](const vavuzav::loading::global::GlobalLoadingInput&) {}));
   });
 }
@@ -138,7 +140,7 @@ void Logic::setSnapshot(const reproduce::SnapshotImpl& snapshot, const lang::Sou
 void Logic::startSnapshot(const reproduce::SnapshotKind& kind) {
   snapshotTarget_ = lang::None;
   hook->finishSnapshotSetup();
-  hook->dispatcher()->ready(SectionCommand::LogicReady{LogicReadyInput::Snapshot});
+  input::RootSend::ready(*hook->dispatcher(), SectionCommand_::LogicReady{LogicReadyInput::Snapshot});
   if (kind.is<reproduce::SnapshotKind::Initialize>()) {
     changeState(std::make_shared<logic::SplashScene>(*this), nullptr);
   } else if (const auto* s = kind.getIf<reproduce::SnapshotKind::Scene>()) {

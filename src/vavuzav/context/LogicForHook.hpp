@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "lang/SourcePos.hpp"
-#include "vavuzav/context/SectionCommandRecord.hpp"
-#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/context/SectionCommandRecordFwd.hpp"
+#include "vavuzav/context/reproduce/SnapshotImplFwd.hpp"
 
 namespace vavuzav::context {
 

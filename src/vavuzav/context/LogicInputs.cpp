@@ -11,6 +11,7 @@
 #include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"

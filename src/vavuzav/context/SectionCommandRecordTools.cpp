@@ -6,7 +6,9 @@
 #include <variant>
 
 #include "lang/NumberText.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandParts.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 
 namespace vavuzav::context {
 

@@ -13,7 +13,8 @@
 // This is deliberate; see "Input equality" in docs/ARCHITECTURE.md.
 #include <string>
 
-#include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
+#include "vavuzav/context/SectionCommandRecordFwd.hpp"
 
 namespace vavuzav::context {
 

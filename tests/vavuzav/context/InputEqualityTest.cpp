@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/scene/battle/viewInput/dispatcher/BattleViewInput.hpp"

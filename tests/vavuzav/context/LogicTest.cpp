@@ -255,7 +255,7 @@ TEST(LogicInputTest, TheSwitchRoutesEachGlobalInput) {
   b.send(SectionCommand::LogicReady{LogicReadyInput::Snapshot});
   b.send(SectionCommand::BackButton{BackButtonInput{0}});
   ASSERT_EQ(b.scene().inputCount(), before + 1);  // LogicReady is not passed on
-  EXPECT_TRUE(b.scene().lastInput().get().c.is<SectionCommand::BackButton>());
+  EXPECT_TRUE(b.scene().lastInput()->c.is<SectionCommand::BackButton>());
 }
 
 // The root logic's own inputs whose handlers belong to parts not built yet
@@ -327,7 +327,7 @@ TEST(LogicSceneTest, TheSceneCountsItsInputsAndKeepsTheLatestOnly) {
   Booted b;
   for (lang::Int i = 0; i < 50; ++i) b.send(SectionCommand::BackButton{BackButtonInput{i % 2}});
   EXPECT_EQ(b.scene().inputCount(), 50);
-  EXPECT_EQ(b.scene().lastInput().get().c.as<SectionCommand::BackButton>().value.value, 1);
+  EXPECT_EQ(b.scene().lastInput()->c.as<SectionCommand::BackButton>().value.value, 1);
 }
 
 // The splash ends by itself in CompanyLogo(false) and tapped in

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
@@ -194,6 +196,35 @@ TEST(GeneratedTypes, HaveTheEnumerationAndRecordShapes) {
   // The logic's status is one object shared by reference.
   static_assert(std::is_same_v<decltype(vavuzav::context::reproduce::SnapshotImpl{}.logicStatus),
                                std::shared_ptr<vavuzav::context::reproduce::LogicStatus>>);
+}
+
+// The input enumeration is split into one header per constructor: each
+// payload knows its place and name, and wrapping a payload and finding it
+// again (defined with the enumeration, for files that include one
+// constructor's header alone) agree with the enumeration's own walks. The
+// names of the constructors that do not.
+template <std::size_t... I>
+std::vector<std::string_view> misplacedPayloads(std::index_sequence<I...>) {
+  using vavuzav::context::SectionCommand;
+  using First = SectionCommand::Variant::Alternative<0>;
+  using Last = SectionCommand::Variant::Alternative<sizeof...(I) - 1>;
+  const SectionCommand first = First{}, last = Last{};
+  std::vector<std::string_view> bad;
+  const auto check = [&]<class C, std::size_t J>() {
+    bool ok = C::kConstructorIndex == J && C::kConstructorName == SectionCommand::kConstructors[J];
+    C::wrap(C{}, [&](SectionCommand&& e) {
+      ok = ok && e.index() == J && C::in(e) != nullptr && C::in(e) == e.getIf<C>();
+    });
+    ok = ok && C::in(J == 0 ? last : first) == nullptr;
+    if (!ok) bad.push_back(SectionCommand::kConstructors[J]);
+  };
+  (check.template operator()<SectionCommand::Variant::Alternative<I>, I>(), ...);
+  return bad;
+}
+
+TEST(GeneratedTypes, PayloadsOfASplitEnumerationWrapAndFindThemselves) {
+  EXPECT_EQ(misplacedPayloads(std::make_index_sequence<vavuzav::context::SectionCommand::kCount>{}),
+            std::vector<std::string_view>{});
 }
 
 }  // namespace

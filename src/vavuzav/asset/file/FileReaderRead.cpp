@@ -22,6 +22,8 @@
 #include "vavuzav/asset/master/SeekableDataInput.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForSection.hpp"
+#include "vavuzav/context/SectionCommand_/FileNotFound.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/registry/Amf3.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
@@ -229,7 +231,7 @@ bool FileReader::reportsMissingFileByInput() const {
 void FileReader::sendFileNotFound(const std::string& name) {
   auto dispatcher = w_.hook ? w_.hook->dispatcher() : nullptr;
   if (!dispatcher) throw lang::TextError("missing file " + name + " and no input gateway to report it to");
-  dispatcher->instant(context::SectionCommand::FileNotFound{FileNotFoundInput::Error{name}});
+  context::input::RootSend::instant(*dispatcher, context::SectionCommand_::FileNotFound{FileNotFoundInput::Error{name}});
 }
 
 void FileReader::readAssetFileFailureHandler(const std::string& path, const std::string& extension) {

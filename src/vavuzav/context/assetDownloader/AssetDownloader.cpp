@@ -5,11 +5,12 @@
 
 #include "vavuzav/NoteTag.hpp"
 #include "lang/Show.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/AssetDownloaderCommon.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderCommonInput.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloadChecker.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
 #include "vavuzav/context/assetDownloader/AssetRecoveryPreparer.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 
 namespace vavuzav::context::assetDownloader {
 
@@ -73,8 +74,8 @@ void AssetDownloader::sendError(AssetDownloaderErrorKind kind) {
     note_->warning("[AssetDownloader] the gateway does not run: error dropped: " + lang::show(kind));
     return;
   }
-  root->instant(SectionCommand{
-      SectionCommand::AssetDownloaderCommon{AssetDownloaderCommonInput::Error{AssetDownloaderError(std::move(kind))}}});
+  input::RootSend::instant(*root, SectionCommand_::AssetDownloaderCommon{
+                                      AssetDownloaderCommonInput::Error{AssetDownloaderError(std::move(kind))}});
 }
 
 // ---- Activation and the developer loops

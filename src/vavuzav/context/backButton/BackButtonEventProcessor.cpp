@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "vavuzav/context/BackButtonInput.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/BackButton.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 
 namespace vavuzav::context::backButton {
 
@@ -25,7 +26,7 @@ BackButtonEventProcessor::BackButtonEventProcessor(std::shared_ptr<platform::dis
 void BackButtonEventProcessor::onKey(platform::display::KeyEvent& event, lang::Int input) {
   if (event.keyCode != platform::display::KeyEvent::kBack || defaultEventBehavior) return;
   event.preventDefault();
-  hook->dispatcher()->instant(SectionCommand::BackButton{BackButtonInput{input}});
+  input::RootSend::instant(*hook->dispatcher(), SectionCommand_::BackButton{BackButtonInput{input}});
 }
 
 }  // namespace vavuzav::context::backButton

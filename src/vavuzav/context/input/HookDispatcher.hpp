@@ -1,6 +1,7 @@
 #pragma once
 // An entrance for one SectionCommand constructor C (its payload struct, such
-// as SectionCommand::GlobalLoading): it wraps every input in C, sends it
+// as SectionCommand_::GlobalLoading, whose header is all it needs of the
+// input vocabulary): it wraps every input in C, sends it
 // with the index its provider gave it, and receives through its handler the
 // inputs the logic routes back to it. It registers with the nearest
 // provider above it when its gear runs and leaves the table when disposed;
@@ -15,7 +16,7 @@
 #include <variant>
 
 #include "jp/tenu/kabo/core/Absorb.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/context/input/BeforeHookCommandsProcessorImpl.hpp"
 #include "vavuzav/context/input/HookCommandAppliee.hpp"
@@ -26,7 +27,7 @@ namespace vavuzav::context::input {
 
 // The index of the constructor whose payload is C.
 template <class C>
-inline constexpr std::size_t kConstructorIndexOf = SectionCommand::Variant::template indexOf<C>();
+inline constexpr std::size_t kConstructorIndexOf = C::kConstructorIndex;
 
 template <class C>
 using DispatcherInput = std::remove_cvref_t<decltype(C::value)>;
@@ -36,7 +37,8 @@ template <class C>
 class HookDispatcher final : public HookCommandAppliee<DispatcherInput<C>>,
                              public BeforeHookCommandsProcessorImpl<DispatcherInput<C>>,
                              public HookDispatcherForParent {
-  static_assert(kConstructorIndexOf<C> < SectionCommand::kCount, "C must be a payload of SectionCommand");
+  static_assert(std::is_same_v<decltype(C::in(std::declval<const SectionCommand&>())), const C*>,
+                "C must be a payload of SectionCommand");
 
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.input.HookDispatcher";
@@ -61,12 +63,12 @@ class HookDispatcher final : public HookCommandAppliee<DispatcherInput<C>>,
     alive_->stopped = true;
   }
   void notifyEvent(const SectionCommand& command) override {
-    if (const auto* payload = command.getIf<C>()) {
+    if (const C* payload = C::in(command)) {
       if (handler_) handler_(payload->value);
     }
   }
   void asyncUpdate() override { this->flushBooked(); }
-  std::string_view enumValueName() const override { return SectionCommand::kConstructors[kConstructorIndexOf<C>]; }
+  std::string_view enumValueName() const override { return C::kConstructorName; }
   std::size_t constructorIndex() const override { return kConstructorIndexOf<C>; }
   // The index the provider gave (ClientError 1812 before the gear runs).
   lang::Int index() const { return registered().getDispatcherIndex(*this); }
@@ -77,11 +79,15 @@ class HookDispatcher final : public HookCommandAppliee<DispatcherInput<C>>,
   void applyReadyWithDetail(const Input& input, Handler handler, const lang::SourcePos& pos) override {
     // The test outlives the dispatcher (a replay may hold it), so it reads
     // a shared state, not the dispatcher.
-    registered().readyWithDetail(SectionCommand{C{input}}, *this, std::move(handler),
-                              [alive = alive_] { return !alive->stopped && !alive->disposed; }, pos);
+    C::wrap(C{input}, [&](SectionCommand&& command) {
+      registered().readyWithDetail(std::move(command), *this, std::move(handler),
+                                   [alive = alive_] { return !alive->stopped && !alive->disposed; }, pos);
+    });
   }
   void applyInstantWithDetail(const Input& input, Handler handler, const lang::SourcePos& pos) override {
-    registered().instantWithDetail(SectionCommand{C{input}}, *this, std::move(handler), pos);
+    C::wrap(C{input}, [&](SectionCommand&& command) {
+      registered().instantWithDetail(std::move(command), *this, std::move(handler), pos);
+    });
   }
 
  private:

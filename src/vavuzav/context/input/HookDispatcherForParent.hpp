@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
 
 namespace vavuzav::context::input {
 

@@ -5,13 +5,15 @@
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context::input {
 
-HookDispatcherProvider::HookDispatcherProvider() : note_({vavuzav::NoteTag::CancelInput}) {
-  tableIndex_.fill(-1);
+HookDispatcherProvider::HookDispatcherProvider()
+    : tableIndex_(SectionCommand::kCount, -1), note_({vavuzav::NoteTag::CancelInput}) {
   gear.addRunHandler([this] {
     asyncUpdateKey_ = hook->asyncUpdateDispatcher().add([this] { asyncUpdateChildren(); });
     gear.disposeTask([this] {
@@ -62,20 +64,20 @@ lang::Int HookDispatcherProvider::getDispatcherIndex(const HookDispatcherForPare
   return table->indexes[static_cast<std::size_t>(pos)];
 }
 
-SectionCommandRecord HookDispatcherProvider::recordOf(SectionCommand command,
+SectionCommandRecord HookDispatcherProvider::recordOf(SectionCommand&& command,
                                                       const HookDispatcherForParent& dispatcher) const {
   const lang::Int index = getDispatcherIndex(dispatcher);
   return SectionCommandRecord{std::move(command), HookDispatcherIndex{index}};
 }
 
-void HookDispatcherProvider::readyWithDetail(SectionCommand command, const HookDispatcherForParent& dispatcher,
+void HookDispatcherProvider::readyWithDetail(SectionCommand&& command, const HookDispatcherForParent& dispatcher,
                                              Handler handler, AliveCheck isDispatcherAlive,
                                              const lang::SourcePos& factorPos) {
   hook->readyWithDetail(recordOf(std::move(command), dispatcher), std::move(handler), std::move(isDispatcherAlive),
                         factorPos);
 }
 
-void HookDispatcherProvider::instantWithDetail(SectionCommand command, const HookDispatcherForParent& dispatcher,
+void HookDispatcherProvider::instantWithDetail(SectionCommand&& command, const HookDispatcherForParent& dispatcher,
                                                Handler handler, const lang::SourcePos& factorPos) {
   hook->instantWithDetail(recordOf(std::move(command), dispatcher), std::move(handler), factorPos);
 }

@@ -6,7 +6,9 @@
 // registered; a table lives as long as its provider.
 //
 //   // a scene that owns a provider, or any holder below one:
-//   auto d = provider->createHookDispatcher<SectionCommand::QuestStartRemote>(
+//   // with "vavuzav/context/SectionCommand_/QuestStartRemote.hpp", the one
+//   // constructor's header:
+//   auto d = provider->createHookDispatcher<SectionCommand_::QuestStartRemote>(
 //       [this](const QuestStartRemoteInput& outcome) { ... });
 //   gear.addChild(d);                  // registers with the provider when it runs
 //   remote->questStart(d, ...);        // the outcome comes back through d
@@ -16,7 +18,6 @@
 // When its gear runs the provider adds its update step (flushing every
 // dispatcher, table by table, each in index order) to the gateway's
 // async-update list, and takes it out again when disposed.
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -30,8 +31,8 @@
 #include "lang/Int.hpp"
 #include "lang/SourcePos.hpp"
 #include "vavuzav/context/HookForDispatcher.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
-#include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
+#include "vavuzav/context/SectionCommandRecordFwd.hpp"
 #include "vavuzav/context/input/HookDispatcherForParent.hpp"
 #include "vavuzav/context/input/HookDispatcherTable.hpp"
 
@@ -73,9 +74,9 @@ class HookDispatcherProvider : public jp::tenu::kabo::core::GearHolderImpl {
   void removeDispatcher(HookDispatcherForParent& dispatcher);
   // ClientError 1812 when it is not registered (not yet run, or removed).
   lang::Int getDispatcherIndex(const HookDispatcherForParent& dispatcher) const;
-  void readyWithDetail(SectionCommand command, const HookDispatcherForParent& dispatcher, Handler handler,
+  void readyWithDetail(SectionCommand&& command, const HookDispatcherForParent& dispatcher, Handler handler,
                        AliveCheck isDispatcherAlive, const lang::SourcePos& factorPos);
-  void instantWithDetail(SectionCommand command, const HookDispatcherForParent& dispatcher, Handler handler,
+  void instantWithDetail(SectionCommand&& command, const HookDispatcherForParent& dispatcher, Handler handler,
                          const lang::SourcePos& factorPos);
   bool canNotifyEvent() const { return hook->canNotifyEvent(); }
 
@@ -102,12 +103,12 @@ class HookDispatcherProvider : public jp::tenu::kabo::core::GearHolderImpl {
  private:
   HookDispatcherTable* tableOf(std::size_t constructor) noexcept;
   const HookDispatcherTable* tableOf(std::size_t constructor) const noexcept;
-  SectionCommandRecord recordOf(SectionCommand command, const HookDispatcherForParent& dispatcher) const;
+  SectionCommandRecord recordOf(SectionCommand&& command, const HookDispatcherForParent& dispatcher) const;
 
   jp::tenu::kabo::core::Absorb<HookForDispatcher> hook{gear};
   std::vector<HookDispatcherTable> tables_;
   // Table position by constructor index; -1 where no table exists.
-  std::array<lang::Int, SectionCommand::kCount> tableIndex_{};
+  std::vector<lang::Int> tableIndex_;
   bool stopped_ = false;
   jp::tenu::kabo::core::handler::CancelKeyPtr asyncUpdateKey_;
   // The dispatcher an update pass is at, kept right when the pass removes

@@ -1,5 +1,7 @@
 #include "vavuzav/context/input/RootHookDispatcherImpl.hpp"
 
+#include "vavuzav/context/SectionCommandRecord.hpp"
+
 #include <utility>
 
 namespace vavuzav::context::input {

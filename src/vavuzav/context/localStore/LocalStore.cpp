@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/LocalStoreLoad.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/localStore/LocalStoreLoadInput.hpp"
 
 namespace vavuzav::context::localStore {
@@ -21,11 +22,12 @@ LocalStore::LocalStore(std::shared_ptr<platform::file::FileSystem> fs,
 void LocalStore::startLoad() {
   device_ = files_->loadDevice(*random_).record;
   auto option = files_->loadApplicationOption();
-  hook->dispatcher()->instant(SectionCommand::LocalStoreLoad{LocalStoreLoadInput::ApplicationOptionLoaded{
-      std::move(option.record), option.broken}});
+  input::RootSend::instant(*hook->dispatcher(), SectionCommand_::LocalStoreLoad{LocalStoreLoadInput::ApplicationOptionLoaded{
+                                                    std::move(option.record), option.broken}});
   auto misc = files_->loadMiscData();
-  hook->dispatcher()->instant(
-      SectionCommand::LocalStoreLoad{LocalStoreLoadInput::MiscDataLoaded{std::move(misc.record), misc.broken}});
+  input::RootSend::instant(
+      *hook->dispatcher(),
+      SectionCommand_::LocalStoreLoad{LocalStoreLoadInput::MiscDataLoaded{std::move(misc.record), misc.broken}});
 }
 
 void LocalStore::saveMiscData(const common::data::localStore::StoredMiscData& record, const StoredRecordEdits& edits) {

@@ -13,7 +13,7 @@
 
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "vavuzav/common/error/DisplayableError.hpp"
-#include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/SectionCommandRecordFwd.hpp"
 
 namespace vavuzav::common::data::scene {
 struct SceneKind;

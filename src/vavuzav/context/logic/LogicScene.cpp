@@ -12,6 +12,7 @@
 #include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/remote/ApplicationVersionErrorResponse.hpp"
 #include "vavuzav/context/remote/PreparationMaintenanceErrorResponse.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
@@ -64,7 +65,7 @@ void LogicScene::internalChangeScene(const ChangeSceneNextKind& next) {
 
 void LogicScene::notifyEvent(const SectionCommandRecord& record) {
   ++inputCount_;
-  lastInput_ = lang::Some(record);
+  lastInput_ = std::make_shared<const SectionCommandRecord>(record);
 }
 
 void SplashScene::notifyEvent(const SectionCommandRecord& record) {

@@ -12,7 +12,7 @@
 
 #include "jp/tenu/util/Note.hpp"
 #include "lang/Int.hpp"
-#include "lang/Option.hpp"
+#include "vavuzav/context/SectionCommandRecordFwd.hpp"
 #include "vavuzav/context/logic/ILogicScene.hpp"
 #include "vavuzav/context/logic/LogicSceneHost.hpp"
 
@@ -57,10 +57,10 @@ class LogicScene : public ILogicScene {
   bool closeDialog();
 
   const std::vector<OpenDialog>& dialogs() const noexcept { return dialogs_; }
-  // How many inputs reached the scene, and the latest (none before the
+  // How many inputs reached the scene, and the latest (null before the
   // first).
   lang::Int inputCount() const noexcept { return inputCount_; }
-  const lang::Option<SectionCommandRecord>& lastInput() const noexcept { return lastInput_; }
+  const SectionCommandRecord* lastInput() const noexcept { return lastInput_.get(); }
   lang::Int steps() const noexcept { return steps_; }
   lang::Int refreshes() const noexcept { return refreshes_; }
   bool leaveCompleted() const noexcept { return leaveCompleted_; }
@@ -77,7 +77,9 @@ class LogicScene : public ILogicScene {
   std::string name_;
   std::vector<OpenDialog> dialogs_;
   lang::Int inputCount_ = 0;
-  lang::Option<SectionCommandRecord> lastInput_;
+  // Held apart, so that files including this header need not the input
+  // vocabulary's definitions.
+  std::shared_ptr<const SectionCommandRecord> lastInput_;
   lang::Int steps_ = 0;
   lang::Int refreshes_ = 0;
   bool mainLoop_ = true;

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 
 namespace vavuzav::context::remote {
 
 void RemoteServiceBase::defaultErrorHandler(const RemoteErrorPtr& error) const {
-  root_->instant(SectionCommand::RemoteCommon{RemoteCommonInput::Error{error}});
+  input::RootSend::instant(*root_, SectionCommand_::RemoteCommon{RemoteCommonInput::Error{error}});
 }
 
 void RemoteServiceBase::startGeneralRequest(std::string url, std::string method, RemoteDataFormat format,

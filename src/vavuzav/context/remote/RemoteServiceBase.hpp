@@ -11,7 +11,7 @@
 
 #include "jp/tenu/util/Note.hpp"
 #include "platform/http/HttpRequest.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
 #include "vavuzav/context/input/HookEntrance.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/context/remote/RemoteTransfers.hpp"

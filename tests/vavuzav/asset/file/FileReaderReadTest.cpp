@@ -27,6 +27,7 @@
 #include "vavuzav/asset/file/support/AssetTreeFixture.hpp"
 #include "vavuzav/asset/file/support/ReaderSetup.hpp"
 #include "vavuzav/asset/master/SeekableDataInput.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "vavuzav/context/input/HookCommandAppliee.hpp"
 #include "vavuzav/context/input/HookDispatcher.hpp"
 #include "vavuzav/context/input/HookEntranceTools.hpp"
+#include "vavuzav/context/input/RootHookDispatcherImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/random/MersenneTwister.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"

@@ -1,5 +1,7 @@
 #include "vavuzav/context/remote/real/NewsInterruptFlagSender.hpp"
 
+#include "vavuzav/context/SectionCommand_/NewsInterruptFlag.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/remote/news/NewsInterruptInput.hpp"
 
 namespace vavuzav::context::remote::real {
@@ -9,7 +11,7 @@ void NewsInterruptFlagSender::send(const lang::Option<lang::Int>& flag) const {
   using vavuzav::remote::news::NewsInterruptInput;
   lang::Option<NewsInterruptFlag> kind = lang::None;
   if (flag.isSome()) kind = lang::Some(NewsInterruptFlag{flag.get()});
-  root_->instant(SectionCommand::NewsInterruptFlag{NewsInterruptInput::SetFlag{kind}});
+  input::RootSend::instant(*root_, SectionCommand_::NewsInterruptFlag{NewsInterruptInput::SetFlag{kind}});
 }
 
 }  // namespace vavuzav::context::remote::real

@@ -4,7 +4,7 @@
 // also when the header had none (the logic then keeps a pending flag).
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
 #include "vavuzav/context/input/HookEntrance.hpp"
 
 namespace vavuzav::context::remote::real {

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/SectionCommand_/ReceiveCommonResponse.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/remote/real/CommonResponseReader.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
@@ -90,7 +92,7 @@ void RealRemoteService::earlySuccessHandler(const Handler& handler, const Respon
   processResponseHeader(response.header);
   const registry::ValueTree* data = response.rawData.member("data");
   if (data && !data->isNull())
-    root()->instant(SectionCommand::ReceiveCommonResponse{CommonResponseReader::read(*data)});
+    input::RootSend::instant(*root(), SectionCommand_::ReceiveCommonResponse{CommonResponseReader::read(*data)});
   if (handler) handler(response);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vavuzav/context/HookForSection.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 
 namespace vztest::assetfile {
 

@@ -15,6 +15,7 @@
 #include "platform/http/CurlTransport.hpp"
 #include "support/RemoteQueueHarness.hpp"
 #include "support/testserver/LoopbackServer.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/remote/api/RemoteApiTable.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
 #include "vavuzav/remote/gacha/GachaRemoteInput.hpp"

@@ -9,6 +9,7 @@
 #include "lang/Enum.hpp"
 #include "platform/http/ScriptedTransport.hpp"
 #include "support/RemoteQueueHarness.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/context/remote/WireBase64.hpp"
 #include "vavuzav/context/remote/real/RealRemoteService.hpp"

@@ -7,6 +7,7 @@
 #include "support/NoteCapture.hpp"
 #include "support/RemoteQueueHarness.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
 
 namespace {

@@ -1,0 +1,17 @@
+#include "vavuzav/context/input/RootSend.hpp"
+
+#include <utility>
+
+#include "vavuzav/context/SectionCommand.hpp"
+
+namespace vavuzav::context::input {
+
+void RootSend::readyWhole(HookEntrance<SectionCommand>& root, SectionCommand&& command, lang::SourcePos pos) {
+  root.ready(std::move(command), std::move(pos));
+}
+
+void RootSend::instantWhole(HookEntrance<SectionCommand>& root, SectionCommand&& command, lang::SourcePos pos) {
+  root.instant(std::move(command), std::move(pos));
+}
+
+}  // namespace vavuzav::context::input
