@@ -3,6 +3,11 @@
 #include <limits>
 
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
+#include "vavuzav/common/data/battle/BattleSceneKind.hpp"
+#include "vavuzav/common/data/quest/common/QuestTables.hpp"
+#include "vavuzav/common/data/quest/id/SingleQuestIdKindTools.hpp"
+#include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/common/data/scene/SceneKindTools.hpp"
 #include "vavuzav/common/time/TimeSpan.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/remote/common/config/CommonResponseConfigInfo.hpp"
@@ -73,6 +78,22 @@ void AttentionConfigLogic::applyApiResponse(const remote::common::config::Common
   recruitmentRedeliverInterval = secondsToMilliseconds(b.attention_recruitment_interval_seconds);
   recruitmentRedeliverLimit = b.attention_recruitment_redeliver_limit;
   hasResponseApplied = true;
+}
+
+bool AttentionConfigLogic::isSceneReceivableAttention(const scene::SceneKind& sceneKind) const {
+  switch (scene::SceneKindTools::getAttentionReceipt(sceneKind)) {
+    case scene::SceneAttentionReceipt::Receivable:
+      return true;
+    case scene::SceneAttentionReceipt::Refused:
+      return false;
+    case scene::SceneAttentionReceipt::ByQuestCategory:
+      break;
+  }
+  // Only a single-play battle is decided by its category.
+  const auto& single = sceneKind.as<scene::SceneKind::Battle>().value->as<battle::BattleSceneKind::Single>();
+  const lang::Int category = quest::id::SingleQuestIdKindTools::resolveCategory(single.value->values->questId);
+  const auto table = logicAssets.getMasterTable<quest::common::QuestCategoryTable>();
+  return (*table->get_data().get(category)).attention_enable_in_battle;
 }
 
 double AttentionConfigLogic::getSendLogInterval() {

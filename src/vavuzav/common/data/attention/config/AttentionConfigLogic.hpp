@@ -10,6 +10,9 @@
 
 #include "lang/Int.hpp"
 
+namespace vavuzav::common::data::scene {
+struct SceneKind;
+}
 namespace vavuzav::master::runtime {
 class ILogicAssetContainer;
 }
@@ -62,6 +65,12 @@ class AttentionConfigLogic {
   double getRecruitmentRedeliverInterval() const { return recruitmentRedeliverInterval; }
   double getPollingInterval(bool battle) const { return battle ? battlePollingInterval : normalPollingInterval; }
   double getAttentionAnimationTime() const { return attentionAnimationTime; }
+
+  // Whether an invitation may be received while the scene is current; a
+  // single-play battle asks its quest category's row, and a category
+  // without one raises the master map's missing-key error (8601). Never
+  // reads the configuration row.
+  bool isSceneReceivableAttention(const scene::SceneKind& scene) const;
 
   // Whole seconds as milliseconds, in doubles (a 32-bit product would wrap
   // into a negative pause); a negative count gives 0.
