@@ -10,17 +10,18 @@
 
 namespace vavuzav::context::attention {
 
-using common::data::quest::id::MultiQuestIdKind;
+using ::vavuzav::common::data::quest::id::MultiQuestIdKind;
+using ::vavuzav::common::data::cooperation::RoomShareType;
 
 AttentionRecruitmentRedeliverTimer::AttentionRecruitmentRedeliverTimer(
-    common::time::AppTimeProvider& globalLogic_, remote::RemoteForAttentionLogic& remote_,
+    ::vavuzav::common::time::AppTimeProvider& globalLogic_, ::vavuzav::context::remote::RemoteForAttentionLogic& remote_,
     const CooperationRoomSocketContact& cooperationRoomSocketContact_,
-    common::data::attention::config::AttentionConfigLogic& config_)
+    ::vavuzav::common::data::attention::config::AttentionConfigLogic& config_)
     : globalLogic(globalLogic_), remote(remote_), cooperationRoomSocketContact(cooperationRoomSocketContact_), config(config_) {}
 
 void AttentionRecruitmentRedeliverTimer::startRecruit(const MultiQuestIdKind& questId, const std::string& roomNumber) {
   // Only random players: the other audiences are shared with by the room scene.
-  remote.multiBattleQuestShareRoom(questId, roomNumber, std::vector<lang::Int>{common::data::cooperation::RoomShareType::Random.value});
+  remote.multiBattleQuestShareRoom(questId, roomNumber, std::vector<lang::Int>{RoomShareType::Random.value});
   ++recruitCount;
   previousDeliverTime = globalLogic.getTime().ms();
 }

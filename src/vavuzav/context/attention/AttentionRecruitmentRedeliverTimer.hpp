@@ -33,28 +33,28 @@ class AttentionRecruitmentRedeliverTimer {
   static constexpr lang::Int MATES_ENOUGH = 3;
 
   struct TargetRoomInfo {
-    common::data::quest::id::MultiQuestIdKind questId;
+    ::vavuzav::common::data::quest::id::MultiQuestIdKind questId;
     std::string roomNumber;
   };
 
-  AttentionRecruitmentRedeliverTimer(common::time::AppTimeProvider& globalLogic, remote::RemoteForAttentionLogic& remote,
+  AttentionRecruitmentRedeliverTimer(::vavuzav::common::time::AppTimeProvider& globalLogic, ::vavuzav::context::remote::RemoteForAttentionLogic& remote,
                                      const CooperationRoomSocketContact& cooperationRoomSocketContact,
-                                     common::data::attention::config::AttentionConfigLogic& config);
+                                     ::vavuzav::common::data::attention::config::AttentionConfigLogic& config);
 
-  void start(const common::data::quest::id::MultiQuestIdKind& questId, const std::string& roomNumber);
+  void start(const ::vavuzav::common::data::quest::id::MultiQuestIdKind& questId, const std::string& roomNumber);
   void stop();
   void update();
   // One share now, without any test.
-  void startRecruit(const common::data::quest::id::MultiQuestIdKind& questId, const std::string& roomNumber);
+  void startRecruit(const ::vavuzav::common::data::quest::id::MultiQuestIdKind& questId, const std::string& roomNumber);
   bool isReachDeliverLimit() const;
 
   lang::Int get_recruitCount() const { return recruitCount; }
 
  private:
-  common::time::AppTimeProvider& globalLogic;
-  remote::RemoteForAttentionLogic& remote;
+  ::vavuzav::common::time::AppTimeProvider& globalLogic;
+  ::vavuzav::context::remote::RemoteForAttentionLogic& remote;
   const CooperationRoomSocketContact& cooperationRoomSocketContact;
-  common::data::attention::config::AttentionConfigLogic& config;
+  ::vavuzav::common::data::attention::config::AttentionConfigLogic& config;
   lang::Option<TargetRoomInfo> targetRoomInfo;
   lang::Int recruitCount = 0;
   double previousDeliverTime = std::numeric_limits<double>::quiet_NaN();
