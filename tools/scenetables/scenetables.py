@@ -104,9 +104,6 @@ def facts(path, scenes, refs):
             fail(path, n, "quest is yes or no")
         return "true" if v == "yes" else "false"
 
-    s = HEAD % os.path.basename(path)
-    s += "// Included by SceneKindTools.cpp only: rows in SceneKind constructor order.\n"
-    s += "inline constexpr SceneFactRow kSceneFacts[] = {\n"
     def attention_of(v, n):
         if v in ("yes", "no"):
             return "SceneAttention::" + ("Yes" if v == "yes" else "No")
@@ -114,6 +111,9 @@ def facts(path, scenes, refs):
             fail(path, n, "attention is yes, no or a condition name")
         return "SceneAttention::" + v[0].upper() + v[1:]
 
+    s = HEAD % os.path.basename(path)
+    s += "// Included by SceneKindTools.cpp only: rows in SceneKind constructor order.\n"
+    s += "inline constexpr SceneFactRow kSceneFacts[] = {\n"
     for c in scenes:
         ref, footer, quest, bar, attention, n = base[c]
         if ref == "-":
