@@ -1,13 +1,18 @@
 // The room and battle connections' vocabulary: constructor indexes pinned
 // by hand-written JSON (the stored form peers and logs depend on), each
-// value read back from JSON by name, by index and from MessagePack, and the
-// handshake's room number as plain text.
+// value read back from JSON by name, by index and from MessagePack, the
+// socket inputs inside a stored log entry, and the handshake's room number
+// as plain text.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
+#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
+#include "vavuzav/common/data/cooperation/RoomNumber.hpp"
 #include "vavuzav/common/ds/EmptyEnum.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/online/HandshakeResult.hpp"
 #include "vavuzav/online/battle/message/BattleClient2Server.hpp"
 #include "vavuzav/online/battle/message/BattleNotifyMessage.hpp"
@@ -101,6 +106,35 @@ TEST(ConnectionMessages, TheEnvelopeOfBothConnections) {
       BattleClient2Server{BattleClient2Server::Send{{"a", "b"}, kForceNop}}, R"([2,["a","b"],[0,[18]]])");
 }
 
+TEST(ConnectionMessages, SocketInputsThroughAStoredLog) {
+  using jp::tenu::kabo::reproduce::LogwayKind;
+  using vavuzav::context::SectionCommand;
+  using vavuzav::context::SectionCommandRecord;
+  using vavuzav::context::reproduce::LogPartStruct;
+  const auto* d = SerializedTypeRegistry::lookup("vavuzav.context.reproduce.LogPartStruct");
+  ASSERT_NE(d, nullptr);
+  const SectionCommand inputs[] = {
+      SectionCommand::CooperationRoomSocket{room::CooperationRoomSocketInput::Message{
+          MeetingServerMessage{MeetingServerMessage::StartRemainingTime{3}}}},
+      SectionCommand::CooperationRoomSocket{room::CooperationRoomSocketInput::Error{
+          socket::SocketErrorKind{socket::SocketErrorKind::Server{
+              protocol::ServerErrorMessage{protocol::ServerErrorMessage::Fatal{"f"}}}}}},
+      SectionCommand::BattleSocket{BattleSocketInput::BroadcastMessage{
+          {"c1"}, battle::message::BattleBroadcastMessage{
+                      battle::message::BattleBroadcastMessage::Command{{1}, {2}, {3}, {40}, {"QQ"}, "t"}}}},
+      SectionCommand::BattleSocket{BattleSocketInput::Error{socket::SocketErrorKind{socket::SocketErrorKind::Closed{}}}},
+  };
+  SerializerSettings indexes;
+  indexes.enumByIndex = true;
+  for (const TypedSerializer& s : {TypedSerializer{}, TypedSerializer{indexes}}) {
+    for (const auto& input : inputs) {
+      const LogPartStruct entry{7, LogwayKind::Instant{SectionCommandRecord{input, {-1}}}, {0}};
+      EXPECT_EQ(s.fromJsonText<LogPartStruct>(*d, s.toJsonText(*d, entry)), entry) << s.toJsonText(*d, entry);
+      EXPECT_EQ(s.fromMessagePack<LogPartStruct>(*d, s.toMessagePack(*d, entry)), entry) << s.toJsonText(*d, entry);
+    }
+  }
+}
+
 TEST(ConnectionMessages, HandshakeRecordsCarryTheRoomNumberAsText) {
   meeting::message::MeetingRoomHandshakeCommand room;
   room.roomNumber = "R7";
@@ -114,6 +148,10 @@ TEST(ConnectionMessages, HandshakeRecordsCarryTheRoomNumberAsText) {
   battleHandshake.roomNumber = "R7";
   pin("vavuzav.online.battle.message.BattleRoomHandshakeCommand", battleHandshake,
       R"({"connectionId":"c1","reconnected":0,"roomNumber":"R7","socklet":""})");
+  // The connection settings hold it as a RoomNumber, written as the same text.
+  const auto* number = SerializedTypeRegistry::lookup("vavuzav.common.data.cooperation.RoomNumber");
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(TypedSerializer{}.toJsonText(*number, vavuzav::common::data::cooperation::RoomNumber{"R7"}), R"("R7")");
 }
 
 }  // namespace

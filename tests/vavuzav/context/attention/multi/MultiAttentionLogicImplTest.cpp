@@ -1,5 +1,5 @@
 // The held co-op invitation as one transition table (state before, event,
-// state after, log entries, score actions, limit checks), then the expiry
+// state after, log entries, score actions, limit checks, pauses), then the expiry
 // boundary and its suspension, restoring a room, the failures without a
 // held record, and the state names.
 #include <gtest/gtest.h>
@@ -78,6 +78,8 @@ TEST(MultiAttentionLogicImpl, Transitions) {
     int expireChecks;
     int declineChecks;
     int resets;
+    int finishPauses = 0;
+    std::vector<bool> disconnectPauses = {};
   };
   const auto receive = [&](Rig& r) { r.receive(k2); };
   const auto refused = [&](Rig& r) {
@@ -106,13 +108,15 @@ TEST(MultiAttentionLogicImpl, Transitions) {
        {AttentionScoreActionKind::Expire}, 1, 0, 0},
       {"Participate never expires", kJoined, expireTick, kJoined, {}, {}, 0, 0, 0},
       {"decline", kOpened, [](Rig& r) { r.logic.decline(); }, kNone, {}, {AttentionScoreActionKind::Decline}, 0, 1, 0},
-      {"finish", kJoined, [](Rig& r) { r.logic.finish(); }, kNone, {}, {}, 0, 0, 0},
+      {"finish", kJoined, [](Rig& r) { r.logic.finish(); }, kNone, {}, {}, 0, 0, 0, 1},
       {"intentional disconnect", kJoined, [](Rig& r) { r.logic.disconnect(true); }, kNone, {},
-       {AttentionScoreActionKind::Disconnect}, 0, 0, 0},
-      {"unintentional disconnect", kJoined, [](Rig& r) { r.logic.disconnect(false); }, kNone, {}, {}, 0, 0, 0},
-      {"select failed", kOpened, [](Rig& r) { r.logic.roomConnectionFailed(Reason::Select); }, kNone, {}, {}, 0, 0, 0},
+       {AttentionScoreActionKind::Disconnect}, 0, 0, 0, 0, {true}},
+      {"unintentional disconnect", kJoined, [](Rig& r) { r.logic.disconnect(false); }, kNone, {}, {}, 0, 0, 0, 0,
+       {false}},
+      {"select failed", kOpened, [](Rig& r) { r.logic.roomConnectionFailed(Reason::Select); }, kNone, {}, {}, 0, 0, 0,
+       0, {false}},
       {"resume failed", kJoined, [](Rig& r) { r.logic.roomConnectionFailed(Reason::Resume); }, kNone, {},
-       {AttentionScoreActionKind::Disconnect}, 0, 0, 0},
+       {AttentionScoreActionKind::Disconnect}, 0, 0, 0, 0, {true}},
       {"forced ready", kJoined, [](Rig& r) { r.logic.forceReadyInRoom(); }, kJoined, {},
        {AttentionScoreActionKind::Neglect}, 0, 0, 0},
   };
@@ -125,6 +129,8 @@ TEST(MultiAttentionLogicImpl, Transitions) {
     EXPECT_EQ(rig.system.expireChecks, c.expireChecks) << c.name;
     EXPECT_EQ(rig.system.declineChecks, c.declineChecks) << c.name;
     EXPECT_EQ(rig.system.expiryResets, c.resets) << c.name;
+    EXPECT_EQ(rig.system.finishPauses, c.finishPauses) << c.name;
+    EXPECT_EQ(rig.system.disconnectPauses, c.disconnectPauses) << c.name;
   }
 }
 
