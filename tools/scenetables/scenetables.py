@@ -73,14 +73,14 @@ def facts(path, scenes, refs):
                 fail(path, n, "unknown scene " + scene)
             when.append((scene, cond, ref, footer, quest, n))
             continue
-        if len(r) != 5:
-            fail(path, n, "a row is: scene reference footer quest statusBar")
-        scene, ref, footer, quest, bar = r
+        if len(r) != 6:
+            fail(path, n, "a row is: scene reference footer quest statusBar attention")
+        scene, ref, footer, quest, bar, attention = r
         if scene not in scenes:
             fail(path, n, "unknown scene " + scene)
         if scene in base:
             fail(path, n, "second row for " + scene)
-        base[scene] = (ref, footer, quest, bar, n)
+        base[scene] = (ref, footer, quest, bar, attention, n)
     check_total(path, scenes, base, "scene")
 
     def ref_of(ref, n):
@@ -104,17 +104,24 @@ def facts(path, scenes, refs):
             fail(path, n, "quest is yes or no")
         return "true" if v == "yes" else "false"
 
+    def attention_of(v, n):
+        if v in ("yes", "no"):
+            return "SceneAttention::" + ("Yes" if v == "yes" else "No")
+        if not re.fullmatch(r"[a-z]\w*", v):
+            fail(path, n, "attention is yes, no or a condition name")
+        return "SceneAttention::" + v[0].upper() + v[1:]
+
     s = HEAD % os.path.basename(path)
     s += "// Included by SceneKindTools.cpp only: rows in SceneKind constructor order.\n"
     s += "inline constexpr SceneFactRow kSceneFacts[] = {\n"
     for c in scenes:
-        ref, footer, quest, bar, n = base[c]
+        ref, footer, quest, bar, attention, n = base[c]
         if ref == "-":
             fail(path, n, "a scene row names its reference")
         if bar not in ("Dark", "Bright"):
             fail(path, n, "statusBar is Dark or Bright")
-        s += "    {%s, %s, %s, StatusBarStyle::%sText, \"%s\"},\n" % (
-            ref_of(ref, n), footer_of(footer, n), flag_of(quest, n), bar, c)
+        s += "    {%s, %s, %s, StatusBarStyle::%sText, %s, \"%s\"},\n" % (
+            ref_of(ref, n), footer_of(footer, n), flag_of(quest, n), bar, attention_of(attention, n), c)
     s += "};\n\n"
     s += "inline constexpr SceneFactRefinement kSceneFactRefinements[] = {\n"
     for scene, cond, ref, footer, quest, n in when:

@@ -2,6 +2,9 @@
 // read back; a text that is not Base64 is refused.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "vavuzav/registry/Base64.hpp"
 #include "vavuzav/online/battle/message/BattleSocketCommandString.hpp"
 #include "vavuzav/registry/SerialError.hpp"
@@ -34,6 +37,18 @@ TEST(BattleSocketCommandString, RefusesTextOutsideTheAlphabet) {
   EXPECT_THROW(BattleSocketCommandString::toCommand({"kg.A"}), vavuzav::registry::SerialError);
   // Base64 of bytes that are no command.
   EXPECT_THROW(BattleSocketCommandString::toCommand({"/w"}), vavuzav::registry::SerialError);
+}
+
+TEST(BattleSocketCommandString, APeersBadTextIsDroppedWithALogLine) {
+  std::vector<std::string> lines;
+  const auto log = [&](const std::string& line) { lines.push_back(line); };
+  const auto good = BattleSocketCommandString::fromCommand(BattleSocketCommand::Heartbeat{});
+  EXPECT_EQ(BattleSocketCommandString::fromPeer(good, log), lang::Some(BattleSocketCommand{BattleSocketCommand::Heartbeat{}}));
+  EXPECT_TRUE(lines.empty());
+  for (const char* bad : {"kg.A", "/w", "="}) {
+    EXPECT_TRUE(BattleSocketCommandString::fromPeer({bad}, log).isNone()) << bad;
+  }
+  EXPECT_EQ(lines.size(), 3u);
 }
 
 }  // namespace

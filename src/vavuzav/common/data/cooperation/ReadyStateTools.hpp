@@ -9,7 +9,7 @@ namespace vavuzav::common::data::cooperation {
 struct ReadyStateTools {
   static constexpr std::string_view kTypeName = "vavuzav.common.data.cooperation.ReadyStateTools";
 
-  static constexpr ReadyState reverse(ReadyState state) noexcept {
+  static constexpr ReadyState reversed(ReadyState state) noexcept {
     return state == ReadyState::Ready ? ReadyState::Preparation : ReadyState::Ready;
   }
 };

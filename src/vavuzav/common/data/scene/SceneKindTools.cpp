@@ -4,16 +4,22 @@
 #include <optional>
 #include <string_view>
 
+#include "vavuzav/common/data/battle/BattleSceneKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 
 namespace vavuzav::common::data::scene {
 namespace {
+
+// Whether an invitation may be received: yes, no, or a condition on the
+// scene's parameters decided below.
+enum class SceneAttention { Yes, No, HomeMainOrTown, CharacterMenu, ExChapter, SingleBattle };
 
 struct SceneFactRow {
   SceneReference reference;
   lang::Int footer;
   bool quest;
   StatusBarStyle statusBar;
+  SceneAttention attention;
   std::string_view scene;
 };
 
@@ -78,7 +84,38 @@ Facts factsOf(const SceneKind& scene) {
   return f;
 }
 
+bool isHomeMainOrTown(const SceneKind& scene) {
+  const auto* h = scene.getIf<SceneKind::Home>();
+  if (h == nullptr) return false;
+  if (h->state.isNone()) return true;
+  using State = vavuzav::scene::home::HomeSceneState;
+  return h->state.get().is<State::Main>() || h->state.get().is<State::Town>();
+}
+
 }  // namespace
+
+SceneAttentionReceipt SceneKindTools::getAttentionReceipt(const SceneKind& scene) {
+  constexpr auto kYes = SceneAttentionReceipt::Receivable;
+  constexpr auto kNo = SceneAttentionReceipt::Refused;
+  switch (kSceneFacts[scene.index()].attention) {
+    case SceneAttention::Yes:
+      return kYes;
+    case SceneAttention::No:
+      return kNo;
+    case SceneAttention::HomeMainOrTown:
+      return isHomeMainOrTown(scene) ? kYes : kNo;
+    case SceneAttention::CharacterMenu:
+      return holds(SceneCondition::CharacterMenu, scene) ? kYes : kNo;
+    case SceneAttention::ExChapter:
+      return holds(SceneCondition::ExChapter, scene) ? kYes : kNo;
+    case SceneAttention::SingleBattle:
+      if (const auto* b = scene.getIf<SceneKind::Battle>()) {
+        if (b->value->is<data::battle::BattleSceneKind::Single>()) return SceneAttentionReceipt::ByQuestCategory;
+      }
+      return kNo;
+  }
+  return kNo;
+}
 
 SceneReference SceneKindTools::toSceneReference(const SceneKind& scene) { return factsOf(scene).reference; }
 

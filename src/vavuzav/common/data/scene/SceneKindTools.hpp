@@ -2,12 +2,14 @@
 // The fixed per-scene facts the scene machinery looks up: the scene's name
 // in master data, its footer button, whether a change between two scenes is
 // a sideways move between footer roots, whether it belongs to quest
-// selection, and the status bar's text style. Every answer is total over
+// selection, the status bar's text style, and whether a co-op invitation
+// may be received there. Every answer is total over
 // SceneKind and comes from one table (data/scene_facts.txt, checked against the
 // schema at build time). SceneKind is only declared here: the enumeration
 // is heavy, so include its header where a value is built.
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneRelationKind.hpp"
+#include "vavuzav/common/data/scene/SceneAttentionReceipt.hpp"
 #include "vavuzav/common/data/scene/SceneReference.hpp"
 #include "vavuzav/common/data/scene/StatusBarStyle.hpp"
 
@@ -29,6 +31,10 @@ class SceneKindTools {
   static ChangeSceneRelationKind getChangeSceneRelationKind(const SceneKind& first, const SceneKind& second);
   static bool isQuestRelationScene(const SceneKind& scene);
   static StatusBarStyle howShowsPlatformStatusBar(const SceneKind& scene);
+  // Home without a state or in Main or Town, Character on its menu page,
+  // StageSelect of an Ex chapter, the scenes the table says yes for; a
+  // single-play battle as its quest category says; no for the rest.
+  static SceneAttentionReceipt getAttentionReceipt(const SceneKind& scene);
 };
 
 }  // namespace vavuzav::common::data::scene

@@ -42,4 +42,14 @@ BattleSocketCommand BattleSocketCommandString::toCommand(const BattleSocketComma
   return bytesPacker.fromMessagePack<BattleSocketCommand>(descriptor(), *bytes);
 }
 
+lang::Option<BattleSocketCommand> BattleSocketCommandString::fromPeer(
+    const BattleSocketCommandString& text, const std::function<void(const std::string&)>& log) {
+  try {
+    return lang::Some(toCommand(text));
+  } catch (const registry::SerialError& e) {
+    log(std::string("broadcast battle command dropped: ") + e.what());
+    return lang::None;
+  }
+}
+
 }  // namespace vavuzav::online::battle::message

@@ -3,8 +3,11 @@
 // type registry (enumerations by index) and the bytes written as Base64 of
 // the standard alphabet without "=" (n bytes give ceil(8n / 6) characters).
 // Both ends of a co-op battle run this client, so they pack alike.
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "lang/Option.hpp"
 
 #include "vavuzav/online/battle/message/BattleSocketCommand.hpp"
 
@@ -26,6 +29,11 @@ struct BattleSocketCommandString {
   // Fails with SerialError for a text with a character outside the Base64
   // alphabet (padding included) or bytes that are no command.
   static BattleSocketCommand toCommand(const BattleSocketCommandString& text);
+  // The text another member broadcast is outside input: one that is not
+  // Base64 of a packed command (within the serializer's limits) is dropped
+  // with a line to the log instead of failing the battle.
+  static lang::Option<BattleSocketCommand> fromPeer(const BattleSocketCommandString& text,
+                                                    const std::function<void(const std::string&)>& log);
 
   bool operator==(const BattleSocketCommandString&) const = default;
   const std::string& toString() const { return value; }

@@ -55,10 +55,10 @@ TEST(PartyAndRoomRecords, SerializedForms) {
 TEST(PartyAndRoomRecords, SwitchingReadinessTwiceGivesItBack) {
   using cooperation::ReadyState;
   using cooperation::ReadyStateTools;
-  EXPECT_EQ(ReadyStateTools::reverse(ReadyState::Preparation), ReadyState::Ready);
-  EXPECT_EQ(ReadyStateTools::reverse(ReadyState::Ready), ReadyState::Preparation);
+  EXPECT_EQ(ReadyStateTools::reversed(ReadyState::Preparation), ReadyState::Ready);
+  EXPECT_EQ(ReadyStateTools::reversed(ReadyState::Ready), ReadyState::Preparation);
   for (const auto s : {ReadyState::Preparation, ReadyState::Ready}) {
-    EXPECT_EQ(ReadyStateTools::reverse(ReadyStateTools::reverse(s)), s);
+    EXPECT_EQ(ReadyStateTools::reversed(ReadyStateTools::reversed(s)), s);
   }
 }
 
