@@ -9,7 +9,8 @@ DummySettingsAndPreferences::DummySettingsAndPreferences() : note_({vavuzav::Not
 
 void DummySettingsAndPreferences::setViewerIdForContactNumber(
     const lang::Option<common::data::player::ViewerId>& viewerId) {
-  note_.log("お問い合わせ番号 " + lang::show(viewerId) + " の設定が要求されましたが、設定の変更をサポートしない環境です");
+  const std::string id = viewerId.isSome() ? "Some(" + lang::show(viewerId.get()) + ")" : "None";
+  note_.log("お問い合わせ番号 " + id + " の設定が要求されましたが、設定の変更をサポートしない環境です");
 }
 
 }  // namespace vavuzav::context::preference

@@ -78,8 +78,8 @@ TEST(InvokeObserverTest, OtherReasonsAndInvocationsWithoutArgumentsAreIgnored) {
 }
 
 TEST(InvokeObserverTest, AnUnknownLinkSendsNothingButIsTheLastInvocation) {
+  vztest::NoteCapture capture;  // before the observer's logger is made
   Fixture f;
-  vztest::NoteCapture capture;
   f.open(0, "vantorel://news?id=7");
   f.open(500, "vantorel://news?id=7");
   EXPECT_TRUE(f.passed.empty());
@@ -95,13 +95,18 @@ TEST(InvokeObserverTest, AnUnknownLinkSendsNothingButIsTheLastInvocation) {
 }
 
 TEST(InvokeObserverTest, AProfileLinkOutOfRangeIsIgnoredWithoutItsValueAndKeepsTheLastInvocation) {
-  Fixture f;
   vztest::NoteCapture capture;
+  Fixture f;
   f.open(0, kA);
   EXPECT_NO_THROW(f.open(100, "vantorel://profile?id=-12345"));
   EXPECT_EQ(f.passed, Lines{kPassedA});
   EXPECT_EQ(InvokeObserver::lastInvoke().get().arg0, kA);
-  for (const auto& t : capture.texts()) EXPECT_EQ(t.find("12345"), std::string::npos) << t;
+  bool refused = false;
+  for (const auto& t : capture.texts()) {
+    EXPECT_EQ(t.find("12345"), std::string::npos) << t;
+    refused = refused || t.find("refused vantorel://profile (ClientError 5230)") != std::string::npos;
+  }
+  EXPECT_TRUE(refused);
   // The refused link did not become the last one: A repeated still counts
   // from A's own arrival.
   f.open(100, kA);

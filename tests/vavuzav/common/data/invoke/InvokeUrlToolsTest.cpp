@@ -12,6 +12,11 @@
 namespace vavuzav::common::data::invoke {
 namespace {
 
+std::string parsed(std::string_view url) {
+  const auto link = InvokeUrlTools::parse(url);
+  return link.isSome() ? "Some(" + lang::show(link.get()) + ")" : "None";
+}
+
 TEST(InvokeUrlToolsTest, ParsesTheFourLinksAndGivesNoneForEveryOtherShape) {
   struct Case {
     const char* url;
@@ -37,7 +42,7 @@ TEST(InvokeUrlToolsTest, ParsesTheFourLinksAndGivesNoneForEveryOtherShape) {
       {"vantorel://verify/?oauth_token=t", "None"},
       {"vantorel://news?id=1", "None"},
   };
-  for (const auto& c : cases) EXPECT_EQ(lang::show(InvokeUrlTools::parse(c.url)), c.parsed) << c.url;
+  for (const auto& c : cases) EXPECT_EQ(parsed(c.url), c.parsed) << c.url;
 }
 
 TEST(InvokeUrlToolsTest, TheOAuthCallbackCarriesTheTokenFirst) {
@@ -67,8 +72,7 @@ TEST(InvokeUrlToolsTest, AProfileIdOutsideTheViewerIdRangeIsError5230) {
       EXPECT_EQ(e.internalMessage(), lang::Some(std::string(c.message))) << c.url;
     }
   }
-  EXPECT_EQ(lang::show(InvokeUrlTools::parse("vantorel://profile?id=9007199254740991")),
-            "Some(PlayerProfile(9007199254740991))");
+  EXPECT_EQ(parsed("vantorel://profile?id=9007199254740991"), "Some(PlayerProfile(9007199254740991))");
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// The settings section of a client that cannot change the settings: one
+// line per request, with the optional viewer id in its text form.
+#include "vavuzav/context/preference/DummySettingsAndPreferences.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/NoteCapture.hpp"
+
+namespace vavuzav::context::preference {
+namespace {
+
+TEST(DummySettingsAndPreferencesTest, EachRequestIsOneLineNamingTheOptionalId) {
+  vztest::NoteCapture capture;
+  DummySettingsAndPreferences settings;
+  settings.setViewerIdForContactNumber(lang::None);
+  settings.setViewerIdForContactNumber(lang::Some(common::data::player::ViewerId{123456789}));
+  const auto texts = capture.texts();
+  ASSERT_EQ(texts.size(), 2u);
+  const std::string ending = " の設定が要求されましたが、設定の変更をサポートしない環境です";
+  EXPECT_NE(texts[0].find("お問い合わせ番号 None" + ending), std::string::npos) << texts[0];
+  EXPECT_NE(texts[1].find("お問い合わせ番号 Some(123456789)" + ending), std::string::npos) << texts[1];
+}
+
+}  // namespace
+}  // namespace vavuzav::context::preference
