@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/NoteCapture.hpp"
 
@@ -16,7 +17,11 @@ TEST(DummySettingsAndPreferencesTest, EachRequestIsOneLineNamingTheOptionalId) {
   DummySettingsAndPreferences settings;
   settings.setViewerIdForContactNumber(lang::None);
   settings.setViewerIdForContactNumber(lang::Some(common::data::player::ViewerId{123456789}));
-  const auto texts = capture.texts();
+  // The logger's own notice of a missing filter may come first.
+  std::vector<std::string> texts;
+  for (const auto& t : capture.texts()) {
+    if (t.find("お問い合わせ番号") != std::string::npos) texts.push_back(t);
+  }
   ASSERT_EQ(texts.size(), 2u);
   const std::string ending = " の設定が要求されましたが、設定の変更をサポートしない環境です";
   EXPECT_NE(texts[0].find("お問い合わせ番号 None" + ending), std::string::npos) << texts[0];
