@@ -6,8 +6,11 @@
 
 #include "jp/tenu/util/Delay.hpp"
 #include "vavuzav/DevSwitcher.hpp"
+#include "vavuzav/ane/GetBuild.hpp"
 #include "vavuzav/context/Trace.hpp"
 #include "vavuzav/context/crash/CrashHandler.hpp"
+#include "vavuzav/context/invokeObserver/InvokeObserver.hpp"
+#include "vavuzav/context/native/NativeExtensionInitializer.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 
@@ -89,6 +92,7 @@ void VavuzavClientMain::main() {
 void VavuzavClientMain::_main() {
   event("_main on frame " + std::to_string(state().runtime ? state().runtime->frameCount() : 0));
   context::Trace::setupForNote();
+  context::native::NativeExtensionInitializer::get_instance().execute();
   // The headless display root is always on the stage.
   auto replayLog = std::move(state().firstReplayLog);
   state().firstReplayLog = lang::None;
@@ -117,6 +121,7 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
     platform.timerMs = [rt = s.runtime] { return rt->timerMs(); };
     platform.events = &s.runtime->events();
     platform.clock = &s.runtime->clock();
+    platform.application = &s.runtime->application();
   } else {
     platform.timerMs = [] { return 0.0; };
   }
@@ -132,6 +137,12 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
     s.crashHandlerRegistered = true;
     s.crashListener = s.runtime->addUncaughtErrorListener(
         [](std::exception_ptr error) { context::crash::CrashHandler::handle(&restartOnError, error); });
+    // The links the client is opened with go to whichever top object is
+    // current when they arrive.
+    context::invokeObserver::InvokeObserver::initialize(
+        s.runtime->application(), s.runtime->clock(), [](const context::invokeObserver::InvokeInput& input) {
+          if (const auto& current = state().top) current->notifyInvoke(input);
+        });
   }
 }
 
@@ -161,6 +172,10 @@ void VavuzavClientMain::shutdown() {
   auto& s = state();
   if (s.top) s.top->dispose();
   if (s.runtime != nullptr && s.crashHandlerRegistered) s.runtime->removeUncaughtErrorListener(s.crashListener);
+  // What the process's run kept of the runtime goes with it.
+  context::invokeObserver::InvokeObserver::reset();
+  context::native::NativeExtensionInitializer::get_instance().reset();
+  ane::GetBuild::reset();
   s = EntryState{};
 }
 

@@ -3,12 +3,14 @@
 // (re)start of the top object.
 //
 // main (the start-up routine's last step) defers _main by one frame;
-// _main installs the log sink for the logger and starts. start disposes
+// _main installs the log sink for the logger, starts the vendor's native
+// extensions (once per process) and starts. start disposes
 // the current top object, if any, and builds a new one from the given
 // configuration or a fresh one of the build's variant. The first start
 // registers the crash handler on the runtime's uncaught-error event; an
 // error that escapes a frame then restarts the client one frame end later
-// (restartOnError), with the error list in the new start snapshot. What
+// (restartOnError), with the error list in the new start snapshot; it also
+// sets up the open-URL observer, which addresses the current top object. What
 // lives outside the top object stays: the log sink and its listeners, the
 // logger's filter, the crash handler, the frame scheduler's entries.
 //
@@ -67,7 +69,8 @@ class VavuzavClientMain {
   static void event(const std::string& line);
   // At the end of the process (and between tests): disposes the top
   // object and forgets the runtime, the crash handler's registration, the
-  // listener, the replay log, the record sink and the keys.
+  // listener, the replay log, the record sink, the keys, the open-URL
+  // observer's registration and the native extensions' contexts.
   static void shutdown();
 };
 

@@ -23,6 +23,7 @@
 
 #include "lang/Clock.hpp"
 #include "platform/EventQueue.hpp"
+#include "platform/runtime/ApplicationEvents.hpp"
 #include "platform/display/DisplayContainer.hpp"
 
 namespace platform::runtime {
@@ -75,6 +76,9 @@ class HeadlessRuntime {
   // uncaught-error event; with no listener it escapes.
   void guarded(const std::function<void()>& f);
 
+  // --- The application object's events (activation, invocations, exit).
+  HeadlessApplicationEvents& application() noexcept { return application_; }
+
   // --- The frame driver.
   void runFrame();
   void runFrames(std::int64_t frames);
@@ -95,6 +99,7 @@ class HeadlessRuntime {
   int width_;
   int height_;
   EventQueue events_;
+  HeadlessApplicationEvents application_;
   std::vector<std::function<void()>> exitListeners_;
   std::map<std::uint64_t, ErrorListener> errorListeners_;
   std::uint64_t nextErrorListener_ = 1;

@@ -39,6 +39,7 @@
 #include "vavuzav/context/LogicForHook.hpp"
 #include "vavuzav/context/LogicForRestore.hpp"
 #include "vavuzav/context/SoundSectionForLogic.hpp"
+#include "vavuzav/context/adjust/AdjustSectionForLogic.hpp"
 #include "vavuzav/context/clock/ClockForLogic.hpp"
 #include "vavuzav/context/clock/LogicForClock.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
@@ -157,6 +158,8 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::kabo::core::Absorb<localStore::LocalStoreForLogic> localStore{gear};
   jp::tenu::kabo::core::Absorb<SoundSectionForLogic> sound{gear};
   jp::tenu::kabo::core::Absorb<loading::LoadingSectionForLogic> loading{gear};
+  // The analytics section: the push token goes to it.
+  jp::tenu::kabo::core::Absorb<adjust::AdjustSectionForLogic> adjustSection{gear};
 
   bool showsDebugGuide_;
   std::shared_ptr<asset::logic::LogicAssetContainer> asset_;

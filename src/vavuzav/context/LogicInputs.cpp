@@ -14,6 +14,7 @@
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/TopForLogic.hpp"
+#include "vavuzav/context/lumora/LumoraInput.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -136,7 +137,9 @@ void Logic::handleInput(const SectionCommandRecord& record) {
     case kAttention:
       return dropUnbuilt(record, "the co-op invitation system");
     case kLumora:
-      return dropUnbuilt(record, "the analytics section");
+      adjustSection->setDeviceToken(
+          c.as<SectionCommand::Lumora>().value.as<lumora::LumoraInput::ReceivedToken>().token);
+      return;
     case kTouchEffect:
       return dropUnbuilt(record, "the touch effects' logic");
     case kToast:

@@ -9,6 +9,7 @@
 #include "lang/TypeName.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
+#include "vavuzav/ane/GetBuildDeviceHeaderSource.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
@@ -21,10 +22,13 @@
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/HookForSection.hpp"
 #include "vavuzav/context/LogicForRestore.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SoundSectionForLogic.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForLoading.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForLogic.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForSection.hpp"
+#include "vavuzav/context/adjust/AdjustSectionForLogic.hpp"
+#include "vavuzav/context/battery/BatterySectionForLogic.hpp"
 #include "vavuzav/context/clock/ClockForActivity.hpp"
 #include "vavuzav/context/clock/ClockForLogic.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
@@ -34,6 +38,7 @@
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
+#include "vavuzav/context/preference/SettingsAndPreferencesForLogic.hpp"
 #include "vavuzav/context/remote/RemoteForAssetDownloader.hpp"
 #include "vavuzav/context/remote/RemoteForDebugLogic.hpp"
 #include "vavuzav/context/remote/RemoteForLoading.hpp"
@@ -166,6 +171,7 @@ void Top::prepareChildren(GearPreparationTool& tool) {
                   return std::make_shared<asset::logic::LogicAssetContainer>(
                       std::make_shared<asset::logic::FileReaderForLogic>(fileReader_), timerClock_, std::move(s));
                 }));
+  if (!platform_.device) platform_.device = std::make_shared<ane::GetBuildDeviceHeaderSource>();
   logic_->globalLogic().setDeviceHeaderSource(platform_.device);
   book(tool, "hook", "Hook", hook_);
   // The back key's processor is no section of its own: it rides beside the
@@ -183,14 +189,14 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   }
   sound_ = book(tool, "sound", "ProductionSoundSection", std::make_shared<standin::ProductionSoundSection>());
   loading_ = book(tool, "loading", "ProductionLoading", std::make_shared<standin::ProductionLoading>());
-  activity_ = book(tool, "activity", "Activity", std::make_shared<standin::Activity>());
+  activity_ = book(tool, "activity", "Activity", std::make_shared<activity::Activity>(platform_.files, platform_.application));
   localStore_ =
       book(tool, "localStore", "LocalStore", std::make_shared<localStore::LocalStore>(platform_.files, platform_.random));
   clock_ = book(tool, "clock", "Clock", std::make_shared<clock::ClockSection>(timerClock_));
   achievement_ = book(tool, "achievement", "Achievement", std::make_shared<standin::Achievement>());
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
-                                 std::make_shared<standin::DummySettingsAndPreferences>());
-  battery_ = book(tool, "battery", "BatterySection", std::make_shared<standin::BatterySection>());
+                                 std::make_shared<preference::DummySettingsAndPreferences>());
+  battery_ = book(tool, "battery", "BatterySection", std::make_shared<battery::BatterySection>());
   assetDownloader_ = book(tool, "assetDownloader", "AssetDownloader", std::make_shared<assetDownloader::AssetDownloader>(platform_.files));
   // The push section is chosen before the replay overrides change the mode.
   if (c.lumoraMode.isSome()) {
@@ -198,7 +204,7 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   } else {
     lumora_ = book(tool, "lumora", "DummyLumoraSection", std::make_shared<standin::DummyLumoraSection>());
   }
-  adjustSection_ = book(tool, "adjustSection", "AdjustSection", std::make_shared<standin::AdjustSection>());
+  adjustSection_ = book(tool, "adjustSection", "AdjustSection", std::make_shared<adjust::AdjustSection>());
   shareSection_ = book(tool, "shareSection", "PlatformShareSection", std::make_shared<standin::PlatformShareSection>());
   statusBarSection_ =
       book(tool, "statusBarSection", "DummyStatusBarSection", std::make_shared<standin::DummyStatusBarSection>());
@@ -262,7 +268,8 @@ void Top::prepareRemote(GearPreparationTool& tool) {
         runtimeClock != nullptr ? std::shared_ptr<const lang::Clock>(std::shared_ptr<const lang::Clock>(), runtimeClock)
                                 : timerClock_;
     realRemote_ = book(tool, "remote", "RealRemote",
-                       std::make_shared<remote::real::RealRemoteSection>(devConfig_, platform_.http, std::move(clock)));
+                       std::make_shared<remote::real::RealRemoteSection>(devConfig_, platform_.http, std::move(clock),
+                                                                        platform_.device));
     remoteReset_ = [s = realRemote_.get()] { s->queue().reset(); };
     remoteAsyncUpdate_ = [s = realRemote_.get()] { s->asyncUpdate(); };
     remote_ = realRemote_->client();
@@ -326,17 +333,17 @@ void Top::prepareRelation() {
   give<loading::LoadingSectionForLogic>("logic", logic, "loading", loading_);
   if (socket_) give<face::SocketDriverForContact>("logic", logic, "socket", socket_);
   give<localStore::LocalStoreForLogic>("logic", logic, "localStore", localStore_);
-  give<face::SettingsAndPreferencesForLogic>("logic", logic, "settingsAndPreferences", settingsAndPreferences_);
+  give<preference::SettingsAndPreferencesForLogic>("logic", logic, "settingsAndPreferences", settingsAndPreferences_);
   give<face::StatusBarSectionForLogic>("logic", logic, "statusBarSection", statusBarSection_);
   give<face::StoreReviewSectionForLogic>("logic", logic, "storeReviewSection", storeReviewSection_);
   give<face::SystemIdleSectionForLogic>("logic", logic, "systemIdleSection", systemIdleSection_);
   give<face::RestoreForLogic>("logic", logic, "restore", restore_);
   give<face::AchievementForLogic>("logic", logic, "achievement", achievement_);
   give<face::AchievementForDebugLogic>("logic", logic, "achievement", achievement_);
-  give<face::BatterySectionForLogic>("logic", logic, "battery", battery_);
+  give<battery::BatterySectionForLogic>("logic", logic, "battery", battery_);
   give<face::LumoraSectionForLogic>("logic", logic, "lumora", lumora_);
   give<assetDownloader::AssetDownloaderForLogic>("logic", logic, "assetDownloader", assetDownloader_);
-  give<face::AdjustSectionForLogic>("logic", logic, "adjustSection", adjustSection_);
+  give<adjust::AdjustSectionForLogic>("logic", logic, "adjustSection", adjustSection_);
   give<face::ShareSectionForLogic>("logic", logic, "shareSection", shareSection_);
   give<clock::ClockForLogic>("logic", logic, "clock", clock_);
   give<face::SignatureGeneratorForLogic>("logic", logic, "signatureGenerator", signatureGenerator_);
@@ -359,7 +366,7 @@ void Top::prepareRelation() {
   give<face::LocalStoreForSection>("remote", remote, "localStore", localStore_);
   give<clock::ClockForRemote>("remote", remote, "clock", clock_);
   give<screen::ScreenSizeForSection>("remote", remote, "screenSize", screenSize_);
-  give<standin::AdjustSection>("remote", remote, "adjustSection", adjustSection_);
+  give<adjust::AdjustSection>("remote", remote, "adjustSection", adjustSection_);
   give<face::RestoreForRemote>("remote", remote, "restore", restore_);
   give<assetDownloader::AssetDownloaderForSection>("remote", remote, "assetDownloader", assetDownloader_);
   give<face::DownloadedCacheForSection>("remote", remote, "downloadedCache", downloadedCache_);
@@ -449,6 +456,16 @@ void Top::prepareOperationLayer() {
 }
 
 void Top::run() {
+  // The frames follow the application's own events: inactive from a
+  // deactivation to the next activation.
+  if (platform_.application != nullptr) {
+    activateListener_ = platform_.application->addActivateListener([this] { applicationActive_ = true; });
+    deactivateListener_ = platform_.application->addDeactivateListener([this] { applicationActive_ = false; });
+    gear.disposeTask([this] {
+      platform_.application->removeListener(activateListener_);
+      platform_.application->removeListener(deactivateListener_);
+    });
+  }
   reproduce_->startOutFramePhase();
   logic_->start(*startSnapshot_, 1);
   if (devConfig_->reproduceLog.isSome()) {
@@ -457,8 +474,13 @@ void Top::run() {
   }
 }
 
-// The one source: the game state's flag, as the facade reports it.
-bool Top::isApplicationActive() { return logic_->globalLogic().isApplicationActive(); }
+// The application's events and the game state's flag (set from the moment
+// the logic holds a snapshot) must both allow the frame.
+bool Top::isApplicationActive() { return applicationActive_ && logic_->globalLogic().isApplicationActive(); }
+
+void Top::notifyInvoke(const invokeObserver::InvokeInput& input) {
+  if (auto entrance = hook_->dispatcher()) entrance->instant(SectionCommand::Invoke{input});
+}
 
 // The view's asyncUpdate runs before these (view::ViewFrame).
 void Top::perFrameUpdates() {

@@ -15,6 +15,7 @@
 // The top object catches nothing: what is raised while it prepares, runs
 // or steps reaches the runtime's uncaught-error event (a failed start
 // disposes the tree on its way out).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,10 +34,15 @@
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/TopPlatform.hpp"
 #include "vavuzav/context/UpdateTransmission.hpp"
+#include "vavuzav/context/activity/Activity.hpp"
+#include "vavuzav/context/adjust/AdjustSection.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
 #include "vavuzav/context/backButton/BackButtonEventProcessor.hpp"
+#include "vavuzav/context/battery/BatterySection.hpp"
 #include "vavuzav/context/clock/ClockSection.hpp"
+#include "vavuzav/context/invokeObserver/InvokeInput.hpp"
 #include "vavuzav/context/localStore/LocalStore.hpp"
+#include "vavuzav/context/preference/DummySettingsAndPreferences.hpp"
 #include "vavuzav/context/remote/Remote.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
@@ -91,6 +97,12 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   // The server client's request queue is reset (the real one's; the fake
   // server drops the answers not yet given).
   void resetLogicAll();
+  // A link the application was opened with: SectionCommand.Invoke, an
+  // instant input through the gateway's root entrance.
+  void notifyInvoke(const invokeObserver::InvokeInput& input);
+  // Whether the application is in the foreground, as its events say (true
+  // until the first deactivation).
+  bool applicationActive() const noexcept { return applicationActive_; }
 
   // --- TopForLogic.
   void startFpsMeasuring(const std::string& category) override;
@@ -196,6 +208,9 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::map<std::string, jp::tenu::kabo::core::GearHolder*> sections_;
   std::string startDate_;
   bool fpsCounter_ = false;
+  bool applicationActive_ = true;
+  std::uint64_t activateListener_ = 0;
+  std::uint64_t deactivateListener_ = 0;
   lang::Int fpsCount_ = 0;
 
   std::shared_ptr<standin::StandInCrashUtil> crashUtil_ = std::make_shared<standin::StandInCrashUtil>();
@@ -213,15 +228,15 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<view::View> view_;
   std::shared_ptr<standin::ProductionSoundSection> sound_;
   std::shared_ptr<standin::ProductionLoading> loading_;
-  std::shared_ptr<standin::Activity> activity_;
+  std::shared_ptr<activity::Activity> activity_;
   std::shared_ptr<localStore::LocalStore> localStore_;
   std::shared_ptr<clock::ClockSection> clock_;
   std::shared_ptr<standin::Achievement> achievement_;
-  std::shared_ptr<standin::DummySettingsAndPreferences> settingsAndPreferences_;
-  std::shared_ptr<standin::BatterySection> battery_;
+  std::shared_ptr<preference::DummySettingsAndPreferences> settingsAndPreferences_;
+  std::shared_ptr<battery::BatterySection> battery_;
   std::shared_ptr<assetDownloader::AssetDownloader> assetDownloader_;
   std::shared_ptr<standin::StandInSection> lumora_;
-  std::shared_ptr<standin::AdjustSection> adjustSection_;
+  std::shared_ptr<adjust::AdjustSection> adjustSection_;
   std::shared_ptr<standin::PlatformShareSection> shareSection_;
   std::shared_ptr<standin::DummyStatusBarSection> statusBarSection_;
   std::shared_ptr<standin::StoreReviewSection> storeReviewSection_;

@@ -6,8 +6,8 @@
 // storage of the stored records (none: an in-memory one, a fresh device on
 // every start), the display root's key events, the HTTP client the file
 // reader of read kind 3 and the real server client fetch through, the
-// runtime's clock, the device's build information and the runtime's
-// unseeded random source.
+// runtime's clock, the device's build information, the runtime's
+// unseeded random source and the application object's events.
 #include <functional>
 #include <memory>
 
@@ -18,6 +18,7 @@
 #include "platform/file/FileSystem.hpp"
 #include "platform/http/HttpTransport.hpp"
 #include "platform/random/UniformRandomSource.hpp"
+#include "platform/runtime/ApplicationEvents.hpp"
 #include "vavuzav/context/remote/DeviceHeaderSource.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogSink.hpp"
 
@@ -41,11 +42,15 @@ struct TopPlatform {
   // The runtime's clock, outliving the top object (its wall time gives the
   // start date); none: the system clock.
   const lang::Clock* clock = nullptr;
-  // The device model the options' weight-saving mode is decided by; none: a
-  // device without the build-information extension.
+  // The device headers of the server client, whose model the options'
+  // weight-saving mode is decided by; none: the build-information
+  // extension's (GetBuild).
   std::shared_ptr<remote::DeviceHeaderSource> device;
   // Draws the installation's device id; none: the platform's own.
   std::shared_ptr<platform::random::UniformRandomSource> random;
+  // Activation and deactivation, outliving the top object; none: the
+  // application stays active and the activity section hears nothing.
+  platform::runtime::ApplicationEvents* application = nullptr;
 };
 
 }  // namespace vavuzav::context

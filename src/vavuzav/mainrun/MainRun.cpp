@@ -8,14 +8,18 @@
 #include <vector>
 
 #include "platform/display/KeyboardEvents.hpp"
+#include "platform/extension/ExtensionHost.hpp"
+#include "platform/extension/HeadlessExtensions.hpp"
 #include "platform/file/LocalFileSystem.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/Boot.hpp"
 #include "vavuzav/DevSwitcher.hpp"
+#include "vavuzav/config/setting/Settings.hpp"
 #include "vavuzav/VavuzavClientMain.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/Trace.hpp"
+#include "vavuzav/context/invokeObserver/InvokeObserver.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
@@ -86,6 +90,11 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   }
 
   Boot boot(runtime, [&] {
+    // The device's extensions as this machine offers them.
+    const auto& settings = config::setting::Settings::current();
+    platform::extension::HeadlessExtensions::install(
+        runtime.events(), {.model = settings.text(config::setting::SettingKey::HeadlessDeviceModel),
+                           .release = settings.text(config::setting::SettingKey::HeadlessDeviceRelease)});
     const auto& variant = DevSwitcher::CONFIG_LOCAL;
     const auto revision = macro::BuildInfo::get_gitHash();
     out(at() + "static initialisation done: version " + AppInfo::VERSION + ", revision " +
@@ -140,6 +149,24 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
           keys->dispatch(platform::display::KeyEventKind::Up, platform::display::KeyEvent::kBack);
           taken = true;
         });
+      } else if (step.kind == ScriptedInput::Kind::Deactivate || step.kind == ScriptedInput::Kind::Activate) {
+        const bool activate = step.kind == ScriptedInput::Kind::Activate;
+        out(at() + "input: the application " + (activate ? "activated" : "deactivated") + line);
+        runtime.guarded([&] {
+          if (activate) {
+            runtime.application().activate();
+          } else {
+            runtime.application().deactivate();
+          }
+          taken = true;
+        });
+      } else if (step.kind == ScriptedInput::Kind::OpenUrl) {
+        // The link's query may carry what a log must not: its path only.
+        out(at() + "input: the application opened with " + step.url.substr(0, step.url.find('?')) + line);
+        runtime.guarded([&] {
+          runtime.application().invoke({std::string(context::invokeObserver::InvokeObserver::kOpenUrl), {step.url}});
+          taken = true;
+        });
       } else {
         out(at() + "input: " + std::string(context::SectionCommandRecordTools::constructorName(step.command)) + " " +
             context::SectionCommandRecordTools::commandText(step.command) + line);
@@ -156,6 +183,11 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     }
     runtime.runFrame();
     watchScene();
+    // An exit call of the client ends the run.
+    if (!runtime.application().exitCodes().empty()) {
+      out(at() + "exit: the client called exit with " + std::to_string(runtime.application().exitCodes().front()));
+      break;
+    }
   }
 
   int status = 0;
@@ -195,6 +227,7 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     if (replaying) status = 1;
   }
   VavuzavClientMain::shutdown();
+  platform::extension::ExtensionHost::clear();
   context::Trace::setDebugOutput(nullptr);
   return status;
 }

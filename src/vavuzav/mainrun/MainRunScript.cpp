@@ -64,16 +64,25 @@ std::vector<ScriptedInput> MainRunScript::parse(std::string_view text) {
     rest = trim(rest);
     if (verb == "back") {
       if (!rest.empty()) throw fail("back takes nothing after it");
-      out.push_back({frame, ScriptedInput::Kind::BackKey, SectionCommand{}, lineNumber});
+      out.push_back({frame, ScriptedInput::Kind::BackKey, SectionCommand{}, {}, lineNumber});
+    } else if (verb == "deactivate" || verb == "activate") {
+      if (!rest.empty()) throw fail(std::string(verb) + " takes nothing after it");
+      out.push_back({frame, verb == "activate" ? ScriptedInput::Kind::Activate : ScriptedInput::Kind::Deactivate,
+                     SectionCommand{}, {}, lineNumber});
+    } else if (verb == "open") {
+      if (rest.empty() || rest.find_first_of(" \t") != std::string_view::npos) {
+        throw fail("open needs one link without blanks");
+      }
+      out.push_back({frame, ScriptedInput::Kind::OpenUrl, SectionCommand{}, std::string(rest), lineNumber});
     } else if (verb == "send") {
       if (rest.empty()) throw fail("send needs an input in its stored form");
       try {
-        out.push_back({frame, ScriptedInput::Kind::Send, readCommand(rest), lineNumber});
+        out.push_back({frame, ScriptedInput::Kind::Send, readCommand(rest), {}, lineNumber});
       } catch (const std::exception& e) {
         throw fail(std::string("the input does not read: ") + e.what());
       }
     } else {
-      throw fail("unknown step \"" + std::string(verb) + "\" (back, send)");
+      throw fail("unknown step \"" + std::string(verb) + "\" (back, send, deactivate, activate, open)");
     }
   }
   std::stable_sort(out.begin(), out.end(),

@@ -6,7 +6,12 @@
 //   120 back                         the back key, pressed and released
 //                                    (through the display's key events)
 //   300 send ["BackButton",0]        any input in its stored form
+//   320 deactivate                   the application sent to the background
+//   340 activate                     and brought back
+//   360 open vantorel://profile?id=1 the application opened with a link
 //
+// (deactivate, activate and open are the application object's events, as
+// the runtime raises them.)
 // The number is the displayed frame before which the input is given
 // (between logic steps: a key through the display's key events, an input
 // through the input gateway's root entrance); the
@@ -24,10 +29,11 @@
 namespace vavuzav::mainrun {
 
 struct ScriptedInput {
-  enum class Kind { BackKey, Send };
+  enum class Kind { BackKey, Send, Deactivate, Activate, OpenUrl };
   lang::Int frame = 0;
   Kind kind = Kind::Send;
   context::SectionCommand command;  // what Send sends
+  std::string url;                  // what OpenUrl opens
   lang::Int line = 0;               // where the script says so, from 1
 };
 

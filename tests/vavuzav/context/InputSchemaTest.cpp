@@ -102,6 +102,8 @@ TEST(InputSchema, CredentialsInInputsReachNeitherTheStoredLogNorTheTextForm) {
            "https://example.invalid/key", "signature-e0b", "salt-1", 1700000000}},
        R"(["SignatureGenerator",["Finished","https://example.invalid/key","","salt-1",{"high":0,"low":1700000000}]])",
        "SignatureGenerator(Finished(https://example.invalid/key,(secret),salt-1,1700000000))"},
+      {SectionCommand::Lumora{context::lumora::LumoraInput::ReceivedToken{"push-token-88e"}},
+       R"(["Lumora",["ReceivedToken",""]])", "Lumora(ReceivedToken((secret)))"},
   };
   for (const auto& c : cases) {
     const std::string entry = stored(c.command);
@@ -116,6 +118,22 @@ TEST(InputSchema, CredentialsInInputsReachNeitherTheStoredLogNorTheTextForm) {
     // The stored entry reads back (with the credentials empty).
     EXPECT_EQ(LogPartStructCodec::encode(LogPartStructCodec::decode(entry)), entry);
   }
+}
+
+TEST(InputSchema, APushTokenIsWrittenEmptyInTheSnapshotsForm) {
+  // A snapshot writes its values by constructor index, not by name.
+  using vavuzav::registry::SerializedTypeRegistry;
+  using vavuzav::registry::SerializerSettings;
+  using vavuzav::registry::TypedSerializer;
+  SerializerSettings settings;
+  settings.enumByIndex = true;
+  TypedSerializer s{settings};
+  const auto* type = SerializedTypeRegistry::lookup(SectionCommand::kTypeName);
+  ASSERT_NE(type, nullptr);
+  const SectionCommand c{SectionCommand::Lumora{vavuzav::context::lumora::LumoraInput::ReceivedToken{"push-token-88e"}}};
+  const std::string json = s.toJsonText(*type, c);
+  EXPECT_EQ(json.find("push-token"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"([0,""])"), std::string::npos) << json;
 }
 
 TEST(InputSchema, BattleDebugSettingsAndEmptyRecordsKeepTheirForm) {

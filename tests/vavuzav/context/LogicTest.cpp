@@ -268,7 +268,6 @@ TEST(LogicInputTest, InputsOfUnbuiltHandlersAreDroppedWithOneLineNamingThem) {
   Booted b;
   const SectionCommand inputs[] = {
       SectionCommand::ApplyCommonConfig{},
-      SectionCommand::Lumora{lumora::LumoraInput::ReceivedToken{"t"}},
       SectionCommand::TouchEffect{},
       SectionCommand::Toast{},
   };
@@ -284,6 +283,18 @@ TEST(LogicInputTest, InputsOfUnbuiltHandlersAreDroppedWithOneLineNamingThem) {
     EXPECT_EQ(naming, 1u) << name;
   }
   EXPECT_EQ(b.scene().inputCount(), before);
+}
+
+// The push token goes to the analytics section, whose binding is not this
+// client's: the input stops at the root logic, dropped by nobody.
+TEST(LogicInputTest, APushTokenGoesToTheAnalyticsSectionAndNotToTheScene) {
+  vztest::NoteCapture notes;
+  jp::tenu::util::Note::setTags({}, {});
+  Booted b;
+  const auto before = b.scene().inputCount();
+  b.send(SectionCommand::Lumora{lumora::LumoraInput::ReceivedToken{"t"}});
+  EXPECT_EQ(b.scene().inputCount(), before);
+  for (const auto& t : notes.texts()) EXPECT_EQ(t.find("dropped Lumora"), std::string::npos) << t;
 }
 
 // A common response before the server data is loaded is dropped whole;

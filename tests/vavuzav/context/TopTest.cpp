@@ -91,6 +91,10 @@ TEST(TopTest, EachConfigurationBooksItsSectionsInOrder) {
     // drawing view's name) and the real server client with its queue.
     EXPECT_NE(dynamic_cast<clock::ClockSection*>(top.section("clock")), nullptr);
     EXPECT_NE(dynamic_cast<view::empty::EmptyView*>(top.section("view")), nullptr);
+    EXPECT_NE(dynamic_cast<activity::Activity*>(top.section("activity")), nullptr);
+    EXPECT_NE(dynamic_cast<battery::BatterySection*>(top.section("battery")), nullptr);
+    EXPECT_NE(dynamic_cast<adjust::AdjustSection*>(top.section("adjustSection")), nullptr);
+    EXPECT_NE(dynamic_cast<preference::DummySettingsAndPreferences*>(top.section("settingsAndPreferences")), nullptr);
     ASSERT_NE(top.realRemote(), nullptr);
     EXPECT_EQ(top.remote(), top.realRemote()->client().get());
   }

@@ -18,7 +18,24 @@ using vavuzav::mainrun::ScriptedInput;
 std::vector<std::string> given(std::string_view text) {
   std::vector<std::string> out;
   for (const auto& s : MainRunScript::parse(text)) {
-    const std::string what = s.kind == ScriptedInput::Kind::BackKey ? "back key" : lang::show(s.command);
+    std::string what;
+    switch (s.kind) {
+      case ScriptedInput::Kind::BackKey:
+        what = "back key";
+        break;
+      case ScriptedInput::Kind::Deactivate:
+        what = "deactivate";
+        break;
+      case ScriptedInput::Kind::Activate:
+        what = "activate";
+        break;
+      case ScriptedInput::Kind::OpenUrl:
+        what = "open " + s.url;
+        break;
+      case ScriptedInput::Kind::Send:
+        what = lang::show(s.command);
+        break;
+    }
     out.push_back(std::to_string(s.frame) + " " + what + " @" + std::to_string(s.line));
   }
   return out;
@@ -35,6 +52,8 @@ TEST(MainRunScript, StepsComeInFrameOrderOneFrameInLineOrder) {
       "30 send [\"BackButton\",5]");  // no line feed at the end
   EXPECT_EQ(steps, (std::vector<std::string>{"30 back key @4", "30 BackButton(5) @7", "90 BackButton(7) @3",
                                              "90 LogicReady(Snapshot) @5"}));
+  EXPECT_EQ(given("70 open vantorel://profile?id=1\n50 deactivate\n60 activate\n"),
+            (std::vector<std::string>{"50 deactivate @2", "60 activate @3", "70 open vantorel://profile?id=1 @1"}));
   EXPECT_TRUE(given("").empty());
   EXPECT_TRUE(given("# nothing\n\n").empty());
 }
@@ -52,6 +71,9 @@ TEST(MainRunScript, ALineThatDoesNotReadIsRefusedWithItsNumber) {
       {"5 tap twice\n", "script line 1: unknown step \"tap\""},
       {"5 back now\n", "script line 1: back takes nothing after it"},
       {"5 send\n", "script line 1: send needs an input"},
+      {"5 activate now\n", "script line 1: activate takes nothing after it"},
+      {"5 open\n", "script line 1: open needs one link"},
+      {"5 open a://b c\n", "script line 1: open needs one link"},
       {"\n\n5 send [\"NoSuchInput\"]\n", "script line 3: the input does not read"},
       {"5 send [\"BackButton\",\"zero\"]\n", "script line 1: the input does not read"},
       {"5 send [\"BackButton\",0\n", "script line 1: the input does not read"},

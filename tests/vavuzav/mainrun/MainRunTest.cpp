@@ -99,6 +99,37 @@ TEST(MainRun, ARecordedRunReplaysWithIdenticalInputsAndACutLogUpToItsCut) {
   std::filesystem::remove_all(dir);
 }
 
+// The application's events and a link, given as the runtime gives them,
+// reach the log as Activity and Invoke inputs, and their replay is
+// identical; the link's query never reaches the run's lines.
+TEST(MainRun, TheApplicationsEventsAndAnOpenedLinkAreRecordedAndReplayed) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vz-mainrun-device-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string log = (dir / "run.log").string();
+  MainRunOptions options;
+  options.frames = 200;
+  options.script = "40 deactivate\n80 activate\n120 open vantorel://profile?id=4242\n";
+  options.scriptName = "test script";
+  options.recordPath = log;
+  const Outcome recorded = run(options);
+  ASSERT_EQ(recorded.status, 0) << recorded.all();
+  EXPECT_TRUE(recorded.has("input: the application deactivated (script line 1)")) << recorded.all();
+  EXPECT_TRUE(recorded.has("input: the application opened with vantorel://profile (script line 3)")) << recorded.all();
+  EXPECT_FALSE(recorded.has("4242")) << recorded.all();
+  const std::string stored = read(log);
+  EXPECT_NE(stored.find(R"(["Activity",["Deactivate"]])"), std::string::npos) << stored;
+  EXPECT_NE(stored.find(R"(["Activity",["Activate"]])"), std::string::npos) << stored;
+  EXPECT_NE(stored.find(R"(["Invoke",["OpenUrl",["PlayerProfile",4242]]])"), std::string::npos) << stored;
+
+  MainRunOptions replay;
+  replay.frames = 200;
+  replay.replayPath = log;
+  const Outcome replayed = run(replay);
+  EXPECT_EQ(replayed.status, 0) << replayed.all();
+  EXPECT_TRUE(replayed.has("replay: identical: ")) << replayed.all();
+  std::filesystem::remove_all(dir);
+}
+
 // A stored log whose Ready input never happens again in this build (an
 // outside completion the replay waits for): the replay holds, reports the
 // stall with the input, and the check names the missing input.

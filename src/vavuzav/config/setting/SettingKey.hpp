@@ -38,6 +38,8 @@ enum class SettingKey {
   HeadlessViewTrace,
   FontRegularFile,
   FontBoldFile,
+  HeadlessDeviceModel,
+  HeadlessDeviceRelease,
 };
 
 struct SettingInfo {
@@ -53,7 +55,7 @@ inline constexpr std::string_view kPlaceholder = "xxxxxxxxxx";
 
 // In declaration order of SettingKey. Addresses default to hosts under the
 // reserved ".example" domain, so an unconfigured build reaches no real host.
-inline constexpr std::array<SettingInfo, 27> kSettings{{
+inline constexpr std::array<SettingInfo, 29> kSettings{{
     {SettingKey::ReleaseApiHost, "release_api_host", "api.vavuzav.example", false},
     {SettingKey::StagingApiBase, "staging_api_base", "https://staging-api.vavuzav.example", false},
     {SettingKey::StagingCdnBase, "staging_cdn_base", "https://staging-cdn.vavuzav.example", false},
@@ -87,6 +89,10 @@ inline constexpr std::array<SettingInfo, 27> kSettings{{
     // the fonts-dejavu-core package puts them).
     {SettingKey::FontRegularFile, "font_regular_file", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", false},
     {SettingKey::FontBoldFile, "font_bold_file", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", false},
+    // What the headless runtime's build-information extension answers (fixed
+    // defaults, so that no run depends on the machine).
+    {SettingKey::HeadlessDeviceModel, "headless_device_model", "Headless", false},
+    {SettingKey::HeadlessDeviceRelease, "headless_device_release", "1.0", false},
 }};
 
 constexpr const SettingInfo& infoOf(SettingKey key) { return kSettings[static_cast<std::size_t>(key)]; }

@@ -14,7 +14,6 @@ using Face = jp::tenu::kabo::core::DiffuseFace<Name>;
 // Faces of the root logic's collaborators.
 using PaymentForLogic = Face<"vavuzav.context.payment.PaymentForLogic">;
 using SocketDriverForContact = Face<"vavuzav.context.socket.SocketDriverForContact">;
-using SettingsAndPreferencesForLogic = Face<"vavuzav.context.settings.SettingsAndPreferencesForLogic">;
 using StatusBarSectionForLogic = Face<"vavuzav.context.statusBar.StatusBarSectionForLogic">;
 using StatusBarSection = Face<"vavuzav.context.statusBar.StatusBarSection">;
 using StoreReviewSectionForLogic = Face<"vavuzav.context.storeReview.StoreReviewSectionForLogic">;
@@ -22,9 +21,7 @@ using SystemIdleSectionForLogic = Face<"vavuzav.context.systemIdle.SystemIdleSec
 using RestoreForLogic = Face<"vavuzav.context.restore.RestoreForLogic">;
 using AchievementForLogic = Face<"vavuzav.context.achievement.AchievementForLogic">;
 using AchievementForDebugLogic = Face<"vavuzav.context.achievement.AchievementForDebugLogic">;
-using BatterySectionForLogic = Face<"vavuzav.context.battery.BatterySectionForLogic">;
 using LumoraSectionForLogic = Face<"vavuzav.context.lumora.LumoraSectionForLogic">;
-using AdjustSectionForLogic = Face<"vavuzav.context.adjust.AdjustSectionForLogic">;
 using ShareSectionForLogic = Face<"vavuzav.context.share.ShareSectionForLogic">;
 using SignatureGeneratorForLogic = Face<"vavuzav.context.signature.SignatureGeneratorForLogic">;
 using UpdateTransmissionForLogic = Face<"vavuzav.context.UpdateTransmissionForLogic">;

@@ -11,13 +11,9 @@ namespace vavuzav::context::standin {
 
 VZ_STAND_IN_SECTION(DownloadedCache, face::DownloadedCacheForSection);
 VZ_STAND_IN_SECTION(Restore, face::RestoreForLogic, face::RestoreForRemote);
-VZ_STAND_IN_SECTION(Activity);
 VZ_STAND_IN_SECTION(Achievement, face::AchievementForLogic, face::AchievementForDebugLogic);
-VZ_STAND_IN_SECTION(DummySettingsAndPreferences, face::SettingsAndPreferencesForLogic);
-VZ_STAND_IN_SECTION(BatterySection, face::BatterySectionForLogic);
 VZ_STAND_IN_SECTION(RealLumoraSection, face::LumoraSectionForLogic);
 VZ_STAND_IN_SECTION(DummyLumoraSection, face::LumoraSectionForLogic);
-VZ_STAND_IN_SECTION(AdjustSection, face::AdjustSectionForLogic);
 VZ_STAND_IN_SECTION(PlatformShareSection, face::ShareSectionForLogic);
 VZ_STAND_IN_SECTION(DummyStatusBarSection, face::StatusBarSectionForLogic, face::StatusBarSection);
 VZ_STAND_IN_SECTION(StoreReviewSection, face::StoreReviewSectionForLogic);

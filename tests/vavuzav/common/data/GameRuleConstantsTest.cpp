@@ -144,7 +144,7 @@ TEST(Iso4217CurrencyTools, CurrencyOfALocaleId) {
 
 TEST(InvokeUrlTools, SplitsNameAndQuery) {
   using vavuzav::common::data::invoke::InvokeUrlTools;
-  using U = InvokeUrlTools::InvokeUrl;
+  using U = InvokeUrlTools::SplitUrl;
   struct Case {
     const char* url;
     std::optional<U> expected;

@@ -1,20 +1,135 @@
 #include "vavuzav/common/data/invoke/InvokeUrlTools.hpp"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "lang/NumberText.hpp"
+#include "platform/http/UrlVariables.hpp"
+#include "vavuzav/common/data/cooperation/RoomAccessToken.hpp"
+#include "vavuzav/common/data/player/ViewerId.hpp"
+#include "vavuzav/debug/ReproduceLogId.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
 namespace vavuzav::common::data::invoke {
 
 namespace {
 std::optional<std::regex> urlReg_;
+
+// The largest integer a double holds exactly, the viewer id's upper bound.
+constexpr double kMaxViewerId = 9007199254740991.0;
+
+// The query as name and value pairs; none when it is not such pairs (empty,
+// or a piece without "=").
+std::optional<platform::http::UrlVariables> readQuery(std::string_view query) {
+  if (query.empty()) return std::nullopt;
+  for (std::size_t pos = 0;;) {
+    const auto end = query.find('&', pos);
+    const auto piece = query.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    if (piece.find('=') == std::string_view::npos) return std::nullopt;
+    if (end == std::string_view::npos) break;
+    pos = end + 1;
+  }
+  return platform::http::decodeUrlVariables(query);
 }
+
+const std::string* find(const platform::http::UrlVariables& vars, std::string_view name) {
+  for (const auto& [key, value] : vars) {
+    if (key == name) return &value;
+  }
+  return nullptr;
+}
+
+int digitOf(char c, int base) {
+  int d = -1;
+  if (c >= '0' && c <= '9') d = c - '0';
+  if (c >= 'a' && c <= 'z') d = c - 'a' + 10;
+  if (c >= 'A' && c <= 'Z') d = c - 'A' + 10;
+  return d < base ? d : -1;
+}
+
+// The integer the text begins with: blanks skipped, an optional sign, "0x"
+// for hexadecimal digits, else decimal digits (no octal), up to the first
+// other character; none without digits. Not limited to 32 bits.
+std::optional<double> leadingInteger(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                             text[i] == '\f' || text[i] == '\v')) {
+    ++i;
+  }
+  double sign = 1;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') sign = -1;
+    ++i;
+  }
+  int base = 10;
+  if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  double value = 0;
+  bool any = false;
+  for (; i < text.size(); ++i) {
+    const int d = digitOf(text[i], base);
+    if (d < 0) break;
+    value = value * base + d;
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  return sign * value;
+}
+
+}  // namespace
 
 const std::regex& InvokeUrlTools::urlReg() noexcept { return *urlReg_; }
 
-std::optional<InvokeUrlTools::InvokeUrl> InvokeUrlTools::split(std::string_view url) {
+std::optional<InvokeUrlTools::SplitUrl> InvokeUrlTools::split(std::string_view url) {
   std::match_results<std::string_view::const_iterator> m;
   if (!std::regex_search(url.begin(), url.end(), m, urlReg())) return std::nullopt;
-  InvokeUrl out{m[1].str(), std::nullopt};
+  SplitUrl out{m[1].str(), std::nullopt};
   if (m[2].matched) out.query = m[3].str();
   return out;
 }
+
+lang::Option<InvokeUrl> InvokeUrlTools::parse(std::string_view url) {
+  const auto parts = split(url);
+  if (!parts) return lang::None;
+  platform::http::UrlVariables vars;
+  if (parts->query) {
+    auto read = readQuery(*parts->query);
+    if (!read) return lang::None;
+    vars = std::move(*read);
+  }
+  const std::string& path = parts->name;
+  if (path == "profile") {
+    const auto* id = find(vars, "id");
+    if (id == nullptr) return lang::None;
+    const auto value = leadingInteger(*id);
+    if (!value) return lang::None;
+    if (*value > kMaxViewerId) throw error::ClientError(5230, "该值对于ViewerId太大:" + lang::numberToText(*value));
+    if (*value < 1) throw error::ClientError(5230, "该值对于ViewerId太小:" + lang::numberToText(*value));
+    return lang::Some(InvokeUrl{InvokeUrl::PlayerProfile{player::ViewerId{*value}}});
+  }
+  if (path == "reproduce-log") {
+    const auto* id = find(vars, "id");
+    if (id == nullptr) return lang::None;
+    return lang::Some(InvokeUrl{InvokeUrl::ReproduceLog{::vavuzav::debug::ReproduceLogId{*id}}});
+  }
+  if (path == "social-room") {
+    const auto* k = find(vars, "k");
+    if (k == nullptr) return lang::None;
+    return lang::Some(InvokeUrl{InvokeUrl::Room{cooperation::RoomAccessToken{*k}}});
+  }
+  if (path == "verify/") {
+    const auto* token = find(vars, "oauth_token");
+    const auto* verifier = find(vars, "oauth_verifier");
+    if (token == nullptr || verifier == nullptr) return lang::None;
+    return lang::Some(InvokeUrl{InvokeUrl::TwitterOauthCallback{*token, *verifier}});
+  }
+  return lang::None;
+}
+
+std::string_view InvokeUrlTools::kindName(const InvokeUrl& url) { return InvokeUrl::kConstructors[url.index()]; }
 
 void InvokeUrlTools::initStatic() { urlReg_.emplace(std::string(URL_PATTERN), std::regex::ECMAScript); }
 

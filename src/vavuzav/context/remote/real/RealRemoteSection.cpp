@@ -49,8 +49,10 @@ class RealRemoteSection::ClockRelay final : public clock::ClockForRemote {
 };
 
 RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConfig> config,
-                                     platform::http::HttpTransport* transport, std::shared_ptr<const lang::Clock> clock)
-    : config_(std::move(config)), clock_(std::move(clock)), note_({NoteTag::Remote}) {
+                                     platform::http::HttpTransport* transport, std::shared_ptr<const lang::Clock> clock,
+                                     std::shared_ptr<DeviceHeaderSource> device)
+    : config_(std::move(config)), clock_(std::move(clock)), device_(std::move(device)), note_({NoteTag::Remote}) {
+  if (!device_) device_ = std::make_shared<NoDeviceHeaderSource>();
   if (transport == nullptr) {
     offline_ = std::make_unique<platform::http::OfflineTransport>();
     transport = offline_.get();
@@ -62,7 +64,7 @@ RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConf
   q.config = config_.get();
   q.clock = clock_.get();
   q.transport = transport;
-  q.device = &device_;
+  q.device = device_.get();
   q.serverClock = clockRelay_.get();
   q.logger = &note_;
   q.resourceVersion = [this]() -> lang::Option<std::string> {

@@ -41,9 +41,10 @@ class RealRemoteSection final : public jp::tenu::kabo::core::GearHolderImpl {
 
   // `transport` null: the machine has no network (every request fails as
   // a connection that cannot be made). The transport and the clock outlive
-  // the section.
+  // the section. The device headers are read from `device` (none: a device
+  // without the build-information extension or the publisher SDK).
   RealRemoteSection(std::shared_ptr<const config::core::DevConfig> config, platform::http::HttpTransport* transport,
-                    std::shared_ptr<const lang::Clock> clock);
+                    std::shared_ptr<const lang::Clock> clock, std::shared_ptr<DeviceHeaderSource> device = nullptr);
   ~RealRemoteSection() override;
 
   // The server client the other sections are handed.
@@ -66,7 +67,7 @@ class RealRemoteSection final : public jp::tenu::kabo::core::GearHolderImpl {
   std::shared_ptr<const config::core::DevConfig> config_;
   std::shared_ptr<const lang::Clock> clock_;
   std::unique_ptr<platform::http::HttpTransport> offline_;
-  NoDeviceHeaderSource device_;
+  std::shared_ptr<DeviceHeaderSource> device_;
   jp::tenu::util::Note note_;
   std::shared_ptr<RootRelay> root_;
   std::unique_ptr<ClockRelay> clockRelay_;

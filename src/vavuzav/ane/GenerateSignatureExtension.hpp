@@ -1,0 +1,18 @@
+#pragma once
+// The factory of the game's own extension "generateSignature": the signature generation extension.
+#include <memory>
+#include <string_view>
+
+#include "platform/extension/ExtensionContext.hpp"
+
+namespace vavuzav::ane {
+
+struct GenerateSignatureExtension {
+  static constexpr std::string_view kTypeName = "vavuzav.ane.GenerateSignatureExtension";
+  static constexpr std::string_view kExtensionId = "generateSignature";
+  // A new context with an empty type; null when the device lacks the
+  // extension.
+  static std::shared_ptr<platform::extension::ExtensionContext> create();
+};
+
+}  // namespace vavuzav::ane

@@ -1,0 +1,79 @@
+// The deep-link parser: the link grammar, the query as name and value
+// pairs, the four paths and the viewer id's range.
+#include "vavuzav/common/data/invoke/InvokeUrlTools.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lang/Show.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace vavuzav::common::data::invoke {
+namespace {
+
+std::string parsed(std::string_view url) {
+  const auto link = InvokeUrlTools::parse(url);
+  return link.isSome() ? "Some(" + lang::show(link.get()) + ")" : "None";
+}
+
+TEST(InvokeUrlToolsTest, ParsesTheFourLinksAndGivesNoneForEveryOtherShape) {
+  struct Case {
+    const char* url;
+    const char* parsed;
+  };
+  const Case cases[] = {
+      {"vantorel://profile?id=123", "Some(PlayerProfile(123))"},
+      {"other://profile?id=123abc", "Some(PlayerProfile(123))"},  // any scheme; the digits it begins with
+      {"vantorel://profile?id=0x1F", "Some(PlayerProfile(31))"},
+      {"vantorel://profile?id=%2012&x=1", "Some(PlayerProfile(12))"},  // blanks skipped, other keys ignored
+      {"vantorel://profile?id=abc", "None"},
+      {"vantorel://profile", "None"},
+      {"vantorel://profile?", "None"},   // an empty query
+      {"vantorel://profile?x", "None"},  // a pair without "="
+      {"vantorel://profile?id=1&x", "None"},
+      {"vantorel://profile/?id=1", "None"},
+      {"profile?id=1", "None"},
+      {"vantorel://social-room?k=a%20b", "Some(Room(a b))"},
+      {"vantorel://reproduce-log?id=0_abc_3", "Some(ReproduceLog(0_abc_3))"},
+      {"vantorel://reproduce-log?k=1", "None"},
+      {"vantorel://verify/?oauth_verifier=v&oauth_token=t", "Some(TwitterOauthCallback((secret),(secret)))"},
+      {"vantorel://verify?oauth_token=t&oauth_verifier=v", "None"},
+      {"vantorel://verify/?oauth_token=t", "None"},
+      {"vantorel://news?id=1", "None"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parsed(c.url), c.parsed) << c.url;
+}
+
+TEST(InvokeUrlToolsTest, TheOAuthCallbackCarriesTheTokenFirst) {
+  const auto link = InvokeUrlTools::parse("vantorel://verify/?oauth_verifier=v&oauth_token=t");
+  ASSERT_TRUE(link.isSome());
+  const auto& callback = link.get().as<InvokeUrl::TwitterOauthCallback>();
+  EXPECT_EQ(callback.p0, "t");
+  EXPECT_EQ(callback.p1, "v");
+}
+
+TEST(InvokeUrlToolsTest, AProfileIdOutsideTheViewerIdRangeIsError5230) {
+  struct Case {
+    const char* url;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"vantorel://profile?id=0", "该值对于ViewerId太小:0"},
+      {"vantorel://profile?id=-4", "该值对于ViewerId太小:-4"},
+      {"vantorel://profile?id=9007199254740992", "该值对于ViewerId太大:9007199254740992"},
+  };
+  for (const auto& c : cases) {
+    try {
+      InvokeUrlTools::parse(c.url);
+      ADD_FAILURE() << c.url << " parsed";
+    } catch (const error::ClientError& e) {
+      EXPECT_EQ(e.code(), 5230) << c.url;
+      EXPECT_EQ(e.internalMessage(), lang::Some(std::string(c.message))) << c.url;
+    }
+  }
+  EXPECT_EQ(parsed("vantorel://profile?id=9007199254740991"), "Some(PlayerProfile(9007199254740991))");
+}
+
+}  // namespace
+}  // namespace vavuzav::common::data::invoke
