@@ -40,7 +40,11 @@ class PreparedBezier {
     // samples that rise that is the number of those not above x, counted
     // without a branch; samples that fall back somewhere are counted up to
     // the first one above x.
-    const int i = rising_ ? samplesNotAbove(x) : leadingSamplesNotAbove(x);
+    return tForXInInterval(x, rising_ ? samplesNotAbove(x) : leadingSamplesNotAbove(x));
+  }
+  // The same for the sample interval i that the scan stops in for x (the
+  // interval from sample i to sample i + 1), found by the caller.
+  [[gnu::always_inline]] double tForXInInterval(double x, int i) const noexcept {
     const double start = starts_[i];
     const double f = (x - samples_[i]) / spans_[i];
     const double guess = start + f * CubicBezier::kSampleStepSize;
@@ -66,28 +70,38 @@ class PreparedBezier {
 
   double yAt(double t) const noexcept { return ((ay_ * t + by_) * t + cy_) * t; }
 
+  // Samples 1 to 9 never fall.
+  bool rising() const noexcept { return rising_; }
+
+  // How many of nine values that never fall are not above x (a NaN x is
+  // above none); a tenth value, a NaN, pads them. On x86-64 the ten lie
+  // 16-byte aligned, two to a comparison.
+  static int countNotAbove(const double* values, double x) noexcept {
+#if defined(__x86_64__)
+    const __m128d v = _mm_set1_pd(x);
+    const auto notAbove = [&](int k) { return _mm_castpd_si128(_mm_cmple_pd(_mm_load_pd(values + 2 * k), v)); };
+    // Each lane of a comparison is -1 where the value is not above x.
+    const __m128i n = _mm_add_epi64(_mm_add_epi64(_mm_add_epi64(notAbove(0), notAbove(1)),
+                                                  _mm_add_epi64(notAbove(2), notAbove(3))),
+                                    notAbove(4));
+    return -static_cast<int>(_mm_cvtsi128_si64(_mm_add_epi64(n, _mm_unpackhi_epi64(n, n))));
+#else
+    int n = 0;
+    for (int k = 0; k < 9; ++k) n += static_cast<int>(values[k] <= x);
+    return n;
+#endif
+  }
+
  private:
   // The sample intervals: samples k and k + 1 for k = 0 to 9.
   static constexpr int kIntervals = CubicBezier::kSplineTableSize - 1;
 
   int samplesNotAbove(double x) const noexcept {
 #if defined(__x86_64__)
-    // Two samples a comparison; the padding after the ninth is a NaN,
-    // which is above nothing.
-    const __m128d v = _mm_set1_pd(x);
-    const auto notAbove = [&](int k) {
-      return _mm_castpd_si128(_mm_cmple_pd(_mm_load_pd(pairs_.data() + 2 * k), v));
-    };
-    // Each lane of a comparison is -1 where the sample is not above x.
-    const __m128i n = _mm_add_epi64(_mm_add_epi64(_mm_add_epi64(notAbove(0), notAbove(1)),
-                                                  _mm_add_epi64(notAbove(2), notAbove(3))),
-                                    notAbove(4));
-    return -static_cast<int>(_mm_cvtsi128_si64(_mm_add_epi64(n, _mm_unpackhi_epi64(n, n))));
+    // The padding after the ninth is a NaN, which is above nothing.
+    return countNotAbove(pairs_.data(), x);
 #else
-    const auto& s = samples_;
-    return static_cast<int>(s[1] <= x) + static_cast<int>(s[2] <= x) + static_cast<int>(s[3] <= x) +
-           static_cast<int>(s[4] <= x) + static_cast<int>(s[5] <= x) + static_cast<int>(s[6] <= x) +
-           static_cast<int>(s[7] <= x) + static_cast<int>(s[8] <= x) + static_cast<int>(s[9] <= x);
+    return countNotAbove(samples_.data() + 1, x);
 #endif
   }
   int leadingSamplesNotAbove(double x) const noexcept {

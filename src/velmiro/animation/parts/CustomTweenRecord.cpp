@@ -31,6 +31,8 @@ CustomTweenRecord::CustomTweenRecord(std::vector<lang::Int> resource)
     countedLeftX_[k] = s.leftX;
     countedWidth_[k] = s.width();
   }
+  direct_ = true;
+  for (lang::Int k = 0; k < segmentNumber_; ++k) direct_ = direct_ && segment(k).direct();
 }
 
 double CustomTweenRecord::searchedRatio(double x) const {

@@ -10,8 +10,9 @@
 // itself. The ratio of a curve of up to four segments whose starts rise (as
 // the inner anchors of a curve do) is worked out here, inline: its segment
 // is found by counting the starts x is not below, without a branch, and its
-// segment records are all made at construction. Those of longer curves are
-// searched for by halving, and a segment's record is made when a ratio
+// segment records are all made at construction (when every segment is
+// direct, the sample interval too is found from x). Those of longer curves
+// are searched for by halving, and a segment's record is made when a ratio
 // first falls in it and kept.
 #include <array>
 #include <cstddef>
@@ -45,7 +46,9 @@ class CustomTweenRecord {
     // The segment's unitOf(x), from copies of its start and width that lie
     // together.
     const double u = (x - countedLeftX_[k]) / countedWidth_[k];
-    return (*segments_[k]).getYForUnit(u);
+    const SegmentRecord& record = *segments_[k];
+    if (direct_) [[likely]] return record.getYForUnitInInterval(u, record.intervalOf(x));
+    return record.getYForUnit(u);
   }
   const std::vector<lang::Int>& resource() const noexcept { return resource_; }
   lang::Int segmentNumber() const noexcept { return segmentNumber_; }
@@ -69,6 +72,8 @@ class CustomTweenRecord {
   // The counted segments' leftX and width.
   std::array<double, kMostCountedSegments> countedLeftX_{};
   std::array<double, kMostCountedSegments> countedWidth_{};
+  // Counted, and every segment direct (SegmentRecord::direct).
+  bool direct_ = false;
   mutable std::vector<std::optional<SegmentRecord>> segments_;
 };
 

@@ -1,36 +1,10 @@
 #include "velmiro/animation/parts/LayoutTools.hpp"
 
-#include "platform/display/BlendModes.hpp"
-#include "velmiro/animation/parts/BlendMode.hpp"
-#include "velmiro/animation/parts/BlendModeTools.hpp"
 #include "velmiro/animation/parts/MatrixHashTable.hpp"
 
 namespace velmiro::animation::parts {
 
-using platform::display::BlendModes;
 using platform::display::Matrix2D;
-
-namespace {
-
-std::string_view blendModeName(lang::Int code) noexcept {
-  const BlendMode mode{code};
-  if (mode == BlendMode::Add) return BlendModes::ADD;
-  if (mode == BlendMode::Multiply) return BlendModes::MULTIPLY;
-  if (mode == BlendMode::Overlay) return BlendModeTools::OVERLAY_LIKE;
-  if (mode == BlendMode::Screen) return BlendModes::SCREEN;
-  // None, and the codes no layout holds.
-  return BlendModes::AUTO;
-}
-
-}  // namespace
-
-void LayoutTools::apply(double a, double b, double c, double d, double tx, double ty, double alpha, lang::Int blendMode,
-                        double pivotX, double pivotY, platform::display::DisplayNode& target) {
-  const Matrix2D m{a, b, c, d, tx - pivotX * a - pivotY * c, ty - pivotX * b - pivotY * d};
-  if (!matrixEquals(m, target.transformationMatrix())) target.setTransformationMatrix(m);
-  target.alpha = alpha;
-  target.blendMode = blendModeName(blendMode);
-}
 
 void LayoutTools::matrixConcat(const Matrix2D& m1, const Matrix2D& m2, Matrix2D& out) noexcept {
   const Matrix2D first = m1;

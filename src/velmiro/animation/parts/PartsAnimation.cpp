@@ -158,15 +158,36 @@ void PartsAnimation::_gotoAndStop(lang::Int frame, bool force) {
   }
   updated = true;
   setRequiresRedraw();
+  prefetchParts();
   visibleMeshCount_ = imageProvider_->moveImages(top.frames()[at(k)].get(), 1, 0, 0, 1, 0, 0, 1, 0, 0, place);
   imageProvider_->completeUpdate();
 }
 
+void PartsAnimation::prefetchParts() const noexcept {
+  // Laying out reads and writes the objects part by part, each at the end
+  // of a long chain of work; asked for all at once first, their memory
+  // arrives side by side instead of one object after another. Frames
+  // mostly show what the frame before showed: its objects are asked for,
+  // the lines of the object's class, its alpha and blend mode and its
+  // whole matrix; then each image element's counts.
+  for (lang::Int i = 0; i < visibleMeshCount_; ++i) {
+    const DisplayNode* node = objects_[at(meshes_[at(i)])].node;
+    __builtin_prefetch(node);
+    __builtin_prefetch(&node->alpha);
+    const Matrix2D* matrix = &node->transformationMatrix();
+    __builtin_prefetch(matrix);
+    __builtin_prefetch(&matrix->ty);
+  }
+  for (const auto& element : imageProvider_->images) __builtin_prefetch(element.get());
+}
+
 namespace {
 
-// The entry's state from the noted parent values.
+// The entry's state from the noted parent values. `shown` is the string
+// the state's blend mode was last copied from while drawing these entries:
+// the same string again needs no comparison.
 void setEntryState(RenderState& state, const Matrix2D& P, double parentAlpha, const std::string& parentBlend,
-                   const DisplayNode& entry) {
+                   const DisplayNode& entry, const std::string*& shown) {
   const Matrix2D& M = entry.transformationMatrix();
   Matrix2D& mv = state.modelviewMatrix;
   mv.a = P.a * M.a + P.c * M.b;
@@ -177,7 +198,10 @@ void setEntryState(RenderState& state, const Matrix2D& P, double parentAlpha, co
   mv.ty = P.b * M.tx + P.d * M.ty + P.ty;
   state.alpha = parentAlpha * entry.alpha;
   const std::string& own = entry.blendMode;
-  state.blendMode = own == BlendModes::AUTO ? parentBlend : own;
+  const std::string& mode = own == BlendModes::AUTO ? parentBlend : own;
+  // Entries mostly draw with the mode of the one before.
+  if (&mode != shown && state.blendMode != mode) state.blendMode = mode;
+  shown = &mode;
 }
 
 }  // namespace
@@ -199,11 +223,16 @@ void PartsAnimation::renderBatched(Painter& painter) {
   const double alphaIn = entryState.alpha;
   // The parent's mode, kept in the state stack's saved copy below this one.
   const std::string blendIn = entryState.blendMode;
+  // The pushed state holds the parent's mode.
+  const std::string* shown = &blendIn;
   for (lang::Int i = 0; i < visibleMeshCount_; ++i) {
     const Entry& e = objects_[at(meshes_[at(i)])];
     RenderState& state = painter.state();
-    setEntryState(state, P, alphaIn, blendIn, *e.node);
-    MatrixUtil::snapToPixels(state.modelviewMatrix, painter.pixelSize);
+    setEntryState(state, P, alphaIn, blendIn, *e.node, shown);
+    // Only a matrix that neither rotates nor skews is snapped.
+    if (state.modelviewMatrix.b == 0 && state.modelviewMatrix.c == 0) {
+      MatrixUtil::snapToPixels(state.modelviewMatrix, painter.pixelSize);
+    }
     if (i == 0) {
       painter.batchMesh(*e.mesh);
     } else {
@@ -235,7 +264,8 @@ void PartsAnimation::renderUnbatched(Painter& painter) {
       } else {
         entry.pushToken = BatchToken{};
       }
-      setEntryState(painter.state(), P, alphaIn, blendIn, entry);
+      const std::string* shown = nullptr;
+      setEntryState(painter.state(), P, alphaIn, blendIn, entry, shown);
       const std::shared_ptr<DisplayNode>& mask = entry.mask;
       if (mask) painter.drawMask(*mask, entry);
       const std::shared_ptr<platform::display::FragmentFilter>& filter = entry.filter;

@@ -132,6 +132,8 @@ class PartsAnimation : public Animation {
   };
   lang::Int addMesh(const std::shared_ptr<platform::display::DisplayNode>& object);
   void updateBatchable();
+  // Asks for the memory laying out a frame touches.
+  void prefetchParts() const noexcept;
   void renderBatched(platform::display::Painter& painter);
   void renderUnbatched(platform::display::Painter& painter);
 

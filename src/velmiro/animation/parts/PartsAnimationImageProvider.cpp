@@ -1,5 +1,8 @@
 #include "velmiro/animation/parts/PartsAnimationImageProvider.hpp"
 
+#include <array>
+#include <cstddef>
+
 #include "velmiro/animation/parts/GraphicsSource.hpp"
 #include "velmiro/animation/parts/LayoutTools.hpp"
 #include "velmiro/animation/parts/PartStateKind.hpp"
@@ -8,6 +11,18 @@
 #include "velmiro/movie/PartsAnimationMovieElement.hpp"
 
 namespace velmiro::animation::parts {
+
+namespace {
+
+// byte / 255.0 for every alpha byte: what a part under an opaque parent
+// multiplies to (1.0 × byte is the byte itself).
+constexpr std::array<double, 256> kByteAlphas = [] {
+  std::array<double, 256> out{};
+  for (std::size_t b = 0; b < out.size(); ++b) out[b] = static_cast<double>(b) / 255.0;
+  return out;
+}();
+
+}  // namespace
 
 PartsAnimationImageProvider::PartsAnimationImageProvider(PartsAnimation& owner) : root(owner) {}
 
@@ -89,7 +104,8 @@ lang::Int PartsAnimationImageProvider::moveImage(const PartState& s, double pa, 
   const double D = c * pb + d * pd;
   const double TX = tx * pa + ty * pc + ptx;
   const double TY = tx * pb + ty * pd + pty;
-  const double alpha = palpha * p.get_intAlpha() / 255.0;
+  const lang::Int byte = p.get_intAlpha();
+  const double alpha = palpha == 1.0 ? kByteAlphas[static_cast<std::size_t>(byte)] : palpha * byte / 255.0;
   lang::Int blend = p.get_blendMode();
   if (blend == 0) blend = pblend;
   const lang::Int id = s.get_id();

@@ -7,6 +7,16 @@
 // A segment whose anchors share their x has no width to normalise by: it
 // answers its right anchor's y. One whose anchors share their y answers
 // that y. Neither ever gives a NaN from the normalisation.
+//
+// Most segments are also direct: their answer for an x comes with the
+// solver's sample interval found from x itself, by comparing x with the
+// least x whose unitOf reaches each sample (unitOf never falls as x
+// rises, the width being positive), so that the search runs alongside the
+// normalising division; and the solver is known to answer 0 and 1 exactly
+// where getYForX would give them without it. Their answers are getYForX's,
+// bit for bit.
+#include <array>
+
 #include "velmiro/bezier/CubicBezier.hpp"
 #include "velmiro/bezier/PreparedBezier.hpp"
 
@@ -36,6 +46,16 @@ class SegmentRecord {
     return lerp(v, leftY, rightY);
   }
 
+  // Direct segments only: the sample interval for x, then getYForX(x) from
+  // it and unitOf(x).
+  bool direct() const noexcept { return direct_; }
+  int intervalOf(double x) const noexcept {
+    return velmiro::bezier::PreparedBezier::countNotAbove(thresholds_.data(), x);
+  }
+  double getYForUnitInInterval(double u, int interval) const noexcept {
+    return lerp(curve.yAt(curve.tForXInInterval(u, interval)), leftY, rightY);
+  }
+
   static double lerp(double ratio, double a, double b) noexcept { return a * (1.0 - ratio) + b * ratio; }
   static double inverseLerp(double value, double a, double b) noexcept { return (value - a) / (b - a); }
 
@@ -58,6 +78,11 @@ class SegmentRecord {
   double width_ = 0;
   // The anchors share their x or their y: the answer is rightY everywhere.
   bool flat_ = false;
+  bool direct_ = false;
+  // thresholds_[k - 1]: the least x whose unitOf is not below sample k (k =
+  // 1 to 9), then a NaN.
+  alignas(16) std::array<double, 10> thresholds_{};
+  void prepareDirect() noexcept;
 };
 
 }  // namespace velmiro::animation::parts

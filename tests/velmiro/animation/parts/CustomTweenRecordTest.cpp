@@ -143,6 +143,52 @@ TEST(CustomTweenRecord, KeptSegmentsAnswerAsTheRulesDoAfresh) {
   }
 }
 
+// Segments that find the solver's sample interval from x itself: at and
+// next to every x where the normalised x reaches a sample (where a
+// threshold one step off would change the interval), the answer is the
+// rules' afresh.
+TEST(CustomTweenRecord, DirectSegmentsAnswerAsTheRulesDoAtTheirSampleBoundaries) {
+  const std::vector<std::vector<lang::Int>> curves{
+      {250000, 100000, 750000, 900000},
+      {420000, 0, 580000, 1000000},
+      {100000, 300000, 200000, 500000, 300000, 600000, 400000, 700000, 600000, 600000, 700000, 650000, 800000, 700000,
+       900000, 900000},
+      // Flat in the middle: samples crowd together there.
+      {900000, 100000, 100000, 900000},
+  };
+  const auto at = [](const std::vector<lang::Int>& r, std::size_t i) { return r[i] / 1000000.0; };
+  for (const std::vector<lang::Int>& r : curves) {
+    const CustomTweenRecord curve(r);
+    const auto n = static_cast<std::size_t>(curve.segmentNumber());
+    std::vector<double> xs;
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t c = 6 * k;
+      const bool first = k == 0;
+      const bool last = k + 1 == n;
+      const SegmentRecord s(first ? 0.0 : at(r, c - 2), first ? 0.0 : at(r, c - 1), at(r, c), at(r, c + 1),
+                            at(r, c + 2), at(r, c + 3), last ? 1.0 : at(r, c + 4), last ? 1.0 : at(r, c + 5));
+      EXPECT_TRUE(s.direct()) << r.size() << " segment " << k;
+      std::vector<double> centres{s.leftX, s.rightX};
+      for (const double sample : s.sampleValues()) centres.push_back(s.leftX + sample * s.width());
+      for (const double m : centres) {
+        double below = m;
+        double above = m;
+        xs.push_back(m);
+        for (int step = 0; step < 4; ++step) {
+          below = std::nextafter(below, -2.0);
+          above = std::nextafter(above, 2.0);
+          xs.push_back(below);
+          xs.push_back(above);
+        }
+      }
+    }
+    for (const double x : xs) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(curve.getTweenRatio(x)), std::bit_cast<std::uint64_t>(ratioAfresh(r, x)))
+          << r.size() << " x=" << x;
+    }
+  }
+}
+
 TEST(CustomTweenTools, ResourceFromEditedPointsAndItsText) {
   const std::vector<lang::Int> resource = CustomTweenTools::toResource({{0, 0}, {0.25, 0.1}, {0.75, 0.9}, {1, 1}});
   EXPECT_EQ(resource, (std::vector<lang::Int>{250000, 100000, 750000, 900000}));
