@@ -1,12 +1,11 @@
 #include "vavuzav/common/data/quest/score/FinalScore.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
 #include "vavuzav/common/data/quest/score/ScoreTools.hpp"
-#include "vavuzav/common/math/Tolerant.hpp"
+#include "vavuzav/common/math/MathFixed.hpp"
 
 namespace vavuzav::common::data::quest::score {
 
@@ -43,10 +42,8 @@ FinalScore::Computed FinalScore::compute(const ScoreSource& source, double battl
     total = ScoreTools::add(total, totalFollowBonus);
     bonuses.push_back(ScoreBonusId{std::string(FOLLOW_BONUS)});
   }
-  // Three separate additions of the tolerance, in this order.
-  const double product = total.value * timeMultiplier;
-  const double p = std::floor(((product + math::kTolerance) + math::kTolerance) + math::kTolerance);
-  return Computed{std::move(bonuses), ScoreTools::clamp(p)};
+  // The battle floor: three separate additions of the tolerance.
+  return Computed{std::move(bonuses), ScoreTools::clamp(math::MathFixed::ffloor(total.value * timeMultiplier))};
 }
 
 ScoreWithName FinalScore::getScoreWithName(const ScoreBonusId& id) const {
