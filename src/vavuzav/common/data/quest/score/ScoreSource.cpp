@@ -58,7 +58,8 @@ ScoreWithName ScoreSource::getScoreWithName(const master::generated::ScoreBonusI
 
 lang::Option<master::generated::ScoreBonusId> ScoreSource::getContributionBonus(lang::Int n) const {
   for (const auto& key : scoreBonusValues.rawKeys()) {
-    const auto* contribution = scoreBonusValues.get(key)->kind.getIf<battle::score::ScoreBonusKind::Contribution>();
+    const auto& kind = scoreBonusValues.get(key)->kind;
+    const auto* contribution = kind.getIf<data::battle::score::ScoreBonusKind::Contribution>();
     if (contribution != nullptr && contribution->value == n) return lang::Some(master::generated::ScoreBonusId{key});
   }
   return lang::None;

@@ -34,7 +34,7 @@ struct ScoreWithName {
 class ScoreSource {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.score.ScoreSource";
-  using Rows = ds::OrderedMap<std::string, std::shared_ptr<const battle::score::ScoreBonusValues>>;
+  using Rows = ds::OrderedMap<std::string, std::shared_ptr<const data::battle::score::ScoreBonusValues>>;
 
   explicit ScoreSource(const master::runtime::ILogicAssetContainer& logicAssets);
 

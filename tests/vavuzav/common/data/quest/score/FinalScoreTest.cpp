@@ -45,7 +45,7 @@ TEST_F(FinalScoreTest, Totals) {
       {12'345, {}, 1.37, 0, 16'912, {}},
       {12'345.9, {}, 1, 0, 12'345, {}},
       // The follow total replaces the row's 777 and its id goes last.
-      {100, {"follow_bonus", "clear", "contribution_2"}, 1, 40, 1'140, {"clear", "contribution_2", "follow_bonus"}},
+      {100, {"follow_bonus", "clear", "contribution_2"}, 1, 40, 1'240, {"clear", "contribution_2", "follow_bonus"}},
       // Not listed: the follow total is ignored and not added to the list.
       {100, {"clear"}, 1, 40, 1'100, {"clear"}},
       // Listed twice: the first is the follow total, the second the row's

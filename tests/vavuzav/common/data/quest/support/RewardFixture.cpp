@@ -21,6 +21,12 @@ rw::ClearRewardValues clear(rw::QuestRewardKind kind) {
   return v;
 }
 
+rw::RewardElementMapValues item(int id) {
+  rw::RewardElementMapValues v;
+  v.item_id = id;
+  return v;
+}
+
 }  // namespace
 
 void putRewardTables(AbilityAssets& assets) {
@@ -29,8 +35,8 @@ void putRewardTables(AbilityAssets& assets) {
                         {{"11"}, clear(rw::QuestRewardKind::Element{7, 2})},
                         {{"12"}, clear(rw::QuestRewardKind::Stone{{}, 300})}}));
   std::vector<std::pair<std::vector<std::string>, rw::RewardElementMapValues>> rows;
-  for (int e = 0; e <= 5; ++e) rows.push_back({{"1", "7", std::to_string(e)}, rw::RewardElementMapValues{700 + e}});
-  rows.push_back({{"2", "7", "0"}, rw::RewardElementMapValues{999}});
+  for (int e = 0; e <= 5; ++e) rows.push_back({{"1", "7", std::to_string(e)}, item(700 + e)});
+  rows.push_back({{"2", "7", "0"}, item(999)});
   assets.put<rw::RewardElementMapTable>(
       csvSource<rw::RewardElementMapValues>({"#first", "#map", "#element", "item_id"}, rows));
 }
