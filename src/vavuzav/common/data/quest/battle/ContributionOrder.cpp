@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <numeric>
 
 namespace vavuzav::common::data::quest::battle {
@@ -11,6 +10,7 @@ namespace vavuzav::common::data::quest::battle {
 namespace {
 
 struct Key {
+  bool isNumber;
   double contribution;
   bool isHost;
   bool hasEntryTime;
@@ -21,7 +21,9 @@ struct Key {
 
 Key keyOf(const ContributionEntry& e) {
   const bool hasTime = e.entryTime.isSome() && !std::isnan(e.entryTime.get());
-  return Key{std::isnan(e.contributionScore) ? -std::numeric_limits<double>::infinity() : e.contributionScore,
+  const bool isNumber = !std::isnan(e.contributionScore);
+  return Key{isNumber,
+             isNumber ? e.contributionScore : 0,
              e.isHost,
              hasTime,
              hasTime ? e.entryTime.get() : 0,
@@ -31,6 +33,7 @@ Key keyOf(const ContributionEntry& e) {
 
 // Whether a goes strictly before b.
 bool before(const Key& a, const Key& b) {
+  if (a.isNumber != b.isNumber) return a.isNumber;
   if (a.contribution != b.contribution) return a.contribution > b.contribution;
   if (a.isHost != b.isHost) return a.isHost;
   if (a.hasEntryTime != b.hasEntryTime) return a.hasEntryTime;

@@ -5,8 +5,8 @@
 //
 // Contributions and entry times arrive from the other players' devices and
 // may be NaN or infinite. They are ordered by a sanitised key, so the
-// comparison never sees NaN: a NaN contribution ranks lowest, a NaN entry
-// time counts as unknown. The reported contribution is the one given.
+// comparison never sees NaN: a NaN contribution ranks below every number
+// (minus infinity included), a NaN entry time counts as unknown.
 #include <string_view>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // ever seeing NaN (NaN lowest).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <limits>
 #include <vector>
 
