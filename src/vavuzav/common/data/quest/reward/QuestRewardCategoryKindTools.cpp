@@ -5,9 +5,13 @@
 namespace vavuzav::common::data::quest::reward {
 
 std::string_view QuestRewardCategoryKindTools::nameKey(const QuestRewardCategoryKind& category) {
-  if (category.is<QuestRewardCategoryKind::FirstTimeClearReward>()) return "reward_category_kind_first_clear_reward";
-  if (category.is<QuestRewardCategoryKind::FirstTimeSSRankReward>()) {
-    return "reward_category_kind_first_ss_clear_reward";
+  switch (category) {
+    case QuestRewardCategoryKind::FirstTimeClearReward:
+      return "reward_category_kind_first_clear_reward";
+    case QuestRewardCategoryKind::FirstTimeSSRankReward:
+      return "reward_category_kind_first_ss_clear_reward";
+    case QuestRewardCategoryKind::ScoreReward:
+      break;
   }
   return "reward_category_kind_clear_reward";
 }

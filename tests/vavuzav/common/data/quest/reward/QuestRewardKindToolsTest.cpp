@@ -62,13 +62,13 @@ TEST(QuestRewardKindTools, PerKind) {
 TEST(QuestRewardLogics, ClearAndAmountRewards) {
   vztest::AbilityAssets assets;
   vztest::putRewardTables(assets);
-  const QuestClearRewardLogic ss(11, 4, QuestRewardCategoryKind::FirstTimeSSRankReward{}, assets);
+  const QuestClearRewardLogic ss(11, 4, QuestRewardCategoryKind::FirstTimeSSRankReward, assets);
   EXPECT_EQ(ss.get_kind(), (QuestRewardKind::Element{7, 2}));
   EXPECT_EQ(ss.get_questElement(), 4);
-  EXPECT_TRUE(ss.get_category().is<QuestRewardCategoryKind::FirstTimeSSRankReward>());
+  EXPECT_EQ(ss.get_category(), QuestRewardCategoryKind::FirstTimeSSRankReward);
   EXPECT_FALSE(ss.isAdditionalReward);
   const auto missing = vztest::raised<ClientError>(
-      [&] { QuestClearRewardLogic(13, 0, QuestRewardCategoryKind::FirstTimeClearReward{}, assets); });
+      [&] { QuestClearRewardLogic(13, 0, QuestRewardCategoryKind::FirstTimeClearReward, assets); });
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->code(), 8601);
 
@@ -86,9 +86,9 @@ TEST(QuestRewardCategoryKindTools, NamesByUiString) {
     QuestRewardCategoryKind category;
     std::string key;
   } cases[] = {
-      {QuestRewardCategoryKind::ScoreReward{}, "reward_category_kind_clear_reward"},
-      {QuestRewardCategoryKind::FirstTimeClearReward{}, "reward_category_kind_first_clear_reward"},
-      {QuestRewardCategoryKind::FirstTimeSSRankReward{}, "reward_category_kind_first_ss_clear_reward"},
+      {QuestRewardCategoryKind::ScoreReward, "reward_category_kind_clear_reward"},
+      {QuestRewardCategoryKind::FirstTimeClearReward, "reward_category_kind_first_clear_reward"},
+      {QuestRewardCategoryKind::FirstTimeSSRankReward, "reward_category_kind_first_ss_clear_reward"},
   };
   // The fixture answers a UI string with its key.
   for (const auto& c : cases) EXPECT_EQ(QuestRewardCategoryKindTools::getName(c.category, assets), c.key);
