@@ -19,23 +19,19 @@ DummyRewards::DummyRewards(DummyPlayerLogic& player, std::function<void(lang::In
 void DummyRewards::addReward(const rw::QuestRewardLogic& reward, bool free) {
   using Kind = rw::QuestRewardKind;
   const Kind kind = reward.get_kind();
-  if (const auto* k = kind.getIf<Kind::Item>()) {
-    player_->addItem(k->id, k->number);
-  } else if (const auto* k = kind.getIf<Kind::Equipment>()) {
-    player_->addEquipment(k->id);
-  } else if (const auto* k = kind.getIf<Kind::Character>()) {
-    addCharacter_(k->id);
-  } else if (const auto* k = kind.getIf<Kind::Stone>()) {
-    free ? player_->addFreeVirtualMoney(k->number) : player_->addPaidVirtualMoney(k->number);
-  } else if (const auto* k = kind.getIf<Kind::Mana>()) {
-    free ? player_->addFreeMana(k->number) : player_->addPaidMana(k->number);
-  } else if (const auto* k = kind.getIf<Kind::PooledExp>()) {
-    player_->addPooledExperience(k->number);
-  } else {
-    const auto& e = kind.as<Kind::Element>();
-    player_->addItem(rw::RewardResolver::getItemIdFromElement(reward.get_questElement(), e.elementMapId, *logicAssets_),
-                     e.number);
+  if (const auto* item = kind.getIf<Kind::Item>()) return player_->addItem(item->id, item->number);
+  if (const auto* equipment = kind.getIf<Kind::Equipment>()) return player_->addEquipment(equipment->id);
+  if (const auto* character = kind.getIf<Kind::Character>()) return addCharacter_(character->id);
+  if (const auto* stone = kind.getIf<Kind::Stone>()) {
+    return free ? player_->addFreeVirtualMoney(stone->number) : player_->addPaidVirtualMoney(stone->number);
   }
+  if (const auto* mana = kind.getIf<Kind::Mana>()) {
+    return free ? player_->addFreeMana(mana->number) : player_->addPaidMana(mana->number);
+  }
+  if (const auto* pooled = kind.getIf<Kind::PooledExp>()) return player_->addPooledExperience(pooled->number);
+  const auto& e = kind.as<Kind::Element>();
+  player_->addItem(rw::RewardResolver::getItemIdFromElement(reward.get_questElement(), e.elementMapId, *logicAssets_),
+                   e.number);
 }
 
 void DummyRewards::addCommonScoreRewards(const std::vector<rw::ScoreRewardKey>& keys, lang::Int element) {
@@ -52,18 +48,16 @@ void DummyRewards::addAdditionalRewards(const std::vector<rw::AdditionalRewardKe
 
 void DummyRewards::addGeneralReward(const common::data::reward::GeneralRewardKind& kind, lang::Int n) {
   using Kind = common::data::reward::GeneralRewardKind;
-  if (const auto* k = kind.getIf<Kind::Item>()) {
-    player_->addItem(k->value.value, n);
-  } else if (const auto* k = kind.getIf<Kind::Equipment>()) {
-    for (lang::Int i = 0; i < n; ++i) player_->addEquipment(k->value.value);
-  } else if (kind.is<Kind::Stone>()) {
-    player_->addFreeVirtualMoney(n);
-  } else if (kind.is<Kind::Mana>()) {
-    player_->addFreeMana(n);
-  } else if (kind.is<Kind::PooledExp>()) {
-    player_->addPooledExperience(n);
-  } else if (const auto* k = kind.getIf<Kind::Character>()) {
-    for (lang::Int i = 0; i < n; ++i) addCharacter_(k->value.value);
+  if (const auto* item = kind.getIf<Kind::Item>()) return player_->addItem(item->value.value, n);
+  if (const auto* equipment = kind.getIf<Kind::Equipment>()) {
+    for (lang::Int i = 0; i < n; ++i) player_->addEquipment(equipment->value.value);
+    return;
+  }
+  if (kind.is<Kind::Stone>()) return player_->addFreeVirtualMoney(n);
+  if (kind.is<Kind::Mana>()) return player_->addFreeMana(n);
+  if (kind.is<Kind::PooledExp>()) return player_->addPooledExperience(n);
+  if (const auto* character = kind.getIf<Kind::Character>()) {
+    for (lang::Int i = 0; i < n; ++i) addCharacter_(character->value.value);
   }
 }
 

@@ -189,7 +189,7 @@ TEST_F(ResultLogics, PhaseRowBelowThePhase) {
     const int r = c.rp;
     EXPECT_EQ((std::vector<int>{logic.rewardPlayerRankPoint(), logic.rewardExperience(), logic.rewardPooledExperience(),
                                 logic.rewardMana(), logic.getCommonScoreRewardCountByRank(lang::None)}),
-              r == 0 ? std::vector<int>{0, 0, 0, 0, 0} : std::vector<int>{r, r + 1, r + 2, r + 3, r / 10})
+              (r == 0 ? std::vector<int>{0, 0, 0, 0, 0} : std::vector<int>{r, r + 1, r + 2, r + 3, r / 10}))
         << c.group << " " << c.rp;
     EXPECT_TRUE(logic.getClearRankByScore(Score{1e9}).isNone());
   }
