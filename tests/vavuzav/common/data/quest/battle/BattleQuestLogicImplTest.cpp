@@ -4,6 +4,7 @@
 // debug overrides of level and element, and the daily event's two rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <variant>
@@ -200,8 +201,10 @@ TEST_F(Definition, NegativeStoredHighScoreReadsAsZero) {
   EXPECT_EQ(d.getHighScore(player).value, 0);
   EXPECT_EQ(d.getClearStatus(player), (BattleClearStatus::Cleared{BattleClearRank{1}}));
   EXPECT_FALSE(d.isMaxRank(player));
-  ASSERT_FALSE(notes.lines.empty());
-  EXPECT_NE(notes.lines[0].text.find("negative stored high score"), std::string::npos) << notes.lines[0].text;
+  const auto texts = notes.texts();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.find("negative stored high score read as 0") != std::string::npos;
+  })) << ::testing::PrintToString(texts);
   // Scores above the cap are capped, fractions floored.
   quest.progress = lang::Some(cleared(lang::Some(12'345.9)));
   EXPECT_EQ(make(Kind::Normal{row}).getHighScore(player).value, 12'345);
