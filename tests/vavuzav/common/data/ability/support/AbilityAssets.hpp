@@ -14,6 +14,7 @@
 #include "vavuzav/asset/master/MasterCsv.hpp"
 #include "vavuzav/asset/master/MasterFixtures.hpp"
 #include "vavuzav/asset/master/MasterSourcePacker.hpp"
+#include "vavuzav/common/data/general/ElementKind.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/master/runtime/MasterPlaceholderCells.hpp"
@@ -58,7 +59,15 @@ class AbilityAssets final : public vavuzav::master::runtime::ILogicAssetContaine
     return voiceFiles.contains(path);
   }
 
+  // The battle debug overrides, none unless set.
+  lang::Option<vavuzav::common::data::general::ElementKind> getOverrideRecommendedElement() const override {
+    return overrideRecommendedElement;
+  }
+  lang::Option<lang::Int> getOverrideQuestLevel() const override { return overrideQuestLevel; }
+
   FakeMasterFileReader reader;
+  lang::Option<vavuzav::common::data::general::ElementKind> overrideRecommendedElement;
+  lang::Option<lang::Int> overrideQuestLevel;
   std::set<std::string> voiceFiles;
   mutable int voiceProbes = 0;
   std::map<std::string, std::shared_ptr<vavuzav::master::runtime::MasterTable>> tables;

@@ -1,0 +1,234 @@
+#include "vavuzav/common/data/quest/battle/BattleQuestBaseImpl.hpp"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "jp/tenu/util/Note.hpp"
+#include "lang/NumberText.hpp"
+#include "lang/TextError.hpp"
+#include "vavuzav/NoteTag.hpp"
+#include "vavuzav/common/data/general/ElementKindTools.hpp"
+#include "vavuzav/common/data/quest/battle/BattleFixedResultLogic.hpp"
+#include "vavuzav/common/data/quest/battle/BattleNoClearRankResultLogic.hpp"
+#include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
+#include "vavuzav/common/data/quest/battle/BattlePhaseResultLogic.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestValues.hpp"
+#include "vavuzav/common/data/quest/common/QuestLogic.hpp"
+#include "vavuzav/common/data/quest/score/ScoreTools.hpp"
+#include "vavuzav/common/data/tutorial/TutorialBattleResultKind.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+
+namespace vavuzav::common::data::quest::battle {
+
+namespace {
+
+using Kind = common::BattleQuestKind;
+
+// The columns every battle row names alike.
+template <class Row>
+void readBattleRow(BattleQuestBaseImpl& d, const Row& row) {
+  d.enemyLevel = row.battle_enemy_level.value;
+  d.initialFeverGaugeLimit = row.battle_initial_fever_gauge_limit;
+  d.hpCorrections = {row.battle_hp_correction_value_zako, row.battle_hp_correction_value_funnel,
+                     row.battle_hp_correction_value_boss};
+  d.questValues.battle_recommended_element = row.battle_recommended_element;
+  d.questValues.battle_hide_recommended_element = row.battle_hide_recommended_element;
+}
+
+template <class Row>
+void readStamina(BattleQuestBaseImpl& d, const Row& row, bool withContinueLimit) {
+  d._staminaCost = row.battle_stamina_cost;
+  d._staminaReturnIfRetired = row.battle_stamina_return_if_retired;
+  d.maxContinueCount = withContinueLimit ? row.battle_max_continue_count : lang::Option<lang::Int>();
+}
+
+// The row of the kinds that carry a BattleQuestValues.
+const BattleQuestValues* battleValues(const Kind& kind) {
+  if (const auto* k = kind.getIf<Kind::Normal>()) return &k->value;
+  if (const auto* k = kind.getIf<Kind::LoseBattle>()) return &k->value;
+  if (const auto* k = kind.getIf<Kind::Tower>()) return &k->value;
+  if (const auto* k = kind.getIf<Kind::TowerNoClearRank>()) return &k->value;
+  if (const auto* k = kind.getIf<Kind::Ranking>()) return &k->value;
+  return nullptr;
+}
+
+}  // namespace
+
+BattleQuestBaseImpl::BattleQuestBaseImpl(const common::QuestLogic& quest, common::BattleQuestKind questKind_,
+                                         const master::runtime::ILogicAssetContainer& logicAssets_)
+    : questId(quest.get_idGroup()),
+      questKind(std::move(questKind_)),
+      progressHolder(&quest),
+      logicAssets(&logicAssets_) {
+  if (const BattleQuestValues* row = battleValues(questKind)) {
+    readBattleRow(*this, *row);
+    questValues.battle_time_limit = row->battle_time_limit;
+    readStamina(*this, *row, !questKind.is<Kind::LoseBattle>());
+  } else if (const auto* tutorial = questKind.getIf<Kind::Tutorial>()) {
+    readBattleRow(*this, tutorial->value);
+    questValues.battle_time_limit = tutorial->value.battle_time_limit;
+  } else if (const auto* preview = questKind.getIf<Kind::SkillPreview>()) {
+    readBattleRow(*this, preview->p0);
+    questValues.battle_time_limit = 0;
+    skillPreviewFeatureValues = preview->p1;
+  } else {
+    const auto& daily = questKind.as<Kind::DailyEvent>();
+    if (daily.p1.isNone()) throw lang::TextError("error");
+    readBattleRow(*this, daily.p1.get());
+    questValues.battle_time_limit = daily.p1.get().battle_time_limit;
+    readStamina(*this, daily.p0, true);
+  }
+  if (const auto level = logicAssets_.getOverrideQuestLevel(); level.isSome()) enemyLevel = level.get();
+  recommendedElement = questValues.battle_recommended_element;
+  if (const auto element = logicAssets_.getOverrideRecommendedElement(); element.isSome()) {
+    recommendedElement = element.get();
+  }
+}
+
+lang::Int BattleQuestBaseImpl::enemyElement() const {
+  return general::ElementKindTools::convertElementRecommendToEnemy(recommendedElement).value;
+}
+
+bool BattleQuestBaseImpl::isWinVoicePlayed() const {
+  if (questKind.is<Kind::LoseBattle>() || questKind.is<Kind::SkillPreview>()) return false;
+  if (const BattleQuestValues* row = battleValues(questKind)) return row->battle_play_win_voice;
+  if (const auto* tutorial = questKind.getIf<Kind::Tutorial>()) return tutorial->value.battle_play_win_voice;
+  // A daily event's quest row, not its odds row.
+  return questKind.as<Kind::DailyEvent>().p0.battle_play_win_voice;
+}
+
+lang::Int BattleQuestBaseImpl::get_timeLimitMillisecond() const {
+  // In doubles: a 32-bit frames x 1000 would wrap for limits past about ten
+  // hours of frames.
+  const double ms = std::floor(static_cast<double>(questValues.battle_time_limit) * 1000.0 / 60.0 + 0.5);
+  constexpr double kMax = std::numeric_limits<lang::Int>::max();
+  constexpr double kMin = std::numeric_limits<lang::Int>::min();
+  return static_cast<lang::Int>(ms > kMax ? kMax : ms < kMin ? kMin : ms);
+}
+
+score::ScoreSource BattleQuestBaseImpl::getScoreSource() const { return score::ScoreSource(*logicAssets); }
+
+lang::Option<std::shared_ptr<const BattleResultLogic>> BattleQuestBaseImpl::getResultLogicWithQuestId(
+    const id::QuestIdGroupKind& id) const {
+  const lang::Int element = enemyElement();
+  if (questKind.is<Kind::Normal>() || questKind.is<Kind::LoseBattle>() || questKind.is<Kind::Tower>()) {
+    return lang::Some<std::shared_ptr<const BattleResultLogic>>(std::make_shared<const BattleNormalResultLogic>(
+        *battleValues(questKind), element, enemyLevel, id, *logicAssets));
+  }
+  if (const auto* k = questKind.getIf<Kind::TowerNoClearRank>()) {
+    return lang::Some<std::shared_ptr<const BattleResultLogic>>(std::make_shared<const BattleNoClearRankResultLogic>(
+        BattleRewardColumns::of(k->value), element, enemyLevel, id, *logicAssets));
+  }
+  if (const auto* k = questKind.getIf<Kind::Ranking>()) {
+    return lang::Some<std::shared_ptr<const BattleResultLogic>>(
+        std::make_shared<const BattlePhaseResultLogic>(lang::None, k->value, element, enemyLevel, id, *logicAssets));
+  }
+  if (const auto* k = questKind.getIf<Kind::Tutorial>()) {
+    if (const auto* fixed = k->value.battle_result_kind.getIf<tutorial::TutorialBattleResultKind::Fixed>()) {
+      return lang::Some<std::shared_ptr<const BattleResultLogic>>(
+          std::make_shared<const BattleFixedResultLogic>(fixed->value, element, enemyLevel, id, *logicAssets));
+    }
+    return lang::None;
+  }
+  if (const auto* k = questKind.getIf<Kind::DailyEvent>()) {
+    return lang::Some<std::shared_ptr<const BattleResultLogic>>(std::make_shared<const BattleNoClearRankResultLogic>(
+        BattleRewardColumns::of(k->p0), element, enemyLevel, id, *logicAssets));
+  }
+  return lang::None;
+}
+
+lang::Option<std::shared_ptr<const BattleResultPeek>> BattleQuestBaseImpl::getResultPeek() const {
+  const auto logic = getResultLogic();
+  if (logic.isNone()) return lang::None;
+  return lang::Some<std::shared_ptr<const BattleResultPeek>>(logic.get());
+}
+
+lang::Option<save::QuestProgress> BattleQuestBaseImpl::getProgress(const player::PlayerPeek& player) const {
+  return progressHolder->getProgress(player);
+}
+
+bool BattleQuestBaseImpl::isCleared(const player::PlayerPeek& player) const {
+  const auto progress = getProgress(player);
+  return progress.isSome() && progress.get().is_cleared;
+}
+
+lang::Option<::vavuzav::remote::quest::finish::rankingEvent::RankingEventRecord>
+BattleQuestBaseImpl::getRankingEventBestRecord(const player::PlayerPeek& player) const {
+  const auto progress = getProgress(player);
+  if (progress.isNone()) return lang::None;
+  return progress.get().ranking_event;
+}
+
+score::Score BattleQuestBaseImpl::getHighScore(const player::PlayerPeek& player) const {
+  const auto progress = getProgress(player);
+  if (progress.isNone() || progress.get().high_score.isNone()) return score::Score{0};
+  const double stored = progress.get().high_score.get();
+  if (stored < 0) {
+    jp::tenu::util::Note note({NoteTag::BattleScore});
+    note.warning("negative stored high score read as 0: " + lang::numberToText(stored) + " (quest " +
+                 questId.toString() + ")");
+    return score::Score{0};
+  }
+  return score::ScoreTools::clamp(stored);
+}
+
+lang::Option<score::BattleClearRank> BattleQuestBaseImpl::getClearRankByScore(double score) const {
+  const auto logic = getResultLogic();
+  if (logic.isNone()) return lang::Some(score::BattleClearRank{5});
+  return logic.get()->getClearRankByScore(score::Score{score});
+}
+
+BattleClearStatus BattleQuestBaseImpl::getClearStatus(const player::PlayerPeek& player) const {
+  if (!isCleared(player)) return BattleClearStatus::NotCleared{};
+  const auto rank = getClearRankByScore(getHighScore(player).value);
+  if (rank.isNone()) return BattleClearStatus::ClearedWithoutRank{};
+  return BattleClearStatus::Cleared{rank.get()};
+}
+
+bool BattleQuestBaseImpl::isSSRank(const player::PlayerPeek& player) const {
+  const auto status = getClearStatus(player);
+  const auto* cleared = status.getIf<BattleClearStatus::Cleared>();
+  return cleared != nullptr && cleared->value.value == 5;
+}
+
+bool BattleQuestBaseImpl::isMaxRank(const player::PlayerPeek& player) const {
+  const auto status = getClearStatus(player);
+  if (status.is<BattleClearStatus::ClearedWithoutRank>()) return true;
+  const auto* cleared = status.getIf<BattleClearStatus::Cleared>();
+  return cleared != nullptr && cleared->value.value == 5;
+}
+
+lang::Option<reward::QuestClearRewardLogic> BattleQuestBaseImpl::get_rankSSClearReward() const {
+  const auto logic = getResultLogic();
+  if (logic.isNone()) return lang::None;
+  return logic.get()->rankSSClearReward();
+}
+
+std::vector<reward::RareScoreRewardGroupLogic> BattleQuestBaseImpl::getRareScoreRewardGroups() const {
+  const auto logic = getResultLogic();
+  if (logic.isNone()) return {};
+  return logic.get()->getRareScoreRewardGroups();
+}
+
+std::vector<reward::CommonScoreRewardLogic> BattleQuestBaseImpl::getCommonScoreRewards() const {
+  const auto logic = getResultLogic();
+  if (logic.isNone()) return {};
+  return logic.get()->getCommonScoreRewards();
+}
+
+reward::ScoreRewardGroupLogic::Rewards BattleQuestBaseImpl::getAllScoreRewards(
+    const lang::Option<reward::AdditionalRewardContext>& additional) const {
+  const auto logic = getResultLogic();
+  if (logic.isNone()) return {};
+  return logic.get()->getAllScoreRewards(additional);
+}
+
+std::vector<reward::AdditionalRewardLogic> BattleQuestBaseImpl::getAdditionalScoreRewards(
+    const lang::Option<reward::AdditionalRewardContext>& additional) const {
+  const auto logic = getResultLogic();
+  if (logic.isNone()) return {};
+  return logic.get()->getAdditionalScoreRewards(additional);
+}
+
+}  // namespace vavuzav::common::data::quest::battle

@@ -1,0 +1,140 @@
+#pragma once
+// The battle definition of one quest, built whole from its battle kind
+// when made: the enemy level and recommended element (after the debug
+// overrides), the time limit, the stamina and continue rules by kind, the
+// result logic by kind, and the player's clear status read from the
+// quest's progress record.
+#include <memory>
+#include <string_view>
+
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "vavuzav/common/data/battle/restore/SkillPreviewBattleValues.hpp"
+#include "vavuzav/common/data/general/ElementKind.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestMasterValues.hpp"
+#include "vavuzav/common/data/quest/common/BattleQuestKind.hpp"
+#include "vavuzav/common/data/save/QuestProgress.hpp"
+
+namespace vavuzav::master::runtime {
+class ILogicAssetContainer;
+}
+namespace vavuzav::common::data::quest::common {
+class QuestLogic;
+class QuestProgressHolder;
+}  // namespace vavuzav::common::data::quest::common
+
+namespace vavuzav::common::data::quest::battle {
+
+// The health corrections the zone sources read from the battle row.
+struct BattleQuestHpCorrections {
+  double battle_hp_correction_value_zako = 0;
+  double battle_hp_correction_value_funnel = 0;
+  double battle_hp_correction_value_boss = 0;
+};
+
+class BattleQuestBaseImpl : public BattleQuestLogic {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.battle.BattleQuestBaseImpl";
+
+  // The quest outlives the definition (it hands the definition out). A
+  // daily event without its drawn odds row cannot be built (lang::TextError
+  // "error").
+  BattleQuestBaseImpl(const common::QuestLogic& quest, common::BattleQuestKind questKind,
+                      const master::runtime::ILogicAssetContainer& logicAssets);
+
+  lang::Option<save::QuestProgress> getProgress(const player::PlayerPeek& player) const;
+  bool isCleared(const player::PlayerPeek& player) const;
+
+  bool isSSRank(const player::PlayerPeek& player) const override;
+  bool isMaxRank(const player::PlayerPeek& player) const override;
+  lang::Int get_timeLimit() const override { return questValues.battle_time_limit; }
+  // frames x 1000 / 60 to the nearest millisecond, halves up.
+  lang::Int get_timeLimitMillisecond() const override;
+  bool get_hideRecommendedElement() const override { return questValues.battle_hide_recommended_element; }
+  score::ScoreSource getScoreSource() const override;
+  lang::Option<std::shared_ptr<const BattleResultPeek>> getResultPeek() const override;
+  lang::Option<::vavuzav::remote::quest::finish::rankingEvent::RankingEventRecord> getRankingEventBestRecord(
+      const player::PlayerPeek& player) const override;
+  // 0 without a record or a stored score. A negative stored score, which
+  // no battle gives, is read as 0 (with a log line) so that the clear
+  // status stays readable.
+  score::Score getHighScore(const player::PlayerPeek& player) const override;
+  BattleClearStatus getClearStatus(const player::PlayerPeek& player) const override;
+  // Without a result logic every score is rank 5.
+  lang::Option<score::BattleClearRank> getClearRankByScore(double score) const override;
+
+  data::battle::yakumono::YuremonoParameters resolveYuremono(std::string_view objectType) const override {
+    return FieldGimmickTools::resolveYuremono(objectType);
+  }
+  data::battle::yakumono::DecorationParameters resolveDecoration(std::string_view objectType) const override {
+    return FieldGimmickTools::resolveDecoration(objectType);
+  }
+  data::battle::yakumono::BreakableDecorationParameters resolveBreakableDecoration(
+      std::string_view objectType) const override {
+    return FieldGimmickTools::resolveBreakableDecoration(objectType);
+  }
+  data::battle::yakumono::BlockParameters resolveBlock(std::string_view objectType) const override {
+    return FieldGimmickTools::resolveBlock(objectType);
+  }
+  data::battle::yakumono::BumperParameters resolveBumper(std::string_view objectType) const override {
+    return FieldGimmickTools::resolveBumper(objectType);
+  }
+  data::battle::yakumono::SlingshotParameters resolveSlingshot(std::string_view objectType) const override {
+    return FieldGimmickTools::resolveSlingshot(objectType);
+  }
+  data::battle::yakumono::OneWayWallParameters resolveOneWayWall(std::string_view objectType) const override {
+    return FieldGimmickTools::resolveOneWayWall(objectType);
+  }
+  data::battle::yakumono::WarpHoleParameters resolveWarpHole(std::string_view objectType) const override {
+    return FieldGimmickTools::resolveWarpHole(objectType);
+  }
+  data::battle::yakumono::DashPanelSmartParameters resolveDashPanelSmart(std::string_view objectType) const override {
+    return FieldGimmickTools::resolveDashPanelSmart(objectType);
+  }
+  data::battle::yakumono::DashPanelSerialParameters resolveDashPanelSerial(std::string_view objectType) const override {
+    return FieldGimmickTools::resolveDashPanelSerial(objectType);
+  }
+  data::battle::yakumono::DashPanelRotatingParameters resolveDashPanelRotating(
+      std::string_view objectType) const override {
+    return FieldGimmickTools::resolveDashPanelRotating(objectType);
+  }
+  data::battle::yakumono::DashPanelFixedParameters resolveDashPanelFixed(std::string_view objectType) const override {
+    return FieldGimmickTools::resolveDashPanelFixed(objectType);
+  }
+  bool isLoseEvent() const override { return questKind.is<common::BattleQuestKind::LoseBattle>(); }
+  bool isWinVoicePlayed() const override;
+  lang::Int get_staminaCost() const override { return _staminaCost; }
+  bool get_staminaReturnIfRetired() const override { return _staminaReturnIfRetired; }
+  lang::Option<reward::QuestClearRewardLogic> get_rankSSClearReward() const override;
+  lang::Option<std::shared_ptr<const BattleResultLogic>> getResultLogicWithQuestId(
+      const id::QuestIdGroupKind& questId) const override;
+  lang::Option<std::shared_ptr<const BattleResultLogic>> getResultLogic() const override {
+    return getResultLogicWithQuestId(questId);
+  }
+  std::vector<reward::RareScoreRewardGroupLogic> getRareScoreRewardGroups() const override;
+  std::vector<reward::CommonScoreRewardLogic> getCommonScoreRewards() const override;
+  reward::ScoreRewardGroupLogic::Rewards getAllScoreRewards(
+      const lang::Option<reward::AdditionalRewardContext>& additional) const override;
+  std::vector<reward::AdditionalRewardLogic> getAdditionalScoreRewards(
+      const lang::Option<reward::AdditionalRewardContext>& additional) const override;
+
+  // The element of the enemies: the recommended element's opponent.
+  lang::Int enemyElement() const;
+
+  id::QuestIdGroupKind questId;
+  common::BattleQuestKind questKind;
+  const common::QuestProgressHolder* progressHolder;
+  const master::runtime::ILogicAssetContainer* logicAssets;
+  lang::Int enemyLevel = 0;
+  lang::Int initialFeverGaugeLimit = 0;
+  BattleQuestHpCorrections hpCorrections;
+  BattleQuestMasterValues questValues;
+  general::ElementKind recommendedElement;
+  lang::Option<data::battle::restore::SkillPreviewBattleValues> skillPreviewFeatureValues;
+  lang::Int _staminaCost = 0;
+  bool _staminaReturnIfRetired = false;
+  lang::Option<lang::Int> maxContinueCount;
+};
+
+}  // namespace vavuzav::common::data::quest::battle

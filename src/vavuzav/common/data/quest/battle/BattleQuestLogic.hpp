@@ -1,0 +1,58 @@
+#pragma once
+// The battle of a quest as the battle and result scenes use it: its
+// stamina rules, its result logic for its own or another quest id, and the
+// score rewards that logic lists. Made anew on every request.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestPeek.hpp"
+#include "vavuzav/common/data/quest/battle/BattleResultLogic.hpp"
+#include "vavuzav/common/data/quest/battle/FieldGimmickTools.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
+
+namespace vavuzav::common::data::quest::battle {
+
+class BattleQuestLogic : public BattleQuestPeek {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.battle.BattleQuestLogic";
+
+  // The settings of a field gimmick that needs no master row, from its
+  // object-type text.
+  virtual data::battle::yakumono::YuremonoParameters resolveYuremono(std::string_view objectType) const = 0;
+  virtual data::battle::yakumono::DecorationParameters resolveDecoration(std::string_view objectType) const = 0;
+  virtual data::battle::yakumono::BreakableDecorationParameters resolveBreakableDecoration(
+      std::string_view objectType) const = 0;
+  virtual data::battle::yakumono::BlockParameters resolveBlock(std::string_view objectType) const = 0;
+  virtual data::battle::yakumono::BumperParameters resolveBumper(std::string_view objectType) const = 0;
+  virtual data::battle::yakumono::SlingshotParameters resolveSlingshot(std::string_view objectType) const = 0;
+  virtual data::battle::yakumono::OneWayWallParameters resolveOneWayWall(std::string_view objectType) const = 0;
+  virtual data::battle::yakumono::WarpHoleParameters resolveWarpHole(std::string_view objectType) const = 0;
+  virtual data::battle::yakumono::DashPanelSmartParameters resolveDashPanelSmart(std::string_view objectType) const = 0;
+  virtual data::battle::yakumono::DashPanelSerialParameters resolveDashPanelSerial(
+      std::string_view objectType) const = 0;
+  virtual data::battle::yakumono::DashPanelRotatingParameters resolveDashPanelRotating(
+      std::string_view objectType) const = 0;
+  virtual data::battle::yakumono::DashPanelFixedParameters resolveDashPanelFixed(std::string_view objectType) const = 0;
+  virtual bool isLoseEvent() const = 0;
+  // Whether a won battle plays the win voice: never for a lose event or a
+  // skill preview.
+  virtual bool isWinVoicePlayed() const = 0;
+  virtual lang::Int get_staminaCost() const = 0;
+  virtual bool get_staminaReturnIfRetired() const = 0;
+  virtual lang::Option<reward::QuestClearRewardLogic> get_rankSSClearReward() const = 0;
+  // A new logic on every call; none where the battle has no result logic.
+  virtual lang::Option<std::shared_ptr<const BattleResultLogic>> getResultLogicWithQuestId(
+      const id::QuestIdGroupKind& questId) const = 0;
+  virtual lang::Option<std::shared_ptr<const BattleResultLogic>> getResultLogic() const = 0;
+  virtual std::vector<reward::RareScoreRewardGroupLogic> getRareScoreRewardGroups() const = 0;
+  virtual std::vector<reward::CommonScoreRewardLogic> getCommonScoreRewards() const = 0;
+  virtual reward::ScoreRewardGroupLogic::Rewards getAllScoreRewards(
+      const lang::Option<reward::AdditionalRewardContext>& additional) const = 0;
+  virtual std::vector<reward::AdditionalRewardLogic> getAdditionalScoreRewards(
+      const lang::Option<reward::AdditionalRewardContext>& additional) const = 0;
+};
+
+}  // namespace vavuzav::common::data::quest::battle

@@ -1,0 +1,31 @@
+#include "vavuzav/common/data/quest/reward/QuestRewardKindTools.hpp"
+
+#include "vavuzav/common/data/quest/reward/RewardResolver.hpp"
+
+namespace vavuzav::common::data::quest::reward {
+
+lang::Option<lang::Int> QuestRewardKindTools::getCharacterId(const QuestRewardKind& kind) {
+  if (const auto* c = kind.getIf<QuestRewardKind::Character>()) return lang::Some(c->id);
+  return lang::None;
+}
+
+lang::Int QuestRewardKindTools::getNumber(const QuestRewardKind& kind) {
+  return kind.visit([](const auto& k) -> lang::Int {
+    if constexpr (requires { k.number; }) {
+      return k.number;
+    } else {
+      return 1;  // a character reward is one character
+    }
+  });
+}
+
+lang::Option<lang::Int> QuestRewardKindTools::getItemId(const QuestRewardKind& kind, lang::Int element,
+                                                        const master::runtime::ILogicAssetContainer& logicAssets) {
+  if (const auto* item = kind.getIf<QuestRewardKind::Item>()) return lang::Some(item->id);
+  if (const auto* e = kind.getIf<QuestRewardKind::Element>()) {
+    return lang::Some(RewardResolver::getItemIdFromElement(element, e->elementMapId, logicAssets));
+  }
+  return lang::None;
+}
+
+}  // namespace vavuzav::common::data::quest::reward

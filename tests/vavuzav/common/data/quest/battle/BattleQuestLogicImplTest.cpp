@@ -1,0 +1,234 @@
+// The battle definition of a quest: the time limit in milliseconds, the
+// stamina, continue and result rules of each battle kind, the clear status
+// from the progress record (a negative stored high score read as 0), the
+// debug overrides of level and element, and the daily event's two rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "lang/TextError.hpp"
+#include "support/NoteCapture.hpp"
+#include "support/Raised.hpp"
+#include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestLogicImpl.hpp"
+#include "vavuzav/common/data/quest/battle/PhaseQuestRewardTable.hpp"
+#include "vavuzav/common/data/quest/support/PlayerPeekStub.hpp"
+#include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
+#include "vavuzav/common/data/quest/support/ScoreRewardFixture.hpp"
+
+namespace {
+
+namespace battle = vavuzav::common::data::quest::battle;
+namespace id = vavuzav::common::data::quest::id;
+using battle::BattleClearStatus;
+using battle::BattleQuestLogicImpl;
+using battle::BattleQuestValues;
+using Kind = vavuzav::common::data::quest::common::BattleQuestKind;
+using vavuzav::common::data::general::ElementKind;
+using vavuzav::common::data::quest::score::BattleClearRank;
+using vavuzav::common::data::save::QuestProgress;
+using vavuzav::master::generated::ScoreRewardGroupId;
+
+const id::QuestIdGroupKind kQuest{id::QuestIdGroupKind::Single{id::SingleQuestIdKind::Practice{{12}}}};
+const id::QuestIdGroupKind kOther{id::QuestIdGroupKind::Single{id::SingleQuestIdKind::Practice{{13}}}};
+
+class Quest final : public vztest::QuestLogicStub {
+ public:
+  lang::Option<QuestProgress> getProgress(const PlayerPeek&) const override { return progress; }
+  id::QuestIdGroupKind get_idGroup() const override { return kQuest; }
+  lang::Option<QuestProgress> progress;
+};
+
+QuestProgress cleared(lang::Option<double> highScore) {
+  QuestProgress p;
+  p.is_cleared = true;
+  p.high_score = highScore;
+  return p;
+}
+
+struct Definition : ::testing::Test {
+  Definition() {
+    vztest::putScoreRewardTables(assets);
+    battle::PhaseQuestRewardValues phaseRow;
+    phaseRow.battle_reward_rp.value = 9;
+    assets.put<battle::PhaseQuestRewardTable>(vztest::csvSource<battle::PhaseQuestRewardValues>(
+        {"#group", "#phase", "battle_item_count", "battle_reward_exp", "battle_reward_group_id", "battle_reward_mana",
+         "battle_reward_pool_exp", "battle_reward_rp"},
+        {{{"1", "1"}, phaseRow}}));
+    row.battle_enemy_level.value = 30;
+    row.battle_recommended_element = ElementKind::Green;
+    row.battle_hide_recommended_element = true;
+    row.battle_time_limit = 3'600;
+    row.battle_stamina_cost = 8;
+    row.battle_stamina_return_if_retired = true;
+    row.battle_max_continue_count = lang::Some(2);
+    row.battle_rank_ss_score = 1'000;
+    row.battle_rank_s_score = 800;
+    row.battle_rank_a_score = 500;
+    row.battle_rank_b_score = 200;
+    row.battle_rank_ss_reward_id = lang::Some(10);
+    row.battle_phase_reward_group_id = 1;
+  }
+
+  BattleQuestLogicImpl make(Kind kind) const { return {quest, std::move(kind), assets}; }
+
+  vztest::AbilityAssets assets;
+  Quest quest;
+  vztest::PlayerPeekStub player;
+  BattleQuestValues row;
+};
+
+TEST_F(Definition, TimeLimitInMilliseconds) {
+  // Half up; in doubles, so 3,000,000 frames do not wrap.
+  const struct {
+    int frames;
+    int ms;
+  } cases[] = {{0, 0}, {1, 17}, {2, 33}, {3, 50}, {3'600, 60'000}, {3'000'000, 50'000'000}};
+  for (const auto& c : cases) {
+    row.battle_time_limit = c.frames;
+    const auto d = make(Kind::Normal{row});
+    EXPECT_EQ(d.get_timeLimit(), c.frames);
+    EXPECT_EQ(d.get_timeLimitMillisecond(), c.ms) << c.frames;
+  }
+}
+
+TEST_F(Definition, RulesByKind) {
+  row.battle_play_win_voice = true;
+  vavuzav::common::data::tutorial::TutorialBattleQuestValues tutorial;
+  tutorial.battle_time_limit = 600;
+  tutorial.battle_play_win_voice = true;
+  vavuzav::common::data::tutorial::TutorialBattleQuestValues fixedTutorial = tutorial;
+  fixedTutorial.battle_result_kind = vavuzav::common::data::tutorial::TutorialBattleResultKind::Fixed{};
+  vavuzav::common::data::skill_preview::SkillPreviewQuestBattleRecord preview;
+  vavuzav::common::data::quest::event::DailyEventQuestValues daily;
+  daily.battle_stamina_cost = 4;
+  daily.battle_max_continue_count = lang::Some(1);
+  daily.battle_play_win_voice = true;
+  vavuzav::common::data::quest::event::DailyEventQuestOddsValues odds;
+  odds.battle_enemy_level.value = 55;
+  odds.battle_time_limit = 60;
+  const struct {
+    const char* name;
+    Kind kind;
+    int stamina;
+    bool staminaReturn;
+    lang::Option<lang::Int> continues;
+    int timeLimit;
+    int level;
+    int result;  // the result logic's index, -1 for none
+  } cases[] = {
+      {"Normal", Kind::Normal{row}, 8, true, lang::Some(2), 3'600, 30, 0},
+      {"LoseBattle", Kind::LoseBattle{row}, 8, true, lang::None, 3'600, 30, 0},
+      {"Tower", Kind::Tower{row}, 8, true, lang::Some(2), 3'600, 30, 0},
+      {"TowerNoClearRank", Kind::TowerNoClearRank{row}, 8, true, lang::Some(2), 3'600, 30, 1},
+      {"Ranking", Kind::Ranking{row}, 8, true, lang::Some(2), 3'600, 30, 3},
+      {"Tutorial Skip", Kind::Tutorial{tutorial}, 0, false, lang::None, 600, 0, -1},
+      {"Tutorial Fixed", Kind::Tutorial{fixedTutorial}, 0, false, lang::None, 600, 0, 2},
+      {"SkillPreview", Kind::SkillPreview{preview, lang::None, false}, 0, false, lang::None, 0, 0, -1},
+      {"DailyEvent", Kind::DailyEvent{daily, lang::Some(odds)}, 4, false, lang::Some(1), 60, 55, 1},
+  };
+  for (const auto& c : cases) {
+    const auto d = make(c.kind);
+    EXPECT_EQ(d.get_staminaCost(), c.stamina) << c.name;
+    EXPECT_EQ(d.get_staminaReturnIfRetired(), c.staminaReturn) << c.name;
+    EXPECT_EQ(d.maxContinueCount, c.continues) << c.name;
+    EXPECT_EQ(d.get_timeLimit(), c.timeLimit) << c.name;
+    EXPECT_EQ(d.enemyLevel, c.level) << c.name;
+    EXPECT_EQ(d.isLoseEvent(), c.kind.is<Kind::LoseBattle>()) << c.name;
+    // Every row here asks for the win voice; a lose event and a preview
+    // never play it.
+    EXPECT_EQ(d.isWinVoicePlayed(), !c.kind.is<Kind::LoseBattle>() && !c.kind.is<Kind::SkillPreview>()) << c.name;
+    const auto logic = d.getResultLogic();
+    EXPECT_EQ(logic.isSome() ? static_cast<int>(logic.get()->kind().index()) : -1, c.result) << c.name;
+    EXPECT_EQ(d.getResultPeek().isSome(), c.result >= 0) << c.name;
+  }
+  // A daily event without its odds row is not built.
+  const auto e = vztest::raised<lang::TextError>([&] { make(Kind::DailyEvent{daily, lang::None}); });
+  ASSERT_TRUE(e);
+  EXPECT_STREQ(e->what(), "error");
+}
+
+TEST_F(Definition, ClearStatusFollowsTheResultLogic) {
+  const struct {
+    const char* name;
+    Kind kind;
+    lang::Option<QuestProgress> progress;
+    BattleClearStatus status;
+    bool ss;
+    bool max;
+  } cases[] = {
+      {"no record", Kind::Normal{row}, lang::None, BattleClearStatus::NotCleared{}, false, false},
+      {"below B", Kind::Normal{row}, lang::Some(cleared(lang::Some(199.0))),
+       BattleClearStatus::Cleared{BattleClearRank{1}}, false, false},
+      {"at SS", Kind::Normal{row}, lang::Some(cleared(lang::Some(1'000.0))),
+       BattleClearStatus::Cleared{BattleClearRank{5}}, true, true},
+      {"no score", Kind::Normal{row}, lang::Some(cleared(lang::None)), BattleClearStatus::Cleared{BattleClearRank{1}},
+       false, false},
+      {"no rank", Kind::TowerNoClearRank{row}, lang::Some(cleared(lang::Some(1'000.0))),
+       BattleClearStatus::ClearedWithoutRank{}, false, true},
+      {"phase", Kind::Ranking{row}, lang::Some(cleared(lang::Some(1.0))), BattleClearStatus::ClearedWithoutRank{},
+       false, true},
+      {"skip", Kind::Tutorial{{}}, lang::Some(cleared(lang::Some(0.0))), BattleClearStatus::Cleared{BattleClearRank{5}},
+       true, true},
+  };
+  for (const auto& c : cases) {
+    quest.progress = c.progress;
+    const auto d = make(c.kind);
+    EXPECT_EQ(d.getClearStatus(player), c.status) << c.name;
+    EXPECT_EQ(d.isSSRank(player), c.ss) << c.name;
+    EXPECT_EQ(d.isMaxRank(player), c.max) << c.name;
+  }
+  quest.progress = lang::None;
+  EXPECT_EQ(make(Kind::Normal{row}).getHighScore(player).value, 0);
+  EXPECT_TRUE(make(Kind::Normal{row}).getRankingEventBestRecord(player).isNone());
+  // Without a result logic: no rewards, every score rank 5.
+  const auto skip = make(Kind::Tutorial{{}});
+  EXPECT_TRUE(skip.get_rankSSClearReward().isNone());
+  EXPECT_TRUE(skip.getAllScoreRewards(lang::None).empty());
+  EXPECT_EQ(skip.getClearRankByScore(0), lang::Some(BattleClearRank{5}));
+}
+
+TEST_F(Definition, NegativeStoredHighScoreReadsAsZero) {
+  // A stored score below 0 would make every status question fail; it is
+  // read as 0 and logged.
+  vztest::NoteCapture notes;
+  quest.progress = lang::Some(cleared(lang::Some(-5.0)));
+  const auto d = make(Kind::Normal{row});
+  EXPECT_EQ(d.getHighScore(player).value, 0);
+  EXPECT_EQ(d.getClearStatus(player), (BattleClearStatus::Cleared{BattleClearRank{1}}));
+  EXPECT_FALSE(d.isMaxRank(player));
+  const auto texts = notes.texts();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.find("negative stored high score read as 0") != std::string::npos;
+  })) << ::testing::PrintToString(texts);
+  // Scores above the cap are capped, fractions floored.
+  quest.progress = lang::Some(cleared(lang::Some(12'345.9)));
+  EXPECT_EQ(make(Kind::Normal{row}).getHighScore(player).value, 12'345);
+}
+
+TEST_F(Definition, DebugOverridesAndTheResultLogicsQuestId) {
+  assets.overrideRecommendedElement = lang::Some(ElementKind::Blue);
+  assets.overrideQuestLevel = lang::Some(77);
+  const auto d = make(Kind::Normal{row});
+  EXPECT_EQ(d.recommendedElement, ElementKind::Blue);
+  EXPECT_EQ(d.questValues.battle_recommended_element, ElementKind::Green);
+  EXPECT_TRUE(d.get_hideRecommendedElement());
+  EXPECT_EQ(d.enemyLevel, 77);
+  // The result logic gets the enemy element of the overridden element.
+  const auto ss = d.get_rankSSClearReward();
+  ASSERT_TRUE(ss.isSome());
+  EXPECT_EQ(ss.get().get_questElement(), ElementKind::Red.value);
+  const auto logic = d.getResultLogicWithQuestId(kOther);
+  ASSERT_TRUE(logic.isSome());
+  const auto* normal = std::get<const battle::BattleNormalResultLogic*>(logic.get()->kind());
+  EXPECT_EQ(normal->questIdGroupKind, kOther);
+  EXPECT_EQ(normal->enemyLevel, 77);
+  EXPECT_EQ(std::get<const battle::BattleNormalResultLogic*>(d.getResultLogic().get()->kind())->questIdGroupKind,
+            kQuest);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The fake server's rewards land in its player by kind: free or paid
+// stones and mana as asked, one equipment whatever the number, an element
+// reward as its map's item for the reward's element, characters through
+// the server's own addition; drop keys always free; general rewards n
+// times over, a title nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "vavuzav/common/data/quest/reward/QuestClearRewardLogic.hpp"
+#include "vavuzav/common/data/quest/support/ScoreRewardFixture.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
+#include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
+#include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
+#include "vavuzav/context/remote/dummy/DummyRewards.hpp"
+
+namespace {
+
+using lang::Int;
+namespace rw = vavuzav::common::data::quest::reward;
+using General = vavuzav::common::data::reward::GeneralRewardKind;
+using vavuzav::context::remote::dummy::DummyPlayerCaps;
+using vavuzav::context::remote::dummy::DummyPlayerLogic;
+using vavuzav::context::remote::dummy::DummyRewards;
+
+class Caps final : public DummyPlayerCaps {
+ public:
+  Int maxVirtualMoney() const override { return 1'000; }
+  Int maxMana() const override { return 1'000; }
+  Int maxStarCrumb() const override { return 50; }
+  Int maxRecuritMedal() const override { return 50; }
+  Int maxBoostPoint() const override { return 50; }
+  Int maxBossBoostPoint() const override { return 50; }
+  Int maxBondToken() const override { return 50; }
+  Int maxPoolExp() const override { return 1'000; }
+  Int itemMaxCount(Int) const override { return 99; }
+  Int equipmentMaxLevel(Int) const override { return 5; }
+  Int craftPointItemId() const override { return 77; }
+  Int pooledExpGainSeconds() const override { return 60; }
+  Int pooledExpGainValue() const override { return 10; }
+};
+
+struct Rewards : ::testing::Test {
+  Rewards() { vztest::putScoreRewardTables(assets); }
+
+  Int item(Int id) const {
+    const auto it = player->save().items.find({id});
+    return it == player->save().items.end() ? 0 : it->second;
+  }
+  Int equipmentStack(Int id) const { return player->save().equipments.at({id})->stack.value; }
+
+  vztest::AbilityAssets assets;
+  std::shared_ptr<DummyPlayerLogic> player = std::make_shared<DummyPlayerLogic>(
+      std::make_shared<vavuzav::common::data::save::PlayerSaveData>(), std::make_shared<const Caps>());
+  std::vector<Int> characters;
+  DummyRewards rewards{*player, [this](Int id) { characters.push_back(id); }, assets};
+};
+
+TEST_F(Rewards, QuestRewardsByKind) {
+  // Clear rewards 10: Item(501, 3); 11: Element(7, 2); 12: Stone(300).
+  rewards.addReward(rw::QuestClearRewardLogic(10, 0, rw::QuestRewardCategoryKind::FirstTimeClearReward, assets), true);
+  rewards.addReward(rw::QuestClearRewardLogic(11, 4, rw::QuestRewardCategoryKind::FirstTimeClearReward, assets), true);
+  rewards.addReward(rw::QuestClearRewardLogic(12, 0, rw::QuestRewardCategoryKind::FirstTimeClearReward, assets), false);
+  EXPECT_EQ(item(501), 3);
+  EXPECT_EQ(item(704), 2);  // map 7 for element 4
+  const auto& u = player->save().userInfo;
+  EXPECT_EQ(u.vmoney.value, 300);
+  EXPECT_EQ(u.free_vmoney.value, 0);
+
+  // Score drops: common Stone(100) and Item(7, 5), rare Equipment(60, 1)
+  // and Character(42), additional Stone(10), all free.
+  rw::ScoreRewardKey stone;
+  stone.group_id.value = 1;
+  stone.index_.value = 3;
+  rw::ScoreRewardKey seven = stone;
+  seven.index_.value = 2;
+  rewards.addCommonScoreRewards({stone, seven}, 0);
+  rw::RareScoreRewardKey equipment;
+  equipment.group_id.value = 100;
+  equipment.index_.value = 2;
+  rw::RareScoreRewardKey character;
+  character.group_id.value = 101;
+  character.index_.value = 1;
+  rewards.addRareScoreRewards({equipment, equipment, character}, 0);
+  rewards.addAdditionalRewards({vztest::additionalKey(500, 2)}, 0);
+  EXPECT_EQ(u.free_vmoney.value, 110);
+  EXPECT_EQ(u.vmoney.value, 300);
+  EXPECT_EQ(item(7), 5);
+  // One equipment per reward: a new one, then one more copy.
+  EXPECT_EQ(equipmentStack(60), 1);
+  EXPECT_EQ(characters, (std::vector<Int>{42}));
+}
+
+TEST_F(Rewards, GeneralRewardsNTimesOver) {
+  rewards.addGeneralReward(General::Item{{501}}, 4);
+  rewards.addGeneralReward(General::Equipment{{60}}, 3);
+  rewards.addGeneralReward(General::Stone{}, 20);
+  rewards.addGeneralReward(General::Mana{}, 30);
+  rewards.addGeneralReward(General::PooledExp{}, 40);
+  rewards.addGeneralReward(General::Character{{42}}, 2);
+  rewards.addGeneralReward(General::Degree{{5}}, 1);
+  const auto& u = player->save().userInfo;
+  EXPECT_EQ(item(501), 4);
+  EXPECT_EQ(equipmentStack(60), 2);  // a new one and two copies
+  EXPECT_EQ(u.free_vmoney.value, 20);
+  EXPECT_EQ(u.free_mana.value, 30);
+  EXPECT_EQ(u.pooled_exp.value, 40);
+  EXPECT_EQ(characters, (std::vector<Int>{42, 42}));
+  EXPECT_EQ(u.degree_id.value, 0);
+}
+
+}  // namespace
