@@ -17,6 +17,7 @@
 #include "lang/Show.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForSection.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/clock/ClockForActivity.hpp"
 
