@@ -10,12 +10,16 @@
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/data/general/ElementKindTools.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFixedResultLogic.hpp"
+#include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleNoClearRankResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattlePhaseResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestValues.hpp"
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/DailyEventQuestOddsValues.hpp"
 #include "vavuzav/common/data/quest/score/ScoreTools.hpp"
+#include "vavuzav/common/data/skill_preview/SkillPreviewQuestBattleRecord.hpp"
+#include "vavuzav/common/data/tutorial/TutorialBattleQuestValues.hpp"
 #include "vavuzav/common/data/tutorial/TutorialBattleResultKind.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
@@ -53,6 +57,17 @@ const BattleQuestValues* battleValues(const Kind& kind) {
   return nullptr;
 }
 
+// The floor list of each kind.
+std::vector<BattleQuestSafeFloorValues> floorsOf(const BattleQuestBaseImpl& d, const Kind& kind) {
+  if (const auto* k = kind.getIf<Kind::Tower>()) return d.getTowerFloorValues(k->value);
+  if (const auto* k = kind.getIf<Kind::TowerNoClearRank>()) return d.getTowerNoClearRankFloorValues(k->value);
+  if (const BattleQuestValues* row = battleValues(kind)) return d.getSafeFloorValues(*row);
+  if (const auto* k = kind.getIf<Kind::Tutorial>()) return d.getSafeFloorValues(k->value);
+  if (const auto* k = kind.getIf<Kind::SkillPreview>()) return d.getSkillPreviewFloorValues(k->p0);
+  // The constructor has refused a daily event without its odds row.
+  return d.getSafeFloorValues(kind.as<Kind::DailyEvent>().p1.get());
+}
+
 }  // namespace
 
 BattleQuestBaseImpl::BattleQuestBaseImpl(const common::QuestLogic& quest, common::BattleQuestKind questKind_,
@@ -84,6 +99,57 @@ BattleQuestBaseImpl::BattleQuestBaseImpl(const common::QuestLogic& quest, common
   if (const auto element = logicAssets_.getOverrideRecommendedElement(); element.isSome()) {
     recommendedElement = element.get();
   }
+  floorValues = floorsOf(*this, questKind);
+}
+
+BattleQuestSafeFloorValues BattleQuestBaseImpl::createBattleQuestSafeFloorValues(
+    const master::generated::FieldDataId& fieldDataId, lang::Option<master::generated::BattleBgmGroupId> bgmGroup,
+    lang::Option<asset::path::ImageAssetPath> thumbnail) const {
+  const auto table = logicAssets->getMasterTable<FieldDataTable>();
+  const auto& row = *table->get_data().get(fieldDataId.value);
+  BattleQuestSafeFloorValues floor;
+  floor.battleFieldId = row.field;
+  floor.battleTerrain = row.terrain;
+  floor.battleBgmGroupId = std::move(bgmGroup);
+  floor.battleThumbnailImage = std::move(thumbnail);
+  floor.zoneId = row.zone;
+  return floor;
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getSafeFloorValues(const BattleQuestValues& row) const {
+  return {createBattleQuestSafeFloorValues(row.battle_field_data_id, lang::Some(row.battle_bgm_prefix), lang::None)};
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getSafeFloorValues(
+    const tutorial::TutorialBattleQuestValues& row) const {
+  return {createBattleQuestSafeFloorValues(row.battle_field_data_id, lang::Some(row.battle_bgm_prefix), lang::None)};
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getSafeFloorValues(
+    const event::DailyEventQuestOddsValues& row) const {
+  return {createBattleQuestSafeFloorValues(row.battle_field_data_id, lang::Some(row.battle_bgm_prefix), lang::None)};
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getSkillPreviewFloorValues(
+    const skill_preview::SkillPreviewQuestBattleRecord& row) const {
+  return {createBattleQuestSafeFloorValues(row.battle_field_data_id, lang::None, lang::None)};
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getTowerFloorValues(const BattleQuestValues& row) const {
+  const auto table = logicAssets->getMasterTable<FloorTable>();
+  const auto& rows = *table->get_data().get(row.tower_floor_id);
+  std::vector<BattleQuestSafeFloorValues> floors;
+  floors.reserve(rows.size());
+  for (const FloorValues& f : rows) {
+    floors.push_back(createBattleQuestSafeFloorValues(f.battle_field_data_id, lang::Some(f.battle_bgm_prefix),
+                                                      lang::Some(f.battle_thumbnail_image)));
+  }
+  return floors;
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getTowerNoClearRankFloorValues(
+    const BattleQuestValues& row) const {
+  return getTowerFloorValues(row);
 }
 
 lang::Int BattleQuestBaseImpl::enemyElement() const {

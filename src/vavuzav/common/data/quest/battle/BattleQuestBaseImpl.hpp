@@ -1,20 +1,30 @@
 #pragma once
 // The battle definition of one quest, built whole from its battle kind
 // when made: the enemy level and recommended element (after the debug
-// overrides), the time limit, the stamina and continue rules by kind, the
-// result logic by kind, and the player's clear status read from the
-// quest's progress record.
+// overrides), the time limit, its floors, the stamina and continue rules by
+// kind, the result logic by kind, and the player's clear status read from
+// the quest's progress record.
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/asset/path/ImageAssetPath.hpp"
 #include "vavuzav/common/data/battle/restore/SkillPreviewBattleValues.hpp"
 #include "vavuzav/common/data/general/ElementKind.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestMasterValues.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestSafeFloorValues.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestValuesFwd.hpp"
 #include "vavuzav/common/data/quest/common/BattleQuestKind.hpp"
+#include "vavuzav/common/data/quest/event/DailyEventQuestOddsValuesFwd.hpp"
 #include "vavuzav/common/data/save/QuestProgress.hpp"
+#include "vavuzav/common/data/skill_preview/SkillPreviewQuestBattleRecordFwd.hpp"
+#include "vavuzav/common/data/tutorial/TutorialBattleQuestValuesFwd.hpp"
+#include "vavuzav/master/generated/BattleBgmGroupId.hpp"
+#include "vavuzav/master/generated/FieldDataId.hpp"
 
 namespace vavuzav::master::runtime {
 class ILogicAssetContainer;
@@ -39,11 +49,25 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
 
   // The quest outlives the definition (it hands the definition out). A
   // daily event without its drawn odds row cannot be built (lang::TextError
-  // "error").
+  // "error"); nor can a battle whose field data or tower floors the tables
+  // lack (ClientError 8601).
   BattleQuestBaseImpl(const common::QuestLogic& quest, common::BattleQuestKind questKind,
                       const master::runtime::ILogicAssetContainer& logicAssets);
 
   lang::Option<save::QuestProgress> getProgress(const player::PlayerPeek& player) const;
+  // The floor lists by kind: one floor from a battle row (with its music
+  // group), a skill preview's one floor (without), a tower's floors (with
+  // their music groups and thumbnails).
+  std::vector<BattleQuestSafeFloorValues> getSafeFloorValues(const BattleQuestValues& row) const;
+  std::vector<BattleQuestSafeFloorValues> getSafeFloorValues(const tutorial::TutorialBattleQuestValues& row) const;
+  std::vector<BattleQuestSafeFloorValues> getSafeFloorValues(const event::DailyEventQuestOddsValues& row) const;
+  std::vector<BattleQuestSafeFloorValues> getSkillPreviewFloorValues(
+      const skill_preview::SkillPreviewQuestBattleRecord& row) const;
+  std::vector<BattleQuestSafeFloorValues> getTowerFloorValues(const BattleQuestValues& row) const;
+  std::vector<BattleQuestSafeFloorValues> getTowerNoClearRankFloorValues(const BattleQuestValues& row) const;
+  BattleQuestSafeFloorValues createBattleQuestSafeFloorValues(
+      const master::generated::FieldDataId& fieldDataId, lang::Option<master::generated::BattleBgmGroupId> bgmGroup,
+      lang::Option<asset::path::ImageAssetPath> thumbnail) const;
   bool isCleared(const player::PlayerPeek& player) const;
 
   bool isSSRank(const player::PlayerPeek& player) const override;
@@ -53,6 +77,13 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   lang::Int get_timeLimitMillisecond() const override;
   bool get_hideRecommendedElement() const override { return questValues.battle_hide_recommended_element; }
   score::ScoreSource getScoreSource() const override;
+  // Floor indexes run from 0 to get_numFloors() - 1; another index throws
+  // std::out_of_range.
+  std::string getTerrainId(lang::Int floor) const override { return floorAt(floor).battleTerrain; }
+  lang::Int get_numFloors() const override { return static_cast<lang::Int>(floorValues.size()); }
+  lang::Option<asset::path::ImageAssetPath> getFloorThumbnailImagePath(lang::Int floor) const override {
+    return floorAt(floor).battleThumbnailImage;
+  }
   lang::Option<std::shared_ptr<const BattleResultPeek>> getResultPeek() const override;
   lang::Option<::vavuzav::remote::quest::finish::rankingEvent::RankingEventRecord> getRankingEventBestRecord(
       const player::PlayerPeek& player) const override;
@@ -131,10 +162,16 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   BattleQuestHpCorrections hpCorrections;
   BattleQuestMasterValues questValues;
   general::ElementKind recommendedElement;
+  std::vector<BattleQuestSafeFloorValues> floorValues;
   lang::Option<data::battle::restore::SkillPreviewBattleValues> skillPreviewFeatureValues;
   lang::Int _staminaCost = 0;
   bool _staminaReturnIfRetired = false;
   lang::Option<lang::Int> maxContinueCount;
+
+ private:
+  const BattleQuestSafeFloorValues& floorAt(lang::Int floor) const {
+    return floorValues.at(static_cast<std::size_t>(floor));
+  }
 };
 
 }  // namespace vavuzav::common::data::quest::battle

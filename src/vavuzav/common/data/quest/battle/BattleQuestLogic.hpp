@@ -11,6 +11,7 @@
 #include "vavuzav/common/data/quest/battle/BattleQuestPeek.hpp"
 #include "vavuzav/common/data/quest/battle/BattleResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/FieldGimmickTools.hpp"
+#include "vavuzav/asset/path/ImageAssetPath.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 
 namespace vavuzav::common::data::quest::battle {
@@ -37,6 +38,9 @@ class BattleQuestLogic : public BattleQuestPeek {
       std::string_view objectType) const = 0;
   virtual data::battle::yakumono::DashPanelFixedParameters resolveDashPanelFixed(std::string_view objectType) const = 0;
   virtual bool isLoseEvent() const = 0;
+  virtual lang::Int get_numFloors() const = 0;
+  // Only tower floors have one.
+  virtual lang::Option<asset::path::ImageAssetPath> getFloorThumbnailImagePath(lang::Int floor) const = 0;
   // Whether a won battle plays the win voice: never for a lose event or a
   // skill preview.
   virtual bool isWinVoicePlayed() const = 0;

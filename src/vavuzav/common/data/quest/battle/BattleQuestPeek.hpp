@@ -2,6 +2,7 @@
 // The battle of a quest as the screens that only show it read it: its
 // time limit, how its result is ranked, and how far the player has come.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "lang/Int.hpp"
@@ -32,6 +33,8 @@ class BattleQuestPeek {
   virtual lang::Int get_timeLimit() const = 0;
   virtual lang::Int get_timeLimitMillisecond() const = 0;
   virtual bool get_hideRecommendedElement() const = 0;
+  // The terrain map of a floor.
+  virtual std::string getTerrainId(lang::Int floor) const = 0;
   virtual score::ScoreSource getScoreSource() const = 0;
   virtual lang::Option<std::shared_ptr<const BattleResultPeek>> getResultPeek() const = 0;
   virtual lang::Option<::vavuzav::remote::quest::finish::rankingEvent::RankingEventRecord> getRankingEventBestRecord(

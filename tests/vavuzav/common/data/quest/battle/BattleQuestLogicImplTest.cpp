@@ -1,10 +1,12 @@
 // The battle definition of a quest: the time limit in milliseconds, the
-// stamina, continue and result rules of each battle kind, the clear status
-// from the progress record (a negative stored high score read as 0), the
-// debug overrides of level and element, and the daily event's two rows.
+// stamina, continue and result rules of each battle kind, the floors of
+// each kind, the clear status from the progress record (a negative stored
+// high score read as 0), the debug overrides of level and element, and the
+// daily event's two rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -13,12 +15,14 @@
 #include "lang/TextError.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogicImpl.hpp"
 #include "vavuzav/common/data/quest/battle/PhaseQuestRewardTable.hpp"
 #include "vavuzav/common/data/quest/support/PlayerPeekStub.hpp"
 #include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
 #include "vavuzav/common/data/quest/support/ScoreRewardFixture.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace {
 
@@ -31,6 +35,7 @@ using Kind = vavuzav::common::data::quest::common::BattleQuestKind;
 using vavuzav::common::data::general::ElementKind;
 using vavuzav::common::data::quest::score::BattleClearRank;
 using vavuzav::common::data::save::QuestProgress;
+using vavuzav::error::ClientError;
 using vavuzav::master::generated::ScoreRewardGroupId;
 
 const id::QuestIdGroupKind kQuest{id::QuestIdGroupKind::Single{id::SingleQuestIdKind::Practice{{12}}}};
@@ -42,6 +47,29 @@ class Quest final : public vztest::QuestLogicStub {
   id::QuestIdGroupKind get_idGroup() const override { return kQuest; }
   lang::Option<QuestProgress> progress;
 };
+
+battle::FieldDataValues fieldData(const std::string& name) {
+  battle::FieldDataValues v;
+  v.field = "field_" + name;
+  v.terrain = "tmx_" + name;
+  v.zone = "zone_" + name;
+  return v;
+}
+
+battle::FloorValues towerFloor(const std::string& fieldDataId, const std::string& name) {
+  battle::FloorValues v;
+  v.battle_field_data_id.value = fieldDataId;
+  v.battle_bgm_prefix.value = "bgm_" + name;
+  v.battle_thumbnail_image.value = "thumb_" + name;
+  return v;
+}
+
+vavuzav::common::data::tutorial::TutorialBattleQuestValues tutorialRow() {
+  vavuzav::common::data::tutorial::TutorialBattleQuestValues v;
+  v.battle_field_data_id.value = "fd_tutorial";
+  v.battle_bgm_prefix.value = "bgm_tutorial";
+  return v;
+}
 
 QuestProgress cleared(lang::Option<double> highScore) {
   QuestProgress p;
@@ -72,6 +100,23 @@ struct Definition : ::testing::Test {
     row.battle_rank_b_score = 200;
     row.battle_rank_ss_reward_id = lang::Some(10);
     row.battle_phase_reward_group_id = 1;
+    assets.put<battle::FieldDataTable>(vztest::csvSource<battle::FieldDataValues>(
+        {"#id", "field", "terrain", "zone"},
+        {{{"fd_main"}, fieldData("main")},
+         {{"fd_tutorial"}, fieldData("tutorial")},
+         {{"fd_preview"}, fieldData("preview")},
+         {{"fd_odds"}, fieldData("odds")},
+         {{"fd_1"}, fieldData("1")},
+         {{"fd_2"}, fieldData("2")}}));
+    // Floor 3 stands on floor 1's field again: floors are rows, not fields.
+    assets.put<battle::FloorTable>(vztest::csvSource<battle::FloorValues>(
+        {"#tower", "battle_bgm_prefix", "battle_field_data_id", "battle_thumbnail_image"},
+        {{{"tower_a"}, towerFloor("fd_1", "1")},
+         {{"tower_a"}, towerFloor("fd_2", "2")},
+         {{"tower_a"}, towerFloor("fd_1", "3")}}));
+    row.battle_field_data_id.value = "fd_main";
+    row.battle_bgm_prefix.value = "bgm_main";
+    row.tower_floor_id = "tower_a";
   }
 
   BattleQuestLogicImpl make(Kind kind) const { return {quest, std::move(kind), assets}; }
@@ -98,12 +143,13 @@ TEST_F(Definition, TimeLimitInMilliseconds) {
 
 TEST_F(Definition, RulesByKind) {
   row.battle_play_win_voice = true;
-  vavuzav::common::data::tutorial::TutorialBattleQuestValues tutorial;
+  vavuzav::common::data::tutorial::TutorialBattleQuestValues tutorial = tutorialRow();
   tutorial.battle_time_limit = 600;
   tutorial.battle_play_win_voice = true;
   vavuzav::common::data::tutorial::TutorialBattleQuestValues fixedTutorial = tutorial;
   fixedTutorial.battle_result_kind = vavuzav::common::data::tutorial::TutorialBattleResultKind::Fixed{};
   vavuzav::common::data::skill_preview::SkillPreviewQuestBattleRecord preview;
+  preview.battle_field_data_id.value = "fd_preview";
   vavuzav::common::data::quest::event::DailyEventQuestValues daily;
   daily.battle_stamina_cost = 4;
   daily.battle_max_continue_count = lang::Some(1);
@@ -111,6 +157,7 @@ TEST_F(Definition, RulesByKind) {
   vavuzav::common::data::quest::event::DailyEventQuestOddsValues odds;
   odds.battle_enemy_level.value = 55;
   odds.battle_time_limit = 60;
+  odds.battle_field_data_id.value = "fd_odds";
   const struct {
     const char* name;
     Kind kind;
@@ -152,6 +199,78 @@ TEST_F(Definition, RulesByKind) {
   EXPECT_STREQ(e->what(), "error");
 }
 
+TEST_F(Definition, FloorsByKind) {
+  using Floor = battle::BattleQuestSafeFloorValues;
+  // A null music group or thumbnail is none.
+  const auto floor = [](const std::string& name, const char* bgm, const char* thumb) {
+    Floor f;
+    f.battleFieldId = "field_" + name;
+    f.battleTerrain = "tmx_" + name;
+    f.zoneId = "zone_" + name;
+    if (bgm != nullptr) f.battleBgmGroupId = lang::Some(vavuzav::master::generated::BattleBgmGroupId{bgm});
+    if (thumb != nullptr) f.battleThumbnailImage = lang::Some(vavuzav::asset::path::ImageAssetPath{thumb});
+    return f;
+  };
+  const std::vector<Floor> tower = {floor("1", "bgm_1", "thumb_1"), floor("2", "bgm_2", "thumb_2"),
+                                    floor("1", "bgm_3", "thumb_3")};
+  const std::vector<Floor> single = {floor("main", "bgm_main", nullptr)};
+  vavuzav::common::data::skill_preview::SkillPreviewQuestBattleRecord preview;
+  preview.battle_field_data_id.value = "fd_preview";
+  vavuzav::common::data::quest::event::DailyEventQuestOddsValues odds;
+  odds.battle_field_data_id.value = "fd_odds";
+  odds.battle_bgm_prefix.value = "bgm_odds";
+  // The daily quest row names no field: the odds row's floor is fought.
+  const struct {
+    const char* name;
+    Kind kind;
+    std::vector<Floor> floors;
+  } cases[] = {
+      {"Normal", Kind::Normal{row}, single},
+      {"LoseBattle", Kind::LoseBattle{row}, single},
+      {"Ranking", Kind::Ranking{row}, single},
+      {"Tower", Kind::Tower{row}, tower},
+      {"TowerNoClearRank", Kind::TowerNoClearRank{row}, tower},
+      {"Tutorial", Kind::Tutorial{tutorialRow()}, {floor("tutorial", "bgm_tutorial", nullptr)}},
+      {"SkillPreview", Kind::SkillPreview{preview, lang::None, false}, {floor("preview", nullptr, nullptr)}},
+      {"DailyEvent", Kind::DailyEvent{{}, lang::Some(odds)}, {floor("odds", "bgm_odds", nullptr)}},
+  };
+  for (const auto& c : cases) {
+    const auto d = make(c.kind);
+    EXPECT_EQ(d.floorValues, c.floors) << c.name;
+    ASSERT_EQ(d.get_numFloors(), static_cast<lang::Int>(c.floors.size())) << c.name;
+    for (lang::Int i = 0; i < d.get_numFloors(); ++i) {
+      EXPECT_EQ(d.getTerrainId(i), c.floors[static_cast<std::size_t>(i)].battleTerrain) << c.name << i;
+      EXPECT_EQ(d.getFloorThumbnailImagePath(i), c.floors[static_cast<std::size_t>(i)].battleThumbnailImage)
+          << c.name << i;
+    }
+  }
+  // A floor past the list is refused, not read out of bounds.
+  EXPECT_THROW(make(Kind::Normal{row}).getTerrainId(1), std::out_of_range);
+}
+
+TEST_F(Definition, MissingFieldDataOrTowerIsNotBuilt) {
+  auto unknownField = row;
+  unknownField.battle_field_data_id.value = "fd_none";
+  auto unknownTower = row;
+  unknownTower.tower_floor_id = "tower_none";
+  const struct {
+    const char* name;
+    Kind kind;
+    const char* key;
+  } cases[] = {
+      {"field data", Kind::Normal{unknownField}, "fd_none"},
+      {"tower", Kind::Tower{unknownTower}, "tower_none"},
+  };
+  for (const auto& c : cases) {
+    const auto e = vztest::raised<ClientError>([&] { make(c.kind); });
+    ASSERT_TRUE(e) << c.name;
+    EXPECT_EQ(e->code(), 8601) << c.name;
+    EXPECT_NE(std::string(e->what()).find(c.key), std::string::npos) << c.name << ": " << e->what();
+  }
+  // A tower's own row names a field it never reads.
+  EXPECT_EQ(make(Kind::Tower{unknownField}).get_numFloors(), 3);
+}
+
 TEST_F(Definition, ClearStatusFollowsTheResultLogic) {
   const struct {
     const char* name;
@@ -172,8 +291,8 @@ TEST_F(Definition, ClearStatusFollowsTheResultLogic) {
        BattleClearStatus::ClearedWithoutRank{}, false, true},
       {"phase", Kind::Ranking{row}, lang::Some(cleared(lang::Some(1.0))), BattleClearStatus::ClearedWithoutRank{},
        false, true},
-      {"skip", Kind::Tutorial{{}}, lang::Some(cleared(lang::Some(0.0))), BattleClearStatus::Cleared{BattleClearRank{5}},
-       true, true},
+      {"skip", Kind::Tutorial{tutorialRow()}, lang::Some(cleared(lang::Some(0.0))),
+       BattleClearStatus::Cleared{BattleClearRank{5}}, true, true},
   };
   for (const auto& c : cases) {
     quest.progress = c.progress;
@@ -186,7 +305,7 @@ TEST_F(Definition, ClearStatusFollowsTheResultLogic) {
   EXPECT_EQ(make(Kind::Normal{row}).getHighScore(player).value, 0);
   EXPECT_TRUE(make(Kind::Normal{row}).getRankingEventBestRecord(player).isNone());
   // Without a result logic: no rewards, every score rank 5.
-  const auto skip = make(Kind::Tutorial{{}});
+  const auto skip = make(Kind::Tutorial{tutorialRow()});
   EXPECT_TRUE(skip.get_rankSSClearReward().isNone());
   EXPECT_TRUE(skip.getAllScoreRewards(lang::None).empty());
   EXPECT_EQ(skip.getClearRankByScore(0), lang::Some(BattleClearRank{5}));

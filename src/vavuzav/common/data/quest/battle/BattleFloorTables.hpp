@@ -1,0 +1,18 @@
+#pragma once
+// The tables a battle's floors are made from: the field data by field data
+// id (field, terrain map, zone key), and the floors of each tower, in floor
+// order.
+#include <string>
+
+#include "vavuzav/common/data/quest/battle/FieldDataValues.hpp"
+#include "vavuzav/common/data/quest/battle/FloorValues.hpp"
+#include "vavuzav/master/runtime/KeyedMasterTable.hpp"
+
+namespace vavuzav::common::data::quest::battle {
+
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.battle", FieldDataTable, FieldDataValues, "/battle/field_data",
+                      std::string);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.battle", FloorTable, master::runtime::RowsOf<FloorValues>,
+                      "/battle/floor", std::string);
+
+}  // namespace vavuzav::common::data::quest::battle
