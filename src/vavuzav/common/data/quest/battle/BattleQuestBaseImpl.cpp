@@ -71,11 +71,11 @@ std::vector<BattleQuestSafeFloorValues> floorsOf(const BattleQuestBaseImpl& d, c
 }  // namespace
 
 BattleQuestBaseImpl::BattleQuestBaseImpl(const common::QuestLogic& quest, common::BattleQuestKind questKind_,
-                                         const master::runtime::ILogicAssetContainer& logicAssets_)
+                                         std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_)
     : questId(quest.get_idGroup()),
       questKind(std::move(questKind_)),
       progressHolder(&quest),
-      logicAssets(&logicAssets_) {
+      logicAssets(std::move(logicAssets_)) {
   if (const BattleQuestValues* row = battleValues(questKind)) {
     readBattleRow(*this, *row);
     questValues.battle_time_limit = row->battle_time_limit;
@@ -94,9 +94,9 @@ BattleQuestBaseImpl::BattleQuestBaseImpl(const common::QuestLogic& quest, common
     questValues.battle_time_limit = daily.p1.get().battle_time_limit;
     readStamina(*this, daily.p0, true);
   }
-  if (const auto level = logicAssets_.getOverrideQuestLevel(); level.isSome()) enemyLevel = level.get();
+  if (const auto level = logicAssets->getOverrideQuestLevel(); level.isSome()) enemyLevel = level.get();
   recommendedElement = questValues.battle_recommended_element;
-  if (const auto element = logicAssets_.getOverrideRecommendedElement(); element.isSome()) {
+  if (const auto element = logicAssets->getOverrideRecommendedElement(); element.isSome()) {
     recommendedElement = element.get();
   }
   floorValues = floorsOf(*this, questKind);

@@ -47,12 +47,13 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.battle.BattleQuestBaseImpl";
 
-  // The quest outlives the definition (it hands the definition out). A
+  // The quest outlives the definition (it hands the definition out); the
+  // logic assets are shared with the zone and gimmick sources it makes. A
   // daily event without its drawn odds row cannot be built (lang::TextError
   // "error"); nor can a battle whose field data or tower floors the tables
   // lack (ClientError 8601).
   BattleQuestBaseImpl(const common::QuestLogic& quest, common::BattleQuestKind questKind,
-                      const master::runtime::ILogicAssetContainer& logicAssets);
+                      std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 
   lang::Option<save::QuestProgress> getProgress(const player::PlayerPeek& player) const;
   // The floor lists by kind: one floor from a battle row (with its music
@@ -156,7 +157,7 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   id::QuestIdGroupKind questId;
   common::BattleQuestKind questKind;
   const common::QuestProgressHolder* progressHolder;
-  const master::runtime::ILogicAssetContainer* logicAssets;
+  std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;
   lang::Int enemyLevel = 0;
   lang::Int initialFeverGaugeLimit = 0;
   BattleQuestHpCorrections hpCorrections;

@@ -5,6 +5,7 @@
 // player's own), the statistics, the ranking record and the round trips.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,9 @@ BattleClearParameter battleOf(lang::Option<double> viewer, double contribution, 
 
 struct ClearParameters : ::testing::Test {
   ClearParameters() {
-    vztest::putScoreBonusTable(assets);
+    vztest::putScoreBonusTable(*assets);
     // The definition is built with its floor, so its field must be known.
-    assets.put<battle::FieldDataTable>(vztest::csvSource<battle::FieldDataValues>(
+    assets->put<battle::FieldDataTable>(vztest::csvSource<battle::FieldDataValues>(
         {"#id", "field", "terrain", "zone"}, {{{"fd"}, battle::FieldDataValues{}}}));
     row.battle_field_data_id.value = "fd";
   }
@@ -69,7 +70,7 @@ struct ClearParameters : ::testing::Test {
     return Tools::create({"play"}, me, std::move(others), lang::None, false, definition, parasite, room);
   }
 
-  vztest::AbilityAssets assets;
+  std::shared_ptr<vztest::AbilityAssets> assets = std::make_shared<vztest::AbilityAssets>();
   battle::BattleQuestValues row;
   Quest quest;
   BattleClearParameter me = battleOf(lang::None, 10, false, lang::Some(200.0));

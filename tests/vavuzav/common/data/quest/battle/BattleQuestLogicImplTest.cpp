@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -80,10 +81,10 @@ QuestProgress cleared(lang::Option<double> highScore) {
 
 struct Definition : ::testing::Test {
   Definition() {
-    vztest::putScoreRewardTables(assets);
+    vztest::putScoreRewardTables(*assets);
     battle::PhaseQuestRewardValues phaseRow;
     phaseRow.battle_reward_rp.value = 9;
-    assets.put<battle::PhaseQuestRewardTable>(vztest::csvSource<battle::PhaseQuestRewardValues>(
+    assets->put<battle::PhaseQuestRewardTable>(vztest::csvSource<battle::PhaseQuestRewardValues>(
         {"#group", "#phase", "battle_item_count", "battle_reward_exp", "battle_reward_group_id", "battle_reward_mana",
          "battle_reward_pool_exp", "battle_reward_rp"},
         {{{"1", "1"}, phaseRow}}));
@@ -100,7 +101,7 @@ struct Definition : ::testing::Test {
     row.battle_rank_b_score = 200;
     row.battle_rank_ss_reward_id = lang::Some(10);
     row.battle_phase_reward_group_id = 1;
-    assets.put<battle::FieldDataTable>(vztest::csvSource<battle::FieldDataValues>(
+    assets->put<battle::FieldDataTable>(vztest::csvSource<battle::FieldDataValues>(
         {"#id", "field", "terrain", "zone"},
         {{{"fd_main"}, fieldData("main")},
          {{"fd_tutorial"}, fieldData("tutorial")},
@@ -109,7 +110,7 @@ struct Definition : ::testing::Test {
          {{"fd_1"}, fieldData("1")},
          {{"fd_2"}, fieldData("2")}}));
     // Floor 3 stands on floor 1's field again: floors are rows, not fields.
-    assets.put<battle::FloorTable>(vztest::csvSource<battle::FloorValues>(
+    assets->put<battle::FloorTable>(vztest::csvSource<battle::FloorValues>(
         {"#tower", "battle_bgm_prefix", "battle_field_data_id", "battle_thumbnail_image"},
         {{{"tower_a"}, towerFloor("fd_1", "1")},
          {{"tower_a"}, towerFloor("fd_2", "2")},
@@ -121,7 +122,7 @@ struct Definition : ::testing::Test {
 
   BattleQuestLogicImpl make(Kind kind) const { return {quest, std::move(kind), assets}; }
 
-  vztest::AbilityAssets assets;
+  std::shared_ptr<vztest::AbilityAssets> assets = std::make_shared<vztest::AbilityAssets>();
   Quest quest;
   vztest::PlayerPeekStub player;
   BattleQuestValues row;
@@ -330,8 +331,8 @@ TEST_F(Definition, NegativeStoredHighScoreReadsAsZero) {
 }
 
 TEST_F(Definition, DebugOverridesAndTheResultLogicsQuestId) {
-  assets.overrideRecommendedElement = lang::Some(ElementKind::Blue);
-  assets.overrideQuestLevel = lang::Some(77);
+  assets->overrideRecommendedElement = lang::Some(ElementKind::Blue);
+  assets->overrideQuestLevel = lang::Some(77);
   const auto d = make(Kind::Normal{row});
   EXPECT_EQ(d.recommendedElement, ElementKind::Blue);
   EXPECT_EQ(d.questValues.battle_recommended_element, ElementKind::Green);
