@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "jp/tenu/util/Note.hpp"
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/common/data/battle/BattleFeaturePermitTools.hpp"
+#include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
+#include "vavuzav/common/data/battle/zone/ZoneObjective.hpp"
 #include "vavuzav/common/data/general/ElementKindTools.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFixedResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
@@ -34,8 +38,9 @@ template <class Row>
 void readBattleRow(BattleQuestBaseImpl& d, const Row& row) {
   d.enemyLevel = row.battle_enemy_level.value;
   d.initialFeverGaugeLimit = row.battle_initial_fever_gauge_limit;
-  d.hpCorrections = {row.battle_hp_correction_value_zako, row.battle_hp_correction_value_funnel,
-                     row.battle_hp_correction_value_boss};
+  d.hpCorrections.battle_hp_correction_value_zako = row.battle_hp_correction_value_zako;
+  d.hpCorrections.battle_hp_correction_value_funnel = row.battle_hp_correction_value_funnel;
+  d.hpCorrections.battle_hp_correction_value_boss = row.battle_hp_correction_value_boss;
   d.questValues.battle_recommended_element = row.battle_recommended_element;
   d.questValues.battle_hide_recommended_element = row.battle_hide_recommended_element;
 }
@@ -150,6 +155,64 @@ std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getTowerFloorValues
 std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getTowerNoClearRankFloorValues(
     const BattleQuestValues& row) const {
   return getTowerFloorValues(row);
+}
+
+FieldValues BattleQuestBaseImpl::getFieldValues(lang::Int floor) const {
+  const auto table = logicAssets->getMasterTable<FieldTable>();
+  return *table->get_data().get(floorAt(floor).battleFieldId);
+}
+
+data::battle::asset::BattleBgmGroupLogic BattleQuestBaseImpl::getBgmGroup(lang::Int floor) const {
+  const auto& group = floorAt(floor).battleBgmGroupId;
+  if (group.isNone()) return data::battle::asset::BattleBgmGroupLogic(lang::None);
+  const auto table = logicAssets->getMasterTable<data::battle::asset::BattleBgmGroupTable>();
+  return data::battle::asset::BattleBgmGroupLogic(lang::Some(*table->get_data().get(group.get().value)));
+}
+
+ZoneMapTools::ZoneMap BattleQuestBaseImpl::getZoneValues(bool keepMovieDialogs, lang::Int floor) const {
+  return ZoneMapTools::createOrderedMapFromValues(floorAt(floor).zoneId, enemyLevel, recommendedElement,
+                                                  keepMovieDialogs, *logicAssets);
+}
+
+std::map<lang::Int, data::battle::zone::ZoneSource> BattleQuestBaseImpl::getZoneMasterSources(
+    const player::PlayerPeek& player, lang::Int floor, bool singlePlayerBossBattle) const {
+  // Movie dialogs tell the story of a first play only.
+  const auto zones = getZoneValues(!isCleared(player), floor);
+  std::map<lang::Int, data::battle::zone::ZoneSource> sources;
+  for (const lang::Int index : zones.rawKeys()) {
+    sources.try_emplace(index, index, zones.get(index), hpCorrections, enemyLevel, initialFeverGaugeLimit,
+                        recommendedElement, singlePlayerBossBattle, logicAssets);
+  }
+  return sources;
+}
+
+bool BattleQuestBaseImpl::get_isBossRush() const {
+  if (floorValues.size() <= 1) return false;
+  for (lang::Int floor = 0; floor < get_numFloors(); ++floor) {
+    const auto zones = getZoneValues(false, floor);
+    for (const lang::Int index : zones.rawKeys()) {
+      if (!zones.get(index).values.objective.is<data::battle::zone::ZoneObjective::BossClear>()) return false;
+    }
+  }
+  return true;
+}
+
+data::battle::BattleFeatureInitialData BattleQuestBaseImpl::getFeatureValues(lang::Int floor) const {
+  using Permit = data::battle::BattleFeaturePermitTools;
+  data::battle::BattleFeatureInitialData data;
+  if (const auto* tutorial = questKind.getIf<Kind::Tutorial>()) {
+    data.values = tutorial->value.battle_feature;
+  } else if (const auto* preview = questKind.getIf<Kind::SkillPreview>()) {
+    data.values = Permit::getSkillPreviewFeatureValues(preview->p2);
+  } else if (questKind.is<Kind::LoseBattle>()) {
+    data.values = Permit::getStandardFeatureValues(false);
+    data.values.quest_clear_kind.value = Permit::kNoClearEffect;
+  } else {
+    data.values = Permit::getStandardFeatureValues(floor == get_numFloors() - 1);
+  }
+  data.isBossRush = get_isBossRush();
+  data.displaysFloorChecker = get_displaysFloorChecker();
+  return data;
 }
 
 lang::Int BattleQuestBaseImpl::enemyElement() const {

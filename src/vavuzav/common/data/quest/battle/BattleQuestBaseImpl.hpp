@@ -4,6 +4,7 @@
 // overrides), the time limit, its floors, the stamina and continue rules by
 // kind, the result logic by kind, and the player's clear status read from
 // the quest's progress record.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,11 +14,13 @@
 #include "lang/Option.hpp"
 #include "vavuzav/asset/path/ImageAssetPath.hpp"
 #include "vavuzav/common/data/battle/restore/SkillPreviewBattleValues.hpp"
+#include "vavuzav/common/data/battle/zone/ZoneSourceValues.hpp"
 #include "vavuzav/common/data/general/ElementKind.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestMasterValues.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestSafeFloorValues.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestValuesFwd.hpp"
+#include "vavuzav/common/data/quest/battle/ZoneMapTools.hpp"
 #include "vavuzav/common/data/quest/common/BattleQuestKind.hpp"
 #include "vavuzav/common/data/quest/event/DailyEventQuestOddsValuesFwd.hpp"
 #include "vavuzav/common/data/save/QuestProgress.hpp"
@@ -35,13 +38,6 @@ class QuestProgressHolder;
 }  // namespace vavuzav::common::data::quest::common
 
 namespace vavuzav::common::data::quest::battle {
-
-// The health corrections the zone sources read from the battle row.
-struct BattleQuestHpCorrections {
-  double battle_hp_correction_value_zako = 0;
-  double battle_hp_correction_value_funnel = 0;
-  double battle_hp_correction_value_boss = 0;
-};
 
 class BattleQuestBaseImpl : public BattleQuestLogic {
  public:
@@ -85,6 +81,18 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   lang::Option<asset::path::ImageAssetPath> getFloorThumbnailImagePath(lang::Int floor) const override {
     return floorAt(floor).battleThumbnailImage;
   }
+  // ClientError 8601 where the field or music table lacks the floor's.
+  FieldValues getFieldValues(lang::Int floor) const override;
+  // Without music lists where the floor has no music group.
+  data::battle::asset::BattleBgmGroupLogic getBgmGroup(lang::Int floor) const override;
+  // The floor's zones with the definition's level and element.
+  ZoneMapTools::ZoneMap getZoneValues(bool keepMovieDialogs, lang::Int floor) const;
+  std::map<lang::Int, data::battle::zone::ZoneSource> getZoneMasterSources(
+      const player::PlayerPeek& player, lang::Int floor, bool singlePlayerBossBattle) const override;
+  // More than one floor, every zone of every floor a boss zone.
+  bool get_isBossRush() const;
+  bool get_displaysFloorChecker() const { return floorValues.size() > 1; }
+  data::battle::BattleFeatureInitialData getFeatureValues(lang::Int floor) const override;
   lang::Option<std::shared_ptr<const BattleResultPeek>> getResultPeek() const override;
   lang::Option<::vavuzav::remote::quest::finish::rankingEvent::RankingEventRecord> getRankingEventBestRecord(
       const player::PlayerPeek& player) const override;
@@ -160,7 +168,7 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;
   lang::Int enemyLevel = 0;
   lang::Int initialFeverGaugeLimit = 0;
-  BattleQuestHpCorrections hpCorrections;
+  data::battle::zone::ZoneHpCorrections hpCorrections;
   BattleQuestMasterValues questValues;
   general::ElementKind recommendedElement;
   std::vector<BattleQuestSafeFloorValues> floorValues;

@@ -2,6 +2,7 @@
 // The battle of a quest as the battle and result scenes use it: its
 // stamina rules, its result logic for its own or another quest id, and the
 // score rewards that logic lists. Made anew on every request.
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "vavuzav/common/data/quest/battle/BattleResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/FieldGimmickTools.hpp"
 #include "vavuzav/asset/path/ImageAssetPath.hpp"
+#include "vavuzav/common/data/battle/BattleFeatureInitialData.hpp"
+#include "vavuzav/common/data/battle/zone/ZoneSource.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 
 namespace vavuzav::common::data::quest::battle {
@@ -41,6 +44,13 @@ class BattleQuestLogic : public BattleQuestPeek {
   virtual lang::Int get_numFloors() const = 0;
   // Only tower floors have one.
   virtual lang::Option<asset::path::ImageAssetPath> getFloorThumbnailImagePath(lang::Int floor) const = 0;
+  // The zones of a floor ready for play, by zone index; their movie
+  // dialogs only while the player has not cleared the quest.
+  virtual std::map<lang::Int, data::battle::zone::ZoneSource> getZoneMasterSources(
+      const player::PlayerPeek& player, lang::Int floor, bool singlePlayerBossBattle) const = 0;
+  // The feature flags a floor starts with, with the battle's boss-rush and
+  // floor-checker flags.
+  virtual data::battle::BattleFeatureInitialData getFeatureValues(lang::Int floor) const = 0;
   // Whether a won battle plays the win voice: never for a lose event or a
   // skill preview.
   virtual bool isWinVoicePlayed() const = 0;
