@@ -1,8 +1,9 @@
 // The battle definition of a quest: the time limit in milliseconds, the
 // stamina, continue and result rules of each battle kind, the floors of
-// each kind, the clear status from the progress record (a negative stored
-// high score read as 0), the debug overrides of level and element, and the
-// daily event's two rows.
+// each kind with their fields, music, zones (movie dialogs until the first
+// clear), boss rush and starting features, the clear status from the
+// progress record (a negative stored high score read as 0), the debug
+// overrides of level and element, and the daily event's two rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "lang/TextError.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
+#include "vavuzav/common/data/battle/zone/ZoneTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogicImpl.hpp"
@@ -32,6 +35,7 @@ namespace id = vavuzav::common::data::quest::id;
 using battle::BattleClearStatus;
 using battle::BattleQuestLogicImpl;
 using battle::BattleQuestValues;
+using battle::FieldValues;
 using Kind = vavuzav::common::data::quest::common::BattleQuestKind;
 using vavuzav::common::data::general::ElementKind;
 using vavuzav::common::data::quest::score::BattleClearRank;
@@ -69,6 +73,39 @@ vavuzav::common::data::tutorial::TutorialBattleQuestValues tutorialRow() {
   vavuzav::common::data::tutorial::TutorialBattleQuestValues v;
   v.battle_field_data_id.value = "fd_tutorial";
   v.battle_bgm_prefix.value = "bgm_tutorial";
+  return v;
+}
+
+namespace zone = vavuzav::common::data::battle::zone;
+
+zone::ZoneValues zoneRow(zone::ZoneObjective objective) {
+  zone::ZoneValues v;
+  v.objective = std::move(objective);
+  return v;
+}
+
+// The zone table over the given zone ids, objectives[i] being that of zone
+// index i; the indexes stored from the highest down, so that table order
+// and index order differ.
+void putZones(vztest::AbilityAssets& assets,
+              const std::vector<std::pair<std::string, std::vector<zone::ZoneObjective>>>& zones) {
+  std::vector<std::pair<std::vector<std::string>, zone::ZoneValues>> rows;
+  for (const auto& [zoneId, objectives] : zones) {
+    for (std::size_t i = objectives.size(); i-- > 0;) {
+      rows.push_back({{zoneId, std::to_string(i)}, zoneRow(objectives[i])});
+    }
+  }
+  // The cells are read by position: the value columns need names only.
+  std::vector<std::string> names = {"#zone", "#index"};
+  const std::size_t cells = vavuzav::master::runtime::writeRecordRow(zone::ZoneValues{}).size();
+  for (std::size_t c = 0; c < cells; ++c) names.push_back("c" + std::to_string(c));
+  assets.put<zone::ZoneTable>(vztest::csvSource<zone::ZoneValues>(names, rows));
+}
+
+zone::ZoneActionValues actionRow(zone::ZoneActionKind action) {
+  zone::ZoneActionValues v;
+  v.trigger = zone::ZoneActionTriggerKind::Start{};
+  v.action = std::move(action);
   return v;
 }
 
@@ -270,6 +307,119 @@ TEST_F(Definition, MissingFieldDataOrTowerIsNotBuilt) {
   }
   // A tower's own row names a field it never reads.
   EXPECT_EQ(make(Kind::Tower{unknownField}).get_numFloors(), 3);
+}
+
+TEST_F(Definition, FieldRowAndMusicOfAFloor) {
+  FieldValues field;
+  field.background_animation = "battle/field/main/bg";
+  field.foreground_animation = lang::Some(std::string("battle/field/main/fg"));
+  field.gate_animation = "battle/field/main/gate";
+  assets->put<battle::FieldTable>(vztest::csvSource<FieldValues>(
+      {"#field", "background_animation", "fever_gauge_animation", "foreground_added_animation",
+       "foreground_animation", "foreground_fixed_animation", "foreground_multiply_animation",
+       "foreground_overlay_animation", "foreground_tiled_animation", "gate_animation", "transit_pod_animation"},
+      {{{"field_main"}, field}}));
+  using vavuzav::common::data::battle::asset::BattleBgmCustomPaths;
+  using vavuzav::common::data::battle::asset::BattleBgmGroupKind;
+  using vavuzav::common::data::battle::asset::BattleBgmGroupValues;
+  BattleBgmGroupValues music;
+  music.kind = BattleBgmGroupKind::Custom{
+      BattleBgmCustomPaths{lang::Some(std::vector<std::string>{"bgm/main_normal"}), lang::None, lang::None}};
+  assets->put<vavuzav::common::data::battle::asset::BattleBgmGroupTable>(
+      vztest::csvSource<BattleBgmGroupValues>({"#group", "kind"}, {{{"bgm_main"}, music}}));
+
+  const auto d = make(Kind::Normal{row});
+  EXPECT_EQ(d.getFieldValues(0), field);
+  EXPECT_EQ(d.getBgmGroup(0).normalBgmIds, std::vector<std::string>{"bgm/main_normal"});
+  // A skill preview's floor has no music group: empty lists, no lookup.
+  vavuzav::common::data::skill_preview::SkillPreviewQuestBattleRecord preview;
+  preview.battle_field_data_id.value = "fd_preview";
+  const auto silent = make(Kind::SkillPreview{preview, lang::None, false}).getBgmGroup(0);
+  EXPECT_TRUE(silent.normalBgmIds.empty());
+  EXPECT_TRUE(silent.tsunagiBgmIds.empty());
+  EXPECT_TRUE(silent.bossBgmIds.empty());
+  // The field row of an unknown field fails with the missing key.
+  auto tower = make(Kind::Tower{row});
+  const auto e = vztest::raised<ClientError>([&] { tower.getFieldValues(0); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 8601);
+}
+
+TEST_F(Definition, ZonesKeepMovieDialogsUntilTheFirstClear) {
+  putZones(*assets, {{"zone_main", {zone::ZoneObjective::Unspecified{}, zone::ZoneObjective::BossClear{}}}});
+  const zone::ZoneActionKind movie = zone::ZoneActionKind::MovieDialog{};
+  assets->put<zone::ZoneActionTable>(vztest::csvSource<zone::ZoneActionValues>(
+      {"#zone", "#index", "trigger", "action"},
+      {{{"zone_main", "1"}, actionRow(zone::ZoneActionKind::HintTap{})},
+       {{"zone_main", "1"}, actionRow(movie)},
+       {{"zone_main", "1"}, actionRow(zone::ZoneActionKind::EnableSkill{})}}));
+  const auto kinds = [](const std::vector<zone::ZoneActionValues>& actions) {
+    std::vector<std::size_t> got;
+    for (const auto& a : actions) got.push_back(a.action.index());
+    return got;
+  };
+  const std::vector<std::size_t> all = {1, 5, 6};
+  const std::vector<std::size_t> withoutMovies = {1, 6};
+
+  const auto d = make(Kind::Normal{row});
+  const auto zones = d.getZoneValues(true, 0);
+  // Table order, not index order; the definition's level and element.
+  EXPECT_EQ(zones.rawKeys(), (std::vector<lang::Int>{1, 0}));
+  EXPECT_EQ(zones.get(1).enemyLevel, 30);
+  EXPECT_EQ(zones.get(1).recommendedElement, ElementKind::Green);
+  EXPECT_EQ(kinds(zones.get(1).actions), all);
+  EXPECT_TRUE(zones.get(0).actions.empty());
+  EXPECT_EQ(kinds(d.getZoneValues(false, 0).get(1).actions), withoutMovies);
+
+  quest.progress = lang::None;
+  const auto firstPlay = d.getZoneMasterSources(player, 0, true);
+  ASSERT_EQ(firstPlay.size(), 2u);
+  EXPECT_EQ(kinds(firstPlay.at(1).get_actions()), all);
+  EXPECT_TRUE(firstPlay.at(1).get_objective().is<zone::ZoneObjective::BossClear>());
+  quest.progress = lang::Some(cleared(lang::None));
+  EXPECT_EQ(kinds(d.getZoneMasterSources(player, 0, true).at(1).get_actions()), withoutMovies);
+}
+
+TEST_F(Definition, BossRushAndStartingFeatures) {
+  using vavuzav::common::data::battle::zone::ZoneObjective;
+  const auto clearKinds = [](const BattleQuestLogicImpl& d) {
+    std::vector<lang::Int> got;
+    for (lang::Int f = 0; f < d.get_numFloors(); ++f) {
+      got.push_back(d.getFeatureValues(f).values.quest_clear_kind.value);
+    }
+    return got;
+  };
+  putZones(*assets, {{"zone_1", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}},
+                     {"zone_2", {ZoneObjective::BossClear{}}},
+                     {"zone_main", {ZoneObjective::BossClear{}}}});
+  const auto tower = make(Kind::Tower{row});
+  EXPECT_TRUE(tower.get_isBossRush());
+  EXPECT_TRUE(tower.get_displaysFloorChecker());
+  EXPECT_EQ(clearKinds(tower), (std::vector<lang::Int>{1, 1, 0}));
+  const auto last = tower.getFeatureValues(2);
+  EXPECT_TRUE(last.isBossRush);
+  EXPECT_TRUE(last.displaysFloorChecker);
+  EXPECT_TRUE(last.values.displays_combo && last.values.can_gameover && last.values.skill_enabled);
+  EXPECT_FALSE(last.values.tutorial_outhole || last.values.auto_start);
+  EXPECT_TRUE(last.values.title_image.isNone());
+
+  // One floor of boss zones is no boss rush and shows no floor checker.
+  const auto single = make(Kind::Normal{row});
+  EXPECT_FALSE(single.get_isBossRush());
+  EXPECT_FALSE(single.getFeatureValues(0).displaysFloorChecker);
+  EXPECT_EQ(clearKinds(single), std::vector<lang::Int>{0});
+  EXPECT_EQ(clearKinds(make(Kind::LoseBattle{row})), std::vector<lang::Int>{3});
+  auto tutorial = tutorialRow();
+  tutorial.battle_feature.auto_start = true;
+  tutorial.battle_feature.quest_clear_kind.value = 7;
+  EXPECT_EQ(make(Kind::Tutorial{tutorial}).getFeatureValues(0).values, tutorial.battle_feature);
+
+  // One zone that is not a boss zone, on any floor, ends the boss rush.
+  for (const auto& objective :
+       {ZoneObjective{ZoneObjective::ZakoKill{3}}, ZoneObjective{ZoneObjective::Unspecified{}}}) {
+    putZones(*assets, {{"zone_1", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}}, {"zone_2", {objective}}});
+    EXPECT_FALSE(make(Kind::Tower{row}).get_isBossRush()) << objective.toString();
+  }
 }
 
 TEST_F(Definition, ClearStatusFollowsTheResultLogic) {
