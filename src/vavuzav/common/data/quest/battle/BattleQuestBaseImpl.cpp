@@ -11,6 +11,12 @@
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/data/battle/BattleFeaturePermitTools.hpp"
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
+#include "vavuzav/common/data/battle/assist/AssistYakumonoSource.hpp"
+#include "vavuzav/common/data/battle/yakumono/ObjectTypeTools.hpp"
+#include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockSource.hpp"
+#include "vavuzav/common/data/battle/yakumono/directInstantItem/DirectInstantItemSource.hpp"
+#include "vavuzav/common/data/battle/yakumono/skillInvoker/SkillInvokerSource.hpp"
+#include "vavuzav/common/data/battle/yakumono/talky/TalkyYakumonoSource.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneObjective.hpp"
 #include "vavuzav/common/data/general/ElementKindTools.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFixedResultLogic.hpp"
@@ -213,6 +219,50 @@ data::battle::BattleFeatureInitialData BattleQuestBaseImpl::getFeatureValues(lan
   data.isBossRush = get_isBossRush();
   data.displaysFloorChecker = get_displaysFloorChecker();
   return data;
+}
+
+// The master-backed gimmicks read their master id, then their availability.
+std::shared_ptr<const data::battle::yakumono::talky::TalkyYakumonoSource> BattleQuestBaseImpl::resolveTalkyYakumono(
+    std::string_view objectType) const {
+  using data::battle::yakumono::ObjectTypeTools;
+  const std::string id = ObjectTypeTools::decode(objectType);
+  return std::make_shared<const data::battle::yakumono::talky::TalkyYakumonoSource>(
+      id, ObjectTypeTools::getAvailableTime(objectType), logicAssets);
+}
+
+std::shared_ptr<const data::battle::yakumono::skillInvoker::SkillInvokerSource>
+BattleQuestBaseImpl::resolveSkillInvoker(std::string_view objectType, lang::Int level) const {
+  using data::battle::yakumono::ObjectTypeTools;
+  const std::string id = ObjectTypeTools::decode(objectType);
+  return std::make_shared<const data::battle::yakumono::skillInvoker::SkillInvokerSource>(
+      id, ObjectTypeTools::getAvailableTime(objectType), level, recommendedElement, logicAssets);
+}
+
+std::shared_ptr<const data::battle::yakumono::directInstantItem::DirectInstantItemSource>
+BattleQuestBaseImpl::resolveDirectInstantItem(std::string_view objectType, lang::Int level) const {
+  using data::battle::yakumono::ObjectTypeTools;
+  const std::string id = ObjectTypeTools::decode(objectType);
+  return std::make_shared<const data::battle::yakumono::directInstantItem::DirectInstantItemSource>(
+      id, ObjectTypeTools::getAvailableTime(objectType), level, recommendedElement, logicAssets);
+}
+
+std::shared_ptr<const data::battle::yakumono::breakableBlock::BreakableBlockSource>
+BattleQuestBaseImpl::resolveBreakableBlock(std::string_view objectType, lang::Int level,
+                                           bool singlePlayerBossBattle) const {
+  using data::battle::yakumono::ObjectTypeTools;
+  const std::string id = ObjectTypeTools::decode(objectType);
+  return std::make_shared<const data::battle::yakumono::breakableBlock::BreakableBlockSource>(
+      id, ObjectTypeTools::getAvailableTime(objectType), level, singlePlayerBossBattle, recommendedElement,
+      logicAssets);
+}
+
+std::shared_ptr<const data::battle::assist::AssistYakumonoSource> BattleQuestBaseImpl::resolveAssistYakumono(
+    std::string_view objectType, lang::Int level) const {
+  using data::battle::yakumono::ObjectTypeTools;
+  const auto assist = ObjectTypeTools::decodeAssist(objectType);
+  return std::make_shared<const data::battle::assist::AssistYakumonoSource>(
+      assist.cutinId, assist.assistCharacterId, ObjectTypeTools::getAvailableTime(objectType), level,
+      recommendedElement, logicAssets, 0);
 }
 
 lang::Int BattleQuestBaseImpl::enemyElement() const {

@@ -142,6 +142,16 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   data::battle::yakumono::DashPanelFixedParameters resolveDashPanelFixed(std::string_view objectType) const override {
     return FieldGimmickTools::resolveDashPanelFixed(objectType);
   }
+  std::shared_ptr<const data::battle::yakumono::talky::TalkyYakumonoSource> resolveTalkyYakumono(
+      std::string_view objectType) const override;
+  std::shared_ptr<const data::battle::yakumono::skillInvoker::SkillInvokerSource> resolveSkillInvoker(
+      std::string_view objectType, lang::Int enemyLevel) const override;
+  std::shared_ptr<const data::battle::yakumono::directInstantItem::DirectInstantItemSource> resolveDirectInstantItem(
+      std::string_view objectType, lang::Int enemyLevel) const override;
+  std::shared_ptr<const data::battle::yakumono::breakableBlock::BreakableBlockSource> resolveBreakableBlock(
+      std::string_view objectType, lang::Int enemyLevel, bool singlePlayerBossBattle) const override;
+  std::shared_ptr<const data::battle::assist::AssistYakumonoSource> resolveAssistYakumono(
+      std::string_view objectType, lang::Int enemyLevel) const override;
   bool isLoseEvent() const override { return questKind.is<common::BattleQuestKind::LoseBattle>(); }
   bool isWinVoicePlayed() const override;
   lang::Int get_staminaCost() const override { return _staminaCost; }

@@ -17,6 +17,22 @@
 #include "vavuzav/common/data/battle/zone/ZoneSource.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 
+namespace vavuzav::common::data::battle::assist {
+class AssistYakumonoSource;
+}
+namespace vavuzav::common::data::battle::yakumono::breakableBlock {
+class BreakableBlockSource;
+}
+namespace vavuzav::common::data::battle::yakumono::directInstantItem {
+class DirectInstantItemSource;
+}
+namespace vavuzav::common::data::battle::yakumono::skillInvoker {
+class SkillInvokerSource;
+}
+namespace vavuzav::common::data::battle::yakumono::talky {
+class TalkyYakumonoSource;
+}
+
 namespace vavuzav::common::data::quest::battle {
 
 class BattleQuestLogic : public BattleQuestPeek {
@@ -40,6 +56,21 @@ class BattleQuestLogic : public BattleQuestPeek {
   virtual data::battle::yakumono::DashPanelRotatingParameters resolveDashPanelRotating(
       std::string_view objectType) const = 0;
   virtual data::battle::yakumono::DashPanelFixedParameters resolveDashPanelFixed(std::string_view objectType) const = 0;
+  // The field gimmicks backed by master rows, each a new source over the
+  // master id its object-type text names, with the battle's recommended
+  // element and logic assets. A master id the tables lack fails in the
+  // source's construction.
+  virtual std::shared_ptr<const data::battle::yakumono::talky::TalkyYakumonoSource> resolveTalkyYakumono(
+      std::string_view objectType) const = 0;
+  virtual std::shared_ptr<const data::battle::yakumono::skillInvoker::SkillInvokerSource> resolveSkillInvoker(
+      std::string_view objectType, lang::Int enemyLevel) const = 0;
+  virtual std::shared_ptr<const data::battle::yakumono::directInstantItem::DirectInstantItemSource>
+  resolveDirectInstantItem(std::string_view objectType, lang::Int enemyLevel) const = 0;
+  virtual std::shared_ptr<const data::battle::yakumono::breakableBlock::BreakableBlockSource> resolveBreakableBlock(
+      std::string_view objectType, lang::Int enemyLevel, bool singlePlayerBossBattle) const = 0;
+  // The assist character's texts are drawn under texture slot 0.
+  virtual std::shared_ptr<const data::battle::assist::AssistYakumonoSource> resolveAssistYakumono(
+      std::string_view objectType, lang::Int enemyLevel) const = 0;
   virtual bool isLoseEvent() const = 0;
   virtual lang::Int get_numFloors() const = 0;
   // Only tower floors have one.

@@ -18,7 +18,10 @@
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
+#include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
+#include "vavuzav/common/data/battle/yakumono/directInstantItem/DirectInstantItemSource.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneTables.hpp"
+#include "vavuzav/common/data/item/InstantItemTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogicImpl.hpp"
@@ -420,6 +423,35 @@ TEST_F(Definition, BossRushAndStartingFeatures) {
     putZones(*assets, {{"zone_1", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}}, {"zone_2", {objective}}});
     EXPECT_FALSE(make(Kind::Tower{row}).get_isBossRush()) << objective.toString();
   }
+}
+
+TEST_F(Definition, MasterBackedGimmicksReadTheirIdThenTheirAvailability) {
+  using vavuzav::asset::master::MasterNode;
+  using vavuzav::common::data::battle::yakumono::DirectInstantItemKind;
+  const auto keyedRow = [](const std::string& key, const auto& row) {
+    auto node = MasterNode::keyed();
+    node.add(key, MasterNode::leaf({vavuzav::master::runtime::writeRecordRow(row)}));
+    return node;
+  };
+  assets->putNode<vavuzav::common::data::battle::yakumono::DirectInstantItemTable>(
+      keyedRow("coin", vavuzav::master::generated::DirectInstantItemValues{
+                           DirectInstantItemKind{DirectInstantItemKind::Obtainable{{"ob"}}}}));
+  assets->putNode<vavuzav::common::data::item::ObtainableInstantItemTable>(
+      keyedRow("ob", vavuzav::master::generated::ObtainableInstantItemValues{{"anim/ob"}, {1}, 3}));
+
+  const auto d = make(Kind::Normal{row});
+  const auto coin = d.resolveDirectInstantItem("coin_fever", 20);
+  ASSERT_NE(coin, nullptr);
+  EXPECT_TRUE(coin->availableTime.is<vavuzav::common::data::battle::yakumono::YakumonoAvailableTime::OnlyFeverMode>());
+  EXPECT_TRUE(coin->instant_item.is<vavuzav::common::data::item::InstantItem::Obtainable>());
+  // The master id is the text without its suffix; an unknown one fails in
+  // the source as the table's missing key.
+  const auto e = vztest::raised<ClientError>([&] { d.resolveDirectInstantItem("lost_always", 20); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 8601);
+  EXPECT_NE(std::string(e->what()).find("key=lost,"), std::string::npos) << e->what();
+  // A text without an availability is refused by the codec.
+  EXPECT_ANY_THROW(d.resolveDirectInstantItem("coin_sometimes", 20));
 }
 
 TEST_F(Definition, ClearStatusFollowsTheResultLogic) {
