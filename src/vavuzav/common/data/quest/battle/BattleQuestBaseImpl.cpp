@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "jp/tenu/util/Note.hpp"
+#include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/NoteTag.hpp"
@@ -263,6 +264,62 @@ std::shared_ptr<const data::battle::assist::AssistYakumonoSource> BattleQuestBas
   return std::make_shared<const data::battle::assist::AssistYakumonoSource>(
       assist.cutinId, assist.assistCharacterId, ObjectTypeTools::getAvailableTime(objectType), level,
       recommendedElement, logicAssets, 0);
+}
+
+void BattleQuestBaseImpl::leadingResolvePathCollection(const player::PlayerPeek& player,
+                                                       asset::logic::IAssetPathCollectionBuilder& builder,
+                                                       lang::Int floor) const {
+  const auto zones = getZoneValues(!isCleared(player), floor);
+  for (const lang::Int index : zones.rawKeys()) zones.get(index).leadingResolvePathCollection(builder, *logicAssets);
+  const FieldValues field = getFieldValues(floor);
+  builder.addAnimationLayout(field.background_animation);
+  for (const auto* layer : {&field.foreground_animation, &field.foreground_added_animation,
+                            &field.foreground_fixed_animation, &field.foreground_tiled_animation,
+                            &field.foreground_multiply_animation, &field.foreground_overlay_animation}) {
+    if (layer->isSome()) builder.addAnimationLayout(layer->get());
+  }
+  builder.addAnimationLayout(field.fever_gauge_animation);
+  // The gate and the transit pod carry the ball from one zone to the next.
+  if (zones.length() > 1) {
+    builder.addAnimationLayout(field.gate_animation);
+    builder.addAnimationLayout(field.transit_pod_animation);
+    builder.addAnimationLayout("battle/common/layer0/transit_pod_open");
+    builder.addAnimationLayout("battle/common/layer0/transit_pod_absorb");
+  }
+  // The earlier floors' terrains number this floor's zones among all zones.
+  for (lang::Int f = 0; f <= floor; ++f) builder.terrain().add(getTerrainId(f));
+}
+
+void BattleQuestBaseImpl::resolvePathCollectionForBumper(asset::logic::IAssetPathCollectionBuilder& builder) {
+  builder.addSoundEffect("sound_effect/yakumono/se_bumper");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/bumper/bumper_big/bumper_big");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/bumper/bumper_small/bumper_small");
+}
+
+void BattleQuestBaseImpl::resolvePathCollectionForSlingshot(asset::logic::IAssetPathCollectionBuilder& builder) {
+  builder.addSoundEffect("sound_effect/yakumono/se_slingshot");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/slingshot/slingshot_left_side");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/slingshot/slingshot_right_side");
+}
+
+void BattleQuestBaseImpl::resolvePathCollectionForOneWayWall(asset::logic::IAssetPathCollectionBuilder& builder) {
+  builder.addSoundEffect("sound_effect/yakumono/se_one_way_wall");
+  for (const char* angle : {"0", "45", "90", "135", "180", "225", "270", "315"}) {
+    const std::string name = std::string("one_way_wall_fixed_") + angle;
+    builder.addAnimationLayout("battle/field_object/common/yakumono/one_way_wall/" + name + "/" + name);
+  }
+}
+
+void BattleQuestBaseImpl::resolvePathCollectionForWarp(asset::logic::IAssetPathCollectionBuilder& builder) {
+  builder.addSoundEffect("sound_effect/yakumono/se_warp");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/warp_hole/warp_begin");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/warp_hole/warp_end");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/warp_hole/warp_hole_entrance");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/warp_hole/warp_hole_exit");
+}
+
+void BattleQuestBaseImpl::resolvePathCollectionForDashPanel(asset::logic::IAssetPathCollectionBuilder& builder) {
+  builder.addSoundEffect("sound_effect/yakumono/se_dash_panel");
 }
 
 lang::Int BattleQuestBaseImpl::enemyElement() const {

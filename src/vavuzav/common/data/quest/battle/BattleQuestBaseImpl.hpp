@@ -152,6 +152,17 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
       std::string_view objectType, lang::Int enemyLevel, bool singlePlayerBossBattle) const override;
   std::shared_ptr<const data::battle::assist::AssistYakumonoSource> resolveAssistYakumono(
       std::string_view objectType, lang::Int enemyLevel) const override;
+  void leadingResolvePathCollection(const player::PlayerPeek& player,
+                                    asset::logic::IAssetPathCollectionBuilder& builder,
+                                    lang::Int floor) const override;
+  // The common gimmicks' sound and every one of their animations, whatever
+  // the placed gimmick's size, side or angle; a dash panel's animations
+  // come with its zone.
+  static void resolvePathCollectionForBumper(asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForSlingshot(asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForOneWayWall(asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForWarp(asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForDashPanel(asset::logic::IAssetPathCollectionBuilder& builder);
   bool isLoseEvent() const override { return questKind.is<common::BattleQuestKind::LoseBattle>(); }
   bool isWinVoicePlayed() const override;
   lang::Int get_staminaCost() const override { return _staminaCost; }

@@ -17,6 +17,9 @@
 #include "vavuzav/common/data/battle/zone/ZoneSource.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 
+namespace vavuzav::asset::logic {
+class IAssetPathCollectionBuilder;
+}
 namespace vavuzav::common::data::battle::assist {
 class AssistYakumonoSource;
 }
@@ -71,6 +74,13 @@ class BattleQuestLogic : public BattleQuestPeek {
   // The assist character's texts are drawn under texture slot 0.
   virtual std::shared_ptr<const data::battle::assist::AssistYakumonoSource> resolveAssistYakumono(
       std::string_view objectType, lang::Int enemyLevel) const = 0;
+  // What a floor's loading must fetch first, before anything of the
+  // battle is loaded: the zones' leading assets, the field's animations, the
+  // gate and transit pod between zones, and the terrains of this floor and
+  // every floor before it.
+  virtual void leadingResolvePathCollection(const player::PlayerPeek& player,
+                                            asset::logic::IAssetPathCollectionBuilder& builder,
+                                            lang::Int floor) const = 0;
   virtual bool isLoseEvent() const = 0;
   virtual lang::Int get_numFloors() const = 0;
   // Only tower floors have one.

@@ -17,6 +17,7 @@
 #include "lang/TextError.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/battle/EnemyFixtures.hpp"
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
 #include "vavuzav/common/data/battle/yakumono/directInstantItem/DirectInstantItemSource.hpp"
@@ -452,6 +453,63 @@ TEST_F(Definition, MasterBackedGimmicksReadTheirIdThenTheirAvailability) {
   EXPECT_NE(std::string(e->what()).find("key=lost,"), std::string::npos) << e->what();
   // A text without an availability is refused by the codec.
   EXPECT_ANY_THROW(d.resolveDirectInstantItem("coin_sometimes", 20));
+}
+
+TEST_F(Definition, LeadingAssetsOfAFloor) {
+  const auto fieldRow = [](const std::string& name, bool foreground) {
+    FieldValues f;
+    f.background_animation = name + "/bg";
+    if (foreground) f.foreground_tiled_animation = lang::Some(name + "/tiled");
+    f.fever_gauge_animation = name + "/fever";
+    f.gate_animation = name + "/gate";
+    f.transit_pod_animation = name + "/pod";
+    return f;
+  };
+  assets->put<battle::FieldTable>(vztest::csvSource<FieldValues>(
+      {"#field", "background_animation", "fever_gauge_animation", "foreground_added_animation",
+       "foreground_animation", "foreground_fixed_animation", "foreground_multiply_animation",
+       "foreground_overlay_animation", "foreground_tiled_animation", "gate_animation", "transit_pod_animation"},
+      {{{"field_main"}, fieldRow("main", true)}, {{"field_1"}, fieldRow("one", false)}}));
+  using vavuzav::common::data::battle::zone::ZoneObjective;
+  putZones(*assets, {{"zone_main", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}},
+                     {"zone_1", {ZoneObjective::BossClear{}}}});
+  assets->put<zone::ZoneActionTable>(vztest::csvSource<zone::ZoneActionValues>(
+      {"#zone", "#index", "trigger", "action"}, {{{"zone_1", "0"}, actionRow(zone::ZoneActionKind::EnableSkill{})}}));
+
+  // Two zones: the gate and the transit pod between them.
+  vztest::RecordingBuilder main;
+  make(Kind::Normal{row}).leadingResolvePathCollection(player, main, 0);
+  EXPECT_EQ(main.lines, (std::vector<std::string>{"layout main/bg", "layout main/tiled", "layout main/fever",
+                                                  "layout main/gate", "layout main/pod",
+                                                  "layout battle/common/layer0/transit_pod_open",
+                                                  "layout battle/common/layer0/transit_pod_absorb", "terrain"}));
+  EXPECT_EQ(main.terrain_.toArray(), std::vector<std::string>{"tmx_main"});
+
+  // The third tower floor: its one zone's assets first, no gate, and the
+  // terrains of floors 0 to 2, floor 0's (also floor 2's) once.
+  vztest::RecordingBuilder third;
+  make(Kind::Tower{row}).leadingResolvePathCollection(player, third, 2);
+  EXPECT_EQ(third.lines,
+            (std::vector<std::string>{"layout battle/tutorial/skill_instruction/tutorial_skillgauge_overlay_spot",
+                                      "layout one/bg", "layout one/fever", "terrain", "terrain", "terrain"}));
+  EXPECT_EQ(third.terrain_.toArray(), (std::vector<std::string>{"tmx_1", "tmx_2"}));
+}
+
+TEST_F(Definition, CommonGimmicksBookEveryVariant) {
+  vztest::RecordingBuilder b;
+  BattleQuestLogicImpl::resolvePathCollectionForOneWayWall(b);
+  BattleQuestLogicImpl::resolvePathCollectionForDashPanel(b);
+  BattleQuestLogicImpl::resolvePathCollectionForBumper(b);
+  const std::string wall = "layout battle/field_object/common/yakumono/one_way_wall/one_way_wall_fixed_";
+  EXPECT_EQ(b.lines,
+            (std::vector<std::string>{"sound sound_effect/yakumono/se_one_way_wall", wall + "0/one_way_wall_fixed_0",
+                                      wall + "45/one_way_wall_fixed_45", wall + "90/one_way_wall_fixed_90",
+                                      wall + "135/one_way_wall_fixed_135", wall + "180/one_way_wall_fixed_180",
+                                      wall + "225/one_way_wall_fixed_225", wall + "270/one_way_wall_fixed_270",
+                                      wall + "315/one_way_wall_fixed_315", "sound sound_effect/yakumono/se_dash_panel",
+                                      "sound sound_effect/yakumono/se_bumper",
+                                      "layout battle/field_object/common/yakumono/bumper/bumper_big/bumper_big",
+                                      "layout battle/field_object/common/yakumono/bumper/bumper_small/bumper_small"}));
 }
 
 TEST_F(Definition, ClearStatusFollowsTheResultLogic) {
