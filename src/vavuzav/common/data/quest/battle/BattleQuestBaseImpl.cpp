@@ -206,20 +206,20 @@ bool BattleQuestBaseImpl::get_isBossRush() const {
 
 data::battle::BattleFeatureInitialData BattleQuestBaseImpl::getFeatureValues(lang::Int floor) const {
   using Permit = data::battle::BattleFeaturePermitTools;
-  data::battle::BattleFeatureInitialData data;
+  data::battle::BattleFeatureInitialData initial;
   if (const auto* tutorial = questKind.getIf<Kind::Tutorial>()) {
-    data.values = tutorial->value.battle_feature;
+    initial.values = tutorial->value.battle_feature;
   } else if (const auto* preview = questKind.getIf<Kind::SkillPreview>()) {
-    data.values = Permit::getSkillPreviewFeatureValues(preview->p2);
+    initial.values = Permit::getSkillPreviewFeatureValues(preview->p2);
   } else if (questKind.is<Kind::LoseBattle>()) {
-    data.values = Permit::getStandardFeatureValues(false);
-    data.values.quest_clear_kind.value = Permit::kNoClearEffect;
+    initial.values = Permit::getStandardFeatureValues(false);
+    initial.values.quest_clear_kind.value = Permit::kNoClearEffect;
   } else {
-    data.values = Permit::getStandardFeatureValues(floor == get_numFloors() - 1);
+    initial.values = Permit::getStandardFeatureValues(floor == get_numFloors() - 1);
   }
-  data.isBossRush = get_isBossRush();
-  data.displaysFloorChecker = get_displaysFloorChecker();
-  return data;
+  initial.isBossRush = get_isBossRush();
+  initial.displaysFloorChecker = get_displaysFloorChecker();
+  return initial;
 }
 
 // The master-backed gimmicks read their master id, then their availability.

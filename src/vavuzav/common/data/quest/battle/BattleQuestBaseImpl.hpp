@@ -145,13 +145,13 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   std::shared_ptr<const data::battle::yakumono::talky::TalkyYakumonoSource> resolveTalkyYakumono(
       std::string_view objectType) const override;
   std::shared_ptr<const data::battle::yakumono::skillInvoker::SkillInvokerSource> resolveSkillInvoker(
-      std::string_view objectType, lang::Int enemyLevel) const override;
+      std::string_view objectType, lang::Int level) const override;
   std::shared_ptr<const data::battle::yakumono::directInstantItem::DirectInstantItemSource> resolveDirectInstantItem(
-      std::string_view objectType, lang::Int enemyLevel) const override;
+      std::string_view objectType, lang::Int level) const override;
   std::shared_ptr<const data::battle::yakumono::breakableBlock::BreakableBlockSource> resolveBreakableBlock(
-      std::string_view objectType, lang::Int enemyLevel, bool singlePlayerBossBattle) const override;
+      std::string_view objectType, lang::Int level, bool singlePlayerBossBattle) const override;
   std::shared_ptr<const data::battle::assist::AssistYakumonoSource> resolveAssistYakumono(
-      std::string_view objectType, lang::Int enemyLevel) const override;
+      std::string_view objectType, lang::Int level) const override;
   void leadingResolvePathCollection(const player::PlayerPeek& player,
                                     asset::logic::IAssetPathCollectionBuilder& builder,
                                     lang::Int floor) const override;

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -156,6 +156,8 @@ struct Definition : ::testing::Test {
         {{{"tower_a"}, towerFloor("fd_1", "1")},
          {{"tower_a"}, towerFloor("fd_2", "2")},
          {{"tower_a"}, towerFloor("fd_1", "3")}}));
+    // No zone has scripted actions unless a test gives some.
+    assets->putNode<zone::ZoneActionTable>(vavuzav::asset::master::MasterNode::keyed());
     row.battle_field_data_id.value = "fd_main";
     row.battle_bgm_prefix.value = "bgm_main";
     row.tower_floor_id = "tower_a";
