@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "jp/tenu/util/Note.hpp"
-#include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
 #include "vavuzav/common/data/battle/BattleFeaturePermitTools.hpp"
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
 #include "vavuzav/common/data/battle/assist/AssistYakumonoSource.hpp"

@@ -1,7 +1,9 @@
 #pragma once
 // The battle of a quest as the battle and result scenes use it: its
-// stamina rules, its result logic for its own or another quest id, and the
-// score rewards that logic lists. Made anew on every request.
+// floors, zones and starting features, its field gimmicks, the assets a
+// floor loads first, its stamina rules, its result logic for its own or
+// another quest id, and the score rewards that logic lists. Made anew on
+// every request.
 #include <map>
 #include <memory>
 #include <string_view>
@@ -9,12 +11,12 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
-#include "vavuzav/common/data/quest/battle/BattleQuestPeek.hpp"
-#include "vavuzav/common/data/quest/battle/BattleResultLogic.hpp"
-#include "vavuzav/common/data/quest/battle/FieldGimmickTools.hpp"
 #include "vavuzav/asset/path/ImageAssetPath.hpp"
 #include "vavuzav/common/data/battle/BattleFeatureInitialData.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneSource.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestPeek.hpp"
+#include "vavuzav/common/data/quest/battle/BattleResultLogic.hpp"
+#include "vavuzav/common/data/quest/battle/FieldGimmickTools.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 
 namespace vavuzav::asset::logic {
