@@ -479,13 +479,13 @@ TEST_F(Definition, LeadingAssetsOfAFloor) {
       {"#zone", "#index", "trigger", "action"}, {{{"zone_1", "0"}, actionRow(zone::ZoneActionKind::EnableSkill{})}}));
 
   // Two zones: the gate and the transit pod between them.
-  vztest::RecordingBuilder main;
-  make(Kind::Normal{row}).leadingResolvePathCollection(player, main, 0);
-  EXPECT_EQ(main.lines, (std::vector<std::string>{"layout main/bg", "layout main/tiled", "layout main/fever",
-                                                  "layout main/gate", "layout main/pod",
-                                                  "layout battle/common/layer0/transit_pod_open",
-                                                  "layout battle/common/layer0/transit_pod_absorb", "terrain"}));
-  EXPECT_EQ(main.terrain_.toArray(), std::vector<std::string>{"tmx_main"});
+  vztest::RecordingBuilder twoZones;
+  make(Kind::Normal{row}).leadingResolvePathCollection(player, twoZones, 0);
+  EXPECT_EQ(twoZones.lines,
+            (std::vector<std::string>{"layout main/bg", "layout main/tiled", "layout main/fever", "layout main/gate",
+                                      "layout main/pod", "layout battle/common/layer0/transit_pod_open",
+                                      "layout battle/common/layer0/transit_pod_absorb", "terrain"}));
+  EXPECT_EQ(twoZones.terrain_.toArray(), std::vector<std::string>{"tmx_main"});
 
   // The third tower floor: its one zone's assets first, no gate, and the
   // terrains of floors 0 to 2, floor 0's (also floor 2's) once.
