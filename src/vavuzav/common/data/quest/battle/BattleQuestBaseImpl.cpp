@@ -2,20 +2,35 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "jp/tenu/util/Note.hpp"
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
+#include "vavuzav/common/data/battle/BattleFeaturePermitTools.hpp"
+#include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
+#include "vavuzav/common/data/battle/assist/AssistYakumonoSource.hpp"
+#include "vavuzav/common/data/battle/yakumono/ObjectTypeTools.hpp"
+#include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockSource.hpp"
+#include "vavuzav/common/data/battle/yakumono/directInstantItem/DirectInstantItemSource.hpp"
+#include "vavuzav/common/data/battle/yakumono/skillInvoker/SkillInvokerSource.hpp"
+#include "vavuzav/common/data/battle/yakumono/talky/TalkyYakumonoSource.hpp"
+#include "vavuzav/common/data/battle/zone/ZoneObjective.hpp"
 #include "vavuzav/common/data/general/ElementKindTools.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFixedResultLogic.hpp"
+#include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleNoClearRankResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattlePhaseResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestValues.hpp"
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/DailyEventQuestOddsValues.hpp"
 #include "vavuzav/common/data/quest/score/ScoreTools.hpp"
+#include "vavuzav/common/data/skill_preview/SkillPreviewQuestBattleRecord.hpp"
+#include "vavuzav/common/data/tutorial/TutorialBattleQuestValues.hpp"
 #include "vavuzav/common/data/tutorial/TutorialBattleResultKind.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
@@ -30,8 +45,9 @@ template <class Row>
 void readBattleRow(BattleQuestBaseImpl& d, const Row& row) {
   d.enemyLevel = row.battle_enemy_level.value;
   d.initialFeverGaugeLimit = row.battle_initial_fever_gauge_limit;
-  d.hpCorrections = {row.battle_hp_correction_value_zako, row.battle_hp_correction_value_funnel,
-                     row.battle_hp_correction_value_boss};
+  d.hpCorrections.battle_hp_correction_value_zako = row.battle_hp_correction_value_zako;
+  d.hpCorrections.battle_hp_correction_value_funnel = row.battle_hp_correction_value_funnel;
+  d.hpCorrections.battle_hp_correction_value_boss = row.battle_hp_correction_value_boss;
   d.questValues.battle_recommended_element = row.battle_recommended_element;
   d.questValues.battle_hide_recommended_element = row.battle_hide_recommended_element;
 }
@@ -53,14 +69,25 @@ const BattleQuestValues* battleValues(const Kind& kind) {
   return nullptr;
 }
 
+// The floor list of each kind.
+std::vector<BattleQuestSafeFloorValues> floorsOf(const BattleQuestBaseImpl& d, const Kind& kind) {
+  if (const auto* k = kind.getIf<Kind::Tower>()) return d.getTowerFloorValues(k->value);
+  if (const auto* k = kind.getIf<Kind::TowerNoClearRank>()) return d.getTowerNoClearRankFloorValues(k->value);
+  if (const BattleQuestValues* row = battleValues(kind)) return d.getSafeFloorValues(*row);
+  if (const auto* k = kind.getIf<Kind::Tutorial>()) return d.getSafeFloorValues(k->value);
+  if (const auto* k = kind.getIf<Kind::SkillPreview>()) return d.getSkillPreviewFloorValues(k->p0);
+  // The constructor has refused a daily event without its odds row.
+  return d.getSafeFloorValues(kind.as<Kind::DailyEvent>().p1.get());
+}
+
 }  // namespace
 
 BattleQuestBaseImpl::BattleQuestBaseImpl(const common::QuestLogic& quest, common::BattleQuestKind questKind_,
-                                         const master::runtime::ILogicAssetContainer& logicAssets_)
+                                         std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_)
     : questId(quest.get_idGroup()),
       questKind(std::move(questKind_)),
       progressHolder(&quest),
-      logicAssets(&logicAssets_) {
+      logicAssets(std::move(logicAssets_)) {
   if (const BattleQuestValues* row = battleValues(questKind)) {
     readBattleRow(*this, *row);
     questValues.battle_time_limit = row->battle_time_limit;
@@ -79,11 +106,220 @@ BattleQuestBaseImpl::BattleQuestBaseImpl(const common::QuestLogic& quest, common
     questValues.battle_time_limit = daily.p1.get().battle_time_limit;
     readStamina(*this, daily.p0, true);
   }
-  if (const auto level = logicAssets_.getOverrideQuestLevel(); level.isSome()) enemyLevel = level.get();
+  if (const auto level = logicAssets->getOverrideQuestLevel(); level.isSome()) enemyLevel = level.get();
   recommendedElement = questValues.battle_recommended_element;
-  if (const auto element = logicAssets_.getOverrideRecommendedElement(); element.isSome()) {
+  if (const auto element = logicAssets->getOverrideRecommendedElement(); element.isSome()) {
     recommendedElement = element.get();
   }
+  floorValues = floorsOf(*this, questKind);
+}
+
+BattleQuestSafeFloorValues BattleQuestBaseImpl::createBattleQuestSafeFloorValues(
+    const master::generated::FieldDataId& fieldDataId, lang::Option<master::generated::BattleBgmGroupId> bgmGroup,
+    lang::Option<asset::path::ImageAssetPath> thumbnail) const {
+  const auto table = logicAssets->getMasterTable<FieldDataTable>();
+  const auto& row = *table->get_data().get(fieldDataId.value);
+  BattleQuestSafeFloorValues floor;
+  floor.battleFieldId = row.field;
+  floor.battleTerrain = row.terrain;
+  floor.battleBgmGroupId = std::move(bgmGroup);
+  floor.battleThumbnailImage = std::move(thumbnail);
+  floor.zoneId = row.zone;
+  return floor;
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getSafeFloorValues(const BattleQuestValues& row) const {
+  return {createBattleQuestSafeFloorValues(row.battle_field_data_id, lang::Some(row.battle_bgm_prefix), lang::None)};
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getSafeFloorValues(
+    const tutorial::TutorialBattleQuestValues& row) const {
+  return {createBattleQuestSafeFloorValues(row.battle_field_data_id, lang::Some(row.battle_bgm_prefix), lang::None)};
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getSafeFloorValues(
+    const event::DailyEventQuestOddsValues& row) const {
+  return {createBattleQuestSafeFloorValues(row.battle_field_data_id, lang::Some(row.battle_bgm_prefix), lang::None)};
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getSkillPreviewFloorValues(
+    const skill_preview::SkillPreviewQuestBattleRecord& row) const {
+  return {createBattleQuestSafeFloorValues(row.battle_field_data_id, lang::None, lang::None)};
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getTowerFloorValues(const BattleQuestValues& row) const {
+  const auto table = logicAssets->getMasterTable<FloorTable>();
+  const auto& rows = *table->get_data().get(row.tower_floor_id);
+  std::vector<BattleQuestSafeFloorValues> floors;
+  floors.reserve(rows.size());
+  for (const FloorValues& f : rows) {
+    floors.push_back(createBattleQuestSafeFloorValues(f.battle_field_data_id, lang::Some(f.battle_bgm_prefix),
+                                                      lang::Some(f.battle_thumbnail_image)));
+  }
+  return floors;
+}
+
+std::vector<BattleQuestSafeFloorValues> BattleQuestBaseImpl::getTowerNoClearRankFloorValues(
+    const BattleQuestValues& row) const {
+  return getTowerFloorValues(row);
+}
+
+FieldValues BattleQuestBaseImpl::getFieldValues(lang::Int floor) const {
+  const auto table = logicAssets->getMasterTable<FieldTable>();
+  return *table->get_data().get(floorAt(floor).battleFieldId);
+}
+
+data::battle::asset::BattleBgmGroupLogic BattleQuestBaseImpl::getBgmGroup(lang::Int floor) const {
+  const auto& group = floorAt(floor).battleBgmGroupId;
+  if (group.isNone()) return data::battle::asset::BattleBgmGroupLogic(lang::None);
+  const auto table = logicAssets->getMasterTable<data::battle::asset::BattleBgmGroupTable>();
+  return data::battle::asset::BattleBgmGroupLogic(lang::Some(*table->get_data().get(group.get().value)));
+}
+
+ZoneMapTools::ZoneMap BattleQuestBaseImpl::getZoneValues(bool keepMovieDialogs, lang::Int floor) const {
+  return ZoneMapTools::createOrderedMapFromValues(floorAt(floor).zoneId, enemyLevel, recommendedElement,
+                                                  keepMovieDialogs, *logicAssets);
+}
+
+std::map<lang::Int, data::battle::zone::ZoneSource> BattleQuestBaseImpl::getZoneMasterSources(
+    const player::PlayerPeek& player, lang::Int floor, bool singlePlayerBossBattle) const {
+  // Movie dialogs tell the story of a first play only.
+  const auto zones = getZoneValues(!isCleared(player), floor);
+  std::map<lang::Int, data::battle::zone::ZoneSource> sources;
+  for (const lang::Int index : zones.rawKeys()) {
+    sources.try_emplace(index, index, zones.get(index), hpCorrections, enemyLevel, initialFeverGaugeLimit,
+                        recommendedElement, singlePlayerBossBattle, logicAssets);
+  }
+  return sources;
+}
+
+bool BattleQuestBaseImpl::get_isBossRush() const {
+  if (floorValues.size() <= 1) return false;
+  for (lang::Int floor = 0; floor < get_numFloors(); ++floor) {
+    const auto zones = getZoneValues(false, floor);
+    for (const lang::Int index : zones.rawKeys()) {
+      if (!zones.get(index).values.objective.is<data::battle::zone::ZoneObjective::BossClear>()) return false;
+    }
+  }
+  return true;
+}
+
+data::battle::BattleFeatureInitialData BattleQuestBaseImpl::getFeatureValues(lang::Int floor) const {
+  using Permit = data::battle::BattleFeaturePermitTools;
+  data::battle::BattleFeatureInitialData initial;
+  if (const auto* tutorial = questKind.getIf<Kind::Tutorial>()) {
+    initial.values = tutorial->value.battle_feature;
+  } else if (const auto* preview = questKind.getIf<Kind::SkillPreview>()) {
+    initial.values = Permit::getSkillPreviewFeatureValues(preview->p2);
+  } else if (questKind.is<Kind::LoseBattle>()) {
+    initial.values = Permit::getStandardFeatureValues(false);
+    initial.values.quest_clear_kind.value = Permit::kNoClearEffect;
+  } else {
+    initial.values = Permit::getStandardFeatureValues(floor == get_numFloors() - 1);
+  }
+  initial.isBossRush = get_isBossRush();
+  initial.displaysFloorChecker = get_displaysFloorChecker();
+  return initial;
+}
+
+// The master-backed gimmicks read their master id, then their availability.
+std::shared_ptr<const data::battle::yakumono::talky::TalkyYakumonoSource> BattleQuestBaseImpl::resolveTalkyYakumono(
+    std::string_view objectType) const {
+  using data::battle::yakumono::ObjectTypeTools;
+  const std::string id = ObjectTypeTools::decode(objectType);
+  return std::make_shared<const data::battle::yakumono::talky::TalkyYakumonoSource>(
+      id, ObjectTypeTools::getAvailableTime(objectType), logicAssets);
+}
+
+std::shared_ptr<const data::battle::yakumono::skillInvoker::SkillInvokerSource>
+BattleQuestBaseImpl::resolveSkillInvoker(std::string_view objectType, lang::Int level) const {
+  using data::battle::yakumono::ObjectTypeTools;
+  const std::string id = ObjectTypeTools::decode(objectType);
+  return std::make_shared<const data::battle::yakumono::skillInvoker::SkillInvokerSource>(
+      id, ObjectTypeTools::getAvailableTime(objectType), level, recommendedElement, logicAssets);
+}
+
+std::shared_ptr<const data::battle::yakumono::directInstantItem::DirectInstantItemSource>
+BattleQuestBaseImpl::resolveDirectInstantItem(std::string_view objectType, lang::Int level) const {
+  using data::battle::yakumono::ObjectTypeTools;
+  const std::string id = ObjectTypeTools::decode(objectType);
+  return std::make_shared<const data::battle::yakumono::directInstantItem::DirectInstantItemSource>(
+      id, ObjectTypeTools::getAvailableTime(objectType), level, recommendedElement, logicAssets);
+}
+
+std::shared_ptr<const data::battle::yakumono::breakableBlock::BreakableBlockSource>
+BattleQuestBaseImpl::resolveBreakableBlock(std::string_view objectType, lang::Int level,
+                                           bool singlePlayerBossBattle) const {
+  using data::battle::yakumono::ObjectTypeTools;
+  const std::string id = ObjectTypeTools::decode(objectType);
+  return std::make_shared<const data::battle::yakumono::breakableBlock::BreakableBlockSource>(
+      id, ObjectTypeTools::getAvailableTime(objectType), level, singlePlayerBossBattle, recommendedElement,
+      logicAssets);
+}
+
+std::shared_ptr<const data::battle::assist::AssistYakumonoSource> BattleQuestBaseImpl::resolveAssistYakumono(
+    std::string_view objectType, lang::Int level) const {
+  using data::battle::yakumono::ObjectTypeTools;
+  const auto assist = ObjectTypeTools::decodeAssist(objectType);
+  return std::make_shared<const data::battle::assist::AssistYakumonoSource>(
+      assist.cutinId, assist.assistCharacterId, ObjectTypeTools::getAvailableTime(objectType), level,
+      recommendedElement, logicAssets, 0);
+}
+
+void BattleQuestBaseImpl::leadingResolvePathCollection(const player::PlayerPeek& player,
+                                                       asset::logic::IAssetPathCollectionBuilder& builder,
+                                                       lang::Int floor) const {
+  const auto zones = getZoneValues(!isCleared(player), floor);
+  for (const lang::Int index : zones.rawKeys()) zones.get(index).leadingResolvePathCollection(builder, *logicAssets);
+  const FieldValues field = getFieldValues(floor);
+  builder.addAnimationLayout(field.background_animation);
+  for (const auto* layer : {&field.foreground_animation, &field.foreground_added_animation,
+                            &field.foreground_fixed_animation, &field.foreground_tiled_animation,
+                            &field.foreground_multiply_animation, &field.foreground_overlay_animation}) {
+    if (layer->isSome()) builder.addAnimationLayout(layer->get());
+  }
+  builder.addAnimationLayout(field.fever_gauge_animation);
+  // The gate and the transit pod carry the ball from one zone to the next.
+  if (zones.length() > 1) {
+    builder.addAnimationLayout(field.gate_animation);
+    builder.addAnimationLayout(field.transit_pod_animation);
+    builder.addAnimationLayout("battle/common/layer0/transit_pod_open");
+    builder.addAnimationLayout("battle/common/layer0/transit_pod_absorb");
+  }
+  // The earlier floors' terrains number this floor's zones among all zones.
+  for (lang::Int f = 0; f <= floor; ++f) builder.terrain().add(getTerrainId(f));
+}
+
+void BattleQuestBaseImpl::resolvePathCollectionForBumper(asset::logic::IAssetPathCollectionBuilder& builder) {
+  builder.addSoundEffect("sound_effect/yakumono/se_bumper");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/bumper/bumper_big/bumper_big");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/bumper/bumper_small/bumper_small");
+}
+
+void BattleQuestBaseImpl::resolvePathCollectionForSlingshot(asset::logic::IAssetPathCollectionBuilder& builder) {
+  builder.addSoundEffect("sound_effect/yakumono/se_slingshot");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/slingshot/slingshot_left_side");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/slingshot/slingshot_right_side");
+}
+
+void BattleQuestBaseImpl::resolvePathCollectionForOneWayWall(asset::logic::IAssetPathCollectionBuilder& builder) {
+  builder.addSoundEffect("sound_effect/yakumono/se_one_way_wall");
+  for (const char* angle : {"0", "45", "90", "135", "180", "225", "270", "315"}) {
+    const std::string name = std::string("one_way_wall_fixed_") + angle;
+    builder.addAnimationLayout("battle/field_object/common/yakumono/one_way_wall/" + name + "/" + name);
+  }
+}
+
+void BattleQuestBaseImpl::resolvePathCollectionForWarp(asset::logic::IAssetPathCollectionBuilder& builder) {
+  builder.addSoundEffect("sound_effect/yakumono/se_warp");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/warp_hole/warp_begin");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/warp_hole/warp_end");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/warp_hole/warp_hole_entrance");
+  builder.addAnimationLayout("battle/field_object/common/yakumono/warp_hole/warp_hole_exit");
+}
+
+void BattleQuestBaseImpl::resolvePathCollectionForDashPanel(asset::logic::IAssetPathCollectionBuilder& builder) {
+  builder.addSoundEffect("sound_effect/yakumono/se_dash_panel");
 }
 
 lang::Int BattleQuestBaseImpl::enemyElement() const {

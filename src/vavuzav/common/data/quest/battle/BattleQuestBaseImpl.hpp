@@ -1,20 +1,33 @@
 #pragma once
 // The battle definition of one quest, built whole from its battle kind
 // when made: the enemy level and recommended element (after the debug
-// overrides), the time limit, the stamina and continue rules by kind, the
-// result logic by kind, and the player's clear status read from the
-// quest's progress record.
+// overrides), the time limit, its floors, the stamina and continue rules by
+// kind, the result logic by kind, and the player's clear status read from
+// the quest's progress record.
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/asset/path/ImageAssetPath.hpp"
 #include "vavuzav/common/data/battle/restore/SkillPreviewBattleValues.hpp"
+#include "vavuzav/common/data/battle/zone/ZoneSourceValues.hpp"
 #include "vavuzav/common/data/general/ElementKind.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestMasterValues.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestSafeFloorValues.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestValuesFwd.hpp"
+#include "vavuzav/common/data/quest/battle/ZoneMapTools.hpp"
 #include "vavuzav/common/data/quest/common/BattleQuestKind.hpp"
+#include "vavuzav/common/data/quest/event/DailyEventQuestOddsValuesFwd.hpp"
 #include "vavuzav/common/data/save/QuestProgress.hpp"
+#include "vavuzav/common/data/skill_preview/SkillPreviewQuestBattleRecordFwd.hpp"
+#include "vavuzav/common/data/tutorial/TutorialBattleQuestValuesFwd.hpp"
+#include "vavuzav/master/generated/BattleBgmGroupId.hpp"
+#include "vavuzav/master/generated/FieldDataId.hpp"
 
 namespace vavuzav::master::runtime {
 class ILogicAssetContainer;
@@ -26,24 +39,32 @@ class QuestProgressHolder;
 
 namespace vavuzav::common::data::quest::battle {
 
-// The health corrections the zone sources read from the battle row.
-struct BattleQuestHpCorrections {
-  double battle_hp_correction_value_zako = 0;
-  double battle_hp_correction_value_funnel = 0;
-  double battle_hp_correction_value_boss = 0;
-};
-
 class BattleQuestBaseImpl : public BattleQuestLogic {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.battle.BattleQuestBaseImpl";
 
-  // The quest outlives the definition (it hands the definition out). A
+  // The quest outlives the definition (it hands the definition out); the
+  // logic assets are shared with the zone and gimmick sources it makes. A
   // daily event without its drawn odds row cannot be built (lang::TextError
-  // "error").
+  // "error"); nor can a battle whose field data or tower floors the tables
+  // lack (ClientError 8601).
   BattleQuestBaseImpl(const common::QuestLogic& quest, common::BattleQuestKind questKind,
-                      const master::runtime::ILogicAssetContainer& logicAssets);
+                      std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 
   lang::Option<save::QuestProgress> getProgress(const player::PlayerPeek& player) const;
+  // The floor lists by kind: one floor from a battle row (with its music
+  // group), a skill preview's one floor (without), a tower's floors (with
+  // their music groups and thumbnails).
+  std::vector<BattleQuestSafeFloorValues> getSafeFloorValues(const BattleQuestValues& row) const;
+  std::vector<BattleQuestSafeFloorValues> getSafeFloorValues(const tutorial::TutorialBattleQuestValues& row) const;
+  std::vector<BattleQuestSafeFloorValues> getSafeFloorValues(const event::DailyEventQuestOddsValues& row) const;
+  std::vector<BattleQuestSafeFloorValues> getSkillPreviewFloorValues(
+      const skill_preview::SkillPreviewQuestBattleRecord& row) const;
+  std::vector<BattleQuestSafeFloorValues> getTowerFloorValues(const BattleQuestValues& row) const;
+  std::vector<BattleQuestSafeFloorValues> getTowerNoClearRankFloorValues(const BattleQuestValues& row) const;
+  BattleQuestSafeFloorValues createBattleQuestSafeFloorValues(
+      const master::generated::FieldDataId& fieldDataId, lang::Option<master::generated::BattleBgmGroupId> bgmGroup,
+      lang::Option<asset::path::ImageAssetPath> thumbnail) const;
   bool isCleared(const player::PlayerPeek& player) const;
 
   bool isSSRank(const player::PlayerPeek& player) const override;
@@ -53,6 +74,25 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   lang::Int get_timeLimitMillisecond() const override;
   bool get_hideRecommendedElement() const override { return questValues.battle_hide_recommended_element; }
   score::ScoreSource getScoreSource() const override;
+  // Floor indexes run from 0 to get_numFloors() - 1; another index throws
+  // std::out_of_range.
+  std::string getTerrainId(lang::Int floor) const override { return floorAt(floor).battleTerrain; }
+  lang::Int get_numFloors() const override { return static_cast<lang::Int>(floorValues.size()); }
+  lang::Option<asset::path::ImageAssetPath> getFloorThumbnailImagePath(lang::Int floor) const override {
+    return floorAt(floor).battleThumbnailImage;
+  }
+  // ClientError 8601 where the field or music table lacks the floor's.
+  FieldValues getFieldValues(lang::Int floor) const override;
+  // Without music lists where the floor has no music group.
+  data::battle::asset::BattleBgmGroupLogic getBgmGroup(lang::Int floor) const override;
+  // The floor's zones with the definition's level and element.
+  ZoneMapTools::ZoneMap getZoneValues(bool keepMovieDialogs, lang::Int floor) const;
+  std::map<lang::Int, data::battle::zone::ZoneSource> getZoneMasterSources(
+      const player::PlayerPeek& player, lang::Int floor, bool singlePlayerBossBattle) const override;
+  // More than one floor, every zone of every floor a boss zone.
+  bool get_isBossRush() const;
+  bool get_displaysFloorChecker() const { return floorValues.size() > 1; }
+  data::battle::BattleFeatureInitialData getFeatureValues(lang::Int floor) const override;
   lang::Option<std::shared_ptr<const BattleResultPeek>> getResultPeek() const override;
   lang::Option<::vavuzav::remote::quest::finish::rankingEvent::RankingEventRecord> getRankingEventBestRecord(
       const player::PlayerPeek& player) const override;
@@ -102,6 +142,27 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   data::battle::yakumono::DashPanelFixedParameters resolveDashPanelFixed(std::string_view objectType) const override {
     return FieldGimmickTools::resolveDashPanelFixed(objectType);
   }
+  std::shared_ptr<const data::battle::yakumono::talky::TalkyYakumonoSource> resolveTalkyYakumono(
+      std::string_view objectType) const override;
+  std::shared_ptr<const data::battle::yakumono::skillInvoker::SkillInvokerSource> resolveSkillInvoker(
+      std::string_view objectType, lang::Int level) const override;
+  std::shared_ptr<const data::battle::yakumono::directInstantItem::DirectInstantItemSource> resolveDirectInstantItem(
+      std::string_view objectType, lang::Int level) const override;
+  std::shared_ptr<const data::battle::yakumono::breakableBlock::BreakableBlockSource> resolveBreakableBlock(
+      std::string_view objectType, lang::Int level, bool singlePlayerBossBattle) const override;
+  std::shared_ptr<const data::battle::assist::AssistYakumonoSource> resolveAssistYakumono(
+      std::string_view objectType, lang::Int level) const override;
+  void leadingResolvePathCollection(const player::PlayerPeek& player,
+                                    asset::logic::IAssetPathCollectionBuilder& builder,
+                                    lang::Int floor) const override;
+  // The common gimmicks' sound and every one of their animations, whatever
+  // the placed gimmick's size, side or angle; a dash panel's animations
+  // come with its zone.
+  static void resolvePathCollectionForBumper(asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForSlingshot(asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForOneWayWall(asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForWarp(asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForDashPanel(asset::logic::IAssetPathCollectionBuilder& builder);
   bool isLoseEvent() const override { return questKind.is<common::BattleQuestKind::LoseBattle>(); }
   bool isWinVoicePlayed() const override;
   lang::Int get_staminaCost() const override { return _staminaCost; }
@@ -125,16 +186,22 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   id::QuestIdGroupKind questId;
   common::BattleQuestKind questKind;
   const common::QuestProgressHolder* progressHolder;
-  const master::runtime::ILogicAssetContainer* logicAssets;
+  std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;
   lang::Int enemyLevel = 0;
   lang::Int initialFeverGaugeLimit = 0;
-  BattleQuestHpCorrections hpCorrections;
+  data::battle::zone::ZoneHpCorrections hpCorrections;
   BattleQuestMasterValues questValues;
   general::ElementKind recommendedElement;
+  std::vector<BattleQuestSafeFloorValues> floorValues;
   lang::Option<data::battle::restore::SkillPreviewBattleValues> skillPreviewFeatureValues;
   lang::Int _staminaCost = 0;
   bool _staminaReturnIfRetired = false;
   lang::Option<lang::Int> maxContinueCount;
+
+ private:
+  const BattleQuestSafeFloorValues& floorAt(lang::Int floor) const {
+    return floorValues.at(static_cast<std::size_t>(floor));
+  }
 };
 
 }  // namespace vavuzav::common::data::quest::battle

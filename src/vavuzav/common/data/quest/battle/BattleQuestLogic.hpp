@@ -1,17 +1,42 @@
 #pragma once
 // The battle of a quest as the battle and result scenes use it: its
-// stamina rules, its result logic for its own or another quest id, and the
-// score rewards that logic lists. Made anew on every request.
+// floors, zones and starting features, its field gimmicks, the assets a
+// floor loads first, its stamina rules, its result logic for its own or
+// another quest id, and the score rewards that logic lists. Made anew on
+// every request.
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/asset/path/ImageAssetPath.hpp"
+#include "vavuzav/common/data/battle/BattleFeatureInitialData.hpp"
+#include "vavuzav/common/data/battle/zone/ZoneSource.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestPeek.hpp"
 #include "vavuzav/common/data/quest/battle/BattleResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/FieldGimmickTools.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
+
+namespace vavuzav::asset::logic {
+class IAssetPathCollectionBuilder;
+}
+namespace vavuzav::common::data::battle::assist {
+class AssistYakumonoSource;
+}
+namespace vavuzav::common::data::battle::yakumono::breakableBlock {
+class BreakableBlockSource;
+}
+namespace vavuzav::common::data::battle::yakumono::directInstantItem {
+class DirectInstantItemSource;
+}
+namespace vavuzav::common::data::battle::yakumono::skillInvoker {
+class SkillInvokerSource;
+}
+namespace vavuzav::common::data::battle::yakumono::talky {
+class TalkyYakumonoSource;
+}
 
 namespace vavuzav::common::data::quest::battle {
 
@@ -36,7 +61,39 @@ class BattleQuestLogic : public BattleQuestPeek {
   virtual data::battle::yakumono::DashPanelRotatingParameters resolveDashPanelRotating(
       std::string_view objectType) const = 0;
   virtual data::battle::yakumono::DashPanelFixedParameters resolveDashPanelFixed(std::string_view objectType) const = 0;
+  // The field gimmicks backed by master rows, each a new source over the
+  // master id its object-type text names, with the battle's recommended
+  // element and logic assets. A master id the tables lack fails in the
+  // source's construction.
+  virtual std::shared_ptr<const data::battle::yakumono::talky::TalkyYakumonoSource> resolveTalkyYakumono(
+      std::string_view objectType) const = 0;
+  virtual std::shared_ptr<const data::battle::yakumono::skillInvoker::SkillInvokerSource> resolveSkillInvoker(
+      std::string_view objectType, lang::Int enemyLevel) const = 0;
+  virtual std::shared_ptr<const data::battle::yakumono::directInstantItem::DirectInstantItemSource>
+  resolveDirectInstantItem(std::string_view objectType, lang::Int enemyLevel) const = 0;
+  virtual std::shared_ptr<const data::battle::yakumono::breakableBlock::BreakableBlockSource> resolveBreakableBlock(
+      std::string_view objectType, lang::Int enemyLevel, bool singlePlayerBossBattle) const = 0;
+  // The assist character's texts are drawn under texture slot 0.
+  virtual std::shared_ptr<const data::battle::assist::AssistYakumonoSource> resolveAssistYakumono(
+      std::string_view objectType, lang::Int enemyLevel) const = 0;
+  // What a floor's loading must fetch first, before anything of the
+  // battle is loaded: the zones' leading assets, the field's animations, the
+  // gate and transit pod between zones, and the terrains of this floor and
+  // every floor before it.
+  virtual void leadingResolvePathCollection(const player::PlayerPeek& player,
+                                            asset::logic::IAssetPathCollectionBuilder& builder,
+                                            lang::Int floor) const = 0;
   virtual bool isLoseEvent() const = 0;
+  virtual lang::Int get_numFloors() const = 0;
+  // Only tower floors have one.
+  virtual lang::Option<asset::path::ImageAssetPath> getFloorThumbnailImagePath(lang::Int floor) const = 0;
+  // The zones of a floor ready for play, by zone index; their movie
+  // dialogs only while the player has not cleared the quest.
+  virtual std::map<lang::Int, data::battle::zone::ZoneSource> getZoneMasterSources(
+      const player::PlayerPeek& player, lang::Int floor, bool singlePlayerBossBattle) const = 0;
+  // The feature flags a floor starts with, with the battle's boss-rush and
+  // floor-checker flags.
+  virtual data::battle::BattleFeatureInitialData getFeatureValues(lang::Int floor) const = 0;
   // Whether a won battle plays the win voice: never for a lose event or a
   // skill preview.
   virtual bool isWinVoicePlayed() const = 0;

@@ -2,12 +2,15 @@
 // The battle of a quest as the screens that only show it read it: its
 // time limit, how its result is ranked, and how far the player has come.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/battle/asset/BattleBgmGroupLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleClearStatus.hpp"
 #include "vavuzav/common/data/quest/battle/BattleResultPeek.hpp"
+#include "vavuzav/common/data/quest/battle/FieldValues.hpp"
 #include "vavuzav/common/data/quest/score/BattleClearRank.hpp"
 #include "vavuzav/common/data/quest/score/Score.hpp"
 #include "vavuzav/common/data/quest/score/ScoreSource.hpp"
@@ -32,6 +35,10 @@ class BattleQuestPeek {
   virtual lang::Int get_timeLimit() const = 0;
   virtual lang::Int get_timeLimitMillisecond() const = 0;
   virtual bool get_hideRecommendedElement() const = 0;
+  // The terrain map of a floor, its field's animation row, its music.
+  virtual std::string getTerrainId(lang::Int floor) const = 0;
+  virtual FieldValues getFieldValues(lang::Int floor) const = 0;
+  virtual data::battle::asset::BattleBgmGroupLogic getBgmGroup(lang::Int floor) const = 0;
   virtual score::ScoreSource getScoreSource() const = 0;
   virtual lang::Option<std::shared_ptr<const BattleResultPeek>> getResultPeek() const = 0;
   virtual lang::Option<::vavuzav::remote::quest::finish::rankingEvent::RankingEventRecord> getRankingEventBestRecord(

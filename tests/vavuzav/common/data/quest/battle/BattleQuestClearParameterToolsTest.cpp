@@ -5,12 +5,14 @@
 // player's own), the statistics, the ranking record and the round trips.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/player/ViewerIdTools.hpp"
 #include "vavuzav/common/data/quest/battle/BattleClearParameterTools.hpp"
+#include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestClearParameterTools.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogicImpl.hpp"
 #include "vavuzav/common/data/quest/battle/RoundtripStatisticsTools.hpp"
@@ -52,17 +54,24 @@ BattleClearParameter battleOf(lang::Option<double> viewer, double contribution, 
 }
 
 struct ClearParameters : ::testing::Test {
-  ClearParameters() { vztest::putScoreBonusTable(assets); }
+  ClearParameters() {
+    vztest::putScoreBonusTable(*assets);
+    // The definition is built with its floor, so its field must be known.
+    assets->put<battle::FieldDataTable>(vztest::csvSource<battle::FieldDataValues>(
+        {"#id", "field", "terrain", "zone"}, {{{"fd"}, battle::FieldDataValues{}}}));
+    row.battle_field_data_id.value = "fd";
+  }
 
   battle::BattleQuestClearParameter create(lang::Option<std::vector<BattleClearParameter>> others,
                                            lang::Option<vavuzav::common::data::cooperation::RoomNumber> room,
                                            const Tools::ParasiteCheck& parasite = {}) const {
-    const battle::BattleQuestLogicImpl definition(
-        quest, vavuzav::common::data::quest::common::BattleQuestKind::Normal{}, assets);
+    using Kind = vavuzav::common::data::quest::common::BattleQuestKind;
+    const battle::BattleQuestLogicImpl definition(quest, Kind::Normal{row}, assets);
     return Tools::create({"play"}, me, std::move(others), lang::None, false, definition, parasite, room);
   }
 
-  vztest::AbilityAssets assets;
+  std::shared_ptr<vztest::AbilityAssets> assets = std::make_shared<vztest::AbilityAssets>();
+  battle::BattleQuestValues row;
   Quest quest;
   BattleClearParameter me = battleOf(lang::None, 10, false, lang::Some(200.0));
 };

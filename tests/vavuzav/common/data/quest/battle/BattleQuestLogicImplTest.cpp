@@ -1,10 +1,14 @@
 // The battle definition of a quest: the time limit in milliseconds, the
-// stamina, continue and result rules of each battle kind, the clear status
-// from the progress record (a negative stored high score read as 0), the
-// debug overrides of level and element, and the daily event's two rows.
+// stamina, continue and result rules of each battle kind, the floors of
+// each kind with their fields, music, zones (movie dialogs until the first
+// clear), boss rush and starting features, the clear status from the
+// progress record (a negative stored high score read as 0), the debug
+// overrides of level and element, and the daily event's two rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -13,12 +17,20 @@
 #include "lang/TextError.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/battle/EnemyFixtures.hpp"
+#include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
+#include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
+#include "vavuzav/common/data/battle/yakumono/directInstantItem/DirectInstantItemSource.hpp"
+#include "vavuzav/common/data/battle/zone/ZoneTables.hpp"
+#include "vavuzav/common/data/item/InstantItemTables.hpp"
+#include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogicImpl.hpp"
 #include "vavuzav/common/data/quest/battle/PhaseQuestRewardTable.hpp"
 #include "vavuzav/common/data/quest/support/PlayerPeekStub.hpp"
 #include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
 #include "vavuzav/common/data/quest/support/ScoreRewardFixture.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace {
 
@@ -27,10 +39,12 @@ namespace id = vavuzav::common::data::quest::id;
 using battle::BattleClearStatus;
 using battle::BattleQuestLogicImpl;
 using battle::BattleQuestValues;
+using battle::FieldValues;
 using Kind = vavuzav::common::data::quest::common::BattleQuestKind;
 using vavuzav::common::data::general::ElementKind;
 using vavuzav::common::data::quest::score::BattleClearRank;
 using vavuzav::common::data::save::QuestProgress;
+using vavuzav::error::ClientError;
 using vavuzav::master::generated::ScoreRewardGroupId;
 
 const id::QuestIdGroupKind kQuest{id::QuestIdGroupKind::Single{id::SingleQuestIdKind::Practice{{12}}}};
@@ -43,6 +57,62 @@ class Quest final : public vztest::QuestLogicStub {
   lang::Option<QuestProgress> progress;
 };
 
+battle::FieldDataValues fieldData(const std::string& name) {
+  battle::FieldDataValues v;
+  v.field = "field_" + name;
+  v.terrain = "tmx_" + name;
+  v.zone = "zone_" + name;
+  return v;
+}
+
+battle::FloorValues towerFloor(const std::string& fieldDataId, const std::string& name) {
+  battle::FloorValues v;
+  v.battle_field_data_id.value = fieldDataId;
+  v.battle_bgm_prefix.value = "bgm_" + name;
+  v.battle_thumbnail_image.value = "thumb_" + name;
+  return v;
+}
+
+vavuzav::common::data::tutorial::TutorialBattleQuestValues tutorialRow() {
+  vavuzav::common::data::tutorial::TutorialBattleQuestValues v;
+  v.battle_field_data_id.value = "fd_tutorial";
+  v.battle_bgm_prefix.value = "bgm_tutorial";
+  return v;
+}
+
+namespace zone = vavuzav::common::data::battle::zone;
+
+zone::ZoneValues zoneRow(zone::ZoneObjective objective) {
+  zone::ZoneValues v;
+  v.objective = std::move(objective);
+  return v;
+}
+
+// The zone table over the given zone ids, objectives[i] being that of zone
+// index i; the indexes stored from the highest down, so that table order
+// and index order differ.
+void putZones(vztest::AbilityAssets& assets,
+              const std::vector<std::pair<std::string, std::vector<zone::ZoneObjective>>>& zones) {
+  std::vector<std::pair<std::vector<std::string>, zone::ZoneValues>> rows;
+  for (const auto& [zoneId, objectives] : zones) {
+    for (std::size_t i = objectives.size(); i-- > 0;) {
+      rows.push_back({{zoneId, std::to_string(i)}, zoneRow(objectives[i])});
+    }
+  }
+  // The cells are read by position: the value columns need names only.
+  std::vector<std::string> names = {"#zone", "#index"};
+  const std::size_t cells = vavuzav::master::runtime::writeRecordRow(zone::ZoneValues{}).size();
+  for (std::size_t c = 0; c < cells; ++c) names.push_back("c" + std::to_string(c));
+  assets.put<zone::ZoneTable>(vztest::csvSource<zone::ZoneValues>(names, rows));
+}
+
+zone::ZoneActionValues actionRow(zone::ZoneActionKind action) {
+  zone::ZoneActionValues v;
+  v.trigger = zone::ZoneActionTriggerKind::Start{};
+  v.action = std::move(action);
+  return v;
+}
+
 QuestProgress cleared(lang::Option<double> highScore) {
   QuestProgress p;
   p.is_cleared = true;
@@ -52,10 +122,10 @@ QuestProgress cleared(lang::Option<double> highScore) {
 
 struct Definition : ::testing::Test {
   Definition() {
-    vztest::putScoreRewardTables(assets);
+    vztest::putScoreRewardTables(*assets);
     battle::PhaseQuestRewardValues phaseRow;
     phaseRow.battle_reward_rp.value = 9;
-    assets.put<battle::PhaseQuestRewardTable>(vztest::csvSource<battle::PhaseQuestRewardValues>(
+    assets->put<battle::PhaseQuestRewardTable>(vztest::csvSource<battle::PhaseQuestRewardValues>(
         {"#group", "#phase", "battle_item_count", "battle_reward_exp", "battle_reward_group_id", "battle_reward_mana",
          "battle_reward_pool_exp", "battle_reward_rp"},
         {{{"1", "1"}, phaseRow}}));
@@ -72,11 +142,30 @@ struct Definition : ::testing::Test {
     row.battle_rank_b_score = 200;
     row.battle_rank_ss_reward_id = lang::Some(10);
     row.battle_phase_reward_group_id = 1;
+    assets->put<battle::FieldDataTable>(vztest::csvSource<battle::FieldDataValues>(
+        {"#id", "field", "terrain", "zone"},
+        {{{"fd_main"}, fieldData("main")},
+         {{"fd_tutorial"}, fieldData("tutorial")},
+         {{"fd_preview"}, fieldData("preview")},
+         {{"fd_odds"}, fieldData("odds")},
+         {{"fd_1"}, fieldData("1")},
+         {{"fd_2"}, fieldData("2")}}));
+    // Floor 3 stands on floor 1's field again: floors are rows, not fields.
+    assets->put<battle::FloorTable>(vztest::csvSource<battle::FloorValues>(
+        {"#tower", "battle_bgm_prefix", "battle_field_data_id", "battle_thumbnail_image"},
+        {{{"tower_a"}, towerFloor("fd_1", "1")},
+         {{"tower_a"}, towerFloor("fd_2", "2")},
+         {{"tower_a"}, towerFloor("fd_1", "3")}}));
+    // No zone has scripted actions unless a test gives some.
+    assets->putNode<zone::ZoneActionTable>(vavuzav::asset::master::MasterNode::keyed());
+    row.battle_field_data_id.value = "fd_main";
+    row.battle_bgm_prefix.value = "bgm_main";
+    row.tower_floor_id = "tower_a";
   }
 
   BattleQuestLogicImpl make(Kind kind) const { return {quest, std::move(kind), assets}; }
 
-  vztest::AbilityAssets assets;
+  std::shared_ptr<vztest::AbilityAssets> assets = std::make_shared<vztest::AbilityAssets>();
   Quest quest;
   vztest::PlayerPeekStub player;
   BattleQuestValues row;
@@ -98,12 +187,13 @@ TEST_F(Definition, TimeLimitInMilliseconds) {
 
 TEST_F(Definition, RulesByKind) {
   row.battle_play_win_voice = true;
-  vavuzav::common::data::tutorial::TutorialBattleQuestValues tutorial;
+  vavuzav::common::data::tutorial::TutorialBattleQuestValues tutorial = tutorialRow();
   tutorial.battle_time_limit = 600;
   tutorial.battle_play_win_voice = true;
   vavuzav::common::data::tutorial::TutorialBattleQuestValues fixedTutorial = tutorial;
   fixedTutorial.battle_result_kind = vavuzav::common::data::tutorial::TutorialBattleResultKind::Fixed{};
   vavuzav::common::data::skill_preview::SkillPreviewQuestBattleRecord preview;
+  preview.battle_field_data_id.value = "fd_preview";
   vavuzav::common::data::quest::event::DailyEventQuestValues daily;
   daily.battle_stamina_cost = 4;
   daily.battle_max_continue_count = lang::Some(1);
@@ -111,6 +201,7 @@ TEST_F(Definition, RulesByKind) {
   vavuzav::common::data::quest::event::DailyEventQuestOddsValues odds;
   odds.battle_enemy_level.value = 55;
   odds.battle_time_limit = 60;
+  odds.battle_field_data_id.value = "fd_odds";
   const struct {
     const char* name;
     Kind kind;
@@ -152,6 +243,277 @@ TEST_F(Definition, RulesByKind) {
   EXPECT_STREQ(e->what(), "error");
 }
 
+TEST_F(Definition, FloorsByKind) {
+  using Floor = battle::BattleQuestSafeFloorValues;
+  // A null music group or thumbnail is none.
+  const auto floor = [](const std::string& name, const char* bgm, const char* thumb) {
+    Floor f;
+    f.battleFieldId = "field_" + name;
+    f.battleTerrain = "tmx_" + name;
+    f.zoneId = "zone_" + name;
+    if (bgm != nullptr) f.battleBgmGroupId = lang::Some(vavuzav::master::generated::BattleBgmGroupId{bgm});
+    if (thumb != nullptr) f.battleThumbnailImage = lang::Some(vavuzav::asset::path::ImageAssetPath{thumb});
+    return f;
+  };
+  const std::vector<Floor> tower = {floor("1", "bgm_1", "thumb_1"), floor("2", "bgm_2", "thumb_2"),
+                                    floor("1", "bgm_3", "thumb_3")};
+  const std::vector<Floor> single = {floor("main", "bgm_main", nullptr)};
+  vavuzav::common::data::skill_preview::SkillPreviewQuestBattleRecord preview;
+  preview.battle_field_data_id.value = "fd_preview";
+  vavuzav::common::data::quest::event::DailyEventQuestOddsValues odds;
+  odds.battle_field_data_id.value = "fd_odds";
+  odds.battle_bgm_prefix.value = "bgm_odds";
+  // The daily quest row names no field: the odds row's floor is fought.
+  const struct {
+    const char* name;
+    Kind kind;
+    std::vector<Floor> floors;
+  } cases[] = {
+      {"Normal", Kind::Normal{row}, single},
+      {"LoseBattle", Kind::LoseBattle{row}, single},
+      {"Ranking", Kind::Ranking{row}, single},
+      {"Tower", Kind::Tower{row}, tower},
+      {"TowerNoClearRank", Kind::TowerNoClearRank{row}, tower},
+      {"Tutorial", Kind::Tutorial{tutorialRow()}, {floor("tutorial", "bgm_tutorial", nullptr)}},
+      {"SkillPreview", Kind::SkillPreview{preview, lang::None, false}, {floor("preview", nullptr, nullptr)}},
+      {"DailyEvent", Kind::DailyEvent{{}, lang::Some(odds)}, {floor("odds", "bgm_odds", nullptr)}},
+  };
+  for (const auto& c : cases) {
+    const auto d = make(c.kind);
+    EXPECT_EQ(d.floorValues, c.floors) << c.name;
+    ASSERT_EQ(d.get_numFloors(), static_cast<lang::Int>(c.floors.size())) << c.name;
+    for (lang::Int i = 0; i < d.get_numFloors(); ++i) {
+      EXPECT_EQ(d.getTerrainId(i), c.floors[static_cast<std::size_t>(i)].battleTerrain) << c.name << i;
+      EXPECT_EQ(d.getFloorThumbnailImagePath(i), c.floors[static_cast<std::size_t>(i)].battleThumbnailImage)
+          << c.name << i;
+    }
+  }
+  // A floor past the list is refused, not read out of bounds.
+  EXPECT_THROW(make(Kind::Normal{row}).getTerrainId(1), std::out_of_range);
+}
+
+TEST_F(Definition, MissingFieldDataOrTowerIsNotBuilt) {
+  auto unknownField = row;
+  unknownField.battle_field_data_id.value = "fd_none";
+  auto unknownTower = row;
+  unknownTower.tower_floor_id = "tower_none";
+  const struct {
+    const char* name;
+    Kind kind;
+    const char* key;
+  } cases[] = {
+      {"field data", Kind::Normal{unknownField}, "fd_none"},
+      {"tower", Kind::Tower{unknownTower}, "tower_none"},
+  };
+  for (const auto& c : cases) {
+    const auto e = vztest::raised<ClientError>([&] { make(c.kind); });
+    ASSERT_TRUE(e) << c.name;
+    EXPECT_EQ(e->code(), 8601) << c.name;
+    EXPECT_NE(std::string(e->what()).find(c.key), std::string::npos) << c.name << ": " << e->what();
+  }
+  // A tower's own row names a field it never reads.
+  EXPECT_EQ(make(Kind::Tower{unknownField}).get_numFloors(), 3);
+}
+
+TEST_F(Definition, FieldRowAndMusicOfAFloor) {
+  FieldValues field;
+  field.background_animation = "battle/field/main/bg";
+  field.foreground_animation = lang::Some(std::string("battle/field/main/fg"));
+  field.gate_animation = "battle/field/main/gate";
+  assets->put<battle::FieldTable>(vztest::csvSource<FieldValues>(
+      {"#field", "background_animation", "fever_gauge_animation", "foreground_added_animation",
+       "foreground_animation", "foreground_fixed_animation", "foreground_multiply_animation",
+       "foreground_overlay_animation", "foreground_tiled_animation", "gate_animation", "transit_pod_animation"},
+      {{{"field_main"}, field}}));
+  using vavuzav::common::data::battle::asset::BattleBgmCustomPaths;
+  using vavuzav::common::data::battle::asset::BattleBgmGroupKind;
+  using vavuzav::common::data::battle::asset::BattleBgmGroupValues;
+  BattleBgmGroupValues music;
+  music.kind = BattleBgmGroupKind::Custom{
+      BattleBgmCustomPaths{lang::Some(std::vector<std::string>{"bgm/main_normal"}), lang::None, lang::None}};
+  assets->put<vavuzav::common::data::battle::asset::BattleBgmGroupTable>(
+      vztest::csvSource<BattleBgmGroupValues>({"#group", "kind"}, {{{"bgm_main"}, music}}));
+
+  const auto d = make(Kind::Normal{row});
+  EXPECT_EQ(d.getFieldValues(0), field);
+  EXPECT_EQ(d.getBgmGroup(0).normalBgmIds, std::vector<std::string>{"bgm/main_normal"});
+  // A skill preview's floor has no music group: empty lists, no lookup.
+  vavuzav::common::data::skill_preview::SkillPreviewQuestBattleRecord preview;
+  preview.battle_field_data_id.value = "fd_preview";
+  const auto silent = make(Kind::SkillPreview{preview, lang::None, false}).getBgmGroup(0);
+  EXPECT_TRUE(silent.normalBgmIds.empty());
+  EXPECT_TRUE(silent.tsunagiBgmIds.empty());
+  EXPECT_TRUE(silent.bossBgmIds.empty());
+  // The field row of an unknown field fails with the missing key.
+  auto tower = make(Kind::Tower{row});
+  const auto e = vztest::raised<ClientError>([&] { tower.getFieldValues(0); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 8601);
+}
+
+TEST_F(Definition, ZonesKeepMovieDialogsUntilTheFirstClear) {
+  putZones(*assets, {{"zone_main", {zone::ZoneObjective::Unspecified{}, zone::ZoneObjective::BossClear{}}}});
+  const zone::ZoneActionKind movie = zone::ZoneActionKind::MovieDialog{};
+  assets->put<zone::ZoneActionTable>(vztest::csvSource<zone::ZoneActionValues>(
+      {"#zone", "#index", "trigger", "action"},
+      {{{"zone_main", "1"}, actionRow(zone::ZoneActionKind::HintTap{})},
+       {{"zone_main", "1"}, actionRow(movie)},
+       {{"zone_main", "1"}, actionRow(zone::ZoneActionKind::EnableSkill{})}}));
+  const auto kinds = [](const std::vector<zone::ZoneActionValues>& actions) {
+    std::vector<std::size_t> got;
+    for (const auto& a : actions) got.push_back(a.action.index());
+    return got;
+  };
+  const std::vector<std::size_t> all = {1, 5, 6};
+  const std::vector<std::size_t> withoutMovies = {1, 6};
+
+  const auto d = make(Kind::Normal{row});
+  const auto zones = d.getZoneValues(true, 0);
+  // Table order, not index order; the definition's level and element.
+  EXPECT_EQ(zones.rawKeys(), (std::vector<lang::Int>{1, 0}));
+  EXPECT_EQ(zones.get(1).enemyLevel, 30);
+  EXPECT_EQ(zones.get(1).recommendedElement, ElementKind::Green);
+  EXPECT_EQ(kinds(zones.get(1).actions), all);
+  EXPECT_TRUE(zones.get(0).actions.empty());
+  EXPECT_EQ(kinds(d.getZoneValues(false, 0).get(1).actions), withoutMovies);
+
+  quest.progress = lang::None;
+  const auto firstPlay = d.getZoneMasterSources(player, 0, true);
+  ASSERT_EQ(firstPlay.size(), 2u);
+  EXPECT_EQ(kinds(firstPlay.at(1).get_actions()), all);
+  EXPECT_TRUE(firstPlay.at(1).get_objective().is<zone::ZoneObjective::BossClear>());
+  quest.progress = lang::Some(cleared(lang::None));
+  EXPECT_EQ(kinds(d.getZoneMasterSources(player, 0, true).at(1).get_actions()), withoutMovies);
+}
+
+TEST_F(Definition, BossRushAndStartingFeatures) {
+  using vavuzav::common::data::battle::zone::ZoneObjective;
+  const auto clearKinds = [](const BattleQuestLogicImpl& d) {
+    std::vector<lang::Int> got;
+    for (lang::Int f = 0; f < d.get_numFloors(); ++f) {
+      got.push_back(d.getFeatureValues(f).values.quest_clear_kind.value);
+    }
+    return got;
+  };
+  putZones(*assets, {{"zone_1", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}},
+                     {"zone_2", {ZoneObjective::BossClear{}}},
+                     {"zone_main", {ZoneObjective::BossClear{}}}});
+  const auto tower = make(Kind::Tower{row});
+  EXPECT_TRUE(tower.get_isBossRush());
+  EXPECT_TRUE(tower.get_displaysFloorChecker());
+  EXPECT_EQ(clearKinds(tower), (std::vector<lang::Int>{1, 1, 0}));
+  const auto last = tower.getFeatureValues(2);
+  EXPECT_TRUE(last.isBossRush);
+  EXPECT_TRUE(last.displaysFloorChecker);
+  EXPECT_TRUE(last.values.displays_combo && last.values.can_gameover && last.values.skill_enabled);
+  EXPECT_FALSE(last.values.tutorial_outhole || last.values.auto_start);
+  EXPECT_TRUE(last.values.title_image.isNone());
+
+  // One floor of boss zones is no boss rush and shows no floor checker.
+  const auto single = make(Kind::Normal{row});
+  EXPECT_FALSE(single.get_isBossRush());
+  EXPECT_FALSE(single.getFeatureValues(0).displaysFloorChecker);
+  EXPECT_EQ(clearKinds(single), std::vector<lang::Int>{0});
+  EXPECT_EQ(clearKinds(make(Kind::LoseBattle{row})), std::vector<lang::Int>{3});
+  auto tutorial = tutorialRow();
+  tutorial.battle_feature.auto_start = true;
+  tutorial.battle_feature.quest_clear_kind.value = 7;
+  EXPECT_EQ(make(Kind::Tutorial{tutorial}).getFeatureValues(0).values, tutorial.battle_feature);
+
+  // One zone that is not a boss zone, on any floor, ends the boss rush.
+  for (const auto& objective :
+       {ZoneObjective{ZoneObjective::ZakoKill{3}}, ZoneObjective{ZoneObjective::Unspecified{}}}) {
+    putZones(*assets, {{"zone_1", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}}, {"zone_2", {objective}}});
+    EXPECT_FALSE(make(Kind::Tower{row}).get_isBossRush()) << objective.toString();
+  }
+}
+
+TEST_F(Definition, MasterBackedGimmicksReadTheirIdThenTheirAvailability) {
+  using vavuzav::asset::master::MasterNode;
+  using vavuzav::common::data::battle::yakumono::DirectInstantItemKind;
+  const auto keyedRow = [](const std::string& key, const auto& row) {
+    auto node = MasterNode::keyed();
+    node.add(key, MasterNode::leaf({vavuzav::master::runtime::writeRecordRow(row)}));
+    return node;
+  };
+  assets->putNode<vavuzav::common::data::battle::yakumono::DirectInstantItemTable>(
+      keyedRow("coin", vavuzav::master::generated::DirectInstantItemValues{
+                           DirectInstantItemKind{DirectInstantItemKind::Obtainable{{"ob"}}}}));
+  assets->putNode<vavuzav::common::data::item::ObtainableInstantItemTable>(
+      keyedRow("ob", vavuzav::master::generated::ObtainableInstantItemValues{{"anim/ob"}, {1}, 3}));
+
+  const auto d = make(Kind::Normal{row});
+  const auto coin = d.resolveDirectInstantItem("coin_fever", 20);
+  ASSERT_NE(coin, nullptr);
+  EXPECT_TRUE(coin->availableTime.is<vavuzav::common::data::battle::yakumono::YakumonoAvailableTime::OnlyFeverMode>());
+  EXPECT_TRUE(coin->instant_item.is<vavuzav::common::data::item::InstantItem::Obtainable>());
+  // The master id is the text without its suffix; an unknown one fails in
+  // the source as the table's missing key.
+  const auto e = vztest::raised<ClientError>([&] { d.resolveDirectInstantItem("lost_always", 20); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 8601);
+  EXPECT_NE(std::string(e->what()).find("key=lost,"), std::string::npos) << e->what();
+  // A text without an availability is refused by the codec.
+  EXPECT_ANY_THROW(d.resolveDirectInstantItem("coin_sometimes", 20));
+}
+
+TEST_F(Definition, LeadingAssetsOfAFloor) {
+  const auto fieldRow = [](const std::string& name, bool foreground) {
+    FieldValues f;
+    f.background_animation = name + "/bg";
+    if (foreground) f.foreground_tiled_animation = lang::Some(name + "/tiled");
+    f.fever_gauge_animation = name + "/fever";
+    f.gate_animation = name + "/gate";
+    f.transit_pod_animation = name + "/pod";
+    return f;
+  };
+  assets->put<battle::FieldTable>(vztest::csvSource<FieldValues>(
+      {"#field", "background_animation", "fever_gauge_animation", "foreground_added_animation",
+       "foreground_animation", "foreground_fixed_animation", "foreground_multiply_animation",
+       "foreground_overlay_animation", "foreground_tiled_animation", "gate_animation", "transit_pod_animation"},
+      {{{"field_main"}, fieldRow("main", true)}, {{"field_1"}, fieldRow("one", false)}}));
+  using vavuzav::common::data::battle::zone::ZoneObjective;
+  putZones(*assets, {{"zone_main", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}},
+                     {"zone_1", {ZoneObjective::BossClear{}}}});
+  assets->put<zone::ZoneActionTable>(vztest::csvSource<zone::ZoneActionValues>(
+      {"#zone", "#index", "trigger", "action"}, {{{"zone_1", "0"}, actionRow(zone::ZoneActionKind::EnableSkill{})}}));
+
+  // Two zones: the gate and the transit pod between them.
+  vztest::RecordingBuilder twoZones;
+  make(Kind::Normal{row}).leadingResolvePathCollection(player, twoZones, 0);
+  EXPECT_EQ(twoZones.lines,
+            (std::vector<std::string>{"layout main/bg", "layout main/tiled", "layout main/fever", "layout main/gate",
+                                      "layout main/pod", "layout battle/common/layer0/transit_pod_open",
+                                      "layout battle/common/layer0/transit_pod_absorb", "terrain"}));
+  EXPECT_EQ(twoZones.terrain_.toArray(), std::vector<std::string>{"tmx_main"});
+
+  // The third tower floor: its one zone's assets first, no gate, and the
+  // terrains of floors 0 to 2, floor 0's (also floor 2's) once.
+  vztest::RecordingBuilder third;
+  make(Kind::Tower{row}).leadingResolvePathCollection(player, third, 2);
+  EXPECT_EQ(third.lines,
+            (std::vector<std::string>{"layout battle/tutorial/skill_instruction/tutorial_skillgauge_overlay_spot",
+                                      "layout one/bg", "layout one/fever", "terrain", "terrain", "terrain"}));
+  EXPECT_EQ(third.terrain_.toArray(), (std::vector<std::string>{"tmx_1", "tmx_2"}));
+}
+
+TEST_F(Definition, CommonGimmicksBookEveryVariant) {
+  vztest::RecordingBuilder b;
+  BattleQuestLogicImpl::resolvePathCollectionForOneWayWall(b);
+  BattleQuestLogicImpl::resolvePathCollectionForDashPanel(b);
+  BattleQuestLogicImpl::resolvePathCollectionForBumper(b);
+  const std::string wall = "layout battle/field_object/common/yakumono/one_way_wall/one_way_wall_fixed_";
+  EXPECT_EQ(b.lines,
+            (std::vector<std::string>{"sound sound_effect/yakumono/se_one_way_wall", wall + "0/one_way_wall_fixed_0",
+                                      wall + "45/one_way_wall_fixed_45", wall + "90/one_way_wall_fixed_90",
+                                      wall + "135/one_way_wall_fixed_135", wall + "180/one_way_wall_fixed_180",
+                                      wall + "225/one_way_wall_fixed_225", wall + "270/one_way_wall_fixed_270",
+                                      wall + "315/one_way_wall_fixed_315", "sound sound_effect/yakumono/se_dash_panel",
+                                      "sound sound_effect/yakumono/se_bumper",
+                                      "layout battle/field_object/common/yakumono/bumper/bumper_big/bumper_big",
+                                      "layout battle/field_object/common/yakumono/bumper/bumper_small/bumper_small"}));
+}
+
 TEST_F(Definition, ClearStatusFollowsTheResultLogic) {
   const struct {
     const char* name;
@@ -172,8 +534,8 @@ TEST_F(Definition, ClearStatusFollowsTheResultLogic) {
        BattleClearStatus::ClearedWithoutRank{}, false, true},
       {"phase", Kind::Ranking{row}, lang::Some(cleared(lang::Some(1.0))), BattleClearStatus::ClearedWithoutRank{},
        false, true},
-      {"skip", Kind::Tutorial{{}}, lang::Some(cleared(lang::Some(0.0))), BattleClearStatus::Cleared{BattleClearRank{5}},
-       true, true},
+      {"skip", Kind::Tutorial{tutorialRow()}, lang::Some(cleared(lang::Some(0.0))),
+       BattleClearStatus::Cleared{BattleClearRank{5}}, true, true},
   };
   for (const auto& c : cases) {
     quest.progress = c.progress;
@@ -186,7 +548,7 @@ TEST_F(Definition, ClearStatusFollowsTheResultLogic) {
   EXPECT_EQ(make(Kind::Normal{row}).getHighScore(player).value, 0);
   EXPECT_TRUE(make(Kind::Normal{row}).getRankingEventBestRecord(player).isNone());
   // Without a result logic: no rewards, every score rank 5.
-  const auto skip = make(Kind::Tutorial{{}});
+  const auto skip = make(Kind::Tutorial{tutorialRow()});
   EXPECT_TRUE(skip.get_rankSSClearReward().isNone());
   EXPECT_TRUE(skip.getAllScoreRewards(lang::None).empty());
   EXPECT_EQ(skip.getClearRankByScore(0), lang::Some(BattleClearRank{5}));
@@ -211,8 +573,8 @@ TEST_F(Definition, NegativeStoredHighScoreReadsAsZero) {
 }
 
 TEST_F(Definition, DebugOverridesAndTheResultLogicsQuestId) {
-  assets.overrideRecommendedElement = lang::Some(ElementKind::Blue);
-  assets.overrideQuestLevel = lang::Some(77);
+  assets->overrideRecommendedElement = lang::Some(ElementKind::Blue);
+  assets->overrideQuestLevel = lang::Some(77);
   const auto d = make(Kind::Normal{row});
   EXPECT_EQ(d.recommendedElement, ElementKind::Blue);
   EXPECT_EQ(d.questValues.battle_recommended_element, ElementKind::Green);
