@@ -1,5 +1,6 @@
 #include "vavuzav/channels/ChannelSDKMain.hpp"
 
+#include <memory>
 #include <utility>
 
 #include "com/tovax/kestrunaar/KestrunSDKExtension.hpp"
@@ -28,7 +29,7 @@ void ChannelSDKMain::disposeChannel() {
 
 void ChannelSDKMain::init(const std::string& initText, std::shared_ptr<ChannelTitleScene> titleScene,
                           ChannelSDKImpl::Action onReady) {
-  DevConfig::sdkHandler = shared_from_this();
+  DevConfig::sdkHandler = std::static_pointer_cast<ChannelSDKMain>(shared_from_this());
   if (sdk_) {
     sdk_->reset(std::move(titleScene));
     if (onReady) onReady();

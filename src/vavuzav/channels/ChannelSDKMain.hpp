@@ -21,8 +21,9 @@
 
 namespace vavuzav::channels {
 
-class ChannelSDKMain final : public jp::tenu::kabo::core::GearHolderImpl,
-                             public std::enable_shared_from_this<ChannelSDKMain> {
+// Made by std::make_shared: `init` registers the holder by its shared
+// pointer.
+class ChannelSDKMain final : public jp::tenu::kabo::core::GearHolderImpl {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.channels.ChannelSDKMain";
   // Makes the publisher channel over the real server client and the root

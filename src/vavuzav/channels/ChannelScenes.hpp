@@ -2,9 +2,10 @@
 // What the channels and the idle watchdog reach of the scenes, as narrow
 // interfaces the shell implements: the title scene (instant messages and
 // dialogs during the login) and the current logic scene (its kind, the way
-// back to the title scene, dialogs in the game). So the channel library
-// names no scene of its own.
+// back to the title scene, dialogs in the game) and the presses on the
+// display root. So the channel library names no scene of its own.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +48,16 @@ class ChannelLogicScenes {
   virtual lang::Option<std::size_t> currentSceneKindIndex() const = 0;
   virtual void gotoTitleScene() = 0;
   virtual void openDialog(const ChannelOkDialog& dialog) = 0;
+};
+
+// Presses on the display root's stage, in the pressed object's local
+// coordinates.
+class ChannelPressSource {
+ public:
+  using Listener = std::function<void(double localX, double localY)>;
+  virtual ~ChannelPressSource() = default;
+  virtual std::uint64_t addPressListener(Listener listener) = 0;
+  virtual void removePressListener(std::uint64_t id) = 0;
 };
 
 }  // namespace vavuzav::channels
