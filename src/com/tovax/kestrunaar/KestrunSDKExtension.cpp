@@ -77,6 +77,8 @@ void KestrunSDKExtension::releaseInstance() {
 
 void KestrunSDKExtension::setTrace(Trace t) { trace() = std::move(t); }
 
+KestrunSDKExtension* KestrunSDKExtension::existingInstance() noexcept { return instance().get(); }
+
 std::uint64_t KestrunSDKExtension::addEventListener(std::string_view type, Listener listener) {
   const std::uint64_t id = nextListener_++;
   listeners_.emplace(id, Entry{std::string(type), std::move(listener)});

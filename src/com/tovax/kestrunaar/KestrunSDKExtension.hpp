@@ -41,12 +41,16 @@ class KestrunSDKExtension {
   // the process, and between tests).
   static void releaseInstance();
   static void setTrace(Trace trace);
+  // The wrapper when one exists, without making one; null otherwise.
+  static KestrunSDKExtension* existingInstance() noexcept;
 
   ~KestrunSDKExtension();
   KestrunSDKExtension(const KestrunSDKExtension&) = delete;
   KestrunSDKExtension& operator=(const KestrunSDKExtension&) = delete;
 
-  // Listeners hear their type in the order added; the id removes one.
+  // Listeners hear their type in the order added; the id removes one. Ids
+  // are unique in the process, so an id of an earlier wrapper removes
+  // nothing from a later one.
   std::uint64_t addEventListener(std::string_view type, Listener listener);
   void removeEventListener(std::uint64_t id);
   std::size_t listenerCount() const noexcept { return listeners_.size(); }
@@ -108,7 +112,7 @@ class KestrunSDKExtension {
   std::shared_ptr<platform::extension::ExtensionContext> context_;
   lang::Option<std::uint64_t> statusListener_;
   bool inited_ = false;
-  std::uint64_t nextListener_ = 1;
+  static inline std::uint64_t nextListener_ = 1;
   std::map<std::uint64_t, Entry> listeners_;
 };
 
