@@ -338,13 +338,19 @@ TEST(ChannelKestrunSDKTest, HeartbeatsOnlyWhenAskedAndMoreThan240SecondsApart) {
       R"({"data":{"status":"success","userId":"srv-2","online_server_check":true,"data":{"auth":1}}})"));
   f.channel->update(0);
   EXPECT_EQ(f.remote->heartbeats, (Lines{"srv-1", "srv-2"}));
+}
 
-  Fixture g;
-  g.serverLogin(R"({"status":"success","userId":"srv-1","data":{"auth":1}})");
-  g.channel->enterGame();
-  g.seconds(1000);
-  g.channel->update(0);
-  EXPECT_TRUE(g.remote->heartbeats.empty());
+TEST(ChannelKestrunSDKTest, NoHeartbeatWhenTheServerDoesNotAskForIt) {
+  Fixture f;
+  f.serverLogin(R"({"status":"success","userId":"srv-1","online_server_check":false,"data":{"auth":1}})");
+  f.channel->enterGame();
+  f.seconds(1000);
+  f.channel->update(0);
+  f.channel->reset(f.title);
+  f.serverLogin(R"({"status":"success","userId":"srv-1","data":{"auth":1}})");
+  f.seconds(1000);
+  f.channel->update(0);
+  EXPECT_TRUE(f.remote->heartbeats.empty());
 }
 
 TEST(ChannelKestrunSDKTest, LogoutQuitAndClosing) {
