@@ -14,14 +14,16 @@ using platform::extension::ExtensionValue;
 
 namespace {
 
+// Never destroyed: channels held until the end of the process detach from
+// the wrapper while static objects go away.
 std::unique_ptr<KestrunSDKExtension>& instance() {
-  static std::unique_ptr<KestrunSDKExtension> one;
-  return one;
+  static auto* one = new std::unique_ptr<KestrunSDKExtension>();
+  return *one;
 }
 
 KestrunSDKExtension::Trace& trace() {
-  static KestrunSDKExtension::Trace t;
-  return t;
+  static auto* t = new KestrunSDKExtension::Trace();
+  return *t;
 }
 
 void debugLine(const std::string& line) {

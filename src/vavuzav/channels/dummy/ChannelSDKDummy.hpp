@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "jp/tenu/util/Note.hpp"
 #include "vavuzav/channels/ChannelSDKImpl.hpp"
