@@ -6,6 +6,7 @@
 
 #include "lang/TextError.hpp"
 #include "platform/extension/ExtensionHost.hpp"
+#include "vavuzav/channels/KestrunSDKExtension.hpp"
 #include "vavuzav/channels/PublisherProperties.hpp"
 
 namespace com::tovax::kestrunaar {
@@ -61,6 +62,10 @@ KestrunSDKExtension& KestrunSDKExtension::getInstance() {
     instance() = create();
     vavuzav::channels::PublisherProperties::installReader(
         [](const std::string& name) { return getInstance().getPropertiesValue(name); });
+    // The player model's rank-up reports reach the SDK from now on.
+    vavuzav::channels::KestrunSDKExtension::getInstance().forwardTo([](const std::string& text) {
+      if (auto* sdk = existingInstance()) sdk->levelUpReport(text);
+    });
   }
   return *instance();
 }
@@ -75,6 +80,7 @@ void KestrunSDKExtension::releaseInstance() {
   instance()->dispose();
   instance().reset();
   vavuzav::channels::PublisherProperties::installReader({});
+  vavuzav::channels::KestrunSDKExtension::getInstance().forwardTo({});
 }
 
 void KestrunSDKExtension::setTrace(Trace t) { trace() = std::move(t); }

@@ -14,6 +14,7 @@
 #include "platform/EventQueue.hpp"
 #include "platform/extension/ExtensionHost.hpp"
 #include "platform/extension/ScriptedExtensionContext.hpp"
+#include "vavuzav/channels/KestrunSDKExtension.hpp"
 #include "vavuzav/channels/PublisherProperties.hpp"
 
 namespace com::tovax::kestrunaar {
@@ -181,6 +182,22 @@ TEST(KestrunSDKExtensionTest, DeviceInfoAndProperties) {
   });
   EXPECT_EQ(vavuzav::channels::PublisherProperties::get("channelType"), "110006");
   EXPECT_EQ(f.context().calls().back(), (Call{"getPropertiesValue", {t("channelType")}}));
+}
+
+TEST(KestrunSDKExtensionTest, ThePlayersRankUpReportsReachTheSdkWhileTheWrapperExists) {
+  auto& recorder = vavuzav::channels::KestrunSDKExtension::getInstance();
+  const std::string report = R"({"zoneId":"~","roleId":1234567,"roleName":"n","roleLevel":"12","zoneName":"~","roleCTime":1700000000000})";
+  {
+    Fixture f;
+    KestrunSDKExtension::getInstance();
+    recorder.levelUpReport(report);
+    EXPECT_EQ(f.context().calls().back(), (Call{"levelUpReport", {ExtensionValue::text(report)}}));
+    KestrunSDKExtension::releaseInstance();
+    const std::size_t calls = f.context().calls().size();
+    recorder.levelUpReport(report);
+    EXPECT_EQ(f.context().calls().size(), calls);
+  }
+  recorder.clearReports();
 }
 
 }  // namespace
