@@ -107,7 +107,6 @@ TEST(KestrunSDKExtensionTest, OneWrapperAndOneContextUntilReset) {
 }
 
 TEST(KestrunSDKExtensionTest, NoContextFailsAndTheNextRequestTriesAgain) {
-  platform::EventQueue queue;
   ExtensionHost::clear();
   vavuzav::channels::PublisherProperties::installReader({});
   try {
