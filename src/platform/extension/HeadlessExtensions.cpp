@@ -1,7 +1,10 @@
 #include "platform/extension/HeadlessExtensions.hpp"
 
+#include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/extension/ExtensionHost.hpp"
 #include "platform/extension/ScriptedExtensionContext.hpp"
@@ -12,6 +15,98 @@ namespace {
 
 std::shared_ptr<ScriptedExtensionContext> context(const char* id, const std::string& type, EventQueue& queue) {
   return std::make_shared<ScriptedExtensionContext>(id, type, queue);
+}
+
+// A JSON string literal of the text.
+std::string quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (c < 0x20) {
+      out += "\\u00";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\"";
+}
+
+std::string jsonObject(const std::vector<std::pair<std::string, std::string>>& members) {
+  std::string out = "{";
+  for (const auto& [k, v] : members) {
+    if (out.size() > 1) out += ',';
+    out += quoted(k) + ":" + quoted(v);
+  }
+  return out + "}";
+}
+
+// key=value entries, one a line or separated by ";"; the last of a key wins.
+std::map<std::string, std::string, std::less<>> readProperties(std::string_view text) {
+  std::map<std::string, std::string, std::less<>> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find_first_of(";\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view entry = text.substr(start, end - start);
+    if (!entry.empty() && entry.back() == '\r') entry.remove_suffix(1);
+    if (const auto eq = entry.find('='); eq != std::string_view::npos) {
+      out[std::string(entry.substr(0, eq))] = std::string(entry.substr(eq + 1));
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+void installPublisherSdk(EventQueue& queue, const HeadlessExtensions::Options& options) {
+  const auto properties = readProperties(options.publisherProperties);
+  auto property = [properties](std::string_view key) {
+    const auto it = properties.find(key);
+    return it == properties.end() ? std::string() : it->second;
+  };
+  const std::string login = jsonObject({{"status", "1"},
+                                        {"userId", options.publisherUserId},
+                                        {"game", property("game")},
+                                        {"channelNo", property("channelType")},
+                                        {"token", options.publisherLoginToken.reveal()}});
+  const std::string& id = options.publisherDeviceId.reveal();
+  const std::string device = jsonObject({{"imei", id},
+                                         {"androidId", id},
+                                         {"oaid", id},
+                                         {"mac", id},
+                                         {"terminInfo", "Headless"},
+                                         {"osVer", options.release}});
+  const std::string pushId = options.publisherPushId;
+  ExtensionHost::registerExtension(
+      HeadlessExtensions::kPublisherSdk, [&queue, login, device, pushId, property](const std::string& type) {
+        auto c = context(HeadlessExtensions::kPublisherSdk, type, queue);
+        // The context owns its script; the answers refer back to it weakly.
+        std::weak_ptr<ScriptedExtensionContext> weak = c;
+        auto answerWithStatus = [&c, weak](const char* function, const char* code, std::string level) {
+          c->answerWith(function, [weak, code, level](const std::vector<ExtensionValue>&) {
+            if (auto self = weak.lock()) self->raiseStatus(code, level);
+            return ExtensionValue{};
+          });
+        };
+        answerWithStatus("init", "INITCALLBACK", "true");
+        answerWithStatus("login", "LOGINCALLBACK", login);
+        answerWithStatus("logout", "LOGOUTCALLBACK", "");
+        answerWithStatus("quit", "QUITCALLBACK", "");
+        answerWithStatus("initGetui", "RECEIVECLIENTID", pushId);
+        c->answerWith("getDeviceInfo", [device](const std::vector<ExtensionValue>& a) {
+          if (a.empty() || a[0].asText() != "1") return ExtensionValue{};
+          return ExtensionValue::text(device);
+        });
+        c->answerWith("getPropertiesValue", [property](const std::vector<ExtensionValue>& a) {
+          return ExtensionValue::text(a.empty() ? std::string() : property(a[0].asText()));
+        });
+        return c;
+      });
 }
 
 }  // namespace
@@ -44,6 +139,7 @@ void HeadlessExtensions::install(EventQueue& queue, Options options) {
     c->answer("isSupported", ExtensionValue::boolean(false));
     return c;
   });
+  installPublisherSdk(queue, options);
 }
 
 }  // namespace platform::extension

@@ -3,10 +3,22 @@
 // phone's: the device-build extension (model and release as given, taken
 // from the machine's settings by the client) and the vendor's core,
 // battery and game-services extensions (the battery supported, its level
-// and state as given; game services unavailable). Every other extension
-// id stays unavailable. Statuses go to the given queue.
+// and state as given; game services unavailable), and the publisher's SDK
+// with a test account (below). Every other extension id stays unavailable.
+// Statuses go to the given queue.
+//
+// The publisher SDK: "init" answers INITCALLBACK "true" at the next pump;
+// "login" answers LOGINCALLBACK with the test account's JSON (status "1",
+// the user id, the properties' game and channel type, the login token);
+// "logout" and "quit" answer their callbacks; "initGetui" is followed by
+// RECEIVECLIENTID with the push id; "getDeviceInfo"("1") answers the device
+// id as each of the four identifiers, "Headless" as the device and the
+// release as the system version; "getPropertiesValue" reads the properties
+// text (key=value entries, one a line or separated by ";"; "" for a key it
+// lacks). Every value comes from the machine's settings.
 #include <string>
 
+#include "lang/SecretText.hpp"
 #include "platform/EventQueue.hpp"
 
 namespace platform::extension {
@@ -21,11 +33,18 @@ struct HeadlessExtensions {
   // "getBatteryState").
   static constexpr const char* kBatteryInfoStatus = "batteryInfo";
 
+  static constexpr const char* kPublisherSdk = "com.tovax.kestrunaar";
+
   struct Options {
     std::string model = "Headless";
     std::string release = "1.0";
     double batteryPercent = 100;
     double batteryState = 1;
+    std::string publisherUserId = "headless-user";
+    lang::SecretText publisherLoginToken;
+    lang::SecretText publisherDeviceId;
+    std::string publisherPushId = "headless-push";
+    std::string publisherProperties;
   };
 
   static void install(EventQueue& queue, Options options);

@@ -16,6 +16,7 @@ void KestrunSDKExtension::levelUpReport(const std::string& text) {
   }
   if (reports_.size() >= kKeptReports) reports_.erase(reports_.begin());
   reports_.push_back(text);
+  if (forward_) forward_(text);
 }
 
 }  // namespace vavuzav::channels

@@ -92,9 +92,15 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   Boot boot(runtime, [&] {
     // The device's extensions as this machine offers them.
     const auto& settings = config::setting::Settings::current();
+    using config::setting::SettingKey;
     platform::extension::HeadlessExtensions::install(
-        runtime.events(), {.model = settings.text(config::setting::SettingKey::HeadlessDeviceModel),
-                           .release = settings.text(config::setting::SettingKey::HeadlessDeviceRelease)});
+        runtime.events(), {.model = settings.text(SettingKey::HeadlessDeviceModel),
+                           .release = settings.text(SettingKey::HeadlessDeviceRelease),
+                           .publisherUserId = settings.text(SettingKey::HeadlessPublisherUserId),
+                           .publisherLoginToken = settings.secret(SettingKey::HeadlessPublisherLoginToken),
+                           .publisherDeviceId = settings.secret(SettingKey::HeadlessPublisherDeviceId),
+                           .publisherPushId = settings.text(SettingKey::HeadlessPublisherPushId),
+                           .publisherProperties = settings.text(SettingKey::HeadlessPublisherProperties)});
     const auto& variant = DevSwitcher::CONFIG_LOCAL;
     const auto revision = macro::BuildInfo::get_gitHash();
     out(at() + "static initialisation done: version " + AppInfo::VERSION + ", revision " +

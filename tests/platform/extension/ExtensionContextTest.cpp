@@ -1,6 +1,7 @@
 // The native extension layer: statuses reach listeners only when the
 // queue is pumped, a disposed context delivers and answers nothing, and the
-// host answers none for an extension the device lacks.
+// host answers none for an extension the device lacks; the headless
+// publisher SDK answers from its settings.
 #include "platform/extension/ExtensionContext.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/SecretText.hpp"
 #include "lang/TextError.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/extension/ExtensionHost.hpp"
@@ -86,6 +88,44 @@ TEST(ExtensionContextTest, TheHostAnswersNoneForAnExtensionTheDeviceLacks) {
   queue.pump();
   EXPECT_EQ(heard, Lines{HeadlessExtensions::kBatteryInfoStatus});
   EXPECT_EQ(battery->call("getBatteryLevel").asNumber(), 100);
+  ExtensionHost::clear();
+}
+
+TEST(ExtensionContextTest, TheHeadlessPublisherSdkAnswersFromItsSettings) {
+  EventQueue queue;
+  ExtensionHost::clear();
+  HeadlessExtensions::install(queue, {.release = "9",
+                                      .publisherUserId = "user\"1",
+                                      .publisherLoginToken = lang::SecretText("tok"),
+                                      .publisherDeviceId = lang::SecretText("dev"),
+                                      .publisherPushId = "push-7",
+                                      .publisherProperties = "game=vt;channelType=110006\nmedia=m1\r\nbroken"});
+  auto sdk = ExtensionHost::create(HeadlessExtensions::kPublisherSdk, "");
+  ASSERT_NE(sdk, nullptr);
+  std::vector<StatusEvent> heard;
+  sdk->addStatusListener([&](const StatusEvent& s) { heard.push_back(s); });
+  sdk->call("init", {ExtensionValue::text("x")});
+  sdk->call("initGetui");
+  sdk->call("login");
+  sdk->call("logout");
+  sdk->call("quit");
+  EXPECT_TRUE(heard.empty());
+  queue.pump();
+  ASSERT_EQ(heard.size(), 5u);
+  EXPECT_EQ(heard[0].code, "INITCALLBACK");
+  EXPECT_EQ(heard[0].level, "true");
+  EXPECT_EQ(heard[1].code, "RECEIVECLIENTID");
+  EXPECT_EQ(heard[1].level, "push-7");
+  EXPECT_EQ(heard[2].code, "LOGINCALLBACK");
+  EXPECT_EQ(heard[2].level,
+            R"({"status":"1","userId":"user\"1","game":"vt","channelNo":"110006","token":"tok"})");
+  EXPECT_EQ(heard[3].code, "LOGOUTCALLBACK");
+  EXPECT_EQ(heard[4].code, "QUITCALLBACK");
+  EXPECT_EQ(sdk->call("getDeviceInfo", {ExtensionValue::text("1")}).asText(),
+            R"({"imei":"dev","androidId":"dev","oaid":"dev","mac":"dev","terminInfo":"Headless","osVer":"9"})");
+  EXPECT_TRUE(sdk->call("getDeviceInfo", {ExtensionValue::text("2")}).isNone());
+  EXPECT_EQ(sdk->call("getPropertiesValue", {ExtensionValue::text("media")}).asText(), "m1");
+  EXPECT_EQ(sdk->call("getPropertiesValue", {ExtensionValue::text("broken")}).asText(), "");
   ExtensionHost::clear();
 }
 

@@ -40,6 +40,15 @@ enum class SettingKey {
   FontBoldFile,
   HeadlessDeviceModel,
   HeadlessDeviceRelease,
+  HeadlessPublisherUserId,
+  HeadlessPublisherLoginToken,
+  HeadlessPublisherDeviceId,
+  HeadlessPublisherPushId,
+  HeadlessPublisherProperties,
+  DummyChannelUserId,
+  DummyChannelToken,
+  DummyChannelIdCard,
+  DummyChannelReportId,
 };
 
 struct SettingInfo {
@@ -55,7 +64,7 @@ inline constexpr std::string_view kPlaceholder = "xxxxxxxxxx";
 
 // In declaration order of SettingKey. Addresses default to hosts under the
 // reserved ".example" domain, so an unconfigured build reaches no real host.
-inline constexpr std::array<SettingInfo, 29> kSettings{{
+inline constexpr std::array<SettingInfo, 38> kSettings{{
     {SettingKey::ReleaseApiHost, "release_api_host", "api.vavuzav.example", false},
     {SettingKey::StagingApiBase, "staging_api_base", "https://staging-api.vavuzav.example", false},
     {SettingKey::StagingCdnBase, "staging_cdn_base", "https://staging-cdn.vavuzav.example", false},
@@ -93,6 +102,19 @@ inline constexpr std::array<SettingInfo, 29> kSettings{{
     // defaults, so that no run depends on the machine).
     {SettingKey::HeadlessDeviceModel, "headless_device_model", "Headless", false},
     {SettingKey::HeadlessDeviceRelease, "headless_device_release", "1.0", false},
+    // The account, device identifiers, push id and package properties the
+    // headless runtime's publisher SDK answers with.
+    {SettingKey::HeadlessPublisherUserId, "headless_publisher_user_id", "headless-user", false},
+    {SettingKey::HeadlessPublisherLoginToken, "headless_publisher_login_token", kPlaceholder, true},
+    {SettingKey::HeadlessPublisherDeviceId, "headless_publisher_device_id", kPlaceholder, true},
+    {SettingKey::HeadlessPublisherPushId, "headless_publisher_push_id", "headless-push", false},
+    {SettingKey::HeadlessPublisherProperties, "headless_publisher_properties",
+     "game=vt;channelType=110006;media=", false},
+    // The test account of the dummy channel's test connection.
+    {SettingKey::DummyChannelUserId, "dummy_channel_user_id", "test0001", false},
+    {SettingKey::DummyChannelToken, "dummy_channel_token", kPlaceholder, true},
+    {SettingKey::DummyChannelIdCard, "dummy_channel_id_card", kPlaceholder, true},
+    {SettingKey::DummyChannelReportId, "dummy_channel_report_id", "test", false},
 }};
 
 constexpr const SettingInfo& infoOf(SettingKey key) { return kSettings[static_cast<std::size_t>(key)]; }

@@ -56,6 +56,11 @@ constexpr RemoteApiRow kRows[] = {
     {"load", "load/index", kFromConfiguration, "vavuzav.remote.request.LoadRequest", "LoadRemote", "vavuzav.remote.initialize.LoadRemoteInput", false, {}},
     {"toolGetHeaderResponse", "tool/get_header_response", kFromConfiguration, "vavuzav.remote.request.ToolGetHeaderResponseRequest", "", "", false, {}},
     {"gameActiveState", "tool/game_active_state", kFromConfiguration, "vavuzav.remote.request.GameActiveStateRequest", "", "", false, {}},
+    // The publisher channel's logins and heartbeat: no access count; they
+    // answer through the channel's own handlers.
+    {"kestrunLogin", "channels/channel_kestrun/kestrun_login", kFixedNone, "vavuzav.remote.request.KestrunLoginRequest", "", "", false, {}},
+    {"kestrunAntiaddictionLogin", "channels/channel_kestrun/kestrun_antiaddiction_login", kFixedNone, "vavuzav.remote.request.KestrunAntiaddictionLoginRequest", "", "", false, {}},
+    {"kestrunUpdate", "channels/channel_kestrun/kestrun_update", kFixedNone, "vavuzav.remote.request.KestrunUpdateRequest", "", "", false, {}},
     {"bonusShown", "login_bonus/shown", kFromConfiguration, "vavuzav.remote.request.BonusShownRequest", "", "", false, {}},
     {"deleteUser", "tool/delete_user", kFromConfiguration, "vavuzav.remote.request.DeleteUserRequest", "", "", false, {}},
     {"agreementAgree", "agreement/agree", kFromConfiguration, "vavuzav.remote.request.AgreementAgreeRequest", "AgreementRemote", "vavuzav.remote.agreement.AgreementRemoteInput", false, {}},
