@@ -31,10 +31,7 @@ using data::AttentionSystemState;
 
 // The game system whose unlock opens invitations.
 constexpr std::string_view kGameSystemName = "attention";
-// The last multiple of the tick's step count below the 32-bit maximum: the
-// counter starts again there, so that the wrap never shifts the tick.
-constexpr lang::Int kFrameRestart = 2147483640;
-static_assert(kFrameRestart % AttentionSystemLogic::TICK_STEPS == 0);
+static_assert(AttentionSystemLogic::FRAME_RESTART % AttentionSystemLogic::TICK_STEPS == 0);
 
 bool isBattle(const SceneKind& scene) { return scene.is<SceneKind::Battle>(); }
 
@@ -79,7 +76,7 @@ AppTime AttentionSystemLogic::getTime() { return globalLogic.getTime(); }
 void AttentionSystemLogic::update() {
   frame = lang::wrapAdd(frame, 1);
   if (frame % TICK_STEPS != 0) return;
-  if (frame >= kFrameRestart) frame = 0;
+  if (frame >= FRAME_RESTART) frame = 0;
   if (!multi || !isActive()) return;
   multi->update();
   redeliverTimer->update();

@@ -68,6 +68,9 @@ class AttentionSystemLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   static constexpr std::string_view kTypeName = "vavuzav.context.attention.AttentionSystemLogic";
   // The tick acts on every this many logic steps.
   static constexpr lang::Int TICK_STEPS = 20;
+  // The last multiple of TICK_STEPS below the 32-bit maximum: the counter
+  // starts again there, so that its wrap never shifts the tick.
+  static constexpr lang::Int FRAME_RESTART = 2147483640;
   // The ClientError codes: no held invitation with the key; the end time
   // of the working state.
   static constexpr lang::Int NO_ATTENTION_WITH_KEY = 6903;
