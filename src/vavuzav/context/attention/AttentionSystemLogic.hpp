@@ -126,7 +126,7 @@ class AttentionSystemLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::string getCurrentSystemStateName() override;
   std::string getCurrentPollingStateName() override;
   void forceEnable() override;
-  void addLogUntilDisposeGear(jp::tenu::kabo::core::GearOutside& gear,
+  void addLogUntilDisposeGear(jp::tenu::kabo::core::GearOutside& node,
                               std::function<void(const std::string&)> listener) override;
 
   // --- For the root logic.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/NoteCapture.hpp"
+#include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 #include "vavuzav/common/data/battle/BattleSceneKind.hpp"
@@ -158,8 +159,8 @@ TEST(AttentionSystemLogic, StateChangesKeepTheLaterPauseAndLogWhatTheyIgnore) {
 
   const auto e = vztest::raised<ClientError>([] { AttentionSystemLogic::getDisableExpireTime(System::Enabled{}); });
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->code, AttentionSystemLogic::NO_DISABLE_EXPIRE_TIME);
-  EXPECT_EQ(e->internalMessage, "无法在关注系统有效状态下使用 getDisableExpireTime() 。");
+  EXPECT_EQ(e->code(), AttentionSystemLogic::NO_DISABLE_EXPIRE_TIME);
+  EXPECT_EQ(e->messageText(), "无法在关注系统有效状态下使用 getDisableExpireTime() 。");
 }
 
 TEST(AttentionSystemLogic, APauseEndsAtItsTickAndTheOverdueCheckComesAtTheNext) {
@@ -322,7 +323,7 @@ TEST(AttentionSystemLogic, InputsReceiveEnterDeclineAndFinishTheHeldInvitation) 
   rig.system->forceEnable();
   const auto e = vztest::raised<ClientError>([&] { rig.input(receiveMulti("k3", std::nan(""))); });
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->code, 2026);
+  EXPECT_EQ(e->code(), 2026);
   EXPECT_TRUE(rig.store.multi.isNone());
 }
 
@@ -374,7 +375,7 @@ TEST(AttentionSystemLogic, LookupsByKeyAndQuest) {
   const Group coop = Group::Multi{vavuzav::common::data::quest::id::MultiQuestIdKind{}};
   const auto none = vztest::raised<ClientError>([&] { rig.system->getKeyIfTargetQuest(coop); });
   ASSERT_TRUE(none);
-  EXPECT_EQ(none->code, multi::MultiAttentionLogicImpl::NO_ATTENTION);
+  EXPECT_EQ(none->code(), multi::MultiAttentionLogicImpl::NO_ATTENTION);
   EXPECT_TRUE(rig.system->getKeyIfTargetQuest(Group::Single{}).isNone());
 
   rig.system->startPolling(receivable());
@@ -386,8 +387,8 @@ TEST(AttentionSystemLogic, LookupsByKeyAndQuest) {
   EXPECT_EQ(rig.system->getMultiAttentionOptionByKey("k"), nullptr);
   const auto e = vztest::raised<ClientError>([&] { rig.system->getMultiAttentionByKey("k9"); });
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->code, AttentionSystemLogic::NO_ATTENTION_WITH_KEY);
-  EXPECT_EQ(e->internalMessage, "您所指定的AID不存在(key = k9)");
+  EXPECT_EQ(e->code(), AttentionSystemLogic::NO_ATTENTION_WITH_KEY);
+  EXPECT_EQ(e->messageText(), "您所指定的AID不存在(key = k9)");
 }
 
 }  // namespace
