@@ -7,10 +7,11 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "jp/tenu/util/TenuError.hpp"
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
+#include "jp/tenu/util/TenuError.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/context/attention/support/AttentionSystemRig.hpp"
 
