@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "lang/Enum.hpp"
 #include "lang/NumberText.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigLogic.hpp"

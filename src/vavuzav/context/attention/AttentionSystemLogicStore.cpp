@@ -1,10 +1,11 @@
 // The invitation system's work on its store: log entries sent in batches,
 // score actions, the expiry and decline limits, the leech check and the
 // developer tools' view.
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "jp/tenu/kabo/core/GearOutside.hpp"
 #include "lang/Enum.hpp"

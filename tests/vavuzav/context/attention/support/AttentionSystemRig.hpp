@@ -7,7 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
