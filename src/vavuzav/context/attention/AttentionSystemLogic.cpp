@@ -60,7 +60,7 @@ AttentionSystemLogic::AttentionSystemLogic(AttentionSystemHost& host_, ::vavuzav
 AttentionSystemLogic::~AttentionSystemLogic() = default;
 
 void AttentionSystemLogic::run() {
-  multi = std::make_unique<multi::MultiAttentionLogicImpl>(store, *this);
+  heldInvitation = std::make_unique<multi::MultiAttentionLogicImpl>(store, *this);
   roomContact = gear.absorb<CooperationRoomSocketContact>();
   redeliverTimer = std::make_unique<AttentionRecruitmentRedeliverTimer>(globalLogic, remote, *roomContact, *config);
 }
@@ -76,8 +76,8 @@ void AttentionSystemLogic::update() {
   frame = lang::wrapAdd(frame, 1);
   if (frame % TICK_STEPS != 0) return;
   if (frame >= FRAME_RESTART) frame = 0;
-  if (!multi || !isActive()) return;
-  multi->update();
+  if (!heldInvitation || !isActive()) return;
+  heldInvitation->update();
   redeliverTimer->update();
   const AppTime now = getTime();
   const AttentionSystemState state = store.systemState;
@@ -125,7 +125,7 @@ bool AttentionSystemLogic::canReciveAttentionByPolling() {
   }
   if (isBattleScene()) return host.attentionEnableInBattle();
   if (store.multi.isNone()) return true;
-  return store.multi.get().state == data::MultiAttentionState::Unopened;
+  return store.heldInvitation.get().state == data::MultiAttentionState::Unopened;
 }
 
 double AttentionSystemLogic::getRandomPollingDelayTime(bool battle) {
@@ -182,23 +182,23 @@ void AttentionSystemLogic::notifyAttentionEnableInBattleOptionChanged(bool enabl
 }
 
 void AttentionSystemLogic::processInput(const AttentionInput& input) {
-  if (!isActive() || !multi) return;
+  if (!isActive() || !heldInvitation) return;
   if (const auto* receive = input.getIf<AttentionInput::ReceiveMulti>()) {
     // The host's entry time is checked first: a bad one leaves everything
     // as it was.
     const AppTime hostEntryTime = AppTime::make(receive->p3.seconds * 1000);
     const AppTime expireTime = AppTime::make(getTime().ms() + config->getMultiAttentionLifetime());
-    if (!multi->hasAttention()) displayStartTime = lang::None;
-    multi->receive(receive->p0, receive->p1, receive->p2, expireTime, hostEntryTime);
+    if (!heldInvitation->hasAttention()) displayStartTime = lang::None;
+    heldInvitation->receive(receive->p0, receive->p1, receive->p2, expireTime, hostEntryTime);
   } else if (const auto* enter = input.getIf<AttentionInput::EnterRoom>()) {
-    if (enter->value.isSome() && multi->isKeyEqual(enter->value.get().value)) {
-      multi->enter();
-    } else if (multi->hasAttention()) {
+    if (enter->value.isSome() && heldInvitation->isKeyEqual(enter->value.get().value)) {
+      heldInvitation->enter();
+    } else if (heldInvitation->hasAttention()) {
       log("保持しているアテンションと別のルームに入ったため、アテンションを辞退します。");
-      multi->decline();
+      heldInvitation->decline();
     }
   } else if (const auto* ended = input.getIf<AttentionInput::AnyQuestEnded>()) {
-    if (ended->value.isSome() && multi->isKeyEqual(ended->value.get().value)) multi->finish();
+    if (ended->value.isSome() && heldInvitation->isKeyEqual(ended->value.get().value)) heldInvitation->finish();
   } else if (const auto* failed = input.getIf<AttentionInput::IgnorableRemoteError>()) {
     const std::string message = failed->value ? failed->value->getDisplayMessage(true) : std::string();
     log("アテンションの受信チェックで通信エラーが発生しましたが、Logicには伝えず無視しました。 エラーメッセージ: " + message);
@@ -261,8 +261,8 @@ void AttentionSystemLogic::startDisplay() {
 }
 
 multi::MultiAttentionLogic* AttentionSystemLogic::getAttention() {
-  if (!multi || !isActive()) return nullptr;
-  return multi->isViewable() ? multi.get() : nullptr;
+  if (!heldInvitation || !isActive()) return nullptr;
+  return heldInvitation->isViewable() ? heldInvitation.get() : nullptr;
 }
 
 AttentionState AttentionSystemLogic::getAttentionState() {
@@ -274,7 +274,7 @@ AttentionState AttentionSystemLogic::getAttentionState() {
 }
 
 multi::MultiAttentionLogic* AttentionSystemLogic::getMultiAttentionOptionByKey(const std::string& key) {
-  return multi && multi->isKeyEqual(key) ? multi.get() : nullptr;
+  return heldInvitation && heldInvitation->isKeyEqual(key) ? heldInvitation.get() : nullptr;
 }
 
 multi::MultiAttentionLogic& AttentionSystemLogic::getMultiAttentionByKey(const std::string& key) {
@@ -288,7 +288,7 @@ lang::Option<std::string> AttentionSystemLogic::getKeyIfTargetQuest(
   using Group = ::vavuzav::common::data::quest::id::QuestIdGroupKind;
   if (!quest.is<Group::Multi>()) return lang::None;
   // Nothing held raises the held invitation's own error.
-  if (multi->getQuestId() == quest) return lang::Some(multi->getKey());
+  if (heldInvitation->getQuestId() == quest) return lang::Some(heldInvitation->getKey());
   return lang::None;
 }
 
@@ -300,7 +300,7 @@ void AttentionSystemLogic::startRecruit(const ::vavuzav::common::data::quest::id
 void AttentionSystemLogic::stopRecruit() { redeliverTimer->stop(); }
 
 void AttentionSystemLogic::restoreRoom(const ::vavuzav::online::room::CooperationRoomConnectionConfig& settings) {
-  multi->restoreRoom(settings);
+  heldInvitation->restoreRoom(settings);
 }
 
 void AttentionSystemLogic::applyConfig(const ::vavuzav::remote::common::config::CommonResponseConfigInfo& block) {

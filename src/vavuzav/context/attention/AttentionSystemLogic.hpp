@@ -145,7 +145,7 @@ class AttentionSystemLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   const lang::Option<::vavuzav::common::time::AppTime>& get_displayStartTime() const { return displayStartTime; }
   ::vavuzav::common::data::attention::config::AttentionConfigLogic& get_config() const { return *config; }
   // Null until the component runs.
-  multi::MultiAttentionLogicImpl* get_multi() const { return multi.get(); }
+  multi::MultiAttentionLogicImpl* get_multi() const { return heldInvitation.get(); }
 
  private:
   void run();
@@ -164,7 +164,8 @@ class AttentionSystemLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::unique_ptr<::vavuzav::common::data::attention::config::AttentionConfigLogic> config;
   // Kept for the re-send timer, which reads it.
   std::shared_ptr<CooperationRoomSocketContact> roomContact;
-  std::unique_ptr<multi::MultiAttentionLogicImpl> multi;
+  // The held invitation, over the store's record.
+  std::unique_ptr<multi::MultiAttentionLogicImpl> heldInvitation;
   std::unique_ptr<AttentionRecruitmentRedeliverTimer> redeliverTimer;
   lang::Int frame = 0;
   lang::Option<::vavuzav::common::time::AppTime> displayStartTime;

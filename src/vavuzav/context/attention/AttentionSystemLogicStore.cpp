@@ -129,7 +129,7 @@ bool AttentionSystemLogic::isParasite(double ownScore, const std::vector<double>
   return true;
 }
 
-std::string AttentionSystemLogic::getMultiAttentionStateName() { return multi->getStateName(); }
+std::string AttentionSystemLogic::getMultiAttentionStateName() { return heldInvitation->getStateName(); }
 
 std::string AttentionSystemLogic::getCurrentSystemStateName() {
   switch (store.systemState.index()) {
