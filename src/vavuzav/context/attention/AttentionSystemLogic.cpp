@@ -125,7 +125,7 @@ bool AttentionSystemLogic::canReciveAttentionByPolling() {
   }
   if (isBattleScene()) return host.attentionEnableInBattle();
   if (store.multi.isNone()) return true;
-  return store.heldInvitation.get().state == data::MultiAttentionState::Unopened;
+  return store.multi.get().state == data::MultiAttentionState::Unopened;
 }
 
 double AttentionSystemLogic::getRandomPollingDelayTime(bool battle) {
