@@ -1,5 +1,6 @@
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "lang/NumberText.hpp"
@@ -39,7 +40,7 @@ bool isBattle(const SceneKind& scene) { return scene.is<SceneKind::Battle>(); }
 // test; a span cannot hold NaN, so it is stored as an infinite span, which
 // fails them the same way: one check per booking.
 TimeSpan storedInterval(double interval) {
-  return interval == interval ? TimeSpan::make(interval) : TimeSpan::make(std::numeric_limits<double>::infinity());
+  return std::isnan(interval) ? TimeSpan::make(std::numeric_limits<double>::infinity()) : TimeSpan::make(interval);
 }
 
 }  // namespace
