@@ -364,7 +364,7 @@ TEST(DummyRemote, AnAttentionCheckAnswersAnInvitationOrNothingOneFrameLater) {
   using A = DummyAttentionRandomizerAction;
   for (const A only : {A::ReceiveMulti, A::NotReceive}) {
     auto config = std::make_shared<DummyRemoteConfig>(online::socket::SocketConfig("127.0.0.1", 9090));
-    config->attentionActionWeights = {};
+    config->attentionActionWeights = DummyRemoteConfig::Weights{};
     config->attentionActionWeights.set(only, 1);
     auto remote = std::make_shared<DummyRemote>(config);
     vztest::HookHarness h(nullptr, std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{remote});
