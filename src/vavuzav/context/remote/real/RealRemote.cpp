@@ -239,6 +239,9 @@ void RealRemote::attentionLogger(const ::std::vector<::vavuzav::remote::attentio
 
 void RealRemote::attentionCheck() {
   const auto& row = api::RemoteApiTable::of("attentionCheck");
+  // The invitation system may check at every tick; against a slow server
+  // the checks must not pile up in the one-at-a-time queue.
+  if (queue_.isQueued(row.endpoint)) return;
   ::vavuzav::remote::request::AttentionCheckRequest request;
   service_.send(row, request);
 }

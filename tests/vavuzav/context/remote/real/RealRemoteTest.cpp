@@ -1,6 +1,7 @@
 // The real server client over a scripted transport: debug operations act
 // only in developer configurations, and every operation of the API table
-// that has an outcome uses its own row's endpoint.
+// that has an outcome uses its own row's endpoint; an invitation check
+// waits in the queue at most once.
 #include <gtest/gtest.h>
 
 #include "platform/http/ScriptedTransport.hpp"
@@ -56,6 +57,28 @@ TEST(RealRemote, DebugOperationsActOnlyInDeveloperConfigurations) {
       EXPECT_TRUE(warned) << c.name;
     }
   }
+}
+
+// Checks made while one still waits for its turn add nothing: against a
+// slow server they would pile up in the one-at-a-time queue.
+TEST(RealRemote, AnInvitationCheckIsQueuedOnlyOnceWhileItWaits) {
+  jp::tenu::util::Note note({vavuzav::NoteTag::Remote});
+  ScriptedTransport net;
+  vztest::RemoteQueueHarness h(net);
+  h.useAccount();
+  real::RealRemoteWiring w;
+  w.service.queue = h.queue.get();
+  w.service.config = &h.config;
+  w.service.root = std::make_shared<NullRoot>();
+  w.service.note = &note;
+  real::RealRemote remote(*h.queue, std::move(w));
+  remote.attentionCheck();  // in flight at once
+  remote.attentionCheck();  // waits
+  remote.attentionCheck();
+  remote.attentionCheck();
+  EXPECT_EQ(net.requests().size(), 1u);
+  EXPECT_EQ(h.queue->queuedCount(), 1u);
+  EXPECT_TRUE(net.requests()[0].url.ends_with("/attention/check")) << net.requests()[0].url;
 }
 
 }  // namespace
