@@ -4,11 +4,17 @@
 // waits in the queue at most once.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "platform/http/ScriptedTransport.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/RemoteQueueHarness.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
 
 namespace {
@@ -79,6 +85,39 @@ TEST(RealRemote, AnInvitationCheckIsQueuedOnlyOnceWhileItWaits) {
   EXPECT_EQ(net.requests().size(), 1u);
   EXPECT_EQ(h.queue->queuedCount(), 1u);
   EXPECT_TRUE(net.requests()[0].url.ends_with("/attention/check")) << net.requests()[0].url;
+}
+
+// A failed check goes to the invitation system as its own input, which
+// pauses it, and never to the common error path with its dialog.
+TEST(RealRemote, AFailedInvitationCheckBecomesTheInvitationSystemsInput) {
+  struct RecordingRoot final : vavuzav::context::input::HookEntrance<SectionCommand> {
+    std::vector<SectionCommand> sent;
+    void ready(SectionCommand c, lang::SourcePos) override { sent.push_back(std::move(c)); }
+    void readyWithHandler(SectionCommand c, std::function<void()>, lang::SourcePos) override { sent.push_back(std::move(c)); }
+    void instant(SectionCommand c, lang::SourcePos) override { sent.push_back(std::move(c)); }
+    void instantWithHandler(SectionCommand c, std::function<void()>, lang::SourcePos) override {
+      sent.push_back(std::move(c));
+    }
+  };
+  jp::tenu::util::Note note({vavuzav::NoteTag::Remote});
+  ScriptedTransport net;
+  vztest::RemoteQueueHarness h(net);
+  h.useAccount();
+  auto root = std::make_shared<RecordingRoot>();
+  real::RealRemoteWiring w;
+  w.service.queue = h.queue.get();
+  w.service.config = &h.config;
+  w.service.root = root;
+  w.service.note = &note;
+  real::RealRemote remote(*h.queue, std::move(w));
+  remote.attentionCheck();
+  ASSERT_EQ(net.requests().size(), 1u);
+  net.answer(0, platform::http::ScriptedReply::ok("not a reply", {}));  // garbled: never sent again
+  net.poll();
+  ASSERT_EQ(root->sent.size(), 1u);
+  const auto* attention = root->sent[0].getIf<SectionCommand::Attention>();
+  ASSERT_NE(attention, nullptr);
+  EXPECT_TRUE(attention->value.is<vavuzav::context::attention::AttentionInput::IgnorableRemoteError>());
 }
 
 }  // namespace
