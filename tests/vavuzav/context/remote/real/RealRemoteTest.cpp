@@ -110,10 +110,9 @@ TEST(RealRemote, AFailedInvitationCheckBecomesTheInvitationSystemsInput) {
   w.service.root = root;
   w.service.note = &note;
   real::RealRemote remote(*h.queue, std::move(w));
+  h.queue->failRequest();  // the next request fails at once, unsent
   remote.attentionCheck();
-  ASSERT_EQ(net.requests().size(), 1u);
-  net.answer(0, platform::http::ScriptedReply::ok("not a reply", {}));  // garbled: never sent again
-  net.poll();
+  EXPECT_TRUE(net.requests().empty());
   ASSERT_EQ(root->sent.size(), 1u);
   const auto* attention = root->sent[0].getIf<SectionCommand::Attention>();
   ASSERT_NE(attention, nullptr);
