@@ -1,5 +1,6 @@
 #include "vavuzav/context/remote/RequestQueue.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -53,6 +54,11 @@ lang::Int RequestQueue::timer() const { return lang::toInt(std::floor(w_.clock->
 void RequestQueue::addRequest(RequestSettingPtr setting) {
   queue_.push_back(std::move(setting));
   update();
+}
+
+bool RequestQueue::isQueued(std::string_view endPoint) const {
+  return std::any_of(queue_.begin(), queue_.end(),
+                     [endPoint](const RequestSettingPtr& setting) { return setting->endPoint == endPoint; });
 }
 
 void RequestQueue::update() {

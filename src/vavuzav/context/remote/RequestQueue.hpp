@@ -99,6 +99,9 @@ class RequestQueue {
   lang::Int accessCount() const noexcept { return accessCount_; }
   lang::Int timeLeft() const noexcept { return timeLeft_; }
   std::size_t queuedCount() const noexcept { return queue_.size(); }
+  // Whether a request to the endpoint waits for its turn; the one in flight
+  // or waiting for a retry does not count.
+  bool isQueued(std::string_view endPoint) const;
 
  private:
   void startRequest(const RequestSettingPtr& setting, lang::Int retryCount, lang::Int startTime);

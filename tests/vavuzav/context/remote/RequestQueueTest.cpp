@@ -60,6 +60,14 @@ TEST_F(Queue, OneRequestInFlightAndTheNextSentOnTheFirstUpdateAfter) {
   EXPECT_EQ(net.requests()[1].url, h.basePath + "/b");
 }
 
+TEST_F(Queue, OnlyWaitingRequestsCountAsQueued) {
+  h.add("a");
+  h.add("b");
+  EXPECT_FALSE(h.queue->isQueued("a")) << "in flight";
+  EXPECT_TRUE(h.queue->isQueued("b"));
+  EXPECT_FALSE(h.queue->isQueued("c"));
+}
+
 TEST_F(Queue, IdentityVersionAndCounterFieldsInTheirOrder) {
   h.useAccount(1234567, "udid-A", "short-A");
   h.config.assetReadKind = 2;

@@ -5,12 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "jp/tenu/util/Note.hpp"
+#include "vavuzav/common/data/attention/key/AttentionKeyGenerator.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/random/MersenneTwister.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
@@ -533,11 +534,16 @@ void DummyRemote::attentionCheck() {
         told("attentionCheck",
              std::string("answered ") +
                  std::string(lang::EnumInfo<DummyAttentionRandomizerAction>::kConstructors[static_cast<std::size_t>(action)]));
-        // The invitation system's inputs are not described yet: the
-        // outcome is logged, nothing is sent.
-        jp::tenu::util::Note note({});
-        note.log(std::string("DummyRemote attention check: ") +
-                 std::string(lang::EnumInfo<DummyAttentionRandomizerAction>::kConstructors[static_cast<std::size_t>(action)]));
+        if (action != DummyAttentionRandomizerAction::ReceiveMulti) return;
+        // An invitation into one of the fake's own rooms, whose host came
+        // in just now.
+        const lang::Int index = random_->randomRange(0, kAttentionRoomPool - 1);
+        ::vavuzav::context::attention::AttentionInput::ReceiveMulti invitation;
+        invitation.p0 = common::data::attention::key::AttentionKeyGenerator::generate(*random_);
+        invitation.p1.roomNumber = {std::to_string(kAttentionRoomNumberBase + index)};
+        invitation.p2.playerName = "Host " + std::to_string(index + 1);
+        invitation.p3 = {std::floor(nowMs() / 1000)};
+        sendRoot(SectionCommand{SectionCommand::Attention{::vavuzav::context::attention::AttentionInput{std::move(invitation)}}});
       },
       nullptr);
 }

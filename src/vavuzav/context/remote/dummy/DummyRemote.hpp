@@ -318,6 +318,11 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   void paymentStart(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::start::PaymentStartRemoteInput>& entrance, const std::string& storeProductId) override;
   void paymentFinish(const ::vavuzav::remote::request::PurchasedProduct& product, const std::function<void(const ::vavuzav::remote::payment::finish::PaymentFinishResponse&)>& done, const std::function<void(const std::shared_ptr<::vavuzav::context::remote::RemoteError>&)>& failed) override;
 
+  // The fake's own co-op rooms an invitation leads into: numbers from the
+  // base on.
+  static constexpr lang::Int kAttentionRoomPool = 8;
+  static constexpr lang::Int kAttentionRoomNumberBase = 500001;
+
  private:
   // Queues the answer of `operation`: next frame `work` runs on the fake
   // player and gives the outcome; the news flag and the common block of

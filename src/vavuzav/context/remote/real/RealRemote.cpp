@@ -6,11 +6,16 @@
 
 #include <utility>
 
+#include "vavuzav/common/data/attention/key/AttentionKey.hpp"
+#include "vavuzav/common/data/cooperation/RoomEstablisherInfo.hpp"
 #include "vavuzav/common/data/cooperation/RoomIdKind.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestClearParameter.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/remote/agreement/AgreementRemoteInput.hpp"
 #include "vavuzav/remote/asset/AssetVersion.hpp"
 #include "vavuzav/remote/asset/getPath/AssetGetPathResponse.hpp"
@@ -19,6 +24,7 @@
 #include "vavuzav/remote/episodeTrialReading/finish/EpisodeTrialReadingFinishRemoteInput.hpp"
 #include "vavuzav/remote/initialize/LoadRemoteInput.hpp"
 #include "vavuzav/remote/multiBattleQuest/MultiBattleQuestRestoreRoomResponse.hpp"
+#include "vavuzav/remote/multiBattleQuest/SelectedRoom.hpp"
 #include "vavuzav/remote/multiBattleQuest/createRoom/MultiBattleQuestCreateRoomRemoteInput.hpp"
 #include "vavuzav/remote/multiBattleQuest/getRooms/MultiBattleQuestGetRoomsRemoteInput.hpp"
 #include "vavuzav/remote/multiBattleQuest/getRooms/MultiBattleQuestGetRoomsResponse.hpp"
@@ -237,10 +243,35 @@ void RealRemote::attentionLogger(const ::std::vector<::vavuzav::remote::attentio
   service_.send(row, request);
 }
 
+// The answer's `data` offers one invitation: `attention_key`, `room` (the
+// room as the room list gives it), `establisher` and `host_entry_time`
+// (seconds since the epoch); an answer without `attention_key` offers none.
+// Both outcomes go to the invitation system as its inputs; a failed check
+// never reaches the common error path and opens no dialog.
 void RealRemote::attentionCheck() {
   const auto& row = api::RemoteApiTable::of("attentionCheck");
+  // The invitation system may check at every tick; against a slow server
+  // the checks must not pile up in the one-at-a-time queue.
+  if (queue_.isQueued(row.endpoint)) return;
+  using Input = ::vavuzav::context::attention::AttentionInput;
   ::vavuzav::remote::request::AttentionCheckRequest request;
-  service_.send(row, request);
+  const auto root = w_.service.root;
+  service_.startUserRequestDetail(
+      row.endpoint, service_.body(row, request),
+      [this, root](const ResponseData& r) {
+        const registry::ValueTree* data = r.rawData.member("data");
+        if (data == nullptr || data->isNull() || data->member("attention_key") == nullptr) return;
+        Input::ReceiveMulti invitation;
+        invitation.p0 = service_.readMember<::vavuzav::common::data::attention::key::AttentionKey>(r, "attention_key");
+        invitation.p1 = service_.readMember<::vavuzav::remote::multiBattleQuest::SelectedRoom>(r, "room");
+        invitation.p2 = service_.readMember<::vavuzav::common::data::cooperation::RoomEstablisherInfo>(r, "establisher");
+        invitation.p3 = service_.readMember<::vavuzav::common::time::UnixTime>(r, "host_entry_time");
+        if (root) root->instant(SectionCommand{SectionCommand::Attention{Input{std::move(invitation)}}});
+      },
+      [root](const RemoteErrorPtr& error) {
+        if (root) root->instant(SectionCommand{SectionCommand::Attention{Input{Input::IgnorableRemoteError{error}}}});
+      },
+      PlayerIdMode::LocalStore{}, service_.resolveAccessCountMode(row.endpoint));
 }
 
 void RealRemote::attentionAction(const ::std::vector<::lang::Int>& actions, const std::function<void(const std::string&)>& log) {

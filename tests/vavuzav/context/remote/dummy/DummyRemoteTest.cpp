@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "support/HookHarness.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
+#include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/mainrun/ReplayCheck.hpp"
@@ -354,6 +356,40 @@ TEST(EmptyRemote, SendsNothingAndCallsNoCallback) {
   h.frames(3);
   EXPECT_FALSE(called);
   EXPECT_TRUE(h.deliveries.empty());
+}
+
+// A check answers one frame later with an invitation into one of the
+// fake's rooms, or with nothing, as the seeded draw says.
+TEST(DummyRemote, AnAttentionCheckAnswersAnInvitationOrNothingOneFrameLater) {
+  using A = DummyAttentionRandomizerAction;
+  for (const A only : {A::ReceiveMulti, A::NotReceive}) {
+    auto config = std::make_shared<DummyRemoteConfig>(online::socket::SocketConfig("127.0.0.1", 9090));
+    config->attentionActionWeights = DummyRemoteConfig::Weights{};
+    config->attentionActionWeights.set(only, 1);
+    auto remote = std::make_shared<DummyRemote>(config);
+    vztest::HookHarness h(nullptr, std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{remote});
+    h.perFrame = [&] { remote->asyncUpdate(); };
+    std::vector<attention::AttentionInput> inputs;
+    h.onDeliver = [&](const SectionCommandRecord& r) {
+      if (const auto* a = r.c.getIf<SC::Attention>()) inputs.push_back(a->value);
+    };
+    h.begin();
+    remote->attentionCheck();
+    EXPECT_TRUE(inputs.empty()) << "nothing within the frame of the call";
+    h.frame();
+    if (only == A::NotReceive) {
+      EXPECT_TRUE(inputs.empty());
+      continue;
+    }
+    ASSERT_EQ(inputs.size(), 1u);
+    const auto& invitation = inputs[0].as<attention::AttentionInput::ReceiveMulti>();
+    EXPECT_EQ(invitation.p0.value.rfind("attention_", 0), 0u);
+    EXPECT_EQ(invitation.p0.value.size(), 16u);
+    const lang::Int number = std::stoi(invitation.p1.roomNumber.value);
+    EXPECT_GE(number, DummyRemote::kAttentionRoomNumberBase);
+    EXPECT_LT(number, DummyRemote::kAttentionRoomNumberBase + DummyRemote::kAttentionRoomPool);
+    EXPECT_EQ(invitation.p3.seconds * 1000, std::floor(remote->nowMs() / 1000) * 1000) << "the host came in now";
+  }
 }
 
 }  // namespace

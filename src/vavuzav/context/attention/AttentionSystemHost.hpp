@@ -1,0 +1,39 @@
+#pragma once
+// What the invitation system reads of the root logic, its logic status and
+// the global facade: whether it may work at all, the current scene, the
+// player's in-battle option, whether a co-op room is open, and the logic's
+// own random generator (so a replay draws the same start delays).
+#include <cstdint>
+#include <string_view>
+
+#include "lang/Option.hpp"
+#include "vavuzav/common/data/scene/SceneKind.hpp"
+
+namespace vavuzav::context::attention {
+
+class AttentionSystemHost {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.context.attention.AttentionSystemHost";
+
+  virtual ~AttentionSystemHost() = default;
+  // The developer switch of the whole system.
+  virtual bool enableAttention() = 0;
+  virtual bool hasLoaded() = 0;
+  virtual bool isGlobalLoaded() = 0;
+  virtual bool isDuringTutorial() = 0;
+  virtual bool isGameSystemUnlocked(std::string_view name) = 0;
+  virtual bool attentionEnableInBattle() = 0;
+  // The logic status holds a co-op room status.
+  virtual bool isInCooperationRoom() = 0;
+  virtual std::uint32_t randomUInt() = 0;
+  virtual lang::Option<::vavuzav::common::data::scene::SceneKind> currentSceneKind() = 0;
+  // The current scene is in its main loop.
+  virtual bool isMainLoop() = 0;
+
+ protected:
+  AttentionSystemHost() = default;
+  AttentionSystemHost(const AttentionSystemHost&) = default;
+  AttentionSystemHost& operator=(const AttentionSystemHost&) = default;
+};
+
+}  // namespace vavuzav::context::attention
