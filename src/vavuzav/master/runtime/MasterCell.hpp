@@ -13,11 +13,14 @@
 //   option       an empty cell or argument slot is none; anything else is
 //                the value (so a some-of-empty-text is written '')
 //   Box<T>       as T
+//   keyed object a list of (name,value) pairs, [(speed,2),(label,'a b')];
+//                a name given twice breaks the encoding
 // A cell that breaks the encoding raises ClientError 7053. Other value
 // types (identifier wrappers) specialise MasterCellCodec<T> with
 // read(MasterCellReader&) and write(const T&, bool nested).
 #include <array>
 #include <charconv>
+#include <map>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -163,6 +166,36 @@ struct MasterCellCodec<std::vector<T>> {
     for (std::size_t i = 0; i < v.size(); ++i) {
       if (i) s += ',';
       s += writeCellValue(v[i], true);
+    }
+    return s + "]";
+  }
+};
+
+template <class V, class Less>
+struct MasterCellCodec<std::map<std::string, V, Less>> {
+  static std::map<std::string, V, Less> read(MasterCellReader& r) {
+    r.expect('[');
+    std::map<std::string, V, Less> out;
+    r.asNested();
+    if (!r.accept(']')) {
+      for (;;) {
+        r.expect('(');
+        std::string name = r.text();
+        r.expect(',');
+        V value = readCellValue<V>(r);
+        r.expect(')');
+        if (!out.emplace(std::move(name), std::move(value)).second) r.fail("a name given twice");
+        if (r.accept(']')) break;
+        r.expect(',');
+      }
+    }
+    return out;
+  }
+  static std::string write(const std::map<std::string, V, Less>& m, bool) {
+    std::string s = "[";
+    for (const auto& [name, value] : m) {
+      if (s.size() > 1) s += ',';
+      s += '(' + writeTextCell(name, true) + ',' + writeCellValue(value, true) + ')';
     }
     return s + "]";
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ TEST(MasterCell, TypedValuesRoundTrip) {
   EXPECT_EQ(parseCell<std::vector<Colour>>("[Blue,Red]"), (std::vector<Colour>{Colour::Blue, Colour::Red}));
   EXPECT_EQ(parseCell<std::vector<std::vector<lang::Int>>>("[[],[1,2]]"),
             (std::vector<std::vector<lang::Int>>{{}, {1, 2}}));
+  std::map<std::string, std::string> named{{"label", "a b,c"}, {"speed", "2"}};
+  EXPECT_EQ(writeCell(named), "[(label,'a b,c'),(speed,2)]");
+  using Named = std::map<std::string, std::string>;
+  EXPECT_EQ(parseCell<Named>("[(speed,2),(label,'a b,c')]"), named);
+  EXPECT_EQ(parseCell<Named>("[]"), Named{});
   // A text cell is the cell as it stands, whatever it holds.
   EXPECT_EQ(parseCell<std::string>("a,(b)'c'"), "a,(b)'c'");
   EXPECT_EQ(parseCell<double>("-12.5E+3"), -12500.0);
@@ -60,6 +66,8 @@ TEST(MasterCell, CellsThatBreakTheEncodingRaise7053) {
   for (const char* c : {"", "True", "1"}) EXPECT_EQ(bad(asBool, c), 7053) << c;
   for (const char* c : {"Square", "Segment", "Segment(1)", "Segment(1,a,b)", "Dot(1)", "Group(Dot)", "Dot x"})
     EXPECT_EQ(bad(asShape, c), 7053) << c;
+  auto asNamed = [](const char* c) { return parseCell<std::map<std::string, std::string>>(c); };
+  for (const char* c : {"[(a,1),(a,2)]", "[(a)]", "[a]", "[(a,1)", "(a,1)"}) EXPECT_EQ(bad(asNamed, c), 7053) << c;
   for (const char* c : {"[a", "a]", "[a,]", "['a]", "[a(b]", "[a]x"}) EXPECT_EQ(bad(asList, c), 7053) << c;
 }
 

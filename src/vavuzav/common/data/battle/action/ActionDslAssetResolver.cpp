@@ -81,7 +81,7 @@ void gaugeEffects(std::string_view gauge, const std::function<void(std::string_v
 
 }  // namespace
 
-void ActionDslAssetResolver::resolve(asset::logic::IAssetPathCollectionBuilder& paths, lang::Int level,
+void ActionDslAssetResolver::resolve(vavuzav::asset::logic::IAssetPathCollectionBuilder& paths, lang::Int level,
                                      ElementKind questsElement, ElementKind element, const dsl::ActionDsl& program,
                                      std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
                                      bool withoutView) {
@@ -89,7 +89,7 @@ void ActionDslAssetResolver::resolve(asset::logic::IAssetPathCollectionBuilder& 
   resolver.walk(program.as<dsl::ActionDsl::ActionDsl_>().root);
 }
 
-ActionDslAssetResolver::ActionDslAssetResolver(asset::logic::IAssetPathCollectionBuilder& paths, lang::Int level,
+ActionDslAssetResolver::ActionDslAssetResolver(vavuzav::asset::logic::IAssetPathCollectionBuilder& paths, lang::Int level,
                                                ElementKind questsElement, ElementKind element,
                                                std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
                                                bool withoutView)

@@ -50,7 +50,7 @@ class ActionDslAssetResolver final {
   // Walks the program and adds its assets to `paths`. `level` and
   // `questsElement` are the quest's, for spawned enemies; `element` is the
   // element of the program's key.
-  static void resolve(asset::logic::IAssetPathCollectionBuilder& paths, lang::Int level, ElementKind questsElement,
+  static void resolve(vavuzav::asset::logic::IAssetPathCollectionBuilder& paths, lang::Int level, ElementKind questsElement,
                       ElementKind element, const vavuzav::battle::action::dsl::ActionDsl& program,
                       std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets, bool withoutView);
 
@@ -74,7 +74,7 @@ class ActionDslAssetResolver final {
   static FilePath createPathFromElementSuffix(const FilePath& path, std::string_view suffix);
 
  private:
-  ActionDslAssetResolver(asset::logic::IAssetPathCollectionBuilder& paths, lang::Int level, ElementKind questsElement,
+  ActionDslAssetResolver(vavuzav::asset::logic::IAssetPathCollectionBuilder& paths, lang::Int level, ElementKind questsElement,
                          ElementKind element, std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
                          bool withoutView);
 
@@ -85,7 +85,7 @@ class ActionDslAssetResolver final {
   void addView(std::string_view path);
   void addReadyEffects(const vavuzav::battle::action::dsl::const_::MultiballReadyEffect& ready);
 
-  asset::logic::IAssetPathCollectionBuilder& paths_;
+  vavuzav::asset::logic::IAssetPathCollectionBuilder& paths_;
   lang::Int level_;
   ElementKind questsElement_;
   ElementKind element_;

@@ -36,7 +36,7 @@ struct BossSourceKind : lang::Enum<BossSourceKind_::Of<GeneralBossSource>, BossS
   const enemy::BossElementKind& element() const {
     return visit([](const auto& p) -> const enemy::BossElementKind& { return p.value->values.element; });
   }
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+  void resolvePathCollection(vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
     visit([&](const auto& p) { p.value->resolvePathCollection(builder); });
   }
 };

@@ -127,7 +127,7 @@ std::string GeneralBossSource::getExplosionAnimation() const {
   return std::string(kExplosions[static_cast<std::size_t>(get_element().value)]);
 }
 
-void GeneralBossSource::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+void GeneralBossSource::resolvePathCollection(vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
   EnemySourceBase::resolvePathCollection(builder);
   if (values.displays_aura) {
     builder.addAnimationLayout(getBackAuraAnimation());

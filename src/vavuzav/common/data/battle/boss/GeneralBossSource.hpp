@@ -71,7 +71,7 @@ class GeneralBossSource final : public enemy::EnemySourceBase, public enemy::Gen
 
   // The base's listing, then the aura and explosion (displays_aura), the
   // stun (displays_piyo) and the common death effect (use_generic_death_effect).
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const override;
+  void resolvePathCollection(vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const override;
 
   GeneralBossValues values;
   enemy::EnemyLevelValues levels;

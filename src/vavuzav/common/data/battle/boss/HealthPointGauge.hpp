@@ -55,7 +55,7 @@ class BattleViewForChildren {
  public:
   virtual ~BattleViewForChildren() = default;
   virtual std::shared_ptr<platform::display::DisplayNode> bossHealthPointGaugeLayer() const = 0;
-  virtual asset::view::ViewAssetContainer& asset() const = 0;
+  virtual vavuzav::asset::view::ViewAssetContainer& asset() const = 0;
   virtual const HealthPointGaugeLayout& healthPointGaugeLayout() const = 0;
 };
 

@@ -58,7 +58,7 @@ class SpecialBossSource final {
     values = *enemy::GeneralEnemySourceHelper::getSurjectivity(*table->get_data().get(bossId), level);
   }
 
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder&) const {}
+  void resolvePathCollection(vavuzav::asset::logic::IAssetPathCollectionBuilder&) const {}
 
   std::string bossId;
   lang::Int level;

@@ -136,8 +136,8 @@ std::string EnemySourceBase::get_foreAnimation() const {
   return EnemyElementKindTools::foreAnimation(values_.element, questsElement);
 }
 
-void EnemySourceBase::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
-  using asset::view::BattleDynamicTextureKind;
+void EnemySourceBase::resolvePathCollection(vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
+  using vavuzav::asset::view::BattleDynamicTextureKind;
   builder.timeline().add(get_markerTimeline());
   builder.addAnimationLayout(get_backAnimation());
   builder.addAnimationLayout(get_foreAnimation());

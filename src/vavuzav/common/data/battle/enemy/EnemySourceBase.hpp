@@ -128,7 +128,7 @@ class EnemySourceBase {
 
   // Marker timeline, back and fore animations, the extra animation, the
   // name texture and one texture per cut-in text, in that order.
-  virtual void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
+  virtual void resolvePathCollection(vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const;
 
   EnemyMasterId id;
   std::string kindId;

@@ -22,7 +22,7 @@ struct DashPanelAnimations {
         fixed315(d + "/fixed_315"),
         smart(d + "/smart") {}
   // The nine layouts in field order.
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
+  void resolvePathCollection(vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const;
 
   std::string fixed000, fixed045, fixed090, fixed135, fixed180, fixed225, fixed270, fixed315, smart;
 };

@@ -12,7 +12,7 @@ namespace vavuzav::common::data::battle::zone {
 using boss::BossKind;
 using boss::BossSourceKind;
 
-void DashPanelAnimations::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+void DashPanelAnimations::resolvePathCollection(vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
   for (const auto* path :
        {&fixed000, &fixed045, &fixed090, &fixed135, &fixed180, &fixed225, &fixed270, &fixed315, &smart}) {
     builder.addAnimationLayout(*path);
@@ -101,7 +101,7 @@ DashPanelAnimations ZoneSource::get_dashPanelAnimations() const {
   return DashPanelAnimations(dir.get());
 }
 
-void ZoneSource::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+void ZoneSource::resolvePathCollection(vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
   for (const auto& emitter : zakoEmitters) {
     if (emitter.isSome()) emitter.get().resolvePathCollection(builder);
   }
@@ -112,7 +112,7 @@ void ZoneSource::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder
   builder.addAnimationLayout(sourceValues.values.outhole_animation_path);
   const auto groupName = get_bossGroupName();
   if (groupName.isSome()) {
-    builder.addDynamicTexture(asset::view::BattleDynamicTextureKind::BossGroupName{groupName.get()}, *logicAssets);
+    builder.addDynamicTexture(vavuzav::asset::view::BattleDynamicTextureKind::BossGroupName{groupName.get()}, *logicAssets);
   }
   for (const auto& b : bosses) b.resolvePathCollection(builder);
   get_dashPanelAnimations().resolvePathCollection(builder);

@@ -26,7 +26,7 @@ class ZakoEmitterSource final {
  public:
   ZakoEmitterSource(lang::Option<lang::Int> interval, std::shared_ptr<const zako::ZakoSource> zakoSource)
       : interval(std::move(interval)), zakoSource(std::move(zakoSource)) {}
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+  void resolvePathCollection(vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
     zakoSource->resolvePathCollection(builder);
   }
   lang::Option<lang::Int> interval;
@@ -58,7 +58,7 @@ class ZoneSource final {
 
   // Emitters, item odds, the outhole, the boss group name texture, the
   // bosses, the dash panels, the rotation panel, in that order.
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
+  void resolvePathCollection(vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const;
 
   lang::Option<ZakoEmitterSource> createZakoEmitterSource(const lang::Option<ZakoEmitterSlot>& slot) const;
   lang::Option<boss::BossSourceKind> resolveBossSource(const lang::Option<boss::BossKind>& slot) const;

@@ -220,10 +220,10 @@ using ElementTools = enemy::EnemyElementKindTools;
 
 template <class Row, std::size_t N>
 void addLists(const Row& row, const ListColumn<Row> (&columns)[N], general::ElementKind element,
-              asset::logic::IAssetPathCollectionBuilder& builder) {
+              vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
   for (const ListColumn<Row> column : columns) {
     for (const std::string& path : row.*column)
-      builder.addActionDsl(asset::path::ActionDslAssetKey::_new(path, element.value));
+      builder.addActionDsl(vavuzav::asset::path::ActionDslAssetKey::_new(path, element.value));
   }
 }
 
@@ -292,8 +292,8 @@ void ZoneSourceValues::leadingResolvePathCollection(Builder& builder, const Asse
   }
 }
 
-asset::logic::MasterGroupAssetPath ZoneSourceValues::scenarioTable(const ZoneScenarioAction& scenario) {
-  return asset::logic::MasterGroupAssetPath::createByClassName(scenario.scenario_path, kScenarioCommandTable);
+vavuzav::asset::logic::MasterGroupAssetPath ZoneSourceValues::scenarioTable(const ZoneScenarioAction& scenario) {
+  return vavuzav::asset::logic::MasterGroupAssetPath::createByClassName(scenario.scenario_path, kScenarioCommandTable);
 }
 
 void ZoneSourceValues::resolveZakosAction(const std::string& id, Builder& builder, const Assets& logicAssets) const {
@@ -355,7 +355,7 @@ void ZoneSourceValues::resolveInstantItemAction(const std::string& oddsId, Build
   if (const auto* executable = kind.getIf<item::InstantItemKind::Executable>()) {
     const auto items = logicAssets.getMasterTable<item::ExecutableInstantItemTable>();
     const auto& row = items->get_data().get(executable->value);
-    builder.addActionDsl(asset::path::ActionDslAssetKey::_new(row->program_path, recommendedElement.value));
+    builder.addActionDsl(vavuzav::asset::path::ActionDslAssetKey::_new(row->program_path, recommendedElement.value));
   }
 }
 

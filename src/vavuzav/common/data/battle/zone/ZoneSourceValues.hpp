@@ -39,7 +39,7 @@ class ILogicAssetContainer;
 namespace vavuzav::common::data::battle::zone {
 
 struct ZoneSourceValues {
-  using Builder = asset::logic::IAssetPathCollectionBuilder;
+  using Builder = vavuzav::asset::logic::IAssetPathCollectionBuilder;
   using Assets = master::runtime::ILogicAssetContainer;
   static constexpr std::string_view kWaterSphereCrystalError = "0f28dd98-482c-4559-aecc-c1a4607b398c";
   static constexpr std::string_view kWaterSphereMicronucleusError = "ea3eec48-937c-44db-9c58-d72deddb43cd";
@@ -53,7 +53,7 @@ struct ZoneSourceValues {
   // subsystem builds; until then its entry is listed by the class's name.
   static constexpr std::string_view kScenarioCommandTable = "vavuzav.master.generated.ScenarioCommandTable";
   // The master entry of a Scenario action's command table.
-  static asset::logic::MasterGroupAssetPath scenarioTable(const ZoneScenarioAction& scenario);
+  static vavuzav::asset::logic::MasterGroupAssetPath scenarioTable(const ZoneScenarioAction& scenario);
 
   // The zone walk: small enemies, item odds, bosses, scripted actions.
   void leadingResolvePathCollection(Builder& builder, const Assets& logicAssets) const;
