@@ -11,7 +11,4 @@ template class KeyedMasterTable<common::data::ability::LeaderAbilityTable,
 
 }  // namespace vavuzav::master::runtime
 
-VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilityValues);
-VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilitySoulValues);
-VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::LeaderAbilityValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilityStatueGroupValues);
