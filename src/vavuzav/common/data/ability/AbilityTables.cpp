@@ -12,3 +12,6 @@ template class KeyedMasterTable<common::data::ability::LeaderAbilityTable,
 }  // namespace vavuzav::master::runtime
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilityStatueGroupValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilityValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilitySoulValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::LeaderAbilityValues);

@@ -6,6 +6,7 @@
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/ability/AbilitySoulValues.hpp"
 #include "vavuzav/common/data/ability/AbilityStatueGroupValues.hpp"
+#include "vavuzav/common/data/ability/AbilityTriggerMasterValue.hpp"
 #include "vavuzav/common/data/ability/AbilityValues.hpp"
 #include "vavuzav/common/data/ability/LeaderAbilityValues.hpp"
 #include "vavuzav/master/runtime/KeyedMasterTable.hpp"
@@ -44,3 +45,4 @@ VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::AbilityValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::AbilitySoulValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::LeaderAbilityValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::AbilityStatueGroupValues);
+VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::AbilityTriggerMasterValue);
