@@ -6,8 +6,11 @@
 // top object's frames, and the push section is booked by `lumoraMode`.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "com/tovax/kestrunaar/KestrunSDKExtension.hpp"
@@ -18,6 +21,7 @@
 #include "platform/extension/ExtensionHost.hpp"
 #include "platform/extension/ScriptedExtensionContext.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
+#include "platform/http/CurlTransport.hpp"
 #include "platform/http/ScriptedTransport.hpp"
 #include "platform/runtime/ApplicationEvents.hpp"
 #include "vavuzav/channels/ChannelSDKMain.hpp"
@@ -33,6 +37,8 @@
 #include "vavuzav/context/remote/RequestSetting.hpp"
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
 #include "vavuzav/context/standin/TitleSceneStandIn.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
+#include "support/testserver/LoopbackServer.hpp"
 
 namespace vavuzav::context {
 namespace {
@@ -41,6 +47,7 @@ using common::data::scene::SceneKind;
 using config::core::DevConfig;
 using platform::extension::ExtensionValue;
 using platform::extension::ScriptedExtensionContext;
+using registry::ValueTree;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kLogin = R"({"status":"1","userId":"u-1","game":"vt","channelNo":"110006","token":"t-1"})";
@@ -70,6 +77,7 @@ struct ScriptedSdk {
           status("quit", "QUITCALLBACK", "");
           status("login", "LOGINCALLBACK", kLogin);
           c->answer("getDeviceInfo", ExtensionValue::text(kDevice));
+          c->answer("getPropertiesValue", ExtensionValue::text(""));
           contexts.push_back(c);
           return c;
         });
@@ -94,8 +102,11 @@ struct Client {
   std::shared_ptr<Top> top;
   std::shared_ptr<standin::TitleSceneStandIn> title = std::make_shared<standin::TitleSceneStandIn>();
 
+  // The frame scheduler is process-wide: what this client left waiting on
+  // it (a request's time-out over a transport the test owns) goes too.
   ~Client() {
     if (top) top->dispose();
+    jp::tenu::util::Delay::resetForTesting();
   }
   Top& boot() {
     TopPlatform p{root, [this] { return now; }, &events, nullptr, std::make_shared<platform::file::MemoryFileSystem>(),
@@ -108,6 +119,7 @@ struct Client {
   }
   void frame(double ms = 1000.0 / 60) {
     now += ms;
+    if (http) http->poll();
     root->dispatchEnterFrame();
     jp::tenu::util::Delay::step();
     events.pump();
@@ -255,6 +267,98 @@ TEST(TopChannelTest, RequestHeadersCarryTheSdksDeviceInformationOnceItStarted) {
   EXPECT_EQ(remote::RemoteUtil::headerValue(headers, "ANDROID_ID"), "aid-1");
   EXPECT_EQ(remote::RemoteUtil::headerValue(headers, "OAID"), "oaid-1");
   EXPECT_EQ(remote::RemoteUtil::headerValue(headers, "MAC"), "mac-1");
+}
+
+// The whole publisher login on the real server client to the loopback game
+// server: the SDK account's login with its token and the SDK's device
+// information, the minors' login with what the server answered, the
+// completion with the server's user id; in the game, the watchdog passes
+// the frames on to the channel, whose heartbeat follows more than 240 s
+// after entering the game.
+TEST(TopChannelTest, APublisherLoginReachesTheGameServerAndHeartbeatsFollowInTheGame) {
+  platform::http::CurlTransport net;
+  std::mutex mutex;
+  std::vector<vztest::LoopbackRequest> received;
+  vztest::LoopbackServer server{[&](const vztest::LoopbackRequest& r) {
+    std::lock_guard lock(mutex);
+    received.push_back(r);
+    ValueTree data = ValueTree::object();
+    if (r.endPoint == "channels/channel_kestrun/kestrun_login") {
+      data = ValueTree::object({{"status", ValueTree::text("success")},
+                                {"userId", ValueTree::text("srv-9")},
+                                {"online_server_check", ValueTree::boolean(true)},
+                                {"data", ValueTree::object({{"isGuest", ValueTree::integer(0)},
+                                                            {"auth", ValueTree::integer(0)},
+                                                            {"idCard", ValueTree::text("card-1")},
+                                                            {"age", ValueTree::integer(20)}})}});
+    } else if (r.endPoint == "channels/channel_kestrun/kestrun_antiaddiction_login") {
+      data = ValueTree::object({{"status", ValueTree::integer(0)},
+                                {"data", ValueTree::object({{"onlineTime", ValueTree::integer(0)},
+                                                            {"limitTime", ValueTree::integer(5400)},
+                                                            {"usableTime", ValueTree::integer(5400)}})}});
+    }
+    return vztest::LoopbackReply::success(r, data, 1.7e9);
+  }};
+  auto count = [&] {
+    std::lock_guard lock(mutex);
+    return received.size();
+  };
+  Client c;
+  ScriptedSdk sdk(c.events);
+  std::string host = server.apiBase().substr(std::string("http://").size());
+  c.config->apiServer = config::kind::ApiServerKind::Custom{"http", host.substr(0, host.find('/'))};
+  c.http = &net;
+  c.boot();
+  for (int i = 0; i < 5; ++i) c.frame();
+  c.initChannel();
+  auto& holder = c.top->channelSDK();
+  holder.sdkLogin([](const std::string&) { ADD_FAILURE() << "a successful SDK login calls no handler"; });
+  c.frame();
+  ASSERT_TRUE(holder.isSDKLoginOk());
+  std::string done = "(none)";
+  holder.startLoginServer([&](const std::string& userId) { done = userId; });
+  // Frames that let no virtual time pass, waiting a little for the server.
+  auto frameUntil = [&](const std::function<bool()>& ok, int frames = 4000) {
+    for (int i = 0; i < frames && !ok(); ++i) {
+      c.frame(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return ok();
+  };
+  ASSERT_TRUE(frameUntil([&] { return done != "(none)"; }));
+  EXPECT_EQ(done, "srv-9");
+  EXPECT_TRUE(holder.sdk()->isServerloginResponsed());
+  ASSERT_TRUE(holder.getResponeLoginReportData().isSome());
+  {
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(received.size(), 2u);
+    const auto& login = received[0];
+    EXPECT_EQ(login.endPoint, "channels/channel_kestrun/kestrun_login");
+    EXPECT_EQ(login.udid, "u-1");
+    EXPECT_EQ(login.viewerId, "");
+    EXPECT_EQ(login.body.member("token")->asText(), "t-1");
+    EXPECT_EQ(login.body.member("imei")->asText(), "imei-1");
+    EXPECT_EQ(login.body.member("androidId")->asText(), "aid-1");
+    EXPECT_EQ(login.body.member("terminInfo")->asText(), "T");
+    EXPECT_EQ(login.body.member("osVer")->asText(), "9");
+    const auto& report = received[1];
+    EXPECT_EQ(report.endPoint, "channels/channel_kestrun/kestrun_antiaddiction_login");
+    EXPECT_EQ(report.udid, "u-1");
+    EXPECT_EQ(report.body.member("idCard")->asText(), "card-1");
+    EXPECT_EQ(report.body.member("age")->asNumber(), 20);
+    EXPECT_EQ(report.body.member("isFast")->asNumber(), 0);
+  }
+
+  holder.enterGame();
+  c.enter(SceneKind::Home{lang::None});
+  c.frame(240000);
+  EXPECT_FALSE(frameUntil([&] { return count() > 2; }, 100));
+  c.frame(1000);
+  ASSERT_TRUE(frameUntil([&] { return count() == 3; }));
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(received[2].endPoint, "channels/channel_kestrun/kestrun_update");
+  EXPECT_EQ(received[2].udid, "");
+  EXPECT_EQ(received[2].body.member("userId")->asText(), "srv-9");
 }
 
 // The root logic's watchdog runs at the end of every frame, also while the
