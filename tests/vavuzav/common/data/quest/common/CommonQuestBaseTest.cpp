@@ -54,10 +54,10 @@ class Assets final : public vavuzav::master::runtime::ILogicAssetContainer {
 };
 
 struct Player final : vztest::PlayerPeekStub {
-  lang::Option<q::save::QuestProgress> getQuestProgress(const G&) const override { return progress; }
+  lang::Option<vavuzav::common::data::save::QuestProgress> getQuestProgress(const G&) const override { return progress; }
   bool hasCharacter(vavuzav::master::generated::CharacterId id) const override { return owned.count(id.value) > 0; }
   lang::Int get_rank() const override { return rank; }
-  lang::Option<q::save::QuestProgress> progress;
+  lang::Option<vavuzav::common::data::save::QuestProgress> progress;
   std::map<lang::Int, bool> owned;
   lang::Int rank = 1;
 };
@@ -97,8 +97,8 @@ class Quest final : public q::common::OrdinaryQuestBase {
 
 std::shared_ptr<q::battle::BattleQuestLogic> Repository::getBattleQuest(const G&) { return quest->getBattleDetail(); }
 
-q::save::QuestProgress progress(bool cleared, lang::Option<double> highScore) {
-  q::save::QuestProgress p;
+vavuzav::common::data::save::QuestProgress progress(bool cleared, lang::Option<double> highScore) {
+  vavuzav::common::data::save::QuestProgress p;
   p.is_cleared = cleared;
   p.high_score = highScore;
   return p;
@@ -203,7 +203,7 @@ TEST_F(Base, SelectableConditionsAndTrialReadings) {
 TEST_F(Base, StatusTable) {
   const Quest quest = make(battleKind());
   const struct {
-    lang::Option<q::save::QuestProgress> progress;
+    lang::Option<vavuzav::common::data::save::QuestProgress> progress;
     Status status;
   } cases[] = {
       {lang::None, Status::New},

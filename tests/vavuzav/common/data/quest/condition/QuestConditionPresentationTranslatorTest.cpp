@@ -16,6 +16,7 @@
 #include "vavuzav/common/data/quest/condition/QuestSelectableCondition.hpp"
 #include "vavuzav/common/data/quest/support/QuestFacade.hpp"
 #include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
+#include "vavuzav/common/data/skill_preview/SkillPreviewQuestBattleRecord.hpp"
 
 namespace {
 
@@ -110,9 +111,9 @@ TEST_F(Presentation, StoriesAndBattlesWithoutStartableLogic) {
   EXPECT_EQ(translator.translateItemStartableConditions(*world.player, quest), Translator::Messages{});
   EXPECT_EQ(translator.translatePartyStartableConditions(*world.player, quest, NoParty{}), Translator::Messages{});
   // A skill preview's battle has no startable logic.
-  q::common::BattleQuestKind preview = Kind::SkillPreview{{}, lang::None, false};
-  preview.as<Kind::SkillPreview>().p0.battle_field_data_id.value = "fd";
-  quest.kind = lang::Some(preview);
+  vavuzav::common::data::skill_preview::SkillPreviewQuestBattleRecord preview;
+  preview.battle_field_data_id.value = "fd";
+  quest.kind = lang::Some(Kind{Kind::SkillPreview{preview, lang::None, false}});
   EXPECT_EQ(translator.translateItemStartableConditions(*world.player, quest), Translator::Messages{});
   quest.selectable.clear();
   EXPECT_EQ(translator.translateSelectableAndStartableConditions(*world.player, quest), Translator::Messages{});

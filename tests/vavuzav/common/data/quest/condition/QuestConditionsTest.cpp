@@ -57,7 +57,7 @@ struct Conditions : ::testing::Test {
 
 TEST_F(Conditions, OwnedCharactersByAscendingIdWithRepeats) {
   world.add(2002);
-  const c::QuestSelectableConditionByOwnedCharacter condition({{2003}, {2001}, {2002}, {2001}});
+  const c::QuestSelectableConditionByOwnedCharacter condition(std::vector<CharacterId>{{2003}, {2001}, {2002}, {2001}});
   EXPECT_FALSE(condition.satisfied(*world.player));
   EXPECT_EQ(condition.getDisplayOrder(), 120);
   const std::string key = "quest_unselectable_reason_message_own_character";
@@ -72,7 +72,7 @@ TEST_F(Conditions, OwnedCharactersByAscendingIdWithRepeats) {
   EXPECT_TRUE(condition.satisfied(*world.player));
   EXPECT_TRUE(condition.getReadableMessagesWhenUnselectable(facade).empty());
 
-  const c::QuestViewableConditionByOwnedCharacter none({});
+  const c::QuestViewableConditionByOwnedCharacter none(std::vector<CharacterId>{});
   EXPECT_TRUE(none.satisfied(*world.player, AppTime::make(0)));
   EXPECT_TRUE(none.getReadableMessages(facade).empty());
 }

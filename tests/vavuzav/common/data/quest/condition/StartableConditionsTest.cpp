@@ -101,15 +101,15 @@ TEST_F(Startable, NeedCharactersCountMembersByIdentity) {
   Party p;
   p.main = {owned(1001), nullptr, nullptr};
   p.unison = {owned(2001), nullptr, nullptr};
-  EXPECT_TRUE(c::QuestPartyStartableConditionByNeedCharacterInMain({{1}}).satisfied(p));
-  EXPECT_FALSE(c::QuestPartyStartableConditionByNeedCharacterInMain({{1001}}).satisfied(p));
-  EXPECT_TRUE(c::QuestPartyStartableConditionByNeedCharacterInAny({{1}}).satisfied(p));
+  EXPECT_TRUE(c::QuestPartyStartableConditionByNeedCharacterInMain(std::vector<CharacterId>{{1}}).satisfied(p));
+  EXPECT_FALSE(c::QuestPartyStartableConditionByNeedCharacterInMain(std::vector<CharacterId>{{1001}}).satisfied(p));
+  EXPECT_TRUE(c::QuestPartyStartableConditionByNeedCharacterInAny(std::vector<CharacterId>{{1}}).satisfied(p));
   // The unison member counts in any slot, not in the main ones. 2001's row
   // names identity 1 as well (the partners copy the hero's row).
-  EXPECT_FALSE(c::QuestPartyStartableConditionByNeedCharacterInMain({{2001}}).satisfied(p));
-  EXPECT_FALSE(c::QuestPartyStartableConditionByNeedCharacterInAny({{2001}}).satisfied(Party{}));
-  EXPECT_TRUE(c::QuestPartyStartableConditionByNeedCharacterInAny({}).satisfied(Party{}));
-  const c::QuestPartyStartableConditionByNeedCharacterInAny any({{2002}, {1001}});
+  EXPECT_FALSE(c::QuestPartyStartableConditionByNeedCharacterInMain(std::vector<CharacterId>{{2001}}).satisfied(p));
+  EXPECT_FALSE(c::QuestPartyStartableConditionByNeedCharacterInAny(std::vector<CharacterId>{{2001}}).satisfied(Party{}));
+  EXPECT_TRUE(c::QuestPartyStartableConditionByNeedCharacterInAny(std::vector<CharacterId>{}).satisfied(Party{}));
+  const c::QuestPartyStartableConditionByNeedCharacterInAny any(std::vector<CharacterId>{{2002}, {1001}});
   EXPECT_EQ(any.getDisplayOrder(), 171);
   const std::string name = "quest_startable_condition_party_character_name_surround";
   EXPECT_EQ(any.getReadableMessages(facade),

@@ -4,6 +4,7 @@
 // selectable.
 #include <vector>
 
+#include "vavuzav/common/data/quest/character/CharacterQuestLogic.hpp"
 #include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
 
 namespace vztest {
