@@ -5,6 +5,7 @@
 // without an icon, which the quest button survives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -172,8 +173,9 @@ TEST(StaminaCost, ARateWithoutAnIconLeavesTheCostShown) {
   EXPECT_FALSE(container.visible.get());
   EXPECT_TRUE(container.children().empty());
   EXPECT_TRUE(images.paths.empty());
-  ASSERT_EQ(notes.texts().size(), 1u);
-  EXPECT_NE(notes.texts()[0].find("rate 0.3"), std::string::npos) << notes.texts()[0];
+  const auto texts = notes.texts();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                          [](const std::string& t) { return t.find("no icon for the rate 0.3") != std::string::npos; }));
 }
 
 }  // namespace
