@@ -21,7 +21,8 @@ namespace c = condition;
 
 BattleStartableLogic::BattleStartableLogic(const BattleQuestValues& row) {
   c::QuestItemStartableConditionImpl::Counts items;
-  const std::size_t pairs = std::min(row.battle_startable_use_item_ids.size(), row.battle_startable_use_item_counts.size());
+  const std::size_t pairs =
+      std::min(row.battle_startable_use_item_ids.size(), row.battle_startable_use_item_counts.size());
   for (std::size_t i = 0; i < pairs; ++i)
     items[row.battle_startable_use_item_ids[i]] = row.battle_startable_use_item_counts[i];
   if (!items.empty()) itemCondition = std::make_shared<c::QuestItemStartableConditionImpl>(std::move(items));
@@ -32,8 +33,8 @@ BattleStartableLogic::BattleStartableLogic(const BattleQuestValues& row) {
         row.battle_startable_party_without_unison_character_ids));
   }
   if (!row.battle_startable_party_character_ids.empty()) {
-    p.push_back(
-        std::make_shared<c::QuestPartyStartableConditionByNeedCharacterInAny>(row.battle_startable_party_character_ids));
+    p.push_back(std::make_shared<c::QuestPartyStartableConditionByNeedCharacterInAny>(
+        row.battle_startable_party_character_ids));
   }
   if (!row.battle_startable_party_rarity_ids.empty())
     p.push_back(std::make_shared<c::QuestPartyStartableConditionByRarity>(row.battle_startable_party_rarity_ids));
@@ -41,7 +42,8 @@ BattleStartableLogic::BattleStartableLogic(const BattleQuestValues& row) {
     p.push_back(std::make_shared<c::QuestPartyStartableConditionByMemberNumber>(
         row.battle_startable_party_limit_member_min, row.battle_startable_party_limit_member_max));
   }
-  if (row.battle_startable_party_unison_deny) p.push_back(std::make_shared<c::QuestPartyStartableConditionByDenyUnison>());
+  if (row.battle_startable_party_unison_deny)
+    p.push_back(std::make_shared<c::QuestPartyStartableConditionByDenyUnison>());
   if (!row.battle_startable_party_race_ids.empty())
     p.push_back(std::make_shared<c::QuestPartyStartableConditionByRace>(row.battle_startable_party_race_ids));
   if (!row.battle_startable_party_speciality_ids.empty())

@@ -18,7 +18,8 @@ namespace {
 }  // namespace
 
 QuestCategorizeLogicBase::QuestCategorizeLogicBase(
-    lang::Int category_, std::vector<AnyQuestId> questIds_, std::shared_ptr<repository::QuestRepository> questRepository_,
+    lang::Int category_, std::vector<AnyQuestId> questIds_,
+    std::shared_ptr<repository::QuestRepository> questRepository_,
     std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_)
     : category(category_),
       questIds(std::move(questIds_)),
@@ -46,8 +47,8 @@ bool QuestCategorizeLogicBase::isViewable(const player::PlayerPeek& player, time
   return std::any_of(quests.begin(), quests.end(), [&](const Quest& q) { return q->isViewable(player, time); });
 }
 
-std::vector<QuestCategorizeLogicBase::Quest> QuestCategorizeLogicBase::getViewableQuests(const player::PlayerPeek& player,
-                                                                                        time::AppTime time) const {
+std::vector<QuestCategorizeLogicBase::Quest> QuestCategorizeLogicBase::getViewableQuests(
+    const player::PlayerPeek& player, time::AppTime time) const {
   std::vector<Quest> out;
   for (const auto& q : getQuests())
     if (q->isViewable(player, time)) out.push_back(q);

@@ -22,7 +22,7 @@ std::vector<CharacterQuestGroup::Quest> CharacterQuestGroup::getClearedQuests(co
 }
 
 std::vector<CharacterQuestGroup::Quest> CharacterQuestGroup::getViewableQuests(const player::PlayerPeek& player,
-                                                                              time::AppTime time) const {
+                                                                               time::AppTime time) const {
   std::vector<Quest> out;
   for (const auto& q : quests)
     if (q->isViewable(player, time)) out.push_back(q);

@@ -162,14 +162,13 @@ lang::Option<std::shared_ptr<reward::QuestClearRewardLogic>> CommonQuestBase::ge
   // first-clear reward.
   lang::Int element = 0;
   if (isBattle()) {
-    element = general::ElementKindTools::convertElementRecommendToEnemy(getBattleDetail()->get_recommendedElement())
-                  .value;
+    element =
+        general::ElementKindTools::convertElementRecommendToEnemy(getBattleDetail()->get_recommendedElement()).value;
   }
   if (commonValues.first_time_clear_reward_id.isNone()) return lang::None;
-  return lang::Some(std::make_shared<reward::QuestClearRewardLogic>(commonValues.first_time_clear_reward_id.get(),
-                                                                     element,
-                                                                     reward::QuestRewardCategoryKind::FirstTimeClearReward,
-                                                                     *logicAssets));
+  return lang::Some(std::make_shared<reward::QuestClearRewardLogic>(
+      commonValues.first_time_clear_reward_id.get(), element, reward::QuestRewardCategoryKind::FirstTimeClearReward,
+      *logicAssets));
 }
 
 QuestCategoryLogic CommonQuestBase::get_category() const {

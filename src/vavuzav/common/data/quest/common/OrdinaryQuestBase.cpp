@@ -35,7 +35,8 @@ CommonQuestBase::Conditions OrdinaryQuestBase::buildConditions(
       questRepository);
   out.viewableByOwnedCharacter = std::make_shared<c::QuestViewableConditionByOwnedCharacter>(v.viewable_character_ids);
   if (v.selectable_player_rank.isSome())
-    out.selectableByPlayerRank = std::make_shared<c::QuestSelectableConditionByPlayerRank>(v.selectable_player_rank.get());
+    out.selectableByPlayerRank =
+        std::make_shared<c::QuestSelectableConditionByPlayerRank>(v.selectable_player_rank.get());
   out.selectableByQuestClear = std::make_shared<c::QuestSelectableConditionByQuestClear>(
       questList(v.selectable_need_quest_1, v.selectable_need_quest_2, v.selectable_need_character_quest_id_1,
                 v.selectable_need_character_quest_id_2),

@@ -8,12 +8,12 @@ namespace vavuzav::common::data::quest::common {
 
 std::shared_ptr<story::StoryQuestLogic> SingleQuestDetailFactory::getStoryDetail() const {
   return std::make_shared<story::StoryQuestLogicImpl>(QuestValuesKindTools::extractStoryQuestValues(valuesKind),
-                                                       logicAssets);
+                                                      logicAssets);
 }
 
 std::shared_ptr<battle::BattleQuestLogic> SingleQuestDetailFactory::getBattleDetail() const {
-  return std::make_shared<battle::BattleQuestLogicImpl>(*quest, QuestValuesKindTools::extractBattleQuestValues(valuesKind),
-                                                        logicAssets);
+  return std::make_shared<battle::BattleQuestLogicImpl>(
+      *quest, QuestValuesKindTools::extractBattleQuestValues(valuesKind), logicAssets);
 }
 
 }  // namespace vavuzav::common::data::quest::common

@@ -33,8 +33,9 @@ std::vector<std::string> QuestConditionByOwnedCharacter::getMessages(
   std::vector<std::string> out;
   out.reserve(ids.size());
   for (const CharacterId id : ids) {
-    out.push_back(assets->getUiStringWithContext("quest_unselectable_reason_message_own_character",
-                                                 {{"characterName", global.getGeneralCharacter(id.value)->get_name()}}));
+    out.push_back(
+        assets->getUiStringWithContext("quest_unselectable_reason_message_own_character",
+                                       {{"characterName", global.getGeneralCharacter(id.value)->get_name()}}));
   }
   return out;
 }

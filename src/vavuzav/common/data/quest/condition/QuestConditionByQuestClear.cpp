@@ -83,8 +83,7 @@ std::string QuestConditionByQuestClear::message(const player::PlayerPeek& player
     return assets->getUiStringWithContext(key, {{"questName", questName}});
   }
   const S& s = id.as<G::Single>().value;
-  if (s.is<S::Tutorial>())
-    throw error::ClientError(TUTORIAL_NOT_CONDITION, std::string("教程关卡不能成为选择条件"));
+  if (s.is<S::Tutorial>()) throw error::ClientError(TUTORIAL_NOT_CONDITION, std::string("教程关卡不能成为选择条件"));
   if (s.is<S::SkillPreview>())
     throw error::ClientError(SKILL_PREVIEW_NOT_CONDITION, std::string("技能预览不能成为选择条件"));
   if (s.is<S::GachaSkillPreview>())

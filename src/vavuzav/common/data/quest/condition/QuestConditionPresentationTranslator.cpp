@@ -62,28 +62,31 @@ Messages QuestConditionPresentationTranslator::translateSelectableAndStartableCo
   std::vector<Condition> unmet;
   for (const auto& c : quest.getSelectableConditions()) (c->satisfied(player) ? met : unmet).push_back(c);
   if (const auto startable = startableOf(quest); startable.isSome()) {
-    for (const auto& c : startable.get()->getItemStartableConditions()) (c->satisfied(player) ? met : unmet).push_back(c);
+    for (const auto& c : startable.get()->getItemStartableConditions())
+      (c->satisfied(player) ? met : unmet).push_back(c);
   }
   return present(std::move(met), std::move(unmet));
 }
 
 Messages QuestConditionPresentationTranslator::translateItemStartableConditions(const player::PlayerPeek& player,
-                                                                               const common::QuestLogic& quest) const {
+                                                                                const common::QuestLogic& quest) const {
   std::vector<Condition> met;
   std::vector<Condition> unmet;
   if (const auto startable = startableOf(quest); startable.isSome()) {
-    for (const auto& c : startable.get()->getItemStartableConditions()) (c->satisfied(player) ? met : unmet).push_back(c);
+    for (const auto& c : startable.get()->getItemStartableConditions())
+      (c->satisfied(player) ? met : unmet).push_back(c);
   }
   return present(std::move(met), std::move(unmet));
 }
 
 Messages QuestConditionPresentationTranslator::translatePartyStartableConditions(const player::PlayerPeek&,
-                                                                                const common::QuestLogic& quest,
-                                                                                const party::PartyPeek& party) const {
+                                                                                 const common::QuestLogic& quest,
+                                                                                 const party::PartyPeek& party) const {
   std::vector<Condition> met;
   std::vector<Condition> unmet;
   if (const auto startable = startableOf(quest); startable.isSome()) {
-    for (const auto& c : startable.get()->getPartyStartableConditions()) (c->satisfied(party) ? met : unmet).push_back(c);
+    for (const auto& c : startable.get()->getPartyStartableConditions())
+      (c->satisfied(party) ? met : unmet).push_back(c);
   }
   return present(std::move(met), std::move(unmet));
 }

@@ -48,8 +48,8 @@ class QuestConditionPresentationTranslator {
   Messages translatePartyStartableConditions(const player::PlayerPeek& player, const common::QuestLogic& quest,
                                              const party::PartyPeek& party) const;
 
-  static std::vector<std::string> flattenMessages(
-      const std::vector<Condition>& conditions, const std::function<std::vector<std::string>(const Condition&)>& f);
+  static std::vector<std::string> flattenMessages(const std::vector<Condition>& conditions,
+                                                  const std::function<std::vector<std::string>(const Condition&)>& f);
   // -1, 0 or 1 by display order.
   static lang::Int compareByDisplayOrder(const PresentableQuestCondition& a, const PresentableQuestCondition& b);
 

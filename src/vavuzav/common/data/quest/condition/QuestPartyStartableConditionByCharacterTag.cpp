@@ -4,17 +4,18 @@
 #include <memory>
 
 #include "lang/Utf16.hpp"
-#include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
-#include "vavuzav/common/data/quest/condition/QuestConditionTools.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
+#include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
 #include "vavuzav/common/data/party/PartyPeek.hpp"
+#include "vavuzav/common/data/quest/condition/QuestConditionTools.hpp"
 #include "vavuzav/common/tools/UiStringContext.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::common::data::quest::condition {
 
-QuestPartyStartableConditionByCharacterTag::QuestPartyStartableConditionByCharacterTag(std::vector<master::generated::CharacterTagId> tags)
+QuestPartyStartableConditionByCharacterTag::QuestPartyStartableConditionByCharacterTag(
+    std::vector<master::generated::CharacterTagId> tags)
     : validTagIds(std::move(tags)) {
   std::stable_sort(validTagIds.begin(), validTagIds.end(),
                    [](const auto& a, const auto& b) { return lang::compareUtf16(a.value, b.value) < 0; });

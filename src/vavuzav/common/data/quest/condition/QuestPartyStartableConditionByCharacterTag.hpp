@@ -13,7 +13,8 @@ namespace vavuzav::common::data::quest::condition {
 
 class QuestPartyStartableConditionByCharacterTag final : public QuestPartyStartableCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByCharacterTag";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByCharacterTag";
   static constexpr lang::Int DISPLAY_ORDER = 230;
 
   explicit QuestPartyStartableConditionByCharacterTag(std::vector<master::generated::CharacterTagId> tags);

@@ -12,7 +12,8 @@ namespace vavuzav::common::data::quest::condition {
 
 class QuestPartyStartableConditionByDenyUnison final : public QuestPartyStartableCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByDenyUnison";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByDenyUnison";
   static constexpr lang::Int DISPLAY_ORDER = 180;
 
   QuestPartyStartableConditionByDenyUnison() = default;
@@ -27,8 +28,6 @@ class QuestPartyStartableConditionByDenyUnison final : public QuestPartyStartabl
     return getMessages(global);
   }
   lang::Int getDisplayOrder() const override { return DISPLAY_ORDER; }
-
-
 };
 
 }  // namespace vavuzav::common::data::quest::condition

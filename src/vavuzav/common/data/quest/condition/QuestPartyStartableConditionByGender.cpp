@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "vavuzav/common/data/character/parameter/SpecialityTypeTools.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
+#include "vavuzav/common/data/character/parameter/SpecialityTypeTools.hpp"
 #include "vavuzav/common/data/party/PartyPeek.hpp"
 #include "vavuzav/common/tools/UiStringContext.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"

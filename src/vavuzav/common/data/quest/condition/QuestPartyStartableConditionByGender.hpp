@@ -6,14 +6,15 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
-#include "vavuzav/common/data/quest/condition/QuestPartyStartableCondition.hpp"
 #include "vavuzav/common/data/ability/GenderKind.hpp"
+#include "vavuzav/common/data/quest/condition/QuestPartyStartableCondition.hpp"
 
 namespace vavuzav::common::data::quest::condition {
 
 class QuestPartyStartableConditionByGender final : public QuestPartyStartableCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByGender";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByGender";
   static constexpr lang::Int DISPLAY_ORDER = 220;
 
   explicit QuestPartyStartableConditionByGender(ability::GenderKind gender) : validGender(gender) {}

@@ -12,7 +12,8 @@ namespace vavuzav::common::data::quest::condition {
 
 class QuestPartyStartableConditionByMemberNumber final : public QuestPartyStartableCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByMemberNumber";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByMemberNumber";
   static constexpr lang::Int DISPLAY_ORDER = 190;
 
   QuestPartyStartableConditionByMemberNumber(lang::Option<lang::Int> min, lang::Option<lang::Int> max)

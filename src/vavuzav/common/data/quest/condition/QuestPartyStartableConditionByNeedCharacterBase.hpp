@@ -45,8 +45,8 @@ class QuestPartyStartableConditionByNeedCharacterBase : public QuestPartyStartab
   std::string stringKey;
 
  protected:
-  QuestPartyStartableConditionByNeedCharacterBase(std::vector<master::generated::CharacterId> ids,
-                                                  CollectFunc collect, std::string key);
+  QuestPartyStartableConditionByNeedCharacterBase(std::vector<master::generated::CharacterId> ids, CollectFunc collect,
+                                                  std::string key);
 };
 
 }  // namespace vavuzav::common::data::quest::condition

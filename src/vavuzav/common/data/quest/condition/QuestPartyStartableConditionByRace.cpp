@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "lang/Utf16.hpp"
-#include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
-#include "vavuzav/common/data/quest/condition/QuestConditionTools.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
+#include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
 #include "vavuzav/common/data/party/PartyPeek.hpp"
+#include "vavuzav/common/data/quest/condition/QuestConditionTools.hpp"
 #include "vavuzav/common/tools/UiStringContext.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"

@@ -13,7 +13,8 @@ namespace vavuzav::common::data::quest::condition {
 
 class QuestPartyStartableConditionByRace final : public QuestPartyStartableCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByRace";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByRace";
   static constexpr lang::Int DISPLAY_ORDER = 200;
 
   explicit QuestPartyStartableConditionByRace(std::vector<master::generated::RaceId> races);

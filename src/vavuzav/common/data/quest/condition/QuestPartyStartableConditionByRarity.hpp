@@ -1,20 +1,22 @@
 #pragma once
-// Every member's rarity among the valid ones. The text names the rarities in runs of consecutive values (3, 4, 5 as 3 to 5 joined by the wave dash), the pieces joined by the list comma.
+// Every member's rarity among the valid ones. The text names the rarities in runs of consecutive values (3, 4, 5 as 3
+// to 5 joined by the wave dash), the pieces joined by the list comma.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/quest/condition/QuestPartyStartableCondition.hpp"
-#include <cstddef>
-#include <utility>
 
 namespace vavuzav::common::data::quest::condition {
 
 class QuestPartyStartableConditionByRarity final : public QuestPartyStartableCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByRarity";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestPartyStartableConditionByRarity";
   static constexpr lang::Int DISPLAY_ORDER = 160;
 
   explicit QuestPartyStartableConditionByRarity(std::vector<lang::Int> rarities);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "vavuzav/common/data/character/parameter/SpecialityTypeTools.hpp"
-#include "vavuzav/common/data/quest/condition/QuestConditionTools.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
+#include "vavuzav/common/data/character/parameter/SpecialityTypeTools.hpp"
 #include "vavuzav/common/data/party/PartyPeek.hpp"
+#include "vavuzav/common/data/quest/condition/QuestConditionTools.hpp"
 #include "vavuzav/common/tools/UiStringContext.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"

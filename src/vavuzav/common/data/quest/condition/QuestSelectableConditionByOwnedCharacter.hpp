@@ -10,9 +10,11 @@
 
 namespace vavuzav::common::data::quest::condition {
 
-class QuestSelectableConditionByOwnedCharacter final : public QuestConditionByOwnedCharacter, public QuestSelectableCondition {
+class QuestSelectableConditionByOwnedCharacter final : public QuestConditionByOwnedCharacter,
+                                                       public QuestSelectableCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestSelectableConditionByOwnedCharacter";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestSelectableConditionByOwnedCharacter";
   using QuestConditionByOwnedCharacter::QuestConditionByOwnedCharacter;
 
   bool satisfied(const player::PlayerPeek& player) const override { return check(player); }

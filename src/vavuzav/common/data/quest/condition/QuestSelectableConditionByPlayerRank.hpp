@@ -11,7 +11,8 @@ namespace vavuzav::common::data::quest::condition {
 
 class QuestSelectableConditionByPlayerRank final : public QuestSelectableCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestSelectableConditionByPlayerRank";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestSelectableConditionByPlayerRank";
   static constexpr lang::Int DISPLAY_ORDER = 140;
 
   explicit QuestSelectableConditionByPlayerRank(lang::Int rank) : rank(rank) {}

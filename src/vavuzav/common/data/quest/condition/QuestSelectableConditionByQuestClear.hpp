@@ -12,7 +12,8 @@ namespace vavuzav::common::data::quest::condition {
 
 class QuestSelectableConditionByQuestClear final : public QuestConditionByQuestClear, public QuestSelectableCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestSelectableConditionByQuestClear";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestSelectableConditionByQuestClear";
   using QuestConditionByQuestClear::QuestConditionByQuestClear;
 
   bool satisfied(const player::PlayerPeek& player) const override { return check(player); }

@@ -10,9 +10,11 @@
 
 namespace vavuzav::common::data::quest::condition {
 
-class QuestViewableConditionByOwnedCharacter final : public QuestConditionByOwnedCharacter, public QuestViewableCondition {
+class QuestViewableConditionByOwnedCharacter final : public QuestConditionByOwnedCharacter,
+                                                     public QuestViewableCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestViewableConditionByOwnedCharacter";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestViewableConditionByOwnedCharacter";
   using QuestConditionByOwnedCharacter::QuestConditionByOwnedCharacter;
 
   bool satisfied(const player::PlayerPeek& player, time::AppTime) const override { return check(player); }

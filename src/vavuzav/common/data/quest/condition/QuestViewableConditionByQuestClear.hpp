@@ -12,7 +12,8 @@ namespace vavuzav::common::data::quest::condition {
 
 class QuestViewableConditionByQuestClear final : public QuestConditionByQuestClear, public QuestViewableCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestViewableConditionByQuestClear";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestViewableConditionByQuestClear";
   using QuestConditionByQuestClear::QuestConditionByQuestClear;
 
   bool satisfied(const player::PlayerPeek& player, time::AppTime) const override { return check(player); }

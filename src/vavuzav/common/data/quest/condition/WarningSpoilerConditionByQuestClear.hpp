@@ -14,7 +14,8 @@ namespace vavuzav::common::data::quest::condition {
 
 class WarningSpoilerConditionByQuestClear final : public QuestConditionByQuestClear, public WarningSpoilerCondition {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.WarningSpoilerConditionByQuestClear";
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.WarningSpoilerConditionByQuestClear";
   using QuestConditionByQuestClear::QuestConditionByQuestClear;
 
   bool shouldBeShown(const player::PlayerPeek& player) const override { return !check(player); }

@@ -17,7 +17,8 @@ class StoryQuestLogicImpl final : public StoryQuestLogic {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.story.StoryQuestLogicImpl";
 
-  StoryQuestLogicImpl(StoryQuestValues storyValues, std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
+  StoryQuestLogicImpl(StoryQuestValues storyValues,
+                      std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
       : values(std::move(storyValues)), logicAssets(std::move(logicAssets)) {}
 
   const StoryQuestValues& get_values() const override { return values; }

@@ -121,9 +121,9 @@ TEST(QuestCategorizeLogicBase, ClearedByTheRecordsOfItsOwnCategory) {
 TEST(QuestCategorizeLogicBase, WhatAUnitMustSupply) {
   const QuestCategorizeLogicBase base(1, {{1}}, nullptr, nullptr);
   Player player;
-  for (const auto& call : std::vector<std::function<void()>>{
-           [&] { base.getStatus(player, kNow); }, [&] { base.getQuestIdsNeedToBeClearedToClear(); },
-           [&] { base.getQuests(); }}) {
+  for (const auto& call : std::vector<std::function<void()>>{[&] { base.getStatus(player, kNow); },
+                                                             [&] { base.getQuestIdsNeedToBeClearedToClear(); },
+                                                             [&] { base.getQuests(); }}) {
     const auto e = vztest::raised<vavuzav::error::ClientError>(call);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->code(), 2359);

@@ -54,7 +54,9 @@ class Assets final : public vavuzav::master::runtime::ILogicAssetContainer {
 };
 
 struct Player final : vztest::PlayerPeekStub {
-  lang::Option<vavuzav::common::data::save::QuestProgress> getQuestProgress(const G&) const override { return progress; }
+  lang::Option<vavuzav::common::data::save::QuestProgress> getQuestProgress(const G&) const override {
+    return progress;
+  }
   bool hasCharacter(vavuzav::master::generated::CharacterId id) const override { return owned.count(id.value) > 0; }
   lang::Int get_rank() const override { return rank; }
   lang::Option<vavuzav::common::data::save::QuestProgress> progress;
@@ -79,8 +81,9 @@ class Quest final : public q::common::OrdinaryQuestBase {
  public:
   Quest(G id, const QuestValuesKind& values, QuestCommonValues common, QuestConditionValues conditions,
         std::shared_ptr<Repository> repository, std::shared_ptr<const Assets> assets)
-      : OrdinaryQuestBase(values, std::move(common), std::move(conditions),
-                          {repository, assets, std::make_shared<q::common::SingleQuestDetailFactory>(*this, values, assets)}),
+      : OrdinaryQuestBase(
+            values, std::move(common), std::move(conditions),
+            {repository, assets, std::make_shared<q::common::SingleQuestDetailFactory>(*this, values, assets)}),
         id(std::move(id)) {
     repository->quest = this;
   }
@@ -283,8 +286,8 @@ TEST_F(Base, WhatASubclassMustSupply) {
     std::shared_ptr<q::story::StoryQuestLogic> getStoryDetail() const override { return nullptr; }
   };
   const Bare bare(q::common::QuestKind::Story, common, {repository, assets, nullptr}, {});
-  for (const auto& call : std::vector<std::function<void()>>{[&] { bare.get_idGroup(); },
-                                                               [&] { bare.getName(player); }}) {
+  for (const auto& call :
+       std::vector<std::function<void()>>{[&] { bare.get_idGroup(); }, [&] { bare.getName(player); }}) {
     const auto e = vztest::raised<ClientError>(call);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->code(), 2364);

@@ -164,8 +164,9 @@ TEST_F(Conditions, LearnedEpisodeNodes) {
             (Strings{key + " nickname='' characterName='Blue' number=3",
                      key + " nickname='' characterName='Teal' number=0"}));
   EXPECT_EQ(condition.getReadableMessages(facade).front(),
-            key + " nickname='quest_unselectable_reason_message_character_nickname_surround nickname='Scarlet'' "
-                  "characterName='Red' number=3");
+            key +
+                " nickname='quest_unselectable_reason_message_character_nickname_surround nickname='Scarlet'' "
+                "characterName='Red' number=3");
   world.add(2003);
   world.record(2002)->episode_learn_count = 4;
   EXPECT_TRUE(condition.satisfied(*world.player));
@@ -182,7 +183,8 @@ TEST_F(Conditions, PlayerRankFromTheRankOn) {
   player.rank = 20;
   EXPECT_TRUE(condition.satisfied(player));
   EXPECT_EQ(condition.getDisplayOrder(), 140);
-  EXPECT_EQ(condition.getReadableMessages(facade), (Strings{"quest_unselectable_reason_message_player_rank rank='20'"}));
+  EXPECT_EQ(condition.getReadableMessages(facade),
+            (Strings{"quest_unselectable_reason_message_player_rank rank='20'"}));
   EXPECT_EQ(condition.getReadableMessagesWhenUnselectable(facade), condition.getReadableMessages(facade));
 }
 

@@ -107,14 +107,14 @@ TEST_F(Startable, NeedCharactersCountMembersByIdentity) {
   // The unison member counts in any slot, not in the main ones. 2001's row
   // names identity 1 as well (the partners copy the hero's row).
   EXPECT_FALSE(c::QuestPartyStartableConditionByNeedCharacterInMain(std::vector<CharacterId>{{2001}}).satisfied(p));
-  EXPECT_FALSE(c::QuestPartyStartableConditionByNeedCharacterInAny(std::vector<CharacterId>{{2001}}).satisfied(Party{}));
+  EXPECT_FALSE(
+      c::QuestPartyStartableConditionByNeedCharacterInAny(std::vector<CharacterId>{{2001}}).satisfied(Party{}));
   EXPECT_TRUE(c::QuestPartyStartableConditionByNeedCharacterInAny(std::vector<CharacterId>{}).satisfied(Party{}));
   const c::QuestPartyStartableConditionByNeedCharacterInAny any(std::vector<CharacterId>{{2002}, {1001}});
   EXPECT_EQ(any.getDisplayOrder(), 171);
   const std::string name = "quest_startable_condition_party_character_name_surround";
-  EXPECT_EQ(any.getReadableMessages(facade),
-            (Strings{"quest_startable_condition_party_character_in_any names='" + name + " name='Hero'japanese_comma" +
-                     name + " name='Blue''"}));
+  EXPECT_EQ(any.getReadableMessages(facade), (Strings{"quest_startable_condition_party_character_in_any names='" +
+                                                      name + " name='Hero'japanese_comma" + name + " name='Blue''"}));
 }
 
 TEST_F(Startable, RarityRuns) {
@@ -181,8 +181,8 @@ TEST_F(Startable, MemberPropertiesAndTheirListOrders) {
   EXPECT_TRUE(races.satisfied(p));
   EXPECT_FALSE(c::QuestPartyStartableConditionByRace({{"human"}}).satisfied(p));
   const std::string quote = "japanese_single_quote_surround body=";
-  EXPECT_EQ(races.getReadableMessages(facade),
-            (Strings{"quest_startable_condition_party_race races='" + quote + "'Elf'japanese_comma" + quote + "'Orc''"}));
+  EXPECT_EQ(races.getReadableMessages(facade), (Strings{"quest_startable_condition_party_race races='" + quote +
+                                                        "'Elf'japanese_comma" + quote + "'Orc''"}));
   const c::QuestPartyStartableConditionByCharacterTag tags({{"red"}, {"hero"}});
   EXPECT_EQ(tags.validTagIds, (std::vector<vavuzav::master::generated::CharacterTagId>{{"hero"}, {"red"}}));
   EXPECT_TRUE(tags.satisfied(p));

@@ -158,8 +158,8 @@ TEST(StaminaCost, TextColourAndIcon) {
 
 TEST(StaminaCost, ARateWithoutAnIconLeavesTheCostShown) {
   // The lookup itself refuses the rate.
-  const auto e = vztest::raised<vavuzav::error::ClientError>(
-      [] { cost::StaminaCostKindTools::getRatedImage(0.3, false); });
+  const auto e =
+      vztest::raised<vavuzav::error::ClientError>([] { cost::StaminaCostKindTools::getRatedImage(0.3, false); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 3431);
   EXPECT_NE(std::string(e->what()).find("体力率不适用"), std::string::npos);
@@ -174,8 +174,9 @@ TEST(StaminaCost, ARateWithoutAnIconLeavesTheCostShown) {
   EXPECT_TRUE(container.children().empty());
   EXPECT_TRUE(images.paths.empty());
   const auto texts = notes.texts();
-  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                          [](const std::string& t) { return t.find("no icon for the rate 0.3") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.find("no icon for the rate 0.3") != std::string::npos;
+  }));
 }
 
 }  // namespace

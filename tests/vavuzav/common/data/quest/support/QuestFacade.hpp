@@ -70,7 +70,8 @@ class QuestFacade final : public vavuzav::context::global::GlobalLogicForSection
   vavuzav::common::data::character::parameter::RaceLogic getRace(const std::string& race) const override {
     return {race, world.assets};
   }
-  vavuzav::common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const override {
+  vavuzav::common::data::character::parameter::CharacterTagLogic getCharacterTag(
+      const std::string& tag) const override {
     return {tag, world.assets};
   }
   vavuzav::common::data::item::ItemLogic getItem(lang::Int id) const override { return {{id}, world.assets}; }
