@@ -10,6 +10,8 @@
 #include "vavuzav/common/data/character/CharacterTables.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
+#include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/context/standin/NoEventRepository.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
@@ -212,6 +214,14 @@ common::data::character::parameter::RaceLogic GlobalLogic::getRace(const std::st
 
 common::data::character::parameter::CharacterTagLogic GlobalLogic::getCharacterTag(const std::string& tag) const {
   return common::data::character::parameter::CharacterTagLogic(tag, logicAssets_);
+}
+
+common::data::item::ItemLogic GlobalLogic::getItem(lang::Int id) const {
+  return common::data::item::ItemLogic({id}, logicAssets_);
+}
+
+std::shared_ptr<common::data::event::EventRepository> GlobalLogic::getEventRepository() const {
+  return std::make_shared<standin::NoEventRepository>();
 }
 
 std::string GlobalLogic::uiString(std::string_view key) const {

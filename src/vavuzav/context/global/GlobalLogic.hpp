@@ -138,6 +138,10 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const override;
   common::data::character::parameter::RaceLogic getRace(const std::string& race) const override;
   common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const override;
+  common::data::item::ItemLogic getItem(lang::Int id) const override;
+  // No event tables are loaded yet: every event lookup fails as a missing
+  // row does (ClientError 8601).
+  std::shared_ptr<common::data::event::EventRepository> getEventRepository() const override;
 
   // --- Screen, over the margins in the status: the whole screen and the
   // part not covered by the device's insets.

@@ -24,6 +24,12 @@ namespace vavuzav::common::data::character::parameter {
 class RaceLogic;
 class CharacterTagLogic;
 }
+namespace vavuzav::common::data::event {
+class EventRepository;
+}
+namespace vavuzav::common::data::item {
+class ItemLogic;
+}
 namespace vavuzav::common::data::player {
 class PlayerPeek;
 }
@@ -65,6 +71,9 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   virtual std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const = 0;
   virtual common::data::character::parameter::RaceLogic getRace(const std::string& race) const = 0;
   virtual common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const = 0;
+  virtual common::data::item::ItemLogic getItem(lang::Int id) const = 0;
+  // The events, each a new logic over its master row.
+  virtual std::shared_ptr<common::data::event::EventRepository> getEventRepository() const = 0;
 
  protected:
   GlobalLogicForSection() = default;

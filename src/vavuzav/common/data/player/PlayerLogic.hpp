@@ -257,7 +257,9 @@ class PlayerLogic : public character::PlayerForCharacter,
 
   // --- Owned characters. A record is held once; stack counts the copies
   // beyond the first, so an owned character counts stack + 1.
-  bool hasCharacter(master::generated::CharacterId id) const;
+  bool hasCharacter(master::generated::CharacterId id) const override;
+  // Read from the character's save record; None without one.
+  lang::Option<lang::Int> getLearnedEpisodeNodeCount(master::generated::CharacterId id) const override;
   bool hasOwnedCharacter(master::generated::CharacterId id) const { return hasCharacter(id); }
   lang::Int getOwnedCharacterNumber(master::generated::CharacterId id) const;
   // Over a new record that is not put into the save record: entry count 1,
@@ -301,9 +303,9 @@ class PlayerLogic : public character::PlayerForCharacter,
 
   // --- Quest progress.
   lang::Option<std::map<quest::AnyQuestId, save::QuestProgress>> getQuestProgressByCategory(
-      quest::common::QuestCategory category) const;
+      quest::common::QuestCategory category) const override;
   // None where the category or the quest has no record.
-  lang::Option<save::QuestProgress> getQuestProgress(const quest::id::QuestIdGroupKind& idGroup) const;
+  lang::Option<save::QuestProgress> getQuestProgress(const quest::id::QuestIdGroupKind& idGroup) const override;
 
   // --- Kept crazy ten-times results.
   const std::map<lang::Int, std::vector<master::generated::CharacterId>>& get_crazy_gacha_result_list() const {

@@ -44,6 +44,12 @@ bool PlayerLogic::hasCharacter(CharacterId id) const {
   return it != saveData->characters.end() && it->second;
 }
 
+lang::Option<Int> PlayerLogic::getLearnedEpisodeNodeCount(CharacterId id) const {
+  const auto it = saveData->characters.find(id);
+  if (it == saveData->characters.end() || !it->second) return lang::None;
+  return lang::Some(it->second->episode_learn_count);
+}
+
 Int PlayerLogic::getOwnedCharacterNumber(CharacterId id) const {
   const auto it = saveData->characters.find(id);
   if (it == saveData->characters.end() || !it->second) return 0;

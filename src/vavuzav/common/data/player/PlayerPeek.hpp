@@ -8,10 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include <map>
+
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/player/ViewerId.hpp"
+#include "vavuzav/common/data/quest/AnyQuestId.hpp"
+#include "vavuzav/common/data/quest/common/QuestCategory.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKindFwd.hpp"
+#include "vavuzav/common/data/save/QuestProgress.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/master/generated/CharacterId.hpp"
 #include "vavuzav/master/generated/EquipmentId.hpp"
 #include "vavuzav/master/generated/ItemId.hpp"
 
@@ -52,6 +59,17 @@ class PlayerPeek {
   virtual bool canGetMana(lang::Int n) const = 0;
   virtual bool canGetItem(master::generated::ItemId item, lang::Int n) const = 0;
   virtual bool canGetEquipment(master::generated::EquipmentId equipment, lang::Int n) const = 0;
+
+  // Owned characters: whether one is held, and the episode nodes learned on
+  // it (None while it is not owned).
+  virtual bool hasCharacter(master::generated::CharacterId id) const = 0;
+  virtual lang::Option<lang::Int> getLearnedEpisodeNodeCount(master::generated::CharacterId id) const = 0;
+
+  // Quest progress: the records of one category, and the record of one
+  // quest (None where the category or the quest has none).
+  virtual lang::Option<std::map<quest::AnyQuestId, save::QuestProgress>> getQuestProgressByCategory(
+      quest::common::QuestCategory category) const = 0;
+  virtual lang::Option<save::QuestProgress> getQuestProgress(const quest::id::QuestIdGroupKind& idGroup) const = 0;
 
  protected:
   PlayerPeek() = default;

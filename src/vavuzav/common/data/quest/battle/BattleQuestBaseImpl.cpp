@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "jp/tenu/util/Note.hpp"
@@ -112,6 +113,15 @@ BattleQuestBaseImpl::BattleQuestBaseImpl(const common::QuestLogic& quest, common
     recommendedElement = element.get();
   }
   floorValues = floorsOf(*this, questKind);
+}
+
+lang::Option<std::shared_ptr<const BattleStartableLogic>> BattleQuestBaseImpl::getStartableLogic() const {
+  if (const BattleQuestValues* row = battleValues(questKind))
+    return lang::Some(std::shared_ptr<const BattleStartableLogic>(std::make_shared<BattleStartableLogic>(*row)));
+  // A daily event's row carries no startable columns: it demands nothing.
+  if (questKind.is<Kind::DailyEvent>())
+    return lang::Some(std::shared_ptr<const BattleStartableLogic>(std::make_shared<BattleStartableLogic>()));
+  return lang::None;
 }
 
 BattleQuestSafeFloorValues BattleQuestBaseImpl::createBattleQuestSafeFloorValues(

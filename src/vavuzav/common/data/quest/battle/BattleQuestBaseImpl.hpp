@@ -166,6 +166,9 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   bool isLoseEvent() const override { return questKind.is<common::BattleQuestKind::LoseBattle>(); }
   bool isWinVoicePlayed() const override;
   lang::Int get_staminaCost() const override { return _staminaCost; }
+  lang::Option<std::shared_ptr<const BattleStartableLogic>> getStartableLogic() const override;
+  general::ElementKind get_recommendedElement() const override { return recommendedElement; }
+  lang::Int get_enemyLevel() const override { return enemyLevel; }
   bool get_staminaReturnIfRetired() const override { return _staminaReturnIfRetired; }
   lang::Option<reward::QuestClearRewardLogic> get_rankSSClearReward() const override;
   lang::Option<std::shared_ptr<const BattleResultLogic>> getResultLogicWithQuestId(

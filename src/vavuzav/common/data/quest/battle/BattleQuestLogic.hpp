@@ -14,8 +14,10 @@
 #include "vavuzav/asset/path/ImageAssetPath.hpp"
 #include "vavuzav/common/data/battle/BattleFeatureInitialData.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneSource.hpp"
+#include "vavuzav/common/data/general/ElementKind.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestPeek.hpp"
 #include "vavuzav/common/data/quest/battle/BattleResultLogic.hpp"
+#include "vavuzav/common/data/quest/battle/BattleStartableLogic.hpp"
 #include "vavuzav/common/data/quest/battle/FieldGimmickTools.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 
@@ -98,6 +100,13 @@ class BattleQuestLogic : public BattleQuestPeek {
   // skill preview.
   virtual bool isWinVoicePlayed() const = 0;
   virtual lang::Int get_staminaCost() const = 0;
+  // What the battle demands of the player's items and party before it
+  // starts; none for tutorial battles and skill previews.
+  virtual lang::Option<std::shared_ptr<const BattleStartableLogic>> getStartableLogic() const = 0;
+  // The recommended element and the enemy level, after the debug
+  // overrides.
+  virtual general::ElementKind get_recommendedElement() const = 0;
+  virtual lang::Int get_enemyLevel() const = 0;
   virtual bool get_staminaReturnIfRetired() const = 0;
   virtual lang::Option<reward::QuestClearRewardLogic> get_rankSSClearReward() const = 0;
   // A new logic on every call; none where the battle has no result logic.

@@ -7,7 +7,7 @@
 
 namespace vavuzav::common::data::quest::common {
 
-class MultiQuestLogic : public QuestLogic {
+class MultiQuestLogic : public virtual QuestLogic {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.common.MultiQuestLogic";
 

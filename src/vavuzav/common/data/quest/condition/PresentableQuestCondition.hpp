@@ -20,9 +20,9 @@ class PresentableQuestCondition {
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.PresentableQuestCondition";
   virtual ~PresentableQuestCondition() = default;
 
-  virtual std::vector<std::string> getReadableMessages(const context::global::GlobalLogicForSection& global) const = 0;
+  virtual std::vector<std::string> getReadableMessages(context::global::GlobalLogicForSection& global) const = 0;
   virtual std::vector<std::string> getReadableMessagesWhenUnselectable(
-      const context::global::GlobalLogicForSection& global) const = 0;
+      context::global::GlobalLogicForSection& global) const = 0;
   virtual lang::Int getDisplayOrder() const = 0;
 };
 

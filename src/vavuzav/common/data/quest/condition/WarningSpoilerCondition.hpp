@@ -20,7 +20,7 @@ class WarningSpoilerCondition {
   virtual ~WarningSpoilerCondition() = default;
 
   virtual bool shouldBeShown(const player::PlayerPeek& player) const = 0;
-  virtual std::vector<std::string> messages(const context::global::GlobalLogicForSection& global) const = 0;
+  virtual std::vector<std::string> messages(context::global::GlobalLogicForSection& global) const = 0;
 };
 
 }  // namespace vavuzav::common::data::quest::condition

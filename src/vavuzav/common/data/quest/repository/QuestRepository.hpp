@@ -1,11 +1,22 @@
 #pragma once
-// The quests by identity, as the rules outside the quest model ask for
-// them. The quest model's repository implements it.
+// The quests by identity, as the quest rules and the rules outside the
+// quest model ask for them. The quest model's repository implements it.
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "lang/Int.hpp"
+#include "vavuzav/common/data/quest/character/CharacterQuestLogic.hpp"
+#include "vavuzav/common/data/quest/common/MultiQuestLogic.hpp"
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
+#include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
+#include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
+#include "vavuzav/master/generated/CharacterQuestId.hpp"
+
+namespace vavuzav::common::data::quest::battle {
+class BattleQuestLogic;
+}
 
 namespace vavuzav::common::data::quest::repository {
 
@@ -16,7 +27,19 @@ class QuestRepository {
 
   // The quest of the identity (single or co-operative by its group); an
   // identity the repository does not know fails here, never with null.
+  // Every call builds a new quest.
   virtual std::shared_ptr<common::QuestLogic> getQuest(const id::QuestIdGroupKind& id) = 0;
+  virtual std::shared_ptr<common::QuestLogic> getSingleQuest(const id::SingleQuestIdKind& id) = 0;
+  virtual std::shared_ptr<common::MultiQuestLogic> getMultiQuest(const id::MultiQuestIdKind& id) = 0;
+  // A character's episode quest, not opened as a trial reading.
+  virtual std::shared_ptr<character::CharacterQuestLogic> getCharacterQuestByCharacterQuestId(
+      master::generated::CharacterQuestId id) = 0;
+  // The battle definition of the quest of the identity, built anew (a story
+  // quest has none: ClientError 2361).
+  virtual std::shared_ptr<battle::BattleQuestLogic> getBattleQuest(const id::QuestIdGroupKind& id) = 0;
+  // The name of the first quest rank whose enemy levels hold the level
+  // (ClientError 2012 where none does).
+  virtual std::string getQuestRankNameByEnemyLevel(lang::Int level) = 0;
 };
 
 }  // namespace vavuzav::common::data::quest::repository

@@ -23,6 +23,7 @@
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/id/QuestReferenceIdKindTools.hpp"
 #include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
+#include "vavuzav/common/data/quest/support/QuestRepositoryStub.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -45,7 +46,7 @@ struct Quest final : vztest::QuestLogicStub {
   bool cleared;
 };
 
-struct Quests final : vavuzav::common::data::quest::repository::QuestRepository {
+struct Quests final : vztest::QuestRepositoryStub {
   std::map<std::string, bool> known;  // identity text -> cleared
   const PlayerLogic* clearer = nullptr;
   std::shared_ptr<vavuzav::common::data::quest::common::QuestLogic> getQuest(const G& id) override {

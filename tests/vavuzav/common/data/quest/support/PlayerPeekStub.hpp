@@ -3,9 +3,11 @@
 // fails the test that asked it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "vavuzav/common/data/player/PlayerPeek.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 
 namespace vztest {
 
@@ -47,6 +49,20 @@ class PlayerPeekStub : public vavuzav::common::data::player::PlayerPeek {
   bool canGetItem(vavuzav::master::generated::ItemId, lang::Int) const override { return asked<bool>("canGetItem"); }
   bool canGetEquipment(vavuzav::master::generated::EquipmentId, lang::Int) const override {
     return asked<bool>("canGetEquipment");
+  }
+  bool hasCharacter(vavuzav::master::generated::CharacterId) const override { return asked<bool>("hasCharacter"); }
+  lang::Option<lang::Int> getLearnedEpisodeNodeCount(vavuzav::master::generated::CharacterId) const override {
+    return asked<lang::Option<lang::Int>>("getLearnedEpisodeNodeCount");
+  }
+  lang::Option<std::map<vavuzav::common::data::quest::AnyQuestId, vavuzav::common::data::save::QuestProgress>>
+  getQuestProgressByCategory(vavuzav::common::data::quest::common::QuestCategory) const override {
+    return asked<lang::Option<
+        std::map<vavuzav::common::data::quest::AnyQuestId, vavuzav::common::data::save::QuestProgress>>>(
+        "getQuestProgressByCategory");
+  }
+  lang::Option<vavuzav::common::data::save::QuestProgress> getQuestProgress(
+      const vavuzav::common::data::quest::id::QuestIdGroupKind&) const override {
+    return asked<lang::Option<vavuzav::common::data::save::QuestProgress>>("getQuestProgress");
   }
 
  private:

@@ -11,7 +11,7 @@
 
 namespace vztest {
 
-class QuestLogicStub : public vavuzav::common::data::quest::common::QuestLogic {
+class QuestLogicStub : public virtual vavuzav::common::data::quest::common::QuestLogic {
  public:
   using PlayerPeek = vavuzav::common::data::player::PlayerPeek;
   using AppTime = vavuzav::common::time::AppTime;

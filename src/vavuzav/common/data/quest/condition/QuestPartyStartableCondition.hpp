@@ -1,0 +1,32 @@
+#pragma once
+// A battle's demand on the make-up of the party it starts with. Its texts
+// state the whole requirement, met or not.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "vavuzav/common/data/quest/condition/PresentableQuestCondition.hpp"
+
+namespace vavuzav::common::data::character {
+class OwnedCharacterLogic;
+}
+namespace vavuzav::common::data::party {
+class PartyPeek;
+}
+
+namespace vavuzav::common::data::quest::condition {
+
+class QuestPartyStartableCondition : public PresentableQuestCondition {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestPartyStartableCondition";
+  using Member = std::shared_ptr<const character::OwnedCharacterLogic>;
+
+  virtual bool satisfied(const party::PartyPeek& party) const = 0;
+
+  // The filled main slots, and the filled main slots followed by the
+  // filled unison slots.
+  static std::vector<Member> mainMembers(const party::PartyPeek& party);
+  static std::vector<Member> allMembers(const party::PartyPeek& party);
+};
+
+}  // namespace vavuzav::common::data::quest::condition

@@ -1,0 +1,30 @@
+#pragma once
+// Shown once every listed quest is cleared.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vavuzav/common/data/quest/condition/QuestConditionByQuestClear.hpp"
+#include "vavuzav/common/data/quest/condition/QuestViewableCondition.hpp"
+
+namespace vavuzav::common::data::quest::condition {
+
+class QuestViewableConditionByQuestClear final : public QuestConditionByQuestClear, public QuestViewableCondition {
+ public:
+  static constexpr std::string_view kTypeName =
+      "vavuzav.common.data.quest.condition.QuestViewableConditionByQuestClear";
+  using QuestConditionByQuestClear::QuestConditionByQuestClear;
+
+  bool satisfied(const player::PlayerPeek& player, time::AppTime) const override { return check(player); }
+  std::vector<std::string> getReadableMessages(context::global::GlobalLogicForSection& global) const override {
+    return readableMessages(global);
+  }
+  std::vector<std::string> getReadableMessagesWhenUnselectable(
+      context::global::GlobalLogicForSection& global) const override {
+    return readableMessagesWhenUnselectable(global);
+  }
+  lang::Int getDisplayOrder() const override { return DISPLAY_ORDER; }
+};
+
+}  // namespace vavuzav::common::data::quest::condition

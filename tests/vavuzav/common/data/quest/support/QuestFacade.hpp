@@ -1,0 +1,87 @@
+#pragma once
+// The facade's section view as the quest conditions read it, over an owned
+// world (OwnedFixture: the hero 1001 and partners 2001 to 2004, items 10 to
+// 15): the player, the logic assets (UI strings answered as "key" and the
+// context's fields, recorded), characters, races, tags, items and world
+// story events by name. Anything else fails the test that asks.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "lang/TextError.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
+#include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
+#include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/event/EventRepository.hpp"
+#include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForSection.hpp"
+
+namespace vztest {
+
+class WorldStoryEvents final : public vavuzav::common::data::event::EventRepository {
+ public:
+  struct Event final : vavuzav::common::data::event::WorldStoryEventLogic {
+    explicit Event(std::string name) : name(std::move(name)) {}
+    std::string get_name() const override { return name; }
+    std::string name;
+  };
+  std::shared_ptr<vavuzav::common::data::event::WorldStoryEventLogic> getWorldStoryEvent(lang::Int id) override {
+    return std::make_shared<Event>(names.at(id));
+  }
+  std::map<lang::Int, std::string> names;
+};
+
+class QuestFacade final : public vavuzav::context::global::GlobalLogicForSection {
+ public:
+  explicit QuestFacade(OwnedWorld& world) : world(world) {}
+
+  vavuzav::common::data::config::ConfigLogic getConfig() const override { notAsked("getConfig"); }
+  vavuzav::common::time::AppTime getTime() override { notAsked("getTime"); }
+  lang::Option<vavuzav::common::time::AppTime> getOptionTime() override { notAsked("getOptionTime"); }
+  double getElapsedTime() override { notAsked("getElapsedTime"); }
+  bool isApplicationActive() const override { notAsked("isApplicationActive"); }
+  bool isDuringTutorial() const override { notAsked("isDuringTutorial"); }
+  bool isGlobalLoaded() const override { notAsked("isGlobalLoaded"); }
+  bool isAfterTutorialGlobalLoaded() const override { notAsked("isAfterTutorialGlobalLoaded"); }
+  bool needsDownloadAsset() const override { notAsked("needsDownloadAsset"); }
+  std::unique_ptr<vavuzav::context::global::ApplicationOptionPeek> getApplicationOption() override {
+    notAsked("getApplicationOption");
+  }
+  const vavuzav::scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const override {
+    notAsked("getBattleDebugSettings");
+  }
+  vavuzav::common::geom::Rectangle getMaxRect() const override { notAsked("getMaxRect"); }
+  vavuzav::common::geom::Rectangle getSafeArea() const override { notAsked("getSafeArea"); }
+
+  std::shared_ptr<const vavuzav::common::data::player::PlayerPeek> getPlayer() override { return world.player; }
+  std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {
+    return world.assets;
+  }
+  std::vector<std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic>> getAllCharacters()
+      const override {
+    notAsked("getAllCharacters");
+  }
+  std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(
+      lang::Int id) const override {
+    return std::make_shared<vavuzav::common::data::character::GeneralCharacterLogic>(id, world.assets);
+  }
+  vavuzav::common::data::character::parameter::RaceLogic getRace(const std::string& race) const override {
+    return {race, world.assets};
+  }
+  vavuzav::common::data::character::parameter::CharacterTagLogic getCharacterTag(
+      const std::string& tag) const override {
+    return {tag, world.assets};
+  }
+  vavuzav::common::data::item::ItemLogic getItem(lang::Int id) const override { return {{id}, world.assets}; }
+  std::shared_ptr<vavuzav::common::data::event::EventRepository> getEventRepository() const override { return events; }
+
+  OwnedWorld& world;
+  std::shared_ptr<WorldStoryEvents> events = std::make_shared<WorldStoryEvents>();
+
+ private:
+  [[noreturn]] static void notAsked(const std::string& what) { throw lang::TextError("not asked: " + what); }
+};
+
+}  // namespace vztest

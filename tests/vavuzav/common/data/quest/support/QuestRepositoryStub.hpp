@@ -1,0 +1,38 @@
+#pragma once
+// A quest repository whose every answer raises "not asked": a test derives
+// from it and answers only what its subject may ask.
+#include <memory>
+#include <string>
+
+#include "lang/TextError.hpp"
+#include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
+
+namespace vztest {
+
+class QuestRepositoryStub : public vavuzav::common::data::quest::repository::QuestRepository {
+ public:
+  using QuestLogic = vavuzav::common::data::quest::common::QuestLogic;
+  using MultiQuestLogic = vavuzav::common::data::quest::common::MultiQuestLogic;
+  using CharacterQuestLogic = vavuzav::common::data::quest::character::CharacterQuestLogic;
+  using BattleQuestLogic = vavuzav::common::data::quest::battle::BattleQuestLogic;
+  using QuestIdGroupKind = vavuzav::common::data::quest::id::QuestIdGroupKind;
+
+  std::shared_ptr<QuestLogic> getQuest(const QuestIdGroupKind&) override { notAsked("getQuest"); }
+  std::shared_ptr<QuestLogic> getSingleQuest(const vavuzav::common::data::quest::id::SingleQuestIdKind&) override {
+    notAsked("getSingleQuest");
+  }
+  std::shared_ptr<MultiQuestLogic> getMultiQuest(const vavuzav::common::data::quest::id::MultiQuestIdKind&) override {
+    notAsked("getMultiQuest");
+  }
+  std::shared_ptr<CharacterQuestLogic> getCharacterQuestByCharacterQuestId(
+      vavuzav::master::generated::CharacterQuestId) override {
+    notAsked("getCharacterQuestByCharacterQuestId");
+  }
+  std::shared_ptr<BattleQuestLogic> getBattleQuest(const QuestIdGroupKind&) override { notAsked("getBattleQuest"); }
+  std::string getQuestRankNameByEnemyLevel(lang::Int) override { notAsked("getQuestRankNameByEnemyLevel"); }
+
+ protected:
+  [[noreturn]] static void notAsked(const std::string& what) { throw lang::TextError("not asked: " + what); }
+};
+
+}  // namespace vztest
