@@ -20,6 +20,11 @@
 // with the settings read from its own state and the configuration), books
 // it as a child and owns it; it books the facade, the dispatcher provider
 // of its scenes and operations, and the global loading's dispatcher.
+//
+// It makes the co-op invitation system, books it and steps it once per
+// logic step; the system reads the root logic and the facade through the
+// host interface the root logic implements.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +37,7 @@
 #include "jp/tenu/util/Note.hpp"
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/asset/logic/LogicAssetSettings.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
@@ -40,6 +46,7 @@
 #include "vavuzav/context/LogicForRestore.hpp"
 #include "vavuzav/context/SoundSectionForLogic.hpp"
 #include "vavuzav/context/adjust/AdjustSectionForLogic.hpp"
+#include "vavuzav/context/attention/AttentionSystemHost.hpp"
 #include "vavuzav/context/clock/ClockForLogic.hpp"
 #include "vavuzav/context/clock/LogicForClock.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
@@ -57,6 +64,16 @@ namespace vavuzav::context::remote {
 class RemoteForLogic;
 }
 
+namespace vavuzav::context::attention {
+class AttentionSystemLogic;
+class AttentionSystemLogicForOperationLogic;
+class CooperationRoomSocketContact;
+}
+
+namespace vavuzav::context::logic {
+class AttentionRemoteRelay;
+}
+
 namespace vavuzav::context::input {
 class HookDispatcherProvider;
 }
@@ -67,7 +84,8 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
                     public LogicForHook,
                     public LogicForRestore,
                     public clock::LogicForClock,
-                    public logic::LogicSceneHost {
+                    public logic::LogicSceneHost,
+                    public attention::AttentionSystemHost {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.Logic";
 
@@ -109,6 +127,24 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   // Some while a snapshot is prepared.
   const lang::Option<reproduce::SnapshotKind>& snapshotTarget() const noexcept { return snapshotTarget_; }
 
+  // --- The co-op invitation system: the developer tools' interface and
+  // the whole system (for the tests).
+  attention::AttentionSystemLogicForOperationLogic& getAttentionSystemForOperationLogic();
+  attention::AttentionSystemLogic& attention() noexcept { return *attention_; }
+
+  // --- AttentionSystemHost: the root logic's scene and status, the
+  // facade's flags and the configuration's switch.
+  bool enableAttention() override;
+  bool hasLoaded() override;
+  bool isGlobalLoaded() override;
+  bool isDuringTutorial() override;
+  bool isGameSystemUnlocked(std::string_view name) override;
+  bool attentionEnableInBattle() override;
+  bool isInCooperationRoom() override;
+  std::uint32_t randomUInt() override;
+  lang::Option<common::data::scene::SceneKind> currentSceneKind() override;
+  bool isMainLoop() override;
+
   // --- Errors and the day.
   // The date-changed dialog; closing it goes to the title scene.
   void openDateChangedDialog(common::time::AppTime before, common::time::AppTime after);
@@ -146,6 +182,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void fileNotFoundInput(const SectionCommandRecord& record);
   void measuringInput(const SectionCommandRecord& record);
   void receiveCommonResponse(const SectionCommandRecord& record);
+  void applyCommonConfigInput(const SectionCommandRecord& record);
   // An input whose handler belongs to a part not built yet: one log line.
   void dropUnbuilt(const SectionCommandRecord& record, std::string_view handler);
   asset::logic::LogicAssetSettings assetSettings();
@@ -166,6 +203,11 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<reproduce::LogicStatus> logicStatus_;
   std::shared_ptr<global::GlobalLogic> globalLogic_;
   std::shared_ptr<reproduce::SnapshotImpl> snapshot_;
+  // The co-op room socket's contact (a stand-in until the room connection
+  // is built), the invitation system's way to the server, and the system.
+  std::shared_ptr<attention::CooperationRoomSocketContact> roomContact_;
+  std::shared_ptr<logic::AttentionRemoteRelay> attentionRemote_;
+  std::shared_ptr<attention::AttentionSystemLogic> attention_;
   logic::ILogicScenePtr state_;
   logic::ILogicScenePtr oldState_;
   lang::Option<reproduce::SnapshotKind> snapshotTarget_;
