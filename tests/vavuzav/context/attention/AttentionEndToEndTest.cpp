@@ -14,8 +14,10 @@
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/common/data/attention/config/AttentionConfigLogic.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/common/time/TimeSpan.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/RemoteKind.hpp"
 #include "vavuzav/context/Logic.hpp"
@@ -36,6 +38,7 @@
 #include "vavuzav/context/reproduce/ReproduceLogEntry.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/mainrun/ReplayCheck.hpp"
+#include "vavuzav/remote/common/CommonResponse.hpp"
 #include "vavuzav/remote/common/config/CommonResponseConfigInfo.hpp"
 
 namespace vavuzav::context {
@@ -79,12 +82,17 @@ constexpr double kStart = 1.7e12;
 }
 
 // The player at home with server data, the global assets and a running
-// time: a scene the system may receive invitations in.
+// time: a scene the system may receive invitations in. Polling was booked
+// before the snapshot (its first check half a second on, then one a
+// second): the client has no master row of invitation settings, so nothing
+// may read them before the server's block has come.
 std::shared_ptr<reproduce::SnapshotImpl> homeSnapshot() {
   auto status = std::make_shared<reproduce::LogicStatus>();
   status->loadedData = lang::Some(common::data::save::LoadedData{});
   status->loadedAssetGroups = {asset::AssetGroupKind::Global{false}};
   status->currentTime = lang::Some(clock::ComplexTime(common::time::AppTime::make(kStart), 0));
+  status->attentionStore.pollingState = AttentionPollingState::Booked{
+      common::time::TimeSpan::make(500), common::time::TimeSpan::make(1000), common::time::AppTime::make(kStart)};
   return std::make_shared<reproduce::SnapshotImpl>(
       reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{SceneKind{SceneKind::Home{lang::None}}}, std::move(status)});
 }
@@ -143,7 +151,6 @@ TEST(AttentionEndToEnd, ThePollingClientRecordsAndReplaysToTheSameInputsAndState
       });
   recording.frames(3);
   ASSERT_EQ(recording.logic().state()->sceneName(), "Home");
-  // Entering home booked polling with the status's generator.
   ASSERT_TRUE(recording.store().pollingState.is<AttentionPollingState::Booked>());
   recording.send(SectionCommand::ApplyCommonConfig{quickSettings()});
   recording.frames(600);
@@ -156,7 +163,11 @@ TEST(AttentionEndToEnd, ThePollingClientRecordsAndReplaysToTheSameInputsAndState
   const std::string log = recording.top->reproduce().getDataString();
   EXPECT_NE(log.find("ReceiveMulti"), std::string::npos);
   EXPECT_TRUE(recording.store().systemState.is<AttentionSystemState::Enabled>());
+  // The seeded fake's last offer is held, and the arrivals were logged.
+  EXPECT_TRUE(recording.store().multi.isSome());
+  EXPECT_FALSE(recording.store().attentionLogs.empty());
   const attention::data::AttentionStore recorded = recording.store();
+  const lang::Int recordedFrame = recording.top->reproduce().frame();
 
   // The replay: the empty server client, every input from the log.
   auto replayConfig = std::make_shared<config::core::DevConfig>();
@@ -165,7 +176,10 @@ TEST(AttentionEndToEnd, ThePollingClientRecordsAndReplaysToTheSameInputsAndState
   recording.top->dispose();
   recording.top.reset();
   Client replay(replayConfig, nullptr);
-  replay.frames(700);
+  // Up to the logic frame the recording stopped at.
+  for (int i = 0; i < 1000 && replay.top->reproduce().frame() < recordedFrame; ++i) replay.frames(1);
+  ASSERT_EQ(replay.top->reproduce().frame(), recordedFrame);
+  EXPECT_FALSE(replay.top->reproduce().isReplaying());
   const auto check = mainrun::ReplayCheck::compare(log, replay.top->reproduce().getDataString());
   EXPECT_TRUE(check.identical()) << check.toString();
   EXPECT_GE(check.recordedInputs, 5);
@@ -190,6 +204,17 @@ TEST(AttentionEndToEnd, TheRootLogicRoutesInputsSettingsAndServerErrors) {
   c.send(SectionCommand::ApplyCommonConfig{quickSettings()});
   c.frames(1);
   EXPECT_EQ(system.get_config().getDisableDurationWhenRemoteError(), 2000);
+  // A common response's settings, once data is loaded.
+  ::vavuzav::remote::common::CommonResponse response;
+  response.config = lang::Some(quickSettings());
+  response.config.get().disable_remote_error_duration_seconds = 7;
+  c.send(SectionCommand::ReceiveCommonResponse{response});
+  c.frames(1);
+  EXPECT_EQ(system.get_config().getDisableDurationWhenRemoteError(), 7000);
+  // Start delays come from the status's own generator.
+  auto twin = c.logic().logicStatus()->random;
+  EXPECT_EQ(c.logic().randomUInt(), twin.randomUInt());
+  EXPECT_EQ(c.logic().logicStatus()->random, twin);
 
   // A failed check: paused, no dialog.
   c.send(SectionCommand::Attention{AttentionInput{AttentionInput::IgnorableRemoteError{
@@ -199,7 +224,7 @@ TEST(AttentionEndToEnd, TheRootLogicRoutesInputsSettingsAndServerErrors) {
   EXPECT_TRUE(c.scene().dialogs().empty());
 
   // A common server error: paused anew (a later end), then its dialog.
-  c.frames(60);
+  c.frames(60 * 3);
   const double before = attention::AttentionSystemLogic::getDisableExpireTime(c.store().systemState).ms();
   c.send(SectionCommand::RemoteCommon{remote::RemoteCommonInput::Error{
       remote::RemoteError::make(remote::RemoteErrorKind::Timeout{}, "attention/logger")}});
