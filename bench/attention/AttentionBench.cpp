@@ -22,13 +22,16 @@
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/common/time/TimeSpan.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/RemoteKind.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/attention/data/AttentionPollingState.hpp"
 #include "vavuzav/context/attention/data/AttentionStore.hpp"
 #include "vavuzav/context/clock/ComplexTime.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
 #include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
@@ -86,6 +89,12 @@ std::shared_ptr<reproduce::SnapshotImpl> homeWithFullLogStore() {
   entry.room_number = {"500001"};
   entry.timestamp = {1.7e9};
   status->attentionStore.attentionLogs.assign(kStoredLogs, entry);
+  // Polling was booked before the snapshot: the client has no master row of
+  // invitation settings to draw a start delay from before the server's
+  // block has come.
+  status->attentionStore.pollingState = attention::data::AttentionPollingState::Booked{
+      vavuzav::common::time::TimeSpan::make(0), vavuzav::common::time::TimeSpan::make(1000),
+      vavuzav::common::time::AppTime::make(1.7e12)};
   return std::make_shared<reproduce::SnapshotImpl>(
       reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{SceneKind{SceneKind::Home{lang::None}}}, std::move(status)});
 }
@@ -115,6 +124,10 @@ void OneHourAtHome(benchmark::State& state, bool enableAttention) {
   for (int i = 0; i < 3; ++i) frame(1000.0 / 60);
   top->hook().dispatcher()->instant(SectionCommand::ApplyCommonConfig{settings()});
   frame(1000.0 / 60);
+  long checks = 0;
+  dynamic_cast<remote::dummy::DummyRemote&>(*top->remote()).setAnswerListener([&checks](const std::string& operation, const std::string&) {
+    if (operation == "attentionCheck") ++checks;
+  });
   const auto& status = top->logic().logicStatus();
   std::size_t snapshotBytes = 0;
   lang::Int steps = 0;
@@ -138,7 +151,7 @@ void OneHourAtHome(benchmark::State& state, bool enableAttention) {
       benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["stored_logs"] = static_cast<double>(status->attentionStore.attentionLogs.size());
   state.counters["snapshot_kb"] = static_cast<double>(snapshotBytes) / 1024 / 60;
-  state.counters["held"] = status->attentionStore.multi.isSome() ? 1 : 0;
+  state.counters["checks"] = static_cast<double>(checks);
   top->dispose();
 }
 
