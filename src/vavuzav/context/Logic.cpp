@@ -13,12 +13,17 @@
 #include "vavuzav/context/LogicReadyInput.hpp"
 #include "vavuzav/context/SectionCommand_/GlobalLoading.hpp"
 #include "vavuzav/context/SectionCommand_/LogicReady.hpp"
+#include "vavuzav/context/attention/AttentionSystemLogic.hpp"
+#include "vavuzav/context/attention/AttentionSystemLogicForOtherLogic.hpp"
+#include "vavuzav/context/attention/CooperationRoomSocketContact.hpp"
 #include "vavuzav/context/input/HookDispatcherProvider.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
+#include "vavuzav/context/logic/AttentionRemoteRelay.hpp"
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
+#include "vavuzav/context/standin/StandInRoomSocketContact.hpp"
 #include "vavuzav/scene/battle/battle/debug/BattleDebugSettings.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -38,6 +43,13 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
   asset_ = makeAsset(assetSettings());
   globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, asset_);
   makeUserOperations(std::move(userOperations));
+  roomContact_ = std::make_shared<standin::StandInRoomSocketContact>();
+  attentionRemote_ = std::make_shared<logic::AttentionRemoteRelay>(
+      [this]() -> std::shared_ptr<remote::RemoteForAttentionLogic> { return remote(); });
+  // Its store lives in the status, which a snapshot overwrites in place and
+  // never replaces.
+  attention_ = std::make_shared<attention::AttentionSystemLogic>(*this, *globalLogic_, logicStatus_->attentionStore,
+                                                                 *attentionRemote_, *asset_);
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) {
     tool.diffuse<Logic>(std::static_pointer_cast<Logic>(shared_from_this()));
     tool.diffuse<reproduce::LogicStatus>(logicStatus_);
@@ -45,11 +57,17 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
     tool.diffuseWithKey<jp::tenu::util::Note>(std::make_shared<jp::tenu::util::Note>(
                                                    std::vector<jp::tenu::util::NoteCategory>{NoteTag::CancelInput}),
                                                NoteTag::CancelInput);
-    // The payment and socket contacts, the co-op invitation system, the
-    // mission counters and the developer command interpreter take their
-    // places in this order once they are built.
+    // The payment contact, the battle socket's contact, the mission
+    // counters and the developer command interpreter take their places
+    // around the room contact and the invitation system once they are
+    // built.
     tool.bookChild(globalLogic_);
+    tool.diffuse<attention::CooperationRoomSocketContact>(roomContact_);
     tool.bookChild(asset_);
+    tool.bookChild(attention_);
+    // The system finds the room contact on its own node when it runs.
+    attention_->gearOutside().otherDiffuse<attention::CooperationRoomSocketContact>(roomContact_);
+    tool.diffuse<attention::AttentionSystemLogicForOtherLogic>(attention_);
     hookDispatcherProvider_ = tool.bookChild(std::make_shared<input::HookDispatcherProvider>());
     tool.diffuse<input::HookDispatcherProvider>(hookDispatcherProvider_);
     globalLoadingDispatcher_ = tool.bookChild(
@@ -84,9 +102,10 @@ void Logic::snapshotEvent(const reproduce::SnapshotKind& kind, lang::Int logType
 
 void Logic::update() {
   ++steps_;
-  // The status's touch effects and toasts, the co-op room socket's
-  // contact, the invitation system and the mission counters step here, in
-  // this order, once they are built.
+  // The status's touch effects and toasts step first and the mission
+  // counters after the invitation system once they are built; the room
+  // socket's stand-in contact has nothing to step.
+  attention_->update();
   if (state_) state_->sceneUpdate();
   // The logic's time advances from the first time input on.
   if (logicStatus_->currentTime.isSome()) gear.absorb<clock::ClockForLogic>()->update(logicStatus_->currentTime.get());
@@ -192,6 +211,12 @@ void Logic::disposeOldState() {
 void Logic::changeState(const logic::ILogicScenePtr& scene, const SceneKind* /*fallbackKind*/) {
   disposeOldState();
   const std::string from = state_ ? state_->sceneName() : std::string("none");
+  // The invitation system hears of every change: polling goes on into a
+  // scene that may receive invitations and stops before any other.
+  const SceneKind* kind = scene->sceneKind();
+  lang::Option<SceneKind> next = lang::None;
+  if (kind) next = lang::Some(*kind);
+  attention_->notifyTransitionStarting(next);
   if (state_) {
     // The socket contacts hear of the scene left once they are built.
     state_->completeLeaveWait();
@@ -201,6 +226,7 @@ void Logic::changeState(const logic::ILogicScenePtr& scene, const SceneKind* /*f
   state_ = scene;
   gear.addChild(scene);
   jp::tenu::util::Note({NoteTag::Scene}).log("scene change: " + from + " -> " + scene->sceneName());
+  if (kind) attention_->notifyTransitionFinished(*kind);
   changeStateDispatcher_.execute();
 }
 

@@ -24,6 +24,10 @@
 // It makes the idle watchdog when it is made, over the application's
 // events, the display root's presses and the runtime's clock, and disposes
 // it with itself; the top object updates it at the end of every frame.
+// It makes the co-op invitation system, books it and steps it once per
+// logic step; the system reads the root logic and the facade through the
+// host interface the root logic implements.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,12 +46,14 @@
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/asset/logic/LogicAssetSettings.hpp"
 #include "vavuzav/channels/CheckUserOperations.hpp"
+#include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/LogicForHook.hpp"
 #include "vavuzav/context/LogicForRestore.hpp"
 #include "vavuzav/context/SoundSectionForLogic.hpp"
 #include "vavuzav/context/adjust/AdjustSectionForLogic.hpp"
+#include "vavuzav/context/attention/AttentionSystemHost.hpp"
 #include "vavuzav/context/clock/ClockForLogic.hpp"
 #include "vavuzav/context/clock/LogicForClock.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
@@ -65,6 +71,16 @@ class LogicAssetContainer;
 
 namespace vavuzav::context::remote {
 class RemoteForLogic;
+}
+
+namespace vavuzav::context::attention {
+class AttentionSystemLogic;
+class AttentionSystemLogicForOperationLogic;
+class CooperationRoomSocketContact;
+}
+
+namespace vavuzav::context::logic {
+class AttentionRemoteRelay;
 }
 
 namespace vavuzav::context::input {
@@ -86,7 +102,8 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
                     public LogicForHook,
                     public LogicForRestore,
                     public clock::LogicForClock,
-                    public logic::LogicSceneHost {
+                    public logic::LogicSceneHost,
+                    public attention::AttentionSystemHost {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.Logic";
 
@@ -131,6 +148,24 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   // Some while a snapshot is prepared.
   const lang::Option<reproduce::SnapshotKind>& snapshotTarget() const noexcept { return snapshotTarget_; }
 
+  // --- The co-op invitation system: the developer tools' interface and
+  // the whole system (for the tests).
+  attention::AttentionSystemLogicForOperationLogic& getAttentionSystemForOperationLogic();
+  attention::AttentionSystemLogic& attention() noexcept { return *attention_; }
+
+  // --- AttentionSystemHost: the root logic's scene and status, the
+  // facade's flags and the configuration's switch.
+  bool enableAttention() override;
+  bool hasLoaded() override;
+  bool isGlobalLoaded() override;
+  bool isDuringTutorial() override;
+  bool isGameSystemUnlocked(std::string_view name) override;
+  bool attentionEnableInBattle() override;
+  bool isInCooperationRoom() override;
+  std::uint32_t randomUInt() override;
+  lang::Option<common::data::scene::SceneKind> currentSceneKind() override;
+  bool isMainLoop() override;
+
   // --- Errors and the day.
   // The date-changed dialog; closing it goes to the title scene.
   void openDateChangedDialog(common::time::AppTime before, common::time::AppTime after);
@@ -169,6 +204,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void fileNotFoundInput(const SectionCommandRecord& record);
   void measuringInput(const SectionCommandRecord& record);
   void receiveCommonResponse(const SectionCommandRecord& record);
+  void applyCommonConfigInput(const SectionCommandRecord& record);
   // An input whose handler belongs to a part not built yet: one log line.
   void dropUnbuilt(const SectionCommandRecord& record, std::string_view handler);
   asset::logic::LogicAssetSettings assetSettings();
@@ -189,6 +225,11 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<reproduce::LogicStatus> logicStatus_;
   std::shared_ptr<global::GlobalLogic> globalLogic_;
   std::shared_ptr<reproduce::SnapshotImpl> snapshot_;
+  // The co-op room socket's contact (a stand-in until the room connection
+  // is built), the invitation system's way to the server, and the system.
+  std::shared_ptr<attention::CooperationRoomSocketContact> roomContact_;
+  std::shared_ptr<logic::AttentionRemoteRelay> attentionRemote_;
+  std::shared_ptr<attention::AttentionSystemLogic> attention_;
   logic::ILogicScenePtr state_;
   logic::ILogicScenePtr oldState_;
   lang::Option<reproduce::SnapshotKind> snapshotTarget_;

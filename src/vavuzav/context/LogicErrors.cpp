@@ -6,6 +6,7 @@
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/attention/AttentionSystemLogic.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
@@ -15,7 +16,9 @@ namespace vavuzav::context {
 void Logic::remoteCommonInput(const SectionCommandRecord& record) {
   const auto& error = record.c.as<SectionCommand::RemoteCommon>().value.as<remote::RemoteCommonInput::Error>().value;
   gear.absorb<crash::CrashUtil>()->saveServerError(error);
-  // The co-op invitation system is not built: nothing pauses it.
+  // Every server error pauses the invitation system (while it is active)
+  // before the player sees it.
+  attention_->notifyRemoteError(*error);
   using Kind = remote::RemoteErrorKind;
   if (const auto* version = error->kind.getIf<Kind::ApplicationVersionError>()) {
     state_->openApplicationVersionErrorDialog(version->value);

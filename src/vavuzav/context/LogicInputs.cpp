@@ -14,6 +14,7 @@
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/TopForLogic.hpp"
+#include "vavuzav/context/attention/AttentionSystemLogic.hpp"
 #include "vavuzav/context/lumora/LumoraInput.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -134,8 +135,10 @@ void Logic::handleInput(const SectionCommandRecord& record) {
     case kPaymentFinish:
       return dropUnbuilt(record, "the payment contact");
     case kApplyCommonConfig:
+      return applyCommonConfigInput(record);
     case kAttention:
-      return dropUnbuilt(record, "the co-op invitation system");
+      attention_->processInput(c.as<SectionCommand::Attention>().value);
+      return;
     case kLumora:
       adjustSection->setDeviceToken(
           c.as<SectionCommand::Lumora>().value.as<lumora::LumoraInput::ReceivedToken>().token);
@@ -159,9 +162,9 @@ void Logic::dropUnbuilt(const SectionCommandRecord& record, std::string_view han
 // its toast part waits in the status for the toasts of common responses
 // (their mission and overflow toasts are not built yet, so every toast
 // part waits, as the toasts of responses do until the global data is
-// loaded); its player sections are merged by the player model, which asks
-// the current scene to refresh when one was present; its invitation
-// settings wait on the invitation system.
+// loaded); its invitation settings go to the invitation system; its player
+// sections are merged by the player model, which asks the current scene to
+// refresh when one was present.
 void Logic::receiveCommonResponse(const SectionCommandRecord& record) {
   if (!globalLogic_->hasLoaded()) {
     cancelNote_.log("dropped ReceiveCommonResponse: no server data is loaded");
@@ -178,12 +181,14 @@ void Logic::receiveCommonResponse(const SectionCommandRecord& record) {
                             response.mail_arrived.isSome() || response.user_daily_challenge_point_list.isSome() ||
                             response.fund_receive_list.isSome() || response.monthly_charge_bonus_info.isSome() ||
                             response.crazy_gacha_result_list.isSome();
-  if (response.config.isSome()) {
-    cancelNote_.log("ReceiveCommonResponse: its invitation settings are kept by nothing: the co-op invitation "
-                    "system is not built");
-  }
+  if (response.config.isSome()) attention_->applyConfig(response.config.get());
   // The player model refuses a faulty response whole, with its coded error.
   if (playerFields && globalLogic_->get_player()->applyCommonResponse(response) && state_) state_->refreshShownData();
+}
+
+// Settings alone, loaded data or not.
+void Logic::applyCommonConfigInput(const SectionCommandRecord& record) {
+  attention_->applyConfig(record.c.as<SectionCommand::ApplyCommonConfig>().value);
 }
 
 void Logic::measuringInput(const SectionCommandRecord& record) {

@@ -267,7 +267,6 @@ TEST(LogicInputTest, InputsOfUnbuiltHandlersAreDroppedWithOneLineNamingThem) {
   jp::tenu::util::Note::setTags({}, {});
   Booted b;
   const SectionCommand inputs[] = {
-      SectionCommand::ApplyCommonConfig{},
       SectionCommand::TouchEffect{},
       SectionCommand::Toast{},
   };

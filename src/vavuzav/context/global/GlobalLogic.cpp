@@ -150,6 +150,11 @@ bool GlobalLogic::isAfterTutorialGlobalLoaded() const {
   });
 }
 
+bool GlobalLogic::isGameSystemUnlocked(std::string_view name) const {
+  if (isDuringTutorial()) return false;
+  return !unlockRule_ || unlockRule_(name);
+}
+
 bool GlobalLogic::needsDownloadAsset() const {
   if (config::core::DevConfig::isFullPackage) return false;
   // The preloader's thread-load mode is off in this build.

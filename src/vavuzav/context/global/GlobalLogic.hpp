@@ -10,9 +10,11 @@
 // and is the model's clock, configuration, logic status and stored records.
 // The getters over the payment, quest and unlock logics and the
 // repositories grow with those subsystems.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "jp/tenu/kabo/core/Absorb.hpp"
@@ -86,6 +88,12 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   bool isGlobalLoaded() const override;
   bool isAfterTutorialGlobalLoaded() const override;
   bool needsDownloadAsset() const override;
+  // Whether the named game system is open to the player now: never during
+  // the tutorial. The unlock rules themselves are not described yet: in
+  // their place every system is open unless a rule has been set (tests set
+  // one to lock a system).
+  bool isGameSystemUnlocked(std::string_view name) const;
+  void setGameSystemUnlockRule(std::function<bool(std::string_view)> rule) { unlockRule_ = std::move(rule); }
 
   // --- Stored records: a new logic over the record on each call.
   // ClientError 6501 "非重要繁杂信息尚未加载。" before the record is loaded.
@@ -181,6 +189,8 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<remote::DeviceHeaderSource> device_ = std::make_shared<remote::NoDeviceHeaderSource>();
   // Holds the facade in turn: dropped when the facade is disposed.
   std::shared_ptr<common::data::player::PlayerLogic> player_;
+  // Empty: every game system is open.
+  std::function<bool(std::string_view)> unlockRule_;
   common::data::save::LoadedData& loaded() const;
 };
 

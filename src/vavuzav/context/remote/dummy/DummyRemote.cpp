@@ -537,7 +537,7 @@ void DummyRemote::attentionCheck() {
         if (action != DummyAttentionRandomizerAction::ReceiveMulti) return;
         // An invitation into one of the fake's own rooms, whose host came
         // in just now.
-        const lang::Int index = random_->randomRange(0, kAttentionRoomPool - 1);
+        const lang::Int index = random_->randomRange(0, std::max<lang::Int>(config_->attentionRoomPool, 1) - 1);
         ::vavuzav::context::attention::AttentionInput::ReceiveMulti invitation;
         invitation.p0 = common::data::attention::key::AttentionKeyGenerator::generate(*random_);
         invitation.p1.roomNumber = {std::to_string(kAttentionRoomNumberBase + index)};

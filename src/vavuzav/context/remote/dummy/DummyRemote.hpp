@@ -319,8 +319,7 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   void paymentFinish(const ::vavuzav::remote::request::PurchasedProduct& product, const std::function<void(const ::vavuzav::remote::payment::finish::PaymentFinishResponse&)>& done, const std::function<void(const std::shared_ptr<::vavuzav::context::remote::RemoteError>&)>& failed) override;
 
   // The fake's own co-op rooms an invitation leads into: numbers from the
-  // base on.
-  static constexpr lang::Int kAttentionRoomPool = 8;
+  // base on, as many as the configuration's pool.
   static constexpr lang::Int kAttentionRoomNumberBase = 500001;
 
  private:

@@ -35,6 +35,9 @@ class DummyRemoteConfig {
   lang::Option<std::string> fixedQuestFinishMissionInfo;
   // Relative weights of the invitation check's outcomes.
   Weights attentionActionWeights;
+  // How many of the fake's own co-op rooms an invitation may lead into
+  // (a load test asks for many).
+  lang::Int attentionRoomPool = 8;
   // The seed of the fake server's random generator (gacha draws, box
   // shuffles, the invitation check): one seed, one sequence of answers.
   lang::Int randomSeed = 1;

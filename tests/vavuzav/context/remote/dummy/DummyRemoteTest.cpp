@@ -387,7 +387,7 @@ TEST(DummyRemote, AnAttentionCheckAnswersAnInvitationOrNothingOneFrameLater) {
     EXPECT_EQ(invitation.p0.value.size(), 16u);
     const lang::Int number = std::stoi(invitation.p1.roomNumber.value);
     EXPECT_GE(number, DummyRemote::kAttentionRoomNumberBase);
-    EXPECT_LT(number, DummyRemote::kAttentionRoomNumberBase + DummyRemote::kAttentionRoomPool);
+    EXPECT_LT(number, DummyRemote::kAttentionRoomNumberBase + 8);
     EXPECT_EQ(invitation.p3.seconds * 1000, std::floor(remote->nowMs() / 1000) * 1000) << "the host came in now";
   }
 }

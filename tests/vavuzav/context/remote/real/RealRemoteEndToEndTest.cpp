@@ -15,11 +15,16 @@
 #include "platform/http/CurlTransport.hpp"
 #include "support/RemoteQueueHarness.hpp"
 #include "support/testserver/LoopbackServer.hpp"
+#include "vavuzav/common/data/cooperation/RoomEstablisherInfo.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/remote/api/RemoteApiTable.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
+#include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/remote/gacha/GachaRemoteInput.hpp"
 #include "vavuzav/remote/mail/MailRemoteInput.hpp"
+#include "vavuzav/remote/multiBattleQuest/SelectedRoom.hpp"
 #include "vavuzav/remote/profile/rename/ProfileRenameRemoteInput.hpp"
 #include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
 #include "vavuzav/remote/quest/storyFinish/StoryQuestFinishRemoteInput.hpp"
@@ -227,6 +232,62 @@ TEST_F(EndToEnd, ProfileRenameRefusedByTheWordFilterThenAccepted) {
   EXPECT_EQ(std::get<0>(out->got[0].getIf<Out::NgWordError>()->tie()), "坏名字");
   EXPECT_EQ(std::get<0>(out->got[1].getIf<Out::Finished>()->tie()), "Mira");
   EXPECT_EQ(server.requests().at(1).body.member("name")->asText(), "Mira");
+}
+
+// An invitation check: an answer with a key offers the invitation, a
+// failed check becomes the invitation system's own input and never the
+// common error path, an answer without a key offers nothing.
+TEST_F(EndToEnd, AnInvitationCheckOffersAnInvitationOrFailsIgnorably) {
+  using Input = vavuzav::context::attention::AttentionInput;
+  vavuzav::remote::multiBattleQuest::SelectedRoom room;
+  room.roomNumber = {"500007"};
+  room.establisherFollowState = {1};
+  room.roomUrl = lang::Some(std::string("https://example.invalid/room/500007"));
+  vavuzav::common::data::cooperation::RoomEstablisherInfo host;
+  host.playerName = "Host 7";
+  const auto tree = [](std::string_view type, const auto& value) {
+    return vavuzav::registry::TypedSerializer().writeValue(*vavuzav::registry::SerializedTypeRegistry::lookup(type), value);
+  };
+  // The room as the room list sends it (its quest id in the registry's form).
+  ValueTree roomTree = ValueTree::object(
+      {{"establisherFollowState", ValueTree::number(1)},
+       {"multiQuestId", tree(vavuzav::common::data::quest::id::MultiQuestIdKind::kTypeName, room.multiQuestId)},
+       {"roomNumber", ValueTree::text("500007")},
+       {"roomUrl", ValueTree::text("https://example.invalid/room/500007")}});
+  script("attention/check",
+         {{1, ValueTree::object({{"attention_key", ValueTree::text("attention_0000007")},
+                                 {"room", roomTree},
+                                 {"establisher", tree(vavuzav::common::data::cooperation::RoomEstablisherInfo::kTypeName, host)},
+                                 {"host_entry_time", ValueTree::number(1.7e9)}})},
+          {2001, ValueTree::object()},
+          {1, ValueTree::object()}});
+  const auto attentionInputs = [&] {
+    std::vector<Input> got;
+    for (const auto& c : root->got) {
+      if (const auto* a = c.getIf<SectionCommand::Attention>()) got.push_back(a->value);
+    }
+    return got;
+  };
+  remote->attentionCheck();
+  ASSERT_TRUE(waitFor([&] { return attentionInputs().size() == 1; })) << ::testing::PrintToString(log);
+  const auto first = attentionInputs();
+  const auto* offered = first[0].getIf<Input::ReceiveMulti>();
+  ASSERT_NE(offered, nullptr);
+  EXPECT_EQ(offered->p0.value, "attention_0000007");
+  EXPECT_EQ(offered->p1, room);
+  EXPECT_EQ(offered->p2.playerName, "Host 7");
+  EXPECT_EQ(offered->p3.seconds, 1.7e9);
+
+  remote->attentionCheck();
+  ASSERT_TRUE(waitFor([&] { return attentionInputs().size() == 2; })) << ::testing::PrintToString(log);
+  EXPECT_TRUE(attentionInputs()[1].is<Input::IgnorableRemoteError>());
+
+  const std::size_t requests = server.requestCount();
+  remote->attentionCheck();
+  ASSERT_TRUE(waitFor([&] { return server.requestCount() == requests + 1 && h.queue->queuedCount() == 0; }));
+  h.frameUntil([] { return false; }, 20, kPause);
+  EXPECT_EQ(attentionInputs().size(), 2u);
+  for (const auto& line : log) EXPECT_NE(line, "root RemoteCommon");
 }
 
 }  // namespace

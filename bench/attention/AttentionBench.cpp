@@ -1,0 +1,168 @@
+// What the co-op invitation system adds to the root logic's step: one
+// simulated hour (216,000 logic steps at 60 Hz, three a frame) of the booted
+// client at home, the system polling the offline fake server once a second
+// with an invitation offered at every check (from a pool of 1,000 rooms),
+// the log store held at its cap of 1,000 entries, and the logic status
+// written as a stored snapshot every simulated minute; against the same run
+// with the system switched off (`enableAttention`). Goal: at most 5 % more.
+// Compare the minima of the repetitions (min aggregate).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
+#include "jp/tenu/kabo/reproduce/ReproducePhase.hpp"
+#include "jp/tenu/util/Delay.hpp"
+#include "platform/EventQueue.hpp"
+#include "platform/display/DisplayContainer.hpp"
+#include "vavuzav/StaticInit.hpp"
+#include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/common/time/TimeSpan.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/config/kind/RemoteKind.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/attention/data/AttentionPollingState.hpp"
+#include "vavuzav/context/attention/data/AttentionStore.hpp"
+#include "vavuzav/context/clock/ComplexTime.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
+#include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/remote/common/config/CommonResponseConfigInfo.hpp"
+
+namespace {
+
+using namespace vavuzav::context;
+using vavuzav::common::data::scene::SceneKind;
+
+constexpr int kStepsPerHour = 216'000;
+constexpr int kStepsPerFrame = 3;
+constexpr int kStepsPerMinute = 3'600;
+constexpr std::size_t kStoredLogs = 1'000;
+
+// A check a second from the first tick on; logs are due only after the
+// hour, so the store stays at its cap.
+vavuzav::remote::common::config::CommonResponseConfigInfo settings() {
+  vavuzav::remote::common::config::CommonResponseConfigInfo b;
+  b.polling_delay_normal_seconds_range_min = 0;
+  b.polling_delay_normal_seconds_range_max = 0;
+  b.polling_delay_battle_seconds_range_min = 0;
+  b.polling_delay_battle_seconds_range_max = 0;
+  b.attention_polling_interval_seconds_normal = 1;
+  b.attention_polling_interval_seconds_battle = 1;
+  b.multi_attention_lifetime_seconds = 30;
+  b.attention_animation_time_seconds = 1;
+  b.attention_log_interval_seconds = 7200;
+  b.contribution_score_rate_to_parasite = 0.1;
+  b.disable_finish_duration_seconds = 1;
+  b.disable_decline_count_seconds = 600;
+  b.disable_decline_count_limit = 3;
+  b.disable_decline_duration_seconds = 1;
+  b.disable_expire_count_limit = 1000000;
+  b.disable_expire_duration_seconds = 1;
+  b.disable_intent_disconnect_duration_seconds = 1;
+  b.disable_unintent_disconnect_duration_seconds = 1;
+  b.disable_remote_error_duration_seconds = 1;
+  b.attention_recruitment_interval_seconds = 60;
+  b.attention_recruitment_redeliver_limit = 3;
+  return b;
+}
+
+std::shared_ptr<reproduce::SnapshotImpl> homeWithFullLogStore() {
+  auto status = std::make_shared<reproduce::LogicStatus>();
+  status->loadedData = lang::Some(vavuzav::common::data::save::LoadedData{});
+  status->loadedAssetGroups = {vavuzav::asset::AssetGroupKind::Global{false}};
+  status->currentTime = lang::Some(clock::ComplexTime(vavuzav::common::time::AppTime::make(1.7e12), 0));
+  vavuzav::remote::attention::logger::AttentionLog entry;
+  entry.log_type = "Open";
+  entry.scene_view = "Home";
+  entry.attention_key = {"attention_0123456"};
+  entry.room_number = {"500001"};
+  entry.timestamp = {1.7e9};
+  status->attentionStore.attentionLogs.assign(kStoredLogs, entry);
+  // Polling was booked before the snapshot: the client has no master row of
+  // invitation settings to draw a start delay from before the server's
+  // block has come.
+  status->attentionStore.pollingState = attention::data::AttentionPollingState::Booked{
+      vavuzav::common::time::TimeSpan::make(0), vavuzav::common::time::TimeSpan::make(1000),
+      vavuzav::common::time::AppTime::make(1.7e12)};
+  return std::make_shared<reproduce::SnapshotImpl>(
+      reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{SceneKind{SceneKind::Home{lang::None}}}, std::move(status)});
+}
+
+void OneHourAtHome(benchmark::State& state, bool enableAttention) {
+  vavuzav::runStaticInit();
+  jp::tenu::util::Delay::resetForTesting();
+  auto fake = std::make_shared<remote::dummy::DummyRemoteConfig>(vavuzav::online::socket::SocketConfig("127.0.0.1", 9090));
+  fake->attentionActionWeights.set(remote::dummy::DummyAttentionRandomizerAction::ReceiveMulti, 1);
+  fake->attentionActionWeights.set(remote::dummy::DummyAttentionRandomizerAction::NotReceive, 0);
+  fake->attentionRoomPool = 1000;
+  auto config = std::make_shared<vavuzav::config::core::DevConfig>();
+  config->remote = vavuzav::config::kind::RemoteKind::DummyRemote{fake};
+  config->enableAttention = enableAttention;
+
+  auto root = std::make_shared<platform::display::HeadlessDisplayContainer>();
+  platform::EventQueue events;
+  double now = 0;
+  auto top = std::make_shared<Top>(TopPlatform{root, [&now] { return now; }, &events}, config, homeWithFullLogStore());
+  top->initialize();
+  const auto frame = [&](double ms) {
+    now += ms;
+    root->dispatchEnterFrame();
+    jp::tenu::util::Delay::step();
+    events.pump();
+  };
+  for (int i = 0; i < 3; ++i) frame(1000.0 / 60);
+  top->hook().dispatcher()->instant(SectionCommand::ApplyCommonConfig{settings()});
+  frame(1000.0 / 60);
+  long checks = 0;
+  dynamic_cast<remote::dummy::DummyRemote&>(*top->remote()).setAnswerListener([&checks](const std::string& operation, const std::string&) {
+    if (operation == "attentionCheck") ++checks;
+  });
+  const auto& status = top->logic().logicStatus();
+  std::size_t snapshotBytes = 0;
+  lang::Int steps = 0;
+
+  for (auto _ : state) {
+    const lang::Int start = top->logic().steps();
+    lang::Int nextSnapshot = start + kStepsPerMinute;
+    while (top->logic().steps() - start < kStepsPerHour) {
+      frame(kStepsPerFrame * 1000.0 / 60);
+      if (top->logic().steps() >= nextSnapshot) {
+        nextSnapshot += kStepsPerMinute;
+        const reproduce::LogPartStruct part{
+            0, jp::tenu::kabo::reproduce::LogwayKind::Snapshot{reproduce::SnapshotImpl{reproduce::SnapshotKind::Blank{}, status}},
+            jp::tenu::kabo::reproduce::ReproducePhase{0}};
+        snapshotBytes += reproduce::LogPartStructCodec::encode(part).size();
+      }
+    }
+    steps += top->logic().steps() - start;
+  }
+  state.counters["per_step"] =
+      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["stored_logs"] = static_cast<double>(status->attentionStore.attentionLogs.size());
+  state.counters["snapshot_kb"] = static_cast<double>(snapshotBytes) / 1024 / 60;
+  state.counters["checks"] = static_cast<double>(checks);
+  top->dispose();
+}
+
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// The anchor.
+void WithoutTheInvitationSystem(benchmark::State& state) { OneHourAtHome(state, false); }
+void WithTheInvitationSystemPolling(benchmark::State& state) { OneHourAtHome(state, true); }
+
+}  // namespace
+
+BENCHMARK(WithoutTheInvitationSystem)->Iterations(1)->Repetitions(15)->ComputeStatistics("min", minimum)->Unit(benchmark::kMillisecond);
+BENCHMARK(WithTheInvitationSystemPolling)->Iterations(1)->Repetitions(15)->ComputeStatistics("min", minimum)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
