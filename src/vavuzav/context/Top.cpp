@@ -177,7 +177,10 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   // The back key's processor is no section of its own: it rides beside the
   // gateway it sends to.
   backButton_ = tool.bookChild(std::make_shared<backButton::BackButtonEventProcessor>(platform_.keys));
-  downloadedCache_ = book(tool, "downloadedCache", "DownloadedCache", std::make_shared<standin::DownloadedCache>());
+  downloadedCache_ = book(tool, "downloadedCache", "DownloadedCache",
+                          std::make_shared<downloadedCache::DownloadedCache>(remote::RemoteTransfer{
+                              platform_.http, platform_.clock != nullptr ? platform_.clock : timerClock_.get(),
+                              c.isStrictRemote()}));
   restore_ = book(tool, "restore", "Restore", std::make_shared<standin::Restore>());
   // The drawing view is not built: its stand-in is the headless view under
   // its name.
@@ -197,7 +200,9 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
                                  std::make_shared<preference::DummySettingsAndPreferences>());
   battery_ = book(tool, "battery", "BatterySection", std::make_shared<battery::BatterySection>());
-  assetDownloader_ = book(tool, "assetDownloader", "AssetDownloader", std::make_shared<assetDownloader::AssetDownloader>(platform_.files));
+  assetDownloader_ = book(tool, "assetDownloader", "AssetDownloader",
+                          std::make_shared<assetDownloader::AssetDownloader>(
+                              platform_.files, debugLoops(), assetDownloaderApplication()));
   // The push section is chosen before the replay overrides change the mode.
   if (c.lumoraMode.isSome()) {
     lumora_ = book(tool, "lumora", "RealLumoraSection", std::make_shared<standin::RealLumoraSection>());
@@ -275,6 +280,19 @@ void Top::prepareRemote(GearPreparationTool& tool) {
     remote_ = realRemote_->client();
     remoteSection_ = realRemote_;
   }
+}
+
+assetDownloader::AssetDownloader::DebugLoops Top::debugLoops() const { return {}; }
+
+assetDownloader::AssetDownloader::Application Top::assetDownloaderApplication() const {
+  assetDownloader::AssetDownloader::Application app;
+  // Weak: the root logic holds the section in its registry.
+  app.isActive = [weak = std::weak_ptr<Logic>(logic_)] {
+    const auto logic = weak.lock();
+    return !logic || logic->globalLogic().isApplicationActive();
+  };
+  if (platform_.application != nullptr) app.exit = [application = platform_.application] { application->exit(0); };
+  return app;
 }
 
 void Top::prepareFileReader(GearPreparationTool& tool) {
@@ -369,7 +387,7 @@ void Top::prepareRelation() {
   give<adjust::AdjustSection>("remote", remote, "adjustSection", adjustSection_);
   give<face::RestoreForRemote>("remote", remote, "restore", restore_);
   give<assetDownloader::AssetDownloaderForSection>("remote", remote, "assetDownloader", assetDownloader_);
-  give<face::DownloadedCacheForSection>("remote", remote, "downloadedCache", downloadedCache_);
+  give<downloadedCache::DownloadedCacheForSection>("remote", remote, "downloadedCache", downloadedCache_);
   auto& view = *view_;
   give<face::SoundSectionForView>("view", view, "sound", sound_);
   give<HookForSection>("view", view, "hook", hook_);
