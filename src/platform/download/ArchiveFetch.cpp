@@ -96,6 +96,8 @@ ArchiveFetch::Result ArchiveFetch::run(file::FileSystem& fs, std::stop_token sto
   curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<std::int64_t>(idleMs / 1000, 1)));
   if (totalMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(totalMs));
+  // Archives are large: fewer, larger writes to the storage.
+  curl_easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024L);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);

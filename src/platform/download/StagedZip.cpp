@@ -154,7 +154,14 @@ std::optional<std::string> StagedZip::verify(file::FileSystem& fs, const std::st
       if (r != UNZ_OK) return std::string("broken central directory");
       const Entry e = currentEntry(archive.get());
       placeOf("/", e.name);
-      if (!e.directory) readEntry(archive.get(), e.name);
+      if (e.directory) continue;
+      const std::string bytes = readEntry(archive.get(), e.name);
+      // A removal list is checked before anything is applied, like the names.
+      if (e.name == kRemovedList) {
+        for (const auto& p : removedPaths(bytes)) {
+          if (!file::archiveEntryPath("/", p)) return "removal path outside the target: " + p;
+        }
+      }
     }
   } catch (const std::runtime_error& e) {
     return std::string(e.what());

@@ -24,6 +24,9 @@
 #include "vavuzav/context/LogicForRestore.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SoundSectionForLogic.hpp"
+#include "vavuzav/config/setting/Settings.hpp"
+#include "vavuzav/context/assetDownloader/AssetBackgroundDownloadWorker.hpp"
+#include "vavuzav/context/assetDownloader/AssetBackgroundUnzipWorker.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForLoading.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForLogic.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForSection.hpp"
@@ -282,7 +285,19 @@ void Top::prepareRemote(GearPreparationTool& tool) {
   }
 }
 
-assetDownloader::AssetDownloader::DebugLoops Top::debugLoops() const { return {}; }
+// Without a network the loops are not built (a start only warns).
+assetDownloader::AssetDownloader::DebugLoops Top::debugLoops() const {
+  if (platform_.http == nullptr) return {};
+  const remote::RemoteTransfer transfer{platform_.http,
+                                        platform_.clock != nullptr ? platform_.clock : timerClock_.get(),
+                                        devConfig_->isStrictRemote()};
+  const std::string base = config::setting::Settings::current().text(config::setting::SettingKey::DevelopContentBase);
+  const auto timerMs = platform_.timerMs;
+  return {[transfer, base] { return std::make_shared<assetDownloader::AssetBackgroundDownloadWorker>(transfer, base); },
+          [transfer, base, timerMs] {
+            return std::make_shared<assetDownloader::AssetBackgroundUnzipWorker>(transfer, base, timerMs);
+          }};
+}
 
 assetDownloader::AssetDownloader::Application Top::assetDownloaderApplication() const {
   assetDownloader::AssetDownloader::Application app;

@@ -19,6 +19,13 @@ void DownloadedCache::downloadFile(const std::string& url, Callback callback) {
   request.url = url;
   remote::RemoteTransfer transfer = transfer_;
   transfer.strictRemote = devConfig->isStrictRemote();
+  remote::RemoteUtil::validateRequest(request, transfer.strictRemote);
+  if (transfer.transport == nullptr) {
+    // A machine without a network: the download fails as a connection would.
+    downloadErrorHandler(
+        remote::RemoteError::make(remote::RemoteErrorKind::IoError{-1, "no network"}, url));
+    return;
+  }
   // The handlers hold the section: a download in flight is not cancelled
   // when the section goes.
   auto self = std::static_pointer_cast<DownloadedCache>(shared_from_this());
