@@ -9,6 +9,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -47,6 +48,7 @@ struct Server {
     port = http.bind_to_any_port("127.0.0.1");
     if (port <= 0) throw std::runtime_error("no port");
     thread = std::thread([this] { http.listen_after_bind(); });
+    while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~Server() {
     http.stop();

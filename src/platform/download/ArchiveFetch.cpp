@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -27,6 +28,10 @@ struct Transfer {
   std::string ioError;
   bool tooLong = false;
   bool started = false;
+  // The idle limit, watched here as well: libcurl's low-speed check
+  // averages over seconds and misses a stall after a fast start.
+  std::chrono::steady_clock::time_point lastBytes = std::chrono::steady_clock::now();
+  bool idle = false;
 
   // Opens the staged file by the answer: 206 continues it, 200 starts over.
   bool begin() {
@@ -58,12 +63,20 @@ struct Transfer {
       return 0;
     }
     t.written += static_cast<std::int64_t>(n);
+    t.lastBytes = std::chrono::steady_clock::now();
     if (t.fetch->onStaged) t.fetch->onStaged(t.offset + t.written);
     return n;
   }
 
   static int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Transfer*>(user)->stop.stop_requested() ? 1 : 0;
+    auto& t = *static_cast<Transfer*>(user);
+    if (t.stop.stop_requested()) return 1;
+    const auto quiet = std::chrono::steady_clock::now() - t.lastBytes;
+    if (t.fetch->idleMs > 0 && quiet > std::chrono::milliseconds(t.fetch->idleMs)) {
+      t.idle = true;
+      return 1;
+    }
+    return 0;
   }
 };
 
@@ -118,7 +131,7 @@ ArchiveFetch::Result ArchiveFetch::run(file::FileSystem& fs, std::stop_token sto
     fs.deleteFile(staged);
     return {Outcome::Failed, "error", "archive longer than its size " + std::to_string(size) + ": " + location};
   }
-  if (rc == CURLE_OPERATION_TIMEDOUT) return {Outcome::Failed, "timeout", "timed out: " + location};
+  if (rc == CURLE_OPERATION_TIMEDOUT || t.idle) return {Outcome::Failed, "timeout", "timed out: " + location};
   if (t.status != 0 && t.status != 200 && t.status != 206) {
     return {Outcome::Failed, "error", "HTTP status " + std::to_string(t.status) + ": " + location};
   }

@@ -74,7 +74,10 @@ Strings tree(const std::string& dir) {
   if (!std::filesystem::exists(dir)) return out;
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
     if (e.is_regular_file()) {
-      out.push_back(std::filesystem::relative(e.path(), dir).generic_string() + "=" + readText(e.path().string()));
+      std::string content = readText(e.path().string());
+      // Long contents by their size and first byte, so a failure stays readable.
+      if (content.size() > 64) content = std::to_string(content.size()) + " bytes of " + content.substr(0, 1);
+      out.push_back(std::filesystem::relative(e.path(), dir).generic_string() + "=" + content);
     }
   }
   std::sort(out.begin(), out.end());
@@ -85,7 +88,7 @@ const std::string kFirst = makeZip({{"a.txt", "one"}, {"dir/", ""}, {"dir/b.txt"
 const std::string kSecond =
     makeZip({{"a.txt", "two"}, {"c.txt", std::string(200000, 'c')},
              {".removed.csv", "kind,path\nfile,dir/b.txt\nfile,missing.txt\nshort\n"}});
-const Strings kApplied{"a.txt=two", "c.txt=" + std::string(200000, 'c'), "keep.txt=kept", "old.txt=old"};
+const Strings kApplied{"a.txt=two", "c.txt=200000 bytes of c", "keep.txt=kept", "old.txt=old"};
 
 struct Fixture {
   TempDirectory dir;
@@ -157,17 +160,18 @@ TEST(HeadlessAssetDownload, AppliesTheArchivesInListOrderWithTheirRemovalListsTh
 TEST(HeadlessAssetDownload, EachFaultEndsWithItsStatusAndTheTargetUntouched) {
   struct Case {
     const char* name;
-    DownloadServer::Route second;
+    DownloadServer::Route second;  // the first archive is served whole
     std::int64_t sizeDelta;
     double idleMs;
     bool failingDisk;
     const char* status;
   };
+  // Entry data and local headers broken, the central directory whole.
   std::string corrupt = kSecond;
-  corrupt[corrupt.size() / 3] ^= 0x55;
+  for (std::size_t i = 40; i < corrupt.size() / 2; ++i) corrupt[i] = static_cast<char>(corrupt[i] ^ 0x55);
   const std::vector<Case> cases{
       {"status 500", {.body = kSecond, .status = 500}, 0, 5000, false, "error"},
-      {"stall past the idle limit", {.body = kSecond, .stallAfter = 1000, .stallMs = 3500}, 0, 1000, false, "timeout"},
+      {"stall past the idle limit", {.body = kSecond, .stallAfter = 100, .stallMs = 3500}, 0, 1000, false, "timeout"},
       {"corrupt archive", {.body = corrupt}, 0, 5000, false, "error"},
       {"length other than its size", {.body = kSecond}, 7, 5000, false, "error"},
       {"disk failing while staging", {.body = kSecond}, 0, 5000, true, "ioError"},

@@ -19,6 +19,7 @@ void AssetBackgroundDownloadWorker::startDownload() {
   note->log("[Background Download] begin download");
   platform::http::HttpRequest request;
   request.url = url_;
+  request.method = "GET";
   remote::RemoteTransfer transfer = transfer_;
   transfer.strictRemote = devConfig->isStrictRemote();
   // The handlers hold the loop: a download in flight completes after a stop.

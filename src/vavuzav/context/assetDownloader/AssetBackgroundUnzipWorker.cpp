@@ -42,6 +42,7 @@ void AssetBackgroundUnzipWorker::startDownload() {
   note->log("[Background Unzip] begin download");
   platform::http::HttpRequest request;
   request.url = url_;
+  request.method = "GET";
   remote::RemoteTransfer transfer = transfer_;
   transfer.strictRemote = devConfig->isStrictRemote();
   auto self = std::static_pointer_cast<AssetBackgroundUnzipWorker>(shared_from_this());

@@ -17,6 +17,7 @@ DownloadedCache::DownloadedCache(remote::RemoteTransfer transfer)
 void DownloadedCache::downloadFile(const std::string& url, Callback callback) {
   platform::http::HttpRequest request;
   request.url = url;
+  request.method = "GET";
   remote::RemoteTransfer transfer = transfer_;
   transfer.strictRemote = devConfig->isStrictRemote();
   remote::RemoteUtil::validateRequest(request, transfer.strictRemote);

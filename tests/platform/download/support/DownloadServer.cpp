@@ -39,10 +39,25 @@ DownloadServer::DownloadServer() : impl_(std::make_unique<Impl>()) {
       res.set_content("failure", "text/plain");
       return;
     }
-    // Ranges ignored: an explicit 200 keeps the library from cutting the body.
-    if (route.ignoreRanges) res.status = 200;
     auto body = std::make_shared<std::string>(std::move(route.body));
     const std::size_t cut = route.cutTimes > 0 ? route.cutAfter : std::string::npos;
+    if (route.ignoreRanges) {
+      // A chunked answer is one the library cannot cut to a range: 200 and
+      // the whole body.
+      res.status = 200;
+      res.set_chunked_content_provider("application/zip", [body, cut](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= cut) return false;
+        if (offset >= body->size()) {
+          sink.done();
+          return true;
+        }
+        std::size_t n = std::min<std::size_t>(body->size() - offset, 16384);
+        if (cut != std::string::npos) n = std::min(n, cut - offset);
+        sink.write(body->data() + offset, n);
+        return true;
+      });
+      return;
+    }
     const std::size_t stallAt = route.stallAfter;
     const int stallMs = route.stallMs;
     auto stalled = std::make_shared<bool>(false);
@@ -65,6 +80,8 @@ DownloadServer::DownloadServer() : impl_(std::make_unique<Impl>()) {
   port_ = impl_->server.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("download server: no port on 127.0.0.1");
   impl_->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+  // A stop before the loop runs would be missed and the join would hang.
+  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 DownloadServer::~DownloadServer() {

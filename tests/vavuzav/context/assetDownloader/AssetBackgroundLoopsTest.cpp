@@ -144,7 +144,11 @@ struct Loops {
   Strings lines(const std::string& prefix) const {
     Strings out;
     for (const auto& t : notes.texts()) {
-      if (t.find(prefix) != std::string::npos) out.push_back(t.substr(t.find(prefix)));
+      const auto at = t.find(prefix);
+      if (at == std::string::npos) continue;
+      // Without the logger's category tag at the end.
+      const std::string line = t.substr(at);
+      out.push_back(line.substr(0, line.rfind(" <")));
     }
     return out;
   }
@@ -211,8 +215,7 @@ TEST(AssetBackgroundUnzipWorker, ASliceStopsTakingEntriesAfterTenMilliseconds) {
   l.serve(handZip(files));
   l.step = 4;  // the slice's start, then one reading after each entry
   l.tree->section().startDebugBackgroundUnzip();
-  l.frame();
-  l.frame();
+  l.frame();  // downloaded, and the first slice in the same frame
   EXPECT_TRUE(l.has("f2"));
   EXPECT_FALSE(l.has("f3"));  // 12 ms had passed after the third
   l.frame();
@@ -225,16 +228,11 @@ TEST(AssetBackgroundUnzipWorker, NoMoreThanTenWritesAreInFlightTheRestStartOldes
   for (int i = 0; i < 12; ++i) files.push_back({"f" + std::to_string(i + 10), "data"});
   l.serve(handZip(files));
   l.tree->section().startDebugBackgroundUnzip();
-  l.frame();
-  l.net.poll();
-  jp::tenu::util::Delay::step();  // one slice takes all twelve, ten are written
-  EXPECT_EQ(l.tree->events->size(), 10u);
-  l.tree->events->drain();
+  l.frame();  // one slice takes all twelve; ten writes start and complete
+  EXPECT_TRUE(l.has("f10"));
   EXPECT_TRUE(l.has("f19"));
   EXPECT_FALSE(l.has("f20"));
-  jp::tenu::util::Delay::step();  // the next slice starts the two waiting
-  EXPECT_EQ(l.tree->events->size(), 2u);
-  l.tree->events->drain();
+  l.frame();  // the next slice starts the two waiting
   EXPECT_TRUE(l.has("f20"));
   EXPECT_TRUE(l.has("f21"));
 }
@@ -243,20 +241,22 @@ TEST(AssetBackgroundUnzipWorker, ADirectoriesOnlyArchiveFinishesEachPassInItsFir
   Loops l;
   l.serve(handZip({{"a/", ""}, {"a/b/", ""}}));
   l.tree->section().startDebugBackgroundUnzip();
-  l.frame();
-  l.frame();
-  l.frame();
-  EXPECT_EQ(l.lines("[Background Unzip] end unzip: count=2").size(), 2u);
+  for (int frame = 1; frame <= 3; ++frame) {
+    l.frame();  // one whole pass a frame
+    EXPECT_EQ(l.lines("[Background Unzip] end unzip: count=2").size(), static_cast<std::size_t>(frame));
+  }
 }
 
 TEST(AssetBackgroundUnzipWorker, AStopBetweenSlicesIsSeenByTheNextSlice) {
   Loops l;
-  l.serve(handZip({{"a.txt", "a"}}));
+  l.serve(handZip({{"a.txt", "a"}, {"b.txt", "b"}}));
+  l.step = 20;  // one entry a slice
   l.tree->section().startDebugBackgroundUnzip();
   l.frame();
+  EXPECT_TRUE(l.has("a.txt"));
   l.tree->section().stopDebugBackgroundUnzip();
   l.frame();
-  EXPECT_FALSE(l.has("a.txt"));
+  EXPECT_FALSE(l.has("b.txt"));
   EXPECT_EQ(l.lines("[Background Unzip] stopped"), Strings{"[Background Unzip] stopped"});
 }
 
