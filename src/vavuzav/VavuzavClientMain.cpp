@@ -127,6 +127,7 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
   }
   platform.recordSink = s.recordSink;
   platform.keys = s.keys;
+  platform.restartClient = [] { start({}); };
   s.top = std::make_shared<context::Top>(std::move(platform), std::move(config), std::move(snapshot));
   s.top->initialize();
   std::string booked;

@@ -16,7 +16,12 @@ ChannelSDKMain::ChannelSDKMain(config::kind::RemoteKind remoteKind, PublisherCha
   if (remoteKind_.is<config::kind::RemoteKind::RealRemote>() && !DevConfig::sdkDummy) {
     publisherChannel_ = std::move(publisherChannel);
   }
-  gear.disposeTask([this] { disposeChannel(); });
+  gear.disposeTask([this] {
+    disposeChannel();
+    // A disposed holder is nobody's way to a channel: the class-wide value
+    // would keep it (and the tree it was part of) alive until the next init.
+    if (DevConfig::sdkHandler.get() == this) DevConfig::sdkHandler.reset();
+  });
 }
 
 ChannelSDKMain::~ChannelSDKMain() { disposeChannel(); }

@@ -30,13 +30,14 @@ using common::data::scene::ChangeSceneNextKind;
 using common::data::scene::SceneKind;
 }  // namespace
 
-Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset)
+Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperationsPlatform userOperations)
     : showsDebugGuide_(showsDebugGuide),
       logicStatus_(std::make_shared<reproduce::LogicStatus>()),
       cancelNote_({NoteTag::CancelInput}),
       newsNote_({NoteTag::News}) {
   asset_ = makeAsset(assetSettings());
   globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, asset_);
+  makeUserOperations(std::move(userOperations));
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) {
     tool.diffuse<Logic>(std::static_pointer_cast<Logic>(shared_from_this()));
     tool.diffuse<reproduce::LogicStatus>(logicStatus_);
@@ -96,7 +97,19 @@ std::shared_ptr<remote::RemoteForLogic> Logic::remote() {
   return entry ? entry->as<remote::RemoteForLogic>() : nullptr;
 }
 
-void Logic::checkUserOperations(bool) {}
+void Logic::makeUserOperations(UserOperationsPlatform p) {
+  platform::runtime::ApplicationEvents* application = p.application;
+  if (application == nullptr) {
+    quietApplication_ = std::make_unique<platform::runtime::HeadlessApplicationEvents>();
+    application = quietApplication_.get();
+  }
+  std::shared_ptr<const lang::Clock> clock = p.clock;
+  if (!clock) clock = std::make_shared<lang::VirtualClock>();
+  presses_ = std::make_unique<top::DisplayRootPresses>(std::move(p.root));
+  channelScenes_ = std::make_shared<top::LogicChannelScenes>(*this);
+  userOperations_ = std::make_unique<channels::CheckUserOperations>(channelScenes_, *application, *presses_, clock);
+  gear.disposeTask([this] { userOperations_->dispose(); });
+}
 
 // ---------------------------------------------------------------------------
 // Snapshots

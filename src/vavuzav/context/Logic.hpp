@@ -20,6 +20,10 @@
 // with the settings read from its own state and the configuration), books
 // it as a child and owns it; it books the facade, the dispatcher provider
 // of its scenes and operations, and the global loading's dispatcher.
+//
+// It makes the idle watchdog when it is made, over the application's
+// events, the display root's presses and the runtime's clock, and disposes
+// it with itself; the top object updates it at the end of every frame.
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,10 +34,14 @@
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "jp/tenu/kabo/core/handler/GenericGearDispatcher.hpp"
 #include "jp/tenu/util/Note.hpp"
+#include "lang/Clock.hpp"
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "platform/display/DisplayNode.hpp"
+#include "platform/runtime/ApplicationEvents.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/asset/logic/LogicAssetSettings.hpp"
+#include "vavuzav/channels/CheckUserOperations.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/LogicForHook.hpp"
@@ -48,6 +56,8 @@
 #include "vavuzav/context/logic/ILogicScene.hpp"
 #include "vavuzav/context/logic/LogicSceneHost.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/context/top/DisplayRootPresses.hpp"
+#include "vavuzav/context/top/LogicChannelScenes.hpp"
 
 namespace vavuzav::asset::logic {
 class LogicAssetContainer;
@@ -63,6 +73,15 @@ class HookDispatcherProvider;
 
 namespace vavuzav::context {
 
+// What the root logic's idle watchdog listens to; each outlives the logic.
+// None: no application event, no press, a clock standing at 0.
+struct LogicUserOperationsPlatform {
+  platform::runtime::ApplicationEvents* application = nullptr;
+  std::shared_ptr<platform::display::DisplayNode> root;
+  // The runtime's millisecond counter since the application started.
+  std::shared_ptr<const lang::Clock> clock;
+};
+
 class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
                     public LogicForHook,
                     public LogicForRestore,
@@ -76,7 +95,8 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   // configuration's quest-period switch, the battle debug overrides).
   using AssetFactory =
       std::function<std::shared_ptr<asset::logic::LogicAssetContainer>(asset::logic::LogicAssetSettings)>;
-  Logic(bool showsDebugGuide, const AssetFactory& makeAsset);
+  using UserOperationsPlatform = LogicUserOperationsPlatform;
+  Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperationsPlatform userOperations = {});
 
   // Starts from the snapshot through the gateway (logType 1 from the top
   // object's run).
@@ -85,8 +105,10 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void snapshotEvent(const reproduce::SnapshotKind& kind, lang::Int logType);
   // One logic step.
   void update();
-  // The publisher channel's idle watchdog, on every frame (not built).
-  void checkUserOperations(bool applicationActive);
+  // The idle watchdog (the top object updates it on every frame).
+  channels::CheckUserOperations& userOperations() noexcept { return *userOperations_; }
+  // The current scene as the login channel and the watchdog reach it.
+  const std::shared_ptr<top::LogicChannelScenes>& channelScenes() const noexcept { return channelScenes_; }
 
   // --- LogicForHook.
   void notifyEvent(const SectionCommandRecord& record, const lang::SourcePos& factorPos) override;
@@ -133,6 +155,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::string toString() const override { return "[Logic]"; }
 
  private:
+  void makeUserOperations(UserOperationsPlatform platform);
   void startSnapshot(const reproduce::SnapshotKind& kind);
   void startInitialLoad();
   void prepareSnapshotInput(const SectionCommandRecord& record);
@@ -183,6 +206,11 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::util::Note newsNote_;
   lang::Int steps_ = 0;
   lang::Int events_ = 0;
+  // The watchdog's listening without a runtime: events never raised.
+  std::unique_ptr<platform::runtime::HeadlessApplicationEvents> quietApplication_;
+  std::unique_ptr<top::DisplayRootPresses> presses_;
+  std::shared_ptr<top::LogicChannelScenes> channelScenes_;
+  std::unique_ptr<channels::CheckUserOperations> userOperations_;
 };
 
 }  // namespace vavuzav::context

@@ -9,12 +9,14 @@
 #include "lang/TypeName.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
-#include "vavuzav/ane/GetBuildDeviceHeaderSource.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/channels/ChannelSDKMain.hpp"
 #include "vavuzav/channels/KestrunSDKExtension.hpp"
+#include "vavuzav/channels/kestrun/ChannelKestrunSDKAndroid.hpp"
+#include "vavuzav/channels/kestrun/RealKestrunChannelRemote.hpp"
 #include "vavuzav/common/tools/DateUtil.hpp"
 #include "vavuzav/context/ContinuationComponentInfo.hpp"
 #include "vavuzav/context/DebugPanelContainer.hpp"
@@ -41,6 +43,9 @@
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
+#include "vavuzav/context/lumora/DummyLumoraSection.hpp"
+#include "vavuzav/context/lumora/LumoraSectionForLogic.hpp"
+#include "vavuzav/context/lumora/RealLumoraSection.hpp"
 #include "vavuzav/context/preference/SettingsAndPreferencesForLogic.hpp"
 #include "vavuzav/context/remote/RemoteForAssetDownloader.hpp"
 #include "vavuzav/context/remote/RemoteForDebugLogic.hpp"
@@ -57,6 +62,7 @@
 #include "vavuzav/context/screen/ScreenSizeForSection.hpp"
 #include "vavuzav/context/standin/ProductionView.hpp"
 #include "vavuzav/context/standin/StandInFaces.hpp"
+#include "vavuzav/context/top/RealDeviceHeaderSource.hpp"
 #include "vavuzav/context/top/TimerClock.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/view/ViewForLoading.hpp"
@@ -170,11 +176,14 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   if (!platform_.files) platform_.files = std::make_shared<platform::file::MemoryFileSystem>();
   prepareFileReader(tool);
   logic_ = book(tool, "logic", "Logic",
-                std::make_shared<Logic>(c.showsDebugGuide, [this](asset::logic::LogicAssetSettings s) {
-                  return std::make_shared<asset::logic::LogicAssetContainer>(
-                      std::make_shared<asset::logic::FileReaderForLogic>(fileReader_), timerClock_, std::move(s));
-                }));
-  if (!platform_.device) platform_.device = std::make_shared<ane::GetBuildDeviceHeaderSource>();
+                std::make_shared<Logic>(
+                    c.showsDebugGuide,
+                    [this](asset::logic::LogicAssetSettings s) {
+                      return std::make_shared<asset::logic::LogicAssetContainer>(
+                          std::make_shared<asset::logic::FileReaderForLogic>(fileReader_), timerClock_, std::move(s));
+                    },
+                    Logic::UserOperationsPlatform{platform_.application, platform_.root, runtimeClock()}));
+  if (!platform_.device) platform_.device = std::make_shared<top::RealDeviceHeaderSource>();
   logic_->globalLogic().setDeviceHeaderSource(platform_.device);
   book(tool, "hook", "Hook", hook_);
   // The back key's processor is no section of its own: it rides beside the
@@ -206,12 +215,7 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   assetDownloader_ = book(tool, "assetDownloader", "AssetDownloader",
                           std::make_shared<assetDownloader::AssetDownloader>(
                               platform_.files, debugLoops(), assetDownloaderApplication()));
-  // The push section is chosen before the replay overrides change the mode.
-  if (c.lumoraMode.isSome()) {
-    lumora_ = book(tool, "lumora", "RealLumoraSection", std::make_shared<standin::RealLumoraSection>());
-  } else {
-    lumora_ = book(tool, "lumora", "DummyLumoraSection", std::make_shared<standin::DummyLumoraSection>());
-  }
+  prepareLumora(tool);
   adjustSection_ = book(tool, "adjustSection", "AdjustSection", std::make_shared<adjust::AdjustSection>());
   shareSection_ = book(tool, "shareSection", "PlatformShareSection", std::make_shared<standin::PlatformShareSection>());
   statusBarSection_ =
@@ -245,12 +249,60 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   }
   reproduce_ = book(tool, "reproduce", "AdvancedReproduce",
                     std::make_shared<reproduce::AdvancedReproduce>(c.reproduceRecord, platform_.recordSink));
-  channelSDK_ = book(tool, "channelSDK", "ChannelSDKMain", std::make_shared<standin::ChannelSDKMain>());
+  // The publisher channel needs the real server client; without it the
+  // holder makes the dummy channel.
+  channels::ChannelSDKMain::PublisherChannelFactory publisher;
+  if (realRemote_) publisher = [this] { return makePublisherChannel(); };
+  channelSDK_ = book(tool, "channelSDK", "ChannelSDKMain",
+                     std::make_shared<channels::ChannelSDKMain>(c.remote, std::move(publisher)));
   // The SDK's reports carry the player's name and id: traced in developer
   // builds only.
   channels::KestrunSDKExtension::getInstance().setDeveloperTrace(
       c.publishTarget.is<kind::PublishTargetKind::Dev>());
   versionLogic_ = book(tool, "versionLogic", "TovixVersionLogic", std::make_shared<standin::TovixVersionLogic>());
+}
+
+// The push section is chosen before the replay overrides change the mode.
+void Top::prepareLumora(GearPreparationTool& tool) {
+  const auto& mode = devConfig_->lumoraMode;
+  if (mode.isNone()) {
+    lumora_ = book(tool, "lumora", "DummyLumoraSection", std::make_shared<lumora::DummyLumoraSection>());
+    return;
+  }
+  lumora::RealLumoraSection::Wiring w;
+  w.applicationOption = [globalLogic = logic_->globalLogicPtr()] { return globalLogic->getApplicationOption(); };
+  // The server client is booked after the push section.
+  w.gameActiveState = [this](bool active) {
+    if (remote_) remote_->gameActiveState(active);
+  };
+  lumora_ = book(tool, "lumora", "RealLumoraSection", std::make_shared<lumora::RealLumoraSection>(mode.get(), std::move(w)));
+}
+
+std::shared_ptr<const lang::Clock> Top::runtimeClock() const {
+  if (platform_.clock == nullptr) return timerClock_;
+  // The runtime's clock outlives the top object: held without owning it.
+  return std::shared_ptr<const lang::Clock>(std::shared_ptr<const lang::Clock>(), platform_.clock);
+}
+
+std::unique_ptr<channels::ChannelSDKImpl> Top::makePublisherChannel() {
+  channels::kestrun::ChannelKestrunSDK::Wiring w;
+  w.remote = std::make_shared<channels::kestrun::RealKestrunChannelRemote>(realRemote_->client()->service().wiring());
+  w.scenes = logic_->channelScenes();
+  w.application = platform_.application;
+  w.clock = runtimeClock();
+  w.config = devConfig_.get();
+  w.storeDeviceToken = [globalLogic = logic_->globalLogicPtr()](const std::string& token) {
+    auto misc = globalLogic->getMiscData();
+    auto record = misc.getDeviceTokenData();
+    record.deviceTokenId = token;
+    misc.setDeviceTokenData(record);
+  };
+  w.restartClient = platform_.restartClient;
+  return std::make_unique<channels::kestrun::ChannelKestrunSDKAndroid>(std::move(w));
+}
+
+void Top::checkUserOperations(bool applicationActive) {
+  logic_->userOperations().update(*channelSDK_, applicationActive);
 }
 
 void Top::prepareRemote(GearPreparationTool& tool) {
@@ -271,12 +323,8 @@ void Top::prepareRemote(GearPreparationTool& tool) {
     remote_ = section;
     remoteSection_ = section;
   } else {
-    const lang::Clock* runtimeClock = platform_.clock;
-    std::shared_ptr<const lang::Clock> clock =
-        runtimeClock != nullptr ? std::shared_ptr<const lang::Clock>(std::shared_ptr<const lang::Clock>(), runtimeClock)
-                                : timerClock_;
     realRemote_ = book(tool, "remote", "RealRemote",
-                       std::make_shared<remote::real::RealRemoteSection>(devConfig_, platform_.http, std::move(clock),
+                       std::make_shared<remote::real::RealRemoteSection>(devConfig_, platform_.http, runtimeClock(),
                                                                         platform_.device));
     remoteReset_ = [s = realRemote_.get()] { s->queue().reset(); };
     remoteAsyncUpdate_ = [s = realRemote_.get()] { s->asyncUpdate(); };
@@ -360,7 +408,7 @@ void Top::prepareRelation() {
   give<remote::RemoteForLogic>("logic", logic, "remote", remote_);
   give<remote::RemoteForDebugLogic>("logic", logic, "remote", remote_);
   give<face::PaymentForLogic>("logic", logic, "payment", payment_);
-  give<standin::ChannelSDKMain>("logic", logic, "channelSDK", channelSDK_);
+  give<channels::ChannelSDKMain>("logic", logic, "channelSDK", channelSDK_);
   give<standin::TovixVersionLogic>("logic", logic, "versionLogic", versionLogic_);
   give<SoundSectionForLogic>("logic", logic, "sound", sound_);
   give<loading::LoadingSectionForLogic>("logic", logic, "loading", loading_);
@@ -374,7 +422,7 @@ void Top::prepareRelation() {
   give<face::AchievementForLogic>("logic", logic, "achievement", achievement_);
   give<face::AchievementForDebugLogic>("logic", logic, "achievement", achievement_);
   give<battery::BatterySectionForLogic>("logic", logic, "battery", battery_);
-  give<face::LumoraSectionForLogic>("logic", logic, "lumora", lumora_);
+  give<lumora::LumoraSectionForLogic>("logic", logic, "lumora", lumora_);
   give<assetDownloader::AssetDownloaderForLogic>("logic", logic, "assetDownloader", assetDownloader_);
   give<adjust::AdjustSectionForLogic>("logic", logic, "adjustSection", adjustSection_);
   give<face::ShareSectionForLogic>("logic", logic, "shareSection", shareSection_);

@@ -66,6 +66,15 @@ namespace vavuzav::context::remote::real {
 class RealRemoteSection;
 }
 
+namespace vavuzav::channels {
+class ChannelSDKMain;
+class ChannelSDKImpl;
+}  // namespace vavuzav::channels
+
+namespace vavuzav::context::lumora {
+class LumoraSection;
+}
+
 namespace vavuzav::context {
 
 class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogic, private top::FrameLoopHost {
@@ -140,6 +149,9 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   remote::real::RealRemoteSection* realRemote() const noexcept { return realRemote_.get(); }
   view::View& view() override { return *view_; }
   clock::ClockSection& clock() const { return *clock_; }
+  // The channel holder: the one way to the login channel.
+  channels::ChannelSDKMain& channelSDK() const { return *channelSDK_; }
+  lumora::LumoraSection& lumora() const { return *lumora_; }
   UpdateTransmission& updateTransmission() const { return *updateTransmission_; }
   const std::shared_ptr<jp::tenu::util::GlobalDispatcher>& globalDispatcher() const noexcept {
     return globalDispatcher_;
@@ -172,6 +184,12 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void preparation(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareChildren(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareRemote(jp::tenu::kabo::core::GearPreparationTool& tool);
+  void prepareLumora(jp::tenu::kabo::core::GearPreparationTool& tool);
+  // The publisher channel over the real server client (the holder makes it
+  // at its first init).
+  std::unique_ptr<channels::ChannelSDKImpl> makePublisherChannel();
+  // The runtime's clock when it gives one, else the timer's.
+  std::shared_ptr<const lang::Clock> runtimeClock() const;
   void applyReplayOverrides();
   void prepareFileReader(jp::tenu::kabo::core::GearPreparationTool& tool);
   // The asset downloader's developer loops (over the runtime's HTTP client
@@ -201,7 +219,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void logicUpdate() override { logic_->update(); }
   void soundUpdate() override { sound_->update(); }
   void countSteps(lang::Int steps) override;
-  void checkUserOperations(bool applicationActive) override { logic_->checkUserOperations(applicationActive); }
+  void checkUserOperations(bool applicationActive) override;
 
   TopPlatform platform_;
   std::shared_ptr<const lang::Clock> timerClock_;
@@ -240,7 +258,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<preference::DummySettingsAndPreferences> settingsAndPreferences_;
   std::shared_ptr<battery::BatterySection> battery_;
   std::shared_ptr<assetDownloader::AssetDownloader> assetDownloader_;
-  std::shared_ptr<standin::StandInSection> lumora_;
+  std::shared_ptr<lumora::LumoraSection> lumora_;
   std::shared_ptr<adjust::AdjustSection> adjustSection_;
   std::shared_ptr<standin::PlatformShareSection> shareSection_;
   std::shared_ptr<standin::DummyStatusBarSection> statusBarSection_;
@@ -256,7 +274,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<standin::StandInSection> payment_;
   std::shared_ptr<standin::StandInSection> socket_;
   std::shared_ptr<reproduce::AdvancedReproduce> reproduce_;
-  std::shared_ptr<standin::ChannelSDKMain> channelSDK_;
+  std::shared_ptr<channels::ChannelSDKMain> channelSDK_;
   std::shared_ptr<standin::TovixVersionLogic> versionLogic_;
   std::shared_ptr<jp::tenu::util::GlobalDispatcher> globalDispatcher_;
   std::shared_ptr<UpdateTransmission> updateTransmission_;

@@ -7,7 +7,8 @@
 // every start), the display root's key events, the HTTP client the file
 // reader of read kind 3 and the real server client fetch through, the
 // runtime's clock, the device's build information, the runtime's
-// unseeded random source and the application object's events.
+// unseeded random source, the application object's events and the way to
+// restart the whole client.
 #include <functional>
 #include <memory>
 
@@ -51,6 +52,10 @@ struct TopPlatform {
   // Activation and deactivation, outliving the top object; none: the
   // application stays active and the activity section hears nothing.
   platform::runtime::ApplicationEvents* application = nullptr;
+  // Starts the whole client again (no error messages, no replay log, the
+  // build's configuration); the publisher channel asks for it after an
+  // asset deletion's logout. None: nothing restarts.
+  std::function<void()> restartClient;
 };
 
 }  // namespace vavuzav::context

@@ -60,7 +60,7 @@ bool RemoteTrace::isSecretHeader(std::string_view name) {
 
 bool RemoteTrace::isSecretMember(std::string_view name) {
   return containsAny(name, {"password", "token", "udid", "secret", "imei", "oaid", "android_id", "androidid",
-                            "device_id", "signature", "mac_address"}) ||
+                            "device_id", "signature", "mac_address", "idcard", "id_card", "receipt", "verifier"}) ||
          lower(name) == "mac";
 }
 

@@ -21,6 +21,8 @@ struct RemoteTrace {
   // Header names compared without case: "UDID", "SHORT_UDID", "IMEI", ...
   static bool isSecretHeader(std::string_view name);
   // Member names compared without case: "password", "login_token", "udid", ...
+  // Every @secret member of a request record is one: the request bodies
+  // carry their values, and a traced body is masked by these names.
   static bool isSecretMember(std::string_view name);
   // An address with a query that signs or authorises it.
   static bool isSignedUrl(std::string_view text);

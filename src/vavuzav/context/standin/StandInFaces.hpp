@@ -21,7 +21,6 @@ using SystemIdleSectionForLogic = Face<"vavuzav.context.systemIdle.SystemIdleSec
 using RestoreForLogic = Face<"vavuzav.context.restore.RestoreForLogic">;
 using AchievementForLogic = Face<"vavuzav.context.achievement.AchievementForLogic">;
 using AchievementForDebugLogic = Face<"vavuzav.context.achievement.AchievementForDebugLogic">;
-using LumoraSectionForLogic = Face<"vavuzav.context.lumora.LumoraSectionForLogic">;
 using ShareSectionForLogic = Face<"vavuzav.context.share.ShareSectionForLogic">;
 using SignatureGeneratorForLogic = Face<"vavuzav.context.signature.SignatureGeneratorForLogic">;
 using UpdateTransmissionForLogic = Face<"vavuzav.context.UpdateTransmissionForLogic">;

@@ -11,8 +11,6 @@ namespace vavuzav::context::standin {
 
 VZ_STAND_IN_SECTION(Restore, face::RestoreForLogic, face::RestoreForRemote);
 VZ_STAND_IN_SECTION(Achievement, face::AchievementForLogic, face::AchievementForDebugLogic);
-VZ_STAND_IN_SECTION(RealLumoraSection, face::LumoraSectionForLogic);
-VZ_STAND_IN_SECTION(DummyLumoraSection, face::LumoraSectionForLogic);
 VZ_STAND_IN_SECTION(PlatformShareSection, face::ShareSectionForLogic);
 VZ_STAND_IN_SECTION(DummyStatusBarSection, face::StatusBarSectionForLogic, face::StatusBarSection);
 VZ_STAND_IN_SECTION(StoreReviewSection, face::StoreReviewSectionForLogic);
@@ -23,7 +21,6 @@ VZ_STAND_IN_SECTION(RealPayment, face::PaymentForLogic, face::PaymentForLoading)
 VZ_STAND_IN_SECTION(DummySocket, face::SocketDriverForContact);
 VZ_STAND_IN_SECTION(SockletDriver, face::SocketDriverForContact);
 VZ_STAND_IN_SECTION(EmptySocket, face::SocketDriverForContact);
-VZ_STAND_IN_SECTION(ChannelSDKMain);
 VZ_STAND_IN_SECTION(TovixVersionLogic);
 // Made by the top object and handed to the root logic; never booked.
 VZ_STAND_IN_SECTION(SystemIdleSection, face::SystemIdleSectionForLogic);

@@ -16,7 +16,8 @@ namespace vavuzav::master::generated {
 
 VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", UiStringTable, UiStringValues, "/string/ui_string", std::string);
 VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", IconTagTable, IconTagValues, "/string/icon_tag", std::string);
-VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", RoomConfigTable, RoomConfigValues, "/config/room_config", std::string);
+VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", RoomConfigTable, RoomConfigValues, "/config/room_config",
+                      std::string);
 // voice path -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", VoiceAssetTable, VoiceAssetValues, "/asset/voice_asset", std::string);
 // sound effect path -> row
@@ -26,3 +27,10 @@ VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", SoundEffectAssetTable, SoundEf
 VZ_KEYED_MASTER_TABLE("vavuzav.master.generated", BgmAssetTable, BgmAssetValues, "/asset/bgm_asset", std::string);
 
 }  // namespace vavuzav::master::generated
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::UiStringValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::IconTagValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::RoomConfigValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::VoiceAssetValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::SoundEffectAssetValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::BgmAssetValues);

@@ -20,8 +20,8 @@
 // read(MasterCellReader&) and write(const T&, bool nested).
 #include <array>
 #include <charconv>
-#include <map>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -202,7 +202,7 @@ struct MasterCellCodec<std::map<std::string, V, Less>> {
 };
 
 template <class E>
-  requires lang::PlainEnum<E>
+requires lang::PlainEnum<E>
 struct MasterCellCodec<E> {
   static E read(MasterCellReader& r) {
     std::string_view n = r.name();
@@ -252,34 +252,47 @@ E readByIndex(MasterCellReader& r, std::size_t index, std::index_sequence<I...>)
 }
 }  // namespace detail
 
+// An enumeration with arguments reads and writes through two function
+// templates rather than inline members, so that a header may declare them
+// extern for a large vocabulary (VZ_MASTER_UNION_CELLS_EXTERN) and one
+// source compile them (VZ_MASTER_UNION_CELLS).
 template <class E>
-  requires lang::TaggedUnion<E>
-struct MasterCellCodec<E> {
-  static E read(MasterCellReader& r) {
-    std::string_view n = r.name();
-    for (std::size_t i = 0; i < E::kConstructors.size(); ++i) {
-      if (E::kConstructors[i] == n) {
-        E v = detail::readByIndex<E>(r, i, std::make_index_sequence<E::kCount>{});
-        return v;
-      }
+E readUnionCell(MasterCellReader& r) {
+  std::string_view n = r.name();
+  for (std::size_t i = 0; i < E::kConstructors.size(); ++i) {
+    if (E::kConstructors[i] == n) return detail::readByIndex<E>(r, i, std::make_index_sequence<E::kCount>{});
+  }
+  r.fail("no constructor " + std::string(n) + " in " + std::string(E::kTypeName));
+}
+template <class E>
+std::string writeUnionCell(const E& v) {
+  return v.visit([&](const auto& payload) {
+    std::string s(lang::constructorName(v));
+    auto t = payload.tie();
+    if constexpr (std::tuple_size_v < decltype(t) >> 0) {
+      s += '(';
+      bool first = true;
+      std::apply(
+          [&](const auto&... f) { ((s += (first ? "" : ","), s += writeCellValue(f, true), first = false), ...); }, t);
+      s += ')';
     }
-    r.fail("no constructor " + std::string(n) + " in " + std::string(E::kTypeName));
-  }
-  static std::string write(const E& v, bool) {
-    return v.visit([&](const auto& payload) {
-      std::string s(lang::constructorName(v));
-      auto t = payload.tie();
-      if constexpr (std::tuple_size_v<decltype(t)> > 0) {
-        s += '(';
-        bool first = true;
-        std::apply(
-            [&](const auto&... f) { ((s += (first ? "" : ","), s += writeCellValue(f, true), first = false), ...); },
-            t);
-        s += ')';
-      }
-      return s;
-    });
-  }
+    return s;
+  });
+}
+
+template <class E>
+requires lang::TaggedUnion<E>
+struct MasterCellCodec<E> {
+  static E read(MasterCellReader& r) { return readUnionCell<E>(r); }
+  static std::string write(const E& v, bool) { return writeUnionCell<E>(v); }
 };
 
 }  // namespace vavuzav::master::runtime
+
+// At global scope, with the enumeration's full name (see readUnionCell).
+#define VZ_MASTER_UNION_CELLS_EXTERN(E)                                                                        \
+  extern template E vavuzav::master::runtime::readUnionCell<E>(::vavuzav::master::runtime::MasterCellReader&); \
+  extern template std::string vavuzav::master::runtime::writeUnionCell<E>(const E&)
+#define VZ_MASTER_UNION_CELLS(E)                                                                        \
+  template E vavuzav::master::runtime::readUnionCell<E>(::vavuzav::master::runtime::MasterCellReader&); \
+  template std::string vavuzav::master::runtime::writeUnionCell<E>(const E&)

@@ -101,3 +101,17 @@ asset::master::Row writeRecordRow(const R& record) {
 }
 
 }  // namespace vavuzav::master::runtime
+
+// A master row type's cells are read and written in one source: the header
+// that declares its tables says so at global scope, after its namespace,
+// with VZ_MASTER_ROW_CELLS_EXTERN(fully::qualified::Row); exactly one source
+// instantiates them with VZ_MASTER_ROW_CELLS(fully::qualified::Row). Rows
+// that hold the large enumerations cost every includer seconds of compile
+// time and hundreds of megabytes otherwise.
+#define VZ_MASTER_ROW_CELLS_EXTERN(R)                                                                \
+  extern template R vavuzav::master::runtime::readRecordRow<R>(const ::vavuzav::asset::master::Row&, \
+                                                               std::string_view);                    \
+  extern template ::vavuzav::asset::master::Row vavuzav::master::runtime::writeRecordRow<R>(const R&)
+#define VZ_MASTER_ROW_CELLS(R)                                                                                   \
+  template R vavuzav::master::runtime::readRecordRow<R>(const ::vavuzav::asset::master::Row&, std::string_view); \
+  template ::vavuzav::asset::master::Row vavuzav::master::runtime::writeRecordRow<R>(const R&)

@@ -10,3 +10,8 @@ template class KeyedMasterTable<common::data::ability::LeaderAbilityTable,
                                 RowsOf<common::data::ability::LeaderAbilityValues>, lang::Int>;
 
 }  // namespace vavuzav::master::runtime
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilityStatueGroupValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilityValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilitySoulValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::LeaderAbilityValues);

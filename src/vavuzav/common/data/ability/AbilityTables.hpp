@@ -6,6 +6,7 @@
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/ability/AbilitySoulValues.hpp"
 #include "vavuzav/common/data/ability/AbilityStatueGroupValues.hpp"
+#include "vavuzav/common/data/ability/AbilityTriggerMasterValue.hpp"
 #include "vavuzav/common/data/ability/AbilityValues.hpp"
 #include "vavuzav/common/data/ability/LeaderAbilityValues.hpp"
 #include "vavuzav/master/runtime/KeyedMasterTable.hpp"
@@ -20,8 +21,8 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", AbilityTable, master::runti
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", AbilitySoulTable, master::runtime::RowsOf<AbilitySoulValues>,
                       "/ability/ability_soul", lang::Int);
 // leader ability id -> rows
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", LeaderAbilityTable,
-                      master::runtime::RowsOf<LeaderAbilityValues>, "/ability/leader_ability", lang::Int);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", LeaderAbilityTable, master::runtime::RowsOf<LeaderAbilityValues>,
+                      "/ability/leader_ability", lang::Int);
 // statue group id -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", AbilityStatueGroupTable, AbilityStatueGroupValues,
                       "/ability/ability_statue_group", std::string);
@@ -32,10 +33,16 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", AbilityStatueGroupTable, Ab
 // triggers and contents): their readers are compiled once, in
 // AbilityTables.cpp, not in every file that names a table.
 namespace vavuzav::master::runtime {
-extern template class KeyedMasterTable<common::data::ability::AbilityTable, RowsOf<common::data::ability::AbilityValues>,
-                                       lang::Int>;
+extern template class KeyedMasterTable<common::data::ability::AbilityTable,
+                                       RowsOf<common::data::ability::AbilityValues>, lang::Int>;
 extern template class KeyedMasterTable<common::data::ability::AbilitySoulTable,
                                        RowsOf<common::data::ability::AbilitySoulValues>, lang::Int>;
 extern template class KeyedMasterTable<common::data::ability::LeaderAbilityTable,
                                        RowsOf<common::data::ability::LeaderAbilityValues>, lang::Int>;
 }  // namespace vavuzav::master::runtime
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::AbilityValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::AbilitySoulValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::LeaderAbilityValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::AbilityStatueGroupValues);
+VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::AbilityTriggerMasterValue);

@@ -12,7 +12,10 @@ namespace vavuzav::common::data::ability {
 // race id -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", RaceTable, RaceValues, "/character/race", std::string);
 // character tag id -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", CharacterTagTable, CharacterTagValues,
-                      "/character/character_tag", std::string);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.ability", CharacterTagTable, CharacterTagValues, "/character/character_tag",
+                      std::string);
 
 }  // namespace vavuzav::common::data::ability
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::RaceValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::CharacterTagValues);

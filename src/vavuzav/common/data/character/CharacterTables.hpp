@@ -55,3 +55,15 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.character", StoryJoinCharacterTable, 
                       "/character/story_join_character", lang::Int);
 
 }  // namespace vavuzav::common::data::character
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::CharacterValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::CharacterTextValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::CharacterImageValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::FullShotImageAttributeValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::CharacterStatusValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::LevelCapValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::CharacterLevelValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::EvolutionStatusValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::ExperienceConversionRateValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::BoardOpenConditionValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::StoryJoinCharacterValues);

@@ -12,3 +12,6 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.degree", DegreeCategoryTable, DegreeC
                       "/degree/degree_category", lang::Int);
 
 }  // namespace vavuzav::common::data::degree
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::degree::DegreeValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::degree::DegreeCategoryValues);

@@ -10,9 +10,13 @@
 namespace vavuzav::common::data::item {
 
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", EquipmentTable, EquipmentValues, "/item/equipment", lang::Int);
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", EquipmentStatusTable, EquipmentStatusValues,
-                      "/item/equipment_status", lang::Int, lang::Int);
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", EquipmentCraftPointExchangeTable,
-                      EquipmentCraftPointExchangeValues, "/item/equipment_craft_point_exchange", lang::Int);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", EquipmentStatusTable, EquipmentStatusValues, "/item/equipment_status",
+                      lang::Int, lang::Int);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", EquipmentCraftPointExchangeTable, EquipmentCraftPointExchangeValues,
+                      "/item/equipment_craft_point_exchange", lang::Int);
 
 }  // namespace vavuzav::common::data::item
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::item::EquipmentValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::item::EquipmentStatusValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::item::EquipmentCraftPointExchangeValues);

@@ -27,3 +27,9 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", ObtainableInstantItemTable,
                       std::string);
 
 }  // namespace vavuzav::common::data::item
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::item::InstantItemOddsValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::item::ExecutableInstantItemValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::item::ExecutableInstantItemLevelValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::item::ExecutableInstantItemAtkCurveValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::ObtainableInstantItemValues);

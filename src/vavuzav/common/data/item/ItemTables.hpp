@@ -17,3 +17,6 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.item", ItemBonusSelectTable, ItemBonu
                       "/item/item_bonus_select", std::string);
 
 }  // namespace vavuzav::common::data::item
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::item::ItemValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::item::ItemBonusSelectValues);

@@ -13,3 +13,5 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.option", WeightSavingModeTable, Weigh
                       "/config/weight_saving_mode", std::string);
 
 }  // namespace vavuzav::common::data::option
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::option::WeightSavingModeValues);

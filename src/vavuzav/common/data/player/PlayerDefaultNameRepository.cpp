@@ -10,3 +10,5 @@ std::string PlayerDefaultNameRepository::getRandomName() const {
 }
 
 }  // namespace vavuzav::common::data::player
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::player::PlayerDefaultNameValues);

@@ -32,3 +32,5 @@ class PlayerDefaultNameRepository {
 };
 
 }  // namespace vavuzav::common::data::player
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::player::PlayerDefaultNameValues);

@@ -10,3 +10,5 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.player", PlayerRankTable, PlayerRankV
                       lang::Int);
 
 }  // namespace vavuzav::common::data::player
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::player::PlayerRankValues);

@@ -17,8 +17,8 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.player", PlayerTable, PlayerValues, "
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.player", PlayerPartyTable, master::runtime::RowsOf<PlayerPartyValues>,
                       "/player/player_party", lang::Int);
 // player -> item id -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.player", PlayerItemTable, PlayerItemValues, "/player/player_item",
-                      lang::Int, lang::Int);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.player", PlayerItemTable, PlayerItemValues, "/player/player_item", lang::Int,
+                      lang::Int);
 // player -> character id -> row, in table order
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.player", PlayerCharacterTable, PlayerCharacterValues,
                       "/player/player_character", lang::Int, lang::Int);
@@ -28,3 +28,9 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.player", PlayerCharacterManaNodeTable
                       lang::Int, lang::Int, std::string);
 
 }  // namespace vavuzav::common::data::player
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::player::PlayerValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::player::PlayerPartyValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::player::PlayerItemValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::player::PlayerCharacterValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::player::PlayerCharacterManaNodeValues);

@@ -13,8 +13,8 @@
 namespace vavuzav::common::data::skill {
 
 // action skill id -> evolution step -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.skill", ActionSkillTable, master::generated::ActionSkillValues, "/skill/action_skill", std::string,
-                      lang::Int);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.skill", ActionSkillTable, master::generated::ActionSkillValues,
+                      "/skill/action_skill", std::string, lang::Int);
 // power-flip id (the speciality type's) -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.skill", PowerFlipActionTable, PowerFlipActionValues,
                       "/skill/power_flip_action", std::string);
@@ -23,3 +23,7 @@ VZ_LIST_MASTER_TABLE("vavuzav.common.data.skill", SkillReplaceStringTable, Skill
                      "/string/skill_replace_string");
 
 }  // namespace vavuzav::common::data::skill
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::ActionSkillValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::skill::PowerFlipActionValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::skill::SkillReplaceStringValues);

@@ -11,11 +11,24 @@
 
 namespace vavuzav::context::remote::real {
 
+namespace {
+
+// A request body is what goes to the server: its credentials and device
+// identifiers (@secret) are written with their values. The queue traces a
+// body by its length only, and a traced record masks such members by name.
+registry::SerializerSettings bodySettings() {
+  registry::SerializerSettings s;
+  s.secretsInClear = true;
+  return s;
+}
+
+}  // namespace
+
 RealRemoteService::RealRemoteService(RealRemoteServiceWiring wiring)
     : RemoteServiceBase(wiring.root, *wiring.config, wiring.note, wiring.transfer),
       w_(std::move(wiring)),
       newsInterruptFlagSender_(w_.root),
-      writer_(registry::SerializerSettings{}),
+      writer_(bodySettings()),
       replyReader_(registry::SerializerSettings::serverReply()) {}
 
 const registry::TypeDescriptor* RealRemoteService::descriptor(std::string_view key) {

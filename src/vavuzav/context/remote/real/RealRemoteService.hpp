@@ -164,6 +164,9 @@ class RealRemoteService : public RemoteServiceBase {
 
   // ClientError 9010 for a key the registry does not know (a programming fault).
   static const registry::TypeDescriptor* descriptor(std::string_view key);
+  // What the service was made with: another service on the same queue is
+  // made from it.
+  const RealRemoteServiceWiring& wiring() const noexcept { return w_; }
 
  private:
   static const registry::ValueTree& emptyObject();

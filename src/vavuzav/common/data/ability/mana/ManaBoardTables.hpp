@@ -28,3 +28,7 @@ using ManaNodeCharacterPart = std::remove_cvref_t<decltype(std::declval<const Ma
 using ManaBoardCharacterPart = std::remove_cvref_t<decltype(std::declval<const ManaBoardTable::Data&>().get(0))>;
 
 }  // namespace vavuzav::common::data::ability::mana
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::mana::ManaNodeValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::mana::ManaBoardValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::mana::LevelRequiredManaNodeValues);

@@ -11,3 +11,5 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.attention.config", AttentionConfigTab
                       "/attention/attention_config", lang::Int);
 
 }  // namespace vavuzav::common::data::attention::config
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::attention::config::AttentionConfigValues);

@@ -12,3 +12,5 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.asset", BattleBgmGroupTable, B
                       "/battle/asset/battle_bgm_group", std::string);
 
 }  // namespace vavuzav::common::data::battle::asset
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::asset::BattleBgmGroupValues);

@@ -13,8 +13,8 @@
 namespace vavuzav::common::data::battle::assist {
 
 // assist character id -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.assist", AssistYakumonoTable, master::generated::AssistYakumonoValues, "/battle/assist/assist_yakumono",
-                      std::string);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.assist", AssistYakumonoTable, master::generated::AssistYakumonoValues,
+                      "/battle/assist/assist_yakumono", std::string);
 // assist character id -> level row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.assist", AssistYakumonoLevelTable, AssistYakumonoLevelValues,
                       "/battle/assist/assist_yakumono_level", std::string);
@@ -26,3 +26,8 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.assist", AssistCutinTable, Ass
                       "/battle/assist/assist_cutin", std::string, lang::Int);
 
 }  // namespace vavuzav::common::data::battle::assist
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::AssistYakumonoValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::assist::AssistYakumonoLevelValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::assist::AssistAtkCurveValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::assist::AssistCutinValues);

@@ -30,3 +30,9 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.boss", BossWeakPointMarkerSetT
                       enemy::BossWeakPointMarkerSetValues, "/battle/boss/boss_weak_point_marker_set", std::string);
 
 }  // namespace vavuzav::common::data::battle::boss
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::boss::GeneralBossValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::EnemyLevelValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::GeneralEnemyStateValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::GeneralEnemyVariableValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::BossWeakPointMarkerSetValues);

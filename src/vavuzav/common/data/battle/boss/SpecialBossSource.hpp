@@ -77,3 +77,10 @@ using TouyakirenCeoSource = SpecialBossSource<TouyakirenCeoTable, TouyakirenCeoV
 using WaterSphereSource = SpecialBossSource<WaterSphereTable, WaterSphereValues>;
 
 }  // namespace vavuzav::common::data::battle::boss
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::boss::KrakenValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::boss::OrochiValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::boss::ConductorValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::boss::TouyakirenCeoValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::boss::WaterSphereValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::boss::WaterSphereMicronucleusValues);

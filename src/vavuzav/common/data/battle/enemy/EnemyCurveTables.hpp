@@ -34,3 +34,11 @@ VZ_ENEMY_TABLE(TpBasicCurveTable, TpBasicCurveValues, "/battle/enemy/tp/tp_basic
 #undef VZ_ENEMY_TABLE
 
 }  // namespace vavuzav::common::data::battle::enemy
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::PartyAtkCurveValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::PartyHpCurveValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::HpBasicCurveValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::HpCorrectionCurveValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::AtkBasicCurveValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::AtkCorrectionCurveValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::TpBasicCurveValues);

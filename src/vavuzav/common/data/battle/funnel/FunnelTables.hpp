@@ -26,3 +26,8 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.funnel", GeneralFunnelVariable
                       lang::Int, std::string);
 
 }  // namespace vavuzav::common::data::battle::funnel
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::funnel::GeneralFunnelValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::EnemyLevelValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::GeneralEnemyStateValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::GeneralEnemyVariableValues);

@@ -7,6 +7,9 @@
 namespace vavuzav::common::data::battle::multiball {
 
 // multiball id -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.multiball", MultiballTable, master::generated::MultiballValues, "/battle/multiball/multiball", lang::Int);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.multiball", MultiballTable, master::generated::MultiballValues,
+                      "/battle/multiball/multiball", lang::Int);
 
 }  // namespace vavuzav::common::data::battle::multiball
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::MultiballValues);

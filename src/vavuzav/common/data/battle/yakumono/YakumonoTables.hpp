@@ -19,8 +19,8 @@
 namespace vavuzav::common::data::battle::yakumono {
 
 // skill invoker id -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", SkillInvokerTable, master::generated::SkillInvokerValues, "/battle/yakumono/skill_invoker",
-                      std::string);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", SkillInvokerTable, master::generated::SkillInvokerValues,
+                      "/battle/yakumono/skill_invoker", std::string);
 // skill invoker id -> level row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", SkillInvokerLevelTable, SkillInvokerLevelValues,
                       "/battle/yakumono/skill_invoker_level", std::string);
@@ -28,11 +28,11 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", SkillInvokerLevelTa
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", SkillInvokerAtkCurveTable, SkillInvokerAtkCurveValues,
                       "/battle/yakumono/skill_invoker_atk_curve", std::string, lang::Int);
 // field item id -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", DirectInstantItemTable, master::generated::DirectInstantItemValues,
-                      "/battle/yakumono/direct_instant_item", std::string);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", DirectInstantItemTable,
+                      master::generated::DirectInstantItemValues, "/battle/yakumono/direct_instant_item", std::string);
 // block id -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", BreakableBlockTable, master::generated::BreakableBlockValues,
-                      "/battle/yakumono/breakable_block", std::string);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", BreakableBlockTable,
+                      master::generated::BreakableBlockValues, "/battle/yakumono/breakable_block", std::string);
 // block id -> level row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", BreakableBlockLevelTable, enemy::EnemyLevelValues,
                       "/battle/yakumono/breakable_block_level", std::string);
@@ -48,3 +48,13 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", TalkyYakumonoSpeech
                       "/battle/yakumono/talky_yakumono_speech_group", std::string);
 
 }  // namespace vavuzav::common::data::battle::yakumono
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::SkillInvokerValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::yakumono::SkillInvokerLevelValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::yakumono::SkillInvokerAtkCurveValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::DirectInstantItemValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::BreakableBlockValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::EnemyLevelValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::GeneralEnemyStateValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::yakumono::TalkyYakumonoValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::yakumono::TalkyYakumonoSpeechGroupValues);

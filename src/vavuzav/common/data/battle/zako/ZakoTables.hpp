@@ -25,3 +25,8 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.zako", GeneralZakoVariableTabl
                       "/battle/zako/general_zako_variable", std::string, lang::Int, std::string);
 
 }  // namespace vavuzav::common::data::battle::zako
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::zako::GeneralZakoValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::EnemyLevelValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::GeneralEnemyStateValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::GeneralEnemyVariableValues);

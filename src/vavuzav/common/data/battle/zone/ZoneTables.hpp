@@ -17,3 +17,6 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.zone", ZoneActionTable, master
                       "/battle/zone_action", std::string, lang::Int);
 
 }  // namespace vavuzav::common::data::battle::zone
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::zone::ZoneValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::zone::ZoneActionValues);

@@ -22,3 +22,5 @@ using CharacterGachaSoundRows = std::shared_ptr<const std::vector<CharacterGacha
 using CharacterGachaSounds = master::runtime::MasterMap<lang::Int, CharacterGachaSoundRows>;
 
 }  // namespace vavuzav::common::data::character::joinMovie
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::joinMovie::CharacterGachaSoundValues);

@@ -11,3 +11,5 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.character.speech", CharacterSpeechTab
                       master::runtime::RowsOf<CharacterSpeechValues>, "/character/character_speech", lang::Int);
 
 }  // namespace vavuzav::common::data::character::speech
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::character::speech::CharacterSpeechValues);

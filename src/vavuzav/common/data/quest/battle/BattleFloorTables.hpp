@@ -18,3 +18,7 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.battle", FloorTable, master::ru
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.battle", FieldTable, FieldValues, "/battle/field", std::string);
 
 }  // namespace vavuzav::common::data::quest::battle
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::battle::FieldDataValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::battle::FloorValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::battle::FieldValues);

@@ -11,3 +11,5 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.battle", PhaseQuestRewardTable,
                       "/reward/phase_quest_reward", lang::Int, lang::Int);
 
 }  // namespace vavuzav::common::data::quest::battle
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::battle::PhaseQuestRewardValues);

@@ -11,3 +11,5 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.common", QuestCategoryTable, Qu
                       "/quest/quest_category", lang::Int);
 
 }  // namespace vavuzav::common::data::quest::common
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::common::QuestCategoryValues);

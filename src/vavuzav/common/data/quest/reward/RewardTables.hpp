@@ -16,3 +16,6 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.reward", RewardElementMapTable,
                       "/reward/reward_element_map", lang::Int, lang::Int, lang::Int);
 
 }  // namespace vavuzav::common::data::quest::reward
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::reward::ClearRewardValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::reward::RewardElementMapValues);

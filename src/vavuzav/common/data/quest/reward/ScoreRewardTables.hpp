@@ -20,3 +20,7 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.reward", AdditionalRewardTable,
                       "/reward/event/additional_reward", lang::Int, lang::Int);
 
 }  // namespace vavuzav::common::data::quest::reward
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::reward::ScoreRewardValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::reward::RareScoreRewardValues);
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::reward::AdditionalRewardValues);

@@ -12,3 +12,5 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.score", ScoreBonusTable, battle
                       "/score/score_bonus", std::string);
 
 }  // namespace vavuzav::common::data::quest::score
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::score::ScoreBonusValues);

@@ -1,0 +1,6 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/ability/mana/ManaBoardTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::mana::ManaNodeValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::mana::ManaBoardValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::mana::LevelRequiredManaNodeValues);

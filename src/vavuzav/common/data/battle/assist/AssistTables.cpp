@@ -1,0 +1,7 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/battle/assist/AssistTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::master::generated::AssistYakumonoValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::assist::AssistYakumonoLevelValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::assist::AssistAtkCurveValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::assist::AssistCutinValues);

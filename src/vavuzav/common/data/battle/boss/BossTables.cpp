@@ -1,0 +1,8 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/battle/boss/BossTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::boss::GeneralBossValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::EnemyLevelValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::GeneralEnemyStateValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::GeneralEnemyVariableValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::BossWeakPointMarkerSetValues);

@@ -1,0 +1,9 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/battle/boss/SpecialBossSource.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::boss::KrakenValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::boss::OrochiValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::boss::ConductorValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::boss::TouyakirenCeoValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::boss::WaterSphereValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::boss::WaterSphereMicronucleusValues);

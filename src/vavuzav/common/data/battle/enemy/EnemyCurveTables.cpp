@@ -1,0 +1,10 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/battle/enemy/EnemyCurveTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::PartyAtkCurveValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::PartyHpCurveValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::HpBasicCurveValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::HpCorrectionCurveValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::AtkBasicCurveValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::AtkCorrectionCurveValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::TpBasicCurveValues);

@@ -1,0 +1,5 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/battle/zone/ZoneTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::zone::ZoneValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::zone::ZoneActionValues);

@@ -1,0 +1,5 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/degree/DegreeTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::degree::DegreeValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::degree::DegreeCategoryValues);

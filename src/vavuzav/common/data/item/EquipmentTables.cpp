@@ -1,0 +1,6 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/item/EquipmentTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::EquipmentValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::EquipmentStatusValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::EquipmentCraftPointExchangeValues);

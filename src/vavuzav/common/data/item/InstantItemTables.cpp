@@ -1,0 +1,8 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/item/InstantItemTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::InstantItemOddsValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::ExecutableInstantItemValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::ExecutableInstantItemLevelValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::ExecutableInstantItemAtkCurveValues);
+VZ_MASTER_ROW_CELLS(vavuzav::master::generated::ObtainableInstantItemValues);

@@ -1,0 +1,5 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/item/ItemTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::ItemValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::ItemBonusSelectValues);

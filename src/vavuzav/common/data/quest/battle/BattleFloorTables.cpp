@@ -1,0 +1,6 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::battle::FieldDataValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::battle::FloorValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::battle::FieldValues);

@@ -1,0 +1,5 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/quest/reward/RewardTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::reward::ClearRewardValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::reward::RewardElementMapValues);
