@@ -27,8 +27,10 @@ void ExtensionContext::removeStatusListener(std::uint64_t id) { listeners_->byId
 std::size_t ExtensionContext::statusListenerCount() const noexcept { return listeners_->byId.size(); }
 
 void ExtensionContext::dispose() {
+  if (listeners_->disposed) return;
   listeners_->disposed = true;
   listeners_->byId.clear();
+  onDispose();
 }
 
 bool ExtensionContext::disposed() const noexcept { return listeners_->disposed; }

@@ -50,6 +50,8 @@ class ExtensionContext {
   // Posts one status for delivery at the queue's next pump.
   void postStatus(std::string code, std::string level);
   virtual ExtensionValue onCall(std::string_view function, const std::vector<ExtensionValue>& arguments) = 0;
+  // What the extension releases when its context is disposed (once).
+  virtual void onDispose() {}
 
  private:
   struct Listeners {

@@ -26,6 +26,9 @@
 #include "vavuzav/context/LogicForRestore.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SoundSectionForLogic.hpp"
+#include "vavuzav/config/setting/Settings.hpp"
+#include "vavuzav/context/assetDownloader/AssetBackgroundDownloadWorker.hpp"
+#include "vavuzav/context/assetDownloader/AssetBackgroundUnzipWorker.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForLoading.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForLogic.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForSection.hpp"
@@ -186,7 +189,10 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   // The back key's processor is no section of its own: it rides beside the
   // gateway it sends to.
   backButton_ = tool.bookChild(std::make_shared<backButton::BackButtonEventProcessor>(platform_.keys));
-  downloadedCache_ = book(tool, "downloadedCache", "DownloadedCache", std::make_shared<standin::DownloadedCache>());
+  downloadedCache_ = book(tool, "downloadedCache", "DownloadedCache",
+                          std::make_shared<downloadedCache::DownloadedCache>(remote::RemoteTransfer{
+                              platform_.http, platform_.clock != nullptr ? platform_.clock : timerClock_.get(),
+                              c.isStrictRemote()}));
   restore_ = book(tool, "restore", "Restore", std::make_shared<standin::Restore>());
   // The drawing view is not built: its stand-in is the headless view under
   // its name.
@@ -206,7 +212,9 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
                                  std::make_shared<preference::DummySettingsAndPreferences>());
   battery_ = book(tool, "battery", "BatterySection", std::make_shared<battery::BatterySection>());
-  assetDownloader_ = book(tool, "assetDownloader", "AssetDownloader", std::make_shared<assetDownloader::AssetDownloader>(platform_.files));
+  assetDownloader_ = book(tool, "assetDownloader", "AssetDownloader",
+                          std::make_shared<assetDownloader::AssetDownloader>(
+                              platform_.files, debugLoops(), assetDownloaderApplication()));
   prepareLumora(tool);
   adjustSection_ = book(tool, "adjustSection", "AdjustSection", std::make_shared<adjust::AdjustSection>());
   shareSection_ = book(tool, "shareSection", "PlatformShareSection", std::make_shared<standin::PlatformShareSection>());
@@ -325,6 +333,31 @@ void Top::prepareRemote(GearPreparationTool& tool) {
   }
 }
 
+// Without a network the loops are not built (a start only warns).
+assetDownloader::AssetDownloader::DebugLoops Top::debugLoops() const {
+  if (platform_.http == nullptr) return {};
+  const remote::RemoteTransfer transfer{platform_.http,
+                                        platform_.clock != nullptr ? platform_.clock : timerClock_.get(),
+                                        devConfig_->isStrictRemote()};
+  const std::string base = config::setting::Settings::current().text(config::setting::SettingKey::DevelopContentBase);
+  const auto timerMs = platform_.timerMs;
+  return {[transfer, base] { return std::make_shared<assetDownloader::AssetBackgroundDownloadWorker>(transfer, base); },
+          [transfer, base, timerMs] {
+            return std::make_shared<assetDownloader::AssetBackgroundUnzipWorker>(transfer, base, timerMs);
+          }};
+}
+
+assetDownloader::AssetDownloader::Application Top::assetDownloaderApplication() const {
+  assetDownloader::AssetDownloader::Application app;
+  // Weak: the root logic holds the section in its registry.
+  app.isActive = [weak = std::weak_ptr<Logic>(logic_)] {
+    const auto logic = weak.lock();
+    return !logic || logic->globalLogic().isApplicationActive();
+  };
+  if (platform_.application != nullptr) app.exit = [application = platform_.application] { application->exit(0); };
+  return app;
+}
+
 void Top::prepareFileReader(GearPreparationTool& tool) {
   asset::file::FileReader::Wiring w;
   w.devConfig = devConfig_;
@@ -417,7 +450,7 @@ void Top::prepareRelation() {
   give<adjust::AdjustSection>("remote", remote, "adjustSection", adjustSection_);
   give<face::RestoreForRemote>("remote", remote, "restore", restore_);
   give<assetDownloader::AssetDownloaderForSection>("remote", remote, "assetDownloader", assetDownloader_);
-  give<face::DownloadedCacheForSection>("remote", remote, "downloadedCache", downloadedCache_);
+  give<downloadedCache::DownloadedCacheForSection>("remote", remote, "downloadedCache", downloadedCache_);
   auto& view = *view_;
   give<face::SoundSectionForView>("view", view, "sound", sound_);
   give<HookForSection>("view", view, "hook", hook_);

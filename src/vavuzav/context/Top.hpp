@@ -40,6 +40,7 @@
 #include "vavuzav/context/backButton/BackButtonEventProcessor.hpp"
 #include "vavuzav/context/battery/BatterySection.hpp"
 #include "vavuzav/context/clock/ClockSection.hpp"
+#include "vavuzav/context/downloadedCache/DownloadedCache.hpp"
 #include "vavuzav/context/invokeObserver/InvokeInput.hpp"
 #include "vavuzav/context/localStore/LocalStore.hpp"
 #include "vavuzav/context/preference/DummySettingsAndPreferences.hpp"
@@ -191,6 +192,10 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<const lang::Clock> runtimeClock() const;
   void applyReplayOverrides();
   void prepareFileReader(jp::tenu::kabo::core::GearPreparationTool& tool);
+  // The asset downloader's developer loops (over the runtime's HTTP client
+  // and millisecond timer) and what it asks of the application.
+  assetDownloader::AssetDownloader::DebugLoops debugLoops() const;
+  assetDownloader::AssetDownloader::Application assetDownloaderApplication() const;
   void prepareEventDispatcher(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareTransmission(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareRelation();
@@ -239,7 +244,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<Logic> logic_;
   std::shared_ptr<Hook> hook_;
   std::shared_ptr<backButton::BackButtonEventProcessor> backButton_;
-  std::shared_ptr<standin::DownloadedCache> downloadedCache_;
+  std::shared_ptr<downloadedCache::DownloadedCache> downloadedCache_;
   std::shared_ptr<asset::file::FileReader> fileReader_;
   std::shared_ptr<asset::file::HttpIntermediateDownloadTransport> intermediateFetch_;
   std::shared_ptr<standin::Restore> restore_;

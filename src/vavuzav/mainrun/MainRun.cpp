@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/KeyboardEvents.hpp"
+#include "platform/download/HeadlessAssetDownload.hpp"
 #include "platform/extension/ExtensionHost.hpp"
 #include "platform/extension/HeadlessExtensions.hpp"
 #include "platform/file/LocalFileSystem.hpp"
@@ -101,6 +102,9 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
                            .publisherDeviceId = settings.secret(SettingKey::HeadlessPublisherDeviceId),
                            .publisherPushId = settings.text(SettingKey::HeadlessPublisherPushId),
                            .publisherProperties = settings.text(SettingKey::HeadlessPublisherProperties)});
+    // The native downloader of asset archives, on the machine's own files.
+    platform::download::HeadlessAssetDownload::install(runtime.events(),
+                                                       std::make_shared<platform::file::LocalFileSystem>());
     const auto& variant = DevSwitcher::CONFIG_LOCAL;
     const auto revision = macro::BuildInfo::get_gitHash();
     out(at() + "static initialisation done: version " + AppInfo::VERSION + ", revision " +

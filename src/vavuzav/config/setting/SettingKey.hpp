@@ -49,6 +49,7 @@ enum class SettingKey {
   DummyChannelToken,
   DummyChannelIdCard,
   DummyChannelReportId,
+  DevelopContentBase,
 };
 
 struct SettingInfo {
@@ -64,7 +65,7 @@ inline constexpr std::string_view kPlaceholder = "xxxxxxxxxx";
 
 // In declaration order of SettingKey. Addresses default to hosts under the
 // reserved ".example" domain, so an unconfigured build reaches no real host.
-inline constexpr std::array<SettingInfo, 38> kSettings{{
+inline constexpr std::array<SettingInfo, 39> kSettings{{
     {SettingKey::ReleaseApiHost, "release_api_host", "api.vavuzav.example", false},
     {SettingKey::StagingApiBase, "staging_api_base", "https://staging-api.vavuzav.example", false},
     {SettingKey::StagingCdnBase, "staging_cdn_base", "https://staging-cdn.vavuzav.example", false},
@@ -115,6 +116,9 @@ inline constexpr std::array<SettingInfo, 38> kSettings{{
     {SettingKey::DummyChannelToken, "dummy_channel_token", kPlaceholder, true},
     {SettingKey::DummyChannelIdCard, "dummy_channel_id_card", kPlaceholder, true},
     {SettingKey::DummyChannelReportId, "dummy_channel_report_id", "test", false},
+    // The development content server the developer download and unzip
+    // loops fetch their fixed archives from.
+    {SettingKey::DevelopContentBase, "develop_content_base", "https://dev-content.vavuzav.example", false},
 }};
 
 constexpr const SettingInfo& infoOf(SettingKey key) { return kSettings[static_cast<std::size_t>(key)]; }

@@ -6,6 +6,7 @@
 #include "vavuzav/NoteTag.hpp"
 #include "lang/Show.hpp"
 #include "vavuzav/context/SectionCommand_/AssetDownloaderCommon.hpp"
+#include "vavuzav/context/assetDownloader/AneAssetDownloading.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderCommonInput.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloadChecker.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
@@ -14,8 +15,9 @@
 
 namespace vavuzav::context::assetDownloader {
 
-AssetDownloader::AssetDownloader(std::shared_ptr<platform::file::FileSystem> fs, DebugLoops loops)
-    : fs_(std::move(fs)), loops_(std::move(loops)) {
+AssetDownloader::AssetDownloader(std::shared_ptr<platform::file::FileSystem> fs, DebugLoops loops,
+                                 Application application)
+    : fs_(std::move(fs)), loops_(std::move(loops)), application_(std::move(application)) {
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) { prepare(tool); });
   gear.addRunHandler([] {});
 }
@@ -66,6 +68,18 @@ void AssetDownloader::prepareAssetRecovery(RecoveryHandler handler) {
   gear.addChild(std::make_shared<AssetRecoveryPreparer>(std::move(handler)));
 }
 
+std::shared_ptr<common::progress::IProgressManager> AssetDownloader::startDownloadAsset(
+    const AssetDownloadCheckResult& result) {
+  auto child = std::make_shared<AneAssetDownloading>(result);
+  try {
+    gear.addChild(child);
+  } catch (...) {
+    if (child->gearOutside().getImplement().parent() == &gear) gear.removeChild(*child);
+    throw;
+  }
+  return child->progressManager();
+}
+
 void AssetDownloader::remove(jp::tenu::kabo::core::GearHolder& child) { gear.removeChild(child); }
 
 void AssetDownloader::sendError(AssetDownloaderErrorKind kind) {
@@ -84,6 +98,12 @@ void AssetDownloader::notifyActivated() { activatedDispatcher_.execute(); }
 
 void AssetDownloader::startLoop(LoopSlot& slot, const LoopMaker& make) {
   if (slot.isSome()) return;
+  // Developer tools: they fetch from the development content server and
+  // write into the temporary directory.
+  if (devConfig->operation.is<config::kind::OperationKind::Disabled>()) {
+    note_->warning("[AssetDownloader] the debug loops run only in developer configurations");
+    return;
+  }
   if (!make) {
     note_->warning("[AssetDownloader] no debug loop of this kind is built");
     return;

@@ -32,7 +32,9 @@
 #include "platform/file/File.hpp"
 #include "platform/file/FileSystem.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
+#include "vavuzav/common/progress/IProgressManager.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloadCheckResultFwd.hpp"
 #include "vavuzav/context/HookForSection.hpp"
 #include "vavuzav/context/assetDownloader/AssetDebugLoop.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderErrorKind.hpp"
@@ -57,7 +59,15 @@ class AssetDownloader final : public jp::tenu::kabo::core::GearHolderImpl,
     LoopMaker unzip;
   };
 
-  explicit AssetDownloader(std::shared_ptr<platform::file::FileSystem> fs, DebugLoops loops = {});
+  // What the section asks of the application: whether it is in the
+  // foreground (none: always) and its exit (none: nothing happens).
+  struct Application {
+    std::function<bool()> isActive;
+    std::function<void()> exit;
+  };
+
+  explicit AssetDownloader(std::shared_ptr<platform::file::FileSystem> fs, DebugLoops loops = {},
+                           Application application = {});
 
   // ---- Directories, from a configuration alone (the file reader's)
   static std::string getRootDirWithDevConfig(const config::core::DevConfig& config);
@@ -99,6 +109,10 @@ class AssetDownloader final : public jp::tenu::kabo::core::GearHolderImpl,
   // ---- Children
   void startCheckAssetDownload(CheckHandler handler) override;
   void prepareAssetRecovery(RecoveryHandler handler) override;
+  // The archive download's progress; its ClientError 20100 (no version to
+  // start from) leaves this call with the child already gone.
+  std::shared_ptr<common::progress::IProgressManager> startDownloadAsset(
+      const AssetDownloadCheckResult& result) override;
   // How a child leaves the section.
   void remove(jp::tenu::kabo::core::GearHolder& child);
 
@@ -120,6 +134,12 @@ class AssetDownloader final : public jp::tenu::kabo::core::GearHolderImpl,
   bool debugDownloadRunning() const noexcept { return backgroundDownloadWorker_.isSome(); }
   bool debugUnzipRunning() const noexcept { return backgroundUnzipWorker_.isSome(); }
 
+  bool isApplicationActive() const { return !application_.isActive || application_.isActive(); }
+  void exitApplication() const {
+    if (application_.exit) application_.exit();
+  }
+  platform::file::File fileAt(const std::string& path) const { return platform::file::File(fs_, path); }
+
   // Sends the error through the gateway's root entrance (instant).
   void sendError(AssetDownloaderErrorKind kind);
   jp::tenu::util::Note& note() const { return *note_; }
@@ -131,13 +151,13 @@ class AssetDownloader final : public jp::tenu::kabo::core::GearHolderImpl,
   void prepare(jp::tenu::kabo::core::GearPreparationTool& tool);
   void startLoop(LoopSlot& slot, const LoopMaker& make);
   void stopLoop(LoopSlot& slot);
-  platform::file::File fileAt(const std::string& path) const { return platform::file::File(fs_, path); }
 
   jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};
   jp::tenu::kabo::core::Absorb<HookForSection> hook{gear};
   jp::tenu::kabo::core::Absorb<asset::file::FileReader> fileReader{gear};
   std::shared_ptr<platform::file::FileSystem> fs_;
   DebugLoops loops_;
+  Application application_;
   platform::file::File rootDirFile_;
   std::shared_ptr<jp::tenu::util::Note> note_;
   LoopSlot backgroundDownloadWorker_;

@@ -4,12 +4,15 @@
 // recovery list, the version and completeness questions and the
 // directories.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lang/Option.hpp"
+#include "vavuzav/common/progress/IProgressManager.hpp"
 #include "vavuzav/context/assetDownloader/AssetCheckResult.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloadCheckResultFwd.hpp"
 #include "vavuzav/context/assetDownloader/AssetRecoveryInfo.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "vavuzav/remote/asset/AssetVersion.hpp"
@@ -31,6 +34,10 @@ class AssetDownloaderForLoading {
   virtual lang::Option<registry::ValueTree> readInfoFile() = 0;
   // The check's first request is sent before the call returns.
   virtual void startCheckAssetDownload(CheckHandler handler) = 0;
+  // Starts the archive download of a NeedToDownload result; its progress
+  // manager is made before the call returns.
+  virtual std::shared_ptr<common::progress::IProgressManager> startDownloadAsset(
+      const AssetDownloadCheckResult& result) = 0;
   // The handler is called before the call returns.
   virtual void prepareAssetRecovery(RecoveryHandler handler) = 0;
   virtual bool isDownloaded(const lang::Option<::vavuzav::remote::asset::AssetVersion>& version) = 0;

@@ -168,27 +168,44 @@ void RemoteTransfers::startGeneralRequest(const RemoteTransfer& transfer, HttpRe
 
 void RemoteTransfers::startDownloadInMemory(const RemoteTransfer& transfer, HttpRequest request,
                                             std::function<void(const lang::Bytes&)> success, Failure failure,
-                                            Progress progress, jp::tenu::util::Note* logger, lang::Int timeoutMilSec) {
+                                            Progress progress, jp::tenu::util::Note* logger, lang::Int timeoutMilSec,
+                                            std::size_t maxBytes) {
   traceRequest(logger, request, true);
   RemoteUtil::validateRequest(request, transfer.strictRemote);
   auto loader = std::make_shared<HttpLoader>(*transfer.transport);
-  auto received = std::make_shared<lang::Bytes>();
+  struct Received {
+    lang::Bytes bytes;
+    double count = 0;
+    bool overflow = false;
+  };
+  auto received = std::make_shared<Received>();
   auto req = std::make_shared<HttpRequest>(request);
   std::weak_ptr<HttpLoader> weak = loader;
-  auto take = [weak, received] {
+  auto take = [weak, received, maxBytes] {
     if (auto l = weak.lock()) {
       const std::string piece = l->takeData();
-      received->insert(received->end(), piece.begin(), piece.end());
+      received->count += static_cast<double>(piece.size());
+      if (maxBytes != 0 && received->bytes.size() + piece.size() > maxBytes) {
+        received->overflow = true;
+        lang::Bytes().swap(received->bytes);
+      }
+      if (!received->overflow) received->bytes.insert(received->bytes.end(), piece.begin(), piece.end());
     }
   };
   auto onProgress = [take, received, progress](const HttpEvent& e) {
     take();
-    if (progress) progress(fraction(static_cast<double>(received->size()), e.bytesTotal));
+    if (progress) progress(fraction(received->count, e.bytesTotal));
   };
-  auto onComplete = [take, received, req, success, logger](const ResponseInfo& info) {
+  auto onComplete = [take, received, req, success, failure, logger, maxBytes](const ResponseInfo& info) {
     take();
-    traceAnswer(logger, *req, info, "下载大小: " + lang::intToText(static_cast<lang::Int>(received->size())));
-    success(*received);
+    if (received->overflow) {
+      failure(fileError(req->url, "download larger than " + lang::intToText(static_cast<lang::Int>(maxBytes)) +
+                                      " bytes refused"));
+      return;
+    }
+    traceAnswer(logger, *req, info,
+                "下载大小: " + lang::intToText(static_cast<lang::Int>(received->bytes.size())));
+    success(received->bytes);
   };
   run(transfer, loader, std::move(request), std::move(onComplete), std::move(failure), std::move(onProgress),
       lang::Some(timeoutMilSec));

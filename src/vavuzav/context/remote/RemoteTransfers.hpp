@@ -19,6 +19,7 @@
 //   with a timeout; the answer's content is not inspected.
 //
 // Exactly one of the success and failure callables runs for a transfer.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -51,9 +52,13 @@ struct RemoteTransfers {
   static void startGeneralRequest(const RemoteTransfer& transfer, platform::http::HttpRequest request,
                                   RemoteDataFormat format, std::function<void(const GeneralAnswer&)> success,
                                   Failure failure, jp::tenu::util::Note* logger, lang::Int timeoutMilSec);
+  // maxBytes (0: no bound) keeps memory bounded: the bytes past it are
+  // dropped as they arrive and the completed transfer fails as IoError
+  // naming the bound.
   static void startDownloadInMemory(const RemoteTransfer& transfer, platform::http::HttpRequest request,
                                     std::function<void(const lang::Bytes&)> success, Failure failure,
-                                    Progress progress, jp::tenu::util::Note* logger, lang::Int timeoutMilSec);
+                                    Progress progress, jp::tenu::util::Note* logger, lang::Int timeoutMilSec,
+                                    std::size_t maxBytes = 0);
   static void startDownload(const RemoteTransfer& transfer, platform::http::HttpRequest request,
                             std::filesystem::path file, std::function<void()> success, Failure failure,
                             Progress progress, lang::Int timeoutMilSec, jp::tenu::util::Note* logger);

@@ -29,7 +29,6 @@ using VibrationSectionForLogic = Face<"vavuzav.context.vibration.VibrationSectio
 // Faces the sections see of one another.
 using LocalStoreForSection = Face<"vavuzav.context.localStore.LocalStoreForSection">;
 using RestoreForRemote = Face<"vavuzav.context.restore.RestoreForRemote">;
-using DownloadedCacheForSection = Face<"vavuzav.context.downloadedCache.DownloadedCacheForSection">;
 using SoundSectionForView = Face<"vavuzav.context.sound.SoundSectionForView">;
 using SoundSectionForLoading = Face<"vavuzav.context.sound.SoundSectionForLoading">;
 using PaymentForLoading = Face<"vavuzav.context.payment.PaymentForLoading">;

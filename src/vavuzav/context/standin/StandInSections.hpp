@@ -9,7 +9,6 @@
 
 namespace vavuzav::context::standin {
 
-VZ_STAND_IN_SECTION(DownloadedCache, face::DownloadedCacheForSection);
 VZ_STAND_IN_SECTION(Restore, face::RestoreForLogic, face::RestoreForRemote);
 VZ_STAND_IN_SECTION(Achievement, face::AchievementForLogic, face::AchievementForDebugLogic);
 VZ_STAND_IN_SECTION(PlatformShareSection, face::ShareSectionForLogic);

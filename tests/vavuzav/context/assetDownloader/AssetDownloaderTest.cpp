@@ -327,7 +327,8 @@ TEST(AssetDownloaderDebugLoops, AtMostOneLoopRunsAndAStartKeepsARunningOne) {
     ++made;
     return std::make_shared<CountedLoop>(disposed);
   };
-  DownloaderTree t({}, AssetDownloader::DebugLoops{maker, maker});
+  DownloaderTree t([](config::core::DevConfig& c) { c.operation = config::kind::OperationKind::Enabled{}; },
+                   AssetDownloader::DebugLoops{maker, maker});
   auto& s = t.section();
   s.stopDebugBackgroundDownload();  // an empty slot: nothing
   s.startDebugBackgroundDownload();
@@ -343,6 +344,21 @@ TEST(AssetDownloaderDebugLoops, AtMostOneLoopRunsAndAStartKeepsARunningOne) {
   EXPECT_EQ(disposed, 2);
   EXPECT_EQ(t.children(), 0);
   EXPECT_EQ(made, 2);
+}
+
+TEST(AssetDownloaderDebugLoops, OutsideDeveloperConfigurationsTheStartsDoNothing) {
+  int made = 0;
+  int disposed = 0;
+  const auto maker = [&] {
+    ++made;
+    return std::make_shared<CountedLoop>(disposed);
+  };
+  DownloaderTree t({}, AssetDownloader::DebugLoops{maker, maker});
+  t.section().startDebugBackgroundDownload();
+  t.section().startDebugBackgroundUnzip();
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(t.children(), 0);
+  EXPECT_FALSE(t.section().debugDownloadRunning());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
 #include "vavuzav/context/remote/RemoteForAssetDownloader.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vztest::downloader {
 
@@ -33,6 +34,16 @@ namespace ad = vavuzav::context::assetDownloader;
 using vavuzav::remote::asset::AssetVersion;
 using vavuzav::remote::asset::getPath::AssetGetPathResponse;
 using vavuzav::remote::asset::versionInfo::AssetVersionInfoResponse;
+
+// The UI strings of the master data: each key's text is "<key> text".
+class UiStrings final : public vavuzav::master::runtime::ILogicAssetContainer {
+ public:
+  std::shared_ptr<vavuzav::master::runtime::MasterTable> getMasterTable(
+      const vavuzav::master::runtime::MasterTableClass&) const override {
+    return nullptr;
+  }
+  std::string getUiString(std::string_view key) const override { return std::string(key) + " text"; }
+};
 
 // Keeps every request with its handler; the test answers them.
 class KeptRemote final : public vavuzav::context::remote::RemoteForAssetDownloader {
@@ -84,6 +95,7 @@ class DownloaderTree {
         tool.diffuse<vavuzav::asset::file::FileReader>(t_.reader);
         tool.diffuse<vavuzav::context::HookForSection>(t_.hook);
         tool.diffuse<vavuzav::context::remote::RemoteForAssetDownloader>(t_.remote);
+        tool.diffuse<vavuzav::master::runtime::ILogicAssetContainer>(t_.uiStrings);
         tool.bookChild(t_.section_);
       });
     }
@@ -108,7 +120,10 @@ class DownloaderTree {
     w.fileSystem = files;
     w.hook = hook;
     reader = std::make_shared<vavuzav::asset::file::FileReader>(std::move(w));
-    section_ = std::make_shared<ad::AssetDownloader>(files, std::move(loops));
+    ad::AssetDownloader::Application app;
+    app.isActive = [this] { return active; };
+    app.exit = [this] { ++exits; };
+    section_ = std::make_shared<ad::AssetDownloader>(files, std::move(loops), std::move(app));
     root_ = std::make_shared<Root>(*this);
     root_->gearOutside().initializeTop();
   }
@@ -160,6 +175,11 @@ class DownloaderTree {
   std::shared_ptr<vavuzav::asset::file::FileReader> reader;
   std::shared_ptr<assetfile::RecordingHook> hook = std::make_shared<assetfile::RecordingHook>();
   std::shared_ptr<KeptRemote> remote = std::make_shared<KeptRemote>();
+  std::shared_ptr<UiStrings> uiStrings = std::make_shared<UiStrings>();
+  // The application as the section sees it: in the foreground or not, and
+  // how many times it was asked to exit.
+  bool active = true;
+  int exits = 0;
 
  private:
   std::shared_ptr<ad::AssetDownloader> section_;
