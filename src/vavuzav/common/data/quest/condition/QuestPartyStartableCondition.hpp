@@ -2,6 +2,7 @@
 // A battle's demand on the make-up of the party it starts with. Its texts
 // state the whole requirement, met or not.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,16 @@ class QuestPartyStartableCondition : public PresentableQuestCondition {
   using Member = std::shared_ptr<const character::OwnedCharacterLogic>;
 
   virtual bool satisfied(const party::PartyPeek& party) const = 0;
+  // The requirement's texts, the same whether or not the quest can be
+  // selected.
+  virtual std::vector<std::string> getMessages(context::global::GlobalLogicForSection& global) const = 0;
+  std::vector<std::string> getReadableMessages(context::global::GlobalLogicForSection& global) const final {
+    return getMessages(global);
+  }
+  std::vector<std::string> getReadableMessagesWhenUnselectable(
+      context::global::GlobalLogicForSection& global) const final {
+    return getMessages(global);
+  }
 
   // The filled main slots, and the filled main slots followed by the
   // filled unison slots.

@@ -25,20 +25,13 @@ class QuestPartyStartableConditionByNeedCharacterBase : public QuestPartyStartab
   using CollectFunc = std::function<std::vector<master::generated::CharacterId>(const party::PartyPeek&)>;
 
   bool satisfied(const party::PartyPeek& party) const override;
-  std::vector<std::string> getReadableMessages(context::global::GlobalLogicForSection& global) const override {
-    return getMessages(global);
-  }
-  std::vector<std::string> getReadableMessagesWhenUnselectable(
-      context::global::GlobalLogicForSection& global) const override {
-    return getMessages(global);
-  }
 
   static master::generated::CharacterId getOriginalCharacterId(const character::GeneralCharacterLogic& character);
   // The ids the given members count as, in member order.
   static std::vector<master::generated::CharacterId> collectTargetCharacterIds(const std::vector<Member>& members);
   std::string formatCharacterNames(const std::vector<master::generated::CharacterId>& ids,
                                    context::global::GlobalLogicForSection& global) const;
-  std::vector<std::string> getMessages(context::global::GlobalLogicForSection& global) const;
+  std::vector<std::string> getMessages(context::global::GlobalLogicForSection& global) const override;
 
   std::vector<master::generated::CharacterId> needCharacterIds;
   CollectFunc collectCharacterIdsFunc;

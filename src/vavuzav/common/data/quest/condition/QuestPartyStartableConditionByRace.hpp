@@ -20,14 +20,7 @@ class QuestPartyStartableConditionByRace final : public QuestPartyStartableCondi
   explicit QuestPartyStartableConditionByRace(std::vector<master::generated::RaceId> races);
 
   bool satisfied(const party::PartyPeek& party) const override;
-  std::vector<std::string> getMessages(context::global::GlobalLogicForSection& global) const;
-  std::vector<std::string> getReadableMessages(context::global::GlobalLogicForSection& global) const override {
-    return getMessages(global);
-  }
-  std::vector<std::string> getReadableMessagesWhenUnselectable(
-      context::global::GlobalLogicForSection& global) const override {
-    return getMessages(global);
-  }
+  std::vector<std::string> getMessages(context::global::GlobalLogicForSection& global) const override;
   lang::Int getDisplayOrder() const override { return DISPLAY_ORDER; }
 
   std::vector<master::generated::RaceId> validRaceIds;

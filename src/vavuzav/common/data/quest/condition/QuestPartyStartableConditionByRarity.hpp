@@ -22,14 +22,7 @@ class QuestPartyStartableConditionByRarity final : public QuestPartyStartableCon
   explicit QuestPartyStartableConditionByRarity(std::vector<lang::Int> rarities);
 
   bool satisfied(const party::PartyPeek& party) const override;
-  std::vector<std::string> getMessages(context::global::GlobalLogicForSection& global) const;
-  std::vector<std::string> getReadableMessages(context::global::GlobalLogicForSection& global) const override {
-    return getMessages(global);
-  }
-  std::vector<std::string> getReadableMessagesWhenUnselectable(
-      context::global::GlobalLogicForSection& global) const override {
-    return getMessages(global);
-  }
+  std::vector<std::string> getMessages(context::global::GlobalLogicForSection& global) const override;
   lang::Int getDisplayOrder() const override { return DISPLAY_ORDER; }
   // The runs of validRarities as first and last positions: a run goes on
   // while the next value is exactly one more (a repeat starts a new run).

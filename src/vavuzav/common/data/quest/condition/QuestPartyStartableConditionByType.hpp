@@ -21,14 +21,7 @@ class QuestPartyStartableConditionByType final : public QuestPartyStartableCondi
   explicit QuestPartyStartableConditionByType(std::vector<ability::SpecialityType> types);
 
   bool satisfied(const party::PartyPeek& party) const override;
-  std::vector<std::string> getMessages(context::global::GlobalLogicForSection& global) const;
-  std::vector<std::string> getReadableMessages(context::global::GlobalLogicForSection& global) const override {
-    return getMessages(global);
-  }
-  std::vector<std::string> getReadableMessagesWhenUnselectable(
-      context::global::GlobalLogicForSection& global) const override {
-    return getMessages(global);
-  }
+  std::vector<std::string> getMessages(context::global::GlobalLogicForSection& global) const override;
   lang::Int getDisplayOrder() const override { return DISPLAY_ORDER; }
 
   std::vector<ability::SpecialityType> validTypes;
