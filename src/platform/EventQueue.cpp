@@ -27,4 +27,11 @@ std::size_t EventQueue::drain(std::size_t maxRounds) {
   return rounds;
 }
 
+void EventQueue::clear() noexcept {
+  // The tasks die after the queue is empty: one may hold the last owner of
+  // this queue.
+  std::deque<Task> dropped;
+  dropped.swap(tasks_);
+}
+
 }  // namespace platform

@@ -23,6 +23,11 @@ class EventQueue {
   // that keeps re-posting itself cannot hang the caller). Returns the rounds.
   std::size_t drain(std::size_t maxRounds = 1000);
 
+  // Drops every queued task unrun. The owner of a torn-down component tree
+  // calls it: a pending completion holds the storage that holds this queue,
+  // a cycle that would otherwise outlive the tree.
+  void clear() noexcept;
+
   bool empty() const noexcept { return tasks_.empty(); }
   std::size_t size() const noexcept { return tasks_.size(); }
 

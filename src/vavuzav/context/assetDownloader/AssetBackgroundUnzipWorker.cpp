@@ -48,8 +48,8 @@ void AssetBackgroundUnzipWorker::startDownload() {
   auto self = std::static_pointer_cast<AssetBackgroundUnzipWorker>(shared_from_this());
   remote::RemoteTransfers::startDownloadInMemory(
       transfer, std::move(request), [self](const lang::Bytes& bytes) { self->downloadSuccessHandler(bytes); },
-      [self](const remote::RemoteErrorPtr& error) { self->downloadErrorHandler(error); }, [](double) {},
-      &*note, devConfig->connectionTotalTimeout, kMaxArchiveBytes);
+      [self](const remote::RemoteErrorPtr& error) { self->downloadErrorHandler(error); }, [](double) {}, &*note,
+      devConfig->connectionTotalTimeout, kMaxArchiveBytes);
 }
 
 void AssetBackgroundUnzipWorker::downloadSuccessHandler(const lang::Bytes& bytes) {
@@ -138,16 +138,23 @@ void AssetBackgroundUnzipWorker::startExtractArchiveEntry(const std::shared_ptr<
       }
       const platform::file::File target(tmpDir_.fileSystem(), *place);
       if (target.exists()) {
-        if (target.isDirectory()) target.deleteDirectory();
-        else target.deleteFile();
+        if (target.isDirectory())
+          target.deleteDirectory();
+        else
+          target.deleteFile();
       }
       target.parent().createDirectory();
       std::weak_ptr<AssetBackgroundUnzipWorker> weak =
           std::static_pointer_cast<AssetBackgroundUnzipWorker>(shared_from_this());
-      auto write = [weak, info, entry, target, data = std::move(data)] {
-        FileUtil::writeBinaryFileAsync(target, data, [weak, info, entry, target] {
+      // A waiting write is held by the pass it belongs to, so it holds the
+      // pass weakly; the write in flight holds it until it completes.
+      auto write = [weak, pass = std::weak_ptr<ExtractArchiveEntryInformation>(info), entry, target,
+                    data = std::move(data)] {
+        const auto held = pass.lock();
+        if (!held) return;
+        FileUtil::writeBinaryFileAsync(target, data, [weak, held, entry, target] {
           // A stopped loop's writes in flight still complete.
-          if (const auto self = weak.lock()) self->writeArchiveEntryWrotedHandler(info, entry, target);
+          if (const auto self = weak.lock()) self->writeArchiveEntryWrotedHandler(held, entry, target);
         });
       };
       if (info->writingCount < kMaxWriting) {

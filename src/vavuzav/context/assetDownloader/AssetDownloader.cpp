@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "vavuzav/NoteTag.hpp"
 #include "lang/Show.hpp"
+#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/context/SectionCommand_/AssetDownloaderCommon.hpp"
 #include "vavuzav/context/assetDownloader/AneAssetDownloading.hpp"
-#include "vavuzav/context/assetDownloader/AssetDownloaderCommonInput.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloadChecker.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloaderCommonInput.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
 #include "vavuzav/context/assetDownloader/AssetRecoveryPreparer.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
@@ -20,6 +20,12 @@ AssetDownloader::AssetDownloader(std::shared_ptr<platform::file::FileSystem> fs,
     : fs_(std::move(fs)), loops_(std::move(loops)), application_(std::move(application)) {
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) { prepare(tool); });
   gear.addRunHandler([] {});
+  // A running loop absorbs this section: the slots let go of the loops when
+  // the section leaves, or the two would keep each other alive.
+  gear.disposeTask([this] {
+    backgroundDownloadWorker_ = lang::None;
+    backgroundUnzipWorker_ = lang::None;
+  });
 }
 
 void AssetDownloader::prepare(jp::tenu::kabo::core::GearPreparationTool& tool) {

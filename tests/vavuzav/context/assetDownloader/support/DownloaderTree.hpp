@@ -129,6 +129,9 @@ class DownloaderTree {
   }
   ~DownloaderTree() {
     if (!root_->gearOutside().isDisposed()) root_->gearOutside().disposeTop();
+    // Completions still queued (a loop's writes in flight) hold the storage,
+    // which holds the queue.
+    events->clear();
   }
   DownloaderTree(const DownloaderTree&) = delete;
   DownloaderTree& operator=(const DownloaderTree&) = delete;
