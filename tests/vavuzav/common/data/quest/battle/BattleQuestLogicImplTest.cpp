@@ -96,12 +96,15 @@ zone::ZoneValues zoneRow(zone::ZoneObjective objective) {
 // The zone table over the given zone ids, objectives[i] being that of zone
 // index i; the indexes stored from the highest down, so that table order
 // and index order differ.
+// With a dash panel directory, the zones can book their assets for play.
 void putZones(vztest::AbilityAssets& assets,
-              const std::vector<std::pair<std::string, std::vector<zone::ZoneObjective>>>& zones) {
+              const std::vector<std::pair<std::string, std::vector<zone::ZoneObjective>>>& zones,
+              const lang::Option<std::string>& dashPanels = lang::None) {
   std::vector<std::pair<std::vector<std::string>, zone::ZoneValues>> rows;
   for (const auto& [zoneId, objectives] : zones) {
     for (std::size_t i = objectives.size(); i-- > 0;) {
       rows.push_back({{zoneId, std::to_string(i)}, zoneRow(objectives[i])});
+      rows.back().second.dash_panel_directory = dashPanels;
     }
   }
   // The cells are read by position: the value columns need names only.
@@ -654,8 +657,9 @@ TEST_F(Definition, FollowingAssetsOfAFloor) {
   assets->put<vavuzav::common::data::battle::asset::BattleBgmGroupTable>(vztest::csvSource<BattleBgmGroupValues>(
       {"#group", "kind"}, {{{"bgm_1"}, music("one")}, {{"bgm_2"}, music("two")}, {{"bgm_3"}, music("three")}}));
   using vavuzav::common::data::battle::zone::ZoneObjective;
-  putZones(*assets, {{"zone_1", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}},
-                     {"zone_2", {ZoneObjective::BossClear{}}}});
+  putZones(*assets,
+           {{"zone_1", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}}, {"zone_2", {ZoneObjective::BossClear{}}}},
+           lang::Some(std::string("battle/zone/dash")));
   assets->terrains["tmx_1"] = terrainOf({{"0",
                                           {{"Bumper", "big_always"},
                                            {"DashPanelSerial", "0_45_always"},
