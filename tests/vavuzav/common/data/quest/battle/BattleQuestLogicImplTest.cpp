@@ -707,7 +707,9 @@ TEST_F(Definition, FollowingAssetsOfAFloor) {
   // what was booked before staying booked.
   vztest::RecordingBuilder programs;
   programs.addActionDsl("battle/action/lost:2");
-  EXPECT_THROW(tower.resolvePathCollection(player, programs, 2, false), lang::TextError);
+  const auto unloaded = vztest::raised<ClientError>([&] { tower.resolvePathCollection(player, programs, 2, false); });
+  ASSERT_TRUE(unloaded);
+  EXPECT_EQ(unloaded->code(), 8037);
   EXPECT_NE(std::find(programs.lines.begin(), programs.lines.end(), "image thumb_3"), programs.lines.end());
   assets->actionDsls["battle/action/lost"] = std::make_shared<const vavuzav::battle::action::dsl::ActionDsl>();
   EXPECT_NO_THROW(tower.resolvePathCollection(player, programs, 2, false));
