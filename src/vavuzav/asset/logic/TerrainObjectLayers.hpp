@@ -1,6 +1,7 @@
 #pragma once
-// A stand-in for the battle setup's terrain parser, reading only what the
-// terrain walk needs of a decoded terrain map (a TMX map as JSON):
+// What the terrain walk of the leading loading needs of a decoded terrain
+// map (a TMX map as JSON), read through the battle setup's terrain parser
+// (vavuzav::common::data::battle::terrain):
 //
 //   { "layers": [ { "type": "objectgroup", "name": "0",
 //                   "objects": [ { "name": "SkillInvoker", "type": "si01_always" }, ... ] },

@@ -4,17 +4,27 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "jp/tenu/util/Note.hpp"
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
+#include "vavuzav/asset/path/ActionDslAssetKey.hpp"
+#include "vavuzav/battle/action/dsl/ActionDsl.hpp"
 #include "vavuzav/common/data/battle/BattleFeaturePermitTools.hpp"
+#include "vavuzav/common/data/battle/action/ActionDslAssetResolver.hpp"
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
 #include "vavuzav/common/data/battle/assist/AssistYakumonoSource.hpp"
+#include "vavuzav/common/data/battle/terrain/TerrainParseTools.hpp"
+#include "vavuzav/common/data/battle/terrain/YakumonoParser.hpp"
+#include "vavuzav/common/data/battle/terrain/ZoneParser.hpp"
 #include "vavuzav/common/data/battle/yakumono/ObjectTypeTools.hpp"
+#include "vavuzav/common/data/battle/yakumono/YakumonoTmxSourceKind.hpp"
 #include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockSource.hpp"
 #include "vavuzav/common/data/battle/yakumono/directInstantItem/DirectInstantItemSource.hpp"
 #include "vavuzav/common/data/battle/yakumono/skillInvoker/SkillInvokerSource.hpp"
@@ -34,6 +44,7 @@
 #include "vavuzav/common/data/tutorial/TutorialBattleQuestValues.hpp"
 #include "vavuzav/common/data/tutorial/TutorialBattleResultKind.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
 
 namespace vavuzav::common::data::quest::battle {
 
@@ -113,6 +124,11 @@ BattleQuestBaseImpl::BattleQuestBaseImpl(const common::QuestLogic& quest, common
     recommendedElement = element.get();
   }
   floorValues = floorsOf(*this, questKind);
+}
+
+bool BattleQuestBaseImpl::isStartable(const player::PlayerPeek& player, const party::PartyPeek& party) const {
+  const auto logic = getStartableLogic();
+  return logic.isNone() || logic.get()->isStartable(player, party);
 }
 
 lang::Option<std::shared_ptr<const BattleStartableLogic>> BattleQuestBaseImpl::getStartableLogic() const {
@@ -201,6 +217,38 @@ std::map<lang::Int, data::battle::zone::ZoneSource> BattleQuestBaseImpl::getZone
                         recommendedElement, singlePlayerBossBattle, logicAssets);
   }
   return sources;
+}
+
+std::map<lang::Int, data::battle::terrain::ZoneTmxSource> BattleQuestBaseImpl::getZoneTmxSources(
+    lang::Int floor) const {
+  using data::battle::terrain::TerrainParseTools;
+  const auto terrain = logicAssets->getTerrain(getTerrainId(floor));
+  std::map<lang::Int, data::battle::terrain::ZoneTmxSource> zones;
+  for (const registry::ValueTree* layer : TerrainParseTools::layers(*terrain)) {
+    if (!TerrainParseTools::isObjectGroup(*layer)) continue;
+    zones.insert_or_assign(TerrainParseTools::zoneNumber(*layer),
+                           data::battle::terrain::ZoneParser::parseObjectGroup(*layer));
+  }
+  return zones;
+}
+
+std::map<lang::Int, std::vector<data::battle::yakumono::YakumonoTmxSourceKind>>
+BattleQuestBaseImpl::getYakumonoTmxSources(lang::Int floor) const {
+  using data::battle::terrain::TerrainParseTools;
+  const auto terrain = logicAssets->getTerrain(getTerrainId(floor));
+  std::map<lang::Int, std::vector<data::battle::yakumono::YakumonoTmxSourceKind>> gimmicks;
+  for (const registry::ValueTree* layer : TerrainParseTools::layers(*terrain)) {
+    if (!TerrainParseTools::isObjectGroup(*layer)) continue;
+    gimmicks.insert_or_assign(TerrainParseTools::zoneNumber(*layer),
+                              data::battle::terrain::YakumonoParser::parseObjectGroup(*layer));
+  }
+  return gimmicks;
+}
+
+lang::Int BattleQuestBaseImpl::getRootZoneIndex(lang::Int floor) const {
+  lang::Int root = 0;
+  for (lang::Int f = 0; f < floor; ++f) root += static_cast<lang::Int>(getYakumonoTmxSources(f).size());
+  return root;
 }
 
 bool BattleQuestBaseImpl::get_isBossRush() const {
@@ -298,6 +346,84 @@ void BattleQuestBaseImpl::leadingResolvePathCollection(const player::PlayerPeek&
   }
   // The earlier floors' terrains number this floor's zones among all zones.
   for (lang::Int f = 0; f <= floor; ++f) builder.terrain().add(getTerrainId(f));
+}
+
+void BattleQuestBaseImpl::resolvePathCollection(const player::PlayerPeek& player,
+                                                asset::logic::IAssetPathCollectionBuilder& builder, lang::Int floor,
+                                                bool singlePlayerBossBattle) const {
+  getBgmGroup(floor).resolvePathCollection(builder);
+  const auto zones = getZoneMasterSources(player, floor, singlePlayerBossBattle);
+  for (const auto& [number, gimmicks] : getYakumonoTmxSources(floor)) {
+    // A group numbering no zone of the floor is bad terrain data; the
+    // gimmicks it places are still booked, at the quest's own level.
+    lang::Int level = enemyLevel;
+    if (const auto zone = zones.find(number); zone != zones.end()) {
+      zone->second.resolvePathCollection(builder);
+      level = zone->second.enemyLevel;
+    }
+    for (const auto& gimmick : gimmicks) resolveYakumonoPathCollection(builder, gimmick, level, singlePlayerBossBattle);
+  }
+  for (const BattleQuestSafeFloorValues& f : floorValues) {
+    if (f.battleThumbnailImage.isSome()) builder.addImage(f.battleThumbnailImage.get().value);
+  }
+  // The program lists as they stand now: a walk may book further programs,
+  // whose assets are the next loading's to list.
+  const auto walk = [&](const std::vector<std::string>& keys, bool withoutView) {
+    for (const std::string& key : keys) {
+      using asset::path::ActionDslAssetKey;
+      const auto program = logicAssets->getActionDsl(ActionDslAssetKey::path(key));
+      data::battle::action::ActionDslAssetResolver::resolve(builder, enemyLevel, recommendedElement,
+                                                            general::ElementKind{ActionDslAssetKey::element(key)},
+                                                            *program, logicAssets, withoutView);
+    }
+  };
+  const std::vector<std::string> withView = builder.action().toArray();
+  const std::vector<std::string> withoutView = builder.actionWithoutView().toArray();
+  walk(withView, false);
+  walk(withoutView, true);
+  const auto features = getFeatureValues(floor);
+  if (features.values.title_image.isSome()) builder.addImage(features.values.title_image.get().value);
+}
+
+void BattleQuestBaseImpl::resolveYakumonoPathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
+                                                        const data::battle::yakumono::YakumonoTmxSourceKind& gimmick,
+                                                        lang::Int level, bool singlePlayerBossBattle) const {
+  using G = data::battle::yakumono::YakumonoTmxSourceKind;
+  gimmick.visit([&](const auto& g) {
+    using C = std::decay_t<decltype(g)>;
+    const std::string_view type = g.p0;
+    if constexpr (std::is_same_v<C, G::Bumper>) {
+      resolvePathCollectionForBumper(builder);
+    } else if constexpr (std::is_same_v<C, G::Block>) {
+      builder.addAnimationLayout(resolveBlock(type).animationPath);
+    } else if constexpr (std::is_same_v<C, G::Slingshot>) {
+      resolvePathCollectionForSlingshot(builder);
+    } else if constexpr (std::is_same_v<C, G::Decoration>) {
+      builder.addAnimationLayout(resolveDecoration(type).animationPath);
+    } else if constexpr (std::is_same_v<C, G::OneWayWall>) {
+      resolvePathCollectionForOneWayWall(builder);
+    } else if constexpr (std::is_same_v<C, G::Yuremono>) {
+      builder.addAnimationLayout(resolveYuremono(type).animationPath);
+    } else if constexpr (std::is_same_v<C, G::SkillInvoker>) {
+      resolveSkillInvoker(type, level)->resolvePathCollection(builder);
+    } else if constexpr (std::is_same_v<C, G::TalkyYakumono>) {
+      resolveTalkyYakumono(type)->resolvePathCollection(builder);
+    } else if constexpr (std::is_same_v<C, G::AssistYakumono>) {
+      resolveAssistYakumono(type, level)->resolvePathCollection(builder);
+    } else if constexpr (std::is_same_v<C, G::DirectInstantItem>) {
+      resolveDirectInstantItem(type, level)->resolvePathCollection(builder);
+    } else if constexpr (std::is_same_v<C, G::WarpHole>) {
+      resolvePathCollectionForWarp(builder);
+    } else if constexpr (std::is_same_v<C, G::BreakableBlock>) {
+      resolveBreakableBlock(type, level, singlePlayerBossBattle)->resolvePathCollection(builder);
+    } else if constexpr (std::is_same_v<C, G::BreakableDecoration>) {
+      builder.addAnimationLayout(resolveBreakableDecoration(type).animationPath);
+    } else {
+      static_assert(std::is_same_v<C, G::DashPanelFixed> || std::is_same_v<C, G::DashPanelSmart> ||
+                    std::is_same_v<C, G::DashPanelSerial> || std::is_same_v<C, G::DashPanelRotating>);
+      resolvePathCollectionForDashPanel(builder);
+    }
+  });
 }
 
 void BattleQuestBaseImpl::resolvePathCollectionForBumper(asset::logic::IAssetPathCollectionBuilder& builder) {

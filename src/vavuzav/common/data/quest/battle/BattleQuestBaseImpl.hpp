@@ -14,6 +14,8 @@
 #include "lang/Option.hpp"
 #include "vavuzav/asset/path/ImageAssetPath.hpp"
 #include "vavuzav/common/data/battle/restore/SkillPreviewBattleValues.hpp"
+#include "vavuzav/common/data/battle/terrain/ZoneTmxSource.hpp"
+#include "vavuzav/common/data/battle/yakumono/YakumonoTmxSourceKindFwd.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneSourceValues.hpp"
 #include "vavuzav/common/data/general/ElementKind.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
@@ -89,6 +91,15 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   ZoneMapTools::ZoneMap getZoneValues(bool keepMovieDialogs, lang::Int floor) const;
   std::map<lang::Int, data::battle::zone::ZoneSource> getZoneMasterSources(
       const player::PlayerPeek& player, lang::Int floor, bool singlePlayerBossBattle) const override;
+  // What the floor's terrain places in each object group, by zone number
+  // (a later group of the same number replaces an earlier one). A terrain
+  // not loaded fails with the logic assets' error.
+  std::map<lang::Int, data::battle::terrain::ZoneTmxSource> getZoneTmxSources(lang::Int floor) const;
+  std::map<lang::Int, std::vector<data::battle::yakumono::YakumonoTmxSourceKind>> getYakumonoTmxSources(
+      lang::Int floor) const;
+  // The number of the floor's first zone among the zones of all floors:
+  // the object groups of every earlier floor's terrain.
+  lang::Int getRootZoneIndex(lang::Int floor) const;
   // More than one floor, every zone of every floor a boss zone.
   bool get_isBossRush() const;
   bool get_displaysFloorChecker() const { return floorValues.size() > 1; }
@@ -155,6 +166,12 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   void leadingResolvePathCollection(const player::PlayerPeek& player,
                                     asset::logic::IAssetPathCollectionBuilder& builder,
                                     lang::Int floor) const override;
+  void resolvePathCollection(const player::PlayerPeek& player, asset::logic::IAssetPathCollectionBuilder& builder,
+                             lang::Int floor, bool singlePlayerBossBattle) const override;
+  // What one placed gimmick books, by its kind.
+  void resolveYakumonoPathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
+                                     const data::battle::yakumono::YakumonoTmxSourceKind& gimmick,
+                                     lang::Int level, bool singlePlayerBossBattle) const;
   // The common gimmicks' sound and every one of their animations, whatever
   // the placed gimmick's size, side or angle; a dash panel's animations
   // come with its zone.
@@ -167,6 +184,7 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   bool isWinVoicePlayed() const override;
   lang::Int get_staminaCost() const override { return _staminaCost; }
   lang::Option<std::shared_ptr<const BattleStartableLogic>> getStartableLogic() const override;
+  bool isStartable(const player::PlayerPeek& player, const party::PartyPeek& party) const override;
   general::ElementKind get_recommendedElement() const override { return recommendedElement; }
   lang::Int get_enemyLevel() const override { return enemyLevel; }
   bool get_staminaReturnIfRetired() const override { return _staminaReturnIfRetired; }

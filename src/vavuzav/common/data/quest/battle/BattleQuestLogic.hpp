@@ -24,6 +24,9 @@
 namespace vavuzav::asset::logic {
 class IAssetPathCollectionBuilder;
 }
+namespace vavuzav::common::data::party {
+class PartyPeek;
+}
 namespace vavuzav::common::data::battle::assist {
 class AssistYakumonoSource;
 }
@@ -85,6 +88,15 @@ class BattleQuestLogic : public BattleQuestPeek {
   virtual void leadingResolvePathCollection(const player::PlayerPeek& player,
                                             asset::logic::IAssetPathCollectionBuilder& builder,
                                             lang::Int floor) const = 0;
+  // Every other asset of the floor, once the leading step's terrains and
+  // action programs are loaded: music, the zones and the gimmicks the
+  // terrain places, every floor's thumbnail, the assets of every action
+  // program booked so far, the title image.
+  virtual void resolvePathCollection(const player::PlayerPeek& player,
+                                     asset::logic::IAssetPathCollectionBuilder& builder, lang::Int floor,
+                                     bool singlePlayerBossBattle) const = 0;
+  // The startable logic's answer; always true where there is none.
+  virtual bool isStartable(const player::PlayerPeek& player, const party::PartyPeek& party) const = 0;
   virtual bool isLoseEvent() const = 0;
   virtual lang::Int get_numFloors() const = 0;
   // Only tower floors have one.

@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "vavuzav/common/data/quest/battle/BattleQuestValues.hpp"
-#include "vavuzav/common/data/quest/condition/QuestItemStartableConditionImpl.hpp"
 #include "vavuzav/common/data/quest/condition/QuestPartyStartableConditionByCharacterTag.hpp"
 #include "vavuzav/common/data/quest/condition/QuestPartyStartableConditionByDenyUnison.hpp"
 #include "vavuzav/common/data/quest/condition/QuestPartyStartableConditionByGender.hpp"
@@ -19,14 +18,17 @@ namespace vavuzav::common::data::quest::battle {
 
 namespace c = condition;
 
-BattleStartableLogic::BattleStartableLogic(const BattleQuestValues& row) {
-  c::QuestItemStartableConditionImpl::Counts items;
-  const std::size_t pairs =
-      std::min(row.battle_startable_use_item_ids.size(), row.battle_startable_use_item_counts.size());
-  for (std::size_t i = 0; i < pairs; ++i)
-    items[row.battle_startable_use_item_ids[i]] = row.battle_startable_use_item_counts[i];
-  if (!items.empty()) itemCondition = std::make_shared<c::QuestItemStartableConditionImpl>(std::move(items));
+BattleStartableLogic::BattleStartableLogic(const BattleQuestValues& row)
+    : startableValues(std::make_shared<const BattleQuestValues>(row)) {
+  const auto& ids = row.battle_startable_use_item_ids;
+  const auto& counts = row.battle_startable_use_item_counts;
+  for (std::size_t i = 0; i < ids.size(); ++i) usingItems[ids[i]] = i < counts.size() ? counts[i] : 0;
+  if (!usingItems.empty()) itemConditions.push_back(std::make_shared<c::QuestItemStartableConditionImpl>(usingItems));
+  setupPartyConditions();
+}
 
+void BattleStartableLogic::setupPartyConditions() {
+  const BattleQuestValues& row = *startableValues;
   auto& p = partyConditions;
   if (!row.battle_startable_party_without_unison_character_ids.empty()) {
     p.push_back(std::make_shared<c::QuestPartyStartableConditionByNeedCharacterInMain>(
@@ -56,16 +58,27 @@ BattleStartableLogic::BattleStartableLogic(const BattleQuestValues& row) {
   }
 }
 
-std::vector<std::shared_ptr<const c::QuestItemStartableCondition>> BattleStartableLogic::getItemStartableConditions()
-    const {
-  if (!itemCondition) return {};
-  return {itemCondition};
+bool BattleStartableLogic::isStartable(const player::PlayerPeek& player, const party::PartyPeek& party) const {
+  return isPartyStartable(party) && isItemStartable(player);
 }
 
-bool BattleStartableLogic::isStartable(const player::PlayerPeek& player, const party::PartyPeek& party) const {
-  for (const auto& condition : partyConditions)
-    if (!condition->satisfied(party)) return false;
-  return !itemCondition || itemCondition->satisfied(player);
+bool BattleStartableLogic::isPartyStartable(const party::PartyPeek& party) const {
+  return std::all_of(partyConditions.begin(), partyConditions.end(),
+                     [&](const auto& condition) { return condition->satisfied(party); });
+}
+
+bool BattleStartableLogic::isItemStartable(const player::PlayerPeek& player) const {
+  return std::all_of(itemConditions.begin(), itemConditions.end(),
+                     [&](const auto& condition) { return condition->satisfied(player); });
+}
+
+bool BattleStartableLogic::isCharacterRequired(lang::Int characterId) const {
+  if (!startableValues) return false;
+  const auto names = [&](const auto& ids) {
+    return std::any_of(ids.begin(), ids.end(), [&](const auto& id) { return id.value == characterId; });
+  };
+  return names(startableValues->battle_startable_party_character_ids) ||
+         names(startableValues->battle_startable_party_without_unison_character_ids);
 }
 
 }  // namespace vavuzav::common::data::quest::battle

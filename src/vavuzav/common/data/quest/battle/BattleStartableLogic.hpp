@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "vavuzav/common/data/quest/battle/BattleQuestValuesFwd.hpp"
+#include "lang/Int.hpp"
 #include "vavuzav/common/data/quest/condition/QuestItemStartableCondition.hpp"
+#include "vavuzav/common/data/quest/condition/QuestItemStartableConditionImpl.hpp"
 #include "vavuzav/common/data/quest/condition/QuestPartyStartableCondition.hpp"
 
 namespace vavuzav::common::data::quest::battle {
@@ -18,22 +20,36 @@ class BattleStartableLogic {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.battle.BattleStartableLogic";
 
+  using ItemConditions = std::vector<std::shared_ptr<const condition::QuestItemStartableCondition>>;
+  using PartyConditions = std::vector<std::shared_ptr<const condition::QuestPartyStartableCondition>>;
+
   // Without a row: no condition (a battle whose row has no startable
   // columns).
   BattleStartableLogic() = default;
-  // The item ids pair with the counts by position; an id without a count
-  // is left out, as is a count without an id.
+  // The item ids pair with the counts by position: a later position of
+  // the same id replaces the earlier count, and an id past the end of the
+  // counts requires 0 (so it is never lacking). A count without an id is
+  // left out.
   explicit BattleStartableLogic(const BattleQuestValues& row);
 
-  std::vector<std::shared_ptr<const condition::QuestItemStartableCondition>> getItemStartableConditions() const;
-  const std::vector<std::shared_ptr<const condition::QuestPartyStartableCondition>>& getPartyStartableConditions()
-      const {
-    return partyConditions;
-  }
+  const ItemConditions& getItemStartableConditions() const { return itemConditions; }
+  const PartyConditions& getPartyStartableConditions() const { return partyConditions; }
+  // Party first: when the party fails, the items are not asked.
   bool isStartable(const player::PlayerPeek& player, const party::PartyPeek& party) const;
+  // Each in list order, stopping at the first that fails.
+  bool isPartyStartable(const party::PartyPeek& party) const;
+  bool isItemStartable(const player::PlayerPeek& player) const;
+  // Whether a need-character column names this very id (no identity
+  // character is looked up).
+  bool isCharacterRequired(lang::Int characterId) const;
 
-  std::shared_ptr<const condition::QuestItemStartableCondition> itemCondition;
-  std::vector<std::shared_ptr<const condition::QuestPartyStartableCondition>> partyConditions;
+  std::shared_ptr<const BattleQuestValues> startableValues;
+  condition::QuestItemStartableConditionImpl::Counts usingItems;
+  ItemConditions itemConditions;
+  PartyConditions partyConditions;
+
+ private:
+  void setupPartyConditions();
 };
 
 }  // namespace vavuzav::common::data::quest::battle

@@ -64,6 +64,18 @@ class AbilityAssets final : public vavuzav::master::runtime::ILogicAssetContaine
     return overrideRecommendedElement;
   }
   lang::Option<lang::Int> getOverrideQuestLevel() const override { return overrideQuestLevel; }
+  // The loaded terrains and action programs by path; another path fails as
+  // the base container does.
+  std::shared_ptr<const vavuzav::registry::ValueTree> getTerrain(const std::string& path) const override {
+    const auto it = terrains.find(path);
+    return it == terrains.end() ? ILogicAssetContainer::getTerrain(path) : it->second;
+  }
+  std::shared_ptr<const vavuzav::battle::action::dsl::ActionDsl> getActionDsl(const std::string& path) const override {
+    const auto it = actionDsls.find(path);
+    return it == actionDsls.end() ? ILogicAssetContainer::getActionDsl(path) : it->second;
+  }
+  std::map<std::string, std::shared_ptr<const vavuzav::registry::ValueTree>> terrains;
+  std::map<std::string, std::shared_ptr<const vavuzav::battle::action::dsl::ActionDsl>> actionDsls;
 
   FakeMasterFileReader reader;
   lang::Option<vavuzav::common::data::general::ElementKind> overrideRecommendedElement;

@@ -17,12 +17,15 @@
 #include "lang/TextError.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/battle/action/dsl/ActionDsl.hpp"
 #include "vavuzav/common/data/battle/EnemyFixtures.hpp"
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
 #include "vavuzav/common/data/battle/yakumono/directInstantItem/DirectInstantItemSource.hpp"
+#include "vavuzav/common/data/battle/yakumono/YakumonoTmxSourceKind.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneTables.hpp"
 #include "vavuzav/common/data/item/InstantItemTables.hpp"
+#include "vavuzav/common/data/party/PartyPeek.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogicImpl.hpp"
@@ -31,6 +34,8 @@
 #include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
 #include "vavuzav/common/data/quest/support/ScoreRewardFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
 
 namespace {
 
@@ -91,12 +96,15 @@ zone::ZoneValues zoneRow(zone::ZoneObjective objective) {
 // The zone table over the given zone ids, objectives[i] being that of zone
 // index i; the indexes stored from the highest down, so that table order
 // and index order differ.
+// With a dash panel directory, the zones can book their assets for play.
 void putZones(vztest::AbilityAssets& assets,
-              const std::vector<std::pair<std::string, std::vector<zone::ZoneObjective>>>& zones) {
+              const std::vector<std::pair<std::string, std::vector<zone::ZoneObjective>>>& zones,
+              const lang::Option<std::string>& dashPanels = lang::None) {
   std::vector<std::pair<std::vector<std::string>, zone::ZoneValues>> rows;
   for (const auto& [zoneId, objectives] : zones) {
     for (std::size_t i = objectives.size(); i-- > 0;) {
       rows.push_back({{zoneId, std::to_string(i)}, zoneRow(objectives[i])});
+      rows.back().second.dash_panel_directory = dashPanels;
     }
   }
   // The cells are read by position: the value columns need names only.
@@ -591,6 +599,149 @@ TEST_F(Definition, DebugOverridesAndTheResultLogicsQuestId) {
   EXPECT_EQ(normal->enemyLevel, 77);
   EXPECT_EQ(std::get<const battle::BattleNormalResultLogic*>(d.getResultLogic().get()->kind())->questIdGroupKind,
             kQuest);
+}
+
+// A terrain map of object groups, each a zone number and the gimmicks it
+// places as (kind, object type).
+std::shared_ptr<const vavuzav::registry::ValueTree> terrainOf(
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& groups) {
+  std::string json = R"({"layers":[{"type":"tilelayer","name":"walls"})";
+  for (const auto& [name, gimmicks] : groups) {
+    json += R"(,{"type":"objectgroup","name":")" + name + R"(","objects":[)";
+    for (std::size_t i = 0; i < gimmicks.size(); ++i) {
+      json += (i == 0 ? "" : ",") + std::string(R"({"name":")") + gimmicks[i].first + R"(","type":")" +
+              gimmicks[i].second + R"("})";
+    }
+    json += "]}";
+  }
+  return std::make_shared<const vavuzav::registry::ValueTree>(vavuzav::registry::parseJson(json + "]}"));
+}
+
+TEST_F(Definition, TerrainPlacementsAndRootZoneIndexes) {
+  using Gimmick = vavuzav::common::data::battle::yakumono::YakumonoTmxSourceKind;
+  // Floor 0 (and 2) on tmx_1: two groups, the second named twice; floor 1
+  // on tmx_2: three groups.
+  assets->terrains["tmx_1"] =
+      terrainOf({{"0", {{"Bumper", "big_always"}}}, {"1", {{"Slingshot", "left_always"}}}, {"1", {}}});
+  assets->terrains["tmx_2"] = terrainOf({{"0", {}}, {"1", {}}, {"2", {{"Block", "rock_fore"}}}});
+  const auto tower = make(Kind::Tower{row});
+  const auto gimmicks = tower.getYakumonoTmxSources(0);
+  ASSERT_EQ(gimmicks.size(), 2u);
+  EXPECT_EQ(gimmicks.at(0), (std::vector<Gimmick>{Gimmick::Bumper{"big_always", {}}}));
+  // The later group of a number replaces the earlier one.
+  EXPECT_TRUE(gimmicks.at(1).empty());
+  const auto zones = tower.getZoneTmxSources(1);
+  ASSERT_EQ(zones.size(), 3u);
+  EXPECT_EQ(zones.at(2).objectCount, 1);
+  EXPECT_EQ(tower.getRootZoneIndex(1), 2);
+  EXPECT_EQ(tower.getRootZoneIndex(2), 5);
+
+  // Floor 0 starts at 0 without reading a terrain; a terrain not loaded
+  // fails the others.
+  const auto normal = make(Kind::Normal{row});
+  EXPECT_EQ(normal.getRootZoneIndex(0), 0);
+  EXPECT_THROW(normal.getYakumonoTmxSources(0), lang::TextError);
+  EXPECT_THROW(normal.getZoneTmxSources(0), lang::TextError);
+}
+
+TEST_F(Definition, FollowingAssetsOfAFloor) {
+  using vavuzav::common::data::battle::asset::BattleBgmCustomPaths;
+  using vavuzav::common::data::battle::asset::BattleBgmGroupKind;
+  using vavuzav::common::data::battle::asset::BattleBgmGroupValues;
+  const auto music = [](const std::string& name) {
+    BattleBgmGroupValues v;
+    v.kind = BattleBgmGroupKind::Custom{BattleBgmCustomPaths{lang::Some(std::vector<std::string>{"bgm/" + name}),
+                                                             lang::None, lang::None}};
+    return v;
+  };
+  assets->put<vavuzav::common::data::battle::asset::BattleBgmGroupTable>(vztest::csvSource<BattleBgmGroupValues>(
+      {"#group", "kind"}, {{{"bgm_1"}, music("one")}, {{"bgm_2"}, music("two")}, {{"bgm_3"}, music("three")}}));
+  using vavuzav::common::data::battle::zone::ZoneObjective;
+  putZones(*assets,
+           {{"zone_1", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}}, {"zone_2", {ZoneObjective::BossClear{}}}},
+           lang::Some(std::string("battle/zone/dash")));
+  assets->terrains["tmx_1"] = terrainOf({{"0",
+                                          {{"Bumper", "big_always"},
+                                           {"DashPanelSerial", "0_45_always"},
+                                           {"Bumper", "small_always"},
+                                           {"Decoration", "Leaf@tree_back"}}},
+                                         {"1", {{"WarpHole", "w_usual"}, {"DashPanelFixed", "90_always"}}}});
+  // What the walk books of the music, the gimmicks and the images; the
+  // zones' own assets come between.
+  const auto ours = [](const vztest::RecordingBuilder& b) {
+    std::vector<std::string> got;
+    for (const std::string& line : b.lines) {
+      for (const char* prefix : {"bgm ", "image ", "sound sound_effect/yakumono/", "layout battle/field_object/"}) {
+        if (line.rfind(prefix, 0) == 0) got.push_back(line);
+      }
+    }
+    return got;
+  };
+  const auto tower = make(Kind::Tower{row});
+  vztest::RecordingBuilder b;
+  tower.resolvePathCollection(player, b, 2, false);
+  const std::string common = "layout battle/field_object/common/yakumono/";
+  EXPECT_EQ(ours(b), (std::vector<std::string>{
+                         "bgm bgm/three",
+                         "sound sound_effect/yakumono/se_bumper",
+                         common + "bumper/bumper_big/bumper_big",
+                         common + "bumper/bumper_small/bumper_small",
+                         "sound sound_effect/yakumono/se_dash_panel",
+                         "sound sound_effect/yakumono/se_bumper",
+                         common + "bumper/bumper_big/bumper_big",
+                         common + "bumper/bumper_small/bumper_small",
+                         "layout battle/field_object/leaf/yakumono/decoration/tree",
+                         "sound sound_effect/yakumono/se_warp",
+                         common + "warp_hole/warp_begin",
+                         common + "warp_hole/warp_end",
+                         common + "warp_hole/warp_hole_entrance",
+                         common + "warp_hole/warp_hole_exit",
+                         "sound sound_effect/yakumono/se_dash_panel",
+                         // Every floor's thumbnail, not only this floor's.
+                         "image thumb_1",
+                         "image thumb_2",
+                         "image thumb_3",
+                     }));
+
+  // The programs booked so far are walked: one not loaded fails the walk,
+  // what was booked before staying booked.
+  vztest::RecordingBuilder programs;
+  programs.addActionDsl("battle/action/lost:2");
+  const auto unloaded = vztest::raised<ClientError>([&] { tower.resolvePathCollection(player, programs, 2, false); });
+  ASSERT_TRUE(unloaded);
+  EXPECT_EQ(unloaded->code(), 8037);
+  EXPECT_NE(std::find(programs.lines.begin(), programs.lines.end(), "image thumb_3"), programs.lines.end());
+  assets->actionDsls["battle/action/lost"] = std::make_shared<const vavuzav::battle::action::dsl::ActionDsl>();
+  EXPECT_NO_THROW(tower.resolvePathCollection(player, programs, 2, false));
+}
+
+TEST_F(Definition, StartableByKind) {
+  // A party that is asked only its member number.
+  class Party final : public vavuzav::common::data::party::PartyPeek {
+   public:
+    std::string get_name() const override { return "p"; }
+    lang::Int get_memberNumber() const override { return 1; }
+    CharacterIds get_mainCharacterIds() const override { return {}; }
+    CharacterIds get_unisonCharacterIds() const override { return {}; }
+    Owned getMainCharacter(lang::Int) const override { return nullptr; }
+    Owned getUnisonCharacter(lang::Int) const override { return nullptr; }
+    Owned getLeaderCharacter() const override { return nullptr; }
+    vavuzav::common::data::party::BattlePower getBattlePower() const override { throw lang::TextError("not asked"); }
+    vavuzav::common::data::party::BattleParty getBattleParty() const override { throw lang::TextError("not asked"); }
+    std::shared_ptr<const vavuzav::common::data::party::BattlePartyLogic> getBattlePartyPeek() const override {
+      throw lang::TextError("not asked");
+    }
+  } party;
+  row.battle_startable_party_limit_member_min = lang::Some(2);
+  EXPECT_FALSE(make(Kind::Normal{row}).isStartable(player, party));
+  row.battle_startable_party_limit_member_min = lang::Some(1);
+  EXPECT_TRUE(make(Kind::Normal{row}).isStartable(player, party));
+  // Tutorials and skill previews have no startable logic: always startable.
+  vavuzav::common::data::skill_preview::SkillPreviewQuestBattleRecord preview;
+  preview.battle_field_data_id.value = "fd_preview";
+  EXPECT_TRUE(make(Kind::Tutorial{tutorialRow()}).getStartableLogic().isNone());
+  EXPECT_TRUE(make(Kind::Tutorial{tutorialRow()}).isStartable(player, party));
+  EXPECT_TRUE(make(Kind::SkillPreview{preview, lang::None, false}).isStartable(player, party));
 }
 
 }  // namespace

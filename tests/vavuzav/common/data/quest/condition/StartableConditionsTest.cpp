@@ -209,6 +209,7 @@ TEST_F(Startable, TheBattleRowBuildsWhatItAsksFor) {
   vavuzav::common::data::quest::battle::BattleQuestValues row;
   EXPECT_TRUE(vavuzav::common::data::quest::battle::BattleStartableLogic(row).getPartyStartableConditions().empty());
   EXPECT_TRUE(vavuzav::common::data::quest::battle::BattleStartableLogic(row).getItemStartableConditions().empty());
+  // Item 11 has no count: it is required 0 times, so never lacking.
   row.battle_startable_use_item_ids = {{10}, {11}};
   row.battle_startable_use_item_counts = {2};
   row.battle_startable_party_character_tag_ids = {{"hero"}};
@@ -227,6 +228,77 @@ TEST_F(Startable, TheBattleRowBuildsWhatItAsksFor) {
   EXPECT_TRUE(logic.isStartable(*world.player, p));
   p.unison = {owned(2001), nullptr, nullptr};
   EXPECT_FALSE(logic.isStartable(*world.player, p));
+}
+
+TEST_F(Startable, ItemIdsPairWithCountsByPosition) {
+  using vavuzav::master::generated::ItemId;
+  using Counts = c::QuestItemStartableConditionImpl::Counts;
+  const struct {
+    const char* name;
+    std::vector<ItemId> ids;
+    std::vector<lang::Int> counts;
+    Counts expected;
+  } cases[] = {
+      {"one count each", {{10}, {11}}, {2, 1}, {{{10}, 2}, {{11}, 1}}},
+      {"a later position of the same id wins", {{10}, {10}}, {1, 3}, {{{10}, 3}}},
+      {"an id past the counts requires 0", {{10}, {11}}, {2}, {{{10}, 2}, {{11}, 0}}},
+      {"a count without an id is left out", {{10}}, {2, 5}, {{{10}, 2}}},
+  };
+  for (const auto& k : cases) {
+    vavuzav::common::data::quest::battle::BattleQuestValues row;
+    row.battle_startable_use_item_ids = k.ids;
+    row.battle_startable_use_item_counts = k.counts;
+    const vavuzav::common::data::quest::battle::BattleStartableLogic logic(row);
+    EXPECT_EQ(logic.usingItems, k.expected) << k.name;
+    ASSERT_EQ(logic.getItemStartableConditions().size(), 1u) << k.name;
+    const auto* item = dynamic_cast<const c::QuestItemStartableConditionImpl*>(logic.getItemStartableConditions()[0].get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->itemsCountById, k.expected) << k.name;
+  }
+}
+
+TEST_F(Startable, PartyConditionsComeInTheirFixedOrder) {
+  vavuzav::common::data::quest::battle::BattleQuestValues row;
+  row.battle_startable_party_character_tag_ids = {{"hero"}};
+  row.battle_startable_party_gender = lang::Some(GenderKind{0});
+  row.battle_startable_party_speciality_ids = {SpecialityType::Knight};
+  row.battle_startable_party_race_ids = {{"elf"}};
+  row.battle_startable_party_unison_deny = true;
+  row.battle_startable_party_limit_member_min = lang::Some(2);
+  row.battle_startable_party_rarity_ids = {5};
+  row.battle_startable_party_character_ids = {{2001}};
+  row.battle_startable_party_without_unison_character_ids = {{1001}};
+  const vavuzav::common::data::quest::battle::BattleStartableLogic logic(row);
+  std::vector<lang::Int> orders;
+  for (const auto& condition : logic.getPartyStartableConditions()) orders.push_back(condition->getDisplayOrder());
+  // Need in main, in any, rarity, member number, deny unison, race, type,
+  // gender (0 is a set gender), tag: whatever their display orders.
+  EXPECT_EQ(orders, (std::vector<lang::Int>{170, 171, 160, 190, 180, 200, 210, 220, 230}));
+  EXPECT_TRUE(logic.getItemStartableConditions().empty());
+
+  // Named ids only, by the id itself: 2002 shares no listing.
+  EXPECT_TRUE(logic.isCharacterRequired(1001));
+  EXPECT_TRUE(logic.isCharacterRequired(2001));
+  EXPECT_FALSE(logic.isCharacterRequired(2002));
+  EXPECT_FALSE(vavuzav::common::data::quest::battle::BattleStartableLogic().isCharacterRequired(1001));
+}
+
+TEST_F(Startable, ThePartyIsAskedBeforeTheItems) {
+  vavuzav::common::data::quest::battle::BattleQuestValues row;
+  row.battle_startable_use_item_ids = {{10}};
+  row.battle_startable_use_item_counts = {1};
+  row.battle_startable_party_limit_member_min = lang::Some(2);
+  const vavuzav::common::data::quest::battle::BattleStartableLogic logic(row);
+  Party p;
+  p.main = {owned(1001), nullptr, nullptr};
+  EXPECT_FALSE(logic.isPartyStartable(p));
+  EXPECT_FALSE(logic.isItemStartable(*world.player));
+  EXPECT_FALSE(logic.isStartable(*world.player, p));
+  world.save->items[{10}] = 1;
+  EXPECT_TRUE(logic.isItemStartable(*world.player));
+  EXPECT_FALSE(logic.isStartable(*world.player, p));
+  p.main[1] = owned(2001);
+  EXPECT_TRUE(logic.isStartable(*world.player, p));
 }
 
 }  // namespace
