@@ -2,7 +2,7 @@
 // The practice quest table.
 #include "vavuzav/common/data/quest/practice/PracticeQuestValues.hpp"
 #include "vavuzav/master/runtime/KeyedMasterTable.hpp"
-#include "vavuzav/master/runtime/MasterScenarioPathCell.hpp"
+#include "vavuzav/common/data/quest/story/MasterScenarioPathCell.hpp"
 
 namespace vavuzav::common::data::quest::practice {
 

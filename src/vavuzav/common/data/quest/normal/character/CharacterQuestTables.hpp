@@ -3,7 +3,7 @@
 #include "vavuzav/common/data/quest/normal/character/CharacterQuestValues.hpp"
 #include "vavuzav/master/generated/CharacterQuestId.hpp"
 #include "vavuzav/master/runtime/KeyedMasterTable.hpp"
-#include "vavuzav/master/runtime/MasterScenarioPathCell.hpp"
+#include "vavuzav/common/data/quest/story/MasterScenarioPathCell.hpp"
 
 namespace vavuzav::common::data::quest::normal::character {
 

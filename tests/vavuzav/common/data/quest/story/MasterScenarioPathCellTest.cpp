@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "vavuzav/master/runtime/MasterScenarioPathCell.hpp"
+#include "vavuzav/common/data/quest/story/MasterScenarioPathCell.hpp"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // The cell form of a scenario path in a master row: the path text alone.
 // The class a scenario path names is always the scenario command table, so
 // the cell does not spell it. A row holding a scenario path (a story
-// quest's values) includes this before its cells are read or written.
+// quest's values) includes this before its cells are read or written. The
+// codec is a specialisation, so it lives in the cells' namespace.
 #include <string>
 
 #include "vavuzav/master/runtime/MasterCell.hpp"
