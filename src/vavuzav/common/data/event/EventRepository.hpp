@@ -4,6 +4,7 @@
 // (ClientError 8601) when the event's row is missing.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/event/WorldStoryEventLogic.hpp"
@@ -16,6 +17,19 @@ class EventRepository {
   virtual ~EventRepository() = default;
 
   virtual std::shared_ptr<WorldStoryEventLogic> getWorldStoryEvent(lang::Int id) = 0;
+
+  // The composite quest ids of every event of a kind, in master-table
+  // order (event keys, then position keys); a new list on every call.
+  virtual std::vector<lang::Int> getAllDailyWeekEventQuestIds() = 0;
+  virtual std::vector<lang::Int> getAllDailyExpManaEventQuestIds() = 0;
+  virtual std::vector<lang::Int> getAllAdventEventQuestIds() = 0;
+  virtual std::vector<lang::Int> getAllStoryEventQuestIds() = 0;
+  virtual std::vector<lang::Int> getAllChallengeDungeonEventQuestIds() = 0;
+  virtual std::vector<lang::Int> getAllSingleRankingEventQuestIds() = 0;
+  virtual std::vector<lang::Int> getAllWorldStoryEventQuestIds() = 0;
+  virtual std::vector<lang::Int> getAllWorldStoryEventBossBattleQuestIds() = 0;
+  virtual std::vector<lang::Int> getAllTowerDungeonEventQuestIds() = 0;
+  virtual std::vector<lang::Int> getAllExpertSingleEventQuestIds() = 0;
 };
 
 }  // namespace vavuzav::common::data::event

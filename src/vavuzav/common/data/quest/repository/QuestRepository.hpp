@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/quest/character/CharacterQuestLogic.hpp"
@@ -37,6 +38,13 @@ class QuestRepository {
   // The battle definition of the quest of the identity, built anew (a story
   // quest has none: ClientError 2361).
   virtual std::shared_ptr<battle::BattleQuestLogic> getBattleQuest(const id::QuestIdGroupKind& id) = 0;
+  // The composite ids of the main, ex and boss-battle quests and the ids of
+  // the practice quests, in master-table order (chapter keys, then stage
+  // keys, then quest keys): a new list on every read.
+  virtual std::vector<lang::Int> get_mainQuestIds() = 0;
+  virtual std::vector<lang::Int> get_exQuestIds() = 0;
+  virtual std::vector<lang::Int> get_bossBattleQuestIds() = 0;
+  virtual std::vector<lang::Int> get_practiveQuestIds() = 0;
   // The name of the first quest rank whose enemy levels hold the level
   // (ClientError 2012 where none does).
   virtual std::string getQuestRankNameByEnemyLevel(lang::Int level) = 0;

@@ -15,12 +15,13 @@
 #include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
 #include "vavuzav/common/data/event/EventRepository.hpp"
+#include "vavuzav/common/data/quest/support/EventListStub.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 
 namespace vztest {
 
-class WorldStoryEvents final : public vavuzav::common::data::event::EventRepository {
+class WorldStoryEvents final : public EventListStub {
  public:
   struct Event final : vavuzav::common::data::event::WorldStoryEventLogic {
     explicit Event(std::string name) : name(std::move(name)) {}

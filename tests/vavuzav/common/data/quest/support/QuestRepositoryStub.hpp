@@ -3,6 +3,7 @@
 // from it and answers only what its subject may ask.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
@@ -29,6 +30,10 @@ class QuestRepositoryStub : public vavuzav::common::data::quest::repository::Que
     notAsked("getCharacterQuestByCharacterQuestId");
   }
   std::shared_ptr<BattleQuestLogic> getBattleQuest(const QuestIdGroupKind&) override { notAsked("getBattleQuest"); }
+  std::vector<lang::Int> get_mainQuestIds() override { notAsked("get_mainQuestIds"); }
+  std::vector<lang::Int> get_exQuestIds() override { notAsked("get_exQuestIds"); }
+  std::vector<lang::Int> get_bossBattleQuestIds() override { notAsked("get_bossBattleQuestIds"); }
+  std::vector<lang::Int> get_practiveQuestIds() override { notAsked("get_practiveQuestIds"); }
   std::string getQuestRankNameByEnemyLevel(lang::Int) override { notAsked("getQuestRankNameByEnemyLevel"); }
 
  protected:
