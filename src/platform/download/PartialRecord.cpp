@@ -2,34 +2,17 @@
 
 #include <charconv>
 
+#include "platform/JsonQuoted.hpp"
+
 namespace platform::download {
 
 namespace {
-
-std::string quoted(const std::string& text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20) {
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 0xf];
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
 
 std::string listJson(const std::vector<ArchiveLocation>& list) {
   std::string out = "{\"list\":[";
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (i > 0) out += ',';
-    out += "{\"location\":" + quoted(list[i].location) + ",\"size\":" + std::to_string(list[i].size) + "}";
+    out += "{\"location\":" + jsonQuoted(list[i].location) + ",\"size\":" + std::to_string(list[i].size) + "}";
   }
   return out + "],";
 }

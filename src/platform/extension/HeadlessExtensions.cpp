@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/JsonQuoted.hpp"
 #include "platform/extension/ExtensionHost.hpp"
 #include "platform/extension/ScriptedExtensionContext.hpp"
 
@@ -17,31 +18,11 @@ std::shared_ptr<ScriptedExtensionContext> context(const char* id, const std::str
   return std::make_shared<ScriptedExtensionContext>(id, type, queue);
 }
 
-// A JSON string literal of the text.
-std::string quoted(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20) {
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 0xf];
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
-
 std::string jsonObject(const std::vector<std::pair<std::string, std::string>>& members) {
   std::string out = "{";
   for (const auto& [k, v] : members) {
     if (out.size() > 1) out += ',';
-    out += quoted(k) + ":" + quoted(v);
+    out += jsonQuoted(k) + ":" + jsonQuoted(v);
   }
   return out + "}";
 }
@@ -118,9 +99,8 @@ void HeadlessExtensions::install(EventQueue& queue, Options options) {
     c->answer("getVersionRelease", ExtensionValue::text(options.release));
     return c;
   });
-  ExtensionHost::registerExtension(kVendorCore, [&queue](const std::string& type) {
-    return context(kVendorCore, type, queue);
-  });
+  ExtensionHost::registerExtension(kVendorCore,
+                                   [&queue](const std::string& type) { return context(kVendorCore, type, queue); });
   ExtensionHost::registerExtension(kVendorBattery, [&queue, options](const std::string& type) {
     auto c = context(kVendorBattery, type, queue);
     c->answer("isSupported", ExtensionValue::boolean(true));

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "vavuzav/channels/kestrun/KestrunChannelRemote.hpp"
+#include "vavuzav/context/remote/api/RemoteApiTable.hpp"
 #include "vavuzav/context/remote/real/RealRemoteService.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
 
 namespace vavuzav::channels::kestrun {
 
@@ -20,6 +22,11 @@ class RealKestrunChannelRemote final : public KestrunChannelRemote {
   void sendHeartbeat(const remote::request::KestrunUpdateRequest& request) override;
 
  private:
+  // Both logins: the user's request with its player id made from the
+  // publisher's user id; a failure is the caller's and then the common one.
+  void sendAsUser(const context::remote::api::RemoteApiRow& row, registry::ValueTree body, const std::string& userId,
+                  Answer answer, Failed failed);
+
   context::remote::real::RealRemoteService service_;
 };
 
