@@ -5,13 +5,15 @@
 
 #include "lang/Show.hpp"
 #include "lang/TextError.hpp"
-#include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
+#include "vavuzav/common/data/quest/common/QuestCategoryTools.hpp"
 #include "vavuzav/common/data/quest/common/QuestFilterFunctions.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/quest/normal/character/CharacterQuestLogicImpl.hpp"
 #include "vavuzav/common/data/quest/normal/character/CharacterQuestTables.hpp"
 #include "vavuzav/common/data/quest/practice/PracticeQuestLogic.hpp"
 #include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
 #include "vavuzav/common/data/quest/skillPreview/SkillPreviewQuestLogic.hpp"
+#include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
@@ -160,6 +162,20 @@ std::shared_ptr<character::CharacterQuestLogic> QuestModelRepository::getCharact
     }
   }
   throw error::ClientError(2344, "无法确定角色ID“" + lang::show(characterId.value) + "”用于试读的角色关卡");
+}
+
+void QuestModelRepository::updateDrawnQuest(const lang::Option<remote::quest::DrawnQuest>& drawn) {
+  if (drawn.isNone()) return;
+  const auto& d = drawn.get();
+  saveData.drawnQuestList[d.category_id][d.quest_id] = d.odds_id;
+}
+
+lang::Option<AnyQuestOddsId> QuestModelRepository::getDrawnQuest(const id::QuestIdGroupKind& id) const {
+  const auto category = saveData.drawnQuestList.find({common::QuestCategoryTools::fromQuestIdGroupKind(id)});
+  if (category == saveData.drawnQuestList.end()) return lang::None;
+  const auto quest = category->second.find({id::QuestIdGroupKindTools::toAnyQuestId(id)});
+  if (quest == category->second.end()) return lang::None;
+  return lang::Some(quest->second);
 }
 
 }  // namespace vavuzav::common::data::quest::repository::model

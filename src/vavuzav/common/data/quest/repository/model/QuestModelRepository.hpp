@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "vavuzav/common/data/quest/AnyQuestOddsId.hpp"
 #include "vavuzav/common/data/quest/character/CharacterQuestGroup.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/master/generated/CharacterId.hpp"
+#include "vavuzav/remote/quest/DrawnQuest.hpp"
 
 namespace vavuzav::master::runtime {
 class ILogicAssetContainer;
@@ -30,15 +33,14 @@ struct LoadedData;
 
 namespace vavuzav::common::data::quest::repository::model {
 
-class QuestModelRepository final : public QuestRepository,
-                                   public std::enable_shared_from_this<QuestModelRepository> {
+class QuestModelRepository final : public QuestRepository, public std::enable_shared_from_this<QuestModelRepository> {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.repository.model.QuestModelRepository";
 
   // The quests it builds hold it back, so it lives in a shared pointer; the
   // loaded data must outlive it (the facade drops it with its caches).
-  static std::shared_ptr<QuestModelRepository> create(save::LoadedData& saveData,
-                                                      std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
+  static std::shared_ptr<QuestModelRepository> create(
+      save::LoadedData& saveData, std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 
   std::shared_ptr<common::QuestLogic> getQuest(const id::QuestIdGroupKind& id) override;
   std::shared_ptr<common::QuestLogic> getSingleQuest(const id::SingleQuestIdKind& id) override;
@@ -60,7 +62,7 @@ class QuestModelRepository final : public QuestRepository,
   // One practice quest per row, in table order; those viewable at the time.
   std::vector<std::shared_ptr<common::QuestLogic>> getPracticeQuests();
   std::vector<std::shared_ptr<common::QuestLogic>> getViewablePracticeQuests(const player::PlayerPeek& player,
-                                                                           time::AppTime time);
+                                                                             time::AppTime time);
 
   // Every row naming the character in any of its three character columns,
   // each once, in table order (a character without rows: no quests).
@@ -74,6 +76,14 @@ class QuestModelRepository final : public QuestRepository,
   // quest, opened as a trial reading (ClientError 2344 without one).
   std::shared_ptr<character::CharacterQuestLogic> getCharacterQuestForTrialReading(
       master::generated::CharacterId characterId);
+
+  // The draw a server response reports, recorded in the loaded data in
+  // place: a category gets its map on its first draw, a later draw of the
+  // same quest replaces the earlier odds id; None changes nothing.
+  void updateDrawnQuest(const lang::Option<remote::quest::DrawnQuest>& drawn);
+  // The odds id drawn for the quest, by its category and quest id alone (an
+  // odds id the identity carries plays no part); None without a draw.
+  lang::Option<AnyQuestOddsId> getDrawnQuest(const id::QuestIdGroupKind& id) const;
 
   save::LoadedData& saveData;
   const std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;

@@ -5,7 +5,9 @@
 // land failing by name rather than answering wrongly.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -116,8 +118,8 @@ TEST_F(QuestModelRepositoryTest, BattleValuesOfAStoryAndMissingRowsFail) {
 }
 
 TEST_F(QuestModelRepositoryTest, PracticeQuestsInTableOrderAndThoseViewable) {
-  assets->putRows<PracticeQuestTable>(std::vector<std::pair<lang::Int, PracticeQuestValues>>{
-      {5, practice(0)}, {3, practice(1'000)}, {4, practice(0)}});
+  assets->putRows<PracticeQuestTable>(
+      std::vector<std::pair<lang::Int, PracticeQuestValues>>{{5, practice(0)}, {3, practice(1'000)}, {4, practice(0)}});
   EXPECT_EQ(repository->get_practiveQuestIds(), (std::vector<lang::Int>{5, 3, 4}));
   const vztest::QuestRowPlayer player;
   std::vector<lang::Int> viewable;
@@ -129,10 +131,7 @@ TEST_F(QuestModelRepositoryTest, PracticeQuestsInTableOrderAndThoseViewable) {
 
 TEST_F(QuestModelRepositoryTest, CharacterQuestGroups) {
   assets->putRows<CharacterQuestTable>(std::vector<std::pair<lang::Int, CharacterQuestValues>>{
-      {40, character(10, 11)},
-      {30, character(12, 0, 13)},
-      {20, character(10)},
-      {10, character(11, 11)}});
+      {40, character(10, 11)}, {30, character(12, 0, 13)}, {20, character(10)}, {10, character(11, 11)}});
   // Any of the three columns, each row once, table order.
   EXPECT_EQ(idsOf(repository->getCharacterQuestGroup({13})), (std::vector<lang::Int>{30}));
   EXPECT_EQ(idsOf(repository->getCharacterQuestGroup({10})), (std::vector<lang::Int>{40, 20}));
@@ -151,18 +150,45 @@ TEST_F(QuestModelRepositoryTest, CharacterQuestGroups) {
 }
 
 TEST_F(QuestModelRepositoryTest, TrialReadingTakesTheCharactersOwnFirstQuest) {
-  assets->putRows<CharacterQuestTable>(std::vector<std::pair<lang::Int, CharacterQuestValues>>{
-      {50, character(10, 0, 0, 20)},  // needs an earlier quest
-      {40, character(10, 11)},                           // names a second character
-      {30, character(10)},
-      {20, character(10)}});
+  assets->putRows<CharacterQuestTable>(
+      std::vector<std::pair<lang::Int, CharacterQuestValues>>{{50, character(10, 0, 0, 20)},  // needs an earlier quest
+                                                              {40, character(10, 11)},  // names a second character
+                                                              {30, character(10)},
+                                                              {20, character(10)}});
   const auto quest = repository->getCharacterQuestForTrialReading({10});
   EXPECT_EQ(dynamic_cast<const CharacterQuestLogicImpl&>(*quest).id.value, 30);
   EXPECT_TRUE(quest->isTrialReading());
-  const auto none = vztest::raised<vavuzav::error::ClientError>([&] { repository->getCharacterQuestForTrialReading({11}); });
+  const auto none =
+      vztest::raised<vavuzav::error::ClientError>([&] { repository->getCharacterQuestForTrialReading({11}); });
   ASSERT_TRUE(none);
   EXPECT_EQ(none->code(), 2344);
   EXPECT_NE(std::string(none->what()).find("无法确定角色ID“11”用于试读的角色关卡"), std::string::npos);
+}
+
+TEST_F(QuestModelRepositoryTest, DrawnQuestsAreRecordedInTheLoadedData) {
+  using vavuzav::remote::quest::DrawnQuest;
+  using Drawn = std::map<q::AnyQuestId, q::AnyQuestOddsId>;
+  saveData.drawnQuestList[{6}] = Drawn{{{601}, {1}}};
+  saveData.drawnQuestList[{14}] = Drawn{};
+  const auto before = saveData.drawnQuestList;
+  repository->updateDrawnQuest(lang::None);
+  EXPECT_EQ(saveData.drawnQuestList, before);
+
+  // A new category is added with its one quest; a second draw replaces.
+  repository->updateDrawnQuest(lang::Some(DrawnQuest{{7}, {3}, {701}}));
+  EXPECT_EQ(saveData.drawnQuestList.at({7}), (Drawn{{{701}, {3}}}));
+  repository->updateDrawnQuest(lang::Some(DrawnQuest{{6}, {2}, {601}}));
+  EXPECT_EQ(saveData.drawnQuestList.at({6}), (Drawn{{{601}, {2}}}));
+
+  // Asked by category and quest id: the odds id an identity carries plays
+  // no part.
+  const auto daily = [](lang::Option<q::id::DailyWeekEventQuestOddsCompositeId> odds) {
+    return QuestIdGroupKind::Single{SingleQuestIdKind::DailyWeekEvent{{601}, odds}};
+  };
+  EXPECT_EQ(repository->getDrawnQuest(daily(lang::None)), lang::Some(q::AnyQuestOddsId{2}));
+  EXPECT_EQ(repository->getDrawnQuest(daily(lang::Some(q::id::DailyWeekEventQuestOddsCompositeId{9}))),
+            lang::Some(q::AnyQuestOddsId{2}));
+  EXPECT_EQ(repository->getDrawnQuest(QuestIdGroupKind::Single{SingleQuestIdKind::Practice{{601}}}), lang::None);
 }
 
 TEST_F(QuestModelRepositoryTest, KindsNotLandedFailByName) {
