@@ -11,6 +11,7 @@
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 #include "vavuzav/context/standin/NoEventRepository.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
@@ -62,6 +63,13 @@ std::shared_ptr<common::data::player::PlayerLogic> GlobalLogic::get_player() {
   const auto self = std::static_pointer_cast<GlobalLogic>(shared_from_this());
   player_ = std::make_shared<common::data::player::PlayerLogic>(record, logicAssets_, self, self, self, self);
   return player_;
+}
+
+std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> GlobalLogic::getQuestRepository() {
+  if (!questRepository_) {
+    questRepository_ = common::data::quest::repository::model::QuestModelRepository::create(loaded(), logicAssets_);
+  }
+  return questRepository_;
 }
 
 common::data::save::LoadedData& GlobalLogic::loaded() const {

@@ -49,6 +49,10 @@ namespace vavuzav::ui::component::toast {
 struct ToastKind;
 }
 
+namespace vavuzav::common::data::quest::repository::model {
+class QuestModelRepository;
+}
+
 namespace vavuzav::context::global {
 
 class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
@@ -112,8 +116,15 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // the stored records.
   std::shared_ptr<common::data::player::PlayerLogic> get_player();
   std::shared_ptr<const common::data::player::PlayerPeek> getPlayer() override { return get_player(); }
-  // Drops the cached player model.
-  void clearCache() { player_.reset(); }
+  // The quest repository over the loaded state: the same one until the
+  // caches are cleared (2000 without a loaded state).
+  std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> getQuestRepository();
+  // Drops the cached player model and quest repository: a repository never
+  // outlives the loaded state it reads.
+  void clearCache() {
+    player_.reset();
+    questRepository_.reset();
+  }
 
   // --- What the player model reads of the logic status (2000 without a
   // loaded state) and of the stored records (6501, 6503 before they load).
@@ -189,6 +200,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<remote::DeviceHeaderSource> device_ = std::make_shared<remote::NoDeviceHeaderSource>();
   // Holds the facade in turn: dropped when the facade is disposed.
   std::shared_ptr<common::data::player::PlayerLogic> player_;
+  std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> questRepository_;
   // Empty: every game system is open.
   std::function<bool(std::string_view)> unlockRule_;
   common::data::save::LoadedData& loaded() const;

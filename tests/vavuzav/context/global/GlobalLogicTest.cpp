@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -114,6 +115,17 @@ TEST(GlobalLogicTest, KeepsOnePlayerModelPerSaveRecordObject) {
 
   f.global->get_player()->logicStatus->applyMailArrived(true);
   EXPECT_TRUE(f.status->loadedData.get().mailArrived);
+}
+
+TEST(GlobalLogicTest, KeepsOneQuestRepositoryUntilTheCachesClear) {
+  Facade f;
+  EXPECT_EQ(codeOf([&] { f.global->getQuestRepository(); }), 2000);
+  f.status->loadedData = lang::Some(common::data::save::LoadedData{});
+  const auto first = f.global->getQuestRepository();
+  EXPECT_EQ(&first->saveData, &f.status->loadedData.get());
+  EXPECT_EQ(f.global->getQuestRepository(), first);
+  f.global->clearCache();
+  EXPECT_NE(f.global->getQuestRepository(), first);
 }
 
 TEST(GlobalLogicTest, StoredRecordsMustBeLoadedFirst) {

@@ -20,7 +20,7 @@ namespace vavuzav::common::data::quest::condition {
 class QuestPartyStartableCondition : public PresentableQuestCondition {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.condition.QuestPartyStartableCondition";
-  using Member = std::shared_ptr<const character::OwnedCharacterLogic>;
+  using Member = std::shared_ptr<const data::character::OwnedCharacterLogic>;
 
   virtual bool satisfied(const party::PartyPeek& party) const = 0;
   // The requirement's texts, the same whether or not the quest can be
