@@ -22,6 +22,8 @@ void Playhead::advanceReserved(lang::Int word) {
     isPlaying = false;
     return;
   }
+  // A Goto to the frame itself changes nothing.
+  if (word == PlayheadTimeline::kStepStay) return;
   currentFrame = lang::wrapAdd(currentFrame, 1);
   playSoundWhenExists(currentFrame);
 }
@@ -70,8 +72,11 @@ void Playhead::stopSoundsOutside(lang::Int frame) {
 }
 
 void Playhead::startSounds(SoundFrameMap::Sounds sounds) {
+  // Nothing tracked (one-shot sounds only, or none started yet): no entry
+  // to look for.
+  const bool anyTracked = !sounds_->looping.empty();
   for (const TimelineSound* s : sounds) {
-    LoopingSound* entry = trackedEntry(s);
+    LoopingSound* entry = anyTracked ? trackedEntry(s) : nullptr;
     // Only the tracked sound itself is skipped; those after it still start.
     if (entry != nullptr && entry->handle != nullptr) continue;
     const lang::Int repeat = s->loop == -1 ? 2147483647 : s->loop;

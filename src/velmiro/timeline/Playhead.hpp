@@ -76,8 +76,6 @@ class Playhead final : public IPlayhead {
       return;
     }
     const lang::Int next = PlayheadTimeline::stepFrame(word);
-    // A Goto to the frame itself changes nothing.
-    if (next == from) return;
     currentFrame = next;
     if (PlayheadTimeline::stepStartsSounds(word) && sounds_ != nullptr) playSoundWhenExists(next);
   }
@@ -154,7 +152,8 @@ class Playhead final : public IPlayhead {
   const MarkerFrames* byPath(Kind kind, std::string_view path);
   Data current(Kind kind, std::string_view path);
 
-  // A stop, or a step from outside the code window.
+  // A stop, a Goto to the frame itself, or a step from outside the code
+  // window.
   void advanceReserved(lang::Int word);
   void stopSoundsOutside(lang::Int frame);
   void startSounds(SoundFrameMap::Sounds sounds);
