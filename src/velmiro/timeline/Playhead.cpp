@@ -79,9 +79,7 @@ void Playhead::startSounds(SoundFrameMap::Sounds sounds) {
     LoopingSound* entry = anyTracked ? trackedEntry(s) : nullptr;
     // Only the tracked sound itself is skipped; those after it still start.
     if (entry != nullptr && entry->handle != nullptr) continue;
-    const lang::Int repeat = s->loop == -1 ? 2147483647 : s->loop;
-    const double volume = s->volume == -1 ? 1.0 : static_cast<double>(s->volume) * 0.1;
-    Handle handle = sounds_->player->playSoundEffectWithRepeat(s->path, repeat, volume);
+    Handle handle = sounds_->player->playSoundEffectWithRepeat(s->path, repeatCountOf(*s), volumeOf(*s));
     if (s->end == -1) continue;
     if (entry != nullptr) {
       entry->handle = std::move(handle);

@@ -17,6 +17,7 @@
 // An advance reads the timeline's step word of its frame (where it lands
 // and whether sounds begin there) by index and allocates nothing beyond
 // what the sound player does.
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -96,7 +97,21 @@ class Playhead final : public IPlayhead {
     if (sounds_ == nullptr || sounds_->map == nullptr) return;
     if (!sounds_->looping.empty()) stopSoundsOutside(frame);
     const SoundFrameMap::Sounds starting = sounds_->map->at(frame);
-    if (!starting.empty()) startSounds(starting);
+    if (starting.empty()) return;
+    if (!sounds_->looping.empty()) {
+      startSounds(starting);
+      return;
+    }
+    // Nothing tracked: the one-shot sounds at the front of the list start
+    // here, the rest (from the first sound with an end) out of line.
+    for (std::size_t i = 0; i < starting.size(); ++i) {
+      const TimelineSound& sound = *starting[i];
+      if (sound.end != -1) {
+        startSounds(starting.subspan(i));
+        return;
+      }
+      sounds_->player->playSoundEffectWithRepeat(sound.path, repeatCountOf(sound), volumeOf(sound));
+    }
   }
   // Stops every tracked sound (a player present).
   void dispose();
@@ -157,6 +172,11 @@ class Playhead final : public IPlayhead {
   void advanceReserved(lang::Int word);
   void stopSoundsOutside(lang::Int frame);
   void startSounds(SoundFrameMap::Sounds sounds);
+  // What the player is given for a sound's `loop` and `volume`.
+  static lang::Int repeatCountOf(const TimelineSound& s) noexcept { return s.loop == -1 ? 2147483647 : s.loop; }
+  static double volumeOf(const TimelineSound& s) noexcept {
+    return s.volume == -1 ? 1.0 : static_cast<double>(s.volume) * 0.1;
+  }
   LoopingSound* trackedEntry(const TimelineSound* sound) noexcept;
 
   // What only a playhead with sounds needs, kept out of line so that the
