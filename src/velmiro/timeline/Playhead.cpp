@@ -40,6 +40,7 @@ std::shared_ptr<ISoundPlayer> Playhead::set_sound(std::shared_ptr<ISoundPlayer> 
   }
   sounds_->player = player;
   sounds_->map = player ? source->soundFrameMap() : nullptr;
+  player_ = sounds_->player.get();
   return player;
 }
 
@@ -69,6 +70,7 @@ void Playhead::stopSoundsOutside(lang::Int frame) {
     ++kept;
   }
   looping.resize(kept);
+  noteTracking();
 }
 
 void Playhead::startSounds(SoundFrameMap::Sounds sounds) {
@@ -87,6 +89,7 @@ void Playhead::startSounds(SoundFrameMap::Sounds sounds) {
       sounds_->looping.push_back(LoopingSound{s, std::move(handle)});
     }
   }
+  noteTracking();
 }
 
 void Playhead::dispose() {
@@ -103,6 +106,7 @@ void Playhead::dispose() {
     ++kept;
   }
   looping.resize(kept);
+  noteTracking();
 }
 
 // ---- Sequences

@@ -56,6 +56,16 @@ class Playhead final : public IPlayhead {
   // frame change.
   bool isFirstPlaySound = true;
 
+ private:
+  // Copies of what a frame change with sounds asks first, kept in the
+  // playhead itself so that an advance onto one-shot sounds reads nothing
+  // out of line: the kept player (null when none is kept) and whether any
+  // sound is tracked (sounds_->looping not empty).
+  bool tracking_ = false;
+  ISoundPlayer* player_ = nullptr;
+
+ public:
+
   // ---- Play state and frame
   void play() override { isPlaying = true; }
   void stop() override { isPlaying = false; }
@@ -78,7 +88,7 @@ class Playhead final : public IPlayhead {
     }
     const lang::Int next = PlayheadTimeline::stepFrame(word);
     currentFrame = next;
-    if (PlayheadTimeline::stepStartsSounds(word) && sounds_ != nullptr) playSoundWhenExists(next);
+    if (PlayheadTimeline::stepStartsSounds(word) && player_ != nullptr) playSoundWhenExists(next);
   }
 
   // ---- Sound player
@@ -93,12 +103,13 @@ class Playhead final : public IPlayhead {
     return sounds_ != nullptr ? &sounds_->looping : nullptr;
   }
   void playSoundWhenExists(lang::Int frame) {
-    // The timeline's sound map while a player is kept, else null.
-    if (sounds_ == nullptr || sounds_->map == nullptr) return;
-    if (!sounds_->looping.empty()) stopSoundsOutside(frame);
-    const SoundFrameMap::Sounds starting = sounds_->map->at(frame);
+    // A player is kept only on a timeline with sounds, whose map is then
+    // the timeline's.
+    if (player_ == nullptr) return;
+    if (tracking_) stopSoundsOutside(frame);
+    const SoundFrameMap::Sounds starting = source->soundFrameMap()->at(frame);
     if (starting.empty()) return;
-    if (!sounds_->looping.empty()) {
+    if (tracking_) {
       startSounds(starting);
       return;
     }
@@ -110,7 +121,7 @@ class Playhead final : public IPlayhead {
         startSounds(starting.subspan(i));
         return;
       }
-      sounds_->player->playSoundEffectWithRepeat(sound.path, repeatCountOf(sound), volumeOf(sound));
+      player_->playSoundEffectWithRepeat(sound.path, repeatCountOf(sound), volumeOf(sound));
     }
   }
   // Stops every tracked sound (a player present).
@@ -178,6 +189,7 @@ class Playhead final : public IPlayhead {
     return s.volume == -1 ? 1.0 : static_cast<double>(s.volume) * 0.1;
   }
   LoopingSound* trackedEntry(const TimelineSound* sound) noexcept;
+  void noteTracking() noexcept { tracking_ = !sounds_->looping.empty(); }
 
   // What only a playhead with sounds needs, kept out of line so that the
   // many silent playheads stay small: made when a player is first set on
