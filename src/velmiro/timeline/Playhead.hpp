@@ -104,8 +104,8 @@ class Playhead final : public IPlayhead {
   }
   void playSoundWhenExists(lang::Int frame) {
     // A player is kept only on a timeline with sounds, whose map is then
-    // the timeline's.
-    if (player_ == nullptr) return;
+    // the timeline's (a playhead moved from keeps the copy, not the rest).
+    if (player_ == nullptr || sounds_ == nullptr) return;
     if (tracking_) stopSoundsOutside(frame);
     const SoundFrameMap::Sounds starting = source->soundFrameMap()->at(frame);
     if (starting.empty()) return;
