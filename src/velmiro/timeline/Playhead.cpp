@@ -22,6 +22,8 @@ void Playhead::advanceReserved(lang::Int word) {
     isPlaying = false;
     return;
   }
+  // A Goto to the frame itself changes nothing.
+  if (word == PlayheadTimeline::kStepStay) return;
   currentFrame = lang::wrapAdd(currentFrame, 1);
   playSoundWhenExists(currentFrame);
 }
@@ -38,6 +40,7 @@ std::shared_ptr<ISoundPlayer> Playhead::set_sound(std::shared_ptr<ISoundPlayer> 
   }
   sounds_->player = player;
   sounds_->map = player ? source->soundFrameMap() : nullptr;
+  player_ = sounds_->player.get();
   return player;
 }
 
@@ -67,16 +70,18 @@ void Playhead::stopSoundsOutside(lang::Int frame) {
     ++kept;
   }
   looping.resize(kept);
+  noteTracking();
 }
 
 void Playhead::startSounds(SoundFrameMap::Sounds sounds) {
+  // Nothing tracked (one-shot sounds only, or none started yet): no entry
+  // to look for.
+  const bool anyTracked = !sounds_->looping.empty();
   for (const TimelineSound* s : sounds) {
-    LoopingSound* entry = trackedEntry(s);
+    LoopingSound* entry = anyTracked ? trackedEntry(s) : nullptr;
     // Only the tracked sound itself is skipped; those after it still start.
     if (entry != nullptr && entry->handle != nullptr) continue;
-    const lang::Int repeat = s->loop == -1 ? 2147483647 : s->loop;
-    const double volume = s->volume == -1 ? 1.0 : static_cast<double>(s->volume) * 0.1;
-    Handle handle = sounds_->player->playSoundEffectWithRepeat(s->path, repeat, volume);
+    Handle handle = sounds_->player->playSoundEffectWithRepeat(s->path, repeatCountOf(*s), volumeOf(*s));
     if (s->end == -1) continue;
     if (entry != nullptr) {
       entry->handle = std::move(handle);
@@ -84,6 +89,7 @@ void Playhead::startSounds(SoundFrameMap::Sounds sounds) {
       sounds_->looping.push_back(LoopingSound{s, std::move(handle)});
     }
   }
+  noteTracking();
 }
 
 void Playhead::dispose() {
@@ -100,6 +106,7 @@ void Playhead::dispose() {
     ++kept;
   }
   looping.resize(kept);
+  noteTracking();
 }
 
 // ---- Sequences

@@ -17,6 +17,7 @@
 // An advance reads the timeline's step word of its frame (where it lands
 // and whether sounds begin there) by index and allocates nothing beyond
 // what the sound player does.
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,16 @@ class Playhead final : public IPlayhead {
   // frame change.
   bool isFirstPlaySound = true;
 
+ private:
+  // Copies of what a frame change with sounds asks first, kept in the
+  // playhead itself so that an advance onto one-shot sounds reads nothing
+  // out of line: the kept player (null when none is kept) and whether any
+  // sound is tracked (sounds_->looping not empty).
+  bool tracking_ = false;
+  ISoundPlayer* player_ = nullptr;
+
+ public:
+
   // ---- Play state and frame
   void play() override { isPlaying = true; }
   void stop() override { isPlaying = false; }
@@ -76,10 +87,8 @@ class Playhead final : public IPlayhead {
       return;
     }
     const lang::Int next = PlayheadTimeline::stepFrame(word);
-    // A Goto to the frame itself changes nothing.
-    if (next == from) return;
     currentFrame = next;
-    if (PlayheadTimeline::stepStartsSounds(word) && sounds_ != nullptr) playSoundWhenExists(next);
+    if (PlayheadTimeline::stepStartsSounds(word) && player_ != nullptr) playSoundWhenExists(next);
   }
 
   // ---- Sound player
@@ -94,11 +103,26 @@ class Playhead final : public IPlayhead {
     return sounds_ != nullptr ? &sounds_->looping : nullptr;
   }
   void playSoundWhenExists(lang::Int frame) {
-    // The timeline's sound map while a player is kept, else null.
-    if (sounds_ == nullptr || sounds_->map == nullptr) return;
-    if (!sounds_->looping.empty()) stopSoundsOutside(frame);
-    const SoundFrameMap::Sounds starting = sounds_->map->at(frame);
-    if (!starting.empty()) startSounds(starting);
+    // A player is kept only on a timeline with sounds, whose map is then
+    // the timeline's (a playhead moved from keeps the copy, not the rest).
+    if (player_ == nullptr || sounds_ == nullptr) return;
+    if (tracking_) stopSoundsOutside(frame);
+    const SoundFrameMap::Sounds starting = source->soundFrameMap()->at(frame);
+    if (starting.empty()) return;
+    if (tracking_) {
+      startSounds(starting);
+      return;
+    }
+    // Nothing tracked: the one-shot sounds at the front of the list start
+    // here, the rest (from the first sound with an end) out of line.
+    for (std::size_t i = 0; i < starting.size(); ++i) {
+      const TimelineSound& sound = *starting[i];
+      if (sound.end != -1) {
+        startSounds(starting.subspan(i));
+        return;
+      }
+      player_->playSoundEffectWithRepeat(sound.path, repeatCountOf(sound), volumeOf(sound));
+    }
   }
   // Stops every tracked sound (a player present).
   void dispose();
@@ -154,11 +178,18 @@ class Playhead final : public IPlayhead {
   const MarkerFrames* byPath(Kind kind, std::string_view path);
   Data current(Kind kind, std::string_view path);
 
-  // A stop, or a step from outside the code window.
+  // A stop, a Goto to the frame itself, or a step from outside the code
+  // window.
   void advanceReserved(lang::Int word);
   void stopSoundsOutside(lang::Int frame);
   void startSounds(SoundFrameMap::Sounds sounds);
+  // What the player is given for a sound's `loop` and `volume`.
+  static lang::Int repeatCountOf(const TimelineSound& s) noexcept { return s.loop == -1 ? 2147483647 : s.loop; }
+  static double volumeOf(const TimelineSound& s) noexcept {
+    return s.volume == -1 ? 1.0 : static_cast<double>(s.volume) * 0.1;
+  }
   LoopingSound* trackedEntry(const TimelineSound* sound) noexcept;
+  void noteTracking() noexcept { tracking_ = !sounds_->looping.empty(); }
 
   // What only a playhead with sounds needs, kept out of line so that the
   // many silent playheads stay small: made when a player is first set on

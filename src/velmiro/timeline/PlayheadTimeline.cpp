@@ -202,6 +202,7 @@ lang::Int PlayheadTimeline::stepOf(lang::Int from) const noexcept {
   // Every frame of the window and every Goto frame lies within the frame
   // limit, so the frame landed on fits the word with its flag.
   const lang::Int next = code == ControlCodeMap::kNone ? from + 1 : code;
+  if (next == from) return kStepStay;
   const bool sounds = soundFrameMap_ && (hasEndedSounds_ || !soundFrameMap_->at(next).empty());
   return static_cast<lang::Int>(static_cast<std::uint32_t>(next) << 1) | (sounds ? 1 : 0);
 }

@@ -79,15 +79,19 @@ class PlayheadTimeline {
   // bit set when a playhead with a player must look at its sounds there
   // (sounds begin there, or the timeline has sounds with an end, which
   // may need stopping on any frame). kStepOutside for frames outside the
-  // window, which carry no code: the playhead steps on by itself. Both
-  // reserved words lie below every other (isReservedStep).
+  // window, which carry no code: the playhead steps on by itself.
+  // kStepStay where the frame's code is a Goto to the frame itself, which
+  // changes nothing: a playhead's common step then needs no comparison of
+  // where it lands with where it stands. The reserved words lie below
+  // every other (isReservedStep).
   static constexpr lang::Int kStepStop = INT32_MIN;
   static constexpr lang::Int kStepOutside = INT32_MIN + 1;
+  static constexpr lang::Int kStepStay = INT32_MIN + 2;
   lang::Int step(lang::Int from) const noexcept {
     const std::uint32_t i = static_cast<std::uint32_t>(from) - static_cast<std::uint32_t>(stepsFirst_);
     return i < stepCount_ ? steps_[i] : kStepOutside;
   }
-  static bool isReservedStep(lang::Int word) noexcept { return word <= kStepOutside; }
+  static bool isReservedStep(lang::Int word) noexcept { return word <= kStepStay; }
   // The frame a step word other than the two reserved ones lands on.
   static lang::Int stepFrame(lang::Int word) noexcept { return word >> 1; }
   static bool stepStartsSounds(lang::Int word) noexcept { return (word & 1) != 0; }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "velmiro/timeline/DummySouundPlayer.hpp"
@@ -283,6 +284,25 @@ TEST(Playhead, ATimelineWithoutSoundsKeepsNoPlayer) {
   h.playhead.setSoundPlayer(h.player);
   h.playhead.gotoAndPlay("a");
   EXPECT_EQ(h.player->take(), Calls{"stop #1"});
+}
+
+TEST(Playhead, AMovedPlayheadAndAReplacedPlayerKeepTheirSounds) {
+  Heard h(timelineJson({sequence("a", "loop", 1, 4)}, {sound("se/a", 2), sound("se/t", 3, 5)}));
+  h.advance(2);
+  EXPECT_EQ(h.player->take(), (Calls{"play se/a 0 1 #1", "play se/t 0 1 #2"}));
+  // Moved, as a growing list of playheads moves them: still tracking, still
+  // heard through the same player.
+  Playhead moved = std::move(h.playhead);
+  moved.advanceFrame();
+  moved.advanceFrame();
+  EXPECT_EQ(moved.currentFrame, 1);
+  EXPECT_EQ(h.player->take(), Calls{"stop #2"});
+  // A new player takes every later call, the one-shot ones included.
+  auto other = std::make_shared<RecordingSoundPlayer>();
+  moved.setSoundPlayer(other);
+  moved.advanceFrame();
+  EXPECT_EQ(other->take(), Calls{"play se/a 0 1 #1"});
+  EXPECT_TRUE(h.player->take().empty());
 }
 
 TEST(Playhead, MarkerQueriesReadTheCurrentFrame) {
