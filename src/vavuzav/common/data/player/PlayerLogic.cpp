@@ -167,6 +167,19 @@ std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> PlayerLogic::getOwnedEqu
   return out;
 }
 
+std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> PlayerLogic::getOwnedEquipmentsByEquipmentId(
+    master::generated::EquipmentId id) const {
+  std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> out;
+  for (auto& equipment : getOwnedEquipments()) {
+    if (extractEquipmentId(*equipment) == id) out.push_back(std::move(equipment));
+  }
+  return out;
+}
+
+master::generated::EquipmentId PlayerLogic::extractEquipmentId(const item::OwnedEquipmentLogic& equipment) {
+  return equipment.equipmentSaveData->equipmentId;
+}
+
 bool PlayerLogic::hasEquippingParty(master::generated::EquipmentId id) const {
   for (const auto& party : saveData->parties) {
     if (!party) continue;

@@ -41,6 +41,9 @@
 #include "vavuzav/common/data/battle/AutoSpeedLevel.hpp"
 #include "vavuzav/common/data/cooperation/Mate.hpp"
 #include "vavuzav/common/data/general/TradeCostKind.hpp"
+#include "vavuzav/common/data/item/ItemPeek.hpp"
+#include "vavuzav/common/data/payment/PaymentProductKindFwd.hpp"
+#include "vavuzav/common/data/shop/ShopProductKindFwd.hpp"
 #include "vavuzav/common/data/party/PartyId.hpp"
 #include "vavuzav/common/data/player/BoostPointKind.hpp"
 #include "vavuzav/common/data/player/LogicStatusForPlayerLogic.hpp"
@@ -194,6 +197,10 @@ class PlayerLogic : public character::PlayerForCharacter,
   lang::Int getGachaCrazyDrawCount(master::generated::GachaId gacha) const;
   bool getGachaDrawableOncePerDay(master::generated::GachaId gacha) const;
   bool getGachaDrawableTenTimesPerAccount(master::generated::GachaId gacha) const;
+  // The configuration's daily limits.
+  lang::Int getGachaOneMaxCount() const { return getConfig().getGachaOneMaxCount(); }
+  lang::Int getGachaTenMaxCount() const { return getConfig().getGachaTenMaxCount(); }
+  lang::Int getGachaCrazyTenMaxCount() const { return getConfig().getGachaCrazyTenMaxCount(); }
 
   // --- Rank. ClientError 7200 "PlayerRank主数据上没有行" where no row
   // qualifies: an empty table, points below the lowest rank's total, a
@@ -252,6 +259,10 @@ class PlayerLogic : public character::PlayerForCharacter,
   std::shared_ptr<item::OwnedEquipmentLogic> getOwnedEquipment(master::generated::EquipmentId id) const;
   // One per held equipment, ids ascending.
   std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> getOwnedEquipments() const;
+  // The held equipment of the id (one record at most), as a list.
+  std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> getOwnedEquipmentsByEquipmentId(
+      master::generated::EquipmentId id) const;
+  static master::generated::EquipmentId extractEquipmentId(const item::OwnedEquipmentLogic& equipment);
   // Whether a normal party sets the equipment in one of its slots.
   bool hasEquippingParty(master::generated::EquipmentId id) const;
 
@@ -272,6 +283,9 @@ class PlayerLogic : public character::PlayerForCharacter,
 
   // --- Items. An item stored with a count of 0 is not held.
   bool hasItem(master::generated::ItemId id) const;
+  // Requirements by item, in the order given; true for none.
+  bool hasRequiredItem(
+      const std::vector<std::pair<std::shared_ptr<const item::ItemPeek>, lang::Int>>& requirements) const;
   bool hasRequiredItemByIds(const std::map<master::generated::ItemId, lang::Int>& requirements) const;
   // Every requirement is checked before anything is subtracted: a shortage
   // or a negative requirement raises ClientError 2350 "道具不足" with the
@@ -279,6 +293,11 @@ class PlayerLogic : public character::PlayerForCharacter,
   void consumeItemByIds(const std::map<master::generated::ItemId, lang::Int>& requirements);
   // What is held of a trade cost.
   lang::Int getNumberByTradeCostKind(const general::TradeCostKind& kind) const;
+  // What is held of a shop product's content.
+  lang::Int getNumberByShopProductKind(const shop::ShopProductKind& kind) const;
+  // What is held of a store product's content; a month card counts 1, and
+  // a bonus has no holding (ClientError 2090).
+  lang::Int getNumberByPaymentProductKind(const payment::PaymentProductKind& kind) const;
 
   // --- Parties. Stored parties are ids 1 to n; the recommended and the
   // moderate-level parties are virtual and have no record (ClientError
@@ -306,6 +325,8 @@ class PlayerLogic : public character::PlayerForCharacter,
       quest::common::QuestCategory category) const override;
   // None where the category or the quest has no record.
   lang::Option<save::QuestProgress> getQuestProgress(const quest::id::QuestIdGroupKind& idGroup) const override;
+  static lang::Option<save::QuestProgress> getQuestProgressOrNone(
+      const std::map<quest::AnyQuestId, save::QuestProgress>& progress, quest::AnyQuestId key);
 
   // --- Kept crazy ten-times results.
   const std::map<lang::Int, std::vector<master::generated::CharacterId>>& get_crazy_gacha_result_list() const {

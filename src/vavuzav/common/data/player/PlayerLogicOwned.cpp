@@ -6,6 +6,8 @@
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/common/data/payment/PaymentProductKind.hpp"
+#include "vavuzav/common/data/shop/ShopProductKind.hpp"
 #include "vavuzav/common/data/party/PartyLogic.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryTools.hpp"
@@ -95,6 +97,12 @@ bool PlayerLogic::hasItem(ItemId id) const {
   return it != saveData->items.end() && it->second > 0;
 }
 
+bool PlayerLogic::hasRequiredItem(
+    const std::vector<std::pair<std::shared_ptr<const item::ItemPeek>, Int>>& requirements) const {
+  return std::all_of(requirements.begin(), requirements.end(),
+                     [this](const auto& r) { return getItemNumber(r.first->get_id()) >= r.second; });
+}
+
 bool PlayerLogic::hasRequiredItemByIds(const std::map<ItemId, Int>& requirements) const {
   // Every id is made an item first, so an id the master data lacks fails
   // whatever is held.
@@ -116,6 +124,26 @@ Int PlayerLogic::getNumberByTradeCostKind(const general::TradeCostKind& kind) co
   if (kind.is<k::PaidStone>()) return get_paidVirtualMoney();
   if (kind.is<k::Mana>()) return get_mana();
   return getItemNumber(kind.as<k::Item>().id);
+}
+
+Int PlayerLogic::getNumberByShopProductKind(const shop::ShopProductKind& kind) const {
+  namespace k = shop::ShopProductKind_;
+  if (const auto* item = kind.getIf<k::Item>()) return getItemNumber(item->id);
+  if (kind.is<k::Exp>()) return get_currentPooledExp();
+  if (kind.is<k::Mana>()) return get_mana();
+  if (const auto* character = kind.getIf<k::Character>()) return getOwnedCharacterNumber(character->id);
+  return getEquipmentNumber(kind.as<k::Equipment>().id);
+}
+
+Int PlayerLogic::getNumberByPaymentProductKind(const payment::PaymentProductKind& kind) const {
+  namespace k = payment::PaymentProductKind_;
+  if (kind.is<k::Stone>()) return get_virtualMoney();
+  if (const auto* item = kind.getIf<k::Item>()) return getItemNumber(item->id);
+  if (kind.is<k::Bonus>()) throw error::ClientError(2090, "无法获得豪华登录奖励所持数。");
+  if (kind.is<k::Exp>()) return get_currentPooledExp();
+  if (kind.is<k::FreeMana>()) return get_mana();
+  if (kind.is<k::MonthsCard>()) return 1;
+  return get_starCrumb();
 }
 
 // --- Parties.
@@ -185,6 +213,13 @@ lang::Option<save::QuestProgress> PlayerLogic::getQuestProgress(const quest::id:
   const auto progress = category->second.find({quest::id::QuestIdGroupKindTools::toAnyQuestId(idGroup)});
   if (progress == category->second.end()) return lang::None;
   return lang::Some(progress->second);
+}
+
+lang::Option<save::QuestProgress> PlayerLogic::getQuestProgressOrNone(
+    const std::map<quest::AnyQuestId, save::QuestProgress>& progress, quest::AnyQuestId key) {
+  const auto it = progress.find(key);
+  if (it == progress.end()) return lang::None;
+  return lang::Some(it->second);
 }
 
 // --- Co-op and auto-play.

@@ -12,6 +12,8 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/party/PartyLogic.hpp"
+#include "vavuzav/common/data/payment/PaymentProductKind.hpp"
+#include "vavuzav/common/data/shop/ShopProductKind.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
@@ -177,6 +179,48 @@ TEST(PlayerOwned, TheExStageNodeHasNoFallbackAndProgressIsNoneWhereEitherLevelIs
   EXPECT_EQ(w.player->getQuestProgress(quest).get().high_score, lang::Some(5.0));
   EXPECT_TRUE(w.player->getQuestProgressByCategory({1}).isSome());
   EXPECT_FALSE(w.player->getQuestProgressByCategory({4}).isSome());
+}
+
+TEST(PlayerOwned, WhatIsHeldOfAShopOrStoreProductsContent) {
+  namespace shop = vavuzav::common::data::shop;
+  namespace pay = vavuzav::common::data::payment;
+  using vavuzav::master::generated::EquipmentId;
+  World w;
+  vztest::putConfig(*w.assets, {{"max_pool_exp", "1000"}, {"gacha_one_max_count", "3"}});
+  w.clock->set(10'000);
+  auto& info = w.save->userInfo;
+  info.vmoney = {3};
+  info.free_vmoney = {4};
+  info.paid_mana = {10};
+  info.free_mana = {5};
+  info.star_crumb = {2};
+  info.pooled_exp = {7};
+  info.pooled_exp_gain_time = {10};
+  w.save->items[{8}] = 6;
+  w.own(101, 2);
+  w.save->equipments[{50}] = std::make_shared<save::EquipmentSaveData>(save::EquipmentSaveData{{50}, {1}, false, {1}});
+
+  const std::vector<std::pair<shop::ShopProductKind, Int>> shopCases{
+      {shop::ShopProductKind::Item{{8}, 1}, 6},      {shop::ShopProductKind::Exp{1}, 7},
+      {shop::ShopProductKind::Mana{1}, 15},          {shop::ShopProductKind::Character{{101}, 1}, 3},
+      {shop::ShopProductKind::Character{{102}, 1}, 0}, {shop::ShopProductKind::Equipment{{50}, 1}, 2},
+  };
+  for (const auto& [kind, held] : shopCases) EXPECT_EQ(w.player->getNumberByShopProductKind(kind), held) << kind.toString();
+
+  const std::vector<std::pair<pay::PaymentProductKind, Int>> paymentCases{
+      {pay::PaymentProductKind::Stone{}, 7},      {pay::PaymentProductKind::Item{{9}, 1}, 0},
+      {pay::PaymentProductKind::Exp{1}, 7},       {pay::PaymentProductKind::FreeMana{1}, 15},
+      {pay::PaymentProductKind::MonthsCard{}, 1}, {pay::PaymentProductKind::StarCrumb{1}, 2},
+  };
+  for (const auto& [kind, held] : paymentCases) EXPECT_EQ(w.player->getNumberByPaymentProductKind(kind), held) << kind.toString();
+  const auto bonus =
+      vztest::raised<ClientError>([&] { w.player->getNumberByPaymentProductKind(pay::PaymentProductKind::Bonus{"b"}); });
+  ASSERT_TRUE(bonus);
+  EXPECT_EQ(bonus->code(), 2090);
+
+  EXPECT_EQ(w.player->getOwnedEquipmentsByEquipmentId({50}).size(), 1U);
+  EXPECT_TRUE(w.player->getOwnedEquipmentsByEquipmentId({51}).empty());
+  EXPECT_EQ(w.player->getGachaOneMaxCount(), 3);
 }
 
 }  // namespace
