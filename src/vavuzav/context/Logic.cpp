@@ -10,6 +10,7 @@
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
 #include "vavuzav/context/LogicReadyInput.hpp"
 #include "vavuzav/context/SectionCommand_/GlobalLoading.hpp"
 #include "vavuzav/context/SectionCommand_/LogicReady.hpp"
@@ -54,6 +55,7 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
     tool.diffuse<Logic>(std::static_pointer_cast<Logic>(shared_from_this()));
     tool.diffuse<reproduce::LogicStatus>(logicStatus_);
     tool.diffuse<global::GlobalLogic>(globalLogic_);
+    tool.diffuse<global::GlobalLogicForDataLogic>(globalLogic_);
     tool.diffuseWithKey<jp::tenu::util::Note>(std::make_shared<jp::tenu::util::Note>(
                                                    std::vector<jp::tenu::util::NoteCategory>{NoteTag::CancelInput}),
                                                NoteTag::CancelInput);

@@ -1,5 +1,6 @@
 #pragma once
 // The sound section as the root logic sees it.
+#include <string>
 #include <string_view>
 
 namespace vavuzav::context {
@@ -10,6 +11,8 @@ class SoundSectionForLogic {
   virtual ~SoundSectionForLogic() = default;
   // The stored options' volumes, each 0 to 1.
   virtual void changeGlobalVolume(double bgm, double soundEffect, double voice) = 0;
+  // Plays the sound effect of an asset path once.
+  virtual void playSoundEffect(const std::string& path) = 0;
 };
 
 }  // namespace vavuzav::context

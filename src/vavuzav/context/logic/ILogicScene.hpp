@@ -32,6 +32,8 @@ struct PlatformPurchaseFailureReason;
 
 namespace vavuzav::context::logic {
 
+class LogicDialog;
+
 class ILogicScene : public jp::tenu::kabo::core::GearHolderImpl {
  public:
   // Null for the scenes without a kind (the start placeholder, the splash).
@@ -61,6 +63,8 @@ class ILogicScene : public jp::tenu::kabo::core::GearHolderImpl {
   virtual void openApplicationVersionErrorDialog(const remote::ApplicationVersionErrorResponse& response) = 0;
   virtual void openPreparationMaintenanceErrorDialog(const remote::PreparationMaintenanceErrorResponse& response) = 0;
   virtual void openTakeOverOldAccessErrorDialog(const std::shared_ptr<remote::RemoteError>& error) = 0;
+  // A dialog a flow of the scene's tree opens on it.
+  virtual void openDialog(std::shared_ptr<const LogicDialog> dialog) = 0;
   virtual void gotoTitleScene() = 0;
   // Runs a loading task, then the scene it leads to, with the back-stack rule.
   virtual void changeSceneWithLoading(const common::data::scene::LoadingTaskKind& task,

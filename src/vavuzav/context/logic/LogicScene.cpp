@@ -81,6 +81,11 @@ void LogicScene::openDialog(std::string kind, std::string message, std::function
   dialogs_.push_back({std::move(kind), std::move(message), std::move(onClose)});
 }
 
+void LogicScene::openDialog(std::shared_ptr<const LogicDialog> dialog) {
+  note_.log("dialog: " + dialog->kindName() + " " + dialog->message());
+  dialogs_.push_back({dialog->kindName(), dialog->message(), [dialog] { dialog->close(); }, dialog});
+}
+
 bool LogicScene::closeDialog() {
   if (dialogs_.empty()) return false;
   auto dialog = std::move(dialogs_.front());

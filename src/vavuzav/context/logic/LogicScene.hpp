@@ -14,6 +14,7 @@
 #include "lang/Int.hpp"
 #include "vavuzav/context/SectionCommandRecordFwd.hpp"
 #include "vavuzav/context/logic/ILogicScene.hpp"
+#include "vavuzav/context/logic/LogicDialog.hpp"
 #include "vavuzav/context/logic/LogicSceneHost.hpp"
 
 namespace vavuzav::context::logic {
@@ -26,6 +27,8 @@ class LogicScene : public ILogicScene {
     std::string kind;
     std::string message;
     std::function<void()> onClose;
+    // The flow's dialog, for the dialogs a flow opened.
+    std::shared_ptr<const LogicDialog> dialog;
   };
 
   // `kind` null: a scene without a kind, named `name`.
@@ -46,6 +49,7 @@ class LogicScene : public ILogicScene {
   void openApplicationVersionErrorDialog(const remote::ApplicationVersionErrorResponse& response) override;
   void openPreparationMaintenanceErrorDialog(const remote::PreparationMaintenanceErrorResponse& response) override;
   void openTakeOverOldAccessErrorDialog(const std::shared_ptr<remote::RemoteError>& error) override;
+  void openDialog(std::shared_ptr<const LogicDialog> dialog) override;
   void gotoTitleScene() override;
   void changeSceneWithLoading(const common::data::scene::LoadingTaskKind& task,
                               const common::data::scene::ChangeSceneBackKind& back) override;

@@ -1,7 +1,9 @@
 #pragma once
 // The sound section's stand-in: the frame loop's update, and the volumes
-// the logic sets, kept.
+// and sound effects the logic sets and plays, kept.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "vavuzav/context/SoundSectionForLogic.hpp"
 #include "vavuzav/context/standin/StandInFaces.hpp"
@@ -20,7 +22,9 @@ class ProductionSoundSection final : public StandInSection,
   void changeGlobalVolume(double bgm, double soundEffect, double voice) override {
     volumes = {bgm, soundEffect, voice};
   }
+  void playSoundEffect(const std::string& path) override { soundEffects.push_back(path); }
   std::array<double, 3> volumes{0, 0, 0};
+  std::vector<std::string> soundEffects;
 };
 
 }  // namespace vavuzav::context::standin
