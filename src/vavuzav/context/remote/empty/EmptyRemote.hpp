@@ -2,7 +2,8 @@
 // The empty server client, the one a replay runs on: it sends no request,
 // answers nothing and calls no callback, so every outcome the logic sees
 // comes from the replayed log. One override per operation of the server
-// client's interfaces.
+// client's interfaces; a test's server stand-in overrides the operations it
+// answers.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 
 namespace vavuzav::context::remote::empty {
 
-class EmptyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Remote {
+class EmptyRemote : public jp::tenu::kabo::core::GearHolderImpl, public Remote {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.remote.empty.EmptyRemote";
 
