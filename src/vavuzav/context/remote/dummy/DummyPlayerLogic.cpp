@@ -397,4 +397,71 @@ void DummyPlayerLogic::applyCurrentSingleStage(lang::Option<Int> stageId) {
   }
 }
 
+namespace rc = ::vavuzav::remote::common;
+
+rc::user::CommonResponseUserInfo DummyPlayerLogic::getUserInfo() const {
+  const auto& i = saveData->userInfo;
+  rc::user::CommonResponseUserInfo u;
+  u.vmoney = lang::Some(i.vmoney);
+  u.free_vmoney = lang::Some(i.free_vmoney);
+  u.paid_mana = lang::Some(i.paid_mana);
+  u.free_mana = lang::Some(i.free_mana);
+  u.stamina = lang::Some(i.stamina);
+  u.stamina_heal_time = lang::Some(i.stamina_heal_time);
+  u.star_crumb = lang::Some(i.star_crumb);
+  u.recurit_medal = lang::Some(i.recurit_medal);
+  u.rank_point = lang::Some(i.rank_point);
+  u.boost_point = lang::Some(i.boost_point);
+  u.boss_boost_point = lang::Some(i.boss_boost_point);
+  u.bond_token = lang::Some(i.bond_token);
+  u.exp_pool = lang::Some(i.pooled_exp);
+  u.exp_pooled_time = lang::Some(i.pooled_exp_gain_time);
+  u.degree_id = lang::Some(i.degree_id);
+  u.month_card_remain_days = lang::Some(i.month_card_remain_days);
+  u.weekly_bonus_remain_days = lang::Some(i.weekly_bonus_remain_days);
+  u.monthly_payment_total = lang::Some(i.monthly_payment_total);
+  u.is_bought_fund_laite = lang::Some(i.is_bought_fund_laite);
+  u.is_bought_fund_main_quest = lang::Some(i.is_bought_fund_main_quest);
+  u.is_bought_fund_ex_quest = lang::Some(i.is_bought_fund_ex_quest);
+  return u;
+}
+
+rc::equipment::CommonResponseEquipmentInfo DummyPlayerLogic::toEquipmentInfo(
+    const common::data::save::EquipmentSaveData& record) {
+  return {record.equipmentId, record.level, record.protection, record.stack};
+}
+
+std::vector<rc::equipment::CommonResponseEquipmentInfo> DummyPlayerLogic::getEquipmentList() const {
+  std::vector<rc::equipment::CommonResponseEquipmentInfo> out;
+  for (const auto& [id, record] : saveData->equipments) {
+    if (record) out.push_back(toEquipmentInfo(*record));
+  }
+  return out;
+}
+
+rc::character::CommonResponseCharacterInfo DummyPlayerLogic::toCharacterInfo(
+    const common::data::save::CharacterSaveData& c) {
+  rc::character::CommonResponseCharacterInfo info;
+  info.character_id = c.id;
+  info.create_time = common::time::AppTime::toJapanStandardTimeString(c.join_date);
+  info.update_time = common::time::AppTime::toJapanStandardTimeString(c.use_date);
+  info.ability_soul_slot_1 = c.ability_soul_slot;
+  info.entry_count = lang::Some(c.entry_count);
+  info.bond_token_list = lang::Some(c.bond_token_list);
+  info.stack = lang::Some(c.stack);
+  info.exp = lang::Some(c.exp);
+  info.over_limit_step = lang::Some(c.over_limit_step);
+  info.protection = lang::Some(c.protection);
+  info.evolution_level = lang::Some(c.evolution_level);
+  info.episode_learn_count = lang::Some(c.episode_learn_count);
+  info.mana_board_index = lang::Some(c.mana_board_index);
+  return info;
+}
+
+std::vector<rc::character::CommonResponseCharacterInfo> DummyPlayerLogic::getCharacterList() const {
+  std::vector<rc::character::CommonResponseCharacterInfo> out;
+  for (const auto& id : getOwnedCharacterIds()) out.push_back(toCharacterInfo(*saveData->characters.at(id)));
+  return out;
+}
+
 }  // namespace vavuzav::context::remote::dummy

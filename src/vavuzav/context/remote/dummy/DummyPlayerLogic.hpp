@@ -23,6 +23,9 @@
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerEnvironment.hpp"
 #include "vavuzav/remote/common/character/CharacterBondTokenInfo.hpp"
+#include "vavuzav/remote/common/character/CommonResponseCharacterInfo.hpp"
+#include "vavuzav/remote/common/equipment/CommonResponseEquipmentInfo.hpp"
+#include "vavuzav/remote/common/user/CommonResponseUserInfo.hpp"
 
 namespace vavuzav::context::remote::dummy {
 
@@ -41,6 +44,38 @@ class DummyPlayerLogic final : private DummyPlayerEnvironment, public common::da
   // The misc data in place of the stored one: the last selected stages.
   common::data::localStore::StoredMiscData& miscData() noexcept { return records->misc; }
   const common::data::localStore::StoredMiscData& miscData() const noexcept { return records->misc; }
+  // --- The save record in the forms of a common response's sections.
+  // Every one of the 21 account values present.
+  ::vavuzav::remote::common::user::CommonResponseUserInfo getUserInfo() const;
+  lang::Option<::vavuzav::remote::common::user::CommonResponseUserInfo> getOptionalUserInfo() const {
+    return lang::Some(getUserInfo());
+  }
+  const std::map<master::generated::ItemId, lang::Int>& getOwnedItemList() const { return saveData->items; }
+  lang::Option<std::map<master::generated::ItemId, lang::Int>> getOptionalOwnedItemList() const {
+    return lang::Some(getOwnedItemList());
+  }
+  const std::map<master::generated::EquipmentId, std::shared_ptr<common::data::save::EquipmentSaveData>>&
+  getOwnedEquipmentsMap() const {
+    return saveData->equipments;
+  }
+  static ::vavuzav::remote::common::equipment::CommonResponseEquipmentInfo toEquipmentInfo(
+      const common::data::save::EquipmentSaveData& record);
+  std::vector<::vavuzav::remote::common::equipment::CommonResponseEquipmentInfo> getEquipmentList() const;
+  lang::Option<std::vector<::vavuzav::remote::common::equipment::CommonResponseEquipmentInfo>>
+  getOptionalEquipmentList() const {
+    return lang::Some(getEquipmentList());
+  }
+  // The join and use dates as server-zone texts, every other value present
+  // but the optional soul.
+  static ::vavuzav::remote::common::character::CommonResponseCharacterInfo toCharacterInfo(
+      const common::data::save::CharacterSaveData& record);
+  // In the order of the owned characters (ascending ids).
+  std::vector<::vavuzav::remote::common::character::CommonResponseCharacterInfo> getCharacterList() const;
+  lang::Option<std::vector<::vavuzav::remote::common::character::CommonResponseCharacterInfo>>
+  getOptionalCharacterList() const {
+    return lang::Some(getCharacterList());
+  }
+
   // The stored pool plus pooledExpGainValue for every whole
   // pooledExpGainSeconds since its gain time, kept within 0 and maxPoolExp.
   lang::Int currentPooledExp() const;

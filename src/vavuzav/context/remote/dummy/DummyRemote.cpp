@@ -143,30 +143,7 @@ rc::CommonResponse DummyRemote::commonBlockSince(const common::data::save::Playe
   rc::CommonResponse out;
   if (changes.userInfo) {
     // Every value of the account, as a server's user block carries them.
-    const auto& i = save_->userInfo;
-    rc::user::CommonResponseUserInfo u;
-    u.vmoney = lang::Some(i.vmoney);
-    u.free_vmoney = lang::Some(i.free_vmoney);
-    u.paid_mana = lang::Some(i.paid_mana);
-    u.free_mana = lang::Some(i.free_mana);
-    u.stamina = lang::Some(i.stamina);
-    u.stamina_heal_time = lang::Some(i.stamina_heal_time);
-    u.star_crumb = lang::Some(i.star_crumb);
-    u.recurit_medal = lang::Some(i.recurit_medal);
-    u.rank_point = lang::Some(i.rank_point);
-    u.boost_point = lang::Some(i.boost_point);
-    u.boss_boost_point = lang::Some(i.boss_boost_point);
-    u.bond_token = lang::Some(i.bond_token);
-    u.exp_pool = lang::Some(i.pooled_exp);
-    u.exp_pooled_time = lang::Some(i.pooled_exp_gain_time);
-    u.degree_id = lang::Some(i.degree_id);
-    u.month_card_remain_days = lang::Some(i.month_card_remain_days);
-    u.weekly_bonus_remain_days = lang::Some(i.weekly_bonus_remain_days);
-    u.monthly_payment_total = lang::Some(i.monthly_payment_total);
-    u.is_bought_fund_laite = lang::Some(i.is_bought_fund_laite);
-    u.is_bought_fund_main_quest = lang::Some(i.is_bought_fund_main_quest);
-    u.is_bought_fund_ex_quest = lang::Some(i.is_bought_fund_ex_quest);
-    out.user_info = lang::Some(std::move(u));
+    out.user_info = player_->getOptionalUserInfo();
   }
   if (!changes.items.empty()) {
     std::map<gen::ItemId, lang::Int> items;
@@ -175,30 +152,12 @@ rc::CommonResponse DummyRemote::commonBlockSince(const common::data::save::Playe
   }
   if (!changes.equipments.empty()) {
     std::vector<rc::equipment::CommonResponseEquipmentInfo> list;
-    for (const auto& e : changes.equipments) {
-      list.push_back({e.equipmentId, e.level, e.protection, e.stack});
-    }
+    for (const auto& e : changes.equipments) list.push_back(DummyPlayerLogic::toEquipmentInfo(e));
     out.equipment_list = lang::Some(std::move(list));
   }
   if (!changes.characters.empty()) {
     std::vector<rc::character::CommonResponseCharacterInfo> list;
-    for (const auto& c : changes.characters) {
-      rc::character::CommonResponseCharacterInfo info;
-      info.character_id = c.id;
-      info.create_time = common::time::AppTime::toJapanStandardTimeString(c.join_date);
-      info.update_time = common::time::AppTime::toJapanStandardTimeString(c.use_date);
-      info.ability_soul_slot_1 = c.ability_soul_slot;
-      info.entry_count = lang::Some(c.entry_count);
-      info.bond_token_list = lang::Some(c.bond_token_list);
-      info.stack = lang::Some(c.stack);
-      info.exp = lang::Some(c.exp);
-      info.over_limit_step = lang::Some(c.over_limit_step);
-      info.protection = lang::Some(c.protection);
-      info.evolution_level = lang::Some(c.evolution_level);
-      info.episode_learn_count = lang::Some(c.episode_learn_count);
-      info.mana_board_index = lang::Some(c.mana_board_index);
-      list.push_back(std::move(info));
-    }
+    for (const auto& c : changes.characters) list.push_back(DummyPlayerLogic::toCharacterInfo(c));
     out.character_list = lang::Some(std::move(list));
   }
   return out;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "vavuzav/common/data/character/CharacterBondTokenInfoTools.hpp"
@@ -352,6 +353,41 @@ TEST(DummyPlayerLogic, AbilitySoulsMoveTheirItemAndCharacterFieldsTakeTheUseDate
   EXPECT_EQ(record.bond_token_list, vavuzav::common::data::character::CharacterBondTokenInfoTools::create(1, 2));
   p->setCharacterOpenedManaBoardIndex(8, 3);
   EXPECT_EQ(p->save().characters.count({8}), 0u);
+}
+
+TEST(DummyPlayerLogic, ItsRecordsInTheCommonBlocksFormsReadBackIntoAClientPlayer) {
+  const auto fake = playerOf(character(7, 2, 1), std::make_shared<TestCaps>(), [] { return 4000.0; });
+  fake->addCharacter(3, 1, vavuzav::common::data::character::CharacterBondTokenInfoTools::create(1, 2));
+  fake->addEquipment(40);
+  fake->addItem(50, 6);
+  auto& u = const_cast<Record&>(fake->save()).userInfo;
+  u.vmoney = {1}, u.free_vmoney = {2}, u.paid_mana = {3}, u.free_mana = {4}, u.stamina = {5};
+  u.stamina_heal_time = {6}, u.star_crumb = {7}, u.recurit_medal = {8}, u.boost_point = {9};
+  u.boss_boost_point = {10}, u.bond_token = {11}, u.pooled_exp = {12}, u.pooled_exp_gain_time = {13};
+  u.degree_id = {14}, u.month_card_remain_days = 15, u.weekly_bonus_remain_days = 16;
+  u.monthly_payment_total = 17, u.is_bought_fund_laite = true, u.is_bought_fund_main_quest = true;
+  u.is_bought_fund_ex_quest = true;
+
+  const auto info = fake->getUserInfo();
+  std::apply([](const auto&... field) { EXPECT_TRUE((field.isSome() && ...)); }, info.tie());
+  EXPECT_EQ(info.exp_pool.get().value, 12);
+  EXPECT_EQ(info.exp_pooled_time.get().seconds, 13);
+
+  // The client merges the fake's sections into a record of its own.
+  const auto client = playerOf(Save{}, std::make_shared<TestCaps>(), [] { return 4000.0; });
+  client->applyCommonResponseUserInfo(info);
+  client->applyCommonResponseCharacterList(fake->getCharacterList());
+  client->applyCommonResponseEquipmentList(fake->getEquipmentList());
+  client->applyCommonResponseItemList(fake->getOwnedItemList());
+  EXPECT_EQ(client->save().userInfo.tie(), fake->save().userInfo.tie());
+  EXPECT_EQ(client->getOwnedCharacterIds(), fake->getOwnedCharacterIds());
+  for (const Int id : {3, 7}) {
+    EXPECT_EQ(*client->save().characters.at({id}), *fake->save().characters.at({id})) << id;
+  }
+  EXPECT_EQ(*client->save().equipments.at({40}), *fake->save().equipments.at({40}));
+  EXPECT_EQ(client->save().items, fake->save().items);
+  ASSERT_EQ(fake->getCharacterList().size(), 2u);
+  EXPECT_EQ(fake->getCharacterList()[0].character_id.value, 3);  // the owned characters' order
 }
 
 TEST(DummyRewardCompositeId, SplitsAndRefusesWhatItCannotHold) {
