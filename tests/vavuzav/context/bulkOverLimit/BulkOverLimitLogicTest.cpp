@@ -180,6 +180,15 @@ TEST(BulkOverLimit, DecliningSendsNothingAndFinishesNothing) {
   EXPECT_EQ(finished, 0);
 }
 
+TEST(BulkOverLimit, NoRequestGoesOutOnceTheInputProviderHasStopped) {
+  Flow f;
+  f.flow().openBulkOverLimitDialog([] {});
+  f.harness->provider().stopAllDispatchers();
+  f.confirmation().positive(0);
+  EXPECT_TRUE(f.screen->server->entrances.empty());
+  EXPECT_EQ(f.screen->dialogs->openEntries().size(), 1U);
+}
+
 TEST(BulkOverLimit, TheAnswerClosesTheConnectingDialogThenSoundsAndShowsTheResultWhoseClosingFinishes) {
   Flow f;
   int finished = 0;
