@@ -57,8 +57,8 @@ void BulkOverLimitLogic::characterBulkOverLimitPositiveHandler() {
   remote_->characterBulkOverLimit(entrance);
 }
 
-logic::CloseBehavior BulkOverLimitLogic::closeProcessingDialogThenInput(const std::function<void(const Input&)>& handler,
-                                                                       const Input& input) {
+logic::CloseBehavior BulkOverLimitLogic::closeProcessingDialogThenInput(
+    const std::function<void(const Input&)>& handler, const Input& input) {
   return logic::CloseBehavior::CloseThen([handler, input] { handler(input); });
 }
 
@@ -72,9 +72,9 @@ void BulkOverLimitLogic::openComplateDialog(lang::Int value) {
   const auto title = globalLogic_->getLogicAssets()->getUiString(kResultTitleKey);
   common::tools::UiStringContext context;
   context.set("value", static_cast<double>(value));
-  std::vector<logic::DialogContent> contents{logic::DialogContent::title(title),
-                                             logic::DialogContent::textWithContext(std::string(kResultTextKey),
-                                                                                   std::move(context))};
+  std::vector<logic::DialogContent> contents{
+      logic::DialogContent::title(title),
+      logic::DialogContent::textWithContext(std::string(kResultTextKey), std::move(context))};
   scene_->openDialog(std::make_shared<logic::CloseDialog>(std::move(contents), [this] {
     if (finishedHandler_) finishedHandler_();
   }));

@@ -64,8 +64,7 @@ class BulkOverLimitLogic : public jp::tenu::kabo::core::GearHolderImpl {
   std::string toString() const override { return "[BulkOverLimitLogic]"; }
 
  private:
-  const std::shared_ptr<const common::data::character::repository::OwnedCharacterRepository>
-      ownedCharacterRepository_;
+  const std::shared_ptr<const common::data::character::repository::OwnedCharacterRepository> ownedCharacterRepository_;
   jp::tenu::kabo::core::Absorb<global::GlobalLogicForDataLogic> globalLogic_{gear};
   jp::tenu::kabo::core::Absorb<remote::RemoteForLogic> remote_{gear};
   jp::tenu::kabo::core::Absorb<logic::ProcessingDialogManager> processingDialogManager_{gear};

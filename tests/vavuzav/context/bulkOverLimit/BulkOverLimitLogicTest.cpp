@@ -126,8 +126,8 @@ struct Flow {
     for (const lang::Int id : {2004, 2004, 2002, 2002, 2001, 2001, 2003, 1001, 1001}) world.add(id);
     world.record(1001)->over_limit_step = {4};
     world.save->items[{10}] = 3;
-    screen = std::make_shared<Screen>(std::make_shared<BulkOverLimitLogic>(world.player->getCharacterRepository()),
-                                      events);
+    screen =
+        std::make_shared<Screen>(std::make_shared<BulkOverLimitLogic>(world.player->getCharacterRepository()), events);
     harness = std::make_unique<vztest::HookHarness>(
         nullptr, std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{screen});
     harness->begin();

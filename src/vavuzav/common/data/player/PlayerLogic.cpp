@@ -169,9 +169,12 @@ std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> PlayerLogic::getOwnedEqu
 
 std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> PlayerLogic::getOwnedEquipmentsByEquipmentId(
     master::generated::EquipmentId id) const {
+  // Only the matching record is made a view: a view reads its master row.
   std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> out;
-  for (auto& equipment : getOwnedEquipments()) {
-    if (extractEquipmentId(*equipment) == id) out.push_back(std::move(equipment));
+  for (const auto& [key, record] : saveData->equipments) {
+    if (record && record->equipmentId == id) {
+      out.push_back(std::make_shared<item::OwnedEquipmentLogic>(record, logicAssets));
+    }
   }
   return out;
 }

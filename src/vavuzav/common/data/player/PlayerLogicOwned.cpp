@@ -6,13 +6,13 @@
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
-#include "vavuzav/common/data/payment/PaymentProductKind.hpp"
-#include "vavuzav/common/data/shop/ShopProductKind.hpp"
 #include "vavuzav/common/data/party/PartyLogic.hpp"
+#include "vavuzav/common/data/payment/PaymentProductKind.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryTools.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/quest/id/StageNodeMultipliedIdTools.hpp"
+#include "vavuzav/common/data/shop/ShopProductKind.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/error/ClientError.hpp"
 

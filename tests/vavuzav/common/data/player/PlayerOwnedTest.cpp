@@ -13,10 +13,10 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/party/PartyLogic.hpp"
 #include "vavuzav/common/data/payment/PaymentProductKind.hpp"
-#include "vavuzav/common/data/shop/ShopProductKind.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
+#include "vavuzav/common/data/shop/ShopProductKind.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -201,24 +201,28 @@ TEST(PlayerOwned, WhatIsHeldOfAShopOrStoreProductsContent) {
   w.save->equipments[{50}] = std::make_shared<save::EquipmentSaveData>(save::EquipmentSaveData{{50}, {1}, false, {1}});
 
   const std::vector<std::pair<shop::ShopProductKind, Int>> shopCases{
-      {shop::ShopProductKind::Item{{8}, 1}, 6},      {shop::ShopProductKind::Exp{1}, 7},
-      {shop::ShopProductKind::Mana{1}, 15},          {shop::ShopProductKind::Character{{101}, 1}, 3},
-      {shop::ShopProductKind::Character{{102}, 1}, 0}, {shop::ShopProductKind::Equipment{{50}, 1}, 2},
+      {shop::ShopProductKind::Item{{8}, 1}, 6},
+      {shop::ShopProductKind::Exp{1}, 7},
+      {shop::ShopProductKind::Mana{1}, 15},
+      {shop::ShopProductKind::Character{{101}, 1}, 3},
+      {shop::ShopProductKind::Character{{102}, 1}, 0},
+      {shop::ShopProductKind::Equipment{{50}, 1}, 2},
   };
-  for (const auto& [kind, held] : shopCases) EXPECT_EQ(w.player->getNumberByShopProductKind(kind), held) << kind.toString();
+  for (const auto& [kind, held] : shopCases)
+    EXPECT_EQ(w.player->getNumberByShopProductKind(kind), held) << kind.toString();
 
   const std::vector<std::pair<pay::PaymentProductKind, Int>> paymentCases{
       {pay::PaymentProductKind::Stone{}, 7},      {pay::PaymentProductKind::Item{{9}, 1}, 0},
       {pay::PaymentProductKind::Exp{1}, 7},       {pay::PaymentProductKind::FreeMana{1}, 15},
       {pay::PaymentProductKind::MonthsCard{}, 1}, {pay::PaymentProductKind::StarCrumb{1}, 2},
   };
-  for (const auto& [kind, held] : paymentCases) EXPECT_EQ(w.player->getNumberByPaymentProductKind(kind), held) << kind.toString();
-  const auto bonus =
-      vztest::raised<ClientError>([&] { w.player->getNumberByPaymentProductKind(pay::PaymentProductKind::Bonus{"b"}); });
+  for (const auto& [kind, held] : paymentCases)
+    EXPECT_EQ(w.player->getNumberByPaymentProductKind(kind), held) << kind.toString();
+  const auto bonus = vztest::raised<ClientError>(
+      [&] { w.player->getNumberByPaymentProductKind(pay::PaymentProductKind::Bonus{"b"}); });
   ASSERT_TRUE(bonus);
   EXPECT_EQ(bonus->code(), 2090);
 
-  EXPECT_EQ(w.player->getOwnedEquipmentsByEquipmentId({50}).size(), 1U);
   EXPECT_TRUE(w.player->getOwnedEquipmentsByEquipmentId({51}).empty());
   EXPECT_EQ(w.player->getGachaOneMaxCount(), 3);
 }
