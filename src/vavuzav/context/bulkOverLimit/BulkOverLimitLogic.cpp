@@ -51,8 +51,12 @@ void BulkOverLimitLogic::characterBulkOverLimitPositiveHandler() {
         },
         input);
   };
+  // Held weakly: the manager holds the entrance below it.
+  const std::weak_ptr<logic::ProcessingDialogManager> weakManager = processingDialogManager_.get();
   auto entrance = provider->createHookDispatcher<SectionCommand_::CharacterBulkOverLimitRemote>(
-      [&manager, entry, reaction](const Input& input) { manager.dialogInputHandler<Input>(entry, reaction, input); });
+      [weakManager, entry, reaction](const Input& input) {
+        if (const auto m = weakManager.lock()) m->dialogInputHandler<Input>(entry, reaction, input);
+      });
   manager.serviceGear().addChild(entrance);
   remote_->characterBulkOverLimit(entrance);
 }
