@@ -8,6 +8,7 @@
 #include <memory>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,9 +58,51 @@ void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const 
   json_read::readDocument(scratch, text, s.maxDepth, use);
 }
 
+// The text a writer builds. An append is a bounds test and a copy: the
+// string's own appends, called once for every comma, colon and quote, were a
+// third of the cost of writing a record.
+class TextOut {
+ public:
+  TextOut() { grow(128); }
+
+  TextOut& operator+=(char c) {
+    if (end_ == cap_) [[unlikely]]
+      grow(1);
+    *end_++ = c;
+    return *this;
+  }
+  TextOut& operator+=(std::string_view s) { return append(s.data(), s.size()); }
+  TextOut& append(std::string_view s) { return append(s.data(), s.size()); }
+  TextOut& append(const char* from, const char* to) { return append(from, static_cast<std::size_t>(to - from)); }
+  TextOut& append(const char* data, std::size_t n) {
+    if (static_cast<std::size_t>(cap_ - end_) < n) [[unlikely]]
+      grow(n);
+    if (n != 0) std::memcpy(end_, data, n);
+    end_ += n;
+    return *this;
+  }
+
+  std::string take() const { return std::string(buffer_.get(), end_); }
+
+ private:
+  void grow(std::size_t more) {
+    const std::size_t size = static_cast<std::size_t>(end_ - buffer_.get());
+    const std::size_t capacity = std::max(size + more, 2 * static_cast<std::size_t>(cap_ - buffer_.get()));
+    auto next = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size != 0) std::memcpy(next.get(), buffer_.get(), size);
+    buffer_ = std::move(next);
+    end_ = buffer_.get() + size;
+    cap_ = buffer_.get() + capacity;
+  }
+
+  std::unique_ptr<char[]> buffer_;
+  char* end_ = nullptr;
+  char* cap_ = nullptr;
+};
+
 class JsonWriter final : public ValueSink {
  public:
-  explicit JsonWriter(std::string& out) : out_(out) { out_.reserve(128); }
+  std::string take() const { return out_.take(); }
 
   void null() override {
     sep();
@@ -131,6 +174,18 @@ class JsonWriter final : public ValueSink {
     first_.back() = 0;
   }
   void quote(std::string_view s) {
+    // Keys and most texts are plain ASCII with nothing to escape: one scan
+    // and one append.
+    const auto plain = [](char ch) {
+      const auto c = static_cast<unsigned char>(ch);
+      return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+    };
+    if (std::all_of(s.begin(), s.end(), plain)) {
+      out_ += '"';
+      out_.append(s);
+      out_ += '"';
+      return;
+    }
     bool ascii = true;
     for (char ch : s) ascii &= static_cast<unsigned char>(ch) < 0x80;
     if (!ascii && !simdjson::validate_utf8(s.data(), s.size())) throw SerialError("text is not valid UTF-8", "");
@@ -160,7 +215,7 @@ class JsonWriter final : public ValueSink {
     out_ += '"';
   }
 
-  std::string& out_;
+  TextOut out_;
   std::string first_;  // per open container: 1 until its first element (short: no allocation)
   bool afterKey_ = false;
 };
@@ -168,10 +223,9 @@ class JsonWriter final : public ValueSink {
 }  // namespace
 
 std::string TypedSerializer::writeJson(const TypeDescriptor& d, const void* value) const {
-  std::string out;
-  JsonWriter w(out);
+  JsonWriter w;
   write(d, value, w);
-  return out;
+  return w.take();
 }
 
 void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string_view text) const {
@@ -206,10 +260,9 @@ ValueTree parseJson(std::string_view text, const SerializerSettings& limits) {
 }
 
 std::string toJson(const ValueTree& tree) {
-  std::string out;
-  JsonWriter w(out);
+  JsonWriter w;
   writeTree(tree, w);
-  return out;
+  return w.take();
 }
 
 }  // namespace vavuzav::registry

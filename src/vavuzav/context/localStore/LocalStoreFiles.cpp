@@ -270,16 +270,16 @@ void LocalStoreFiles::saveApplicationOption(const StoredApplicationOptionData& r
   optionUnknown_.apply(edits);
   ValueTree tree = toTree(withVolumesClamped(record));
   optionUnknown_.mergeInto(tree);
-  StoredRecordFile::write(*fs_, applicationOptionPath(), registry::toJson(tree));
+  StoredRecordFile::write(*fs_, applicationOptionPath(), registry::toJson(tree), compressor_);
 }
 
 void LocalStoreFiles::saveMiscData(const StoredMiscData& record, const StoredRecordEdits& edits) {
   miscUnknown_.apply(edits);
-  StoredRecordFile::write(*fs_, miscDataPath(), miscDataText(record));
+  StoredRecordFile::write(*fs_, miscDataPath(), miscDataText(record), compressor_);
 }
 
 void LocalStoreFiles::saveDevice(const StoredDeviceData& record) {
-  StoredRecordFile::write(*fs_, devicePath(), registry::toJson(toTree(record)));
+  StoredRecordFile::write(*fs_, devicePath(), registry::toJson(toTree(record)), compressor_);
 }
 
 // Every change of the misc record saves it on the frame thread. With no

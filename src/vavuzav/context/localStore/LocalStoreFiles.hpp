@@ -45,6 +45,7 @@
 #include "vavuzav/context/localStore/StoredRecordEdits.hpp"
 #include "vavuzav/context/localStore/UnknownMembers.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
+#include "vavuzav/remote/util/TextCompressor.hpp"
 
 namespace vavuzav::context::localStore {
 
@@ -119,6 +120,8 @@ class LocalStoreFiles {
   double initialBgmVolume_;
   UnknownMembers optionUnknown_;
   UnknownMembers miscUnknown_;
+  // Every save compresses: one compressor for all of them.
+  vavuzav::remote::util::TextCompressor compressor_;
   jp::tenu::util::Note note_{std::vector<jp::tenu::util::NoteCategory>{}};
 };
 

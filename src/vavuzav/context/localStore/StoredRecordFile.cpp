@@ -15,13 +15,14 @@ namespace vavuzav::context::localStore {
 
 using remote::util::CompressUtil;
 
-lang::Bytes StoredRecordFile::encode(std::string_view fileName, std::string_view json) {
+std::span<const std::uint8_t> StoredRecordFile::encode(vavuzav::remote::util::TextCompressor& compressor,
+                                                      std::string_view fileName, std::string_view json) {
   if (json.size() > CompressUtil::MAX_TEXT_BYTES) {
     throw LocalStoreError("the record of \"" + std::string(fileName) + "\" is " +
                           lang::intToText(static_cast<std::int64_t>(json.size())) +
                           " bytes of JSON, more than the 65,535 a stored file holds; the file was not written");
   }
-  return CompressUtil::compressString(json);
+  return compressor.compress(json);
 }
 
 lang::Option<registry::ValueTree> StoredRecordFile::decode(std::span<const std::uint8_t> bytes) {
@@ -50,9 +51,10 @@ lang::Option<lang::Bytes> StoredRecordFile::read(platform::file::FileSystem& fs,
   return lang::Some(std::move(bytes));
 }
 
-void StoredRecordFile::write(platform::file::FileSystem& fs, const std::string& path, std::string_view json) {
+void StoredRecordFile::write(platform::file::FileSystem& fs, const std::string& path, std::string_view json,
+                             vavuzav::remote::util::TextCompressor& compressor) {
   const std::string fileName = platform::file::baseName(path);
-  const lang::Bytes bytes = encode(fileName, json);
+  const std::span<const std::uint8_t> bytes = encode(compressor, fileName, json);
   const std::string temporary = path + std::string(kTemporarySuffix);
   try {
     {

@@ -18,6 +18,7 @@
 #include "lang/Option.hpp"
 #include "platform/file/FileSystem.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
+#include "vavuzav/remote/util/TextCompressor.hpp"
 
 namespace vavuzav::context::localStore {
 
@@ -25,8 +26,10 @@ struct StoredRecordFile {
   static constexpr std::string_view kTypeName = "vavuzav.context.localStore.StoredRecordFile";
   static constexpr std::string_view kTemporarySuffix = ".tmp";
 
-  // The file's bytes for a JSON text; LocalStoreError beyond the cap.
-  static lang::Bytes encode(std::string_view fileName, std::string_view json);
+  // The file's bytes for a JSON text, made by `compressor` (valid until its
+  // next use); LocalStoreError beyond the cap.
+  static std::span<const std::uint8_t> encode(vavuzav::remote::util::TextCompressor& compressor,
+                                              std::string_view fileName, std::string_view json);
   // The JSON object a file holds; none when it is not a zlib stream, is
   // shorter than its count, is not JSON or not a JSON object.
   static lang::Option<registry::ValueTree> decode(std::span<const std::uint8_t> bytes);
@@ -35,7 +38,8 @@ struct StoredRecordFile {
   static lang::Option<lang::Bytes> read(platform::file::FileSystem& fs, const std::string& path);
   // Encodes the text and replaces the file through the temporary file;
   // LocalStoreError beyond the cap or when the file system fails.
-  static void write(platform::file::FileSystem& fs, const std::string& path, std::string_view json);
+  static void write(platform::file::FileSystem& fs, const std::string& path, std::string_view json,
+                    vavuzav::remote::util::TextCompressor& compressor);
 };
 
 }  // namespace vavuzav::context::localStore

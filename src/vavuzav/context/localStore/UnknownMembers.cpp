@@ -120,15 +120,6 @@ void UnknownMembers::forget(std::string_view path) {
   if (const auto it = parent->members_.find(last); it != parent->members_.end()) parent->members_.erase(it);
 }
 
-void UnknownMembers::dropFirstEntries(std::string_view listPath, std::size_t count) {
-  UnknownMembers* list = find(listPath);
-  if (list == nullptr || count == 0) return;
-  std::map<std::size_t, UnknownMembers> moved;
-  for (auto& [i, child] : list->entries_)
-    if (i >= count) moved.emplace(i - count, std::move(child));
-  list->entries_ = std::move(moved);
-}
-
 void UnknownMembers::apply(const StoredRecordEdits& edits) {
   for (const auto& e : edits.edits()) {
     if (!e.removal) {

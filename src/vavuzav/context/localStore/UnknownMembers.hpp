@@ -34,9 +34,6 @@ class UnknownMembers {
   void mergeInto(registry::ValueTree& tree) const;
   // Forgets what the edits replaced or removed, in their order.
   void apply(const StoredRecordEdits& edits);
-  // Forgets the unknown members of the first `count` entries of the list at
-  // `listPath`, the later entries' moving up.
-  void dropFirstEntries(std::string_view listPath, std::size_t count);
 
   bool empty() const noexcept { return own_.empty() && members_.empty() && entries_.empty(); }
   bool operator==(const UnknownMembers&) const = default;
