@@ -63,6 +63,10 @@ class HookForSection;
 namespace vavuzav::registry {
 class ValueTree;
 }
+namespace vavuzav::ui::richText {
+struct RichTextLayoutData;
+struct RichTextStyle;
+}  // namespace vavuzav::ui::richText
 namespace velmiro::timeline {
 class PlayheadTimeline;
 }
@@ -158,6 +162,12 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
 
   void readDataFile(const std::string& path, const std::string& extension, DataHandler complete) override;
   void readXmlFile(const std::string& path, std::function<void(std::shared_ptr<pugi::xml_document>)> complete);
+  // The rich-text layout data of path + ".html", and the style rules of
+  // path + ".css", each with the compression suffix.
+  void readHtmlFile(const std::string& path,
+                    std::function<void(std::shared_ptr<const ui::richText::RichTextLayoutData>)> complete);
+  void readCssFile(const std::string& path,
+                   std::function<void(std::shared_ptr<const std::vector<ui::richText::RichTextStyle>>)> complete);
   void readTextureFile(const std::string& path,
                        std::function<void(std::shared_ptr<platform::display::Texture>)> complete);
   void readSoundFile(const std::string& path, std::function<void(std::shared_ptr<platform::media::Sound>)> complete);
@@ -191,6 +201,9 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
   void convertInflateIfNeeded(Bytes& bytes) const;
   std::string convertTextFile(Bytes& bytes) const;
   std::shared_ptr<pugi::xml_document> convertXmlFile(Bytes& bytes) const;
+  std::shared_ptr<const ui::richText::RichTextLayoutData> convertHtmlFile(Bytes& bytes) const;
+  // A text that is not a style sheet fails with a plain-text error.
+  std::shared_ptr<const std::vector<ui::richText::RichTextStyle>> convertCssFile(Bytes& bytes) const;
   static void convertEncryptedFile(lang::Int readKind, std::string_view extension, Bytes& bytes);
   // ClientError kUndecodableImage naming the texture and the decoder's error.
   [[noreturn]] static void throwUndecodableImage(const std::string& path, const std::string& error);
