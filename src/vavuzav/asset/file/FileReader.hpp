@@ -34,6 +34,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "lang/Int.hpp"
@@ -168,6 +169,16 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
                     std::function<void(std::shared_ptr<const ui::richText::RichTextLayoutData>)> complete);
   void readCssFile(const std::string& path,
                    std::function<void(std::shared_ptr<const std::vector<ui::richText::RichTextStyle>>)> complete);
+  // The single-file download that downloaded textures come through: it
+  // fetches a URL into memory and calls back once with the bytes, or never
+  // when the download fails (it reports the failure itself).
+  using FileDownloader = std::function<void(const std::string& url, std::function<void(Bytes)> callback)>;
+  void setFileDownloader(FileDownloader downloader) { downloader_ = std::move(downloader); }
+  // A texture from the PNG downloaded from the URL, as received (no
+  // disguise removed), at getPngScale(url). Without a downloader a plain
+  // error.
+  void downloadTextureFile(const std::string& url,
+                           std::function<void(std::shared_ptr<platform::display::Texture>)> complete);
   void readTextureFile(const std::string& path,
                        std::function<void(std::shared_ptr<platform::display::Texture>)> complete);
   void readSoundFile(const std::string& path, std::function<void(std::shared_ptr<platform::media::Sound>)> complete);
@@ -241,6 +252,7 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
   SelfRef selfRef();
 
   Wiring w_;
+  FileDownloader downloader_;
   std::shared_ptr<platform::file::FileSystem> fs_;
   lang::Int readKind_;
   bool useIntermediate_;

@@ -125,6 +125,14 @@ void FileReader::readCssFile(
       path, ".css" + compressedFileExtension_, [this](Bytes& b) { return convertCssFile(b); }, std::move(complete));
 }
 
+void FileReader::downloadTextureFile(const std::string& url,
+                                     std::function<void(std::shared_ptr<platform::display::Texture>)> complete) {
+  if (!downloader_) throw lang::TextError("the file reader has no file downloader");
+  auto handler =
+      std::make_shared<ReadPngTextureFileHandler>(fs_->events(), getPngScale(url), url, std::move(complete));
+  downloader_(url, [handler](Bytes bytes) { handler->pngReadHandler(bytes); });
+}
+
 void FileReader::readTextureFile(const std::string& path,
                                  std::function<void(std::shared_ptr<platform::display::Texture>)> complete) {
   const std::string extension = determineImageFileExtension(path);

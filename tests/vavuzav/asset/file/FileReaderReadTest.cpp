@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -414,6 +415,33 @@ TEST_F(Reads, ASynchronousReadIsNotCounted) {
   s.fs->putFile(location, Bytes{7, 8, 9});
   EXPECT_EQ(reader->readFileSync(location), (Bytes{7, 8, 9}));
   EXPECT_EQ(noting->countedAtOpen, std::vector<lang::Int>{0});
+}
+
+}  // namespace
+
+namespace {
+
+// Downloaded textures: the PNG as received, at the URL's scale, through the
+// single-file download; a failed download never completes.
+TEST_F(Reads, DownloadedTexturesComeThroughTheFileDownloader) {
+  ReaderSetup s(2, ImageScale::Small);
+  auto reader = s.make();
+  EXPECT_THROW(reader->downloadTextureFile("https://cdn.example/banner.png", [](auto) { ADD_FAILURE(); }),
+               lang::TextError);
+  std::vector<std::string> asked;
+  reader->setFileDownloader([&](const std::string& url, std::function<void(FileReader::Bytes)> callback) {
+    asked.push_back(url);
+    if (url.find("missing") == std::string::npos) callback(platform::display::PngEncoder::encode(picture()));
+  });
+  std::shared_ptr<platform::display::Texture> got;
+  reader->downloadTextureFile("https://cdn.example/banner.png", [&](auto t) { got = t; });
+  reader->downloadTextureFile("https://cdn.example/missing.png", [](auto) { ADD_FAILURE(); });
+  s.events->drain();
+  EXPECT_EQ(asked, (std::vector<std::string>{"https://cdn.example/banner.png", "https://cdn.example/missing.png"}));
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->pixels(), picture());
+  EXPECT_EQ(got->scale(), reader->getPngScale("https://cdn.example/banner.png"));
+  EXPECT_FALSE(got->hasRestoreCallback());
 }
 
 }  // namespace
