@@ -191,4 +191,40 @@ TEST(MaxRectsPacker, NegativeSizesAreRefused) {
   EXPECT_TRUE(p.pendingRectangles().empty());
 }
 
+// Every placement of 200 seeded requests (sizes 8 to 256) in a 4,096 bin,
+// digested: the benchmark prints the same digest, so a faster packer that
+// moved any rectangle shows up here.
+TEST(MaxRectsPacker, PlacementsOfSeededRequestsArePinned) {
+  std::uint32_t s = 0x2545F491u;
+  const auto next = [&s] {
+    s = s * 1664525u + 1013904223u;
+    return 8 + static_cast<std::int32_t>((s >> 8) % 249u);
+  };
+  MaxRectsPacker p(4096, 4096, 1);
+  for (int i = 0; i < 200; ++i) {
+    const std::int32_t w = next();
+    const std::int32_t h = next();
+    p.addRectangle("img_" + std::to_string(i), w, h);
+  }
+  p.pack();
+  std::uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= (v >> (8 * i)) & 0xFF;
+      h *= 1099511628211ull;
+    }
+  };
+  for (const auto& name : p.getPackedNames()) {
+    const auto r = placed(p, name);
+    for (char c : name) mix(static_cast<unsigned char>(c));
+    mix(static_cast<std::uint32_t>(r.x));
+    mix(static_cast<std::uint32_t>(r.y));
+    mix(static_cast<std::uint32_t>(r.width));
+    mix(static_cast<std::uint32_t>(r.height));
+    mix(r.rotated ? 1 : 0);
+  }
+  EXPECT_EQ(p.getPackedNames().size(), 200u);
+  EXPECT_EQ(h, 0x2d8996fce571b7a4ull);
+}
+
 }  // namespace
