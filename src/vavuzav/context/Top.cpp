@@ -1,15 +1,20 @@
 #include "vavuzav/context/Top.hpp"
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "jp/tenu/kabo/core/Gear.hpp"
 #include "jp/tenu/kabo/reproduce/HookForReproduce.hpp"
 #include "jp/tenu/kabo/reproduce/OperationHookForReproduce.hpp"
 #include "jp/tenu/util/Note.hpp"
+#include "lang/Bytes.hpp"
 #include "lang/TypeName.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
+#include "vavuzav/context/downloadedCache/DownloadedCache.hpp"
 #include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
@@ -451,6 +456,11 @@ void Top::prepareRelation() {
   give<face::RestoreForRemote>("remote", remote, "restore", restore_);
   give<assetDownloader::AssetDownloaderForSection>("remote", remote, "assetDownloader", assetDownloader_);
   give<downloadedCache::DownloadedCacheForSection>("remote", remote, "downloadedCache", downloadedCache_);
+  // Downloaded textures come through the single-file download.
+  fileReader_->setFileDownloader([cache = std::weak_ptr<downloadedCache::DownloadedCache>(downloadedCache_)](
+                                     const std::string& url, std::function<void(lang::Bytes)> callback) {
+    if (auto c = cache.lock()) c->downloadFile(url, std::move(callback));
+  });
   auto& view = *view_;
   give<face::SoundSectionForView>("view", view, "sound", sound_);
   give<HookForSection>("view", view, "hook", hook_);

@@ -34,6 +34,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "lang/Int.hpp"
@@ -63,6 +64,10 @@ class HookForSection;
 namespace vavuzav::registry {
 class ValueTree;
 }
+namespace vavuzav::ui::richText {
+struct RichTextLayoutData;
+struct RichTextStyle;
+}  // namespace vavuzav::ui::richText
 namespace velmiro::timeline {
 class PlayheadTimeline;
 }
@@ -158,6 +163,22 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
 
   void readDataFile(const std::string& path, const std::string& extension, DataHandler complete) override;
   void readXmlFile(const std::string& path, std::function<void(std::shared_ptr<pugi::xml_document>)> complete);
+  // The rich-text layout data of path + ".html", and the style rules of
+  // path + ".css", each with the compression suffix.
+  void readHtmlFile(const std::string& path,
+                    std::function<void(std::shared_ptr<const ui::richText::RichTextLayoutData>)> complete);
+  void readCssFile(const std::string& path,
+                   std::function<void(std::shared_ptr<const std::vector<ui::richText::RichTextStyle>>)> complete);
+  // The single-file download that downloaded textures come through: it
+  // fetches a URL into memory and calls back once with the bytes, or never
+  // when the download fails (it reports the failure itself).
+  using FileDownloader = std::function<void(const std::string& url, std::function<void(Bytes)> callback)>;
+  void setFileDownloader(FileDownloader downloader) { downloader_ = std::move(downloader); }
+  // A texture from the PNG downloaded from the URL, as received (no
+  // disguise removed), at getPngScale(url). Without a downloader a plain
+  // error.
+  void downloadTextureFile(const std::string& url,
+                           std::function<void(std::shared_ptr<platform::display::Texture>)> complete);
   void readTextureFile(const std::string& path,
                        std::function<void(std::shared_ptr<platform::display::Texture>)> complete);
   void readSoundFile(const std::string& path, std::function<void(std::shared_ptr<platform::media::Sound>)> complete);
@@ -191,6 +212,9 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
   void convertInflateIfNeeded(Bytes& bytes) const;
   std::string convertTextFile(Bytes& bytes) const;
   std::shared_ptr<pugi::xml_document> convertXmlFile(Bytes& bytes) const;
+  std::shared_ptr<const ui::richText::RichTextLayoutData> convertHtmlFile(Bytes& bytes) const;
+  // A text that is not a style sheet fails with a plain-text error.
+  std::shared_ptr<const std::vector<ui::richText::RichTextStyle>> convertCssFile(Bytes& bytes) const;
   static void convertEncryptedFile(lang::Int readKind, std::string_view extension, Bytes& bytes);
   // ClientError kUndecodableImage naming the texture and the decoder's error.
   [[noreturn]] static void throwUndecodableImage(const std::string& path, const std::string& error);
@@ -228,6 +252,7 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
   SelfRef selfRef();
 
   Wiring w_;
+  FileDownloader downloader_;
   std::shared_ptr<platform::file::FileSystem> fs_;
   lang::Int readKind_;
   bool useIntermediate_;

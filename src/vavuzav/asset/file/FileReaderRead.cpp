@@ -28,6 +28,10 @@
 #include "vavuzav/registry/Amf3.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
+#include "vavuzav/ui/richText/RichTextLayoutData.hpp"
+#include "vavuzav/ui/richText/RichTextLayoutParser.hpp"
+#include "vavuzav/ui/richText/RichTextStyle.hpp"
+#include "vavuzav/ui/richText/RichTextStyleParser.hpp"
 #include "velmiro/animation/parts/MovieAnimationSource.hpp"
 #include "velmiro/animation/parts/PartsAnimationSource.hpp"
 #include "velmiro/timeline/PlayheadTimeline.hpp"
@@ -106,6 +110,27 @@ void FileReader::readXmlFile(const std::string& path,
                              std::function<void(std::shared_ptr<pugi::xml_document>)> complete) {
   readAssetFile<std::shared_ptr<pugi::xml_document>>(
       path, ".xml" + compressedFileExtension_, [this](Bytes& b) { return convertXmlFile(b); }, std::move(complete));
+}
+
+void FileReader::readHtmlFile(const std::string& path,
+                              std::function<void(std::shared_ptr<const ui::richText::RichTextLayoutData>)> complete) {
+  readAssetFile<std::shared_ptr<const ui::richText::RichTextLayoutData>>(
+      path, ".html" + compressedFileExtension_, [this](Bytes& b) { return convertHtmlFile(b); }, std::move(complete));
+}
+
+void FileReader::readCssFile(
+    const std::string& path,
+    std::function<void(std::shared_ptr<const std::vector<ui::richText::RichTextStyle>>)> complete) {
+  readAssetFile<std::shared_ptr<const std::vector<ui::richText::RichTextStyle>>>(
+      path, ".css" + compressedFileExtension_, [this](Bytes& b) { return convertCssFile(b); }, std::move(complete));
+}
+
+void FileReader::downloadTextureFile(const std::string& url,
+                                     std::function<void(std::shared_ptr<platform::display::Texture>)> complete) {
+  if (!downloader_) throw lang::TextError("the file reader has no file downloader");
+  auto handler =
+      std::make_shared<ReadPngTextureFileHandler>(fs_->events(), getPngScale(url), url, std::move(complete));
+  downloader_(url, [handler](Bytes bytes) { handler->pngReadHandler(bytes); });
 }
 
 void FileReader::readTextureFile(const std::string& path,
@@ -314,6 +339,16 @@ std::shared_ptr<pugi::xml_document> FileReader::convertXmlFile(Bytes& bytes) con
                           std::to_string(result.offset));
   }
   return doc;
+}
+
+std::shared_ptr<const ui::richText::RichTextLayoutData> FileReader::convertHtmlFile(Bytes& bytes) const {
+  return ui::richText::RichTextLayoutParser().getLayoutData(convertTextFile(bytes));
+}
+
+std::shared_ptr<const std::vector<ui::richText::RichTextStyle>> FileReader::convertCssFile(Bytes& bytes) const {
+  const std::string text = convertTextFile(bytes);
+  return std::make_shared<const std::vector<ui::richText::RichTextStyle>>(
+      ui::richText::RichTextStyleParser().getStyleData(text));
 }
 
 void FileReader::convertEncryptedFile(lang::Int readKind, std::string_view extension, Bytes& bytes) {

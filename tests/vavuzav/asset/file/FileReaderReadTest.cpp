@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@
 #include "vavuzav/asset/master/SeekableDataInput.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/ui/richText/RichTextLayoutData.hpp"
+#include "vavuzav/ui/richText/RichTextStyle.hpp"
 
 namespace {
 
@@ -88,6 +91,8 @@ struct Reads : ::testing::Test {
 struct Loaded {
   std::vector<ValueTree> data;
   std::string xml;
+  std::string html;
+  std::vector<vavuzav::ui::richText::RichTextStyle> css;
   std::optional<platform::display::Bitmap> pixels;
   double scale = 0;
   Bytes sound;
@@ -108,6 +113,9 @@ std::vector<Content> contents() {
       {"action/enemy/slime", ".action.dsl", Kind::Data, Place::Shadowed, program, {}},
       {"gacha/tutorial", ".gacha", Kind::Data, Place::Tutorial, gacha, {}},
       {"text/credits", ".xml", Kind::Text, Place::Bundle, {}, bytesOf("<credits><line n=\"1\">素材</line></credits>")},
+      {"text/notice", ".html", Kind::Text, Place::Bundle, {}, bytesOf("<p class=\"big\">お知らせ</p>")},
+      {"text/notice", ".css", Kind::Text, Place::Bundle, {},
+       bytesOf("/* 見出し */ p.big { color: #ff0000; font-family: \"a;b\" }\n.s{size:12}")},
       {"character/c1/ui/face", ".png", Kind::Media, Place::Upload, {}, platform::display::PngEncoder::encode(picture())},
       {"sound/se/hit", ".mp3", Kind::Media, Place::Bundle, {}, mp3Frames()},
   };
@@ -125,6 +133,8 @@ Loaded load(ReaderSetup& s) {
   reader->readXmlFile("text/credits", [&](std::shared_ptr<pugi::xml_document> doc) {
     out.xml = doc->child("credits").child("line").text().get();
   });
+  reader->readHtmlFile("text/notice", [&](auto layout) { out.html = layout->html; });
+  reader->readCssFile("text/notice", [&](auto styles) { out.css = *styles; });
   reader->readTextureFile("character/c1/ui/face", [&](std::shared_ptr<platform::display::Texture> t) {
     out.pixels = t->pixels();
     out.scale = t->scale();
@@ -153,6 +163,13 @@ TEST_F(Reads, PackagedAndIntermediateTreesGiveEqualContent) {
     EXPECT_EQ(a.data[4], a.data[0]);
     EXPECT_EQ(a.xml, "素材");
     EXPECT_EQ(a.xml, b.xml);
+    EXPECT_EQ(a.html, "<p class=\"big\">お知らせ</p>");
+    EXPECT_EQ(a.html, b.html);
+    using vavuzav::ui::richText::RichTextStyle;
+    const std::vector<RichTextStyle> css{{"p.big", {{"color", "#ff0000"}, {"font-family", "\"a;b\""}}},
+                                         {".s", {{"size", "12"}}}};
+    EXPECT_EQ(a.css, css);
+    EXPECT_EQ(a.css, b.css);
     ASSERT_TRUE(a.pixels.has_value());
     EXPECT_EQ(*a.pixels, picture());
     EXPECT_EQ(a.pixels, b.pixels);
@@ -319,6 +336,11 @@ TEST_F(Reads, MalformedAndDisguisedContentFails) {
   reader->readXmlFile("text/bad", [](auto) { ADD_FAILURE(); });
   EXPECT_THROW(s.events->drain(), lang::TextError);
   s.events->drain();
+  // A style sheet that does not parse.
+  put("text/bad", ".css.deflate", vavuzav::asset::file::RawDeflate::deflate(bytesOf("p { color: red")));
+  reader->readCssFile("text/bad", [](auto) { ADD_FAILURE(); });
+  EXPECT_THROW(s.events->drain(), lang::TextError);
+  s.events->drain();
 }
 
 // A texture whose PNG is empty or does not decode ends its load with the
@@ -393,6 +415,33 @@ TEST_F(Reads, ASynchronousReadIsNotCounted) {
   s.fs->putFile(location, Bytes{7, 8, 9});
   EXPECT_EQ(reader->readFileSync(location), (Bytes{7, 8, 9}));
   EXPECT_EQ(noting->countedAtOpen, std::vector<lang::Int>{0});
+}
+
+}  // namespace
+
+namespace {
+
+// Downloaded textures: the PNG as received, at the URL's scale, through the
+// single-file download; a failed download never completes.
+TEST_F(Reads, DownloadedTexturesComeThroughTheFileDownloader) {
+  ReaderSetup s(2, ImageScale::Small);
+  auto reader = s.make();
+  EXPECT_THROW(reader->downloadTextureFile("https://cdn.example/banner.png", [](auto) { ADD_FAILURE(); }),
+               lang::TextError);
+  std::vector<std::string> asked;
+  reader->setFileDownloader([&](const std::string& url, std::function<void(FileReader::Bytes)> callback) {
+    asked.push_back(url);
+    if (url.find("missing") == std::string::npos) callback(platform::display::PngEncoder::encode(picture()));
+  });
+  std::shared_ptr<platform::display::Texture> got;
+  reader->downloadTextureFile("https://cdn.example/banner.png", [&](auto t) { got = t; });
+  reader->downloadTextureFile("https://cdn.example/missing.png", [](auto) { ADD_FAILURE(); });
+  s.events->drain();
+  EXPECT_EQ(asked, (std::vector<std::string>{"https://cdn.example/banner.png", "https://cdn.example/missing.png"}));
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->pixels(), picture());
+  EXPECT_EQ(got->scale(), reader->getPngScale("https://cdn.example/banner.png"));
+  EXPECT_FALSE(got->hasRestoreCallback());
 }
 
 }  // namespace
