@@ -388,6 +388,9 @@ TEST(ViewAssetCacheFonts, ReplacingAFontRebuildsItOverThePackedRegion) {
   EXPECT_NE(font, old);
   EXPECT_EQ(font->texture(), atlas->getTexture("font/digits"));
   EXPECT_EQ(platform::display::BitmapFontRegistry::getBitmapFont("font/digits"), font);
+  // Without any texture for the path the font cannot be rebuilt.
+  cache->disposeTexture("font/digits");
+  EXPECT_EQ(codeOf([&] { cache->replaceBitmapFont("font/digits"); }), 8004);
 }
 
 constexpr const char* kMovie = R"({"s":1,"a":[],"o":[],"t":[],"c":[],"i":[],"m":[],"g":[],"l":{}})";
