@@ -289,6 +289,26 @@ TEST(ViewAssetCacheDisposal, NothingLoadsAfterDisposalAndLateArrivalsAreReleased
   EXPECT_EQ(platform::runtime::XmlDisposal::disposedCount(), 1u);
 }
 
+TEST(ViewAssetCacheDisposal, ATextureReleasedWhileLoadingIsReleasedOnArrivalAndOffersNoJoin) {
+  ViewCacheFixture f;
+  f.add(png("ui/plain", 4, 3, 0));
+  auto cache = f.make({});
+  bool done = false;
+  cache->setTexture("ui/plain", [&] { done = true; });
+  EXPECT_TRUE(cache->listenLoadTexture("ui/plain", [] {}));
+  cache->disposeTexture("ui/plain");
+  EXPECT_FALSE(cache->listenLoadTexture("ui/plain", [] { ADD_FAILURE(); }));
+  f.pump();
+  EXPECT_FALSE(done);
+  EXPECT_TRUE(cache->existsImage("ui/plain"));
+  EXPECT_EQ(cache->getTexture("ui/plain"), nullptr);
+  // Asked again, it loads afresh.
+  cache->setTexture("ui/plain", [&] { done = true; });
+  f.pump();
+  EXPECT_TRUE(done);
+  EXPECT_NE(cache->getTexture("ui/plain"), nullptr);
+}
+
 TEST(ViewAssetCacheRestore, ALostContextIsRestoredFromTheFilesAndCountedByPath) {
   ViewCacheFixture f;
   f.add(png("ui/plain", 4, 3, 0x22000000u));
