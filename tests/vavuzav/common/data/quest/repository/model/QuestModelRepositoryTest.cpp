@@ -2,7 +2,8 @@
 // one class of each kind, the repository handed back to what it builds,
 // practice ids in table order, character quest groups by any of a row's
 // three characters, the trial-reading quest (2344), and the kinds still to
-// land failing by name rather than answering wrongly.
+// land failing by name rather than answering wrongly. The main and ex
+// chapters, nodes and quests are in MainAndExRepositoryTest.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -192,8 +193,8 @@ TEST_F(QuestModelRepositoryTest, DrawnQuestsAreRecordedInTheLoadedData) {
 }
 
 TEST_F(QuestModelRepositoryTest, KindsNotLandedFailByName) {
-  EXPECT_THROW(repository->get_mainQuestIds(), lang::TextError);
-  EXPECT_THROW(repository->getSingleQuest(SingleQuestIdKind::Normal{{1'001'001}}), lang::TextError);
+  EXPECT_THROW(repository->get_bossBattleQuestIds(), lang::TextError);
+  EXPECT_THROW(repository->getSingleQuest(SingleQuestIdKind::BossBattle{{1'001'001}}), lang::TextError);
   EXPECT_THROW(repository->getQuestRankNameByEnemyLevel(10), lang::TextError);
 }
 
