@@ -52,6 +52,7 @@ class Quests final : public q::repository::QuestRepository {
   std::shared_ptr<q::battle::BattleQuestLogic> getBattleQuest(const q::id::QuestIdGroupKind&) override { unused(); }
   std::shared_ptr<q::stageNode::StageNodeLogic> getMainStageNode(lang::Int) override { unused(); }
   std::shared_ptr<q::stageNode::StageNodeLogic> getExStageNode(lang::Int) override { unused(); }
+  std::shared_ptr<q::stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int) override { unused(); }
   std::shared_ptr<q::chapter::SingleChapterPeek> getMainChapter(lang::Int) override { unused(); }
   std::shared_ptr<q::chapter::SingleChapterPeek> getExChapter(lang::Int) override { unused(); }
   Ints get_mainQuestIds() override { return main; }

@@ -48,6 +48,7 @@ class QuestRepository {
   // index), failing as its tables do (8601, 2010).
   virtual std::shared_ptr<stageNode::StageNodeLogic> getMainStageNode(lang::Int stageNodeId) = 0;
   virtual std::shared_ptr<stageNode::StageNodeLogic> getExStageNode(lang::Int stageNodeId) = 0;
+  virtual std::shared_ptr<stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int stageNodeId) = 0;
   // A new main or ex chapter; a chapter its table does not hold is refused
   // first (ClientError 2340).
   virtual std::shared_ptr<chapter::SingleChapterPeek> getMainChapter(lang::Int chapterId) = 0;

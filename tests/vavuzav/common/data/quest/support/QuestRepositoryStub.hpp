@@ -38,6 +38,9 @@ class QuestRepositoryStub : public vavuzav::common::data::quest::repository::Que
   std::shared_ptr<vavuzav::common::data::quest::stageNode::StageNodeLogic> getExStageNode(lang::Int) override {
     notAsked("getExStageNode");
   }
+  std::shared_ptr<vavuzav::common::data::quest::stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int) override {
+    notAsked("getBossBattleStageNode");
+  }
   std::shared_ptr<vavuzav::common::data::quest::chapter::SingleChapterPeek> getMainChapter(lang::Int) override {
     notAsked("getMainChapter");
   }

@@ -12,6 +12,10 @@
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/quest/id/QuestMultipliedIdTools.hpp"
 #include "vavuzav/common/data/quest/id/StageNodeMultipliedIdTools.hpp"
+#include "vavuzav/common/data/quest/normal/bossBattle/BossBattleChapterLogic.hpp"
+#include "vavuzav/common/data/quest/normal/bossBattle/BossBattleQuestLogic.hpp"
+#include "vavuzav/common/data/quest/normal/bossBattle/BossBattleStageNodeLogic.hpp"
+#include "vavuzav/common/data/quest/normal/bossBattle/BossBattleTables.hpp"
 #include "vavuzav/common/data/quest/normal/character/CharacterQuestLogicImpl.hpp"
 #include "vavuzav/common/data/quest/normal/character/CharacterQuestTables.hpp"
 #include "vavuzav/common/data/quest/normal/single/CompositeChapterLogic.hpp"
@@ -129,10 +133,16 @@ std::shared_ptr<common::QuestLogic> QuestModelRepository::getSingleQuest(const i
   if (const auto* p = id.getIf<S::GachaSkillPreview>()) {
     return std::make_shared<skillPreview::SkillPreviewQuestLogic>(p->p1, p->p0.value, self(), true, logicAssets);
   }
+  if (const auto* b = id.getIf<S::BossBattle>()) {
+    return std::make_shared<normal::bossBattle::BossBattleQuestLogic>(b->value.value, self(), logicAssets);
+  }
   notAvailable("the quest " + lang::show(id));
 }
 
 std::shared_ptr<common::MultiQuestLogic> QuestModelRepository::getMultiQuest(const id::MultiQuestIdKind& id) {
+  if (const auto* b = id.getIf<id::MultiQuestIdKind::Normal>()) {
+    return std::make_shared<normal::bossBattle::BossBattleQuestLogic>(b->value.value, self(), logicAssets);
+  }
   notAvailable("the co-op quest " + lang::show(id));
 }
 
@@ -292,7 +302,40 @@ std::vector<lang::Int> QuestModelRepository::get_mainQuestIds() {
 std::vector<lang::Int> QuestModelRepository::get_exQuestIds() {
   return questIdsOf<normal::single::ExQuestTable>(*logicAssets);
 }
-std::vector<lang::Int> QuestModelRepository::get_bossBattleQuestIds() { notAvailable("the boss-battle quest list"); }
+std::vector<lang::Int> QuestModelRepository::get_bossBattleQuestIds() {
+  return questIdsOf<normal::bossBattle::BossBattleQuestTable>(*logicAssets);
+}
+
+std::vector<lang::Int> QuestModelRepository::get_bossBattleChapterIds() {
+  return logicAssets->getMasterTable<normal::bossBattle::BossBattleChapterTable>()->get_data().keys();
+}
+
+std::vector<lang::Int> QuestModelRepository::get_bossBattleStageNodeIds() {
+  return stageNodeIdsOf<normal::bossBattle::BossBattleStageNodeTable>(*logicAssets);
+}
+
+std::shared_ptr<stageNode::StageNodeLogic> QuestModelRepository::getBossBattleStageNode(lang::Int stageNodeId) {
+  return std::make_shared<normal::bossBattle::BossBattleStageNodeLogic>(stageNodeId, self(), logicAssets);
+}
+
+std::vector<std::shared_ptr<stageNode::StageNodeLogic>> QuestModelRepository::getBossBattleStageNodes() {
+  std::vector<std::shared_ptr<stageNode::StageNodeLogic>> out;
+  for (const lang::Int nodeId : get_bossBattleStageNodeIds()) out.push_back(getBossBattleStageNode(nodeId));
+  return out;
+}
+
+std::shared_ptr<normal::bossBattle::BossBattleChapterLogic> QuestModelRepository::getBossBattleChapter(
+    lang::Int chapterId) {
+  requireChapter<normal::bossBattle::BossBattleChapterTable>(*logicAssets, chapterId);
+  return std::make_shared<normal::bossBattle::BossBattleChapterLogic>(chapterId, self(), logicAssets);
+}
+
+std::vector<std::shared_ptr<normal::bossBattle::BossBattleChapterLogic>>
+QuestModelRepository::getBossBattleChapters() {
+  std::vector<std::shared_ptr<normal::bossBattle::BossBattleChapterLogic>> out;
+  for (const lang::Int chapterId : get_bossBattleChapterIds()) out.push_back(getBossBattleChapter(chapterId));
+  return out;
+}
 
 std::vector<lang::Int> QuestModelRepository::get_practiveQuestIds() {
   return logicAssets->getMasterTable<practice::PracticeQuestTable>()->get_data().keys();

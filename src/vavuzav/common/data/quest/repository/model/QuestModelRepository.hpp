@@ -6,8 +6,8 @@
 //
 // Only the lists of main and ex chapters are kept; their chapters hold the
 // repository back, so the owner calls clearChapterCaches before letting it
-// go. The kinds whose logic has not landed yet (boss-battle quests, the
-// event and tutorial quests) and the quest ranks fail with a TextError
+// go. The kinds whose logic has not landed yet (the event and tutorial
+// quests) and the quest ranks fail with a TextError
 // naming what is missing, never with a wrong answer.
 #include <memory>
 #include <string>
@@ -36,6 +36,9 @@ namespace vavuzav::common::data::save {
 struct LoadedData;
 }
 
+namespace vavuzav::common::data::quest::normal::bossBattle {
+class BossBattleChapterLogic;
+}
 namespace vavuzav::common::data::quest::normal::single {
 class CompositeChapterLogic;
 class ExChapterLogic;
@@ -69,6 +72,8 @@ class QuestModelRepository final : public QuestRepository, public std::enable_sh
   std::shared_ptr<common::QuestLogic> getExQuest(lang::Int id);
   std::shared_ptr<stageNode::StageNodeLogic> getMainStageNode(lang::Int stageNodeId) override;
   std::shared_ptr<stageNode::StageNodeLogic> getExStageNode(lang::Int stageNodeId) override;
+  std::shared_ptr<stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int stageNodeId) override;
+  std::vector<std::shared_ptr<stageNode::StageNodeLogic>> getBossBattleStageNodes();
   std::vector<std::shared_ptr<stageNode::StageNodeLogic>> getMainStageNodes();
   std::vector<std::shared_ptr<stageNode::StageNodeLogic>> getExStageNodes();
 
@@ -77,6 +82,9 @@ class QuestModelRepository final : public QuestRepository, public std::enable_sh
   std::shared_ptr<chapter::SingleChapterPeek> getExChapter(lang::Int chapterId) override;
   std::shared_ptr<normal::single::MainChapterLogic> getMainChapterLogic(lang::Int chapterId);
   std::shared_ptr<normal::single::ExChapterLogic> getExChapterLogic(lang::Int chapterId);
+  std::shared_ptr<normal::bossBattle::BossBattleChapterLogic> getBossBattleChapter(lang::Int chapterId);
+  // One per id in table order, new on every call.
+  std::vector<std::shared_ptr<normal::bossBattle::BossBattleChapterLogic>> getBossBattleChapters();
   std::shared_ptr<normal::single::SingleChapterBase> getSingleChapter(const id::SingleChapterIdKind& id);
   // One chapter per id in table order, built once and kept until
   // clearChapterCaches; callers do not change the lists.
@@ -105,6 +113,8 @@ class QuestModelRepository final : public QuestRepository, public std::enable_sh
   // own table. A new list on every read.
   std::vector<lang::Int> get_mainChapterIds();
   std::vector<lang::Int> get_exChapterIds();
+  std::vector<lang::Int> get_bossBattleChapterIds();
+  std::vector<lang::Int> get_bossBattleStageNodeIds();
   std::vector<lang::Int> get_mainStageNodeIds();
   std::vector<lang::Int> get_exStageNodeIds();
   std::vector<lang::Int> get_mainQuestIds() override;

@@ -193,8 +193,7 @@ TEST_F(QuestModelRepositoryTest, DrawnQuestsAreRecordedInTheLoadedData) {
 }
 
 TEST_F(QuestModelRepositoryTest, KindsNotLandedFailByName) {
-  EXPECT_THROW(repository->get_bossBattleQuestIds(), lang::TextError);
-  EXPECT_THROW(repository->getSingleQuest(SingleQuestIdKind::BossBattle{{1'001'001}}), lang::TextError);
+  EXPECT_THROW(repository->getSingleQuest(SingleQuestIdKind::Tutorial{{1}}), lang::TextError);
   EXPECT_THROW(repository->getQuestRankNameByEnemyLevel(10), lang::TextError);
 }
 
