@@ -27,6 +27,8 @@ class SingleChapterPeek {
   virtual lang::Int get_id() const = 0;
   virtual std::string get_name() const = 0;
   virtual std::string get_stageNodeBackgroundPath() const = 0;
+  // The chapter's background music.
+  virtual std::string get_bgmPath() const = 0;
   virtual std::string get_chapterIconImageId() const = 0;
   virtual std::string get_chapterBackgroundCutinImageId() const = 0;
   virtual std::string get_chapterBackgroundBlurryImageId() const = 0;

@@ -77,7 +77,7 @@ class SingleChapterBase : public chapter::SingleChapterPeek {
   std::string get_chapterIconImageId() const override { return values.chapter_icon_image; }
   std::string get_chapterBackgroundCutinImageId() const override { return values.chapter_background_cutin_image; }
   std::string get_chapterBackgroundBlurryImageId() const override { return values.chapter_background_blurry_image; }
-  std::string get_bgmPath() const { return values.bgm; }
+  std::string get_bgmPath() const override { return values.bgm; }
   std::string getUnreleasedVignetteImagePath(const stageNode::VignetteKind& kind) const;
 
   // What each kind supplies.

@@ -28,6 +28,7 @@
 #include "vavuzav/common/data/quest/normal/single/SingleQuestTables.hpp"
 #include "vavuzav/common/data/quest/practice/PracticeQuestLogic.hpp"
 #include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
+#include "vavuzav/common/data/quest/repository/model/QuestRankTable.hpp"
 #include "vavuzav/common/data/quest/skillPreview/SkillPreviewQuestLogic.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -49,6 +50,7 @@ bool names(const normal::character::CharacterQuestValues& row, master::generated
 
 constexpr lang::Int NO_SUCH_CHAPTER = 2340;
 constexpr lang::Int NO_RELEASED_MAIN_QUEST = 2343;
+constexpr lang::Int NO_QUEST_RANK = 2012;
 
 [[noreturn]] void noReleasedMainQuest() {
   throw error::ClientError(NO_RELEASED_MAIN_QUEST, std::string("无法确定已发布的主线关卡中的最后一个主线关卡"));
@@ -341,8 +343,18 @@ std::vector<lang::Int> QuestModelRepository::get_practiveQuestIds() {
   return logicAssets->getMasterTable<practice::PracticeQuestTable>()->get_data().keys();
 }
 
+std::string QuestModelRepository::getQuestRankNameById(lang::Int id) {
+  return logicAssets->getMasterTable<QuestRankTable>()->get_data().get(id)->name;
+}
+
 std::string QuestModelRepository::getQuestRankNameByEnemyLevel(lang::Int level) {
-  notAvailable("the quest rank of enemy level " + lang::show(level));
+  const auto& ranks = logicAssets->getMasterTable<QuestRankTable>()->get_data();
+  // Where ranges overlap the rank listed first wins.
+  for (const lang::Int id : ranks.rawKeys()) {
+    const auto& rank = *ranks.get(id);
+    if (rank.enemy_level.min <= level && level <= rank.enemy_level.max) return rank.name;
+  }
+  throw error::ClientError(NO_QUEST_RANK, "找不到与指定敌方级别(" + lang::show(level) + ")对应的关卡等级。");
 }
 
 std::vector<std::shared_ptr<common::QuestLogic>> QuestModelRepository::getPracticeQuests() {

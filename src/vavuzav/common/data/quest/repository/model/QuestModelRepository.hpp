@@ -7,7 +7,7 @@
 // Only the lists of main and ex chapters are kept; their chapters hold the
 // repository back, so the owner calls clearChapterCaches before letting it
 // go. The kinds whose logic has not landed yet (the event and tutorial
-// quests) and the quest ranks fail with a TextError
+// quests) fail with a TextError
 // naming what is missing, never with a wrong answer.
 #include <memory>
 #include <string>
@@ -122,7 +122,10 @@ class QuestModelRepository final : public QuestRepository, public std::enable_sh
   std::vector<lang::Int> get_bossBattleQuestIds() override;
   // The keys of the practice quest table, in table order.
   std::vector<lang::Int> get_practiveQuestIds() override;
+  // The first rank in table order whose enemy levels hold the level (2012
+  // where none does).
   std::string getQuestRankNameByEnemyLevel(lang::Int level) override;
+  std::string getQuestRankNameById(lang::Int id);
 
   // One practice quest per row, in table order; those viewable at the time.
   std::vector<std::shared_ptr<common::QuestLogic>> getPracticeQuests();

@@ -12,6 +12,8 @@
 
 #include "lang/TextError.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/quest/id/SingleQuestIdKindTools.hpp"
+#include "vavuzav/common/data/quest/support/EventListStub.hpp"
 #include "vavuzav/common/data/quest/normal/single/CompositeChapterLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/ExQuestLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainChapterLogic.hpp"
@@ -124,6 +126,25 @@ TEST_F(MainAndExRepositoryTest, KeptChaptersAreTheSameUntilLetGo) {
   repository->clearChapterCaches();
   repository.reset();
   EXPECT_TRUE(held.expired());
+}
+
+TEST_F(MainAndExRepositoryTest, ChapterMusicByKind) {
+  auto main = chapter<s::MainChapterValues>("Main");
+  main.bgm = "bgm/main_2";
+  auto ex = chapter<s::ExChapterValues>("Ex");
+  ex.bgm = "bgm/ex_2";
+  putChapters<s::MainChapterTable>(std::vector<std::pair<std::vector<lang::Int>, s::MainChapterValues>>{{{2}, main}});
+  putChapters<s::ExChapterTable>(std::vector<std::pair<std::vector<lang::Int>, s::ExChapterValues>>{{{2}, ex}});
+  vztest::EventListStub events;
+  const auto music = [&](const SingleQuestIdKind& quest) {
+    return q::id::SingleQuestIdKindTools::getChapterBgmPath(quest, *repository, events);
+  };
+  EXPECT_EQ(music(SingleQuestIdKind::Normal{{2'003'001}}), "bgm/main_2");
+  EXPECT_EQ(music(SingleQuestIdKind::Ex{{2'003'001}}), "bgm/ex_2");
+  EXPECT_EQ(music(SingleQuestIdKind::Practice{{5}}), "bgm/common/general_purpose_quest_select");
+  EXPECT_EQ(music(SingleQuestIdKind::StoryEvent{{5'001}}), "bgm/common/general_purpose_quest_select");
+  EXPECT_EQ(vztest::raised<vavuzav::error::ClientError>([&] { music(SingleQuestIdKind::Normal{{3'001'001}}); })->code(),
+            2340);
 }
 
 }  // namespace
