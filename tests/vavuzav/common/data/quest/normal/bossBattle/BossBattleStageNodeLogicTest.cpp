@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleChapterLogic.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleQuestCompositeIdTools.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleQuestLogic.hpp"
@@ -39,6 +40,7 @@ struct BossBattleStageNodeLogicTest : ::testing::Test, vztest::SingleChapterWorl
     v.battle_rank_s_score = 50;
     v.battle_rank_a_score = 20;
     v.battle_rank_b_score = 10;
+    v.battle_field_data_id.value = "fd_boss";
     return v;
   }
   static b::BossBattleStageNodeValues bossNode(const std::string& name, lang::Option<Need> need = lang::None) {
@@ -99,6 +101,11 @@ TEST_F(BossBattleStageNodeLogicTest, ViewableByPeriodsAndTheNodeWaitedFor) {
 }
 
 TEST_F(BossBattleStageNodeLogicTest, StatusStepsAndClearCount) {
+  // The battle judges the clear rank: its field must be there.
+  q::battle::FieldDataValues field;
+  field.field = "field";
+  assets->put<q::battle::FieldDataTable>(
+      vztest::csvSource<q::battle::FieldDataValues>({"#id", "field", "terrain", "zone"}, {{{"fd_boss"}, field}}));
   putNodes<b::BossBattleStageNodeTable>(NodeRows{{{1, 1}, bossNode("Boss")}});
   putQuests<b::BossBattleQuestTable>(QuestRows{{{1, 1, 1}, bossQuest(1'001'001, 1)}, {{1, 1, 2}, bossQuest(1'001'002, 2)}});
   EXPECT_EQ(node(1'001).getStatus(player, now), QuestStatusKind::New);
