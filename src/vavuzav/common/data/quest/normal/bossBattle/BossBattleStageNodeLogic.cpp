@@ -22,7 +22,7 @@ const BossBattleStageNodeValues& rowOf(const master::runtime::ILogicAssetContain
   return *assets.getMasterTable<BossBattleStageNodeTable>()->get_data().get(parts.first)->get(parts.second);
 }
 
-// By display order, then by composite id.
+// By display order, then by composite id (a total order: ids are unique).
 std::vector<AnyQuestId> questIdsOf(const master::runtime::ILogicAssetContainer& assets, lang::Int nodeId,
                                    const std::string& name) {
   const auto parts = id::QuestMultipliedIdTools::splitWithoutStageNode(nodeId);
@@ -32,7 +32,7 @@ std::vector<AnyQuestId> questIdsOf(const master::runtime::ILogicAssetContainer& 
                                                                   lang::show(parts.second) + ") 「" + name + "」 的关卡");
   }
   std::vector<std::shared_ptr<const BossBattleQuestValues>> rows = stages.get(parts.second)->toArray();
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
     if (a->display_order != b->display_order) return a->display_order < b->display_order;
     return a->multiplied_id < b->multiplied_id;
   });

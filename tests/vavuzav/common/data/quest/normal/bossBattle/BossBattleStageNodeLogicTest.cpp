@@ -126,8 +126,10 @@ TEST_F(BossBattleStageNodeLogicTest, OneClassUnderBothIdentitiesReportingTheCoOp
   putQuests<b::BossBattleQuestTable>(QuestRows{{{1, 1, 1}, bossQuest(1'001'001, 1)}});
   const auto single = repository->getQuest(q::id::QuestIdGroupKind::Single{q::id::SingleQuestIdKind::BossBattle{{1'001'001}}});
   const auto multi = repository->getQuest(q::id::QuestIdGroupKind::Multi{q::id::MultiQuestIdKind::Normal{{1'001'001}}});
-  EXPECT_EQ(typeid(*single), typeid(b::BossBattleQuestLogic));
-  EXPECT_EQ(typeid(*multi), typeid(*single));
+  const q::common::QuestLogic& singleQuest = *single;
+  const q::common::QuestLogic& multiQuest = *multi;
+  EXPECT_EQ(typeid(singleQuest), typeid(b::BossBattleQuestLogic));
+  EXPECT_EQ(typeid(multiQuest), typeid(singleQuest));
   EXPECT_EQ(single->get_idGroup(), (q::id::QuestIdGroupKind::Multi{q::id::MultiQuestIdKind::Normal{{1'001'001}}}));
   const auto story = vztest::raised<vavuzav::error::ClientError>([&] { single->getStoryDetail(); });
   ASSERT_TRUE(story);

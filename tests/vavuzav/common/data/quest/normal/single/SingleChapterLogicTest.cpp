@@ -74,7 +74,7 @@ TEST_F(SingleChapterLogicTest, NothingViewableGivesNoStageAndUnreleasedVignettes
   // Every quest starts after now.
   putQuests<s::MainQuestTable>(Rows{{{1, 1, 1}, quest<MainQuestValues>(5'000)}, {{1, 2, 1}, quest<MainQuestValues>(5'000)}});
   s::MainStageNodePositionValues position;
-  position.kind = q::stageNode::VignetteKind::Medium{{7}};
+  position.kind = q::stageNode::VignetteKind::Medium{7};
   position.path_visible = true;
   put<s::MainStageNodePositionTable>({"#chapter", "#stage"},
                                      std::vector<std::pair<std::vector<lang::Int>, s::MainStageNodePositionValues>>{

@@ -57,8 +57,12 @@ TEST_F(MainAndExRepositoryTest, IdListsFollowTableOrderAndDispatchBuildsTheKinds
   EXPECT_EQ(repository->get_mainChapterIds(), (std::vector<lang::Int>{2, 1}));
   EXPECT_EQ(repository->get_mainStageNodeIds(), (std::vector<lang::Int>{2'001, 1'001}));
 
-  EXPECT_EQ(typeid(*repository->getSingleQuest(SingleQuestIdKind::Normal{{1'001'001}})), typeid(s::MainQuestLogic));
-  EXPECT_EQ(typeid(*repository->getSingleQuest(SingleQuestIdKind::Ex{{1'001'001}})), typeid(s::ExQuestLogic));
+  const auto main = repository->getSingleQuest(SingleQuestIdKind::Normal{{1'001'001}});
+  const auto ex = repository->getSingleQuest(SingleQuestIdKind::Ex{{1'001'001}});
+  const q::common::QuestLogic& mainQuest = *main;
+  const q::common::QuestLogic& exQuest = *ex;
+  EXPECT_EQ(typeid(mainQuest), typeid(s::MainQuestLogic));
+  EXPECT_EQ(typeid(exQuest), typeid(s::ExQuestLogic));
 
   // A chapter its table lacks is refused, whatever the node table holds.
   putNodes<s::MainStageNodeTable>(std::vector<std::pair<std::vector<lang::Int>, s::MainStageNodeValues>>{
