@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vavuzav/common/data/player/support/PlayerFixture.hpp"
 #include "vavuzav/common/data/quest/normal/single/ChapterMiscPeek.hpp"
 #include "vavuzav/common/data/quest/normal/single/CompositeChapterLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/ExChapterLogic.hpp"
@@ -24,9 +25,12 @@ using vavuzav::common::time::AppTime;
 struct StoredStages final : s::ChapterMiscPeek {
   lang::Option<lang::Int> getMainStageProgress(lang::Int) const override { return mainProgress; }
   lang::Option<lang::Int> getExStageProgress(lang::Int) const override { return lang::None; }
-  lang::Option<lang::Int> getLastSelectedMainStage(lang::Int) const override { return lang::None; }
+  lang::Option<lang::Int> getLastSelectedMainStage(lang::Int chapter) const override {
+    return chapter == 4 ? lastSelectedInFour : lang::None;
+  }
   lang::Option<lang::Int> getLastSelectedExStage(lang::Int) const override { return lang::None; }
   lang::Option<lang::Int> mainProgress;
+  lang::Option<lang::Int> lastSelectedInFour;
 };
 
 struct SingleChapterLogicTest : ::testing::Test, vztest::SingleChapterWorld {
@@ -175,6 +179,23 @@ TEST_F(SingleChapterLogicTest, CompositeStatusWhileTheExChapterCannotBePlayed) {
   clearStages(1, 3);
   EXPECT_FALSE(paired.isExPlayable(player, now));
   EXPECT_EQ(paired.getStatus(player, now), ChapterStatusKind::AllClear);
+}
+
+TEST_F(SingleChapterLogicTest, CurrentStageFromThePlayerElseTheStageLastSelected) {
+  putChapters<s::MainChapterTable>(std::vector<std::pair<std::vector<lang::Int>, s::MainChapterValues>>{
+      {{4}, chapter<s::MainChapterValues>("Four")}, {{5}, chapter<s::MainChapterValues>("Five")}});
+  putChapters<s::ExChapterTable>(
+      std::vector<std::pair<std::vector<lang::Int>, s::ExChapterValues>>{{{5}, chapter<s::ExChapterValues>("Ex five")}});
+  vztest::PlayerWorld world(assets);
+  world.save->userInfo.current_quest = lang::Some(q::MainQuestCompositeId{5'002'001});
+  const auto saved = world.makePlayer();
+  StoredStages misc;
+  EXPECT_EQ(s::MainChapterLogic(5, repository, assets).getCurrentStageIndex(*saved, misc), lang::Some(lang::Int{2}));
+  EXPECT_EQ(s::MainChapterLogic(4, repository, assets).getCurrentStageIndex(*saved, misc), lang::None);
+  misc.lastSelectedInFour = lang::Some(lang::Int{4'007});
+  EXPECT_EQ(s::MainChapterLogic(4, repository, assets).getCurrentStageIndex(*saved, misc), lang::Some(lang::Int{7}));
+  // An ex chapter never reads the save's current quest.
+  EXPECT_EQ(s::ExChapterLogic(5, repository, assets).getCurrentStageIndex(*saved, misc), lang::None);
 }
 
 }  // namespace
