@@ -76,13 +76,15 @@ class Player final : public vavuzav::common::data::player::PlayerPeek {
   lang::Option<lang::Int> getLearnedEpisodeNodeCount(vavuzav::master::generated::CharacterId) const override {
     return asked<lang::Option<lang::Int>>("getLearnedEpisodeNodeCount");
   }
-  lang::Option<ByQuest> getQuestProgressByCategory(vavuzav::common::data::quest::common::QuestCategory c) const override {
+  lang::Option<ByQuest> getQuestProgressByCategory(
+      vavuzav::common::data::quest::common::QuestCategory c) const override {
     return c.value == 1 ? lang::Some(cleared) : lang::Option<ByQuest>{};
   }
   lang::Option<vavuzav::common::data::save::QuestProgress> getQuestProgress(
       const vavuzav::common::data::quest::id::QuestIdGroupKind& id) const override {
     const auto it = cleared.find({vavuzav::common::data::quest::id::QuestIdGroupKindTools::toAnyQuestId(id)});
-    if (it == cleared.end() || vavuzav::common::data::quest::common::QuestCategoryTools::fromQuestIdGroupKind(id) != 1) {
+    if (it == cleared.end() ||
+        vavuzav::common::data::quest::common::QuestCategoryTools::fromQuestIdGroupKind(id) != 1) {
       return lang::None;
     }
     return lang::Some(it->second);
@@ -146,8 +148,8 @@ void layOut(vztest::AbilityAssets& assets) {
 
 struct World {
   World() {
-    layOut<s::MainChapterTable, s::MainStageNodeTable, s::MainQuestTable, s::MainChapterValues,
-           s::MainStageNodeValues, s::MainQuestValues>(*assets);
+    layOut<s::MainChapterTable, s::MainStageNodeTable, s::MainQuestTable, s::MainChapterValues, s::MainStageNodeValues,
+           s::MainQuestValues>(*assets);
     layOut<s::ExChapterTable, s::ExStageNodeTable, s::ExQuestTable, s::ExChapterValues, s::ExStageNodeValues,
            s::ExQuestValues>(*assets);
     for (lang::Int c = 1; c <= kChapters; ++c) {
@@ -188,7 +190,8 @@ void BM_QuestListRefresh(benchmark::State& state) {
     int marks = 0;
     for (const auto& chapter : world.repository->getMainChapters()) {
       for (const auto& node : chapter->getViewableStageNodes(world.player, world.now)) {
-        for (const auto& quest : node->getQuests()) marks += static_cast<int>(quest->getStatus(world.player, world.now));
+        for (const auto& quest : node->getQuests())
+          marks += static_cast<int>(quest->getStatus(world.player, world.now));
       }
     }
     benchmark::DoNotOptimize(marks);

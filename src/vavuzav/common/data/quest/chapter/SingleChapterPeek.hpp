@@ -35,8 +35,7 @@ class SingleChapterPeek {
   // The share of the quests within their period that are cleared, 0 to 1.
   virtual double getQuestClearRate(const player::PlayerPeek& player, time::AppTime time) const = 0;
   // Fresh nodes on every call, in stage order.
-  virtual std::vector<StageNode> getViewableStageNodes(const player::PlayerPeek& player,
-                                                       time::AppTime time) const = 0;
+  virtual std::vector<StageNode> getViewableStageNodes(const player::PlayerPeek& player, time::AppTime time) const = 0;
   virtual lang::Option<StageNode> getViewableLastStageNode(const player::PlayerPeek& player,
                                                            time::AppTime time) const = 0;
 };

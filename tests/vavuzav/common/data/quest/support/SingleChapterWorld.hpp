@@ -22,15 +22,18 @@ namespace vztest {
 struct ProgressPlayer final : PlayerPeekStub {
   using Progress = vavuzav::common::data::save::QuestProgress;
   using ByQuest = std::map<vavuzav::common::data::quest::AnyQuestId, Progress>;
-  lang::Option<ByQuest> getQuestProgressByCategory(vavuzav::common::data::quest::common::QuestCategory c) const override {
+  lang::Option<ByQuest> getQuestProgressByCategory(
+      vavuzav::common::data::quest::common::QuestCategory c) const override {
     const auto it = progress.find(c.value);
     if (it == progress.end()) return lang::None;
     return lang::Some(it->second);
   }
   lang::Option<Progress> getQuestProgress(const vavuzav::common::data::quest::id::QuestIdGroupKind& id) const override {
-    const auto category = progress.find(vavuzav::common::data::quest::common::QuestCategoryTools::fromQuestIdGroupKind(id));
+    const auto category =
+        progress.find(vavuzav::common::data::quest::common::QuestCategoryTools::fromQuestIdGroupKind(id));
     if (category == progress.end()) return lang::None;
-    const auto quest = category->second.find({vavuzav::common::data::quest::id::QuestIdGroupKindTools::toAnyQuestId(id)});
+    const auto quest =
+        category->second.find({vavuzav::common::data::quest::id::QuestIdGroupKindTools::toAnyQuestId(id)});
     if (quest == category->second.end()) return lang::None;
     return lang::Some(quest->second);
   }
@@ -41,7 +44,9 @@ struct ProgressPlayer final : PlayerPeekStub {
   void clear(lang::Int category, lang::Int questId, double highScore = 0) {
     progress[category][{questId}] = Progress{lang::Some(highScore), true, lang::None};
   }
-  void play(lang::Int category, lang::Int questId) { progress[category][{questId}] = Progress{lang::None, false, lang::None}; }
+  void play(lang::Int category, lang::Int questId) {
+    progress[category][{questId}] = Progress{lang::None, false, lang::None};
+  }
   std::map<lang::Int, ByQuest> progress;
 };
 

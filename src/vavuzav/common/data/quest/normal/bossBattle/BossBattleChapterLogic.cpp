@@ -8,9 +8,9 @@
 
 namespace vavuzav::common::data::quest::normal::bossBattle {
 
-BossBattleChapterLogic::BossBattleChapterLogic(lang::Int id_,
-                                               std::shared_ptr<repository::QuestRepository> questRepository_,
-                                               std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_)
+BossBattleChapterLogic::BossBattleChapterLogic(
+    lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository_,
+    std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_)
     : id(id_), questRepository(std::move(questRepository_)), logicAssets(std::move(logicAssets_)) {}
 
 std::vector<lang::Int> BossBattleChapterLogic::get_stageNodeIds() const {

@@ -16,8 +16,11 @@ namespace {
 
 const BossBattleQuestValues& rowOf(const master::runtime::ILogicAssetContainer& assets, lang::Int id) {
   const auto parts = id::QuestMultipliedIdTools::splitWithStageNode(id);
-  return *assets.getMasterTable<BossBattleQuestTable>()->get_data().get(parts.first)->get(parts.second)->get(
-      parts.third);
+  return *assets.getMasterTable<BossBattleQuestTable>()
+              ->get_data()
+              .get(parts.first)
+              ->get(parts.second)
+              ->get(parts.third);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ std::vector<AnyQuestId> questIdsOf(const master::runtime::ILogicAssetContainer& 
   const auto& stages = *assets.getMasterTable<BossBattleQuestTable>()->get_data().get(parts.first);
   if (!stages.exists(parts.second)) {
     throw error::ClientError(single::NO_QUESTS_IN_STAGE_NODE, "不存在属于关卡节点 (" + lang::show(parts.first) + "-" +
-                                                                  lang::show(parts.second) + ") 「" + name + "」 的关卡");
+                                                                  lang::show(parts.second) + ") 「" + name +
+                                                                  "」 的关卡");
   }
   std::vector<std::shared_ptr<const BossBattleQuestValues>> rows = stages.get(parts.second)->toArray();
   std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
@@ -85,8 +86,8 @@ lang::Int BossBattleStageNodeLogic::clearCount(const player::PlayerPeek& player)
 
 std::string BossBattleStageNodeLogic::getClearCountText(const player::PlayerPeek& player) const {
   return logicAssets->getUiStringWithContext(
-      "boss_list_clear_count", {{"current", static_cast<double>(clearCount(player))},
-                                {"total", static_cast<double>(getQuests().size())}});
+      "boss_list_clear_count",
+      {{"current", static_cast<double>(clearCount(player))}, {"total", static_cast<double>(getQuests().size())}});
 }
 
 bool BossBattleStageNodeLogic::isViewable(const player::PlayerPeek& player, time::AppTime time) const {
@@ -98,7 +99,8 @@ bool BossBattleStageNodeLogic::isViewable(const player::PlayerPeek& player, time
   return need.isNone() || createStageNodeLogic(need.get())->isCleared(player);
 }
 
-status::QuestStatusKind BossBattleStageNodeLogic::getStatus(const player::PlayerPeek& player, time::AppTime time) const {
+status::QuestStatusKind BossBattleStageNodeLogic::getStatus(const player::PlayerPeek& player,
+                                                            time::AppTime time) const {
   using S = status::QuestStatusKind;
   if (getViewableQuests(player, time).empty()) return S::None;
   if (isNewStatus(player)) return S::New;

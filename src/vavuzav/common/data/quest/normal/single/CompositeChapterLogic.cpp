@@ -29,8 +29,7 @@ CompositeChapterLogic::CompositeChapterLogic(std::shared_ptr<MainChapterLogic> m
                                              lang::Option<std::shared_ptr<ExChapterLogic>> exChapter_)
     : mainChapter(std::move(mainChapter_)), exChapter(std::move(exChapter_)) {}
 
-status::ChapterStatusKind CompositeChapterLogic::getStatus(const player::PlayerPeek& player,
-                                                           time::AppTime time) const {
+status::ChapterStatusKind CompositeChapterLogic::getStatus(const player::PlayerPeek& player, time::AppTime time) const {
   using S = status::ChapterStatusKind;
   const Cleared main = clearedOf(*mainChapter, player, time);
   const Cleared ex = exChapter.isSome() ? clearedOf(*exChapter.get(), player, time) : Cleared{};

@@ -35,7 +35,8 @@ lang::Int ExChapterLogic::createStageNodeCompositeId(lang::Int chapterId, lang::
 std::vector<VignetteData> ExChapterLogic::getVignettes(const player::PlayerPeek& player, time::AppTime time) const {
   const auto positions = logicAssets->getMasterTable<ExStageNodePositionTable>()->get_data().get(id);
   std::vector<VignetteData> out;
-  for (const lang::Int index : positions->rawKeys()) out.push_back(vignetteOf(player, index, *positions->get(index), time));
+  for (const lang::Int index : positions->rawKeys())
+    out.push_back(vignetteOf(player, index, *positions->get(index), time));
   return out;
 }
 

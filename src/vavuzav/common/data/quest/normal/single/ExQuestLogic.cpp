@@ -25,12 +25,12 @@ const ExQuestValues& rowOf(const master::runtime::ILogicAssetContainer& assets, 
 }  // namespace
 
 ExQuestLogic::ExQuestLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
-                               std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
+                           std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
     : ExQuestLogic(rowOf(*logicAssets, id_), id_, std::move(questRepository), logicAssets) {}
 
 ExQuestLogic::ExQuestLogic(ExQuestValues row, lang::Int id_,
-                               std::shared_ptr<repository::QuestRepository> questRepository,
-                               std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
+                           std::shared_ptr<repository::QuestRepository> questRepository,
+                           std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
     : OrdinaryQuestBase(common::QuestValuesKindTools::fromNormalQuestKind(row.kind), common::commonColumnsOf(row),
                         common::conditionColumnsOf(row),
                         {questRepository, logicAssets,
@@ -46,15 +46,12 @@ lang::Int ExQuestLogic::get_chapterId() const { return id::QuestMultipliedIdTool
 std::string ExQuestLogic::get_formattedQuestNumber() const {
   const auto parts = id::QuestMultipliedIdTools::splitWithStageNode(id);
   const auto chapter = questRepository->getExChapter(parts.first);
-  return logicAssets->getUiStringWithContext(
-      "single_quest_number", {{"chapterName", chapter->get_name()},
-                              {"stageNodeId", static_cast<double>(parts.second)},
-                              {"questId", static_cast<double>(parts.third)}});
+  return logicAssets->getUiStringWithContext("single_quest_number", {{"chapterName", chapter->get_name()},
+                                                                     {"stageNodeId", static_cast<double>(parts.second)},
+                                                                     {"questId", static_cast<double>(parts.third)}});
 }
 
-std::shared_ptr<story::StoryQuestLogic> ExQuestLogic::getStoryDetail() const {
-  return detailFactory->getStoryDetail();
-}
+std::shared_ptr<story::StoryQuestLogic> ExQuestLogic::getStoryDetail() const { return detailFactory->getStoryDetail(); }
 
 std::shared_ptr<stageNode::StageNodeLogic> ExQuestLogic::getStageNode() const {
   return questRepository->getExStageNode(get_stageNodeId());

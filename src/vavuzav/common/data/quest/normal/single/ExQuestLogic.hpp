@@ -22,7 +22,7 @@ class ExQuestLogic final : public common::OrdinaryQuestBase {
 
   // The row of the id is read here (8601 without one).
   ExQuestLogic(lang::Int id, std::shared_ptr<repository::QuestRepository> questRepository,
-                 std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
+               std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 
   lang::Int get_stageNodeId() const;
   lang::Int get_chapterId() const;
@@ -41,7 +41,7 @@ class ExQuestLogic final : public common::OrdinaryQuestBase {
 
  private:
   ExQuestLogic(ExQuestValues row, lang::Int id, std::shared_ptr<repository::QuestRepository> questRepository,
-                 std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
+               std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 };
 
 }  // namespace vavuzav::common::data::quest::normal::single

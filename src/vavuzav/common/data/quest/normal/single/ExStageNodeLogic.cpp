@@ -23,18 +23,17 @@ const ExStageNodeValues& rowOf(const master::runtime::ILogicAssetContainer& asse
 }  // namespace
 
 ExStageNodeLogic::ExStageNodeLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
-                                       std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
+                                   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
     : ExStageNodeLogic(rowOf(*logicAssets, id_), id_, std::move(questRepository), logicAssets) {}
 
 ExStageNodeLogic::ExStageNodeLogic(ExStageNodeValues row, lang::Int id_,
-                                       std::shared_ptr<repository::QuestRepository> questRepository,
-                                       std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : StageNodeBase(CATEGORY, {row.name, row.need_stage_node},
-                    stageNodeQuestIds<ExQuestTable>(*logicAssets,
-                                                      id::QuestMultipliedIdTools::splitWithoutStageNode(id_).first,
-                                                      id::QuestMultipliedIdTools::splitWithoutStageNode(id_).second,
-                                                      row.name),
-                    std::move(questRepository), logicAssets),
+                                   std::shared_ptr<repository::QuestRepository> questRepository,
+                                   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
+    : StageNodeBase(
+          CATEGORY, {row.name, row.need_stage_node},
+          stageNodeQuestIds<ExQuestTable>(*logicAssets, id::QuestMultipliedIdTools::splitWithoutStageNode(id_).first,
+                                          id::QuestMultipliedIdTools::splitWithoutStageNode(id_).second, row.name),
+          std::move(questRepository), logicAssets),
       values(std::move(row)),
       id(id_) {}
 

@@ -22,7 +22,7 @@ class ExStageNodeLogic final : public stageNode::StageNodeBase {
 
   // The row and the quest ids are read here (8601, 2010).
   ExStageNodeLogic(lang::Int id, std::shared_ptr<repository::QuestRepository> questRepository,
-                     std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
+                   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 
   bool isViewable(const player::PlayerPeek& player, time::AppTime time) const override;
   // need_main_stage_node as a main stage node's composite id.
@@ -43,7 +43,7 @@ class ExStageNodeLogic final : public stageNode::StageNodeBase {
 
  private:
   ExStageNodeLogic(ExStageNodeValues row, lang::Int id, std::shared_ptr<repository::QuestRepository> questRepository,
-                     std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
+                   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 };
 
 }  // namespace vavuzav::common::data::quest::normal::single

@@ -5,8 +5,8 @@
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/id/StageNodeMultipliedIdTools.hpp"
 #include "vavuzav/common/data/quest/normal/single/ChapterMiscPeek.hpp"
-#include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/common/data/quest/normal/single/SingleQuestTables.hpp"
+#include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::common::data::quest::normal::single {

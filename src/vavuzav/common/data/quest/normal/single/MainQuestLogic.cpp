@@ -46,10 +46,9 @@ lang::Int MainQuestLogic::get_chapterId() const { return id::QuestMultipliedIdTo
 std::string MainQuestLogic::get_formattedQuestNumber() const {
   const auto parts = id::QuestMultipliedIdTools::splitWithStageNode(id);
   const auto chapter = questRepository->getMainChapter(parts.first);
-  return logicAssets->getUiStringWithContext(
-      "single_quest_number", {{"chapterName", chapter->get_name()},
-                              {"stageNodeId", static_cast<double>(parts.second)},
-                              {"questId", static_cast<double>(parts.third)}});
+  return logicAssets->getUiStringWithContext("single_quest_number", {{"chapterName", chapter->get_name()},
+                                                                     {"stageNodeId", static_cast<double>(parts.second)},
+                                                                     {"questId", static_cast<double>(parts.third)}});
 }
 
 std::shared_ptr<story::StoryQuestLogic> MainQuestLogic::getStoryDetail() const {

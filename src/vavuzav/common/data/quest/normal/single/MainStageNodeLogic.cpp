@@ -28,12 +28,11 @@ MainStageNodeLogic::MainStageNodeLogic(lang::Int id_, std::shared_ptr<repository
 MainStageNodeLogic::MainStageNodeLogic(MainStageNodeValues row, lang::Int id_,
                                        std::shared_ptr<repository::QuestRepository> questRepository,
                                        std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : StageNodeBase(CATEGORY, {row.name, row.need_stage_node},
-                    stageNodeQuestIds<MainQuestTable>(*logicAssets,
-                                                      id::QuestMultipliedIdTools::splitWithoutStageNode(id_).first,
-                                                      id::QuestMultipliedIdTools::splitWithoutStageNode(id_).second,
-                                                      row.name),
-                    std::move(questRepository), logicAssets),
+    : StageNodeBase(
+          CATEGORY, {row.name, row.need_stage_node},
+          stageNodeQuestIds<MainQuestTable>(*logicAssets, id::QuestMultipliedIdTools::splitWithoutStageNode(id_).first,
+                                            id::QuestMultipliedIdTools::splitWithoutStageNode(id_).second, row.name),
+          std::move(questRepository), logicAssets),
       values(std::move(row)),
       id(id_) {}
 

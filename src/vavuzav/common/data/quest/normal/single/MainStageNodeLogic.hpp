@@ -37,7 +37,8 @@ class MainStageNodeLogic final : public stageNode::StageNodeBase {
   const lang::Int id;
 
  private:
-  MainStageNodeLogic(MainStageNodeValues row, lang::Int id, std::shared_ptr<repository::QuestRepository> questRepository,
+  MainStageNodeLogic(MainStageNodeValues row, lang::Int id,
+                     std::shared_ptr<repository::QuestRepository> questRepository,
                      std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 };
 

@@ -72,8 +72,8 @@ std::vector<SingleChapterBase::StageNode> SingleChapterBase::getViewableStageNod
   return out;
 }
 
-lang::Option<SingleChapterBase::StageNode> SingleChapterBase::getViewableLastStageNode(
-    const player::PlayerPeek& player, time::AppTime time) const {
+lang::Option<SingleChapterBase::StageNode> SingleChapterBase::getViewableLastStageNode(const player::PlayerPeek& player,
+                                                                                       time::AppTime time) const {
   auto nodes = getViewableStageNodes(player, time);
   if (nodes.empty()) return lang::None;
   return lang::Some(std::move(nodes.back()));
@@ -144,7 +144,8 @@ double SingleChapterBase::getQuestClearRate(const player::PlayerPeek& player, ti
   // A chapter whose quests are all outside their period shows nothing
   // cleared rather than a rate of 0 / 0.
   if (released.empty()) return 0;
-  const auto cleared = std::count_if(released.begin(), released.end(), [&](const Quest& q) { return q->isCleared(player); });
+  const auto cleared =
+      std::count_if(released.begin(), released.end(), [&](const Quest& q) { return q->isCleared(player); });
   return static_cast<double>(cleared) / static_cast<double>(released.size());
 }
 

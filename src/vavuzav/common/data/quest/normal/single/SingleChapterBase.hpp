@@ -98,8 +98,7 @@ class SingleChapterBase : public chapter::SingleChapterPeek {
   const std::vector<StageNode>& getStageNodes() const;
   StageNode getStageNode(lang::Int stageIndex) const;
   std::vector<StageNode> getViewableStageNodes(const player::PlayerPeek& player, time::AppTime time) const override;
-  lang::Option<StageNode> getViewableLastStageNode(const player::PlayerPeek& player,
-                                                   time::AppTime time) const override;
+  lang::Option<StageNode> getViewableLastStageNode(const player::PlayerPeek& player, time::AppTime time) const override;
   lang::Option<lang::Int> getViewableLastStageIndex(const player::PlayerPeek& player, time::AppTime time) const;
   lang::Option<lang::Int> getLatestReleasedStageIndex(const player::PlayerPeek& player, time::AppTime time) const;
   lang::Option<StageNode> findLatestNotClearedStageNode(const player::PlayerPeek& player, time::AppTime time) const;
@@ -132,8 +131,15 @@ class SingleChapterBase : public chapter::SingleChapterPeek {
                           time::AppTime time) const {
     const auto node = getStageNode(stageIndex);
     const bool released = node->isViewable(player, time);
-    return {stageIndex, row.kind,          getUnreleasedVignetteImagePath(row.kind), row.x, row.y,
-            node->getStatus(player, time), node->get_name(), released, row.path_visible && released};
+    return {stageIndex,
+            row.kind,
+            getUnreleasedVignetteImagePath(row.kind),
+            row.x,
+            row.y,
+            node->getStatus(player, time),
+            node->get_name(),
+            released,
+            row.path_visible && released};
   }
 
  private:

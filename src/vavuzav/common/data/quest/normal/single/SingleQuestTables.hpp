@@ -31,8 +31,8 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.normal.single", MainStageNodePo
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.normal.single", ExStageNodePositionTable, ExStageNodePositionValues,
                       "/quest/ex_stage_node_position", lang::Int, lang::Int);
 // chapter id -> stage index -> quest number -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.normal.single", MainQuestTable, MainQuestValues,
-                      "/quest/main_quest", lang::Int, lang::Int, lang::Int);
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.normal.single", MainQuestTable, MainQuestValues, "/quest/main_quest",
+                      lang::Int, lang::Int, lang::Int);
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.normal.single", ExQuestTable, ExQuestValues, "/quest/ex_quest",
                       lang::Int, lang::Int, lang::Int);
 

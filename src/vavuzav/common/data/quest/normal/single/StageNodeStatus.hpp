@@ -10,8 +10,7 @@
 namespace vavuzav::common::data::quest::normal::single {
 
 template <class Node>
-status::QuestStatusKind singleStageNodeStatus(const Node& node, const player::PlayerPeek& player,
-                                              time::AppTime time) {
+status::QuestStatusKind singleStageNodeStatus(const Node& node, const player::PlayerPeek& player, time::AppTime time) {
   using S = status::QuestStatusKind;
   if (node.isCleared(player)) return node.isCompleted(player) ? S::Complete : S::Clear;
   return node.isNextStatus(player, time) ? S::Next : S::None;

@@ -64,8 +64,9 @@ TEST_F(BossBattleStageNodeLogicTest, QuestsByDisplayOrderThenIdAndDropsWithoutGa
   boss.drop_item_id_list.item_2 = lang::Some(vavuzav::master::generated::ItemId{22});
   boss.drop_item_id_list.item_4 = lang::Some(vavuzav::master::generated::ItemId{44});
   putNodes<b::BossBattleStageNodeTable>(NodeRows{{{1, 2}, boss}, {{1, 3}, bossNode("Empty")}});
-  putQuests<b::BossBattleQuestTable>(
-      QuestRows{{{1, 2, 3}, bossQuest(1'002'003, 2)}, {{1, 2, 2}, bossQuest(1'002'002, 1)}, {{1, 2, 1}, bossQuest(1'002'001, 1)}});
+  putQuests<b::BossBattleQuestTable>(QuestRows{{{1, 2, 3}, bossQuest(1'002'003, 2)},
+                                               {{1, 2, 2}, bossQuest(1'002'002, 1)},
+                                               {{1, 2, 1}, bossQuest(1'002'001, 1)}});
   const auto n = node(1'002);
   EXPECT_EQ(idsOf(n), (std::vector<lang::Int>{1'002'001, 1'002'002, 1'002'003}));
   EXPECT_EQ(n.dropItemIdList, (std::vector<vavuzav::master::generated::ItemId>{{22}, {44}}));
@@ -86,13 +87,13 @@ TEST_F(BossBattleStageNodeLogicTest, QuestsByDisplayOrderThenIdAndDropsWithoutGa
 }
 
 TEST_F(BossBattleStageNodeLogicTest, ViewableByPeriodsAndTheNodeWaitedFor) {
-  putNodes<b::BossBattleStageNodeTable>(
-      NodeRows{{{1, 1}, bossNode("First")}, {{1, 2}, bossNode("Second", lang::Some(Need{1, 1}))}, {{1, 3}, bossNode("Later")}});
+  putNodes<b::BossBattleStageNodeTable>(NodeRows{
+      {{1, 1}, bossNode("First")}, {{1, 2}, bossNode("Second", lang::Some(Need{1, 1}))}, {{1, 3}, bossNode("Later")}});
   auto hidden = bossQuest(1'001'001, 1);
   // A quest's own viewable conditions play no part.
   hidden.viewable_character_ids = {vavuzav::master::generated::CharacterId{77}};
-  putQuests<b::BossBattleQuestTable>(
-      QuestRows{{{1, 1, 1}, hidden}, {{1, 2, 1}, bossQuest(1'002'001, 1)}, {{1, 3, 1}, bossQuest(1'003'001, 1, 5'000)}});
+  putQuests<b::BossBattleQuestTable>(QuestRows{
+      {{1, 1, 1}, hidden}, {{1, 2, 1}, bossQuest(1'002'001, 1)}, {{1, 3, 1}, bossQuest(1'003'001, 1, 5'000)}});
   EXPECT_TRUE(node(1'001).isViewable(player, now));
   EXPECT_FALSE(node(1'002).isViewable(player, now));
   EXPECT_FALSE(node(1'003).isViewable(player, now));
@@ -107,7 +108,8 @@ TEST_F(BossBattleStageNodeLogicTest, StatusStepsAndClearCount) {
   assets->put<q::battle::FieldDataTable>(
       vztest::csvSource<q::battle::FieldDataValues>({"#id", "field", "terrain", "zone"}, {{{"fd_boss"}, field}}));
   putNodes<b::BossBattleStageNodeTable>(NodeRows{{{1, 1}, bossNode("Boss")}});
-  putQuests<b::BossBattleQuestTable>(QuestRows{{{1, 1, 1}, bossQuest(1'001'001, 1)}, {{1, 1, 2}, bossQuest(1'001'002, 2)}});
+  putQuests<b::BossBattleQuestTable>(
+      QuestRows{{{1, 1, 1}, bossQuest(1'001'001, 1)}, {{1, 1, 2}, bossQuest(1'001'002, 2)}});
   EXPECT_EQ(node(1'001).getStatus(player, now), QuestStatusKind::New);
   player.clear(2, 1'001'001, 150);
   EXPECT_EQ(node(1'001).getStatus(player, now), QuestStatusKind::None);
@@ -124,7 +126,8 @@ TEST_F(BossBattleStageNodeLogicTest, StatusStepsAndClearCount) {
 TEST_F(BossBattleStageNodeLogicTest, OneClassUnderBothIdentitiesReportingTheCoOpGroup) {
   putNodes<b::BossBattleStageNodeTable>(NodeRows{{{1, 1}, bossNode("Boss")}});
   putQuests<b::BossBattleQuestTable>(QuestRows{{{1, 1, 1}, bossQuest(1'001'001, 1)}});
-  const auto single = repository->getQuest(q::id::QuestIdGroupKind::Single{q::id::SingleQuestIdKind::BossBattle{{1'001'001}}});
+  const auto single =
+      repository->getQuest(q::id::QuestIdGroupKind::Single{q::id::SingleQuestIdKind::BossBattle{{1'001'001}}});
   const auto multi = repository->getQuest(q::id::QuestIdGroupKind::Multi{q::id::MultiQuestIdKind::Normal{{1'001'001}}});
   const q::common::QuestLogic& singleQuest = *single;
   const q::common::QuestLogic& multiQuest = *multi;

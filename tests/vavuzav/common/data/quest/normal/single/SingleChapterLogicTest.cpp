@@ -38,13 +38,14 @@ struct SingleChapterLogicTest : ::testing::Test, vztest::SingleChapterWorld {
   // Chapter 1 with stages 1 to `stages`, each needing the one before and
   // holding one story quest.
   void mainChapter(lang::Int stages, lang::Int id = 1) {
-    putChapters<s::MainChapterTable>(
-        std::vector<std::pair<std::vector<lang::Int>, s::MainChapterValues>>{{{id}, chapter<s::MainChapterValues>("Main")}});
+    putChapters<s::MainChapterTable>(std::vector<std::pair<std::vector<lang::Int>, s::MainChapterValues>>{
+        {{id}, chapter<s::MainChapterValues>("Main")}});
     std::vector<std::pair<std::vector<lang::Int>, s::MainStageNodeValues>> nodes;
     Rows quests;
     for (lang::Int k = 1; k <= stages; ++k) {
-      nodes.push_back({{id, k}, node<s::MainStageNodeValues>("Stage " + std::to_string(k),
-                                                             k > 1 ? lang::Some(Need{id, k - 1}) : lang::None)});
+      nodes.push_back({{id, k},
+                       node<s::MainStageNodeValues>("Stage " + std::to_string(k),
+                                                    k > 1 ? lang::Some(Need{id, k - 1}) : lang::None)});
       quests.push_back({{id, k, 1}, quest<MainQuestValues>()});
     }
     putNodes<s::MainStageNodeTable>(nodes);
@@ -76,13 +77,14 @@ TEST_F(SingleChapterLogicTest, ReleaseAnimationFollowsTheLastViewableStage) {
 TEST_F(SingleChapterLogicTest, NothingViewableGivesNoStageAndUnreleasedVignettes) {
   mainChapter(2);
   // Every quest starts after now.
-  putQuests<s::MainQuestTable>(Rows{{{1, 1, 1}, quest<MainQuestValues>(5'000)}, {{1, 2, 1}, quest<MainQuestValues>(5'000)}});
+  putQuests<s::MainQuestTable>(
+      Rows{{{1, 1, 1}, quest<MainQuestValues>(5'000)}, {{1, 2, 1}, quest<MainQuestValues>(5'000)}});
   s::MainStageNodePositionValues position;
   position.kind = q::stageNode::VignetteKind::Medium{7};
   position.path_visible = true;
-  put<s::MainStageNodePositionTable>({"#chapter", "#stage"},
-                                     std::vector<std::pair<std::vector<lang::Int>, s::MainStageNodePositionValues>>{
-                                         {{1, 2}, position}});
+  put<s::MainStageNodePositionTable>(
+      {"#chapter", "#stage"},
+      std::vector<std::pair<std::vector<lang::Int>, s::MainStageNodePositionValues>>{{{1, 2}, position}});
   const s::MainChapterLogic chapter(1, repository, assets);
   StoredStages misc;
   EXPECT_FALSE(chapter.isReleased(player, now));
@@ -140,8 +142,8 @@ TEST_F(SingleChapterLogicTest, CompositeStatus) {
   auto exNode = node<s::ExStageNodeValues>("Ex node");
   exNode.need_main_stage_node = lang::Some(Need{2, 2});
   putNodes<s::ExStageNodeTable>(std::vector<std::pair<std::vector<lang::Int>, s::ExStageNodeValues>>{{{2, 1}, exNode}});
-  putQuests<s::ExQuestTable>(std::vector<std::pair<std::vector<lang::Int>, ExQuestValues>>{
-      {{2, 1, 1}, quest<ExQuestValues>()}});
+  putQuests<s::ExQuestTable>(
+      std::vector<std::pair<std::vector<lang::Int>, ExQuestValues>>{{{2, 1, 1}, quest<ExQuestValues>()}});
   const auto main = std::make_shared<s::MainChapterLogic>(2, repository, assets);
   const auto ex = std::make_shared<s::ExChapterLogic>(2, repository, assets);
   const s::CompositeChapterLogic alone(main, lang::None);
@@ -184,8 +186,8 @@ TEST_F(SingleChapterLogicTest, CompositeStatusWhileTheExChapterCannotBePlayed) {
 TEST_F(SingleChapterLogicTest, CurrentStageFromThePlayerElseTheStageLastSelected) {
   putChapters<s::MainChapterTable>(std::vector<std::pair<std::vector<lang::Int>, s::MainChapterValues>>{
       {{4}, chapter<s::MainChapterValues>("Four")}, {{5}, chapter<s::MainChapterValues>("Five")}});
-  putChapters<s::ExChapterTable>(
-      std::vector<std::pair<std::vector<lang::Int>, s::ExChapterValues>>{{{5}, chapter<s::ExChapterValues>("Ex five")}});
+  putChapters<s::ExChapterTable>(std::vector<std::pair<std::vector<lang::Int>, s::ExChapterValues>>{
+      {{5}, chapter<s::ExChapterValues>("Ex five")}});
   vztest::PlayerWorld world(assets);
   world.save->userInfo.current_quest = lang::Some(q::MainQuestCompositeId{5'002'001});
   const auto saved = world.makePlayer();

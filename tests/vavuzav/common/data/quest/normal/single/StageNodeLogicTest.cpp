@@ -44,19 +44,21 @@ TEST_F(StageNodeLogicTest, QuestIdsComeFromTheTableKeysInAscendingOrder) {
   EXPECT_EQ(node.getQuestIdsNeedToBeClearedToClear().size(), 3U);
 
   // The chapter's quests hold no entry for stage 6: 2010 naming the node.
-  const auto empty = vztest::raised<vavuzav::error::ClientError>([&] { s::MainStageNodeLogic(2'006, repository, assets); });
+  const auto empty =
+      vztest::raised<vavuzav::error::ClientError>([&] { s::MainStageNodeLogic(2'006, repository, assets); });
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->code(), 2010);
   EXPECT_NE(std::string(empty->what()).find("不存在属于关卡节点 (2-6) 「Six」 的关卡"), std::string::npos);
   // No row for the node: the table's own error.
-  const auto missing = vztest::raised<vavuzav::error::ClientError>([&] { s::MainStageNodeLogic(2'007, repository, assets); });
+  const auto missing =
+      vztest::raised<vavuzav::error::ClientError>([&] { s::MainStageNodeLogic(2'007, repository, assets); });
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->code(), 8601);
 }
 
 TEST_F(StageNodeLogicTest, RequiredNodesAndNextFollowTheChapter) {
-  putChapters<s::MainChapterTable>(
-      std::vector<std::pair<std::vector<lang::Int>, s::MainChapterValues>>{{{1}, chapter<s::MainChapterValues>("One")}});
+  putChapters<s::MainChapterTable>(std::vector<std::pair<std::vector<lang::Int>, s::MainChapterValues>>{
+      {{1}, chapter<s::MainChapterValues>("One")}});
   putNodes<s::MainStageNodeTable>(std::vector<std::pair<std::vector<lang::Int>, s::MainStageNodeValues>>{
       {{1, 1}, node<s::MainStageNodeValues>("A")},
       {{1, 2}, node<s::MainStageNodeValues>("B", lang::Some(Need{1, 1}))},
@@ -64,7 +66,9 @@ TEST_F(StageNodeLogicTest, RequiredNodesAndNextFollowTheChapter) {
   const auto row = quest<MainQuestValues>();
   putQuests<s::MainQuestTable>(std::vector<std::pair<std::vector<lang::Int>, MainQuestValues>>{
       {{1, 1, 1}, row}, {{1, 2, 1}, row}, {{1, 2, 2}, row}, {{1, 3, 1}, row}});
-  const auto status = [&](lang::Int id) { return s::MainStageNodeLogic(id, repository, assets).getStatus(player, now); };
+  const auto status = [&](lang::Int id) {
+    return s::MainStageNodeLogic(id, repository, assets).getStatus(player, now);
+  };
 
   // No progress at all: only the first node is viewable, and it is Next.
   EXPECT_EQ(status(1'001), QuestStatusKind::Next);
@@ -88,8 +92,8 @@ TEST_F(StageNodeLogicTest, RequiredNodesAndNextFollowTheChapter) {
 TEST_F(StageNodeLogicTest, AnExNodeWaitsForItsMainNodeFirst) {
   putNodes<s::MainStageNodeTable>(std::vector<std::pair<std::vector<lang::Int>, s::MainStageNodeValues>>{
       {{1, 1}, node<s::MainStageNodeValues>("Main")}});
-  putQuests<s::MainQuestTable>(std::vector<std::pair<std::vector<lang::Int>, MainQuestValues>>{
-      {{1, 1, 1}, quest<MainQuestValues>()}});
+  putQuests<s::MainQuestTable>(
+      std::vector<std::pair<std::vector<lang::Int>, MainQuestValues>>{{{1, 1, 1}, quest<MainQuestValues>()}});
   auto waiting = node<s::ExStageNodeValues>("Ex", lang::Some(Need{1, 1}));
   waiting.need_main_stage_node = lang::Some(Need{1, 1});
   putNodes<s::ExStageNodeTable>(std::vector<std::pair<std::vector<lang::Int>, s::ExStageNodeValues>>{
@@ -107,15 +111,15 @@ TEST_F(StageNodeLogicTest, AnExNodeWaitsForItsMainNodeFirst) {
 }
 
 TEST_F(StageNodeLogicTest, AQuestKnowsItsPartsAndItsChaptersName) {
-  putChapters<s::MainChapterTable>(
-      std::vector<std::pair<std::vector<lang::Int>, s::MainChapterValues>>{{{1}, chapter<s::MainChapterValues>("Main one")}});
+  putChapters<s::MainChapterTable>(std::vector<std::pair<std::vector<lang::Int>, s::MainChapterValues>>{
+      {{1}, chapter<s::MainChapterValues>("Main one")}});
   putChapters<s::ExChapterTable>(
       std::vector<std::pair<std::vector<lang::Int>, s::ExChapterValues>>{{{1}, chapter<s::ExChapterValues>("Ex one")}});
   auto lose = quest<MainQuestValues>();
   lose.kind = q::common::NormalQuestKind::LoseBattle{{}};
   putQuests<s::MainQuestTable>(std::vector<std::pair<std::vector<lang::Int>, MainQuestValues>>{{{1, 2, 3}, lose}});
-  putQuests<s::ExQuestTable>(std::vector<std::pair<std::vector<lang::Int>, ExQuestValues>>{
-      {{1, 2, 3}, quest<ExQuestValues>()}});
+  putQuests<s::ExQuestTable>(
+      std::vector<std::pair<std::vector<lang::Int>, ExQuestValues>>{{{1, 2, 3}, quest<ExQuestValues>()}});
 
   const s::MainQuestLogic main(1'002'003, repository, assets);
   EXPECT_EQ(main.get_stageNodeId(), 1'002);

@@ -13,11 +13,11 @@
 #include "lang/TextError.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKindTools.hpp"
-#include "vavuzav/common/data/quest/support/EventListStub.hpp"
 #include "vavuzav/common/data/quest/normal/single/CompositeChapterLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/ExQuestLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainChapterLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainQuestLogic.hpp"
+#include "vavuzav/common/data/quest/support/EventListStub.hpp"
 #include "vavuzav/common/data/quest/support/SingleChapterWorld.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -95,8 +95,9 @@ TEST_F(MainAndExRepositoryTest, LatestChapterAndReleasedMainQuests) {
       [&] { repository->getReleasedAndNotPlayedLastMainQuest(player, now); });
   ASSERT_TRUE(none);
   EXPECT_EQ(none->code(), 2343);
-  EXPECT_EQ(vztest::raised<vavuzav::error::ClientError>([&] { repository->getReleasedLastMainQuest(AppTime::make(-1)); })
-                ->code(),
+  EXPECT_EQ(vztest::raised<vavuzav::error::ClientError>([&] {
+              repository->getReleasedLastMainQuest(AppTime::make(-1));
+            })->code(),
             2343);
 }
 
