@@ -56,6 +56,19 @@ TEST_F(StageNodeLogicTest, QuestIdsComeFromTheTableKeysInAscendingOrder) {
   EXPECT_EQ(missing->code(), 8601);
 }
 
+TEST_F(StageNodeLogicTest, ANodeWithAnEmptyQuestEntryIsCompleteAndNeverViewable) {
+  putNodes<s::MainStageNodeTable>(std::vector<std::pair<std::vector<lang::Int>, s::MainStageNodeValues>>{
+      {{1, 5}, node<s::MainStageNodeValues>("Empty")}});
+  // Chapter 1, stage 5, and no quest under it.
+  auto root = vavuzav::asset::master::MasterNode::keyed();
+  root.add(1, vavuzav::asset::master::MasterNode::keyed().add(5, vavuzav::asset::master::MasterNode::keyed()));
+  assets->putNode<s::MainQuestTable>(root);
+  const s::MainStageNodeLogic empty(1'005, repository, assets);
+  EXPECT_TRUE(empty.questIds.empty());
+  EXPECT_EQ(empty.getStatus(player, now), QuestStatusKind::Complete);
+  EXPECT_FALSE(empty.isViewable(player, now));
+}
+
 TEST_F(StageNodeLogicTest, RequiredNodesAndNextFollowTheChapter) {
   putChapters<s::MainChapterTable>(std::vector<std::pair<std::vector<lang::Int>, s::MainChapterValues>>{
       {{1}, chapter<s::MainChapterValues>("One")}});
