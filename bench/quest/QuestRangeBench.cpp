@@ -11,8 +11,10 @@
 
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/event/EventRepository.hpp"
+#include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
 #include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKindTools.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
+#include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
 
 namespace {
 
@@ -48,6 +50,11 @@ class Quests final : public q::repository::QuestRepository {
     unused();
   }
   std::shared_ptr<q::battle::BattleQuestLogic> getBattleQuest(const q::id::QuestIdGroupKind&) override { unused(); }
+  std::shared_ptr<q::stageNode::StageNodeLogic> getMainStageNode(lang::Int) override { unused(); }
+  std::shared_ptr<q::stageNode::StageNodeLogic> getExStageNode(lang::Int) override { unused(); }
+  std::shared_ptr<q::stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int) override { unused(); }
+  std::shared_ptr<q::chapter::SingleChapterPeek> getMainChapter(lang::Int) override { unused(); }
+  std::shared_ptr<q::chapter::SingleChapterPeek> getExChapter(lang::Int) override { unused(); }
   Ints get_mainQuestIds() override { return main; }
   Ints get_exQuestIds() override { return ex; }
   Ints get_bossBattleQuestIds() override { return boss; }

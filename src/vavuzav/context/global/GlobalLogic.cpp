@@ -65,6 +65,13 @@ std::shared_ptr<common::data::player::PlayerLogic> GlobalLogic::get_player() {
   return player_;
 }
 
+void GlobalLogic::clearCache() {
+  player_.reset();
+  // Its kept chapters hold it back: let them go so that it ends here.
+  if (questRepository_) questRepository_->clearChapterCaches();
+  questRepository_.reset();
+}
+
 std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> GlobalLogic::getQuestRepository() {
   if (!questRepository_) {
     questRepository_ = common::data::quest::repository::model::QuestModelRepository::create(loaded(), logicAssets_);

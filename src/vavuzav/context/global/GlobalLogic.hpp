@@ -121,10 +121,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> getQuestRepository();
   // Drops the cached player model and quest repository: a repository never
   // outlives the loaded state it reads.
-  void clearCache() {
-    player_.reset();
-    questRepository_.reset();
-  }
+  void clearCache();
 
   // --- What the player model reads of the logic status (2000 without a
   // loaded state) and of the stored records (6501, 6503 before they load).

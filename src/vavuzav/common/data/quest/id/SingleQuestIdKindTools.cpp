@@ -4,6 +4,10 @@
 #include <tuple>
 
 #include "lang/NumberText.hpp"
+#include "lang/Show.hpp"
+#include "lang/TextError.hpp"
+#include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
+#include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategory.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/quest/id/QuestMultipliedIdTools.hpp"
@@ -153,6 +157,20 @@ SingleQuestIdKind SingleQuestIdKindTools::towerDungeonEventQuest(lang::Int event
 }
 SingleQuestIdKind SingleQuestIdKindTools::expertSingleEventQuest(lang::Int eventId, lang::Int position) {
   return S::ExpertSingleEvent{{eventQuestId(eventId, position)}};
+}
+
+std::string SingleQuestIdKindTools::getChapterBgmPath(const SingleQuestIdKind& quest,
+                                                     repository::QuestRepository& quests, data::event::EventRepository&) {
+  using S = SingleQuestIdKind;
+  const auto chapterOf = [](lang::Int id) { return QuestMultipliedIdTools::splitWithStageNode(id).first; };
+  if (const auto* m = quest.getIf<S::Normal>()) return quests.getMainChapter(chapterOf(m->value.value))->get_bgmPath();
+  if (const auto* e = quest.getIf<S::Ex>()) return quests.getExChapter(chapterOf(e->value.value))->get_bgmPath();
+  if (quest.is<S::AdventEvent>() || quest.is<S::RankingEvent>() || quest.is<S::WorldStoryEvent>() ||
+      quest.is<S::WorldStoryEventBossBattle>() || quest.is<S::TowerDungeonEvent>() || quest.is<S::ExpertSingleEvent>()) {
+    throw lang::TextError("chapter music: the event music of " + lang::show(quest) +
+                          " is not available in this client yet");
+  }
+  return std::string(DEFAULT_CHAPTER_BGM_PATH);
 }
 
 }  // namespace vavuzav::common::data::quest::id

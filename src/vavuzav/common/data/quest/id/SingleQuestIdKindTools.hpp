@@ -2,6 +2,7 @@
 // The single-play quest identity: its integer id, its category code, the
 // tests by kind, the identity of a category code and id, and the identity
 // of an event's quest at a position.
+#include <string>
 #include <string_view>
 
 #include "lang/Int.hpp"
@@ -9,6 +10,13 @@
 #include "vavuzav/common/data/battle/restore/SkillPreviewBattleValues.hpp"
 #include "vavuzav/common/data/quest/event/EventIdKind.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
+
+namespace vavuzav::common::data::event {
+class EventRepository;
+}
+namespace vavuzav::common::data::quest::repository {
+class QuestRepository;
+}
 
 namespace vavuzav::common::data::quest::id {
 
@@ -53,6 +61,14 @@ struct SingleQuestIdKindTools {
   static SingleQuestIdKind worldStoryEventQuest(lang::Int eventId, lang::Int position);
   static SingleQuestIdKind towerDungeonEventQuest(lang::Int eventId, lang::Int position);
   static SingleQuestIdKind expertSingleEventQuest(lang::Int eventId, lang::Int position);
+
+  static constexpr std::string_view DEFAULT_CHAPTER_BGM_PATH = "bgm/common/general_purpose_quest_select";
+  // The music of the quest's chapter: a main or ex chapter's own (2340 for
+  // a chapter its table lacks); the default for the kinds without one. The
+  // event kinds with music of their own fail by name until their event
+  // logic lands.
+  static std::string getChapterBgmPath(const SingleQuestIdKind& quest, repository::QuestRepository& quests,
+                                       data::event::EventRepository& events);
 };
 
 }  // namespace vavuzav::common::data::quest::id

@@ -18,6 +18,12 @@
 namespace vavuzav::common::data::quest::battle {
 class BattleQuestLogic;
 }
+namespace vavuzav::common::data::quest::chapter {
+class SingleChapterPeek;
+}
+namespace vavuzav::common::data::quest::stageNode {
+class StageNodeLogic;
+}
 
 namespace vavuzav::common::data::quest::repository {
 
@@ -38,6 +44,15 @@ class QuestRepository {
   // The battle definition of the quest of the identity, built anew (a story
   // quest has none: ClientError 2361).
   virtual std::shared_ptr<battle::BattleQuestLogic> getBattleQuest(const id::QuestIdGroupKind& id) = 0;
+  // A new main or ex stage node of the composite id (chapter x 1000 +
+  // index), failing as its tables do (8601, 2010).
+  virtual std::shared_ptr<stageNode::StageNodeLogic> getMainStageNode(lang::Int stageNodeId) = 0;
+  virtual std::shared_ptr<stageNode::StageNodeLogic> getExStageNode(lang::Int stageNodeId) = 0;
+  virtual std::shared_ptr<stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int stageNodeId) = 0;
+  // A new main or ex chapter; a chapter its table does not hold is refused
+  // first (ClientError 2340).
+  virtual std::shared_ptr<chapter::SingleChapterPeek> getMainChapter(lang::Int chapterId) = 0;
+  virtual std::shared_ptr<chapter::SingleChapterPeek> getExChapter(lang::Int chapterId) = 0;
   // The composite ids of the main, ex and boss-battle quests and the ids of
   // the practice quests, in master-table order (chapter keys, then stage
   // keys, then quest keys): a new list on every read.

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "lang/TextError.hpp"
+#include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
+#include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
 
 namespace vztest {
 
@@ -30,6 +32,21 @@ class QuestRepositoryStub : public vavuzav::common::data::quest::repository::Que
     notAsked("getCharacterQuestByCharacterQuestId");
   }
   std::shared_ptr<BattleQuestLogic> getBattleQuest(const QuestIdGroupKind&) override { notAsked("getBattleQuest"); }
+  std::shared_ptr<vavuzav::common::data::quest::stageNode::StageNodeLogic> getMainStageNode(lang::Int) override {
+    notAsked("getMainStageNode");
+  }
+  std::shared_ptr<vavuzav::common::data::quest::stageNode::StageNodeLogic> getExStageNode(lang::Int) override {
+    notAsked("getExStageNode");
+  }
+  std::shared_ptr<vavuzav::common::data::quest::stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int) override {
+    notAsked("getBossBattleStageNode");
+  }
+  std::shared_ptr<vavuzav::common::data::quest::chapter::SingleChapterPeek> getMainChapter(lang::Int) override {
+    notAsked("getMainChapter");
+  }
+  std::shared_ptr<vavuzav::common::data::quest::chapter::SingleChapterPeek> getExChapter(lang::Int) override {
+    notAsked("getExChapter");
+  }
   std::vector<lang::Int> get_mainQuestIds() override { notAsked("get_mainQuestIds"); }
   std::vector<lang::Int> get_exQuestIds() override { notAsked("get_exQuestIds"); }
   std::vector<lang::Int> get_bossBattleQuestIds() override { notAsked("get_bossBattleQuestIds"); }

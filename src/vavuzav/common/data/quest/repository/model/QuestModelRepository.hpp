@@ -4,9 +4,11 @@
 // the quest reaches its neighbours. Every call builds new logic objects and
 // walks the tables again; callers may keep what they get.
 //
-// The kinds whose logic has not landed yet (main, ex and boss-battle
-// quests, the event and tutorial quests) and the quest ranks fail with a
-// TextError naming what is missing, never with a wrong answer.
+// Only the lists of main and ex chapters are kept; their chapters hold the
+// repository back, so the owner calls clearChapterCaches before letting it
+// go. The kinds whose logic has not landed yet (the event and tutorial
+// quests) fail with a TextError
+// naming what is missing, never with a wrong answer.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,8 +17,11 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/quest/AnyQuestOddsId.hpp"
+#include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
 #include "vavuzav/common/data/quest/character/CharacterQuestGroup.hpp"
+#include "vavuzav/common/data/quest/id/SingleChapterIdKind.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
+#include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/master/generated/CharacterId.hpp"
 #include "vavuzav/remote/quest/DrawnQuest.hpp"
@@ -29,6 +34,16 @@ class PlayerPeek;
 }
 namespace vavuzav::common::data::save {
 struct LoadedData;
+}
+
+namespace vavuzav::common::data::quest::normal::bossBattle {
+class BossBattleChapterLogic;
+}
+namespace vavuzav::common::data::quest::normal::single {
+class CompositeChapterLogic;
+class ExChapterLogic;
+class MainChapterLogic;
+class SingleChapterBase;
 }
 
 namespace vavuzav::common::data::quest::repository::model {
@@ -52,12 +67,65 @@ class QuestModelRepository final : public QuestRepository, public std::enable_sh
   // The quest's battle definition, built anew (2361 for a story quest).
   std::shared_ptr<battle::BattleQuestLogic> getBattleQuest(const id::QuestIdGroupKind& id) override;
 
+  // Built by id, nothing checked: the logic reads its own rows.
+  std::shared_ptr<common::QuestLogic> getMainQuest(lang::Int id);
+  std::shared_ptr<common::QuestLogic> getExQuest(lang::Int id);
+  std::shared_ptr<stageNode::StageNodeLogic> getMainStageNode(lang::Int stageNodeId) override;
+  std::shared_ptr<stageNode::StageNodeLogic> getExStageNode(lang::Int stageNodeId) override;
+  std::shared_ptr<stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int stageNodeId) override;
+  std::vector<std::shared_ptr<stageNode::StageNodeLogic>> getBossBattleStageNodes();
+  std::vector<std::shared_ptr<stageNode::StageNodeLogic>> getMainStageNodes();
+  std::vector<std::shared_ptr<stageNode::StageNodeLogic>> getExStageNodes();
+
+  // A new chapter of an id its table holds (2340 otherwise).
+  std::shared_ptr<chapter::SingleChapterPeek> getMainChapter(lang::Int chapterId) override;
+  std::shared_ptr<chapter::SingleChapterPeek> getExChapter(lang::Int chapterId) override;
+  std::shared_ptr<normal::single::MainChapterLogic> getMainChapterLogic(lang::Int chapterId);
+  std::shared_ptr<normal::single::ExChapterLogic> getExChapterLogic(lang::Int chapterId);
+  std::shared_ptr<normal::bossBattle::BossBattleChapterLogic> getBossBattleChapter(lang::Int chapterId);
+  // One per id in table order, new on every call.
+  std::vector<std::shared_ptr<normal::bossBattle::BossBattleChapterLogic>> getBossBattleChapters();
+  std::shared_ptr<normal::single::SingleChapterBase> getSingleChapter(const id::SingleChapterIdKind& id);
+  // One chapter per id in table order, built once and kept until
+  // clearChapterCaches; callers do not change the lists.
+  const std::vector<std::shared_ptr<normal::single::MainChapterLogic>>& getMainChapters();
+  const std::vector<std::shared_ptr<normal::single::ExChapterLogic>>& getExChapters();
+  // Each main chapter with the ex chapter of its id where there is one.
+  std::vector<normal::single::CompositeChapterLogic> getCompositeChapters();
+  // Drops the kept chapter lists, which hold the repository back.
+  void clearChapterCaches();
+
+  // The last chapter of the table released for the player, else the
+  // table's last chapter (an empty table fails by name).
+  std::shared_ptr<normal::single::MainChapterLogic> getLatestMainChapter(const player::PlayerPeek& player,
+                                                                         time::AppTime time);
+  std::shared_ptr<normal::single::ExChapterLogic> getLatestExChapter(const player::PlayerPeek& player,
+                                                                     time::AppTime time);
+  // The last quest within its period of the last chapter that has one;
+  // the first released quest the player has not played, in chapter, node
+  // and quest order (2343 without one).
+  std::shared_ptr<common::QuestLogic> getReleasedLastMainQuest(time::AppTime time);
+  std::shared_ptr<common::QuestLogic> getReleasedAndNotPlayedLastMainQuest(const player::PlayerPeek& player,
+                                                                           time::AppTime time);
+
+  // Ids in table order: chapters by key; stage nodes chapter x 1000 +
+  // index; quests (chapter x 1000 + index) x 1000 + number, each from its
+  // own table. A new list on every read.
+  std::vector<lang::Int> get_mainChapterIds();
+  std::vector<lang::Int> get_exChapterIds();
+  std::vector<lang::Int> get_bossBattleChapterIds();
+  std::vector<lang::Int> get_bossBattleStageNodeIds();
+  std::vector<lang::Int> get_mainStageNodeIds();
+  std::vector<lang::Int> get_exStageNodeIds();
   std::vector<lang::Int> get_mainQuestIds() override;
   std::vector<lang::Int> get_exQuestIds() override;
   std::vector<lang::Int> get_bossBattleQuestIds() override;
   // The keys of the practice quest table, in table order.
   std::vector<lang::Int> get_practiveQuestIds() override;
+  // The first rank in table order whose enemy levels hold the level (2012
+  // where none does).
   std::string getQuestRankNameByEnemyLevel(lang::Int level) override;
+  std::string getQuestRankNameById(lang::Int id);
 
   // One practice quest per row, in table order; those viewable at the time.
   std::vector<std::shared_ptr<common::QuestLogic>> getPracticeQuests();
@@ -92,6 +160,9 @@ class QuestModelRepository final : public QuestRepository, public std::enable_sh
   QuestModelRepository(save::LoadedData& saveData,
                        std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
   std::shared_ptr<QuestRepository> self();
+
+  lang::Option<std::vector<std::shared_ptr<normal::single::MainChapterLogic>>> mainChaptersCache;
+  lang::Option<std::vector<std::shared_ptr<normal::single::ExChapterLogic>>> exChaptersCache;
 };
 
 }  // namespace vavuzav::common::data::quest::repository::model

@@ -2,7 +2,8 @@
 // one class of each kind, the repository handed back to what it builds,
 // practice ids in table order, character quest groups by any of a row's
 // three characters, the trial-reading quest (2344), and the kinds still to
-// land failing by name rather than answering wrongly.
+// land failing by name rather than answering wrongly. The main and ex
+// chapters, nodes and quests are in MainAndExRepositoryTest.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,6 +19,7 @@
 #include "vavuzav/common/data/quest/practice/PracticeQuestLogic.hpp"
 #include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
+#include "vavuzav/common/data/quest/repository/model/QuestRankTable.hpp"
 #include "vavuzav/common/data/quest/skillPreview/SkillPreviewQuestLogic.hpp"
 #include "vavuzav/common/data/quest/skillPreview/SkillPreviewQuestTables.hpp"
 #include "vavuzav/common/data/quest/support/QuestRowAssets.hpp"
@@ -192,9 +194,26 @@ TEST_F(QuestModelRepositoryTest, DrawnQuestsAreRecordedInTheLoadedData) {
 }
 
 TEST_F(QuestModelRepositoryTest, KindsNotLandedFailByName) {
-  EXPECT_THROW(repository->get_mainQuestIds(), lang::TextError);
-  EXPECT_THROW(repository->getSingleQuest(SingleQuestIdKind::Normal{{1'001'001}}), lang::TextError);
-  EXPECT_THROW(repository->getQuestRankNameByEnemyLevel(10), lang::TextError);
+  EXPECT_THROW(repository->getSingleQuest(SingleQuestIdKind::Tutorial{{1}}), lang::TextError);
+}
+
+TEST_F(QuestModelRepositoryTest, QuestRanksByEnemyLevel) {
+  using q::repository::model::QuestRankValues;
+  const auto rank = [](const char* name, lang::Int min, lang::Int max) { return QuestRankValues{name, {min, max}}; };
+  assets->putRows<q::repository::model::QuestRankTable>(std::vector<std::pair<lang::Int, QuestRankValues>>{
+      {2, rank("Low", 1, 10)}, {1, rank("High", 11, 20)}, {3, rank("Overlap", 5, 15)}});
+  EXPECT_EQ(repository->getQuestRankNameByEnemyLevel(10), "Low");
+  EXPECT_EQ(repository->getQuestRankNameByEnemyLevel(11), "High");
+  // In the overlap the rank listed first wins.
+  EXPECT_EQ(repository->getQuestRankNameByEnemyLevel(5), "Low");
+  EXPECT_EQ(repository->getQuestRankNameById(3), "Overlap");
+  for (const lang::Int level : {0, 21}) {
+    const auto none = vztest::raised<vavuzav::error::ClientError>([&] { repository->getQuestRankNameByEnemyLevel(level); });
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->code(), 2012);
+    EXPECT_NE(std::string(none->what()).find("找不到与指定敌方级别(" + std::to_string(level) + ")对应的关卡等级。"),
+              std::string::npos);
+  }
 }
 
 }  // namespace
