@@ -155,6 +155,9 @@ TEST(AbilityDisabledReasonResolver, ExplainsUnmetPartyMakeUp) {
   EXPECT_EQ(resolve(assets, party, initial(leader), 1), (Reasons{t.unmatched(leader, lang::None)}));
   const InitialAbilityTriggerKind atSecond = InitialAbilityTriggerKind::CharacterAt{1, kRed};
   EXPECT_EQ(resolve(assets, party, initial(atSecond), 2), (Reasons{t.unmatched(atSecond, lang::None)}));
+  // A position past the three slots is an empty slot, never a read past them.
+  const InitialAbilityTriggerKind atFourth = InitialAbilityTriggerKind::CharacterAt{3, kRed};
+  EXPECT_EQ(resolve(assets, party, initial(atFourth), 2), (Reasons{t.unmatched(atFourth, lang::None)}));
   // Two red members: enough.
   party.main = {character(ElementKind::Red), character(ElementKind::Red), nullptr};
   EXPECT_EQ(resolve(assets, party, initial(twoRed), 0), Reasons{});
@@ -175,6 +178,8 @@ TEST(AbilityDisabledReasonResolver, ExplainsMissingPullersAndTargets) {
   const AbilityTargetKind third = AbilityTargetKind::Member{2};
   EXPECT_EQ(resolve(assets, party, healing(third), 0), (Reasons{Texts::noTarget(t.g.stringfyAbilityTarget(third))}));
   EXPECT_EQ(resolve(assets, party, healing(AbilityTargetKind::Myself{}), 0), Reasons{});
+  const AbilityTargetKind sixth = AbilityTargetKind::Member{5};
+  EXPECT_EQ(resolve(assets, party, healing(sixth), 0), (Reasons{Texts::noTarget(t.g.stringfyAbilityTarget(sixth))}));
 
   party.main[2] = character(ElementKind::Blue);
   EXPECT_EQ(resolve(assets, party, whileLow(others), 0), Reasons{});
