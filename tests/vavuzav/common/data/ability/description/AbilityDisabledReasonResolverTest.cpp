@@ -92,8 +92,8 @@ struct Texts {
   static std::string noTarget(const std::string& phrase) {
     return "ability_disabled_reason_no_target target='" + q(phrase) + "'";
   }
-  std::string notIn(const std::string& characters, const OrCharacterGroup& g) const {
-    return "ability_disabled_reason_not_in_group characters='" + characters + "' groups='" + groups(g) + "'";
+  std::string notIn(const std::string& characters, const OrCharacterGroup& wanted) const {
+    return "ability_disabled_reason_not_in_group characters='" + characters + "' groups='" + groups(wanted) + "'";
   }
   static std::string member(lang::Int index, bool unison = false) {
     return std::string(unison ? "ability_disabled_reason_member_unison" : "ability_disabled_reason_member_main") +
