@@ -9,6 +9,7 @@
 #include "vavuzav/common/data/ability/description/AbilityContentCondition.hpp"
 #include "vavuzav/common/data/ability/description/DuringAbilityTriggerCondition.hpp"
 #include "vavuzav/common/data/ability/description/InstantAbilityTriggerCondition.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilityTriggerMasterValue.hpp"
 
 namespace {
 
@@ -83,6 +84,23 @@ TEST(DuringAbilityTriggerCondition, MatchesRulesThatShareAnOccasion) {
   };
   EXPECT_FALSE(key(character(C::Barrier{}, groups({0}, {1}))).match(key(character(C::Barrier{}, groups({1}, {0})))));
   EXPECT_TRUE(key(character(C::Barrier{}, groups({0}, {1}))).match(key(character(C::Barrier{}, groups({0}, {1})))));
+
+  // The key holds the master value as a master row would write it: the
+  // count as a number of every power level, the owner as the puller of the
+  // record (the real puller is held apart), the limit as given.
+  using MV = DuringAbilityTriggerMasterValue;
+  const ab::AbilityTriggerPullerMasterValue owner = ab::AbilityTriggerPullerMasterValue::Myself{};
+  EXPECT_EQ(DuringAbilityTriggerCondition::convertMasterValue(
+                character(C::Condition{ConditionTargetKind::Poison{}, 2, limit(3)}, groups({0}, {1}))),
+            MV(MV::ConditionCountPoison{{owner, {2, 2}, limit(3)}}));
+  EXPECT_EQ(DuringAbilityTriggerCondition::convertMasterValue(character(C::Hp{0.25, false})),
+            MV(MV::HpHigh{{owner, {0.25, 0.25}}}));
+  EXPECT_EQ(DuringAbilityTriggerCondition::convertMasterValue(
+                DuringAbilityTriggerKind::Battle{B::Condition{ConditionTargetKind::Flying{}, 1, limit(1)}}),
+            MV(MV::ConditionCountFlying{{{1, 1}, limit(1)}}));
+  EXPECT_EQ(DuringAbilityTriggerCondition::convertMasterValue(
+                DuringAbilityTriggerKind::Battle{B::Condition{ConditionTargetKind::PowerFlipDamage{ConditionSign::Both}, 1, kNone}}),
+            MV(MV::Fever{}));
 }
 
 InstantAbilityTriggerKind battle(InstantBattleAbilityTriggerKind k, L l = kNone) {
