@@ -1,10 +1,13 @@
 #pragma once
-// A rule's trigger turned back into the vocabulary of master values, as the
-// grouping keys compare it: the master value's constructor and the fields of
-// its record that the conversion fills (every number fixed at its runtime
-// value, the limit where the key copies it, the only-real flag of counted
-// events, the character groups of party make-up triggers as their ids).
-// Only ever compared, by DeepEquality; nothing reads its fields.
+// A one-shot rule's trigger turned back into the vocabulary of master values,
+// as its grouping key compares it: the master value's constructor and the
+// fields of its record that the conversion fills (every number fixed at its
+// runtime value, the only-real flag of counted events, the character groups
+// of party make-up triggers as their ids). The master records of one-shot
+// triggers carry no only-real flag (master rows never write it; the resolved
+// flag comes from the rule's content), so the key keeps the constructor and
+// those fields here instead of the master value itself. Only ever compared,
+// by DeepEquality; nothing reads its fields.
 #include <cstddef>
 #include <string>
 #include <string_view>
