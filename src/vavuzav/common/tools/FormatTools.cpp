@@ -16,9 +16,17 @@ namespace {
 // decimals and never suffers from a double rounding.
 constexpr int kExactDigits = 1074;
 
-std::string exactMagnitude(double x) {
-  std::vector<char> buf(330 + kExactDigits);
-  std::snprintf(buf.data(), buf.size(), "%.*f", kExactDigits, std::fabs(x));
+// The magnitude's exact decimal text with at least minDigits fractional
+// digits. A double m * 2^e (53-bit m) has at most 53 - e fractional binary
+// digits, and as many decimal ones, so printing that many is already exact:
+// the common small numbers need a few dozen digits, not a thousand.
+std::string exactMagnitude(double x, int minDigits) {
+  int exponent = 0;
+  (void)std::frexp(x, &exponent);
+  const int exact = x == 0 ? 0 : std::clamp(53 - exponent, 0, kExactDigits);
+  const int precision = std::max(minDigits, exact);
+  std::vector<char> buf(330 + static_cast<std::size_t>(precision));
+  std::snprintf(buf.data(), buf.size(), "%.*f", precision, std::fabs(x));
   return std::string(buf.data());
 }
 
@@ -27,7 +35,7 @@ std::string exactMagnitude(double x) {
 std::string FormatTools::toFormatedString(double x, lang::Int digits, bool trim) {
   if (!std::isfinite(x)) return lang::numberToText(x);
   digits = std::clamp<lang::Int>(digits, 0, 100);
-  std::string exact = exactMagnitude(x);
+  std::string exact = exactMagnitude(x, static_cast<int>(digits) + 1);
   const std::size_t point = exact.find('.');
   std::string whole = exact.substr(0, point);
   std::string frac = exact.substr(point + 1);

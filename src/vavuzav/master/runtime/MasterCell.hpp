@@ -12,6 +12,10 @@
 //   list         [a,b,c], [] when empty
 //   option       an empty cell or argument slot is none; anything else is
 //                the value (so a some-of-empty-text is written '')
+//   optional     a record's optional member (std::optional): as an option,
+//   member       except that absent members at the end of a record are
+//                left out with their commas, so records that master rows
+//                never give such a member keep their cells
 //   Box<T>       as T
 //   keyed object a list of (name,value) pairs, [(speed,2),(label,'a b')];
 //                a name given twice breaks the encoding
@@ -22,6 +26,7 @@
 #include <charconv>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -143,6 +148,19 @@ struct MasterCellCodec<lang::Option<T>> {
       }
     }
     return s;
+  }
+};
+
+template <class T>
+struct MasterCellCodec<std::optional<T>> {
+  static std::optional<T> read(MasterCellReader& r) {
+    lang::Option<T> v = MasterCellCodec<lang::Option<T>>::read(r);
+    if (v.isNone()) return std::nullopt;
+    return std::optional<T>(std::move(v.get()));
+  }
+  static std::string write(const std::optional<T>& v, bool nested) {
+    if (!v.has_value()) return "";
+    return MasterCellCodec<lang::Option<T>>::write(lang::Option<T>(lang::Some(*v)), nested);
   }
 };
 

@@ -2,12 +2,15 @@
 // Generated records and value types in master rows.
 // - A record inside a cell (a list element, an option, an enumeration's
 //   argument) is its fields in declared order, in parentheses: a subroutine
-//   change {threshold 0.5, initial_state_id "a"} is "(0.5,a)".
+//   change {threshold 0.5, initial_state_id "a"} is "(0.5,a)". Optional
+//   members (std::optional) that are absent at the end are left out, so
+//   "(0.5,a)" also reads a record with a third, optional member.
 // - A value type is its underlying value.
 // - A whole row of a record type is one cell per field, in declared order
 //   (readRecordRow, writeRecordRow); a row with fewer cells than fields
 //   raises lang::TextError naming the table.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -37,6 +40,23 @@ concept MasterValueType = requires(const T& v) {
 &&!MasterRecord<T>;
 
 namespace detail {
+template <class T>
+inline constexpr bool kIsOptionalMember = false;
+template <class T>
+inline constexpr bool kIsOptionalMember<std::optional<T>> = true;
+
+// How many leading fields a record's cell always holds: up to the last
+// field that is not an optional member.
+template <class R>
+constexpr std::size_t requiredFields() {
+  using Tuple = decltype(std::declval<const R&>().tie());
+  return []<std::size_t... I>(std::index_sequence<I...>) {
+    std::size_t n = 0;
+    ((n = kIsOptionalMember<std::remove_cvref_t<std::tuple_element_t<I, Tuple>>> ? n : I + 1), ...);
+    return n;
+  }(std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+}
+
 template <class R, class F>
 void eachField(R& record, F&& f) {
   auto t = std::as_const(record).tie();
@@ -47,24 +67,36 @@ void eachField(R& record, F&& f) {
 template <MasterRecord R>
 struct MasterCellCodec<R> {
   static R read(MasterCellReader& r) {
+    constexpr std::size_t required = detail::requiredFields<R>();
     R out{};
     r.expect('(');
     r.asNested();
-    bool first = true;
+    std::size_t i = 0;
     detail::eachField(out, [&](auto& field) {
-      if (!first) r.expect(',');
-      first = false;
+      const std::size_t at = i++;
+      if (at >= required && r.peek() == ')') return;  // absent trailing optional members
+      if (at > 0) r.expect(',');
       field = readCellValue<std::remove_cvref_t<decltype(field)>>(r);
     });
     r.expect(')');
     return out;
   }
   static std::string write(const R& v, bool) {
-    std::string s = "(";
-    bool first = true;
+    // The fields written: every required one, and optional members up to
+    // the last one present.
+    std::size_t count = detail::requiredFields<R>();
+    std::size_t i = 0;
     detail::eachField(const_cast<R&>(v), [&](const auto& field) {
-      if (!first) s += ',';
-      first = false;
+      ++i;
+      if constexpr (detail::kIsOptionalMember<std::remove_cvref_t<decltype(field)>>)
+        if (field.has_value() && i > count) count = i;
+    });
+    std::string s = "(";
+    i = 0;
+    detail::eachField(const_cast<R&>(v), [&](const auto& field) {
+      const std::size_t at = i++;
+      if (at >= count) return;
+      if (at > 0) s += ',';
       s += writeCellValue(field, true);
     });
     return s + ")";

@@ -39,6 +39,10 @@ TEST(FormatTools, FixedDecimals) {
       {1e21, 1, false, "1000000000000000000000.0"},
       {120, 2, true, "120"},
       {0.1, 20, false, "0.10000000000000000555"},
+      // Past the last exact digit only zeros follow.
+      {0.1, 60, false, "0.100000000000000005551115123125782702118158340454101562500000"},
+      {5e-324, 2, false, "0.00"},
+      {-1e-300, 3, true, "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatTools::toFormatedString(c.x, c.digits, c.trim), c.text) << c.x;
   EXPECT_EQ(FormatTools::standardFloatFormat(33.333333), "33.33");

@@ -1,11 +1,13 @@
 #pragma once
 // The structural equality that groups ability rules: numbers, texts and
-// booleans by value with NaN equal to NaN, options and lists element by
-// element, enumerations by constructor and then parameter by parameter,
-// records field by field (through their tie()), value types by their value.
+// booleans by value with NaN equal to NaN, options, optional members and
+// lists element by element, enumerations by constructor and then parameter
+// by parameter, records field by field (through their tie()), value types by
+// their value.
 // The generated == differs only for NaN, which it finds unequal to itself.
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -27,12 +29,17 @@ struct DeepEquality {
     } else if constexpr (requires { a.isSome(); a.get(); }) {
       if (a.isSome() != b.isSome()) return false;
       return a.isNone() || equals(a.get(), b.get());
+    } else if constexpr (requires { a.has_value(); *a; }) {
+      // An absent member equals only another absent member.
+      if (a.has_value() != b.has_value()) return false;
+      return !a.has_value() || equals(*a, *b);
     } else if constexpr (requires { a.size(); a[0]; typename T::value_type; }) {
       if (a.size() != b.size()) return false;
       for (std::size_t i = 0; i < a.size(); ++i)
         if (!equals(a[i], b[i])) return false;
       return true;
     } else if constexpr (requires { *a; a.operator->(); }) {
+      if (!a || !b) return !a && !b;
       return equals(*a, *b);
     } else if constexpr (requires { typename T::Variant; a.index(); }) {
       if (a.index() != b.index()) return false;

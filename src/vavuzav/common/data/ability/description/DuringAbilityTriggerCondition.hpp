@@ -3,10 +3,12 @@
 // converted back to a master value with every number fixed, the trigger's
 // puller held apart, and its precondition unchanged. Two keys match when
 // all four agree by deep equality (DeepEquality).
+#include <memory>
+
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/ability/AbilityTriggerPullerKind.hpp"
-#include "vavuzav/common/data/ability/description/TriggerMasterKey.hpp"
 #include "vavuzav/common/data/ability/during/DuringAbilityTriggerKind.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilityTriggerMasterValueFwd.hpp"
 #include "vavuzav/common/data/ability/pre/AbilityPreconditionKind.hpp"
 
 namespace vavuzav::common::data::ability::description {
@@ -19,13 +21,14 @@ class DuringAbilityTriggerCondition {
   DuringAbilityTriggerCondition(bool unisonable, pre::AbilityPreconditionKind precondition,
                                 const during::DuringAbilityTriggerKind& trigger);
 
-  static TriggerMasterKey convertMasterValue(const during::DuringAbilityTriggerKind& trigger);
+  static during::DuringAbilityTriggerMasterValue convertMasterValue(const during::DuringAbilityTriggerKind& trigger);
   static lang::Option<AbilityTriggerPullerKind> getPullerKind(const during::DuringAbilityTriggerKind& trigger);
   bool match(const DuringAbilityTriggerCondition& other) const;
   bool equalPullerKind(const lang::Option<AbilityTriggerPullerKind>& other) const;
 
   bool unisonable;
-  TriggerMasterKey triggerKind;
+  // Shared between copies of the key; never null.
+  std::shared_ptr<const during::DuringAbilityTriggerMasterValue> triggerKind;
   lang::Option<AbilityTriggerPullerKind> pullerKind;
   pre::AbilityPreconditionKind precondition;
 };

@@ -1,10 +1,17 @@
 #include "vavuzav/common/data/ability/description/InstantAbilityTriggerCondition.hpp"
 
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "lang/EnumByIndex.hpp"
+#include "vavuzav/common/data/ability/AbilityPowerPair.hpp"
+#include "vavuzav/common/data/ability/AbilityTriggerPullerMasterValue.hpp"
+#include "vavuzav/common/data/ability/CharacterGroupId.hpp"
 #include "vavuzav/common/data/ability/CharacterGroupIdTools.hpp"
 #include "vavuzav/common/data/ability/description/DeepEquality.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityTriggerMasterValue.hpp"
@@ -18,25 +25,46 @@ using instant::InitialAbilityTriggerKind;
 using instant::InstantAbilityTriggerKind;
 using instant::InstantAbilityTriggerMasterValue;
 using instant::InstantBattleAbilityTriggerKind;
-using Key = lang::Option<TriggerMasterKey>;
+using Key = InstantAbilityTriggerCondition::MasterKey;
 
-Key named(std::string_view name) { return lang::Some(TriggerMasterKey::of<InstantAbilityTriggerMasterValue>(name)); }
-Key withThreshold(std::string_view name, double n) {
-  Key k = named(name);
-  k.get().threshold = lang::Some(n);
-  return k;
+// What the conversion knows of a master value besides its name; each field is
+// written where the name's record has it. Every number stands for the
+// runtime number at every power level, the limit is always None and the
+// puller is the owner (the real one is held apart in the key).
+struct Fill {
+  double threshold = 0;
+  std::optional<bool> onlyReal;
+  std::vector<CharacterGroupId> groups;
+};
+
+Key make(std::string_view name, const Fill& fill) {
+  // A name the enumeration lacks is past its end: makeByIndex refuses it.
+  const auto& names = InstantAbilityTriggerMasterValue::kConstructors;
+  std::size_t index = 0;
+  while (index < names.size() && names[index] != name) ++index;
+  auto value = lang::makeByIndex<InstantAbilityTriggerMasterValue>(index, [&](auto& payload) {
+    if constexpr (requires { payload.value; }) {
+      auto& r = payload.value;
+      if constexpr (requires { r.threshold; }) r.threshold = AbilityPowerPair{fill.threshold, fill.threshold};
+      if constexpr (requires { r.trigger_puller; }) r.trigger_puller = AbilityTriggerPullerMasterValue::Myself{};
+      if constexpr (requires { r.trigger_limit; }) r.trigger_limit = lang::None;
+      if constexpr (requires { r.only_real; }) r.only_real = fill.onlyReal;
+      if constexpr (requires { r.character_groups; }) r.character_groups = fill.groups;
+    }
+  });
+  return lang::Some(std::make_shared<const InstantAbilityTriggerMasterValue>(std::move(value)));
 }
-Key withGroups(std::string_view name, const OrCharacterGroup& groups) {
-  Key k = named(name);
-  std::vector<std::string> ids;
-  for (const auto& g : groups.value) ids.push_back(CharacterGroupIdTools::fromGroup(g).value);
-  k.get().groups = lang::Some(std::move(ids));
-  return k;
+
+Key named(std::string_view name) { return make(name, {}); }
+Key withThreshold(std::string_view name, double n) { return make(name, {.threshold = n}); }
+std::vector<CharacterGroupId> idsOf(const OrCharacterGroup& groups) {
+  std::vector<CharacterGroupId> ids;
+  for (const auto& g : groups.value) ids.push_back(CharacterGroupIdTools::fromGroup(g));
+  return ids;
 }
+Key withGroups(std::string_view name, const OrCharacterGroup& groups) { return make(name, {.groups = idsOf(groups)}); }
 Key counted(std::string_view name, lang::Int n, bool onlyReal) {
-  Key k = withThreshold(name, static_cast<double>(n));
-  k.get().onlyReal = lang::Some(onlyReal);
-  return k;
+  return make(name, {.threshold = static_cast<double>(n), .onlyReal = onlyReal});
 }
 
 ConditionSign signOf(const ConditionTargetKind& target) {
@@ -115,11 +143,8 @@ Key conditionKey(const std::string& name, lang::Int threshold) {
 Key initialKey(const InitialAbilityTriggerKind& k) {
   using K = InitialAbilityTriggerKind;
   if (k.is<K::Always>()) return named("Initial");
-  if (const auto* m = k.getIf<K::Member>()) {
-    Key key = withGroups("Member", m->groups);
-    key.get().threshold = lang::Some(static_cast<double>(m->threshold));
-    return key;
-  }
+  if (const auto* m = k.getIf<K::Member>())
+    return make("Member", {.threshold = static_cast<double>(m->threshold), .groups = idsOf(m->groups)});
   if (const auto* s = k.getIf<K::MySelf>()) return withGroups("MySelf", s->groups);
   if (const auto* u = k.getIf<K::UnisonMyself>()) return withGroups("UnisonMyself", u->groups);
   if (const auto* at = k.getIf<K::CharacterAt>()) {
@@ -182,7 +207,7 @@ InstantAbilityTriggerCondition::InstantAbilityTriggerCondition(bool unisonable_,
       precondition(std::move(precondition_)),
       pullerKind(getPullerKind(trigger)) {}
 
-lang::Option<TriggerMasterKey> InstantAbilityTriggerCondition::convertMasterValue(
+InstantAbilityTriggerCondition::MasterKey InstantAbilityTriggerCondition::convertMasterValue(
     const instant::InstantAbilityTriggerKind& trigger) {
   if (const auto* i = trigger.getIf<InstantAbilityTriggerKind::Initial>()) return initialKey(i->trigger);
   return battleKey(trigger.as<InstantAbilityTriggerKind::Battle>().trigger);

@@ -5,10 +5,14 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "vavuzav/common/data/ability/description/AbilityContentCondition.hpp"
+#include "vavuzav/common/data/ability/description/DeepEquality.hpp"
 #include "vavuzav/common/data/ability/description/DuringAbilityTriggerCondition.hpp"
 #include "vavuzav/common/data/ability/description/InstantAbilityTriggerCondition.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilityTriggerMasterValue.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilityTriggerMasterValue.hpp"
 
 namespace {
 
@@ -83,6 +87,23 @@ TEST(DuringAbilityTriggerCondition, MatchesRulesThatShareAnOccasion) {
   };
   EXPECT_FALSE(key(character(C::Barrier{}, groups({0}, {1}))).match(key(character(C::Barrier{}, groups({1}, {0})))));
   EXPECT_TRUE(key(character(C::Barrier{}, groups({0}, {1}))).match(key(character(C::Barrier{}, groups({0}, {1})))));
+
+  // The key holds the master value as a master row would write it: the
+  // count as a number of every power level, the owner as the puller of the
+  // record (the real puller is held apart), the limit as given.
+  using MV = DuringAbilityTriggerMasterValue;
+  const ab::AbilityTriggerPullerMasterValue owner = ab::AbilityTriggerPullerMasterValue::Myself{};
+  EXPECT_EQ(DuringAbilityTriggerCondition::convertMasterValue(
+                character(C::Condition{ConditionTargetKind::Poison{}, 2, limit(3)}, groups({0}, {1}))),
+            MV(MV::ConditionCountPoison{{owner, {2, 2}, limit(3)}}));
+  EXPECT_EQ(DuringAbilityTriggerCondition::convertMasterValue(character(C::Hp{0.25, false})),
+            MV(MV::HpHigh{{owner, {0.25, 0.25}}}));
+  EXPECT_EQ(DuringAbilityTriggerCondition::convertMasterValue(
+                DuringAbilityTriggerKind::Battle{B::Condition{ConditionTargetKind::Flying{}, 1, limit(1)}}),
+            MV(MV::ConditionCountFlying{{{1, 1}, limit(1)}}));
+  EXPECT_EQ(DuringAbilityTriggerCondition::convertMasterValue(
+                DuringAbilityTriggerKind::Battle{B::Condition{ConditionTargetKind::PowerFlipDamage{ConditionSign::Both}, 1, kNone}}),
+            MV(MV::Fever{}));
 }
 
 InstantAbilityTriggerKind battle(InstantBattleAbilityTriggerKind k, L l = kNone) {
@@ -142,12 +163,61 @@ TEST(InstantAbilityTriggerCondition, MatchesRulesThatShareAnOccasion) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.a.match(c.b), c.match) << c.what;
 
-  EXPECT_EQ(key(battle(B::HpLow{kMe, 0.5})).triggerKind.get().name, "HpLow");
-  EXPECT_EQ(key(battle(B::OneOfEnemyCondition{T::ElementResistance{{6}, ConditionSign::Bad}, 1})).triggerKind.get().name,
-            "OneOfEnemyConditionResistanceBlackDown");
-  EXPECT_EQ(key(battle(B::EnemyCondition{T::PinchSlayer{ConditionSign::Good}, 1})).triggerKind.get().name,
-            "EnemyConditionDebuffResistanceUp");
   EXPECT_TRUE(key(initial(I::CharacterAt{3, red})).triggerKind.isNone());
+}
+
+// The key holds the master value as the program builds it back: numbers as
+// the runtime number at every power level, the limit always None, the owner
+// as the record's puller, the only-real flag only on counted events.
+TEST(InstantAbilityTriggerCondition, ConvertsToTheMasterValue) {
+  using B = InstantBattleAbilityTriggerKind;
+  using I = InitialAbilityTriggerKind;
+  using T = ConditionTargetKind;
+  using MV = InstantAbilityTriggerMasterValue;
+  const ab::AbilityTriggerPullerMasterValue owner = ab::AbilityTriggerPullerMasterValue::Myself{};
+  const ab::OrCharacterGroup redKnight{{CharacterGroup::Element{ElementKind{0}}, CharacterGroup::Speciality{{0}}}};
+  const std::vector<ab::CharacterGroupId> redKnightIds{{"Red"}, {"Knight"}};
+  struct Case {
+    const char* what;
+    InstantAbilityTriggerKind trigger;
+    MV master;
+  };
+  const Case cases[] = {
+      {"a real-only count, its limit dropped", battle(B::Count{0, 5, true, 0}, limit(2)),
+       MV::PowerFlip{{{5, 5}, kNone, true}}},
+      {"a variant-1 count kind", battle(B::Count{12, 3, false, 1}), MV::PowerFlip1{{{3, 3}, kNone, false}}},
+      {"a member's count", battle(B::CharacterCount{AbilityTriggerPullerKind::Member{1}, 3, 4, true}),
+       MV::MemberDirectAttack{{owner, {4, 4}, kNone, true}}},
+      {"an enemy's skill hits carry no only-real flag",
+       battle(B::OneOfEnemyCharacterCount{kMe, 6, 2}), MV::OneOfEnemySkillHit{{owner, {2, 2}, kNone}}},
+      {"HP low keeps its ratio", battle(B::HpLow{kMe, 0.5}), MV::HpLow{{owner, {0.5, 0.5}, kNone}}},
+      {"a displayed combo", battle(B::Combo{30, true}), MV::ComboDisplay{{{30, 30}, kNone}}},
+      {"a member condition", battle(B::Condition{lang::Some(kMe), T::AttackPoint{ConditionSign::Bad}, 2}),
+       MV::ConditionAttackPointDown{{owner, {2, 2}, kNone}}},
+      {"an unlisted member condition", battle(B::Condition{lang::Some(kMe), T::Silence{}, 1}), MV::Initial{}},
+      {"one enemy's black resistance down",
+       battle(B::OneOfEnemyCondition{T::ElementResistance{{6}, ConditionSign::Bad}, 1}),
+       MV::OneOfEnemyConditionResistanceBlackDown{{{1, 1}, kNone}}},
+      {"the enemies' pinch slayer", battle(B::EnemyCondition{T::PinchSlayer{ConditionSign::Good}, 1}),
+       MV::EnemyConditionDebuffResistanceUp{{{1, 1}, kNone}}},
+      {"members of groups, the limit dropped", initial(I::Member{redKnight, 2, limit(1)}),
+       MV::Member{{redKnightIds, {2, 2}, kNone}}},
+      {"the third slot", initial(I::CharacterAt{2, redKnight}), MV::ThirdCharacter{{redKnightIds}}},
+      {"a race variety", initial(I::Variety{PartyCharacterVarietyKind::Race, 3, limit(1)}),
+       MV::RaceVariety{{{3, 3}, kNone}}},
+  };
+  for (const auto& c : cases) {
+    const auto key = InstantAbilityTriggerCondition::convertMasterValue(c.trigger);
+    ASSERT_TRUE(key.isSome()) << c.what;
+    EXPECT_EQ(*key.get(), c.master) << c.what;
+  }
+  // A master row never carries the only-real flag: its absence equals only
+  // an absence, never a built record's false.
+  using ab::description::DeepEquality;
+  const MV row = MV::PowerFlip{{{5, 5}, kNone}};
+  EXPECT_TRUE(DeepEquality::equals(row, MV(MV::PowerFlip{{{5, 5}, kNone}})));
+  EXPECT_FALSE(DeepEquality::equals(row, MV(MV::PowerFlip{{{5, 5}, kNone, false}})));
+  EXPECT_FALSE(DeepEquality::equals(MV(MV::PowerFlip{{{5, 5}, kNone, false}}), row));
 }
 
 TEST(AbilityContentCondition, GroupsByTheWholeTarget) {

@@ -11,6 +11,7 @@
 #include "vavuzav/common/data/ability/support/PartyFixture.hpp"
 #include "vavuzav/common/data/battle/EnemyFixtures.hpp"
 #include "vavuzav/master/runtime/MasterCell.hpp"
+#include "vavuzav/master/runtime/MasterRecordCells.hpp"
 #include "vavuzav/scene/battle/battle/BattleFeaturePermitData.hpp"
 
 namespace {
@@ -156,6 +157,21 @@ TEST(InstantAbilitySource, ReadsItsRecordFromAMasterCell) {
       [&] { mr::parseCell<InstantAbilityMasterRecord>("(Always,ConditionAll((Myself(()),(2,2))),Hp((Leader,(1,1))))"); });
   ASSERT_TRUE(broken);
   EXPECT_EQ(broken->code(), 7053);
+}
+
+// Master rows never give the only-real member of a trigger record: such a
+// cell reads without it and is written back unchanged, while a record built
+// with the member writes it after the limit.
+TEST(InstantAbilitySource, TriggerCellsWithoutTheOnlyRealMemberKeepTheirForm) {
+  namespace mr = vavuzav::master::runtime;
+  const std::string row = "PowerFlip((15,15),3)";
+  const TM read = mr::parseCell<TM>(row);
+  EXPECT_EQ(read, TM(TM::PowerFlip{{{15, 15}, lang::Some(3)}}));
+  EXPECT_EQ(mr::writeCell(read), row);
+  const TM built = TM::Revival{{AbilityTriggerPullerMasterValue::Myself{}, {5, 5}, lang::None, true}};
+  const std::string cell = "Revival((Myself(()),(5,5),,true))";
+  EXPECT_EQ(mr::writeCell(built), cell);
+  EXPECT_EQ(mr::parseCell<TM>(cell), built);
 }
 
 // Rules read from master data become the member's battle records: a make-up
