@@ -3,7 +3,9 @@
 // anchor measured in the same run: a ratio is taken between the fastest
 // repetitions of the two (the least CPU time per iteration of each, so
 // that a neighbour's load on a shared machine in one repetition does not
-// decide it), not between whichever repetitions came last.
+// decide it), not between whichever repetitions came last. Where only
+// aggregates are reported (--benchmark_report_aggregates_only), a "min"
+// aggregate of a benchmark stands for its repetitions.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,9 +21,11 @@ class MinimumRatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+      if (r.error_occurred) continue;
+      const bool minimum = r.run_type == Run::RT_Aggregate && r.aggregate_name == "min";
+      if (r.run_type != Run::RT_Iteration && !minimum) continue;
       const double seconds = r.GetAdjustedCPUTime();
-      const auto [at, added] = least_.emplace(r.benchmark_name(), seconds);
+      const auto [at, added] = least_.emplace(minimum ? r.run_name.str() : r.benchmark_name(), seconds);
       if (!added) at->second = std::min(at->second, seconds);
     }
   }
