@@ -9,7 +9,7 @@ namespace velmiro::animation::parts {
 
 void MatrixHashTable::initStatic() {
   if (slots_ != nullptr) return;
-  auto* slots = static_cast<Slot*>(InternSlots::take(sizeof(Slot) * SIZE));
+  auto* slots = static_cast<Ref<IntMatrix>*>(InternSlots::take(sizeof(Ref<IntMatrix>) * SIZE));
   std::uninitialized_value_construct_n(slots, SIZE);
   slots_ = slots;
 }
@@ -20,16 +20,10 @@ void MatrixHashTable::notMade() {
   throw lang::TextError("the matrix table is used before the start-up routine made it");
 }
 
-const Ref<IntMatrix>& MatrixHashTable::store(Slot& slot, const Probe& p) {
+const Ref<IntMatrix>& MatrixHashTable::store(Ref<IntMatrix>& slot, const Probe& p) {
   ++tally_.misses;
-  slot.matrix = Ref<IntMatrix>::make(p.a_, p.b_, p.c_, p.d_, p.tx_, p.ty_);
-  slot.a = p.a_;
-  slot.b = p.b_;
-  slot.c = p.c_;
-  slot.d = p.d_;
-  slot.tx = p.tx_;
-  slot.ty = p.ty_;
-  return slot.matrix;
+  slot = Ref<IntMatrix>::make(p.a_, p.b_, p.c_, p.d_, p.tx_, p.ty_);
+  return slot;
 }
 
 const Ref<IntMatrix>& MatrixHashTable::getByFloat(double a, double b, double c, double d, double tx, double ty) {

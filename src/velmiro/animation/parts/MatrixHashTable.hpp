@@ -5,9 +5,6 @@
 // routine and never grown or cleared; a slot holds at most one matrix (no
 // chains, no probing) and a different matrix of the same slot replaces it.
 // A replaced matrix stays valid for every holder and is freed with the last.
-// A slot keeps a copy of its matrix's components beside the handle (32
-// bytes, half a cache line), so that a lookup compares them without a
-// second read from memory.
 #include <cstdint>
 
 #include "lang/Int.hpp"
@@ -66,8 +63,8 @@ class MatrixHashTable {
     VZ_ASSERT_FRAME_THREAD();
     if (slots_ == nullptr) notMade();
     ++tally_.lookups;
-    Slot& slot = slots_[p.slot_];
-    if (slot.matrix && slot.same(p)) return slot.matrix;
+    Ref<IntMatrix>& slot = slots_[p.slot_];
+    if (slot && slot->sameComponents(p.a_, p.b_, p.c_, p.d_, p.tx_, p.ty_)) return slot;
     return store(slot, p);
   }
   // Asks the processor for the probe's slot ahead of its lookup (for
@@ -82,7 +79,7 @@ class MatrixHashTable {
   // one more holder.
   [[gnu::always_inline]] static void prefetchEntry(const Probe& p) noexcept {
     if (slots_ != nullptr) {
-      if (const IntMatrix* m = slots_[p.slot_].matrix.get()) __builtin_prefetch(m, 1);
+      if (const IntMatrix* m = slots_[p.slot_].get()) __builtin_prefetch(m, 1);
     }
   }
   // Each component through IntMatrix::floatToInt, then as get.
@@ -118,20 +115,12 @@ class MatrixHashTable {
   static InternCounts counts() noexcept { return {tally_.lookups, tally_.lookups - tally_.misses}; }
 
  private:
-  // The matrix (null when empty) and its components.
-  struct Slot {
-    Ref<IntMatrix> matrix;
-    lang::Int a = 0, b = 0, c = 0, d = 0, tx = 0, ty = 0;
-    bool same(const Probe& p) const noexcept {
-      return ((a ^ p.a_) | (b ^ p.b_) | (c ^ p.c_) | (d ^ p.d_) | (tx ^ p.tx_) | (ty ^ p.ty_)) == 0;
-    }
-  };
   [[noreturn]] static void notMade();
   // A miss: the new matrix replaces the slot's content (counted here, so
   // that a hit costs one count).
-  static const Ref<IntMatrix>& store(Slot& slot, const Probe& p);
+  static const Ref<IntMatrix>& store(Ref<IntMatrix>& slot, const Probe& p);
   // Never freed: the table lives as long as the process.
-  static inline Slot* slots_ = nullptr;
+  static inline Ref<IntMatrix>* slots_ = nullptr;
   static inline InternTally tally_;
 };
 
