@@ -98,13 +98,11 @@ class Playhead final : public IPlayhead {
     }
     const PlayheadTimeline::Step& step = steps_[i];
     const lang::Int word = step.word;
-    if (PlayheadTimeline::isReservedStep(word)) [[unlikely]] {
-      advanceReserved(word);
+    if (!PlayheadTimeline::isPlainStep(word)) [[unlikely]] {
+      advanceMarked(step);
       return;
     }
-    const lang::Int next = PlayheadTimeline::stepFrame(word);
-    currentFrame = next;
-    if (PlayheadTimeline::stepStartsSounds(word) && player_ != nullptr) playStepSounds(step, next);
+    currentFrame = PlayheadTimeline::stepFrame(word);
   }
 
   // ---- Sound player
@@ -201,8 +199,19 @@ class Playhead final : public IPlayhead {
       player_->playSoundEffectWithRepeat(sound.path, repeatCountOf(sound), volumeOf(sound));
     }
   }
-  // The same for an advance, whose step lists the sounds beginning where
-  // it lands.
+  // An advance by a step that is reserved or lands on sounds.
+  void advanceMarked(const PlayheadTimeline::Step& step) {
+    const lang::Int word = step.word;
+    if (PlayheadTimeline::isReservedStep(word)) {
+      advanceReserved(word);
+      return;
+    }
+    const lang::Int next = PlayheadTimeline::stepFrame(word);
+    currentFrame = next;
+    if (player_ != nullptr) playStepSounds(step, next);
+  }
+  // The sound work of an advance, whose step lists the sounds beginning
+  // where it lands.
   void playStepSounds(const PlayheadTimeline::Step& step, lang::Int frame) {
     playStarting(frame, SoundFrameMap::Sounds(step.sounds, step.soundCount));
   }

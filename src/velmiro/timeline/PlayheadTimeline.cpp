@@ -205,7 +205,7 @@ PlayheadTimeline::Step PlayheadTimeline::stepOf(lang::Int from) const noexcept {
   if (next == from) return Step{kStepStay, 0, nullptr};
   const SoundFrameMap::Sounds starting = soundFrameMap_ ? soundFrameMap_->at(next) : SoundFrameMap::Sounds();
   const bool sounds = soundFrameMap_ && (hasEndedSounds_ || !starting.empty());
-  return Step{static_cast<lang::Int>(static_cast<std::uint32_t>(next) << 1) | (sounds ? 1 : 0),
+  return Step{static_cast<lang::Int>(static_cast<std::uint32_t>(next) << 2) | (sounds ? 1 : 0),
               static_cast<std::uint32_t>(starting.size()), starting.data()};
 }
 

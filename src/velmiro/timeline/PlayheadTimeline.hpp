@@ -74,16 +74,17 @@ class PlayheadTimeline {
 
   // Where an advance from a frame lands, one step per frame of the code
   // window worked out from the codes and the sounds, so that a playhead
-  // steps with one indexed read. Its word: kStepStop where the frame's
-  // code stops the playhead, else the frame landed on shifted left by
-  // one, its low bit set when a playhead with a player must look at its
-  // sounds there (sounds begin there, or the timeline has sounds with an
-  // end, which may need stopping on any frame). kStepOutside for frames
-  // outside the window, which carry no code: the playhead steps on by
-  // itself. kStepStay where the frame's code is a Goto to the frame
-  // itself, which changes nothing: a playhead's common step then needs no
-  // comparison of where it lands with where it stands. The reserved words
-  // lie below every other (isReservedStep).
+  // steps with one indexed read. Its word: the frame landed on shifted
+  // left by two, its lowest bit set when a playhead with a player must
+  // look at its sounds there (sounds begin there, or the timeline has
+  // sounds with an end, which may need stopping on any frame); or one of
+  // the reserved words, which have the second bit set: kStepStop where the
+  // frame's code stops the playhead, kStepStay where it is a Goto to the
+  // frame itself, which changes nothing (a playhead's common step then
+  // needs no comparison of where it lands with where it stands), and
+  // kStepOutside for frames outside the window, which carry no code (the
+  // playhead steps on by itself). A playhead's common step, onto a frame
+  // without sounds, is the one whose two low bits are clear.
   //
   // Beside the word lie the sounds that begin on the frame landed on (the
   // sound map's list of that frame), so that an advance onto them reads
@@ -93,9 +94,9 @@ class PlayheadTimeline {
     std::uint32_t soundCount;
     const TimelineSound* const* sounds;
   };
-  static constexpr lang::Int kStepStop = INT32_MIN;
-  static constexpr lang::Int kStepOutside = INT32_MIN + 1;
-  static constexpr lang::Int kStepStay = INT32_MIN + 2;
+  static constexpr lang::Int kStepStop = 2;
+  static constexpr lang::Int kStepStay = 6;
+  static constexpr lang::Int kStepOutside = 10;
   lang::Int step(lang::Int from) const noexcept {
     const std::uint32_t i = static_cast<std::uint32_t>(from) - static_cast<std::uint32_t>(stepsFirst_);
     return i < stepCount_ ? steps_[i].word : kStepOutside;
@@ -106,9 +107,11 @@ class PlayheadTimeline {
   lang::Int stepsFirst() const noexcept { return stepsFirst_; }
   std::uint32_t stepCount() const noexcept { return stepCount_; }
   const Step* steps() const noexcept { return steps_.data(); }
-  static bool isReservedStep(lang::Int word) noexcept { return word <= kStepStay; }
-  // The frame a step word other than the two reserved ones lands on.
-  static lang::Int stepFrame(lang::Int word) noexcept { return word >> 1; }
+  // A step onto a frame without sounds.
+  static bool isPlainStep(lang::Int word) noexcept { return (word & 3) == 0; }
+  static bool isReservedStep(lang::Int word) noexcept { return (word & 2) != 0; }
+  // The frame a step word other than the reserved ones lands on.
+  static lang::Int stepFrame(lang::Int word) noexcept { return word >> 2; }
   static bool stepStartsSounds(lang::Int word) noexcept { return (word & 1) != 0; }
 
   // Null for a kind the timeline has no markers of; expands the kind on
