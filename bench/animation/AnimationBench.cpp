@@ -20,8 +20,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +27,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/MinimumRatioReporter.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "velmiro/animation/AnimationStaticInit.hpp"
 #include "velmiro/animation/parts/CustomTweenRecord.hpp"
@@ -425,24 +424,6 @@ BENCHMARK(BM_RatioTableAnchor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayheadAdvance)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayheadArraysAnchor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) seconds_[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-  }
-  void printRatio(const char* what, const char* a, const char* b, double goal) const {
-    const auto x = seconds_.find(a);
-    const auto y = seconds_.find(b);
-    if (x == seconds_.end() || y == seconds_.end() || y->second <= 0) return;
-    std::printf("%s: %.2f (%s / %s; goal at most %.1f)\n", what, x->second / y->second, a, b, goal);
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
 
 }  // namespace
 
@@ -450,7 +431,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   velmiro::animation::initAnimationStatic();
-  RatioReporter reporter;
+  bench::MinimumRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatio("expansion into shared chains against the plain per-frame loop", "BM_Expansion",
                       "BM_ExpansionAnchor", 2.0);

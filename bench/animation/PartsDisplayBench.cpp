@@ -6,12 +6,11 @@
 // most 1.5).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/MinimumRatioReporter.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Matrix2D.hpp"
@@ -194,24 +193,6 @@ void BM_PlainPutAnchor(benchmark::State& state) {
 BENCHMARK(BM_PartsAnimationFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPutAnchor)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) seconds_[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-  }
-  void printRatio(const char* what, const char* a, const char* b, double goal) const {
-    const auto x = seconds_.find(a);
-    const auto y = seconds_.find(b);
-    if (x == seconds_.end() || y == seconds_.end() || y->second <= 0) return;
-    std::printf("%s: %.2f (%s / %s; goal at most %.1f)\n", what, x->second / y->second, a, b, goal);
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
 
 }  // namespace
 
@@ -219,7 +200,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   velmiro::animation::initAnimationStatic();
-  RatioReporter reporter;
+  bench::MinimumRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatio("parts animations shown frame by frame against the plain put loop", "BM_PartsAnimationFrames",
                       "BM_PlainPutAnchor", 1.5);

@@ -8,7 +8,23 @@
 
 namespace velmiro::timeline {
 
-Playhead::Playhead(std::shared_ptr<PlayheadTimeline> timeline) : source(std::move(timeline)) {}
+Playhead::Playhead(std::shared_ptr<PlayheadTimeline> timeline)
+    : source(std::move(timeline)),
+      stepsFirst_(source->stepsFirst()),
+      stepCount_(source->stepCount()),
+      steps_(source->steps()) {}
+
+Playhead::Playhead(Playhead&& other) noexcept
+    : source(other.source),
+      currentFrame(other.currentFrame),
+      isPlaying(other.isPlaying),
+      isFirstPlaySound(other.isFirstPlaySound),
+      tracking_(std::exchange(other.tracking_, false)),
+      stepsFirst_(other.stepsFirst_),
+      stepCount_(other.stepCount_),
+      steps_(other.steps_),
+      player_(std::exchange(other.player_, nullptr)),
+      sounds_(std::move(other.sounds_)) {}
 
 void Playhead::setCurrentFrame(lang::Int frame) noexcept {
   lang::Int f = frame < 1 ? 1 : frame;

@@ -14,10 +14,12 @@
 // handle). setCurrentFrame, reset, gotoSequenceBeginFrameAndPlay and
 // gotoCurrentSequenceEndFrame neither start nor stop sounds.
 //
-// An advance reads the timeline's step word of its frame (where it lands
-// and whether sounds begin there) by index and allocates nothing beyond
-// what the sound player does.
+// An advance reads the timeline's step of its frame (where it lands,
+// whether sounds begin there and which) by index, from a copy of the step
+// table's place kept in the playhead, and allocates nothing beyond what
+// the sound player does.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,9 @@ class Playhead final : public IPlayhead {
 
   // Frame 1, playing, silent.
   explicit Playhead(std::shared_ptr<PlayheadTimeline> timeline);
+  // The playhead moved from keeps its frame but no sounds and no player:
+  // it stays silent.
+  Playhead(Playhead&& other) noexcept;
 
   // The timeline (shared, not owned; never another one).
   const std::shared_ptr<PlayheadTimeline> source;
@@ -59,9 +64,15 @@ class Playhead final : public IPlayhead {
  private:
   // Copies of what a frame change with sounds asks first, kept in the
   // playhead itself so that an advance onto one-shot sounds reads nothing
-  // out of line: the kept player (null when none is kept) and whether any
-  // sound is tracked (sounds_->looping not empty).
+  // out of line: the kept player (null when none is kept, and always with
+  // sounds_) and whether any sound is tracked (sounds_->looping not
+  // empty).
   bool tracking_ = false;
+  // The timeline's code window (PlayheadTimeline::steps), which never
+  // moves while the timeline lives.
+  lang::Int stepsFirst_;
+  std::uint32_t stepCount_;
+  const PlayheadTimeline::Step* steps_;
   ISoundPlayer* player_ = nullptr;
 
  public:
@@ -80,15 +91,18 @@ class Playhead final : public IPlayhead {
   lang::Int get_totalFrames() const override { return source->totalFrames(); }
   void advanceFrame() override {
     if (!isPlaying) return;
-    const lang::Int from = currentFrame;
-    const lang::Int word = source->step(from);
-    if (PlayheadTimeline::isReservedStep(word)) [[unlikely]] {
-      advanceReserved(word);
+    const std::uint32_t i = static_cast<std::uint32_t>(currentFrame) - static_cast<std::uint32_t>(stepsFirst_);
+    if (i >= stepCount_) [[unlikely]] {
+      advanceReserved(PlayheadTimeline::kStepOutside);
       return;
     }
-    const lang::Int next = PlayheadTimeline::stepFrame(word);
-    currentFrame = next;
-    if (PlayheadTimeline::stepStartsSounds(word) && player_ != nullptr) playSoundWhenExists(next);
+    const PlayheadTimeline::Step& step = steps_[i];
+    const lang::Int word = step.word;
+    if (!PlayheadTimeline::isPlainStep(word)) [[unlikely]] {
+      advanceMarked(step);
+      return;
+    }
+    currentFrame = PlayheadTimeline::stepFrame(word);
   }
 
   // ---- Sound player
@@ -104,25 +118,9 @@ class Playhead final : public IPlayhead {
   }
   void playSoundWhenExists(lang::Int frame) {
     // A player is kept only on a timeline with sounds, whose map is then
-    // the timeline's (a playhead moved from keeps the copy, not the rest).
-    if (player_ == nullptr || sounds_ == nullptr) return;
-    if (tracking_) stopSoundsOutside(frame);
-    const SoundFrameMap::Sounds starting = source->soundFrameMap()->at(frame);
-    if (starting.empty()) return;
-    if (tracking_) {
-      startSounds(starting);
-      return;
-    }
-    // Nothing tracked: the one-shot sounds at the front of the list start
-    // here, the rest (from the first sound with an end) out of line.
-    for (std::size_t i = 0; i < starting.size(); ++i) {
-      const TimelineSound& sound = *starting[i];
-      if (sound.end != -1) {
-        startSounds(starting.subspan(i));
-        return;
-      }
-      player_->playSoundEffectWithRepeat(sound.path, repeatCountOf(sound), volumeOf(sound));
-    }
+    // the timeline's.
+    if (player_ == nullptr) return;
+    playStarting(frame, source->soundFrameMap()->at(frame));
   }
   // Stops every tracked sound (a player present).
   void dispose();
@@ -181,6 +179,42 @@ class Playhead final : public IPlayhead {
   // A stop, a Goto to the frame itself, or a step from outside the code
   // window.
   void advanceReserved(lang::Int word);
+  // The sound work of a frame change onto frame, whose beginning sounds
+  // are starting (a player present).
+  void playStarting(lang::Int frame, SoundFrameMap::Sounds starting) {
+    if (tracking_) stopSoundsOutside(frame);
+    if (starting.empty()) return;
+    if (tracking_) {
+      startSounds(starting);
+      return;
+    }
+    // Nothing tracked: the one-shot sounds at the front of the list start
+    // here, the rest (from the first sound with an end) out of line.
+    for (std::size_t i = 0; i < starting.size(); ++i) {
+      const TimelineSound& sound = *starting[i];
+      if (sound.end != -1) {
+        startSounds(starting.subspan(i));
+        return;
+      }
+      player_->playSoundEffectWithRepeat(sound.path, repeatCountOf(sound), volumeOf(sound));
+    }
+  }
+  // An advance by a step that is reserved or lands on sounds.
+  void advanceMarked(const PlayheadTimeline::Step& step) {
+    const lang::Int word = step.word;
+    if (PlayheadTimeline::isReservedStep(word)) {
+      advanceReserved(word);
+      return;
+    }
+    const lang::Int next = PlayheadTimeline::stepFrame(word);
+    currentFrame = next;
+    if (player_ != nullptr) playStepSounds(step, next);
+  }
+  // The sound work of an advance, whose step lists the sounds beginning
+  // where it lands.
+  void playStepSounds(const PlayheadTimeline::Step& step, lang::Int frame) {
+    playStarting(frame, SoundFrameMap::Sounds(step.sounds, step.soundCount));
+  }
   void stopSoundsOutside(lang::Int frame);
   void startSounds(SoundFrameMap::Sounds sounds);
   // What the player is given for a sound's `loop` and `volume`.

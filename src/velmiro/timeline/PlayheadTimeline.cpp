@@ -196,15 +196,17 @@ void PlayheadTimeline::loopOnEnd() {
   if (i < steps_.size()) steps_[i] = stepOf(totalFrames_);
 }
 
-lang::Int PlayheadTimeline::stepOf(lang::Int from) const noexcept {
+PlayheadTimeline::Step PlayheadTimeline::stepOf(lang::Int from) const noexcept {
   const lang::Int code = codes_.packed(from);
-  if (code == ControlCodeMap::kStop) return kStepStop;
+  if (code == ControlCodeMap::kStop) return Step{kStepStop, 0, nullptr};
   // Every frame of the window and every Goto frame lies within the frame
   // limit, so the frame landed on fits the word with its flag.
   const lang::Int next = code == ControlCodeMap::kNone ? from + 1 : code;
-  if (next == from) return kStepStay;
-  const bool sounds = soundFrameMap_ && (hasEndedSounds_ || !soundFrameMap_->at(next).empty());
-  return static_cast<lang::Int>(static_cast<std::uint32_t>(next) << 1) | (sounds ? 1 : 0);
+  if (next == from) return Step{kStepStay, 0, nullptr};
+  const SoundFrameMap::Sounds starting = soundFrameMap_ ? soundFrameMap_->at(next) : SoundFrameMap::Sounds();
+  const bool sounds = soundFrameMap_ && (hasEndedSounds_ || !starting.empty());
+  return Step{static_cast<lang::Int>(static_cast<std::uint32_t>(next) << 2) | (sounds ? 1 : 0),
+              static_cast<std::uint32_t>(starting.size()), starting.data()};
 }
 
 void PlayheadTimeline::makeSteps() {

@@ -72,28 +72,46 @@ class PlayheadTimeline {
   const ControlCodeMap& codes() const noexcept { return codes_; }
   lang::Int totalFrames() const noexcept { return totalFrames_; }
 
-  // Where an advance from a frame lands, one word per frame of the code
+  // Where an advance from a frame lands, one step per frame of the code
   // window worked out from the codes and the sounds, so that a playhead
-  // steps with one indexed read: kStepStop where the frame's code stops
-  // the playhead, else the frame landed on shifted left by one, its low
-  // bit set when a playhead with a player must look at its sounds there
-  // (sounds begin there, or the timeline has sounds with an end, which
-  // may need stopping on any frame). kStepOutside for frames outside the
-  // window, which carry no code: the playhead steps on by itself.
-  // kStepStay where the frame's code is a Goto to the frame itself, which
-  // changes nothing: a playhead's common step then needs no comparison of
-  // where it lands with where it stands. The reserved words lie below
-  // every other (isReservedStep).
-  static constexpr lang::Int kStepStop = INT32_MIN;
-  static constexpr lang::Int kStepOutside = INT32_MIN + 1;
-  static constexpr lang::Int kStepStay = INT32_MIN + 2;
+  // steps with one indexed read. Its word: the frame landed on shifted
+  // left by two, its lowest bit set when a playhead with a player must
+  // look at its sounds there (sounds begin there, or the timeline has
+  // sounds with an end, which may need stopping on any frame); or one of
+  // the reserved words, which have the second bit set: kStepStop where the
+  // frame's code stops the playhead, kStepStay where it is a Goto to the
+  // frame itself, which changes nothing (a playhead's common step then
+  // needs no comparison of where it lands with where it stands), and
+  // kStepOutside for frames outside the window, which carry no code (the
+  // playhead steps on by itself). A playhead's common step, onto a frame
+  // without sounds, is the one whose two low bits are clear.
+  //
+  // Beside the word lie the sounds that begin on the frame landed on (the
+  // sound map's list of that frame), so that an advance onto them reads
+  // nothing more of the timeline.
+  struct Step {
+    lang::Int word;
+    std::uint32_t soundCount;
+    const TimelineSound* const* sounds;
+  };
+  static constexpr lang::Int kStepStop = 2;
+  static constexpr lang::Int kStepStay = 6;
+  static constexpr lang::Int kStepOutside = 10;
   lang::Int step(lang::Int from) const noexcept {
     const std::uint32_t i = static_cast<std::uint32_t>(from) - static_cast<std::uint32_t>(stepsFirst_);
-    return i < stepCount_ ? steps_[i] : kStepOutside;
+    return i < stepCount_ ? steps_[i].word : kStepOutside;
   }
-  static bool isReservedStep(lang::Int word) noexcept { return word <= kStepStay; }
-  // The frame a step word other than the two reserved ones lands on.
-  static lang::Int stepFrame(lang::Int word) noexcept { return word >> 1; }
+  // The code window: its first frame, its frames and their steps. Made
+  // with the timeline and never moved (loopOnEnd rewrites a step in
+  // place), so a playhead may keep them.
+  lang::Int stepsFirst() const noexcept { return stepsFirst_; }
+  std::uint32_t stepCount() const noexcept { return stepCount_; }
+  const Step* steps() const noexcept { return steps_.data(); }
+  // A step onto a frame without sounds.
+  static bool isPlainStep(lang::Int word) noexcept { return (word & 3) == 0; }
+  static bool isReservedStep(lang::Int word) noexcept { return (word & 2) != 0; }
+  // The frame a step word other than the reserved ones lands on.
+  static lang::Int stepFrame(lang::Int word) noexcept { return word >> 2; }
   static bool stepStartsSounds(lang::Int word) noexcept { return (word & 1) != 0; }
 
   // Null for a kind the timeline has no markers of; expands the kind on
@@ -122,8 +140,8 @@ class PlayheadTimeline {
   };
   const MarkerMap* expand(Markers& markers);
   void read(const ValueTree& data, const Where& where);
-  // The step word of one frame of the code window.
-  lang::Int stepOf(lang::Int from) const noexcept;
+  // The step of one frame of the code window.
+  Step stepOf(lang::Int from) const noexcept;
   void makeSteps();
 
   std::vector<TimelineSound> sounds_;
@@ -132,10 +150,10 @@ class PlayheadTimeline {
   std::vector<Sequence> sequences_;
   ControlCodeMap codes_;
   lang::Int totalFrames_ = 0;
-  // The code window's first frame and its frames' step words.
+  // The code window's first frame and its frames' steps.
   lang::Int stepsFirst_ = 0;
   std::uint32_t stepCount_ = 0;
-  std::vector<lang::Int> steps_;
+  std::vector<Step> steps_;
   // Some sound has an `end`: a playhead may track it.
   bool hasEndedSounds_ = false;
   Markers circles_;

@@ -122,6 +122,14 @@ TEST(Playhead, AdvancesStartTheSoundsOfTheFrameLandedOnAndFollowALoopAddedLater)
   EXPECT_EQ(player->take(), Calls{"play se/1 0 1 #3"});
 }
 
+TEST(Playhead, AGotoOntoAFrameBelowOneLandsThereWithItsSounds) {
+  // The step words carry frames of either sign.
+  Heard h(timelineJson({sequence("a", "loop", -2, 0), sequence("b", "pass", 1, 3)}, {sound("se/n", -2)}));
+  h.playhead.currentFrame = -1;
+  EXPECT_EQ(h.advance(3), (std::vector<lang::Int>{0, -2, -1}));
+  EXPECT_EQ(h.player->take(), Calls{"play se/n 0 1 #1"});
+}
+
 TEST(Playhead, FrameSettersAndSequenceQueries) {
   Heard h(timelineJson({sequence("intro", "pass", 1, 10), sequence("main", "loop", 11, 20)},
                        {sound("se/a", 1, 15), sound("se/b", 12)}));

@@ -52,7 +52,9 @@ class SegmentRecord {
   int intervalOf(double x) const noexcept {
     return velmiro::bezier::PreparedBezier::countNotAbove(thresholds_.data(), x);
   }
-  double getYForUnitInInterval(double u, int interval) const noexcept {
+  // Always inlined: left to itself the compiler calls it out of line, and
+  // the caller's next ratio then waits behind the call.
+  [[gnu::always_inline]] double getYForUnitInInterval(double u, int interval) const noexcept {
     return lerp(curve.yAt(curve.tForXInInterval(u, interval)), leftY, rightY);
   }
 
