@@ -45,11 +45,7 @@ BannerImagePeriodKind overwrite(const std::string& from, const std::string& to, 
 class BannerImageLogicTest : public ::testing::Test {
  protected:
   void put(const std::vector<std::pair<lang::Int, BannerImageValues>>& rows) {
-    std::vector<std::string> names{"#id"};
-    for (const auto name : BannerImageValues::kFieldNames) names.emplace_back(name);
-    std::vector<std::pair<std::vector<std::string>, BannerImageValues>> keyed;
-    for (const auto& [id, r] : rows) keyed.push_back({{std::to_string(id)}, r});
-    global->assets->tables->put<BannerImageTable>(vztest::csvSource<BannerImageValues>(names, keyed));
+    vztest::putKeyedRows<BannerImageTable>(*global->assets, rows);
   }
   BannerImageLogic make(lang::Int id, lang::Option<TimeRange> parent) const { return {id, std::move(parent), global}; }
 
