@@ -10,6 +10,8 @@
 
 #include "lang/Option.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/asset/master/MasterCsv.hpp"
+#include "vavuzav/asset/master/MasterFileEncoder.hpp"
 #include "vavuzav/asset/master/MasterFixtures.hpp"
 #include "vavuzav/common/data/banner/BannerImageLogic.hpp"
 #include "vavuzav/common/data/banner/BannerImageTable.hpp"
@@ -117,6 +119,20 @@ TEST_F(BannerImageLogicTest, BadRowsAndMissingIdsAreCodedFailures) {
   const auto missing = vztest::raised<ClientError>([&] { make(9, lang::None); });
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->code(), 8601);
+}
+
+// An id whose rows are all gone has no first row to read: the forms
+// without period fail as for a missing path instead of reading past the
+// end.
+TEST_F(BannerImageLogicTest, AnIdWithoutRowsHasNoPaths) {
+  namespace m = vavuzav::asset::master;
+  global->assets->putNode<BannerImageTable>(m::MasterNode::keyed().add(5, m::MasterNode::leaf(m::Table{})));
+  const auto banner = make(5, lang::None);
+  const auto list = vztest::raised<ClientError>([&] { banner.getListBannerPathWithoutPeriod(); });
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->code(), 2771);
+  EXPECT_TRUE(vztest::raised<ClientError>([&] { banner.getHeaderMiniBannerPathWithoutPeriod(); }));
+  EXPECT_TRUE(vztest::raised<ClientError>([&] { banner.getHomeBannerPath(); }));
 }
 
 }  // namespace
