@@ -96,7 +96,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // the tutorial. The unlock rules themselves are not described yet: in
   // their place every system is open unless a rule has been set (tests set
   // one to lock a system).
-  bool isGameSystemUnlocked(std::string_view name) const;
+  bool isGameSystemUnlocked(std::string_view name) const override;
   void setGameSystemUnlockRule(std::function<bool(std::string_view)> rule) { unlockRule_ = std::move(rule); }
 
   // --- Stored records: a new logic over the record on each call.

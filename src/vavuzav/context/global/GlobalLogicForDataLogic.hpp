@@ -18,6 +18,8 @@ class GlobalLogicForDataLogic {
 
   virtual common::time::AppTime getTime() = 0;
   virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;
+  // Whether the named game system is open to the player now.
+  virtual bool isGameSystemUnlocked(std::string_view name) const = 0;
 
  protected:
   GlobalLogicForDataLogic() = default;

@@ -53,6 +53,7 @@ class Facade final : public vavuzav::context::global::GlobalLogicForDataLogic {
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {
     return strings;
   }
+  bool isGameSystemUnlocked(std::string_view) const override { return true; }
   std::shared_ptr<UiStrings> strings = std::make_shared<UiStrings>();
 };
 

@@ -1,0 +1,4 @@
+// The cells of the banner image rows, instantiated here alone.
+#include "vavuzav/common/data/banner/BannerImageTable.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::banner::BannerImageValues);
