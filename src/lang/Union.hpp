@@ -18,7 +18,8 @@
 // the cell. Moving such a payload hands the cell over and leaves the source
 // valueless; copying copies the payload into a new cell; emplace makes the
 // new cell before it destroys the old payload. Trivially copyable payloads
-// stay inline, so a union of them stays trivially copyable.
+// stay inline, so a union of them stays trivially copyable. The payloads'
+// properties come from lang/Traits.hpp (the compiler's built-ins).
 //
 // Guarantees: an assignment that changes the alternative copies first, so a
 // throwing copy leaves the target unchanged; only a throwing move leaves it
@@ -30,6 +31,8 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+
+#include "lang/Traits.hpp"
 
 namespace lang {
 
@@ -69,7 +72,7 @@ inline constexpr bool kAll =
 // a heap cell.
 inline constexpr std::size_t kInlineLimit = 128;
 template <class C>
-inline constexpr bool kHeld = sizeof(C) > kInlineLimit && !std::is_trivially_copyable_v<C>;
+inline constexpr bool kHeld = sizeof(C) > kInlineLimit && !traits::kTriviallyCopyable<C>;
 
 // The payload in a slot of the buffer: in place, or the cell the slot points to.
 template <class C>
@@ -109,7 +112,7 @@ void copyAt(void* d, const void* s) {
 // A held payload's cell is handed over: the source slot must then be treated
 // as empty (the caller marks the source valueless).
 template <class C>
-void moveAt(void* d, void* s) noexcept(kHeld<C> || std::is_nothrow_move_constructible_v<C>) {
+void moveAt(void* d, void* s) noexcept(kHeld<C> || traits::kNothrowMoveConstructible<C>) {
   if constexpr (kHeld<C>)
     ::new (d) C*(at<C>(s));
   else
@@ -120,7 +123,7 @@ void copyAssignAt(void* d, const void* s) {
   *at<C>(d) = *at<C>(s);
 }
 template <class C>
-void moveAssignAt(void* d, void* s) noexcept(std::is_nothrow_move_assignable_v<C>) {
+void moveAssignAt(void* d, void* s) noexcept(traits::kNothrowMoveAssignable<C>) {
   *at<C>(d) = std::move(*at<C>(s));
 }
 template <class C>
@@ -155,23 +158,23 @@ class Union {
   // A held payload's slot is an owning pointer: no trivial special member.
   static constexpr bool kAnyHeld = !union_detail::kAll<!union_detail::kHeld<Cs>...>;
   static constexpr bool kTrivialDestroy =
-      !kAnyHeld && union_detail::kAll<std::is_trivially_destructible_v<Cs>...>;
-  static constexpr bool kCopyable = union_detail::kAll<std::is_copy_constructible_v<Cs>...>;
-  static constexpr bool kMovable = union_detail::kAll<std::is_move_constructible_v<Cs>...>;
-  static constexpr bool kCopyAssignable = kCopyable && union_detail::kAll<std::is_copy_assignable_v<Cs>...>;
-  static constexpr bool kMoveAssignable = kMovable && union_detail::kAll<std::is_move_assignable_v<Cs>...>;
+      !kAnyHeld && union_detail::kAll<traits::kTriviallyDestructible<Cs>...>;
+  static constexpr bool kCopyable = union_detail::kAll<traits::kCopyConstructible<Cs>...>;
+  static constexpr bool kMovable = union_detail::kAll<traits::kMoveConstructible<Cs>...>;
+  static constexpr bool kCopyAssignable = kCopyable && union_detail::kAll<traits::kCopyAssignable<Cs>...>;
+  static constexpr bool kMoveAssignable = kMovable && union_detail::kAll<traits::kMoveAssignable<Cs>...>;
   static constexpr bool kTrivialCopy =
-      !kAnyHeld && union_detail::kAll<std::is_trivially_copy_constructible_v<Cs>...>;
+      !kAnyHeld && union_detail::kAll<traits::kTriviallyCopyConstructible<Cs>...>;
   static constexpr bool kTrivialMove =
-      !kAnyHeld && union_detail::kAll<std::is_trivially_move_constructible_v<Cs>...>;
+      !kAnyHeld && union_detail::kAll<traits::kTriviallyMoveConstructible<Cs>...>;
   // Handing a held payload's cell over cannot throw, whatever its move.
   static constexpr bool kNothrowTake =
-      union_detail::kAll<(union_detail::kHeld<Cs> || std::is_nothrow_move_constructible_v<Cs>)...>;
-  static constexpr bool kNothrowMoveAssign = union_detail::kAll<std::is_nothrow_move_assignable_v<Cs>...>;
+      union_detail::kAll<(union_detail::kHeld<Cs> || traits::kNothrowMoveConstructible<Cs>)...>;
+  static constexpr bool kNothrowMoveAssign = union_detail::kAll<traits::kNothrowMoveAssignable<Cs>...>;
   static constexpr bool kTrivialCopyAssign =
-      kTrivialDestroy && kTrivialCopy && union_detail::kAll<std::is_trivially_copy_assignable_v<Cs>...>;
+      kTrivialDestroy && kTrivialCopy && union_detail::kAll<traits::kTriviallyCopyAssignable<Cs>...>;
   static constexpr bool kTrivialMoveAssign =
-      kTrivialDestroy && kTrivialMove && union_detail::kAll<std::is_trivially_move_assignable_v<Cs>...>;
+      kTrivialDestroy && kTrivialMove && union_detail::kAll<traits::kTriviallyMoveAssignable<Cs>...>;
 
  public:
 

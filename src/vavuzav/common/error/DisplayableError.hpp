@@ -38,6 +38,7 @@ class DisplayableError {
   // The same texts and flag (a derived error's defaulted == adds its own fields).
   bool operator==(const DisplayableError&) const = default;
   // The shared text form of a record, as inside logged inputs.
+  template <class = void>
   std::string toString() const { return lang::showFields(kFieldNames, tie()); }
 };
 

@@ -17,6 +17,7 @@ struct Point2D {
   double y = 0;
   bool operator==(const Point2D&) const = default;
   auto tie() const { return std::tie(x, y); }
+  template <class = void>
   std::string toString() const { return lang::showFields(std::array<std::string_view, 2>{"x", "y"}, tie()); }
 };
 

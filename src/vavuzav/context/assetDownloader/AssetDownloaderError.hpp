@@ -41,6 +41,7 @@ class AssetDownloaderError : public common::error::DisplayableError {
   }
   static constexpr std::array<std::string_view, 1> kFieldNames{"kind"};
   bool operator==(const AssetDownloaderError&) const = default;
+  template <class = void>
   std::string toString() const { return lang::showFields(kFieldNames, tie()); }
 };
 

@@ -30,6 +30,7 @@ class ComplexTime {
   void update() { elapsedTime += kStepMs; }
 
   auto tie() const { return std::tie(serverTime, elapsedTime); }
+  template <class = void>
   std::string toString() const {
     return lang::showFields(std::array<std::string_view, 2>{"serverTime", "elapsedTime"}, tie());
   }

@@ -21,6 +21,7 @@ struct SocketConfig {
   bool operator==(const SocketConfig&) const = default;
   auto tie() const { return std::tie(host, port); }
   static constexpr std::array<std::string_view, 2> kFieldNames{"host", "port"};
+  template <class = void>
   std::string toString() const { return lang::showFields(kFieldNames, tie()); }
 
   // The local machine's loopback host name, port 9090; set by initStatic.

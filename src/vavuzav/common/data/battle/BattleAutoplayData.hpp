@@ -44,7 +44,8 @@ class BattleAutoplayData {
   auto tie() const { return std::tie(autoButtonMode, autoskillMode, autoSpeedLevel, allowedAutoSpeedLevel); }
   static constexpr std::array<std::string_view, 4> kFieldNames{"autoButtonMode", "autoskillMode", "autoSpeedLevel",
                                                                "allowedAutoSpeedLevel"};
-  bool operator==(const BattleAutoplayData& o) const { return tie() == o.tie(); }
+  bool operator==(const BattleAutoplayData&) const = default;
+  template <class = void>
   std::string toString() const { return lang::showFields(kFieldNames, tie()); }
 };
 

@@ -61,7 +61,8 @@ class BattleSource {
   auto tie() const { return std::tie(id, username, playerRoleKind, party, autoplayData, viewerId, isHost, entryTime); }
   static constexpr std::array<std::string_view, 8> kFieldNames{"id",           "username", "playerRoleKind", "party",
                                                                "autoplayData", "viewerId", "isHost",         "entryTime"};
-  bool operator==(const BattleSource& o) const { return tie() == o.tie(); }
+  bool operator==(const BattleSource&) const = default;
+  template <class = void>
   std::string toString() const { return lang::showFields(kFieldNames, tie()); }
 };
 

@@ -35,7 +35,8 @@ class MultiBattleSource {
   auto tie() const { return std::tie(myBattleSource, otherBattleSources, followBonusInfo, sources); }
   static constexpr std::array<std::string_view, 4> kFieldNames{"myBattleSource", "otherBattleSources",
                                                                "followBonusInfo", "sources"};
-  bool operator==(const MultiBattleSource& o) const { return tie() == o.tie(); }
+  bool operator==(const MultiBattleSource&) const = default;
+  template <class = void>
   std::string toString() const { return lang::showFields(kFieldNames, tie()); }
 };
 

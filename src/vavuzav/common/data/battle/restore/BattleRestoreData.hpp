@@ -50,6 +50,7 @@ class BattleRestoreData final : public IBattleRestoreData {
   static constexpr std::array<std::string_view, 4> kFieldNames{"snapshot", "logParts", "config",
                                                                "actualContinueCount"};
   bool operator==(const BattleRestoreData& o) const { return tie() == o.tie(); }
+  template <class = void>
   std::string toString() const { return lang::showFields(kFieldNames, tie()); }
 };
 

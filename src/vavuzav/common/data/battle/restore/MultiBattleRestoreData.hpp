@@ -46,6 +46,7 @@ class MultiBattleRestoreData final : public IBattleRestoreData {
   static constexpr std::array<std::string_view, 4> kFieldNames{"snapshot", "logParts", "config",
                                                                "actualContinueCount"};
   bool operator==(const MultiBattleRestoreData& o) const { return tie() == o.tie(); }
+  template <class = void>
   std::string toString() const { return lang::showFields(kFieldNames, tie()); }
 };
 

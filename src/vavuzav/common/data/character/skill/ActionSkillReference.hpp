@@ -22,7 +22,7 @@ class ActionSkillReference {
         ownerLevel(ownerLevel) {}
 
   auto tie() const { return std::tie(id, actionSkillEvolution, actionSkillLevel, ownerLevel); }
-  bool operator==(const ActionSkillReference& other) const { return tie() == other.tie(); }
+  bool operator==(const ActionSkillReference&) const = default;
 
   std::string id;
   lang::Int actionSkillEvolution;
