@@ -164,7 +164,7 @@ TEST(InstantAbilitySource, ReadsItsRecordFromAMasterCell) {
 // with the member writes it after the limit.
 TEST(InstantAbilitySource, TriggerCellsWithoutTheOnlyRealMemberKeepTheirForm) {
   namespace mr = vavuzav::master::runtime;
-  const std::string row = "PowerFlip((15,15),3)";
+  const std::string row = "PowerFlip(((15,15),3))";
   const TM read = mr::parseCell<TM>(row);
   EXPECT_EQ(read, TM(TM::PowerFlip{{{15, 15}, lang::Some(3)}}));
   EXPECT_EQ(mr::writeCell(read), row);
