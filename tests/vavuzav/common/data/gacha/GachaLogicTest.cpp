@@ -5,15 +5,12 @@
 
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/gacha/GachaLogic.hpp"
 #include "vavuzav/common/data/gacha/GachaPageKind.hpp"
-#include "vavuzav/common/data/gacha/GachaPrizeKind.hpp"
-#include "vavuzav/common/data/gacha/GachaTables.hpp"
+#include "vavuzav/common/data/gacha/support/GachaFixture.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/config/ConfigTable.hpp"
@@ -24,48 +21,16 @@ using namespace vavuzav::common::data::gacha;
 using vavuzav::common::time::AppTime;
 using vavuzav::error::ClientError;
 
-GachaValues rowOf(double start, double end, GachaPrizeKind prize) {
-  GachaValues v;
-  v.start_time = AppTime::make(start);
-  v.end_time = AppTime::make(end);
-  v.title = "Banner";
-  v.string_id = "g";
-  v.page_kind = GachaPageKind::Normal{{50, 500, 30}};
-  v.prize_kind = std::move(prize);
-  v.once_ticket_item_id = lang::Some(vavuzav::master::generated::ItemId{21});
-  v.odds_rarity_string_id = "odds";
-  v.guarantee_rarity = 5;
-  v.guarantee_number = 1;
-  return v;
-}
-
-GachaPrizeKind character(bool wildcard) {
-  GachaCharacterPrizeRecord r;
-  r.wildcard_character_ticket_available = wildcard;
-  return GachaPrizeKind::Character{r};
-}
-
-GachaPrizeKind equipment(bool wildcard) {
-  GachaEquipmentPrizeRecord r;
-  r.wildcard_equipment_ticket_available = wildcard;
-  return GachaPrizeKind::Equipment{r};
-}
-
 struct Banners {
   Banners() {
     vztest::putConfig(*assets, {{"wildcard_once_character_ticket_item_id", "501"},
                                 {"wildcard_ten_times_character_ticket_item_id", "502"},
                                 {"wildcard_once_equipment_ticket_item_id", "503"},
                                 {"wildcard_ten_times_equipment_ticket_item_id", "504"}});
-    assets->put<GachaTable>(vztest::csvSource<GachaValues>(
-        {"#id", "start_time", "end_time", "title", "string_id", "banner_image", "note", "show_period", "page_kind",
-         "prize_kind", "once_ticket_item_id", "ten_times_ticket_item_id", "crazy_ten_times_ticket_item_id",
-         "ticket_expiry_time", "odds_rarity_string_id", "guarantee_rarity", "guarantee_number", "canbe_tutorial",
-         "list_order"},
-        {{{"1"}, rowOf(1000500, 9000999, character(false))},
-         {{"2"}, rowOf(0, 1000, equipment(true))},
-         {{"3"}, rowOf(0, 1000, character(true))},
-         {{"4"}, rowOf(2000900, 1000000, character(false))}}));
+    vztest::putGachaRows(*assets, {{1, vztest::gachaRow(1000500, 9000999, vztest::characterPrize(false))},
+                                   {2, vztest::gachaRow(0, 1000, vztest::equipmentPrize(true))},
+                                   {3, vztest::gachaRow(0, 1000, vztest::characterPrize(true))},
+                                   {4, vztest::gachaRow(2000900, 1000000, vztest::characterPrize(false))}});
   }
   std::shared_ptr<vztest::AbilityAssets> assets = std::make_shared<vztest::AbilityAssets>();
   GachaLogic banner(lang::Int id) const { return GachaLogic({id}, assets); }
