@@ -2,3 +2,5 @@
 #include "vavuzav/common/data/gacha/GachaTables.hpp"
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaFeatureContentValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaSkillPreviewValues);
