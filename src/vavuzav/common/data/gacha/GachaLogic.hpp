@@ -1,14 +1,28 @@
 #pragma once
 // One gacha banner over its row of the gacha table: the row, its period
 // (both ends cut to whole seconds) and the configured wildcard tickets that
-// apply to it, all fixed at construction.
+// apply to it, all fixed at construction; and the banner's rules: the period
+// a ticket holder sees, availability, the draw kinds the page enables and
+// their costs, the free and paid split, ticket names, movies, odds views,
+// trial reading, feature content and the assets to load. The server draws;
+// this only decides what is offered, when, and at what price.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/ds/OrderedMap.hpp"
+#include "vavuzav/common/data/gacha/CharacterGachaOddsPeek.hpp"
+#include "vavuzav/common/data/gacha/EquipmentGachaOddsPeek.hpp"
+#include "vavuzav/common/data/gacha/GachaDrawKind.hpp"
+#include "vavuzav/common/data/gacha/GachaFeatureContentValuesFwd.hpp"
+#include "vavuzav/common/data/gacha/GachaFeatureImageHolder.hpp"
+#include "vavuzav/common/data/gacha/GachaOddsGroupKind.hpp"
 #include "vavuzav/common/data/gacha/GachaPageKindFwd.hpp"
+#include "vavuzav/common/data/gacha/GachaPaymentType.hpp"
+#include "vavuzav/common/data/gacha/GachaRarityOddsPeek.hpp"
 #include "vavuzav/common/data/gacha/GachaPrizeKindFwd.hpp"
 #include "vavuzav/common/data/gacha/GachaValuesFwd.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
@@ -17,9 +31,26 @@
 #include "vavuzav/master/generated/ItemId.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
+namespace vavuzav::asset::logic {
+class IAssetPathCollectionBuilder;
+}
+namespace vavuzav::common::data::character {
+class GeneralCharacterLogic;
+}
+namespace vavuzav::common::data::player {
+class PlayerLogic;
+class PlayerPeek;
+}
+namespace vavuzav::context::global {
+class GlobalLogicForSection;
+}
+
 namespace vavuzav::common::data::gacha {
 
-class GachaLogic {
+// The draw kinds in the order a banner lists them: 11 before 8, 10 before 9.
+inline constexpr lang::Int kDrawKindOrder[] = {1, 2, 3, 4, 5, 7, 11, 8, 10, 9, 12, 13, 14};
+
+class GachaLogic : public GachaFeatureImageHolder {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.gacha.GachaLogic";
 
@@ -45,6 +76,84 @@ class GachaLogic {
   time::AppTime get_startTime() const noexcept { return period.startTime(); }
   time::AppTime get_endTime() const noexcept { return period.endTime(); }
   const time::TimeRange& getPeriod() const noexcept { return period; }
+
+  // Period. A holder of the once or the ten-times ticket sees
+  // ticket_expiry_time (when set) as the end, earlier or later.
+  time::AppTime getExtendedEndTime(const player::PlayerLogic& player) const;
+  bool isWithinPeriod(const player::PlayerLogic& player, time::AppTime now, bool extend) const;
+  bool isWithinPeriodForTrialReading(const player::PlayerLogic& player, time::AppTime now) const {
+    return isWithinPeriod(player, now, false);
+  }
+  // Within the period, and by page kind: 9100 for the pages without rules,
+  // 7232 for a ticket page without its ticket.
+  bool isAvailable(const player::PlayerLogic& player, time::AppTime now, bool extend) const;
+
+  // Costs by page kind (9100 for the pages without rules).
+  lang::Option<lang::Int> get_onceCost() const;
+  lang::Option<lang::Int> get_tenTimesCost() const;
+  lang::Option<lang::Int> get_ticketCost() const;
+  lang::Option<lang::Int> get_oncePerDayCost() const;
+  lang::Option<lang::Int> get_tenTimesPerAccountCost() const;
+  bool get_hasTenTimes() const;
+  bool get_isCrazyTenTimesTicketOnly() const;
+  // The free kinds cost 0 on every page.
+  lang::Option<lang::Int> getCostWithOption(GachaDrawKind kind) const;
+  bool isEnabledDrawKind(GachaDrawKind kind) const { return getCostWithOption(kind).isSome(); }
+  // 2032 (empty message) for a kind the page does not enable.
+  lang::Int getCost(GachaDrawKind kind) const;
+  std::vector<GachaDrawKind> getEnableDrawKinds() const;
+  lang::Int getCount(GachaDrawKind kind) const;
+  GachaPaymentType getPaymentType(GachaDrawKind kind) const;
+
+  // The cost split: free virtual money first for the any-money kinds,
+  // paid only for the paid-only kinds, nothing for tickets and free kinds.
+  lang::Int getCostOfFreeVirtualMoney(const player::PlayerPeek& player, GachaDrawKind kind) const;
+  lang::Int getCostOfPaidVirtualMoney(const player::PlayerPeek& player, GachaDrawKind kind) const;
+  bool hasEnoughMoney(const player::PlayerPeek& player, GachaDrawKind kind) const;
+  lang::Int getShortage(const player::PlayerPeek& player, GachaDrawKind kind) const;
+
+  // Tickets: the once and ten-times tickets only.
+  bool ticketApplicable(master::generated::ItemId item) const;
+  // 2053 for a kind that is no ticket kind, 7232 for one whose ticket is
+  // not set.
+  std::string getTicketName(GachaDrawKind kind, const context::global::GlobalLogicForSection& global) const;
+
+  // Movies of a character banner; 2043 for an equipment banner.
+  const std::string& get_movieId() const;
+  const std::string& get_guaranteeMovieId() const;
+  std::string getGachaConfigAssetPath() const;
+  std::string getGuaranteeGachaConfigAssetPath() const;
+
+  // Odds views, new on every call: 2051 for character odds of an equipment
+  // banner, 2052 for equipment odds of a character banner.
+  std::shared_ptr<const CharacterGachaOddsPeek> getCharacterOddsOfGroup(GachaOddsGroupKind group) const;
+  std::shared_ptr<const CharacterGachaOddsPeek> getCharacterOdds() const {
+    return getCharacterOddsOfGroup(GachaOddsGroupKind::Normal);
+  }
+  std::shared_ptr<const CharacterGachaOddsPeek> getGuaranteeCharacterOdds() const {
+    return getCharacterOddsOfGroup(GachaOddsGroupKind::Guarantee);
+  }
+  std::shared_ptr<const EquipmentGachaOddsPeek> getEquipmentOddsOfGroup(GachaOddsGroupKind group) const;
+  std::shared_ptr<const EquipmentGachaOddsPeek> getEquipmentOdds() const {
+    return getEquipmentOddsOfGroup(GachaOddsGroupKind::Normal);
+  }
+  std::shared_ptr<const EquipmentGachaOddsPeek> getGuaranteeEquipmentOdds() const {
+    return getEquipmentOddsOfGroup(GachaOddsGroupKind::Guarantee);
+  }
+  std::shared_ptr<const GachaRarityOddsPeek> getRarityOddsOfGroup(GachaOddsGroupKind group) const;
+
+  // The characters offered for trial reading within the plain period.
+  std::vector<std::shared_ptr<character::GeneralCharacterLogic>> getTrialReadingCharacters(
+      const player::PlayerLogic& player, time::AppTime now) const;
+
+  // Feature content: 2032 for a banner without any.
+  std::shared_ptr<const common::ds::OrderedMap<lang::Int, std::shared_ptr<const GachaFeatureContentValues>>>
+  getFeatureImageValues() const;
+  std::vector<std::shared_ptr<const IGachaFeatureContentLogic>> getFeatureImages() const override;
+  std::shared_ptr<const IGachaFeatureContentLogic> getFeatureImage(lang::Int index) const override;
+
+  // The rarity odds table, the notes page, then the three entry tables.
+  void resolveAssetPathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
 
   const master::generated::GachaId id;
   const std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;
