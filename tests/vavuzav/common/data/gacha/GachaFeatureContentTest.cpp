@@ -30,8 +30,9 @@ struct Pieces {
         {{{"10", "3"}, {GachaFeatureContentAssetKind::Movie{{"gacha/movie/m"}}, lang::Some(character)}},
          {{"10", "1"}, {image, lang::Some(link)}},
          {{"10", "2"}, {GachaFeatureContentAssetKind::SkillPreview{}, lang::None}}}));
-    assets->put<GachaSkillPreviewTable>(
-        vztest::csvSource<GachaSkillPreviewValues>({"#id"}, {{{"sp1"}, GachaSkillPreviewValues{}}}));
+    // The preview row's columns are the preview screen's; the packer wants
+    // one value column, which the row does not read.
+    assets->put<GachaSkillPreviewTable>("#id,unused\nsp1,x\n");
   }
   GachaFeatureContentLogic piece(lang::Int index) const { return GachaFeatureContentLogic(10, index, assets); }
   std::shared_ptr<vztest::AbilityAssets> assets = std::make_shared<vztest::AbilityAssets>();
