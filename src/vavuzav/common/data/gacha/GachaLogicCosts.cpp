@@ -30,7 +30,9 @@ bool hasNoRule(const GachaPageKind& page) {
 }
 
 const lang::Option<lang::Int> kAbsent;
-lang::Option<lang::Int> present(lang::Int cost) { return lang::Some(cost); }
+// A cost column below 0 would make a free part negative and a shortage
+// wrong: a draw never costs less than nothing.
+lang::Option<lang::Int> present(lang::Int cost) { return lang::Some(std::max<lang::Int>(cost, 0)); }
 
 }  // namespace
 

@@ -56,7 +56,8 @@ struct Banners {
                                      {8, extended},
                                      {9, noTicket},
                                      {10, gear},
-                                     {11, page(GachaPageKind::Normal{{150, 500, 50}})}});
+                                     {11, page(GachaPageKind::Normal{{150, 500, 50}})},
+                                     {12, page(GachaPageKind::Normal{{-5, 500, 50}})}});
     w.assets->put<GachaFeatureContentTable>(vztest::csvSource<GachaFeatureContentValues>(
         {"#gacha", "#index", "asset_kind", "link_kind"},
         {{{"1", "3"}, {GachaFeatureContentAssetKind::Image{{"a"}}, lang::None}},
@@ -132,6 +133,7 @@ TEST(GachaLogic, FreeVirtualMoneyGoesFirstAndPaidOnlyKindsIgnoreIt) {
       {11, 5, 1000, 40, 0, 50, false, 10},   // paid-only 50 with paid 40
       {1, 3, 0, 0, 0, 0, true, 0},           // a ticket costs no money
       {1, 8, 0, 0, 0, 0, true, 0},
+      {12, 1, 30, 100, 0, 0, true, 0},  // a negative cost column costs nothing
   };
   for (const Case& c : cases) {
     t.money(c.free, c.paid);
