@@ -194,7 +194,8 @@ TEST(GachaOddsTools, TextsAreCutNeverRaised) {
   };
   for (const Case c : {Case{200.0 / 3.0, "66.66", "66.666"}, Case{96.5 / 3.0, "32.16", "32.166"},
                        Case{100.0 * 29 / 10000, "0.29", "0.290"}, Case{18, "18.00", "18.000"},
-                       Case{nan, "0.00", "0.000"}, Case{std::numeric_limits<double>::infinity(), "0.00", "0.000"}, Case{0, "0.00", "0.000"}}) {
+                       Case{nan, "0.00", "0.000"}, Case{std::numeric_limits<double>::infinity(), "0.00", "0.000"}, Case{0, "0.00", "0.000"},
+                       Case{100, "100.00", "100.000"}, Case{0.05, "0.05", "0.050"}, Case{-0.5, "-0.50", "-0.500"}}) {
     EXPECT_EQ(GachaOddsTools::formatOddsByRarity(c.percent), c.byRarity) << c.percent;
     EXPECT_EQ(GachaOddsTools::formatOdds(c.percent), c.entry) << c.percent;
   }
