@@ -1,0 +1,6 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/gacha/GachaOddsTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaRarityOddsValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaOddsValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::EquipmentGachaOddsValues);

@@ -1,0 +1,6 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/gacha/GachaTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaFeatureContentValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaSkillPreviewValues);
