@@ -114,6 +114,12 @@ class SingleChapterWorld {
   std::shared_ptr<vavuzav::common::data::quest::repository::model::QuestModelRepository> repository =
       vavuzav::common::data::quest::repository::model::QuestModelRepository::create(saveData, assets);
   ProgressPlayer player;
+
+  // As the repository's owner must: the kept chapter lists hold the
+  // repository back.
+  ~SingleChapterWorld() {
+    if (repository) repository->clearChapterCaches();
+  }
 };
 
 }  // namespace vztest
