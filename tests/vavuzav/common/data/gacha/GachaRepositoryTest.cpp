@@ -15,6 +15,7 @@
 #include "vavuzav/common/data/gacha/GachaCampaignLogic.hpp"
 #include "vavuzav/common/data/gacha/GachaCampaignValues.hpp"
 #include "vavuzav/common/data/gacha/GachaLogic.hpp"
+#include "vavuzav/common/data/gacha/GachaOddsTables.hpp"
 #include "vavuzav/common/data/gacha/GachaOddsValues.hpp"
 #include "vavuzav/common/data/gacha/GachaPageKind.hpp"
 #include "vavuzav/common/data/gacha/GachaRepository.hpp"
