@@ -236,6 +236,9 @@ TEST(GachaRepository, TrialReadingKeepsTheLaterEndAndSortsByRarityElementId) {
                                                                       "odds_up", "to_use_as_trial_reading_forced"},
                                                                      cells));
   };
+  assets->putAt<GachaRarityOddsTable>(
+      "/gacha_odds/odds",
+      vztest::csvSource<GachaRarityOddsValues>({"#id", "rarity", "weight"}, {{{"odds"}, {5, 100}}}));
   odds("a", {2004, 2003, 2001});
   odds("b", {2003});
   odds("c", {2003});
