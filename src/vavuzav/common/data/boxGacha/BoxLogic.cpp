@@ -1,7 +1,6 @@
 #include "vavuzav/common/data/boxGacha/BoxLogic.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "vavuzav/common/data/boxGacha/BoxGachaSummaryData.hpp"
 #include "vavuzav/common/data/boxGacha/BoxRewardCompositeIdTools.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/boxGacha/BoxGachaBoxInfo.hpp"
 #include "vavuzav/remote/boxGacha/BoxGachaRewardInfo.hpp"
@@ -146,10 +146,8 @@ lang::Int BoxLogic::canBeDrawn(const player::PlayerLogic& player, lang::Int coun
 
 lang::Int BoxLogic::getCanDrawMaxNumber(const player::PlayerLogic& player) const {
   if (boxGacha.costNumber == 0) return 0;
-  const double ratio =
-      static_cast<double>(player.getNumberByTradeCostKind(boxGacha.costKind)) / boxGacha.costNumber;
-  const double moved = ratio < 0 ? ratio - 1e-10 : ratio + 1e-10;
-  return static_cast<lang::Int>(std::trunc(moved));
+  return math::tolerantTrunc(static_cast<double>(player.getNumberByTradeCostKind(boxGacha.costKind)) /
+                             boxGacha.costNumber);
 }
 
 BoxGachaResetableState BoxLogic::canReset() const {
