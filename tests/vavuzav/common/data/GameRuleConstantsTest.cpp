@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "vavuzav/common/data/ability/instant/CharacterThresholdAbilityTriggerKind.hpp"
 #include "vavuzav/common/data/ability/instant/ConditionAbilityTargetKind.hpp"
@@ -128,16 +129,24 @@ TEST(ItemConstants, SharedImages) {
   EXPECT_EQ(ItemConstants::RANK_POINT_THUMBNAIL_ID, ItemConstants::POOLED_EXP_THUMBNAIL_ID);
 }
 
-TEST(Iso4217CurrencyTools, CurrencyOfALocaleId) {
+TEST(Iso4217CurrencyTools, TheCodeAfterTheLastCurrencyTag) {
   using vavuzav::common::data::currency::Iso4217CurrencyTools;
-  EXPECT_EQ(Iso4217CurrencyTools::currencyOf("ja_JP@currency=JPY").value, "JPY");
-  EXPECT_EQ(Iso4217CurrencyTools::currencyOf("en_US@currency=USD").value, "USD");
+  struct Case {
+    const char* id;
+    const char* code;
+  };
+  for (const Case c : {Case{"ja_JP@currency=JPY", "JPY"}, Case{"en_US@currency=USD", "USD"},
+                       Case{"en_US@currency=", ""}, Case{"a@currency=EUR@currency=GBP", "GBP"},
+                       Case{"x@currency= usd ", " usd "}}) {
+    EXPECT_EQ(Iso4217CurrencyTools::fromStoreKitProductLocaleId(c.id).value, c.code) << c.id;
+  }
   for (const char* bad : {"ja_JP", "@currency=JPY", ""}) {
     try {
-      Iso4217CurrencyTools::currencyOf(bad);
+      Iso4217CurrencyTools::fromStoreKitProductLocaleId(bad);
       ADD_FAILURE() << bad;
     } catch (const vavuzav::error::ClientError& e) {
       EXPECT_EQ(e.code(), 4508) << bad;
+      EXPECT_EQ(e.messageText(), std::string("给定 localeId: ") + bad + " 不包含货币代码");
     }
   }
 }

@@ -13,11 +13,11 @@ std::optional<std::regex> matchWithoutCurrency;
 
 const std::regex& Iso4217CurrencyTools::matchWithoutCurrencyRegex() noexcept { return *matchWithoutCurrency; }
 
-Iso4217Currency Iso4217CurrencyTools::currencyOf(std::string_view localeId) {
+Iso4217Currency Iso4217CurrencyTools::fromStoreKitProductLocaleId(std::string_view localeId) {
   const std::string id(localeId);
   std::smatch m;
   if (!std::regex_search(id, m, matchWithoutCurrencyRegex())) {
-    throw error::ClientError(4508, "no currency in the locale id " + id);
+    throw error::ClientError(4508, "给定 localeId: " + id + " 不包含货币代码");
   }
   // The first match removed, the rest kept.
   return Iso4217Currency{m.prefix().str() + m.suffix().str()};

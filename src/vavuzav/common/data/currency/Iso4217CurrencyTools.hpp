@@ -1,7 +1,8 @@
 #pragma once
-// The currency of a store product: its locale id (a language and region
-// tag, "@currency=" and the ISO 4217 code) without everything up to and
-// including "@currency=".
+// The currency of a store product: its price locale id (a language and
+// region tag, "@currency=" and the ISO 4217 code) without everything up to
+// and including the last "@currency=" of its line. The code is neither
+// checked against ISO 4217 nor trimmed.
 #include <regex>
 #include <string_view>
 
@@ -15,8 +16,10 @@ struct Iso4217CurrencyTools {
 
   // Built by the start-up routine.
   static const std::regex& matchWithoutCurrencyRegex() noexcept;
-  // The code of a locale id; ClientError 4508 when it names none.
-  static Iso4217Currency currencyOf(std::string_view localeId);
+  // The code of a locale id, empty when the id ends in "@currency=";
+  // ClientError 4508 when no character precedes "@currency=" or there is
+  // none.
+  static Iso4217Currency fromStoreKitProductLocaleId(std::string_view localeId);
   static void initStatic();
 };
 

@@ -4,3 +4,5 @@
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaFeatureContentValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaSkillPreviewValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::GachaCampaignValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::gacha::TutorialGachaValues);

@@ -1,8 +1,8 @@
 #pragma once
 // The box of a box gacha as the fake box reads and changes it: its ids, its
 // reward lineup (reward id and capsule count, in lineup order), its resets
-// and whether it is closed. Stands in for the box of the box gacha
-// repository until that is built.
+// and whether it is closed. The lineup is the box gacha tables' when master
+// data is loaded, else the world's.
 #include <vector>
 
 #include "lang/Int.hpp"

@@ -15,11 +15,15 @@
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
+#include "vavuzav/common/data/boxGacha/BoxData.hpp"
+#include "vavuzav/common/data/boxGacha/BoxGachaLogic.hpp"
+#include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
+#include "vavuzav/common/data/boxGacha/BoxLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyConfigCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyAttentionRandomizer.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
-#include "vavuzav/context/remote/dummy/DummyRewardCompositeId.hpp"
+#include "vavuzav/context/remote/dummy/DummyRewards.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/news/NewsInterruptInput.hpp"
 
@@ -303,22 +307,44 @@ void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::Gach
 
 namespace {
 
-DummyBoxGachaBoxLogic& boxOf(std::map<std::pair<lang::Int, lang::Int>, DummyBoxGachaBoxLogic>& boxes,
-                             const std::shared_ptr<common::random::RandomNumberGenerator>& random, lang::Int gachaId,
-                             lang::Int boxId) {
+using Boxes = std::map<std::pair<lang::Int, lang::Int>, DummyBoxGachaBoxLogic>;
+
+// The box's lineup from the box gacha tables when master data is loaded,
+// else the world's box.
+DummyBoxGachaBox boxContent(const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets,
+                            lang::Int gachaId, lang::Int boxId) {
+  if (!assets) return DummyRemoteWorld::box(gachaId, boxId);
+  const auto gacha = common::data::boxGacha::BoxGachaRepository(assets).getBoxGachaLogic(gachaId);
+  const auto& lineup = gacha->getBox(boxId)->data.rewardLineup;
+  DummyBoxGachaBox box{gachaId, boxId, {}, 0, false};
+  for (const auto rewardId : lineup.rawKeys()) box.lineup.push_back({rewardId, lineup.get(rewardId).number});
+  return box;
+}
+
+DummyBoxGachaBoxLogic& boxOf(Boxes& boxes, const std::shared_ptr<common::random::RandomNumberGenerator>& random,
+                             const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets,
+                             lang::Int gachaId, lang::Int boxId) {
   auto it = boxes.find({gachaId, boxId});
   if (it == boxes.end()) {
-    it = boxes.emplace(std::pair{gachaId, boxId}, DummyBoxGachaBoxLogic(DummyRemoteWorld::box(gachaId, boxId), random))
+    it = boxes.emplace(std::pair{gachaId, boxId}, DummyBoxGachaBoxLogic(boxContent(assets, gachaId, boxId), random))
              .first;
   }
   return it->second;
 }
 
-// Every box of one box gacha, box 1 opened on the first look.
-std::vector<boxGacha::BoxGachaBoxInfo> boxesOf(
-    std::map<std::pair<lang::Int, lang::Int>, DummyBoxGachaBoxLogic>& boxes,
-    const std::shared_ptr<common::random::RandomNumberGenerator>& random, lang::Int gachaId) {
-  boxOf(boxes, random, gachaId, 1);
+// Every box of one box gacha: all of the table's boxes with master data,
+// else box 1, opened on the first look.
+std::vector<boxGacha::BoxGachaBoxInfo> boxesOf(Boxes& boxes,
+                                               const std::shared_ptr<common::random::RandomNumberGenerator>& random,
+                                               const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets,
+                                               lang::Int gachaId) {
+  if (assets) {
+    for (const auto boxId : common::data::boxGacha::BoxGachaRepository(assets).getBoxGachaLogic(gachaId)->getBoxIdsAll()) {
+      boxOf(boxes, random, assets, gachaId, boxId);
+    }
+  } else {
+    boxOf(boxes, random, assets, gachaId, 1);
+  }
   std::vector<boxGacha::BoxGachaBoxInfo> out;
   for (const auto& [key, box] : boxes) {
     if (key.first == gachaId) out.push_back(boxInfo(box));
@@ -332,7 +358,7 @@ void DummyRemote::boxGachaGetBoxList(
     const HookEntrancePtr<boxGacha::getBoxList::BoxGachaGetBoxListRemoteInput>& entrance, lang::Int boxGachaId) {
   using Out = boxGacha::getBoxList::BoxGachaGetBoxListRemoteInput;
   answer<Out>(entrance, "boxGachaGetBoxList", [this, boxGachaId] {
-    return Out{Out::Finished{{boxesOf(boxes_, random_, boxGachaId)}}};
+    return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
   });
 }
 
@@ -340,10 +366,14 @@ void DummyRemote::boxGachaExec(const HookEntrancePtr<boxGacha::exec::BoxGachaExe
                                lang::Int boxGachaId, lang::Int boxId, lang::Int count) {
   using Out = boxGacha::exec::BoxGachaExecRemoteInput;
   answer<Out>(entrance, "boxGachaExec", [this, boxGachaId, boxId, count] {
-    auto& box = boxOf(boxes_, random_, boxGachaId, boxId);
+    // A capsule gives what its reward row says; without the rows there is
+    // nothing to give, so nothing is drawn.
+    if (!logicAssets_) throw error::ClientError(10000, "boxGachaExec: the box reward table is not loaded");
+    auto& box = boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId);
     const auto drawn = box.exec(count);
-    for (const auto& r : drawn) player_->addItem(DummyRewardCompositeId::split(r.reward_id).rewardId, r.number);
-    return Out{Out::Finished{{boxesOf(boxes_, random_, boxGachaId), rewardList(drawn)}}};
+    DummyRewards rewards(*player_, [this](lang::Int id) { addCharacter(id); }, *logicAssets_);
+    for (const auto& r : drawn) rewards.addBoxGachaReward(r.reward_id, r.number);
+    return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId), rewardList(drawn)}}};
   });
 }
 
@@ -351,8 +381,8 @@ void DummyRemote::boxGachaReset(const HookEntrancePtr<boxGacha::reset::BoxGachaR
                                 lang::Int boxGachaId, lang::Int boxId) {
   using Out = boxGacha::reset::BoxGachaResetRemoteInput;
   answer<Out>(entrance, "boxGachaReset", [this, boxGachaId, boxId] {
-    boxOf(boxes_, random_, boxGachaId, boxId).reset();
-    return Out{Out::Finished{{boxesOf(boxes_, random_, boxGachaId)}}};
+    boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId).reset();
+    return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
   });
 }
 
@@ -360,8 +390,8 @@ void DummyRemote::boxGachaClose(const HookEntrancePtr<boxGacha::close::BoxGachaC
                                 lang::Int boxGachaId, lang::Int boxId) {
   using Out = boxGacha::close::BoxGachaCloseRemoteInput;
   answer<Out>(entrance, "boxGachaClose", [this, boxGachaId, boxId] {
-    boxOf(boxes_, random_, boxGachaId, boxId).close();
-    return Out{Out::Finished{{boxesOf(boxes_, random_, boxGachaId)}}};
+    boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId).close();
+    return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
   });
 }
 

@@ -1,12 +1,19 @@
 #include "vavuzav/context/remote/dummy/DummyRewards.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <utility>
 
 #include "vavuzav/common/data/quest/reward/AdditionalRewardLogic.hpp"
 #include "vavuzav/common/data/quest/reward/CommonScoreRewardLogic.hpp"
 #include "vavuzav/common/data/quest/reward/RareScoreRewardLogic.hpp"
 #include "vavuzav/common/data/quest/reward/RewardResolver.hpp"
+#include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
+#include "vavuzav/context/remote/dummy/DummyRewardCompositeId.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::context::remote::dummy {
 
@@ -59,6 +66,18 @@ void DummyRewards::addGeneralReward(const common::data::reward::GeneralRewardKin
   if (const auto* character = kind.getIf<Kind::Character>()) {
     for (lang::Int i = 0; i < n; ++i) addCharacter_(character->value.value);
   }
+}
+
+void DummyRewards::addBoxGachaReward(lang::Int rewardCompositeId, lang::Int times) {
+  const auto id = DummyRewardCompositeId::split(rewardCompositeId);
+  // The repository shares the container it is given; this one is only lent.
+  const common::data::boxGacha::BoxGachaRepository repository(
+      std::shared_ptr<const master::runtime::ILogicAssetContainer>(std::shared_ptr<void>(), logicAssets_));
+  const auto reward = repository.getBoxRewardData(id.boxGachaId, id.boxId, id.rewardId);
+  // The caps bound every sum; a product beyond 32 bits is cut to the largest.
+  const std::int64_t n = static_cast<std::int64_t>(reward.number) * times;
+  addGeneralReward(reward.rewardKind,
+                   static_cast<lang::Int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<lang::Int>::max())));
 }
 
 }  // namespace vavuzav::context::remote::dummy

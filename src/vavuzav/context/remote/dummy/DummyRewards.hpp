@@ -3,7 +3,8 @@
 // kind (stones and mana free or paid as asked, an equipment once whatever
 // its number, an element reward as the item its map gives for the reward's
 // quest element), the score, rare and additional rewards of drop keys
-// (always free), and a general reward n times over.
+// (always free), a general reward n times over, and a box capsule's reward
+// by the kind its box reward row gives.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ class DummyRewards {
                             lang::Int element);
   // A title changes nothing.
   void addGeneralReward(const common::data::reward::GeneralRewardKind& kind, lang::Int n);
+  // The reward of `times` capsules of the composite id: its row's kind, its
+  // number per capsule times over (10000 for an id out of range, 8601 for a
+  // reward without a row).
+  void addBoxGachaReward(lang::Int rewardCompositeId, lang::Int times);
 
  private:
   DummyPlayerLogic* player_;

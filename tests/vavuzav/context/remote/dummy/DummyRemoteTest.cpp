@@ -239,11 +239,9 @@ TEST(DummyRemote, OperationsChangeTheFakePlayerOrFailWithItsCodesChangingNothing
          f.remote->mailReceive(nullptr, 1);
        },
        {2001}, [](const Record& s) { EXPECT_EQ(s.userInfo.free_vmoney.value, World::freshPlayer()->userInfo.free_vmoney.value + 500); }},
-      {"a box drawn out gives its capsules' items",
-       [](Fixture& f) { f.remote->boxGachaExec(nullptr, 20, 3, 100); }, {},
-       [](const Record& s) {
-         EXPECT_EQ(s.items, (std::map<vavuzav::master::generated::ItemId, lang::Int>{{{1}, 5}, {{2}, 3}, {{3}, 1}}));
-       }},
+      {"without the box reward table a box draw gives nothing and fails with 10000",
+       [](Fixture& f) { f.remote->boxGachaExec(nullptr, 20, 3, 100); }, {10000},
+       [](const Record& s) { EXPECT_TRUE(s.items.empty()); }},
       {"a box gacha id the composite id cannot hold fails with 10000",
        [](Fixture& f) { f.remote->boxGachaExec(nullptr, 12000, 1, 1); }, {10000},
        [](const Record& s) { EXPECT_TRUE(s.items.empty()); }},

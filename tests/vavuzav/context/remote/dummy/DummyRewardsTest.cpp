@@ -2,18 +2,21 @@
 // stones and mana as asked, one equipment whatever the number, an element
 // reward as its map's item for the reward's element, characters through
 // the server's own addition; drop keys always free; general rewards n
-// times over, a title nothing.
+// times over, a title nothing; a box capsule by its reward row's kind.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "support/Raised.hpp"
+#include "vavuzav/common/data/boxGacha/BoxGachaTables.hpp"
 #include "vavuzav/common/data/quest/reward/QuestClearRewardLogic.hpp"
 #include "vavuzav/common/data/quest/support/ScoreRewardFixture.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRewards.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace {
 
@@ -108,6 +111,31 @@ TEST_F(Rewards, GeneralRewardsNTimesOver) {
   EXPECT_EQ(u.pooled_exp.value, 40);
   EXPECT_EQ(characters, (std::vector<Int>{42, 42}));
   EXPECT_EQ(u.degree_id.value, 0);
+}
+
+TEST_F(Rewards, BoxCapsulesGiveTheirRowsRewardNeverTheRewardIdAsAnItem) {
+  namespace box = vavuzav::common::data::boxGacha;
+  using vavuzav::common::time::AppTime;
+  assets.put<box::BoxGachaTable>(vztest::csvSource<box::BoxGachaValues>(
+      {"#id", "cost_kind", "cost_number", "start_time", "end_time", "background_animation", "change_bgm"}, {}));
+  assets.put<box::BoxTable>(vztest::csvSource<box::BoxValues>(
+      {"#gacha", "#box", "name", "short_name", "required_box_id", "thumbnail", "locked_thumbnail", "empty_thumbnail",
+       "logo_image", "content_color", "gear_color", "advance_draw_number", "reset_kind", "reset_limit", "start_time",
+       "end_time"},
+      {}));
+  assets.put<box::BoxRewardTable>(vztest::csvSource<box::BoxRewardValues>(
+      {"#gacha", "#box", "#reward", "reward_kind", "number_per_capsule", "capsule_number", "list_order",
+       "feature_kind"},
+      {{{"12", "3", "45"}, {General::Item{{501}}, 2, 10, 1, {0}}},
+       {{"12", "3", "46"}, {General::Stone{}, 100, 10, 2, {0}}}}));
+  rewards.addBoxGachaReward(1001203045, 3);
+  rewards.addBoxGachaReward(1001203046, 2);
+  EXPECT_EQ(item(501), 6);
+  EXPECT_EQ(item(45), 0);
+  EXPECT_EQ(player->save().userInfo.free_vmoney.value, 200);
+  const auto missing = vztest::raised<vavuzav::error::ClientError>([&] { rewards.addBoxGachaReward(1001203047, 1); });
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->code(), 8601);
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+#include "vavuzav/common/data/boxGacha/BoxLogic.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "vavuzav/common/data/boxGacha/BoxCapsuleLogic.hpp"
+#include "vavuzav/common/data/boxGacha/BoxGachaLogic.hpp"
+#include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
+#include "vavuzav/common/data/boxGacha/BoxGachaSummaryData.hpp"
+#include "vavuzav/common/data/boxGacha/BoxRewardCompositeIdTools.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/common/math/Tolerant.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/remote/boxGacha/BoxGachaBoxInfo.hpp"
+#include "vavuzav/remote/boxGacha/BoxGachaRewardInfo.hpp"
+
+namespace vavuzav::common::data::boxGacha {
+
+namespace {
+
+constexpr lang::Int kFeatured = 2;
+
+lang::Int sign(lang::Int a, lang::Int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+}  // namespace
+
+BoxLogic::BoxLogic(const BoxGachaLogic& owner, BoxData box) : boxGacha(owner), data(std::move(box)) {}
+
+std::vector<std::string> BoxLogic::getAllRequiredImageAssets() const {
+  return {data.thumbnail, data.lockedThumbnail, data.emptyThumbnail, data.logoImage};
+}
+
+bool BoxLogic::isWithinPeriod(time::AppTime now) const { return data.startTime <= now && now <= data.endTime; }
+
+bool BoxLogic::isUnlocked() const {
+  if (!data.requiredBoxId.isSome()) return true;
+  const auto& required = *boxGacha.getBox(data.requiredBoxId.get());
+  return required.get_numRemainingRewards() <= 0 || required.isClosed;
+}
+
+bool BoxLogic::isNextBoxUnlockedAndWithinPeriod(time::AppTime now) const {
+  const auto next = boxGacha.getNextBoxOf(data.id);
+  return next.isSome() && next.get()->isWithinPeriod(now) && next.get()->isUnlocked();
+}
+
+const std::string& BoxLogic::getThumbnailPath() const {
+  if (!isUnlocked()) return data.lockedThumbnail;
+  if (get_numRemainingRewards() <= 0 || isClosed) return data.emptyThumbnail;
+  return data.thumbnail;
+}
+
+lang::Int BoxLogic::get_numTotalRewards() const {
+  lang::Int total = 0;
+  for (const auto& capsule : data.rewardLineup.toArray()) total += capsule.number;
+  return total;
+}
+
+lang::Int BoxLogic::get_numRemainingRewards() const {
+  lang::Int drawn = 0;
+  for (const auto& capsule : allDrawnRewards.toArray()) drawn += capsule.number;
+  return get_numTotalRewards() - drawn;
+}
+
+lang::Option<lang::Int> BoxLogic::getRemainingResetNumber() const {
+  if (!data.resetLimit.isSome()) return lang::None;
+  return lang::Some(data.resetLimit.get() - resetTimes);
+}
+
+lang::Option<lang::Int> BoxLogic::getNumRemainingRewardsIncludeReset(
+    const lang::Option<BoxGachaSummaryData>& summary) const {
+  const lang::Int resets = summary.isSome() ? summary.get().resetTimes : resetTimes;
+  const bool closed = summary.isSome() ? summary.get().isClosed : isClosed;
+  const lang::Int remaining = closed ? 0 : (summary.isSome() ? summary.get().remainingNumber : get_numRemainingRewards());
+  if (data.resetKind == BoxGachaResetKind::Unavailable) return lang::Some(remaining);
+  if (!data.resetLimit.isSome()) return lang::None;
+  return lang::Some(remaining + get_numTotalRewards() * (data.resetLimit.get() - resets));
+}
+
+lang::Int BoxLogic::drawnCountOf(lang::Int rewardId) const {
+  const auto* drawn = allDrawnRewards.fastGet(rewardId);
+  return drawn ? drawn->number : 0;
+}
+
+bool BoxLogic::hasDrawnAllRequiredRewards() const {
+  for (const auto rewardId : data.rewardLineup.rawKeys()) {
+    const auto& capsule = data.rewardLineup.get(rewardId);
+    if (capsule.featureKind.value != kFeatured) continue;
+    const auto* drawn = allDrawnRewards.fastGet(rewardId);
+    if (!drawn || drawn->number < capsule.number) return false;
+  }
+  return true;
+}
+
+lang::Int BoxLogic::compareRewardLineup(const BoxCapsuleLogic& a, const BoxCapsuleLogic& b) {
+  const bool aLeft = a.get_remainingCount() > 0;
+  const bool bLeft = b.get_remainingCount() > 0;
+  if (aLeft != bLeft) return aLeft ? -1 : 1;
+  if (const auto o = sign(a.get_listOrder(), b.get_listOrder()); o != 0) return o;
+  return sign(a.id, b.id);
+}
+
+std::vector<std::shared_ptr<const BoxCapsuleLogic>> BoxLogic::getAllRewardLineups() const {
+  std::vector<std::shared_ptr<const BoxCapsuleLogic>> out;
+  for (const auto rewardId : data.rewardLineup.rawKeys()) {
+    out.push_back(
+        std::make_shared<const BoxCapsuleLogic>(rewardId, data.rewardLineup.get(rewardId), drawnCountOf(rewardId)));
+  }
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return compareRewardLineup(*a, *b) < 0; });
+  return out;
+}
+
+lang::Int BoxLogic::compareRemainingFeaturedRewards(const BoxCapsuleData& a, const BoxCapsuleData& b) const {
+  const bool aLeft = a.number > 0;
+  const bool bLeft = b.number > 0;
+  if (aLeft != bLeft) return aLeft ? -1 : 1;
+  return sign(a.listOrder, b.listOrder);
+}
+
+std::vector<BoxCapsuleData> BoxLogic::getRemainingFeaturedRewards() const {
+  std::vector<BoxCapsuleData> out;
+  for (const auto rewardId : data.rewardLineup.rawKeys()) {
+    const auto& capsule = data.rewardLineup.get(rewardId);
+    if (capsule.featureKind.value != kFeatured) continue;
+    out.push_back(BoxCapsuleData{capsule.featureKind, capsule.listOrder, capsule.number - drawnCountOf(rewardId),
+                                 capsule.reward});
+  }
+  std::stable_sort(out.begin(), out.end(), [this](const BoxCapsuleData& a, const BoxCapsuleData& b) {
+    return compareRemainingFeaturedRewards(a, b) < 0;
+  });
+  return out;
+}
+
+lang::Int BoxLogic::canBeDrawn(const player::PlayerLogic& player, lang::Int count) const {
+  if (!isUnlocked()) return 1;
+  if (isClosed) return 5;
+  const lang::Int remaining = get_numRemainingRewards();
+  if (remaining <= 0) return 2;
+  if (count > remaining) return 3;
+  // The price of a large count leaves 32 bits.
+  const std::int64_t price = static_cast<std::int64_t>(boxGacha.costNumber) * count;
+  if (count < 1 || player.getNumberByTradeCostKind(boxGacha.costKind) < price) return 4;
+  return 0;
+}
+
+lang::Int BoxLogic::getCanDrawMaxNumber(const player::PlayerLogic& player) const {
+  if (boxGacha.costNumber == 0) return 0;
+  return math::tolerantTrunc(static_cast<double>(player.getNumberByTradeCostKind(boxGacha.costKind)) /
+                             boxGacha.costNumber);
+}
+
+BoxGachaResetableState BoxLogic::canReset() const {
+  if (!isUnlocked()) return BoxGachaResetableState::IsLocked;
+  if (data.resetLimit.isSome() && resetTimes >= data.resetLimit.get()) {
+    return BoxGachaResetableState::ResetLimitReached;
+  }
+  if (data.resetKind == BoxGachaResetKind::Unavailable) return BoxGachaResetableState::Unavailable;
+  if (data.resetKind == BoxGachaResetKind::AvailableIfDrawnRequired && !hasDrawnAllRequiredRewards()) {
+    return BoxGachaResetableState::ExistsRequiredRewards;
+  }
+  if (data.resetKind == BoxGachaResetKind::AvailableIfEmpty && get_numRemainingRewards() > 0) {
+    return BoxGachaResetableState::NotEmpty;
+  }
+  return BoxGachaResetableState::Possible;
+}
+
+bool BoxLogic::get_isResetButtonRequired() const {
+  return data.resetKind == BoxGachaResetKind::AvailableIfDrawnRequired ||
+         data.resetKind == BoxGachaResetKind::AvailableIfEmpty;
+}
+
+BoxGachaClosableState BoxLogic::canClose() const {
+  if (get_isResetButtonRequired()) return BoxGachaClosableState::Unavailable;
+  if (!hasDrawnAllRequiredRewards()) return BoxGachaClosableState::ExistsRequiredRewards;
+  if (isClosed) return BoxGachaClosableState::BoxIsClosed;
+  return BoxGachaClosableState::Possible;
+}
+
+bool BoxLogic::isCloseButtonRequired(time::AppTime now) const {
+  if (data.resetKind != BoxGachaResetKind::Unavailable) return false;
+  const auto next = boxGacha.getNextBoxOf(data.id);
+  return next.isSome() && next.get()->isWithinPeriod(now);
+}
+
+BoxRewardCompositeId BoxLogic::getRewardCompositeIdOf(lang::Int rewardId) const {
+  return BoxRewardCompositeIdTools::make(boxGacha.id, data.id, rewardId);
+}
+
+lang::Int BoxLogic::getRewardIdFromCompositeId(BoxRewardCompositeId id) const {
+  const auto parts = BoxRewardCompositeIdTools::split(id);
+  if (parts.boxGachaId != boxGacha.id || parts.boxId != data.id) {
+    throw error::ClientError(3427, "ボックス報酬の合成IDが、このボックスに合致していません。(BoxGachaId:" +
+                                       std::to_string(parts.boxGachaId) + ", BoxId:" + std::to_string(parts.boxId) +
+                                       ")");
+  }
+  return parts.rewardId;
+}
+
+void BoxLogic::applyBoxGachaBoxInfo(const BoxGachaRepository& repository,
+                                    const remote::boxGacha::BoxGachaBoxInfo& info) {
+  // Decoded whole before anything is replaced, so a bad id leaves the box
+  // as it was rather than half rebuilt.
+  std::vector<BoxCapsuleData> coming;
+  coming.reserve(info.coming_next_reward_list.size());
+  for (const auto id : info.coming_next_reward_list) {
+    coming.push_back(repository.getCapsuleData(boxGacha.id, data.id, getRewardIdFromCompositeId(id)));
+  }
+  common::ds::OrderedMap<lang::Int, BoxCapsuleData> drawn;
+  for (const auto& entry : info.all_drawn_reward_list) {
+    const lang::Int rewardId = getRewardIdFromCompositeId(entry.reward_id);
+    auto capsule = repository.getCapsuleData(boxGacha.id, data.id, rewardId);
+    capsule.number = entry.number;
+    drawn.set(rewardId, std::move(capsule));
+  }
+  comingRewards = std::move(coming);
+  allDrawnRewards = std::move(drawn);
+  resetTimes = info.reset_times;
+  isClosed = info.is_closed;
+}
+
+std::vector<BoxCapsuleData> BoxLogic::convertDrawnRewardListToSingleCapsuleArray(
+    const BoxGachaRepository& repository, const std::vector<remote::boxGacha::BoxGachaRewardInfo>& list) const {
+  std::vector<BoxCapsuleData> out;
+  for (const auto& entry : list) {
+    auto capsule = repository.getCapsuleData(boxGacha.id, data.id, getRewardIdFromCompositeId(entry.reward_id));
+    capsule.number = 1;
+    for (lang::Int i = 0; i < entry.number; ++i) out.push_back(capsule);
+  }
+  return out;
+}
+
+}  // namespace vavuzav::common::data::boxGacha

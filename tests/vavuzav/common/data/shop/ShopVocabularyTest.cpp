@@ -1,0 +1,61 @@
+// The shop vocabulary: the currency a price counts (paid only or paid and
+// free, bond tokens whatever the flag), the id and count inside products,
+// and the treasure shop's discounts.
+#include <gtest/gtest.h>
+
+#include "support/Raised.hpp"
+#include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/shop/DiscountRateRepository.hpp"
+#include "vavuzav/common/data/shop/PriceKind.hpp"
+#include "vavuzav/common/data/shop/ProductIdKind.hpp"
+#include "vavuzav/common/data/shop/ShopProductKind.hpp"
+#include "vavuzav/common/data/shop/ShopTables.hpp"
+#include "vavuzav/common/data/shop/ShopVocabularyTools.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace {
+
+using namespace vavuzav::common::data::shop;
+
+TEST(ShopVocabulary, OwnedCurrencyByPriceKind) {
+  vztest::OwnedWorld w;
+  auto& u = w.save->userInfo;
+  u.vmoney.value = 120;
+  u.free_vmoney.value = 30;
+  u.paid_mana.value = 7;
+  u.free_mana.value = 5;
+  u.bond_token.value = 9;
+  const auto& p = *w.player;
+  struct Case {
+    PriceKind kind;
+    bool paidOnly;
+    lang::Int owned;
+  };
+  for (const Case c : {Case{PriceKind::Stone, false, 150}, Case{PriceKind::Stone, true, 120},
+                       Case{PriceKind::Mana, false, 12}, Case{PriceKind::Mana, true, 7},
+                       Case{PriceKind::BondToken, false, 9}, Case{PriceKind::BondToken, true, 9}}) {
+    EXPECT_EQ(PriceKindTools::getOwnedCurrencyCount(c.kind, c.paidOnly, p), c.owned)
+        << static_cast<int>(c.kind) << c.paidOnly;
+  }
+}
+
+TEST(ShopVocabulary, IdsAndCountsInsideProducts) {
+  EXPECT_EQ(ProductIdKindTools::toInt(ProductIdKind{ProductIdKind::BossCoin{{17}}}), 17);
+  EXPECT_EQ(ProductIdKindTools::toInt(ProductIdKind{ProductIdKind::Treasure{{17}}}), 17);
+  EXPECT_EQ(ShopProductKindTools::getCount(ShopProductKind{ShopProductKind::Exp{300}}), 300);
+  EXPECT_EQ(ShopProductKindTools::getCount(ShopProductKind{ShopProductKind::Item{{5}, 2}}), 2);
+}
+
+TEST(ShopVocabulary, DiscountsByTheServersId) {
+  auto assets = std::make_shared<vztest::AbilityAssets>();
+  assets->put<TreasureShopDiscountRateTable>(vztest::csvSource<TreasureShopDiscountRateValues>(
+      {"#id", "discount_tag_image", "discount_rate"}, {{{"3"}, {"tag/30off", 0.3}}}));
+  const DiscountRateRepository repo(assets);
+  EXPECT_EQ(repo.getDiscountTagImageAssetPath(3), "tag/30off");
+  EXPECT_DOUBLE_EQ(repo.getDiscountRate(3), 0.3);
+  const auto e = vztest::raised<vavuzav::error::ClientError>([&] { repo.getDiscountRate(4); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 8601);
+}
+
+}  // namespace
