@@ -240,7 +240,7 @@ common::data::item::ItemLogic GlobalLogic::getItem(lang::Int id) const {
   return common::data::item::ItemLogic({id}, logicAssets_);
 }
 
-std::shared_ptr<common::data::event::EventRepository> GlobalLogic::getEventRepository() const {
+std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> GlobalLogic::getEventRepository() const {
   return std::make_shared<standin::NoEventRepository>();
 }
 

@@ -157,7 +157,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   common::data::item::ItemLogic getItem(lang::Int id) const override;
   // No event tables are loaded yet: every event lookup fails as a missing
   // row does (ClientError 8601).
-  std::shared_ptr<common::data::event::EventRepository> getEventRepository() const override;
+  std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> getEventRepository() const override;
 
   // --- Screen, over the margins in the status: the whole screen and the
   // part not covered by the device's insets.

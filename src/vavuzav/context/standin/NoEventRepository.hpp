@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "lang/NumberText.hpp"
-#include "vavuzav/common/data/event/EventRepository.hpp"
+#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context::standin {
 
-class NoEventRepository final : public common::data::event::EventRepository {
+class NoEventRepository final : public common::data::quest::repository::EventRepositoryPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.standin.NoEventRepository";
 
-  std::shared_ptr<common::data::event::WorldStoryEventLogic> getWorldStoryEvent(lang::Int id) override {
+  std::shared_ptr<common::data::quest::repository::WorldStoryEventPeek> getWorldStoryEvent(lang::Int id) override {
     throw error::ClientError(8601, "world story event " + lang::intToText(id) + " is not loaded");
   }
   std::vector<lang::Int> getAllDailyWeekEventQuestIds() override { return {}; }

@@ -7,7 +7,7 @@
 
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
-#include "vavuzav/common/data/event/EventRepository.hpp"
+#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"

@@ -1,22 +1,23 @@
 #pragma once
-// The events as the quest rules reach them: a new logic for the event of
-// an id on every call, failing with the master map's missing-key error
-// (ClientError 8601) when the event's row is missing.
+// The events as the quest rules reach them, which the event repository
+// implements: a new world story event of an id on every call, failing with
+// the master map's missing-key error (ClientError 8601) when the event's
+// row is missing, and the composite ids of the quests of every kind.
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "lang/Int.hpp"
-#include "vavuzav/common/data/event/WorldStoryEventLogic.hpp"
+#include "vavuzav/common/data/quest/repository/WorldStoryEventPeek.hpp"
 
-namespace vavuzav::common::data::event {
+namespace vavuzav::common::data::quest::repository {
 
-class EventRepository {
+class EventRepositoryPeek {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.event.EventRepository";
-  virtual ~EventRepository() = default;
+  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.repository.EventRepositoryPeek";
+  virtual ~EventRepositoryPeek() = default;
 
-  virtual std::shared_ptr<WorldStoryEventLogic> getWorldStoryEvent(lang::Int id) = 0;
+  virtual std::shared_ptr<WorldStoryEventPeek> getWorldStoryEvent(lang::Int id) = 0;
 
   // The composite quest ids of every event of a kind, in master-table
   // order (event keys, then position keys); a new list on every call.
@@ -32,4 +33,4 @@ class EventRepository {
   virtual std::vector<lang::Int> getAllExpertSingleEventQuestIds() = 0;
 };
 
-}  // namespace vavuzav::common::data::event
+}  // namespace vavuzav::common::data::quest::repository
