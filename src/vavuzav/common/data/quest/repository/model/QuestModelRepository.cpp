@@ -14,6 +14,7 @@
 #include "vavuzav/common/data/quest/event/quests/DailyExpManaEventQuestLogic.hpp"
 #include "vavuzav/common/data/quest/event/quests/DailyWeekEventQuestLogic.hpp"
 #include "vavuzav/common/data/quest/event/quests/ExpertSingleEventQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/RankingEventSingleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/event/quests/StoryEventSingleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/event/quests/TowerDungeonEventQuestLogic.hpp"
 #include "vavuzav/common/data/quest/event/quests/WorldStoryEventBossBattleQuestLogic.hpp"
@@ -156,6 +157,10 @@ std::shared_ptr<common::QuestLogic> QuestModelRepository::getSingleQuest(const i
   namespace eq = event::quests;
   if (const auto* e = id.getIf<S::AdventEvent>()) {
     return std::make_shared<eq::AdventEventQuestLogic>(e->value.value, self(), logicAssets);
+  }
+  // Asked for by its identity, a ranking quest carries no event.
+  if (const auto* e = id.getIf<S::RankingEvent>()) {
+    return std::make_shared<eq::RankingEventSingleQuestLogic>(e->value.value, self(), lang::None, logicAssets);
   }
   if (const auto* e = id.getIf<S::StoryEvent>()) {
     return std::make_shared<eq::StoryEventSingleQuestLogic>(e->value.value, self(), logicAssets);

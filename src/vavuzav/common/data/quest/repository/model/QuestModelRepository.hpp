@@ -6,9 +6,8 @@
 //
 // Only the lists of main and ex chapters are kept; their chapters hold the
 // repository back, so the owner calls clearChapterCaches before letting it
-// go. The kinds whose logic has not landed yet (the ranking and tutorial
-// quests) fail with a TextError naming what is missing, never with a wrong
-// answer.
+// go. The kinds whose logic has not landed yet (the tutorial quests)
+// fail with a TextError naming what is missing, never with a wrong answer.
 #include <memory>
 #include <string>
 #include <string_view>
