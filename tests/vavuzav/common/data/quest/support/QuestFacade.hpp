@@ -77,7 +77,7 @@ class QuestFacade final : public vavuzav::context::global::GlobalLogicForSection
     return {tag, world.assets};
   }
   vavuzav::common::data::item::ItemLogic getItem(lang::Int id) const override { return {{id}, world.assets}; }
-  std::shared_ptr<vavuzav::common::data::quest::repository::EventRepositoryPeek> getEventRepository() const override {
+  std::shared_ptr<vavuzav::common::data::quest::repository::EventRepositoryPeek> getEventRepository() override {
     return events;
   }
 
