@@ -4,13 +4,10 @@
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::AdventEventQuestValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::WorldStoryEventBossBattleQuestValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::ChallengeDungeonEventQuestValues);
-VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::DailyExpManaEventQuestValues);
-VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::DailyWeekEventQuestValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::ExpertSingleEventQuestValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::StoryEventSingleQuestValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::TowerDungeonEventQuestValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::WorldStoryEventQuestValues);
-VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::DailyEventQuestOddsValues);
 
 namespace vavuzav::common::data::quest::event::quests {
 

@@ -1,21 +1,19 @@
 #pragma once
 // The quest tables of the events, each keyed by event id, then by the
-// quest's position in the event; the odds tables of the daily kinds, keyed
-// by odds group, then by odds id. A row's battle or daily columns as the
-// battle definition takes them.
+// quest's position in the event (the daily kinds' with their odds tables
+// in a header of their own); a row's battle or daily columns as the battle
+// definition takes them.
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestValues.hpp"
 #include "vavuzav/common/data/quest/event/AdventEventQuestValues.hpp"
 #include "vavuzav/common/data/quest/event/ChallengeDungeonEventQuestValues.hpp"
-#include "vavuzav/common/data/quest/event/DailyEventQuestOddsValues.hpp"
 #include "vavuzav/common/data/quest/event/DailyEventQuestValues.hpp"
-#include "vavuzav/common/data/quest/event/DailyExpManaEventQuestValues.hpp"
-#include "vavuzav/common/data/quest/event/DailyWeekEventQuestValues.hpp"
 #include "vavuzav/common/data/quest/event/ExpertSingleEventQuestValues.hpp"
 #include "vavuzav/common/data/quest/event/StoryEventSingleQuestValues.hpp"
 #include "vavuzav/common/data/quest/event/TowerDungeonEventQuestValues.hpp"
 #include "vavuzav/common/data/quest/event/WorldStoryEventBossBattleQuestValues.hpp"
 #include "vavuzav/common/data/quest/event/WorldStoryEventQuestValues.hpp"
+#include "vavuzav/common/data/quest/event/quests/DailyEventQuestTables.hpp"
 #include "vavuzav/common/data/quest/id/QuestMultipliedIdTools.hpp"
 #include "vavuzav/common/data/quest/story/MasterScenarioPathCell.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
@@ -32,10 +30,6 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.event.quests", WorldStoryEventB
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.event.quests", ChallengeDungeonEventQuestTable,
                       ChallengeDungeonEventQuestValues, "/quest/event/challenge_dungeon_event_quest", lang::Int,
                       lang::Int);
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.event.quests", DailyExpManaEventQuestTable,
-                      DailyExpManaEventQuestValues, "/quest/event/daily_exp_mana_event_quest", lang::Int, lang::Int);
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.event.quests", DailyWeekEventQuestTable, DailyWeekEventQuestValues,
-                      "/quest/event/daily_week_event_quest", lang::Int, lang::Int);
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.event.quests", ExpertSingleEventQuestTable,
                       ExpertSingleEventQuestValues, "/quest/event/expert_single_event_quest", lang::Int, lang::Int);
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.event.quests", StoryEventSingleQuestTable, StoryEventSingleQuestValues,
@@ -44,11 +38,6 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.event.quests", TowerDungeonEven
                       TowerDungeonEventQuestValues, "/quest/event/tower_dungeon_event_quest", lang::Int, lang::Int);
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.event.quests", WorldStoryEventQuestTable, WorldStoryEventQuestValues,
                       "/quest/event/world_story_event_quest", lang::Int, lang::Int);
-// odds group id -> odds id -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.event.quests", DailyExpManaEventQuestOddsTable,
-                      DailyEventQuestOddsValues, "/quest/event/daily_exp_mana_event_quest_odds", lang::Int, lang::Int);
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.event.quests", DailyWeekEventQuestOddsTable, DailyEventQuestOddsValues,
-                      "/quest/event/daily_week_event_quest_odds", lang::Int, lang::Int);
 
 // The row of a composite id: its event (or odds group), then its position
 // (or odds id); either missing fails with the map's 8601.
@@ -84,10 +73,7 @@ DailyEventQuestValues dailyColumnsOf(const Row& row) {
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::event::AdventEventQuestValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::event::WorldStoryEventBossBattleQuestValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::event::ChallengeDungeonEventQuestValues);
-VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::event::DailyExpManaEventQuestValues);
-VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::event::DailyWeekEventQuestValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::event::ExpertSingleEventQuestValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::event::StoryEventSingleQuestValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::event::TowerDungeonEventQuestValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::event::WorldStoryEventQuestValues);
-VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::quest::event::DailyEventQuestOddsValues);
