@@ -163,11 +163,14 @@ TEST_F(EventKindLogicTest, WorldStoryHasNoHeaderAndReadsBothQuestTables) {
   putQuests<eq::WorldStoryEventQuestTable>(
       std::vector<std::pair<std::vector<lang::Int>, ev::WorldStoryEventQuestValues>>{
           {{5, 1}, questRow<ev::WorldStoryEventQuestValues>("Chapter")}});
+  // The boss-battle table holds another event only.
+  auto boss = questRow<ev::WorldStoryEventBossBattleQuestValues>("Boss");
+  boss.battle_field_data_id.value = "fd_boss";
+  putQuests<eq::WorldStoryEventBossBattleQuestTable>(
+      std::vector<std::pair<std::vector<lang::Int>, ev::WorldStoryEventBossBattleQuestValues>>{{{6, 1}, boss}});
   const auto noBoss = vztest::raised<ClientError>([&] { make<ev::WorldStoryEventLogic>(5); });
   ASSERT_TRUE(noBoss);
   EXPECT_EQ(noBoss->code(), 8601);
-  auto boss = questRow<ev::WorldStoryEventBossBattleQuestValues>("Boss");
-  boss.battle_field_data_id.value = "fd_boss";
   putQuests<eq::WorldStoryEventBossBattleQuestTable>(
       std::vector<std::pair<std::vector<lang::Int>, ev::WorldStoryEventBossBattleQuestValues>>{{{5, 2}, boss}});
   const auto event = make<ev::WorldStoryEventLogic>(5);
