@@ -22,7 +22,7 @@ const AdventEventValues& rowOf(const context::global::GlobalLogicForDataLogic& g
 
 AdventEventLogic::AdventEventLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
                                    std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : AdventEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), std::move(globalLogic)) {}
+    : AdventEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 AdventEventLogic::AdventEventLogic(AdventEventValues row, lang::Int id_,
                                    std::shared_ptr<repository::QuestRepository> questRepository,

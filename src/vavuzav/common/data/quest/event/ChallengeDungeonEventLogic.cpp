@@ -21,7 +21,7 @@ const ChallengeDungeonEventValues& rowOf(const context::global::GlobalLogicForDa
 ChallengeDungeonEventLogic::ChallengeDungeonEventLogic(
     lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
     std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : ChallengeDungeonEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), std::move(globalLogic)) {}
+    : ChallengeDungeonEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 ChallengeDungeonEventLogic::ChallengeDungeonEventLogic(
     ChallengeDungeonEventValues row, lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,

@@ -22,7 +22,7 @@ const DailyExpManaEventValues& rowOf(const context::global::GlobalLogicForDataLo
 DailyExpManaEventLogic::DailyExpManaEventLogic(lang::Int id_,
                                                std::shared_ptr<repository::QuestRepository> questRepository,
                                                std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : DailyExpManaEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), std::move(globalLogic)) {}
+    : DailyExpManaEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 DailyExpManaEventLogic::DailyExpManaEventLogic(DailyExpManaEventValues row, lang::Int id_,
                                                std::shared_ptr<repository::QuestRepository> questRepository,

@@ -22,7 +22,7 @@ const DailyWeekEventValues& rowOf(const context::global::GlobalLogicForDataLogic
 
 DailyWeekEventLogic::DailyWeekEventLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
                                          std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : DailyWeekEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), std::move(globalLogic)) {}
+    : DailyWeekEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 DailyWeekEventLogic::DailyWeekEventLogic(DailyWeekEventValues row, lang::Int id_,
                                          std::shared_ptr<repository::QuestRepository> questRepository,

@@ -34,7 +34,7 @@ AppTime playableEndOf(const RankingEventValues& row, lang::Int id) {
 
 RankingEventLogic::RankingEventLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
                                      std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : RankingEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), std::move(globalLogic)) {}
+    : RankingEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 RankingEventLogic::RankingEventLogic(RankingEventValues row, lang::Int id_,
                                      std::shared_ptr<repository::QuestRepository> questRepository,

@@ -22,7 +22,7 @@ const TowerDungeonEventValues& rowOf(const context::global::GlobalLogicForDataLo
 TowerDungeonEventLogic::TowerDungeonEventLogic(lang::Int id_,
                                                std::shared_ptr<repository::QuestRepository> questRepository,
                                                std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : TowerDungeonEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), std::move(globalLogic)) {}
+    : TowerDungeonEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 TowerDungeonEventLogic::TowerDungeonEventLogic(TowerDungeonEventValues row, lang::Int id_,
                                                std::shared_ptr<repository::QuestRepository> questRepository,

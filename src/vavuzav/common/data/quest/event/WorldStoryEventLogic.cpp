@@ -24,7 +24,7 @@ const WorldStoryEventValues& rowOf(const context::global::GlobalLogicForDataLogi
 
 WorldStoryEventLogic::WorldStoryEventLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
                                            std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : WorldStoryEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), std::move(globalLogic)) {}
+    : WorldStoryEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 WorldStoryEventLogic::WorldStoryEventLogic(WorldStoryEventValues row, lang::Int id_,
                                            std::shared_ptr<repository::QuestRepository> questRepository,
