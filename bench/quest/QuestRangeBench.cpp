@@ -60,6 +60,7 @@ class Quests final : public q::repository::QuestRepository {
   Ints get_bossBattleQuestIds() override { return boss; }
   Ints get_practiveQuestIds() override { return practice; }
   std::string getQuestRankNameByEnemyLevel(lang::Int) override { unused(); }
+  lang::Option<q::AnyQuestOddsId> getDrawnQuest(const q::id::QuestIdGroupKind&) const override { unused(); }
 
   Ints main = chapterQuests(1);
   Ints ex = chapterQuests(1);
