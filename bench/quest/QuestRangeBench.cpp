@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "lang/TextError.hpp"
-#include "vavuzav/common/data/event/EventRepository.hpp"
 #include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
 #include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKindTools.hpp"
+#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
 
@@ -60,6 +60,7 @@ class Quests final : public q::repository::QuestRepository {
   Ints get_bossBattleQuestIds() override { return boss; }
   Ints get_practiveQuestIds() override { return practice; }
   std::string getQuestRankNameByEnemyLevel(lang::Int) override { unused(); }
+  lang::Option<q::AnyQuestOddsId> getDrawnQuest(const q::id::QuestIdGroupKind&) const override { unused(); }
 
   Ints main = chapterQuests(1);
   Ints ex = chapterQuests(1);
@@ -67,9 +68,10 @@ class Quests final : public q::repository::QuestRepository {
   Ints practice = eventQuests(1, 100);
 };
 
-class Events final : public vavuzav::common::data::event::EventRepository {
+class Events final : public vavuzav::common::data::quest::repository::EventRepositoryPeek {
  public:
-  std::shared_ptr<vavuzav::common::data::event::WorldStoryEventLogic> getWorldStoryEvent(lang::Int) override {
+  std::shared_ptr<vavuzav::common::data::quest::repository::WorldStoryEventPeek> getWorldStoryEvent(
+      lang::Int) override {
     unused();
   }
   Ints getAllDailyWeekEventQuestIds() override { return fifty; }

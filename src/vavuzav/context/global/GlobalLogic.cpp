@@ -6,18 +6,19 @@
 #include <utility>
 
 #include "vavuzav/asset/AssetGroupKind.hpp"
-#include "vavuzav/master/generated/TextTables.hpp"
+#include "vavuzav/common/data/bossBattle/BossBattleRepository.hpp"
 #include "vavuzav/common/data/character/CharacterTables.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
+#include "vavuzav/common/data/event/EventRepository.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
-#include "vavuzav/context/standin/NoEventRepository.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/master/generated/TextTables.hpp"
 #include "vavuzav/ui/component/toast/ToastKind.hpp"
 
 namespace vavuzav::context::global {
@@ -240,8 +241,18 @@ common::data::item::ItemLogic GlobalLogic::getItem(lang::Int id) const {
   return common::data::item::ItemLogic({id}, logicAssets_);
 }
 
-std::shared_ptr<common::data::event::EventRepository> GlobalLogic::getEventRepository() const {
-  return std::make_shared<standin::NoEventRepository>();
+std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> GlobalLogic::getEventRepository() {
+  const common::data::event::GameSystemUnlockCondition unlocked{
+      isGameSystemUnlocked("event"), isGameSystemUnlocked("challenge_dungeon"), isGameSystemUnlocked("tower_dungeon"),
+      isGameSystemUnlocked("expert_single")};
+  std::shared_ptr<GlobalLogicForDataLogic> self = std::static_pointer_cast<GlobalLogic>(shared_from_this());
+  return std::make_shared<common::data::event::EventRepository>(unlocked, std::move(self), getQuestRepository(),
+                                                                getBossBattleRepository());
+}
+
+std::shared_ptr<common::data::bossBattle::BossBattleRepository> GlobalLogic::getBossBattleRepository() const {
+  return std::make_shared<common::data::bossBattle::BossBattleRepository>(isGameSystemUnlocked("boss_battle"),
+                                                                          logicAssets_);
 }
 
 std::string GlobalLogic::uiString(std::string_view key) const {

@@ -52,6 +52,9 @@ struct ToastKind;
 namespace vavuzav::common::data::quest::repository::model {
 class QuestModelRepository;
 }
+namespace vavuzav::common::data::bossBattle {
+class BossBattleRepository;
+}
 
 namespace vavuzav::context::global {
 
@@ -155,9 +158,13 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   common::data::character::parameter::RaceLogic getRace(const std::string& race) const override;
   common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const override;
   common::data::item::ItemLogic getItem(lang::Int id) const override;
-  // No event tables are loaded yet: every event lookup fails as a missing
-  // row does (ClientError 8601).
-  std::shared_ptr<common::data::event::EventRepository> getEventRepository() const override;
+  // A new repository over the game systems unlocked now ("event",
+  // "challenge_dungeon", "tower_dungeon", "expert_single"), this facade, its
+  // quest repository (before login: ClientError 2000) and a new boss-battle
+  // repository.
+  std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> getEventRepository() override;
+  // A new one, unlocked by "boss_battle" at the call.
+  std::shared_ptr<common::data::bossBattle::BossBattleRepository> getBossBattleRepository() const;
 
   // --- Screen, over the margins in the status: the whole screen and the
   // part not covered by the device's insets.

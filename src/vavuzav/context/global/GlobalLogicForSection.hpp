@@ -24,8 +24,8 @@ namespace vavuzav::common::data::character::parameter {
 class RaceLogic;
 class CharacterTagLogic;
 }
-namespace vavuzav::common::data::event {
-class EventRepository;
+namespace vavuzav::common::data::quest::repository {
+class EventRepositoryPeek;
 }
 namespace vavuzav::common::data::item {
 class ItemLogic;
@@ -72,8 +72,8 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   virtual common::data::character::parameter::RaceLogic getRace(const std::string& race) const = 0;
   virtual common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const = 0;
   virtual common::data::item::ItemLogic getItem(lang::Int id) const = 0;
-  // The events, each a new logic over its master row.
-  virtual std::shared_ptr<common::data::event::EventRepository> getEventRepository() const = 0;
+  // A new event repository, with the game systems unlocked at the call.
+  virtual std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> getEventRepository() = 0;
 
  protected:
   GlobalLogicForSection() = default;

@@ -7,7 +7,7 @@
 
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
-#include "vavuzav/common/data/event/EventRepository.hpp"
+#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
@@ -42,10 +42,10 @@ TEST(GlobalLogicTest, MasterDataGettersReadTheContainerAndPassItsFailuresOn) {
   EXPECT_EQ(f.global->getCharacterTag("hero").get_name(), "H");
   EXPECT_EQ(codeOf([&] { f.global->getGeneralCharacter(1002); }), 8013);  // text row, no character row
   EXPECT_EQ(codeOf([&] { f.global->getRace("dwarf"); }), 8601);
-  // No item table is loaded here; no event table is loaded anywhere yet,
-  // so every event lookup fails as a missing row does.
+  // No item table is loaded here; the events take the loaded data's quest
+  // repository, so before login there are none.
   EXPECT_EQ(codeOf([&] { f.global->getItem(10); }), 8013);
-  EXPECT_EQ(codeOf([&] { f.global->getEventRepository()->getWorldStoryEvent(3); }), 8601);
+  EXPECT_EQ(codeOf([&] { f.global->getEventRepository(); }), 2000);
   // Character 1003 has no text row, so the whole list fails.
   EXPECT_EQ(codeOf([&] { f.global->getAllCharacters(); }), 8601);
 

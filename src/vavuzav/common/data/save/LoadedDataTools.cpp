@@ -5,9 +5,36 @@
 
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/common/data/quest/event/quests/DailyEventQuestTables.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
+#include "vavuzav/common/random/RandomNumberGenerator.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::common::data::save {
+
+namespace {
+
+// One pass over a daily kind's quests: a quest without an entry draws one
+// key of its odds group, every key as likely.
+template <class QuestTable, class OddsTable>
+void fillCategory(LoadedData& loadedData, lang::Int category, const master::runtime::ILogicAssetContainer& assets,
+                  random::RandomNumberGenerator& random) {
+  auto& drawn = loadedData.drawnQuestList[{category}];
+  const auto& events = assets.getMasterTable<QuestTable>()->get_data();
+  const auto& odds = assets.getMasterTable<OddsTable>()->get_data();
+  for (const lang::Int eventId : events.rawKeys()) {
+    const auto& quests = *events.get(eventId);
+    for (const lang::Int position : quests.rawKeys()) {
+      const auto& row = *quests.get(position);
+      if (drawn.contains({row.multiplied_id})) continue;
+      const auto& keys = odds.get(row.odds_group_id)->rawKeys();
+      const lang::Int index = random.randomRange(0, static_cast<lang::Int>(keys.size()) - 1);
+      drawn[{row.multiplied_id}] = {keys[static_cast<std::size_t>(index)]};
+    }
+  }
+}
+
+}  // namespace
 
 LoadedData LoadedDataTools::createDummy(time::AppTime now) {
   return createDummyWithPlayer(PlayerSaveDataTools::createDummy(now));
@@ -51,6 +78,15 @@ option::UserOption LoadedDataTools::createDummyUserOption() {
   o.server_push = true;
   o.auto_battle_control = true;
   return o;
+}
+
+void LoadedDataTools::fillDrawnQuestListIfNeed(LoadedData& loadedData,
+                                               const master::runtime::ILogicAssetContainer& logicAssets,
+                                               random::RandomNumberGenerator& random) {
+  namespace eq = quest::event::quests;
+  fillCategory<eq::DailyWeekEventQuestTable, eq::DailyWeekEventQuestOddsTable>(loadedData, 6, logicAssets, random);
+  fillCategory<eq::DailyExpManaEventQuestTable, eq::DailyExpManaEventQuestOddsTable>(loadedData, 14, logicAssets,
+                                                                                     random);
 }
 
 }  // namespace vavuzav::common::data::save

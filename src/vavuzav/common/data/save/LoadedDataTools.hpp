@@ -13,6 +13,13 @@
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 
+namespace vavuzav::master::runtime {
+class ILogicAssetContainer;
+}
+namespace vavuzav::common::random {
+class RandomNumberGenerator;
+}
+
 namespace vavuzav::common::data::save {
 
 struct LoadedDataTools {
@@ -31,6 +38,12 @@ struct LoadedDataTools {
   // create it.
   static void setDrawnQuestOddsId(LoadedData& loadedData, quest::common::QuestCategory category,
                                   quest::AnyQuestId questId, quest::AnyQuestOddsId oddsId);
+  // Draws an odds entry of its group for every day-of-week quest (category
+  // 6), then every daily exp/mana quest (category 14), in table order, that
+  // has none yet: the server's entries and earlier draws stay. A group its
+  // odds table lacks fails (8601), keeping what was drawn before it.
+  static void fillDrawnQuestListIfNeed(LoadedData& loadedData, const master::runtime::ILogicAssetContainer& logicAssets,
+                                       random::RandomNumberGenerator& random);
 };
 
 }  // namespace vavuzav::common::data::save

@@ -1,19 +1,25 @@
 // The in-place tools over a player record: stacks and over-limit steps
 // stay in range (a refused change keeps the record), changes to characters
 // not owned do nothing, replaced records start over, the dummy player and
-// loaded state, parties from a server record and from a battle party.
+// loaded state, parties from a server record and from a battle party, and
+// the daily odds the client draws where the server has not.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "lang/TextError.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/quest/event/quests/DailyEventQuestTables.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"
 #include "vavuzav/common/data/save/PartySaveDataTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
+#include "vavuzav/common/random/RandomNumberGenerator.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "lang/TextError.hpp"
 
 namespace {
 
@@ -178,6 +184,74 @@ TEST(SaveDataTools, ADrawnQuestEntryNeedsItsCategorysMap) {
   loaded.drawnQuestList[{6}];
   save::LoadedDataTools::setDrawnQuestOddsId(loaded, {6}, {100}, {3});
   EXPECT_EQ(loaded.drawnQuestList.at({6}).at({100}).value, 3);
+}
+
+// Every draw takes the last key of the group, and the ranges asked are kept.
+struct LastKey final : vavuzav::common::random::RandomNumberGenerator {
+  double randomRangeFloat(double min, double) override { return min; }
+  Int randomRange(Int min, Int max) override {
+    asked.push_back({min, max});
+    return max;
+  }
+  double randomFloat() override { return 0; }
+  std::vector<std::pair<Int, Int>> asked;
+};
+
+template <class Table, class Row>
+void putDaily(vztest::AbilityAssets& assets, const std::vector<std::pair<std::vector<Int>, Row>>& rows) {
+  std::vector<std::string> names{"#first", "#second"};
+  for (const auto name : Row::kFieldNames) names.emplace_back(name);
+  std::vector<std::pair<std::vector<std::string>, Row>> keyed;
+  for (const auto& [keys, row] : rows) keyed.push_back({{std::to_string(keys[0]), std::to_string(keys[1])}, row});
+  assets.put<Table>(vztest::csvSource<Row>(names, keyed));
+}
+
+TEST(SaveDataTools, TheClientDrawsTheDailyOddsTheServerHasNot) {
+  namespace ev = vavuzav::common::data::quest::event;
+  namespace eq = ev::quests;
+  vztest::AbilityAssets assets;
+  const auto week = [](Int id, Int group) {
+    ev::DailyWeekEventQuestValues v;
+    v.multiplied_id = id;
+    v.odds_group_id = group;
+    return v;
+  };
+  const auto mana = [](Int id, Int group) {
+    ev::DailyExpManaEventQuestValues v;
+    v.multiplied_id = id;
+    v.odds_group_id = group;
+    return v;
+  };
+  using WeekRows = std::vector<std::pair<std::vector<Int>, ev::DailyWeekEventQuestValues>>;
+  using ManaRows = std::vector<std::pair<std::vector<Int>, ev::DailyExpManaEventQuestValues>>;
+  using OddsRows = std::vector<std::pair<std::vector<Int>, ev::DailyEventQuestOddsValues>>;
+  putDaily<eq::DailyWeekEventQuestTable>(assets, WeekRows{{{4, 1}, week(4'001, 7)}, {{4, 2}, week(4'002, 7)}});
+  putDaily<eq::DailyExpManaEventQuestTable>(assets, ManaRows{{{5, 1}, mana(5'001, 9)}});
+  // Group 7 keys in table order 3, 1: the last is 1.
+  putDaily<eq::DailyWeekEventQuestOddsTable>(assets, OddsRows{{{7, 3}, {}}, {{7, 1}, {}}});
+  putDaily<eq::DailyExpManaEventQuestOddsTable>(assets, OddsRows{{{9, 2}, {}}});
+
+  auto loaded = save::LoadedDataTools::createDummyWithPlayer(std::make_shared<save::PlayerSaveData>());
+  // The server drew quest 4002 already.
+  loaded.drawnQuestList[{6}][{4'002}] = {3};
+  LastKey random;
+  save::LoadedDataTools::fillDrawnQuestListIfNeed(loaded, assets, random);
+  EXPECT_EQ(loaded.drawnQuestList.at({6}).at({4'001}).value, 1);
+  EXPECT_EQ(loaded.drawnQuestList.at({6}).at({4'002}).value, 3);
+  EXPECT_EQ(loaded.drawnQuestList.at({14}).at({5'001}).value, 2);
+  EXPECT_EQ(random.asked, (std::vector<std::pair<Int, Int>>{{0, 1}, {0, 0}}));
+  // Nothing is left to draw.
+  save::LoadedDataTools::fillDrawnQuestListIfNeed(loaded, assets, random);
+  EXPECT_EQ(random.asked.size(), 2U);
+
+  // A group the odds table lacks fails, keeping the draws before it.
+  putDaily<eq::DailyWeekEventQuestTable>(assets, WeekRows{{{4, 1}, week(4'001, 7)}, {{4, 3}, week(4'003, 8)}});
+  loaded.drawnQuestList.clear();
+  const auto missing =
+      vztest::raised<ClientError>([&] { save::LoadedDataTools::fillDrawnQuestListIfNeed(loaded, assets, random); });
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->code(), 8601);
+  EXPECT_EQ(loaded.drawnQuestList.at({6}).size(), 1U);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ class EventLogic {
   virtual lang::Option<std::string> getRemainingTimeLabel(time::AppTime now, bool exchangeable) const = 0;
   virtual lang::Option<time::TimeRange> getPlayableTimeRange() const = 0;
   virtual std::string getGameSystemUnlockId() const = 0;
-  virtual lang::Option<std::string> getFlashFrameReference() const = 0;
+  // The frame the event screens start their animation at.
+  virtual lang::Option<lang::Int> getFlashFrameReference() const = 0;
   virtual EventIdKind getEventId() const = 0;
   // Milliseconds, neither end cut to seconds.
   virtual lang::Option<double> getDisplayRemainingExchangeableTime(time::AppTime now) const = 0;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "vavuzav/common/data/event/EventRepository.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/quest/id/QuestMultipliedIdTools.hpp"
+#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -109,7 +109,7 @@ bool QuestRangeReferenceIdKindTools::containsQuest(const lang::Option<QuestRange
 
 std::vector<QuestIdGroupKind> QuestRangeReferenceIdKindTools::getQuestIds(
     const lang::Option<QuestRangeReferenceIdKind>& range, repository::QuestRepository& quests,
-    event::EventRepository& events) {
+    repository::EventRepositoryPeek& events) {
   using T = QuestIdGroupKindTools;
   std::vector<QuestIdGroupKind> out;
   const auto all = [](lang::Int) { return true; };

@@ -15,8 +15,8 @@
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKind.hpp"
 
-namespace vavuzav::common::data::event {
-class EventRepository;
+namespace vavuzav::common::data::quest::repository {
+class EventRepositoryPeek;
 }
 namespace vavuzav::common::data::quest::repository {
 class QuestRepository;
@@ -36,7 +36,7 @@ struct QuestRangeReferenceIdKindTools {
   // range lists every quest the lists know.
   static std::vector<QuestIdGroupKind> getQuestIds(const lang::Option<QuestRangeReferenceIdKind>& range,
                                                    repository::QuestRepository& quests,
-                                                   event::EventRepository& events);
+                                                   repository::EventRepositoryPeek& events);
 
   // Each absent list accepts anything; a present one exactly its values.
   static bool isMatchChapterQuest(const lang::Option<std::vector<lang::Int>>& chapters,

@@ -160,7 +160,8 @@ SingleQuestIdKind SingleQuestIdKindTools::expertSingleEventQuest(lang::Int event
 }
 
 std::string SingleQuestIdKindTools::getChapterBgmPath(const SingleQuestIdKind& quest,
-                                                     repository::QuestRepository& quests, data::event::EventRepository&) {
+                                                      repository::QuestRepository& quests,
+                                                      repository::EventRepositoryPeek&) {
   using S = SingleQuestIdKind;
   const auto chapterOf = [](lang::Int id) { return QuestMultipliedIdTools::splitWithStageNode(id).first; };
   if (const auto* m = quest.getIf<S::Normal>()) return quests.getMainChapter(chapterOf(m->value.value))->get_bgmPath();

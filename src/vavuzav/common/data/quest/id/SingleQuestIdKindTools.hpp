@@ -11,8 +11,8 @@
 #include "vavuzav/common/data/quest/event/EventIdKind.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
 
-namespace vavuzav::common::data::event {
-class EventRepository;
+namespace vavuzav::common::data::quest::repository {
+class EventRepositoryPeek;
 }
 namespace vavuzav::common::data::quest::repository {
 class QuestRepository;
@@ -68,7 +68,7 @@ struct SingleQuestIdKindTools {
   // event kinds with music of their own fail by name until their event
   // logic lands.
   static std::string getChapterBgmPath(const SingleQuestIdKind& quest, repository::QuestRepository& quests,
-                                       data::event::EventRepository& events);
+                                       repository::EventRepositoryPeek& events);
 };
 
 }  // namespace vavuzav::common::data::quest::id

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "vavuzav/common/data/quest/AnyQuestOddsId.hpp"
 #include "vavuzav/common/data/quest/character/CharacterQuestLogic.hpp"
 #include "vavuzav/common/data/quest/common/MultiQuestLogic.hpp"
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
@@ -63,6 +65,10 @@ class QuestRepository {
   // The name of the first quest rank whose enemy levels hold the level
   // (ClientError 2012 where none does).
   virtual std::string getQuestRankNameByEnemyLevel(lang::Int level) = 0;
+  // The odds id the server drew for the quest, by its category and quest id
+  // alone (an odds id the identity carries plays no part); None without a
+  // draw. The daily event quests choose their odds row by it.
+  virtual lang::Option<AnyQuestOddsId> getDrawnQuest(const id::QuestIdGroupKind& id) const = 0;
 };
 
 }  // namespace vavuzav::common::data::quest::repository

@@ -33,7 +33,7 @@ class PlainEvent final : public q::event::EventWithFixedHeaderLogicBase {
   q::event::EventLogicKind toDetail() override { return q::event::EventLogicKind::AdventEvent{}; }
   lang::Option<std::string> get_logoImage() const override { return lang::None; }
   lang::Int get_availablePlayKind() const override { return 0; }
-  lang::Option<std::string> getFlashFrameReference() const override { return lang::None; }
+  lang::Option<lang::Int> getFlashFrameReference() const override { return lang::None; }
   q::event::EventIdKind getEventId() const override { return q::event::EventIdKind::AdventEvent{{1}}; }
   lang::Option<lang::Int> getBoxGachaId() const override { return lang::None; }
 };
@@ -48,7 +48,7 @@ class LongBrowsedEvent final : public q::event::EventLogicBase {
   lang::Option<std::string> get_logoImage() const override { return lang::None; }
   std::string get_headerBackgroundImage() const override { return ""; }
   lang::Int get_availablePlayKind() const override { return 1; }
-  lang::Option<std::string> getFlashFrameReference() const override { return lang::None; }
+  lang::Option<lang::Int> getFlashFrameReference() const override { return lang::None; }
   q::event::EventIdKind getEventId() const override { return q::event::EventIdKind::RankingEvent{{1}}; }
   lang::Option<lang::Int> getBoxGachaId() const override { return lang::None; }
 };

@@ -6,13 +6,14 @@
 
 #include "lang/Int.hpp"
 #include "lang/TextError.hpp"
-#include "vavuzav/common/data/event/EventRepository.hpp"
+#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 
 namespace vztest {
 
-class EventListStub : public vavuzav::common::data::event::EventRepository {
+class EventListStub : public vavuzav::common::data::quest::repository::EventRepositoryPeek {
  public:
-  std::shared_ptr<vavuzav::common::data::event::WorldStoryEventLogic> getWorldStoryEvent(lang::Int) override {
+  std::shared_ptr<vavuzav::common::data::quest::repository::WorldStoryEventPeek> getWorldStoryEvent(
+      lang::Int) override {
     throw lang::TextError("not asked: getWorldStoryEvent");
   }
   std::vector<lang::Int> getAllDailyWeekEventQuestIds() override { return dailyWeekEvent; }

@@ -14,21 +14,22 @@
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
-#include "vavuzav/common/data/event/EventRepository.hpp"
-#include "vavuzav/common/data/quest/support/EventListStub.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
+#include "vavuzav/common/data/quest/support/EventListStub.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 
 namespace vztest {
 
 class WorldStoryEvents final : public EventListStub {
  public:
-  struct Event final : vavuzav::common::data::event::WorldStoryEventLogic {
+  struct Event final : vavuzav::common::data::quest::repository::WorldStoryEventPeek {
     explicit Event(std::string name) : name(std::move(name)) {}
     std::string get_name() const override { return name; }
     std::string name;
   };
-  std::shared_ptr<vavuzav::common::data::event::WorldStoryEventLogic> getWorldStoryEvent(lang::Int id) override {
+  std::shared_ptr<vavuzav::common::data::quest::repository::WorldStoryEventPeek> getWorldStoryEvent(
+      lang::Int id) override {
     return std::make_shared<Event>(names.at(id));
   }
   std::map<lang::Int, std::string> names;
@@ -76,7 +77,9 @@ class QuestFacade final : public vavuzav::context::global::GlobalLogicForSection
     return {tag, world.assets};
   }
   vavuzav::common::data::item::ItemLogic getItem(lang::Int id) const override { return {{id}, world.assets}; }
-  std::shared_ptr<vavuzav::common::data::event::EventRepository> getEventRepository() const override { return events; }
+  std::shared_ptr<vavuzav::common::data::quest::repository::EventRepositoryPeek> getEventRepository() override {
+    return events;
+  }
 
   OwnedWorld& world;
   std::shared_ptr<WorldStoryEvents> events = std::make_shared<WorldStoryEvents>();

@@ -52,6 +52,9 @@ class QuestRepositoryStub : public vavuzav::common::data::quest::repository::Que
   std::vector<lang::Int> get_bossBattleQuestIds() override { notAsked("get_bossBattleQuestIds"); }
   std::vector<lang::Int> get_practiveQuestIds() override { notAsked("get_practiveQuestIds"); }
   std::string getQuestRankNameByEnemyLevel(lang::Int) override { notAsked("getQuestRankNameByEnemyLevel"); }
+  lang::Option<vavuzav::common::data::quest::AnyQuestOddsId> getDrawnQuest(const QuestIdGroupKind&) const override {
+    notAsked("getDrawnQuest");
+  }
 
  protected:
   [[noreturn]] static void notAsked(const std::string& what) { throw lang::TextError("not asked: " + what); }

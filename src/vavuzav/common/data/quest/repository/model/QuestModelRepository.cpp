@@ -6,9 +6,19 @@
 
 #include "lang/Show.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/common/data/player/PlayerPeek.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryTools.hpp"
 #include "vavuzav/common/data/quest/common/QuestFilterFunctions.hpp"
-#include "vavuzav/common/data/player/PlayerPeek.hpp"
+#include "vavuzav/common/data/quest/event/quests/AdventEventQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/ChallengeDungeonEventQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/DailyExpManaEventQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/DailyWeekEventQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/ExpertSingleEventQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/RankingEventSingleQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/StoryEventSingleQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/TowerDungeonEventQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/WorldStoryEventBossBattleQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/WorldStoryEventSingleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/quest/id/QuestMultipliedIdTools.hpp"
 #include "vavuzav/common/data/quest/id/StageNodeMultipliedIdTools.hpp"
@@ -46,6 +56,12 @@ namespace {
 bool names(const normal::character::CharacterQuestValues& row, master::generated::CharacterId character) {
   return row.character_1 == character || (row.character_2.isSome() && row.character_2.get() == character) ||
          (row.character_3.isSome() && row.character_3.get() == character);
+}
+
+template <class OddsCompositeId>
+lang::Option<lang::Int> oddsOf(const lang::Option<OddsCompositeId>& odds) {
+  if (odds.isNone()) return lang::None;
+  return lang::Some(odds.get().value);
 }
 
 constexpr lang::Int NO_SUCH_CHAPTER = 2340;
@@ -138,6 +154,40 @@ std::shared_ptr<common::QuestLogic> QuestModelRepository::getSingleQuest(const i
   if (const auto* b = id.getIf<S::BossBattle>()) {
     return std::make_shared<normal::bossBattle::BossBattleQuestLogic>(b->value.value, self(), logicAssets);
   }
+  namespace eq = event::quests;
+  if (const auto* e = id.getIf<S::AdventEvent>()) {
+    return std::make_shared<eq::AdventEventQuestLogic>(e->value.value, self(), logicAssets);
+  }
+  // Asked for by its identity, a ranking quest carries no event.
+  if (const auto* e = id.getIf<S::RankingEvent>()) {
+    return std::make_shared<eq::RankingEventSingleQuestLogic>(e->value.value, self(), lang::None, logicAssets);
+  }
+  if (const auto* e = id.getIf<S::StoryEvent>()) {
+    return std::make_shared<eq::StoryEventSingleQuestLogic>(e->value.value, self(), logicAssets);
+  }
+  // A daily quest asked for by its identity plays the odds the identity
+  // carries, so it plays what it played when the identity was taken.
+  if (const auto* e = id.getIf<S::DailyWeekEvent>()) {
+    return std::make_shared<eq::DailyWeekEventQuestLogic>(e->p0.value, oddsOf(e->p1), self(), logicAssets);
+  }
+  if (const auto* e = id.getIf<S::DailyExpManaEvent>()) {
+    return std::make_shared<eq::DailyExpManaEventQuestLogic>(e->p0.value, oddsOf(e->p1), self(), logicAssets);
+  }
+  if (const auto* e = id.getIf<S::ChallengeDungeonEvent>()) {
+    return std::make_shared<eq::ChallengeDungeonEventQuestLogic>(e->value.value, self(), logicAssets);
+  }
+  if (const auto* e = id.getIf<S::WorldStoryEvent>()) {
+    return std::make_shared<eq::WorldStoryEventSingleQuestLogic>(e->value.value, self(), logicAssets);
+  }
+  if (const auto* e = id.getIf<S::WorldStoryEventBossBattle>()) {
+    return std::make_shared<eq::WorldStoryEventBossBattleQuestLogic>(e->value.value, self(), logicAssets);
+  }
+  if (const auto* e = id.getIf<S::TowerDungeonEvent>()) {
+    return std::make_shared<eq::TowerDungeonEventQuestLogic>(e->value.value, self(), logicAssets);
+  }
+  if (const auto* e = id.getIf<S::ExpertSingleEvent>()) {
+    return std::make_shared<eq::ExpertSingleEventQuestLogic>(e->value.value, self(), logicAssets);
+  }
   notAvailable("the quest " + lang::show(id));
 }
 
@@ -145,7 +195,11 @@ std::shared_ptr<common::MultiQuestLogic> QuestModelRepository::getMultiQuest(con
   if (const auto* b = id.getIf<id::MultiQuestIdKind::Normal>()) {
     return std::make_shared<normal::bossBattle::BossBattleQuestLogic>(b->value.value, self(), logicAssets);
   }
-  notAvailable("the co-op quest " + lang::show(id));
+  if (const auto* e = id.getIf<id::MultiQuestIdKind::AdventEvent>()) {
+    return std::make_shared<event::quests::AdventEventQuestLogic>(e->value.value, self(), logicAssets);
+  }
+  return std::make_shared<event::quests::WorldStoryEventBossBattleQuestLogic>(
+      id.as<id::MultiQuestIdKind::WorldStoryEventBossBattle>().value.value, self(), logicAssets);
 }
 
 std::shared_ptr<character::CharacterQuestLogic> QuestModelRepository::getCharacterQuestByCharacterQuestId(
@@ -332,8 +386,7 @@ std::shared_ptr<normal::bossBattle::BossBattleChapterLogic> QuestModelRepository
   return std::make_shared<normal::bossBattle::BossBattleChapterLogic>(chapterId, self(), logicAssets);
 }
 
-std::vector<std::shared_ptr<normal::bossBattle::BossBattleChapterLogic>>
-QuestModelRepository::getBossBattleChapters() {
+std::vector<std::shared_ptr<normal::bossBattle::BossBattleChapterLogic>> QuestModelRepository::getBossBattleChapters() {
   std::vector<std::shared_ptr<normal::bossBattle::BossBattleChapterLogic>> out;
   for (const lang::Int chapterId : get_bossBattleChapterIds()) out.push_back(getBossBattleChapter(chapterId));
   return out;

@@ -6,9 +6,8 @@
 //
 // Only the lists of main and ex chapters are kept; their chapters hold the
 // repository back, so the owner calls clearChapterCaches before letting it
-// go. The kinds whose logic has not landed yet (the event and tutorial
-// quests) fail with a TextError
-// naming what is missing, never with a wrong answer.
+// go. The kinds whose logic has not landed yet (the tutorial quests)
+// fail with a TextError naming what is missing, never with a wrong answer.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -151,7 +150,7 @@ class QuestModelRepository final : public QuestRepository, public std::enable_sh
   void updateDrawnQuest(const lang::Option<remote::quest::DrawnQuest>& drawn);
   // The odds id drawn for the quest, by its category and quest id alone (an
   // odds id the identity carries plays no part); None without a draw.
-  lang::Option<AnyQuestOddsId> getDrawnQuest(const id::QuestIdGroupKind& id) const;
+  lang::Option<AnyQuestOddsId> getDrawnQuest(const id::QuestIdGroupKind& id) const override;
 
   save::LoadedData& saveData;
   const std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;

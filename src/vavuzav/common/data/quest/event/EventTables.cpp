@@ -1,0 +1,10 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/quest/event/EventTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::AdventEventValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::StoryEventValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::WorldStoryEventValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::ChallengeDungeonEventValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::DailyExpManaEventValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::DailyWeekEventValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::TowerDungeonEventValues);

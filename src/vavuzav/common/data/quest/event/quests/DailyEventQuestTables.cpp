@@ -1,0 +1,6 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/quest/event/quests/DailyEventQuestTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::DailyExpManaEventQuestValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::DailyWeekEventQuestValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::DailyEventQuestOddsValues);

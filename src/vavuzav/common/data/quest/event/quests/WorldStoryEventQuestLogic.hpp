@@ -1,0 +1,14 @@
+#pragma once
+// A single-play quest of a world story event.
+#include <string_view>
+
+#include "vavuzav/common/data/quest/common/QuestLogic.hpp"
+
+namespace vavuzav::common::data::quest::event::quests {
+
+class WorldStoryEventQuestLogic : public virtual common::QuestLogic {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.event.quests.WorldStoryEventQuestLogic";
+};
+
+}  // namespace vavuzav::common::data::quest::event::quests
