@@ -33,6 +33,7 @@ class Emitter:
         self.ops = {}  # area -> definitions of the operations of its types
         self.ops_heads = {}  # area -> headers those definitions need
         self.own_ops = []  # (area, file stem, header, text): a large enumeration's operations, in a source of their own
+        self.out_of_line_areas = set()  # areas with records marked @outOfLine
         self.first_area = min((d.area for d in model.schema.decls), default="")
         self.current = None  # the node whose definition is being written
 
@@ -284,6 +285,7 @@ class Emitter:
                            "auto %s::operator=(%s&&) noexcept -> %s& = default;\n"
                            "%s::~%s() = default;\n") % (
             q, name, q, name, q, q, name, q, q, q, q, q, q, q, q, name))
+        self.out_of_line_areas.add(self.area_of(node))
         return s
 
     def enum_body(self, d, node):
@@ -556,7 +558,8 @@ class Emitter:
         """One source per area with the out-of-line operations of its types."""
         for a in areas:
             text = GENERATED
-            text += "// Equality, text forms and the copy, move and destruction of large enumerations.\n"
+            text += "// Equality, text forms and the copy, move and destruction of large enumerations%s.\n" % (
+                " and of records marked @outOfLine" if a in self.out_of_line_areas else "")
             text += '#include <string>\n#include <type_traits>\n#include <variant>\n\n'
             text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
             text += "".join('#include "%s"\n' % h for h in sorted(self.ops_heads.get(a, ())))
