@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from schema import Schema, SchemaError  # noqa: E402
 from model import Model, ident  # noqa: E402
+from emit import Emitter  # noqa: E402
 
 
 def model(text):
@@ -72,6 +73,43 @@ class Keys(unittest.TestCase):
         self.assertEqual(ident("normal"), "normal")
 
 
+class OutOfLine(unittest.TestCase):
+    def emit(self, text):
+        e = Emitter(model(text))
+        e.emit_headers()
+        e.emit_ops(["t"])
+        return e.files
+
+    def test_marked_record_declares_and_defaults_its_special_members(self):
+        files = self.emit("""
+            package p
+            @outOfLine
+            record Big { a : Array<String>, b : Int }
+            @outOfLine @shared
+            class Derived : Base { c : Int }
+            class Base { d : Int }
+            record Small { e : Int }
+        """)
+        big, derived = files["p/Big.hpp"], files["p/Derived.hpp"]
+        for decl in ("  Big();\n", "  Big(const Big&);\n", "  Big(Big&&) noexcept;\n",
+                     "  Big& operator=(const Big&);\n", "  Big& operator=(Big&&) noexcept;\n", "  ~Big();\n"):
+            self.assertIn(decl, big)
+        self.assertIn("  Derived(Derived&&) noexcept;\n", derived)
+        ops = files["t/gen/Ops_t.cpp"]
+        for q in ("::p::Big", "::p::Derived"):
+            n = q.rsplit(":", 1)[1]
+            for definition in ("%s::%s() = default;" % (q, n), "%s::%s(const %s&) = default;" % (q, n, q),
+                               "%s::%s(%s&&) noexcept = default;" % (q, n, q),
+                               "auto %s::operator=(const %s&) -> %s& = default;" % (q, q, q),
+                               "auto %s::operator=(%s&&) noexcept -> %s& = default;" % (q, q, q),
+                               "%s::~%s() = default;" % (q, n)):
+                self.assertIn(definition, ops)
+        # Unmarked records stay aggregates: nothing declared, nothing defined.
+        self.assertNotIn("Small(", files["p/Small.hpp"])
+        self.assertNotIn("Base(", files["p/Base.hpp"])
+        self.assertNotIn("::p::Small::Small", ops)
+
+
 class Refusals(unittest.TestCase):
     cases = [
         ("package p\nrecord R { a : Missing }", "unknown type Missing"),
@@ -95,6 +133,9 @@ class Refusals(unittest.TestCase):
         ("package p\nvalue K : Bool { A = 1 }", "is not a Bool"),
         ("package p\nvalue K : Array<Int> { A = 1 }", "named constants need"),
         ("package p\nvalue K : Int { A = B }", "expected a number"),
+        ("package p\n@outOfLine\nenum E { A, B }", "@outOfLine applies to generated records"),
+        ("package p\n@outOfLine @handwritten \"p/R.hpp\"\nrecord R { a : Int }", "@outOfLine applies to generated"),
+        ("package p\nrecord R { a : Int }\n@outOfLine", "attribute without a declaration"),
     ]
 
     def test_value_constants_in_declared_order(self):

@@ -33,6 +33,7 @@ class Emitter:
         self.ops = {}  # area -> definitions of the operations of its types
         self.ops_heads = {}  # area -> headers those definitions need
         self.own_ops = []  # (area, file stem, header, text): a large enumeration's operations, in a source of their own
+        self.out_of_line_areas = set()  # areas with records marked @outOfLine
         self.first_area = min((d.area for d in model.schema.decls), default="")
         self.current = None  # the node whose definition is being written
 
@@ -231,6 +232,9 @@ class Emitter:
             s += "  static constexpr std::string_view kTypeName = %s;\n" % cstr(full)
         for fname, t in fields:
             s += self.member(t, ident(fname), fname in node.boxed)
+        q = "::%s::%s" % (ns, name)
+        if d is not None and d.out_of_line:
+            s += self.special_members(node, name, q)
         # tie() is a member template over lang::tieOf: the tuple type is
         # made only where a file uses it, not in every file that includes
         # the header (across the vocabulary, thousands of tuples).
@@ -241,7 +245,6 @@ class Emitter:
         s += "  static constexpr std::array<std::string_view, %d> kFieldNames{%s};\n" % (
             len(fields), ", ".join(cstr(f) for f, _ in fields))
         comparable = self.caps.comparable(node.inline) if d is None else self.caps.record_comparable(d)
-        q = "::%s::%s" % (ns, name)
         if comparable:
             s += "  bool operator==(const %s&) const;\n" % name
             self.add_op(node, "bool %s::operator==(const %s&) const = default;\n" % (q, q))
@@ -266,6 +269,23 @@ class Emitter:
             s += "  template <class = void>\n  std::string toString() const {\n"
             s += "    return ::lang::showFields(%s);\n  }\n" % args
         s += "};\n"
+        return s
+
+    def special_members(self, node, name, q):
+        """A record marked @outOfLine: its construction, copies, moves and
+        destruction declared here and defaulted once in the area's operations
+        source. Inline, every file that copies or drops a very large record
+        compiles the member-by-member code again."""
+        s = ("  %s();\n  %s(const %s&);\n  %s(%s&&) noexcept;\n"
+             "  %s& operator=(const %s&);\n  %s& operator=(%s&&) noexcept;\n  ~%s();\n") % (
+            name, name, name, name, name, name, name, name, name, name)
+        self.add_op(node, ("%s::%s() = default;\n%s::%s(const %s&) = default;\n"
+                           "%s::%s(%s&&) noexcept = default;\n"
+                           "auto %s::operator=(const %s&) -> %s& = default;\n"
+                           "auto %s::operator=(%s&&) noexcept -> %s& = default;\n"
+                           "%s::~%s() = default;\n") % (
+            q, name, q, name, q, q, name, q, q, q, q, q, q, q, q, name))
+        self.out_of_line_areas.add(self.area_of(node))
         return s
 
     def enum_body(self, d, node):
@@ -538,7 +558,8 @@ class Emitter:
         """One source per area with the out-of-line operations of its types."""
         for a in areas:
             text = GENERATED
-            text += "// Equality, text forms and the copy, move and destruction of large enumerations.\n"
+            text += "// Equality, text forms and the copy, move and destruction of large enumerations%s.\n" % (
+                " and of records marked @outOfLine" if a in self.out_of_line_areas else "")
             text += '#include <string>\n#include <type_traits>\n#include <variant>\n\n'
             text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
             text += "".join('#include "%s"\n' % h for h in sorted(self.ops_heads.get(a, ())))

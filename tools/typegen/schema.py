@@ -31,6 +31,11 @@ A schema file declares the serialized types of one area of the client:
 Attributes stand before a declaration or after a field:
     @handwritten "path/Header.hpp"  the C++ type is written by hand in that header
     @shared                         references to this class record are std::shared_ptr
+    @outOfLine                      (record, class) the default constructor, copies, moves and
+                                    destructor are declared in the header and defaulted once in
+                                    the area's operations source; for very large records, whose
+                                    inline copies cost every including file. The record is then
+                                    no aggregate: fill it field by field, not with braces
     @secret                         (field, or constructor parameter after its type:
                                     `Completed(idToken : String @secret)`) a text written as ""
                                     and shown masked (credentials never leave)
@@ -117,6 +122,7 @@ class Decl:
         self.constants = []     # value: [(name, literal token)] in declared order
         self.header = None      # @handwritten header
         self.shared = False     # @shared
+        self.out_of_line = False  # @outOfLine
 
     @property
     def full(self):
@@ -162,7 +168,7 @@ class Parser:
         return tok
 
     def parse(self):
-        header, shared = None, False
+        header, shared, out_of_line = None, False, False
         while self.peek().kind != "end":
             tok = self.peek()
             if tok.kind == "attr":
@@ -171,12 +177,14 @@ class Parser:
                     header = self.expect("string").text
                 elif tok.text == "@shared":
                     shared = True
+                elif tok.text == "@outOfLine":
+                    out_of_line = True
                 else:
                     self.error(tok, "unknown attribute %s" % tok.text)
                 continue
             kw = self.expect("ident")
             if kw.text == "package":
-                if header or shared:
+                if header or shared or out_of_line:
                     self.error(kw, "attributes stand before a declaration")
                 self.package = self.expect("ident").text
                 continue
@@ -185,14 +193,16 @@ class Parser:
             if self.package is None:
                 self.error(kw, "declaration before any package line")
             d = self.declaration(kw)
-            d.header, d.shared = header, shared
+            d.header, d.shared, d.out_of_line = header, shared, out_of_line
             if shared and d.kind != "class":
                 self.error(kw, "@shared applies to class records")
+            if out_of_line and (d.kind not in ("record", "class") or header):
+                self.error(kw, "@outOfLine applies to generated records and classes")
             if header and d.kind in ("alias", "placeholder", "classname"):
                 self.error(kw, "@handwritten applies to records, classes, enumerations and value types")
-            header, shared = None, False
+            header, shared, out_of_line = None, False, False
             self.decls.append(d)
-        if header or shared:
+        if header or shared or out_of_line:
             self.error(self.peek(), "attribute without a declaration")
         return self.decls
 
