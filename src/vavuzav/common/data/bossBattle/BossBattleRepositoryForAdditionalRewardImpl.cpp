@@ -12,8 +12,8 @@ std::vector<BossBattleRepositoryForAdditionalRewardImpl::Schedule>
 BossBattleRepositoryForAdditionalRewardImpl::getMultiPickupEventSchedulesWithinPeriod(time::AppTime time) const {
   std::vector<Schedule> out;
   for (const auto& schedule : repository.getMultiPickupEventSchedulesWithinPeriod(time)) {
-    out.push_back(Schedule{schedule.get_bossBattleStageNodeCompositeId(),
-                           schedule.get_bossBattleAdditionalScoreReward()});
+    out.push_back(
+        Schedule{schedule.get_bossBattleStageNodeCompositeId(), schedule.get_bossBattleAdditionalScoreReward()});
   }
   return out;
 }

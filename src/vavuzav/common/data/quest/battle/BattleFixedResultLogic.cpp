@@ -59,13 +59,12 @@ std::vector<reward::AdditionalRewardLogic> BattleFixedResultLogic::getAdditional
   return {};
 }
 
-QuestResultContext BattleFixedResultLogic::getQuestResultContext(const player::PlayerLogic& player,
-                                                                 const id::QuestIdGroupKind& questId,
-                                                                 const BattleQuestLogic& quest,
-                                                                 const BattleQuestClearParameter& clearParameter) const {
+QuestResultContext BattleFixedResultLogic::getQuestResultContext(
+    const player::PlayerLogic& player, const id::QuestIdGroupKind& questId, const BattleQuestLogic& quest,
+    const BattleQuestClearParameter& clearParameter) const {
   const BattleClearParameter& mine = clearParameter.myBattle;
-  const score::FinalScore finalScore = BattleQuestClearParameterTools::getMyFinalScore(clearParameter,
-                                                                                       quest.getScoreSource());
+  const score::FinalScore finalScore =
+      BattleQuestClearParameterTools::getMyFinalScore(clearParameter, quest.getScoreSource());
   const auto rank = getClearRankByScore(finalScore.total);
 
   QuestResultContext context;
@@ -119,8 +118,8 @@ BattleFixedResultLogic::createCharactersExperience(const player::PlayerLogic& pl
     const std::int64_t capped = std::min<std::int64_t>(raised, owned->get_currentMaxExperience());
     character::CharacterExperienceVariation variation;
     variation.before.value = before;
-    variation.after.value = player::PooledExperienceTools::toCharacterExperience(static_cast<lang::Int>(
-        std::max<std::int64_t>(capped, std::numeric_limits<lang::Int>::min())));
+    variation.after.value = player::PooledExperienceTools::toCharacterExperience(
+        static_cast<lang::Int>(std::max<std::int64_t>(capped, std::numeric_limits<lang::Int>::min())));
     out[slot.get().id] = variation;
   }
   return out;

@@ -54,8 +54,9 @@ TEST(QuestRewardKindTools, PerKind) {
   EXPECT_EQ(QuestRewardKindTools::getItemId(QuestRewardKind::Element{7, 1}, 0, assets), lang::Some(700));
   // No row for an element outside 0 to 5, nor for an unknown map.
   for (const auto& [map, element] : {std::pair{7, 6}, std::pair{8, 0}}) {
-    const auto e = vztest::raised<ClientError>(
-        [&] { QuestRewardKindTools::getItemId(QuestRewardKind::Element{map, 1}, element, assets); });
+    const auto e = vztest::raised<ClientError>([&] {
+      QuestRewardKindTools::getItemId(QuestRewardKind::Element{map, 1}, element, assets);
+    });
     ASSERT_TRUE(e) << map << " " << element;
     EXPECT_EQ(e->code(), 8601);
   }
@@ -67,12 +68,9 @@ TEST(QuestRewardKindTools, FilesByKind) {
     QuestRewardKind kind;
     std::vector<std::string> lines;
   } cases[] = {
-      {QuestRewardKind::Item{501, 3}, {}},
-      {QuestRewardKind::Equipment{60, 2}, equipment},
-      {QuestRewardKind::Character{42}, {}},
-      {QuestRewardKind::Stone{{}, 300}, {}},
-      {QuestRewardKind::Mana{{}, 40}, {}},
-      {QuestRewardKind::PooledExp{{}, 50}, {}},
+      {QuestRewardKind::Item{501, 3}, {}},  {QuestRewardKind::Equipment{60, 2}, equipment},
+      {QuestRewardKind::Character{42}, {}}, {QuestRewardKind::Stone{{}, 300}, {}},
+      {QuestRewardKind::Mana{{}, 40}, {}},  {QuestRewardKind::PooledExp{{}, 50}, {}},
       {QuestRewardKind::Element{7, 2}, {}},
   };
   for (const auto& c : cases) {

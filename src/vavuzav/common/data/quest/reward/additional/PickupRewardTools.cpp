@@ -20,9 +20,10 @@ lang::Option<PickupRewardAndElements> PickupRewardTools::getRewardAndElementsFro
   for (const lang::Int index : group.rawKeys()) out.rewardValues.push_back(*group.get(index));
 
   const auto node = id::QuestMultipliedIdTools::splitWithoutStageNode(schedule.bossBattleStageNodeCompositeId);
-  const auto& quests =
-      *logicAssets.getMasterTable<normal::bossBattle::BossBattleQuestTable>()->get_data().get(node.first)->get(
-          node.second);
+  const auto& quests = *logicAssets.getMasterTable<normal::bossBattle::BossBattleQuestTable>()
+                            ->get_data()
+                            .get(node.first)
+                            ->get(node.second);
   for (const lang::Int questId : quests.rawKeys()) {
     out.elements.add(
         general::ElementKindTools::convertElementRecommendToEnemy(quests.get(questId)->battle_recommended_element)

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -180,8 +180,7 @@ TEST_F(AdditionalRewards, CollectItemKeysThenPickupKeysWithRepeats) {
   };
   for (const auto& c : cases) {
     const auto r = repository();
-    EXPECT_EQ(pairs(r.getAdditionalRewardKeyByCollectItemEventByParam(c.quest, c.level, now)), c.collectItem)
-        << c.name;
+    EXPECT_EQ(pairs(r.getAdditionalRewardKeyByCollectItemEventByParam(c.quest, c.level, now)), c.collectItem) << c.name;
     EXPECT_EQ(pairs(r.getAdditionalRewardKeyByBossBattleMultiPickupByParam(c.quest, now)), c.pickup) << c.name;
     Keys both = c.collectItem;
     both.insert(both.end(), c.pickup.begin(), c.pickup.end());
@@ -217,28 +216,31 @@ TEST_F(AdditionalRewards, ItemSearchOverRunningPickups) {
       // Node 2-4 fights red (0) and blue (1).
       {"either element of a mixed node", {schedule(2'004, lang::Some(600))}, Search::Item{{701}}, true},
       {"equipment", {schedule(2'003, lang::Some(600))}, Search::Equipment{{60}}, true},
-      {"equipment never matches an element reward", {schedule(2'003, lang::Some(600))}, Search::Equipment{{703}},
+      {"equipment never matches an element reward",
+       {schedule(2'003, lang::Some(600))},
+       Search::Equipment{{703}},
        false},
       {"an equipment search of an item's id", {schedule(2'003, lang::Some(500))}, Search::Equipment{{7}}, false},
-      {"a schedule without a group is skipped", {schedule(9'009, lang::None), schedule(2'003, lang::Some(500))},
-       Search::Item{{7}}, true},
+      {"a schedule without a group is skipped",
+       {schedule(9'009, lang::None), schedule(2'003, lang::Some(500))},
+       Search::Item{{7}},
+       true},
       {"stones and mana never match", {schedule(2'003, lang::Some(400))}, Search::Item{{1}}, false},
       {"no running pickup", {}, Search::Item{{7}}, false},
   };
   for (const auto& c : cases) {
     pickups->schedules = c.schedules;
-    EXPECT_EQ(repository().existsBossBattleMultiPickupEventScheduleBySearchItemKind(c.search, now), c.found)
-        << c.name;
+    EXPECT_EQ(repository().existsBossBattleMultiPickupEventScheduleBySearchItemKind(c.search, now), c.found) << c.name;
   }
 }
 
 TEST_F(AdditionalRewards, RewardsAndElementsOfASchedule) {
-  EXPECT_TRUE(ad::PickupRewardTools::getRewardAndElementsFromMultiBossPickupSchedule(schedule(2'003, lang::None),
-                                                                                     *assets)
-                  .isNone());
+  EXPECT_TRUE(
+      ad::PickupRewardTools::getRewardAndElementsFromMultiBossPickupSchedule(schedule(2'003, lang::None), *assets)
+          .isNone());
 
-  const auto one = ad::PickupRewardTools::getRewardAndElementsFromMultiBossPickupSchedule(
-      schedule(2'003, lang::Some(600)), *assets);
+  const auto one =
+      ad::PickupRewardTools::getRewardAndElementsFromMultiBossPickupSchedule(schedule(2'003, lang::Some(600)), *assets);
   ASSERT_TRUE(one.isSome());
   ASSERT_EQ(one.get().rewardValues.size(), 2U);
   EXPECT_EQ(one.get().rewardValues[0].kind, (Kind::Element{7, 1}));
@@ -246,8 +248,8 @@ TEST_F(AdditionalRewards, RewardsAndElementsOfASchedule) {
   // Two quests of one element: held once.
   EXPECT_EQ(sorted(one.get().elements), (std::vector<lang::Int>{3}));
 
-  const auto mixed = ad::PickupRewardTools::getRewardAndElementsFromMultiBossPickupSchedule(
-      schedule(2'004, lang::Some(400)), *assets);
+  const auto mixed =
+      ad::PickupRewardTools::getRewardAndElementsFromMultiBossPickupSchedule(schedule(2'004, lang::Some(400)), *assets);
   ASSERT_TRUE(mixed.isSome());
   EXPECT_EQ(sorted(mixed.get().elements), (std::vector<lang::Int>{0, 1}));
 
