@@ -54,9 +54,8 @@ TEST(QuestRewardKindTools, PerKind) {
   EXPECT_EQ(QuestRewardKindTools::getItemId(QuestRewardKind::Element{7, 1}, 0, assets), lang::Some(700));
   // No row for an element outside 0 to 5, nor for an unknown map.
   for (const auto& [map, element] : {std::pair{7, 6}, std::pair{8, 0}}) {
-    const auto e = vztest::raised<ClientError>([&] {
-      QuestRewardKindTools::getItemId(QuestRewardKind::Element{map, 1}, element, assets);
-    });
+    const auto e = vztest::raised<ClientError>(
+        [&] { QuestRewardKindTools::getItemId(QuestRewardKind::Element{map, 1}, element, assets); });
     ASSERT_TRUE(e) << map << " " << element;
     EXPECT_EQ(e->code(), 8601);
   }
