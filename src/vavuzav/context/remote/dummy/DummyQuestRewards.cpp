@@ -12,6 +12,7 @@
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
+#include "vavuzav/common/data/quest/reward/QuestClearRewardLogic.hpp"
 #include "vavuzav/common/data/quest/reward/QuestRewardKindTools.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyQuestModel.hpp"
@@ -27,6 +28,8 @@ void DummyQuestRewards::apply(::vavuzav::remote::quest::finish::BattleQuestFinis
                               const q::id::QuestIdGroupKind& questId, const q::battle::BattleQuestClearParameter& clear,
                               DummyPlayerLogic& player, DummyRewards& rewards,
                               const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets) {
+  // Everything is read before anything is given, so that a missing table
+  // leaves the player and the answer as they were.
   const auto model = DummyQuestModel::of(player.save(), assets);
   const auto quest = model.repository->getQuest(questId);
   const auto battle = quest->getBattleDetail();
@@ -34,33 +37,35 @@ void DummyQuestRewards::apply(::vavuzav::remote::quest::finish::BattleQuestFinis
   const bool wasSS = battle->isSSRank(player);
   const auto total = q::battle::BattleQuestClearParameterTools::getMyFinalScore(clear, battle->getScoreSource()).total;
   const auto rank = battle->getClearRankByScore(total.value);
-  response.clear_rank = rank;
-  response.old_high_score = battle->getHighScore(player).value;
+  const double oldHighScore = battle->getHighScore(player).value;
+  const lang::Int element =
+      common::data::general::ElementKindTools::convertElementRecommendToEnemy(battle->get_recommendedElement()).value;
 
-  const auto logic = battle->getResultLogic();
-  if (logic.isSome()) {
-    const lang::Int element =
-        common::data::general::ElementKindTools::convertElementRecommendToEnemy(battle->get_recommendedElement()).value;
+  std::vector<q::reward::ScoreRewardKey> keys;
+  std::vector<registry::generated::RecGroup_idIndexNumber_c3c2ca> drops;
+  lang::Option<q::reward::QuestClearRewardLogic> firstSS;
+  if (const auto logic = battle->getResultLogic(); logic.isSome()) {
     const auto commons = logic.get()->getCommonScoreRewards();
     const auto count =
         static_cast<std::size_t>(std::max<lang::Int>(0, logic.get()->getCommonScoreRewardCountByRank(rank)));
-    std::vector<q::reward::ScoreRewardKey> keys;
     for (std::size_t i = 0; i < std::min(count, commons.size()); ++i) {
       keys.push_back(commons[i].key);
       registry::generated::RecGroup_idIndexNumber_c3c2ca drop;
       drop.group_id = commons[i].key.group_id;
       drop.index_ = commons[i].key.index_;
       drop.number = q::reward::QuestRewardKindTools::getNumber(commons[i].get_kind());
-      response.drop_score_reward_ids.push_back(drop);
+      drops.push_back(drop);
     }
-    rewards.addCommonScoreRewards(keys, element);
-    if (!wasSS && rank.isSome() && rank.get().value == 5) {
-      if (const auto ss = logic.get()->rankSSClearReward(); ss.isSome()) rewards.addReward(ss.get(), true);
-    }
+    if (!wasSS && rank.isSome() && rank.get().value == 5) firstSS = logic.get()->rankSSClearReward();
   }
-  if (firstClear) {
-    if (const auto first = quest->get_firstTimeClearReward(); first.isSome()) rewards.addReward(*first.get(), true);
-  }
+  const auto firstClearReward = firstClear ? quest->get_firstTimeClearReward() : lang::None;
+
+  response.clear_rank = rank;
+  response.old_high_score = oldHighScore;
+  response.drop_score_reward_ids.insert(response.drop_score_reward_ids.end(), drops.begin(), drops.end());
+  rewards.addCommonScoreRewards(keys, element);
+  if (firstSS.isSome()) rewards.addReward(firstSS.get(), true);
+  if (firstClearReward.isSome()) rewards.addReward(*firstClearReward.get(), true);
 }
 
 }  // namespace vavuzav::context::remote::dummy
