@@ -32,6 +32,10 @@ class ClearedQuest final : public QuestLogicStub {
   lang::Option<vavuzav::common::data::save::QuestProgress> getProgress(const PlayerPeek&) const override {
     return lang::None;
   }
+  vavuzav::common::data::quest::id::QuestIdGroupKind get_idGroup() const override {
+    return vavuzav::common::data::quest::id::QuestIdGroupKind::Single{
+        vavuzav::common::data::quest::id::SingleQuestIdKind::Practice{{12}}};
+  }
   lang::Option<Ptr<vavuzav::common::data::quest::reward::QuestClearRewardLogic>> get_firstTimeClearReward()
       const override {
     return lang::Some(std::make_shared<vavuzav::common::data::quest::reward::QuestClearRewardLogic>(
