@@ -15,7 +15,7 @@
 #include "vavuzav/common/data/general/ElementKind.hpp"
 #include "vavuzav/common/data/item/ExecutableInstantItemLevelValues.hpp"
 #include "vavuzav/common/data/item/ExecutableInstantItemValues.hpp"
-#include "vavuzav/master/generated/ObtainableInstantItemValues.hpp"
+#include "vavuzav/common/data/item/ObtainableInstantItemSource.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::asset::logic {
@@ -48,18 +48,6 @@ class ExecutableInstantItemSource final {
   lang::Int clv = 0;
   lang::Int slv = 0;
   lang::Int attackPoint = 0;
-};
-
-class ObtainableInstantItemSource final {
- public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.item.ObtainableInstantItemSource";
-  // The zone level is not used.
-  ObtainableInstantItemSource(const std::string& id, lang::Int zoneLevel,
-                              const master::runtime::ILogicAssetContainer& logicAssets);
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
-  const std::string& get_animation_path() const noexcept { return values.animation_path.value; }
-
-  master::generated::ObtainableInstantItemValues values;
 };
 
 namespace InstantItem_ {
