@@ -95,23 +95,28 @@ std::vector<Region> readRegions(const std::string& path, const ValueTree& data) 
 
 }  // namespace
 
+// The loading steps hold their cache weakly: a cache let go with reads still
+// in flight is freed, and what arrives afterwards is released at once.
 struct ViewAssetCache::SpriteSheetHandler : std::enable_shared_from_this<SpriteSheetHandler> {
-  std::shared_ptr<ViewAssetCache> cache;
+  std::weak_ptr<ViewAssetCache> cache;
   std::string path;
   std::function<void(AtlasPtr)> loadedHandler;
   std::vector<Region> elements;
 
   void readHandler(const ValueTree& data) {
+    const auto held = cache.lock();
+    if (!held) return;
     elements = readRegions(path, data);
-    cache->readTexture(path, [self = shared_from_this()](TexturePtr texture) { self->onAtlasComplete(texture); });
+    held->readTexture(path, [self = shared_from_this()](TexturePtr texture) { self->onAtlasComplete(texture); });
   }
 
   void onAtlasComplete(const TexturePtr& texture) {
-    ViewAssetCache& c = *cache;
-    if (c.disposed_) {
+    const auto held = cache.lock();
+    if (!held || held->disposed_) {
       texture->dispose();
       return;
     }
+    ViewAssetCache& c = *held;
     c.textures_->add(path, texture);
     auto atlas = std::make_shared<TextureAtlas>(texture);
     for (const Region& r : elements) {
@@ -124,21 +129,29 @@ struct ViewAssetCache::SpriteSheetHandler : std::enable_shared_from_this<SpriteS
 };
 
 struct ViewAssetCache::BitmapFontHandler : std::enable_shared_from_this<BitmapFontHandler> {
-  std::shared_ptr<ViewAssetCache> cache;
+  std::weak_ptr<ViewAssetCache> cache;
   std::string path;
   std::function<void(FontPtr)> loadedHandler;
   TexturePtr texture;
 
   void readHandler() {
-    texture = cache->textures_->getContent(path);
+    const auto held = cache.lock();
+    if (!held) return;
+    texture = held->textures_->getContent(path);
     if (!texture) throw error::ClientError(8004, kFontTextureMissing);
-    cache->fileReader_->readXmlFile(path, [self = shared_from_this()](XmlPtr xml) { self->readXmlHandler(xml); });
+    held->fileReader_->readXmlFile(path, [self = shared_from_this()](XmlPtr xml) { self->readXmlHandler(xml); });
   }
 
   // Not gated on disposal: a font arriving afterwards is still made and
   // handed on, and its entry, marked for release, unregisters it at once.
+  // A document arriving after the cache has gone makes no font and is freed.
   void readXmlHandler(const XmlPtr& xml) {
-    ViewAssetCache& c = *cache;
+    const auto held = cache.lock();
+    if (!held) {
+      platform::runtime::XmlDisposal::disposeXml(xml);
+      return;
+    }
+    ViewAssetCache& c = *held;
     c.xmls_->add(path, xml);
     // The map was disposed before this document arrived: free it now, or it
     // would outlive every release of the cache.
@@ -302,16 +315,25 @@ void ViewAssetCache::setupMultiTask(common::progress::MultiTask& batch, const gr
 
 void ViewAssetCache::setTexture(const std::string& path, Done done) {
   if (disposed_ || hasSubtexture(path)) return done();
-  auto self = shared_from_this();
+  // The waiter is kept in this cache's own map, so it holds the cache
+  // weakly; the loading task runs inside loadAsset.
+  std::weak_ptr<ViewAssetCache> weak = weak_from_this();
   textures_->loadAsset(
-      path, [self, path, done = std::move(done)] { self->textureLoadCompleteHandler(path, path, done); },
-      [self](const std::string& key, Arrival loaded) { self->readTexture(key, std::move(loaded)); });
+      path,
+      [weak, path, done = std::move(done)] {
+        if (auto self = weak.lock()) self->textureLoadCompleteHandler(path, path, done);
+      },
+      [this](const std::string& key, Arrival loaded) { readTexture(key, std::move(loaded)); });
 }
 
 void ViewAssetCache::readTexture(const std::string& path, Arrival loaded) {
   if (disposed_) return;
   if (hasSubtexture(path)) return loaded(subtextures_->get(path));
-  fileReader_->readTextureFile(path, [self = shared_from_this(), path, loaded = std::move(loaded)](TexturePtr t) {
+  std::weak_ptr<ViewAssetCache> weak = weak_from_this();
+  fileReader_->readTextureFile(path, [weak, path, loaded = std::move(loaded)](TexturePtr t) {
+    // A cache that has gone counts as disposed: the texture is released.
+    auto self = weak.lock();
+    if (!self) return t->dispose();
     self->readTextureHandler(path, loaded, t);
   });
 }
@@ -360,16 +382,15 @@ void ViewAssetCache::textureRestoreCompleteHandler(const std::string& path, cons
 
 void ViewAssetCache::setSpriteSheet(const std::string& path, Done done) {
   if (disposed_) return done();
-  auto self = shared_from_this();
-  textureAtlases_->loadAsset(path, std::move(done), [self](const std::string& key, auto loaded) {
-    self->setSpriteSheetTask(key, std::move(loaded));
+  textureAtlases_->loadAsset(path, std::move(done), [this](const std::string& key, auto loaded) {
+    setSpriteSheetTask(key, std::move(loaded));
   });
 }
 
 void ViewAssetCache::setSpriteSheetTask(const std::string& path, std::function<void(AtlasPtr)> loaded) {
   if (disposed_) return;
   auto handler = std::make_shared<SpriteSheetHandler>();
-  handler->cache = shared_from_this();
+  handler->cache = weak_from_this();
   handler->path = path;
   handler->loadedHandler = std::move(loaded);
   fileReader_->readDataFile(path, ".atlas", [handler](std::shared_ptr<const ValueTree> data) {
@@ -380,30 +401,28 @@ void ViewAssetCache::setSpriteSheetTask(const std::string& path, std::function<v
 void ViewAssetCache::setBitmapFont(const std::string& path, Done done) {
   if (disposed_) return done();
   noteFontKey(path);
-  auto self = shared_from_this();
-  bitmapFonts_->loadAsset(path, std::move(done), [self](const std::string& key, auto loaded) {
-    self->setBitmapFontTask(key, std::move(loaded));
+  bitmapFonts_->loadAsset(path, std::move(done), [this](const std::string& key, auto loaded) {
+    setBitmapFontTask(key, std::move(loaded));
   });
 }
 
 void ViewAssetCache::setBitmapFontTask(const std::string& path, std::function<void(FontPtr)> loaded) {
   if (disposed_) return;
   auto handler = std::make_shared<BitmapFontHandler>();
-  handler->cache = shared_from_this();
+  handler->cache = weak_from_this();
   handler->path = path;
   handler->loadedHandler = std::move(loaded);
-  auto self = handler->cache;
   textures_->loadAsset(
       path, [handler] { handler->readHandler(); },
-      [self](const std::string& key, Arrival arrival) { self->readTexture(key, std::move(arrival)); });
+      [this](const std::string& key, Arrival arrival) { readTexture(key, std::move(arrival)); });
 }
 
 void ViewAssetCache::setAnimationLayout(const std::string& path, Done done) {
   if (disposed_) return done();
-  auto self = shared_from_this();
-  animationLayoutData_->loadAsset(path, std::move(done), [self](const std::string& key, auto loaded) {
-    if (self->disposed_) return;
-    self->fileReader_->readAnimationLayout(key, [loaded](velmiro::animation::AnimationSourceKind layout) {
+  std::weak_ptr<ViewAssetCache> weak = weak_from_this();
+  animationLayoutData_->loadAsset(path, std::move(done), [this, weak](const std::string& key, auto loaded) {
+    fileReader_->readAnimationLayout(key, [weak, loaded](velmiro::animation::AnimationSourceKind layout) {
+      if (weak.expired()) return;
       loaded(std::make_shared<const velmiro::animation::AnimationSourceKind>(std::move(layout)));
     });
   });
@@ -411,42 +430,54 @@ void ViewAssetCache::setAnimationLayout(const std::string& path, Done done) {
 
 void ViewAssetCache::setHtmlData(const std::string& path, Done done) {
   if (disposed_) return done();
-  auto self = shared_from_this();
-  htmlData_->loadAsset(path, std::move(done), [self](const std::string& key, auto loaded) {
-    if (self->disposed_) return;
-    self->fileReader_->readHtmlFile(key, [loaded](HtmlPtr html) { loaded(std::move(html)); });
+  std::weak_ptr<ViewAssetCache> weak = weak_from_this();
+  htmlData_->loadAsset(path, std::move(done), [this, weak](const std::string& key, auto loaded) {
+    fileReader_->readHtmlFile(key, [weak, loaded](HtmlPtr html) {
+      if (!weak.expired()) loaded(std::move(html));
+    });
   });
 }
 
 void ViewAssetCache::setCssData(const std::string& path, Done done) {
   if (disposed_) return done();
-  auto self = shared_from_this();
-  cssData_->loadAsset(path, std::move(done), [self](const std::string& key, auto loaded) {
-    if (self->disposed_) return;
-    self->fileReader_->readCssFile(key, [loaded](CssPtr css) { loaded(std::move(css)); });
+  std::weak_ptr<ViewAssetCache> weak = weak_from_this();
+  cssData_->loadAsset(path, std::move(done), [this, weak](const std::string& key, auto loaded) {
+    fileReader_->readCssFile(key, [weak, loaded](CssPtr css) {
+      if (!weak.expired()) loaded(std::move(css));
+    });
   });
 }
 
 void ViewAssetCache::setCharacter(const std::string& key, const group::CharacterImageAsset& record, Done done) {
   if (disposed_) return done();
-  auto self = shared_from_this();
+  std::weak_ptr<ViewAssetCache> weak = weak_from_this();
   textures_->loadAsset(
-      key, [self, key, name = record.name, done = std::move(done)] { self->textureLoadCompleteHandler(key, name, done); },
-      [self, name = record.name](const std::string&, Arrival loaded) { self->readTexture(name, std::move(loaded)); });
+      key,
+      [weak, key, name = record.name, done = std::move(done)] {
+        if (auto self = weak.lock()) self->textureLoadCompleteHandler(key, name, done);
+      },
+      [this, name = record.name](const std::string&, Arrival loaded) { readTexture(name, std::move(loaded)); });
 }
 
 void ViewAssetCache::setDynamicTexture(const std::string& path, TextureLoader load, Done done) {
   if (disposed_) return done();
-  textures_->loadAsset(path, std::move(done), [load = std::move(load)](const std::string& key, Arrival loaded) {
-    load(key, std::move(loaded));
+  std::weak_ptr<ViewAssetCache> weak = weak_from_this();
+  textures_->loadAsset(path, std::move(done), [weak, load = std::move(load)](const std::string& key, Arrival loaded) {
+    load(key, [weak, loaded = std::move(loaded)](TexturePtr t) {
+      if (weak.expired()) return t->dispose();
+      loaded(std::move(t));
+    });
   });
 }
 
 void ViewAssetCache::setDownloadedTexture(const std::string& path, Done done) {
   if (disposed_) return done();
-  auto self = shared_from_this();
-  downloadedTextures_->loadAsset(path, std::move(done), [self](const std::string& key, Arrival loaded) {
-    self->fileReader_->downloadTextureFile(key, std::move(loaded));
+  std::weak_ptr<ViewAssetCache> weak = weak_from_this();
+  downloadedTextures_->loadAsset(path, std::move(done), [this, weak](const std::string& key, Arrival loaded) {
+    fileReader_->downloadTextureFile(key, [weak, loaded = std::move(loaded)](TexturePtr t) {
+      if (weak.expired()) return t->dispose();
+      loaded(std::move(t));
+    });
   });
 }
 

@@ -18,6 +18,11 @@
 // loads nothing, loading steps started afterwards never call back, and a
 // texture arriving afterwards is disposed and reaches no waiter.
 //
+// Loads in flight hold the cache weakly: a cache whose owners let it go is
+// freed even while reads are outstanding, and what arrives afterwards is
+// released at once (textures disposed, font documents freed) and reaches
+// no waiter, as after disposal.
+//
 // Errors (ClientError): the asset maps' 8000, 8002 and 8009; 8003 a clip of
 // no textures; 8004 a font without its texture; 8006 a font rebuilt without
 // its XML; 8105 a sheet's region file that is not a list of regions; the

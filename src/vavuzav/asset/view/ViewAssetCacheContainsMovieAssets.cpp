@@ -28,20 +28,27 @@ void ViewAssetCacheContainsMovieAssets::setMovieWithSpriteSheet(const std::strin
                                                                 const std::string& sheetPath, MovieDone done) {
   // A disposed cache would never finish the sheet: answer at once instead.
   if (disposed()) return done(moviePath, sheetPath);
-  auto self = std::static_pointer_cast<ViewAssetCacheContainsMovieAssets>(shared_from_this());
+  // The waiter stays in the sheet map until the sheet arrives: it holds the
+  // cache weakly, so a cache let go meanwhile is freed.
+  std::weak_ptr<ViewAssetCacheContainsMovieAssets> weak =
+      std::static_pointer_cast<ViewAssetCacheContainsMovieAssets>(shared_from_this());
   textureAtlases_->loadAsset(
       sheetPath,
-      [self, moviePath, sheetPath, done = std::move(done)] {
-        self->setMovie(moviePath, [moviePath, sheetPath, done] { done(moviePath, sheetPath); });
+      [weak, moviePath, sheetPath, done = std::move(done)] {
+        if (auto self = weak.lock()) {
+          self->setMovie(moviePath, [moviePath, sheetPath, done] { done(moviePath, sheetPath); });
+        }
       },
-      [self](const std::string& key, auto loaded) { self->setSpriteSheetTask(key, std::move(loaded)); });
+      [this](const std::string& key, auto loaded) { setSpriteSheetTask(key, std::move(loaded)); });
 }
 
 void ViewAssetCacheContainsMovieAssets::setMovie(const std::string& moviePath, Done done) {
   if (disposed()) return done();
-  auto reader = fileReader_;
-  movies_->loadAsset(moviePath, std::move(done), [reader](const std::string& key, auto loaded) {
-    reader->readMovie(key, [loaded](MoviePtr movie) { loaded(std::move(movie)); });
+  std::weak_ptr<ViewAssetCache> weak = weak_from_this();
+  movies_->loadAsset(moviePath, std::move(done), [this, weak](const std::string& key, auto loaded) {
+    fileReader_->readMovie(key, [weak, loaded](MoviePtr movie) {
+      if (!weak.expired()) loaded(std::move(movie));
+    });
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -447,6 +448,72 @@ TEST(ViewAssetCacheMovies, MoviesLoadAfterTheirSheetAndShareOneLoad) {
   cache->setMovieWithSpriteSheet("mv/c", "s/s/other", [&](const std::string&, const std::string&) { late = true; });
   EXPECT_TRUE(late);
   EXPECT_FALSE(cache->existsMovie("mv/c"));
+}
+
+// Loads in flight must not keep a cache alive: once its last owner lets it
+// go the cache is freed, and whatever arrives afterwards is released and
+// calls nobody. Each row lets go at a different point of the loads.
+TEST(ViewAssetCacheDisposal, ACacheLetGoWithLoadsInFlightIsFreedAndLateArrivalsAreReleased) {
+  struct Row {
+    const char* when;
+    bool fontTextureIn;  // let go once the font's texture is in and its XML on its way
+  };
+  const Row rows[] = {{"before anything arrived", false}, {"with the font's XML on its way", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.when);
+    ViewCacheFixture f;
+    f.add(png("s/s/sheet", 4, 4, 0));
+    f.add(data("s/s/sheet", ".atlas", ValueTree::array({region("r", 0, 0, 2, 2)})));
+    f.add(png("s/s/other", 4, 4, 0));
+    f.add(data("s/s/other", ".atlas", ValueTree::array({region("q", 0, 0, 2, 2)})));
+    f.add(png("ui/plain", 4, 3, 0));
+    f.add(png("ui/face", 5, 5, 0));
+    f.add(png("font/digits", 8, 8, 0));
+    f.add(text("font/digits", ".xml", vztest::viewcache::kFontXml));
+    f.add(text("text/notice", ".html", "<p>x</p>"));
+    f.add(text("text/notice", ".css", "p { color: #fff }"));
+    f.add(data("mv/a", ".movie", vavuzav::registry::parseJson(kMovie)));
+    f.add(data("mv/b", ".movie", vavuzav::registry::parseJson(kMovie)));
+    auto cache = ViewAssetCacheContainsMovieAssets::create(f.reader(), {}, {}, f.assets, f.clock);
+    std::vector<std::string> calls;
+    const auto note = [&calls](std::string what) { return [&calls, what] { calls.push_back(what); }; };
+    cache->setBitmapFont("font/digits", note("font"));
+    if (row.fontTextureIn) {
+      for (int i = 0; i < 50 && !cache->getTexture("font/digits"); ++i) {
+        f.setup.events->pump();
+        jp::tenu::util::Delay::step();
+      }
+      ASSERT_NE(cache->getTexture("font/digits"), nullptr);
+      ASSERT_EQ(cache->getXml("font/digits"), nullptr);
+    }
+    cache->setSpriteSheet("s/s/sheet", note("sheet"));
+    cache->setTexture("ui/plain", note("texture"));
+    cache->setCharacter("060/ui/face", {"ui/face", 0.6, "trilinear"}, note("character"));
+    cache->setHtmlData("text/notice", note("html"));
+    cache->setCssData("text/notice", note("css"));
+    std::function<void(std::shared_ptr<Texture>)> drawn;
+    cache->setDynamicTexture(
+        "dyn/label", [&drawn](const std::string&, auto loaded) { drawn = std::move(loaded); },
+        note("drawn"));
+    cache->setMovieWithSpriteSheet("mv/a", "s/s/other",
+                                   [&calls](const std::string&, const std::string&) { calls.push_back("movie"); });
+    cache->setMovie("mv/b", note("bare movie"));
+    ASSERT_TRUE(drawn);
+
+    platform::runtime::XmlDisposal::resetCountForTesting();
+    std::weak_ptr<ViewAssetCache> weak = cache;
+    cache.reset();
+    EXPECT_TRUE(weak.expired());
+
+    // The reads land after the cache has gone.
+    const auto late = Texture::empty(2, 2);
+    drawn(late);
+    EXPECT_TRUE(late->disposed());
+    f.pump();
+    EXPECT_EQ(calls, std::vector<std::string>{});
+    EXPECT_EQ(platform::display::BitmapFontRegistry::getBitmapFont("font/digits"), nullptr);
+    EXPECT_EQ(platform::runtime::XmlDisposal::disposedCount(), row.fontTextureIn ? 1u : 0u);
+  }
 }
 
 }  // namespace
