@@ -18,6 +18,7 @@
 #include "vavuzav/common/data/quest/support/EventListStub.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace vztest {
 
@@ -77,6 +78,12 @@ class QuestFacade final : public vavuzav::context::global::GlobalLogicForSection
   }
   vavuzav::common::data::item::ItemLogic getItem(lang::Int id) const override { return {{id}, world.assets}; }
   std::shared_ptr<vavuzav::common::data::event::EventRepository> getEventRepository() const override { return events; }
+  std::shared_ptr<velmiro::timeline::PlayheadTimeline> getTimeline(const std::string& path) const override {
+    throw vavuzav::error::ClientError(8016, path + "的时间轴数据尚未加载");
+  }
+  std::shared_ptr<const vavuzav::registry::ValueTree> getUiData(const std::string& key) const override {
+    throw vavuzav::error::ClientError(8007, key + "的UI JSON尚未加载");
+  }
 
   OwnedWorld& world;
   std::shared_ptr<WorldStoryEvents> events = std::make_shared<WorldStoryEvents>();
