@@ -38,6 +38,11 @@ bool isDelayLoad(const AssetGroupKind& kind) {
   return kind.is<AssetGroupKind::DelayLoadSoundAsset>() || kind.is<AssetGroupKind::BattleDelayLoadSoundAsset>();
 }
 
+// The batches that spread a group's starts over frames need a clock.
+std::shared_ptr<const lang::Clock> orSystem(std::shared_ptr<const lang::Clock> clock) {
+  return clock ? std::move(clock) : std::make_shared<const lang::SystemClock>();
+}
+
 }  // namespace
 
 SoundAssetContainer::SoundAssetContainer(std::shared_ptr<const lang::Clock> clock)
@@ -45,8 +50,8 @@ SoundAssetContainer::SoundAssetContainer(std::shared_ptr<const lang::Clock> cloc
           "Sound",
           [this](const std::shared_ptr<group::AssetPathCollectionBuilder>& builder,
                  std::vector<std::shared_ptr<SoundAssetCache>> caches) { return resolveCache(builder, std::move(caches)); },
-          wiring(clock)),
-      clock_(std::move(clock)) {}
+          wiring(orSystem(clock))),
+      clock_(orSystem(std::move(clock))) {}
 
 SoundAssetContainer::~SoundAssetContainer() = default;
 

@@ -31,6 +31,11 @@ ViewAssetContainer::Wiring wiring(std::shared_ptr<const lang::Clock> clock) {
   return w;
 }
 
+// The batches that spread a group's starts over frames need a clock.
+std::shared_ptr<const lang::Clock> orSystem(std::shared_ptr<const lang::Clock> clock) {
+  return clock ? std::move(clock) : std::make_shared<const lang::SystemClock>();
+}
+
 }  // namespace
 
 // The container as an animation's asset provider, for one parse.
@@ -54,8 +59,8 @@ ViewAssetContainer::ViewAssetContainer(std::shared_ptr<const lang::Clock> clock)
           "View",
           [this](const std::shared_ptr<group::AssetPathCollectionBuilder>& builder,
                  std::vector<std::shared_ptr<ViewAssetCache>> caches) { return resolveCache(builder, std::move(caches)); },
-          wiring(clock)),
-      clock_(std::move(clock)) {}
+          wiring(orSystem(clock))),
+      clock_(orSystem(std::move(clock))) {}
 
 ViewAssetContainer::~ViewAssetContainer() = default;
 
