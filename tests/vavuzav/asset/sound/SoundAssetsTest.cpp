@@ -144,10 +144,15 @@ TEST(SoundAssetCache, EachPathGetsTheValuesOfItsTableAndTheBytesOfItsFile) {
   EXPECT_EQ(cache->getSoundEffect("sound_effect/none"), nullptr);
 }
 
-TEST(SoundAssetCache, EmptyListsCompleteAtOnceYetNeedTheTablesAndEveryBgmNeedsItsRow) {
+TEST(SoundAssetCache, EmptyListsCompleteAtOnceYetNeedTheTablesAndEveryBgmItsRowAndEveryPathItsFile) {
   Rig r;
   EXPECT_TRUE(r.make({})->progressManager()->get_completed());
   EXPECT_EQ(codeOf([&] { r.make({{}, {"bgm/none"}}); }), 8601);
+  // A sound file that is not there: the reader's error, never a completed load.
+  std::shared_ptr<SoundAssetCache> missing;
+  const int code = codeOf([&] { missing = r.make({{"sound_effect/absent"}, {}}); });
+  r.pump();
+  EXPECT_TRUE(code != 0 || !missing->progressManager()->get_completed());
   Rig bare;
   bare.tables = std::make_shared<vztest::EnemyAssets>();
   EXPECT_EQ(codeOf([&] { bare.make({}); }), 8013);

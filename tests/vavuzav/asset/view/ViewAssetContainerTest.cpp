@@ -317,7 +317,9 @@ TEST(ViewAssetContainerAnimations, ParsedOverPooledImagesPooledUnderTheirOwnPath
   c.poolImage("ui/a", pooled);
   const auto a = c.getAnimation("anim/two");
   EXPECT_EQ(a->get_path(), "anim/two");
-  // The pooled image went into the new animation.
+  // The pooled image went into the new animation, as one of its two copies.
+  EXPECT_EQ(pooled->parent(), a.get());
+  EXPECT_EQ(a->children().size(), 2u);
   EXPECT_EQ(c.getImageFromPool("ui/a"), nullptr);
 
   a->x = 9;
