@@ -44,7 +44,6 @@ int codeOf(F&& f) {
   return 0;
 }
 
-const AssetGroupKind kGlobal{AssetGroupKind::Global{false}};
 const AssetGroupKind kHome{AssetGroupKind::Home{}};
 const AssetGroupKind kShop{AssetGroupKind::Shop{}};
 const AssetGroupKind kDelay{AssetGroupKind::DelayLoadSoundAsset{}};
