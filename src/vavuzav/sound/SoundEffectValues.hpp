@@ -10,7 +10,7 @@ namespace vavuzav::sound {
 
 struct SoundEffectValues {
   static constexpr std::string_view kTypeName = "vavuzav.sound.SoundEffectValues";
-  // A voice's priority, and where it starts.
+  // The priority every voice plays at.
   static constexpr lang::Int kVoicePriority = 50;
 
   SoundEffectValues(double volume, double startSecond, bool isVoice, lang::Int priority)

@@ -1,7 +1,5 @@
 #include "vavuzav/asset/sound/SoundAssetCache.hpp"
 
-#include "jp/tenu/util/Note.hpp"
-#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/asset/path/SoundEffectAssetPathTools.hpp"
 #include "vavuzav/common/progress/MultiTask.hpp"
 #include "vavuzav/common/progress/ProgressManager.hpp"
@@ -88,7 +86,7 @@ void SoundAssetCache::setVoice(const std::string& path, double volume, Done done
   // Before the disposal test: such a voice is never read, disposed or not.
   if (config::core::DevConfig::noPlayVoice(path)) {
     done();
-    jp::tenu::util::Note({vavuzav::NoteTag::Asset}).debug(" setVoice " + path);
+    note_.debug(" setVoice " + path);
     return;
   }
   if (disposed_) {

@@ -23,8 +23,10 @@
 #include <utility>
 #include <vector>
 
+#include "jp/tenu/util/Note.hpp"
 #include "lang/Clock.hpp"
 #include "lang/Int.hpp"
+#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/asset/AssetCache.hpp"
 #include "vavuzav/asset/AssetMap.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
@@ -127,6 +129,7 @@ class SoundAssetCache final : public AssetCache, public std::enable_shared_from_
   std::shared_ptr<AssetMap<SoundEffectPtr>> soundEffects_ = AssetMap<SoundEffectPtr>::create();
   std::shared_ptr<AssetMap<BgmPtr>> bgms_ = AssetMap<BgmPtr>::create();
   std::shared_ptr<common::progress::ProgressManager> progressManager_;
+  jp::tenu::util::Note note_{{vavuzav::NoteTag::Asset}};
   bool disposed_ = false;
 };
 
