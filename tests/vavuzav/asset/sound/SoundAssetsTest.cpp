@@ -55,11 +55,13 @@ constexpr const char* kBare = "character/alk/voice/home_1";
 constexpr const char* kSilent = "character/red_gunner/voice/home_1";
 constexpr const char* kBgm = "bgm/town";
 
+// Each sound file is one ID3v1-style tag block holding its path, which the
+// reader's MP3 check accepts as it is.
 struct Rig {
   Rig() {
     jp::tenu::util::Delay::resetForTesting();
     for (const char* p : {kBoth, kVoice, kBare, kSilent, kBgm}) {
-      tree.add(Content{p, ".mp3", Kind::Media, Place::Upload, {}, vztest::assetfile::bytesOf(std::string("mp3:") + p)});
+      tree.add(Content{p, ".mp3", Kind::Media, Place::Upload, {}, vztest::assetfile::bytesOf(std::string("TAG") + p)});
     }
     tables->put<gen::SoundEffectAssetTable>(vztest::keyed({{kBoth, vztest::rowNode(gen::SoundEffectAssetValues{0.25, 1.5, 7, 0})}}));
     tables->put<gen::VoiceAssetTable>(vztest::keyed({{kBoth, vztest::rowNode(gen::VoiceAssetValues{0.9})},
@@ -133,13 +135,13 @@ TEST(SoundAssetCache, EachPathGetsTheValuesOfItsTableAndTheBytesOfItsFile) {
     EXPECT_DOUBLE_EQ(s->values.startSecond, c.start) << c.path;
     EXPECT_EQ(s->values.isVoice, c.voice) << c.path;
     EXPECT_EQ(s->values.priority, c.priority) << c.path;
-    EXPECT_EQ(Rig::text(s->sound->data()), std::string("mp3:") + c.path);
+    EXPECT_EQ(Rig::text(s->sound->data()), std::string("TAG") + c.path);
     EXPECT_TRUE(cache->isSoundEffectUsable(c.path));
   }
   const auto bgm = cache->getBgm(kBgm);
   ASSERT_NE(bgm, nullptr);
   EXPECT_EQ(bgm->values.loading, 3);
-  EXPECT_EQ(Rig::text(bgm->sound->data()), "mp3:bgm/town");
+  EXPECT_EQ(Rig::text(bgm->sound->data()), "TAGbgm/town");
   EXPECT_EQ(cache->getSoundEffect("sound_effect/none"), nullptr);
 }
 

@@ -60,7 +60,11 @@ struct Campaigns final : vavuzav::common::data::campaign::CampaignRepository {
 struct Images final : vavuzav::asset::view::ViewAssetContainerForStaminaCost {
   std::shared_ptr<platform::display::Image> getImage(const std::string& path) override {
     paths.push_back(path);
-    return std::make_shared<platform::display::Image>(platform::display::Texture::empty(40, 20));
+    // A node's width and height come from its own size or its children's,
+    // not from an image's texture: the 40 x 20 icon is a sized child here.
+    auto image = std::make_shared<platform::display::Image>(platform::display::Texture::empty(40, 20));
+    image->addChild(std::make_shared<platform::display::DisplayNode>(path, 40, 20));
+    return image;
   }
   std::vector<std::string> paths;
 };
