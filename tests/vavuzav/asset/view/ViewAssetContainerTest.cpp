@@ -375,4 +375,40 @@ TEST(ViewAssetContainerReads, OnDemandReadsAreStoredNowhereAndTheLogicLayerPasse
   EXPECT_EQ(codeOf([&] { c.getUiString("k"); }), 8013);
 }
 
+// Nothing the container keeps may hold it or its caches alive: once its tree
+// lets it go, with loads and a registration still in flight and pools
+// filled, the container, its caches and the pooled objects are freed, and
+// the reads landing afterwards call nobody.
+TEST(ViewAssetContainerLifetime, AContainerLetGoWithLoadsInFlightIsFreedWithItsCachesAndPools) {
+  Rig r;
+  ViewAssetContainer& c = r.start();
+  c.addGroups({Rig::group(kGlobal, {"ui/a"}, {"anim/two"})});
+  r.pump();
+  std::weak_ptr<velmiro::animation::Animation> animation = c.getAnimation("anim/two");
+  c.poolAnimation(animation.lock());
+  std::weak_ptr<Image> image = c.getImage("ui/a");
+  c.poolImage("ui/a", image.lock());
+  ASSERT_FALSE(animation.expired());
+  ASSERT_FALSE(image.expired());
+
+  // A later group over the global one, and a texture registered into it,
+  // both still loading.
+  bool registered = false;
+  c.addGroups({Rig::group(kHome, {"ui/b"})});
+  c.setTexture(kHome, "ui/face", [&] { registered = true; });
+  std::vector<std::weak_ptr<vavuzav::asset::view::ViewAssetCache>> caches;
+  for (const auto& cache : c.assetCaches()) caches.push_back(cache);
+  ASSERT_EQ(caches.size(), 2u);
+  ASSERT_EQ(c.getCache(kHome)->getTexture("ui/b"), nullptr);
+
+  std::weak_ptr<ViewAssetContainer> container = r.tree->container;
+  r.tree.reset();
+  EXPECT_TRUE(container.expired());
+  for (const auto& cache : caches) EXPECT_TRUE(cache.expired());
+  EXPECT_TRUE(animation.expired());
+  EXPECT_TRUE(image.expired());
+  r.pump();
+  EXPECT_FALSE(registered);
+}
+
 }  // namespace
