@@ -218,6 +218,9 @@ TEST(ViewAssetCacheLookups, AnswersFollowTheEntryState) {
       EXPECT_EQ(cache->getHtmlData("text/notice") != nullptr, row.html);
     }
     EXPECT_EQ(cache->existsImage("ui/plain"), row.exists);
+    // Reads still in flight finish before the files go: an open stream
+    // holds itself until one of its events has run.
+    f.pump();
   }
 }
 
@@ -448,6 +451,9 @@ TEST(ViewAssetCacheMovies, MoviesLoadAfterTheirSheetAndShareOneLoad) {
   cache->setMovieWithSpriteSheet("mv/c", "s/s/other", [&](const std::string&, const std::string&) { late = true; });
   EXPECT_TRUE(late);
   EXPECT_FALSE(cache->existsMovie("mv/c"));
+  // The movie still in flight arrives into the disposed map and stays released.
+  f.pump();
+  EXPECT_EQ(codeOf([&] { (void)cache->getMovie("mv/b"); }), 8000);
 }
 
 // Loads in flight must not keep a cache alive: once its last owner lets it
