@@ -12,6 +12,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Texture.hpp"
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
+#include "vavuzav/asset/view/ViewAssetCache.hpp"
 #include "vavuzav/asset/view/ViewAssetContainer.hpp"
 #include "vavuzav/asset/view/support/SectionTree.hpp"
 #include "vavuzav/asset/view/support/ViewCacheFixture.hpp"
