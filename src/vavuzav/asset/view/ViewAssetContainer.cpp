@@ -150,18 +150,35 @@ void ViewAssetContainer::setAnimationToSpecifiedGroup(const AssetGroupKind& grou
 
 // ---- Pools.
 
+std::vector<ViewAssetContainer::ImagePtr>* ViewAssetContainer::imageStack(const std::string& key, bool make) {
+  if (lastImageStack_ != nullptr && lastImageKey_ == key) return lastImageStack_;
+  std::vector<ImagePtr>* stack = nullptr;
+  if (make) {
+    if (!imagePools_) imagePools_ = std::make_unique<std::unordered_map<std::string, std::vector<ImagePtr>>>();
+    stack = &(*imagePools_)[key];
+  } else if (imagePools_) {
+    const auto it = imagePools_->find(key);
+    if (it != imagePools_->end()) stack = &it->second;
+  }
+  if (stack != nullptr) {
+    lastImageKey_ = key;
+    lastImageStack_ = stack;
+  }
+  return stack;
+}
+
+// The shared assertion records its source position on every call, which
+// costs more than the pooling itself: it is called only when it fails.
 void ViewAssetContainer::poolImage(const std::string& key, ImagePtr image) {
-  common::assert::Assert::assert_(false, image->disposed());
-  if (!imagePools_) imagePools_ = std::make_unique<std::unordered_map<std::string, std::vector<ImagePtr>>>();
-  (*imagePools_)[key].push_back(std::move(image));
+  if (image->disposed()) common::assert::Assert::assert_(false, true);
+  imageStack(key, true)->push_back(std::move(image));
 }
 
 auto ViewAssetContainer::getImageFromPool(const std::string& key) -> ImagePtr {
-  if (!imagePools_) return nullptr;
-  const auto it = imagePools_->find(key);
-  if (it == imagePools_->end() || it->second.empty()) return nullptr;
-  ImagePtr image = std::move(it->second.back());
-  it->second.pop_back();
+  std::vector<ImagePtr>* stack = imageStack(key, false);
+  if (stack == nullptr || stack->empty()) return nullptr;
+  ImagePtr image = std::move(stack->back());
+  stack->pop_back();
   image->x = 0;
   image->y = 0;
   image->pivotX = 0;
@@ -176,7 +193,7 @@ auto ViewAssetContainer::getImageFromPool(const std::string& key) -> ImagePtr {
 }
 
 void ViewAssetContainer::poolAnimation(AnimationPtr animation) {
-  common::assert::Assert::assert_(false, animation->disposed());
+  if (animation->disposed()) common::assert::Assert::assert_(false, true);
   if (!animationPools_) animationPools_ = std::make_unique<std::unordered_map<std::string, std::vector<AnimationPtr>>>();
   (*animationPools_)[animation->get_path()].push_back(std::move(animation));
 }
@@ -200,6 +217,7 @@ void ViewAssetContainer::disposePool() {
     }
   }
   if (imagePools_) {
+    lastImageStack_ = nullptr;
     const auto pools = std::move(imagePools_);
     for (auto& [key, list] : *pools) {
       for (const ImagePtr& i : list) i->dispose();

@@ -202,6 +202,8 @@ class ViewAssetContainer final
   bool anyCache(const std::function<bool(const ViewAssetCache&)>& test) const;
   bool anyGlobalCache(const std::function<bool(const ViewAssetCache&)>& test) const;
   std::shared_ptr<ViewAssetCache> firstCache(const std::function<bool(const AssetGroupKind&)>& test) const;
+  // The pool's stack of the key; made when `make`, else null without one.
+  std::vector<ImagePtr>* imageStack(const std::string& key, bool make);
   AnimationPtr parse(const velmiro::animation::AnimationSourceKind& layout,
                      const std::shared_ptr<velmiro::animation::IPartsAssetProvider>& provider);
 
@@ -209,6 +211,12 @@ class ViewAssetContainer final
   jp::tenu::kabo::core::Absorb<file::FileReader> fileReader{gear};
   std::shared_ptr<const lang::Clock> clock_;
   std::unique_ptr<std::unordered_map<std::string, std::vector<ImagePtr>>> imagePools_;
+  // The stack used last: an image mostly goes back under the key it was
+  // taken by, and then the round trip compares one string instead of
+  // hashing twice. The map's nodes stay put, so the pointer holds until the
+  // pools are emptied.
+  std::string lastImageKey_;
+  std::vector<ImagePtr>* lastImageStack_ = nullptr;
   std::unique_ptr<std::unordered_map<std::string, std::vector<AnimationPtr>>> animationPools_;
 };
 

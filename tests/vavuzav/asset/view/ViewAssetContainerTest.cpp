@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/BlendModes.hpp"
@@ -385,10 +386,16 @@ TEST(ViewAssetContainerLifetime, AContainerLetGoWithLoadsInFlightIsFreedWithItsC
   ViewAssetContainer& c = r.start();
   c.addGroups({Rig::group(kGlobal, {"ui/a"}, {"anim/two"})});
   r.pump();
-  std::weak_ptr<velmiro::animation::Animation> animation = c.getAnimation("anim/two");
-  c.poolAnimation(animation.lock());
-  std::weak_ptr<Image> image = c.getImage("ui/a");
-  c.poolImage("ui/a", image.lock());
+  std::weak_ptr<velmiro::animation::Animation> animation;
+  std::weak_ptr<Image> image;
+  {
+    auto pooledAnimation = c.getAnimation("anim/two");
+    animation = pooledAnimation;
+    c.poolAnimation(std::move(pooledAnimation));
+    auto pooledImage = c.getImage("ui/a");
+    image = pooledImage;
+    c.poolImage("ui/a", std::move(pooledImage));
+  }
   ASSERT_FALSE(animation.expired());
   ASSERT_FALSE(image.expired());
 
