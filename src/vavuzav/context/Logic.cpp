@@ -42,7 +42,7 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
       cancelNote_({NoteTag::CancelInput}),
       newsNote_({NoteTag::News}) {
   asset_ = makeAsset(assetSettings());
-  globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, asset_);
+  globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, asset_, asset_);
   makeUserOperations(std::move(userOperations));
   roomContact_ = std::make_shared<standin::StandInRoomSocketContact>();
   attentionRemote_ = std::make_shared<logic::AttentionRemoteRelay>(

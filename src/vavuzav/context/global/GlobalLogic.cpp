@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleRepository.hpp"
 #include "vavuzav/common/data/character/CharacterTables.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
@@ -47,8 +48,9 @@ lang::Int rewardId(const MissionRewardIdKind& id) {
 }  // namespace
 
 GlobalLogic::GlobalLogic(std::shared_ptr<reproduce::LogicStatus> logicStatus,
-                         std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : logicStatus_(std::move(logicStatus)), logicAssets_(std::move(logicAssets)) {
+                         std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
+                         std::shared_ptr<const asset::logic::LogicAssetContainer> loadedAssets)
+    : logicStatus_(std::move(logicStatus)), logicAssets_(std::move(logicAssets)), loadedAssets_(std::move(loadedAssets)) {
   // The cached player model holds the facade: let go of it with the tree.
   gear.disposeTask([this] { clearCache(); });
 }
@@ -215,6 +217,16 @@ double GlobalLogic::getBatteryLevel() const { return logicStatus_->batteryLevel;
 // --- Master data
 
 std::shared_ptr<const master::runtime::ILogicAssetContainer> GlobalLogic::getLogicAssets() const { return logicAssets_; }
+
+std::shared_ptr<velmiro::timeline::PlayheadTimeline> GlobalLogic::getTimeline(const std::string& path) const {
+  if (!loadedAssets_) throw error::ClientError(8016, path + "的时间轴数据尚未加载");
+  return loadedAssets_->getTimeline(path);
+}
+
+std::shared_ptr<const registry::ValueTree> GlobalLogic::getUiData(const std::string& key) const {
+  if (!loadedAssets_) throw error::ClientError(8007, key + "的UI JSON尚未加载");
+  return loadedAssets_->getUiData(key);
+}
 
 common::data::config::ConfigLogic GlobalLogic::getConfig() const { return common::data::config::ConfigLogic(logicAssets_); }
 

@@ -39,6 +39,9 @@
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
 #include "vavuzav/context/remote/DeviceHeaderSource.hpp"
 
+namespace vavuzav::asset::logic {
+class LogicAssetContainer;
+}
 namespace vavuzav::context::reproduce {
 struct LogicStatus;
 }
@@ -71,9 +74,12 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   static constexpr double kDesignWidth = 1080;
   static constexpr double kDesignHeight = 1920;
 
-  // Both given by the root logic, which owns them.
+  // Given by the root logic, which owns them; `loadedAssets`, the logic
+  // layer's container, answers the timelines and UI data (without it none
+  // is loaded).
   GlobalLogic(std::shared_ptr<reproduce::LogicStatus> logicStatus,
-              std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
+              std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
+              std::shared_ptr<const asset::logic::LogicAssetContainer> loadedAssets = nullptr);
 
   // --- Time: the logic's running time (server time plus elapsed time).
   // ClientError 2025 "无法获取应用内时刻表" while there is none.
@@ -152,6 +158,8 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // (their own failures: 8013 a table not loaded, 8601 a missing row).
   std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const override;
   common::data::config::ConfigLogic getConfig() const override;
+  std::shared_ptr<velmiro::timeline::PlayheadTimeline> getTimeline(const std::string& path) const override;
+  std::shared_ptr<const registry::ValueTree> getUiData(const std::string& key) const override;
   // One character for every key of the character table, in table order.
   std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const override;
   std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const override;
@@ -201,6 +209,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::kabo::core::Absorb<localStore::LocalStoreForLogic> localStore{gear};
   std::shared_ptr<reproduce::LogicStatus> logicStatus_;
   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_;
+  std::shared_ptr<const asset::logic::LogicAssetContainer> loadedAssets_;
   std::shared_ptr<remote::DeviceHeaderSource> device_ = std::make_shared<remote::NoDeviceHeaderSource>();
   // Holds the facade in turn: dropped when the facade is disposed.
   std::shared_ptr<common::data::player::PlayerLogic> player_;
