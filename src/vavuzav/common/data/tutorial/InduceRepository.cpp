@@ -15,10 +15,10 @@ namespace vavuzav::common::data::tutorial {
 
 InduceRepository::InduceRepository(const master::runtime::ILogicAssetContainer& logicAssets,
                                    std::shared_ptr<quest::repository::QuestRepository> questRepository,
-                                   const InduceCompletionStore& miscData, bool duringTutorial)
+                                   std::shared_ptr<const InduceCompletionStore> miscData, bool duringTutorial)
     : table_(logicAssets.getMasterTable<InduceTable>()),
       questRepository_(std::move(questRepository)),
-      miscData_(miscData),
+      miscData_(std::move(miscData)),
       duringTutorial_(duringTutorial) {
   table_->get_data();
 }
@@ -31,7 +31,7 @@ bool InduceRepository::isInduceEnabled(const player::PlayerPeek& player, const m
   };
   const bool untilQuestCleared = row.enable_until_clear_quest.isSome() && cleared(row.enable_until_clear_quest.get());
   const bool sinceQuestMissing = row.enable_since_clear_quest.isSome() && !cleared(row.enable_since_clear_quest.get());
-  const auto completed = miscData_.getCompletedInduces();
+  const auto completed = miscData_->getCompletedInduces();
   const bool isCompleted = std::find(completed.begin(), completed.end(), id) != completed.end();
   return !isCompleted && !untilQuestCleared && !sinceQuestMissing;
 }

@@ -32,7 +32,7 @@ class InduceRepository {
 
   InduceRepository(const master::runtime::ILogicAssetContainer& logicAssets,
                    std::shared_ptr<quest::repository::QuestRepository> questRepository,
-                   const InduceCompletionStore& miscData, bool duringTutorial);
+                   std::shared_ptr<const InduceCompletionStore> miscData, bool duringTutorial);
 
   // 8601 for an id the table lacks (not asked during the tutorial).
   bool isInduceEnabled(const player::PlayerPeek& player, const master::generated::InduceId& id) const;
@@ -42,7 +42,7 @@ class InduceRepository {
  private:
   std::shared_ptr<InduceTable> table_;
   std::shared_ptr<quest::repository::QuestRepository> questRepository_;
-  const InduceCompletionStore& miscData_;
+  std::shared_ptr<const InduceCompletionStore> miscData_;
   bool duringTutorial_;
 };
 
