@@ -31,18 +31,21 @@ using scene::LoadingTaskKind;
 using scene::SceneKind;
 using Step = StartTutorialStepKind;
 
+ChangeSceneOrLoading sceneOf(SceneKind scene) { return ChangeSceneOrLoading::Scene{std::move(scene)}; }
+ChangeSceneOrLoading loadingOf(LoadingTaskKind task) { return ChangeSceneOrLoading::Loading{std::move(task)}; }
+
 SceneKind storySceneOf(lang::Int questId, const StartTutorialProgressKind& position) {
   vavuzav::scene::storyQuest::ScenarioSourceKind::StoryQuest source;
   source.p0 = quest::id::SingleQuestIdKind::Tutorial{{questId}};
-  source.p1 = quest::transition::QuestSceneTransitionSource::Tutorial{position};
+  source.p1 = quest::transition::QuestSceneTransitionSource(quest::transition::QuestSceneTransitionSource::Tutorial{position});
   source.p2 = true;
   return SceneKind::StoryQuest{vavuzav::scene::storyQuest::ScenarioSourceKind(std::move(source))};
 }
 
 SceneKind presentSceneOf(master::generated::CharacterId character, const StartTutorialProgressKind& position) {
   scene::TransitionRouterResult afterMovie;
-  afterMovie.nextKind = ChangeSceneOrLoading::Loading{LoadingTaskKind::TutorialEnd{position}};
-  afterMovie.backKind = scene::ChangeSceneBackKind::Empty{};
+  afterMovie.nextKind = loadingOf(LoadingTaskKind::TutorialEnd{position});
+  afterMovie.backKind = scene::ChangeSceneBackKind(scene::ChangeSceneBackKind::Empty{});
   vavuzav::scene::characterGet::CharacterGetKind::General general;
   general.p0 = {{character, character::joinMovie::JoinMovieKind::NewEntry}};
   general.p1 = 0;
@@ -84,36 +87,33 @@ lang::Option<scene::TransitionRouterResult> StartTutorialRepository::resolveRout
     const lang::Int questId = questStep->value.quest_id.value;
     const auto& row = *logicAssets_->getMasterTable<TutorialQuestTable>()->get_data().get(questId);
     if (const auto* battle = row.kind.getIf<TutorialQuestKind::Battle>()) {
-      next = lang::Some(ChangeSceneOrLoading(
-          ChangeSceneOrLoading::Loading{LoadingTaskKind::TutorialBattleStart{{questId}, position, battle->value}}));
+      next = lang::Some(loadingOf(LoadingTaskKind::TutorialBattleStart{{questId}, position, battle->value}));
     } else {
-      next = lang::Some(ChangeSceneOrLoading(ChangeSceneOrLoading::Scene{storySceneOf(questId, position)}));
+      next = lang::Some(sceneOf(storySceneOf(questId, position)));
     }
   } else if (kind.is<Step::TitleMovie>()) {
-    next = lang::Some(ChangeSceneOrLoading(ChangeSceneOrLoading::Scene{SceneKind::TutorialTitleMovie{position}}));
+    next = lang::Some(sceneOf(SceneKind::TutorialTitleMovie{position}));
   } else if (kind.is<Step::LightMovie>()) {
-    next = lang::Some(ChangeSceneOrLoading(ChangeSceneOrLoading::Scene{SceneKind::TutorialLightBallMovie{position}}));
+    next = lang::Some(sceneOf(SceneKind::TutorialLightBallMovie{position}));
   } else if (kind.is<Step::Name>()) {
-    next = lang::Some(ChangeSceneOrLoading(ChangeSceneOrLoading::Scene{SceneKind::PlayerNameInput{position}}));
+    next = lang::Some(sceneOf(SceneKind::PlayerNameInput{position}));
   } else if (kind.is<Step::GachaDraw>()) {
-    next = lang::Some(ChangeSceneOrLoading(ChangeSceneOrLoading::Scene{SceneKind::TutorialGachaFocus{position}}));
+    next = lang::Some(sceneOf(SceneKind::TutorialGachaFocus{position}));
   } else if (kind.is<Step::Gacha>()) {
     if (loadedData_.tutorialGachaCharacterId.isNone()) {
       throw error::ClientError(NO_TUTORIAL_GACHA_CHARACTER,
                                std::string("无法获得教程扭蛋中抽取到的角色ID。本教程已完成或数据不正确。"));
     }
-    next = lang::Some(ChangeSceneOrLoading(ChangeSceneOrLoading::Scene{
-        SceneKind::TutorialGachaResult{position, loadedData_.tutorialGachaCharacterId.get()}}));
+    next = lang::Some(sceneOf(SceneKind::TutorialGachaResult{position, loadedData_.tutorialGachaCharacterId.get()}));
   } else if (const auto* present = kind.getIf<Step::Present>()) {
-    next = lang::Some(
-        ChangeSceneOrLoading(ChangeSceneOrLoading::Scene{presentSceneOf(present->value.character_id, position)}));
+    next = lang::Some(sceneOf(presentSceneOf(present->value.character_id, position)));
   } else {
-    next = lang::Some(ChangeSceneOrLoading(ChangeSceneOrLoading::Scene{SceneKind::ShortPrologue{position}}));
+    next = lang::Some(sceneOf(SceneKind::ShortPrologue{position}));
   }
 
   scene::TransitionRouterResult route;
   route.nextKind = std::move(next.get());
-  route.backKind = scene::ChangeSceneBackKind::Empty{};
+  route.backKind = scene::ChangeSceneBackKind(scene::ChangeSceneBackKind::Empty{});
   if (values.get().player.isSome()) {
     route.overwritePlayer =
         lang::Some(player::PlayerRepository(logicAssets_).getPlayerSaveData(values.get().player.get(), now_));
