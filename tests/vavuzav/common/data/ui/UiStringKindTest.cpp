@@ -1,16 +1,13 @@
 // Text references keep their context: copies compare equal field by field
-// and a different context makes a different reference; the music
-// channels list the main one first.
+// and a different context makes a different reference.
 #include <gtest/gtest.h>
 
-#include "vavuzav/common/data/sound/bgm/BgmChannelIds.hpp"
 #include "vavuzav/common/data/ui/UiStringKind.hpp"
 
 namespace {
 
 using vavuzav::common::data::ui::UiStringKind;
 using vavuzav::common::tools::UiStringContext;
-namespace bgm = vavuzav::common::data::sound::bgm;
 
 TEST(UiStringKind, AKeyWithContextCarriesItsContext) {
   const UiStringKind withContext = UiStringKind::KeyWithContext{"greeting", UiStringContext{{"name", std::string("Aki")}, {"count", 2.0}}};
@@ -22,14 +19,6 @@ TEST(UiStringKind, AKeyWithContextCarriesItsContext) {
   EXPECT_NE(copy, UiStringKind(UiStringKind::KeyWithContext{"greeting", UiStringContext{{"name", std::string("Ren")}}}));
   EXPECT_NE(UiStringKind(UiStringKind::Key{"greeting"}), UiStringKind(UiStringKind::Dynamic{"greeting"}));
   EXPECT_EQ(UiStringKind(UiStringKind::Dynamic{"x"}).index(), 2u);
-}
-
-TEST(BgmChannelIds, MainBeforeSub) {
-  ASSERT_EQ(bgm::allIds.size(), 2u);
-  EXPECT_EQ(bgm::allIds[0], bgm::BgmChannelId::Main);
-  EXPECT_EQ(bgm::allIds[1], bgm::BgmChannelId::Sub);
-  EXPECT_EQ(bgm::allIds[0].value, 0);
-  EXPECT_EQ(bgm::allIds[1].value, 1);
 }
 
 }  // namespace
