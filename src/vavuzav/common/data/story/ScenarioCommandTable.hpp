@@ -14,6 +14,7 @@
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/story/ScenarioCommandValues.hpp"
 #include "vavuzav/common/ds/OrderedMap.hpp"
+#include "vavuzav/master/runtime/MasterRecordCells.hpp"
 #include "vavuzav/master/runtime/MasterTable.hpp"
 
 namespace vavuzav::common::data::story {
@@ -34,3 +35,5 @@ class ScenarioCommandTable final
 };
 
 }  // namespace vavuzav::common::data::story
+
+VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::story::ScenarioCommandValues);
