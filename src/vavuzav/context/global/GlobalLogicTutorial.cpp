@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 #include "vavuzav/common/data/tips/AdviceTextRepository.hpp"
 #include "vavuzav/common/data/town/TownContentRepository.hpp"
 #include "vavuzav/common/data/tutorial/InduceCompletionStore.hpp"

@@ -57,9 +57,9 @@ struct AdviceTextRepositoryTest : ::testing::Test {
         {3, group(Play::Single, practiceOnly, "single")},
         {4, group(Play::Single, otherPractice, "elsewhere")},
         {5, group(Play::Multi, None, "multi")}});
-    const auto text = [](const char* group, const char* t) {
+    const auto text = [](const char* groupId, const char* t) {
       tips::AdviceTextValues v;
-      v.group_id = group;
+      v.group_id = groupId;
       v.text = t;
       return v;
     };

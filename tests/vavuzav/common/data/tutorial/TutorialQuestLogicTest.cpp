@@ -1,5 +1,4 @@
-// Tutorial quests through the quest repository: identity Tutorial(id) of
-// category 9, the number text or "", viewable only within the period but
+// Tutorial quests over their rows: identity Tutorial(id) of category 9, the number text or "", viewable only within the period but
 // always selectable, never spoiler-protected, a new definition on every
 // call and 2361 for the other kind; a battle that skips its result ranks
 // every score 5, a fixed result ranks by its thresholds.
@@ -13,10 +12,9 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryTools.hpp"
-#include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 #include "vavuzav/common/data/quest/story/StoryQuestLogic.hpp"
+#include "vavuzav/common/data/quest/support/QuestCatalog.hpp"
 #include "vavuzav/common/data/quest/support/QuestRowAssets.hpp"
-#include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/common/data/tutorial/TutorialQuestLogic.hpp"
 #include "vavuzav/common/data/tutorial/TutorialQuestTables.hpp"
 #include "vavuzav/common/data/tutorial/support/TutorialAssets.hpp"
@@ -56,13 +54,11 @@ struct TutorialQuestLogicTest : ::testing::Test {
         std::vector<std::pair<lang::Int, tu::TutorialQuestValues>>{{1, skip}, {2, fixed}, {3, story}});
   }
   std::shared_ptr<q::common::QuestLogic> quest(lang::Int id) {
-    return repository->getSingleQuest(q::id::SingleQuestIdKind::Tutorial{{id}});
+    return std::make_shared<tu::TutorialQuestLogic>(id, quests, assets);
   }
 
   std::shared_ptr<vztest::TutorialAssets> assets = std::make_shared<vztest::TutorialAssets>();
-  vavuzav::common::data::save::LoadedData saveData;
-  std::shared_ptr<q::repository::model::QuestModelRepository> repository =
-      q::repository::model::QuestModelRepository::create(saveData, assets);
+  std::shared_ptr<vztest::QuestCatalog> quests = std::make_shared<vztest::QuestCatalog>();
   vztest::QuestRowPlayer player;
 };
 

@@ -94,16 +94,16 @@ TEST_F(ScenarioListTest, TutorialsThenZonesThenStoryQuestsWithRepeats) {
   put<q::normal::character::CharacterQuestTable>(
       {"id"}, std::vector<std::pair<Keyed, q::normal::character::CharacterQuestValues>>{});
   put<ev::StoryEventSingleQuestTable>({"event", "position"},
-                                      std::vector<std::pair<Keyed, ev::StoryEventSingleQuestValues>>{});
+                                      std::vector<std::pair<Keyed, q::event::StoryEventSingleQuestValues>>{});
   put<ev::RankingEventSingleQuestTable>(
-      {"event", "position"}, std::vector<std::pair<Keyed, ev::RankingEventSingleQuestValues>>{
-                                 {{"1", "0"}, storyRow<ev::RankingEventSingleQuestValues>("/s/ranking")}});
-  put<ev::AdventEventQuestTable>({"event", "position"}, std::vector<std::pair<Keyed, ev::AdventEventQuestValues>>{});
+      {"event", "position"}, std::vector<std::pair<Keyed, q::event::RankingEventSingleQuestValues>>{
+                                 {{"1", "0"}, storyRow<q::event::RankingEventSingleQuestValues>("/s/ranking")}});
+  put<ev::AdventEventQuestTable>({"event", "position"}, std::vector<std::pair<Keyed, q::event::AdventEventQuestValues>>{});
   put<ev::ChallengeDungeonEventQuestTable>(
-      {"event", "position"}, std::vector<std::pair<Keyed, ev::ChallengeDungeonEventQuestValues>>{
-                                 {{"1", "0"}, storyRow<ev::ChallengeDungeonEventQuestValues>("/s/dungeon")}});
+      {"event", "position"}, std::vector<std::pair<Keyed, q::event::ChallengeDungeonEventQuestValues>>{
+                                 {{"1", "0"}, storyRow<q::event::ChallengeDungeonEventQuestValues>("/s/dungeon")}});
   put<ev::WorldStoryEventQuestTable>({"event", "position"},
-                                     std::vector<std::pair<Keyed, ev::WorldStoryEventQuestValues>>{});
+                                     std::vector<std::pair<Keyed, q::event::WorldStoryEventQuestValues>>{});
   put<tu::TutorialQuestTable>({"id"}, std::vector<std::pair<Keyed, tu::TutorialQuestValues>>{
                                           {{"1"}, battleRow<tu::TutorialQuestValues>()},
                                           {{"2"}, storyRow<tu::TutorialQuestValues>("/s/tutorial")}});
