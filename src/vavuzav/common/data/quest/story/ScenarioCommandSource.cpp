@@ -56,7 +56,7 @@ std::vector<data::story::StoryCharacterLogic> ScenarioCommandSource::getStoryCha
 }
 
 void ScenarioCommandSource::readFaceImage(data::story::StoryCharacterTable& characterTable,
-                                          common::ds::OrderedSet<std::string>& paths, const std::string& characterId,
+                                          vavuzav::common::ds::OrderedSet<std::string>& paths, const std::string& characterId,
                                           const std::vector<std::string>& faces) {
   const auto& row = *characterTable.get_data().get(characterId);
   std::size_t found = 0;
@@ -73,7 +73,7 @@ void ScenarioCommandSource::readFaceImage(data::story::StoryCharacterTable& char
 }
 
 std::vector<std::string> ScenarioCommandSource::getImagePaths() const {
-  common::ds::OrderedSet<std::string> paths;
+  vavuzav::common::ds::OrderedSet<std::string> paths;
   const auto characters = logicAssets_->getMasterTable<data::story::StoryCharacterTable>();
   const auto commandsHeld = get_commands();
   const auto& commands = *commandsHeld;

@@ -48,7 +48,7 @@ class ScenarioCommandSource {
   std::vector<std::string> getImagePaths() const;
   // Adds the images of the faces asked for; 3707 unless every face asked
   // is found (so also when none is asked).
-  static void readFaceImage(data::story::StoryCharacterTable& characterTable, common::ds::OrderedSet<std::string>& paths,
+  static void readFaceImage(data::story::StoryCharacterTable& characterTable, vavuzav::common::ds::OrderedSet<std::string>& paths,
                             const std::string& characterId, const std::vector<std::string>& faces);
   // Sound of the loading group, the tap icon, the two layouts, the images,
   // then voices and music in command order.
