@@ -60,6 +60,10 @@ struct StartTutorialRepositoryTest : ::testing::Test {
         {{{"1"}, {{1001}, none, none, none, none, none}}}));
     assets->tables->put<player::PlayerCharacterTable>(csvSource<player::PlayerCharacterValues>(
         {"#player", "#character", "character_level"}, {{{"1", "1001"}, {1}}}));
+    assets->tables->put<player::PlayerItemTable>(
+        csvSource<player::PlayerItemValues>({"#player", "#item", "number"}, {}));
+    assets->tables->put<player::PlayerCharacterManaNodeTable>(csvSource<player::PlayerCharacterManaNodeValues>(
+        {"#player", "#character", "#group", "mana_node_multiplied_id"}, {}));
 
     tu::TutorialQuestValues battle;
     battle.kind = tu::TutorialQuestKind::Battle{{}};

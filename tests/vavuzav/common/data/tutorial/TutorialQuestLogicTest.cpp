@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryTools.hpp"
 #include "vavuzav/common/data/quest/story/StoryQuestLogic.hpp"
@@ -37,6 +38,9 @@ struct TutorialQuestLogicTest : ::testing::Test {
     skip.start_time = AppTime::make(1000);
     skip.end_time = Some(AppTime::make(2000));
     skip.quest_number_string = Some(std::string("1-1"));
+    tu::TutorialBattleQuestValues skipped;
+    skipped.battle_field_data_id.value = "fd";
+    skip.kind = tu::TutorialQuestKind::Battle{skipped};
     tu::TutorialQuestValues fixed = skip;
     vavuzav::common::data::quest::id::BattleFixedResultValues values;
     values.battle_rank_ss_score = 100;
@@ -44,12 +48,20 @@ struct TutorialQuestLogicTest : ::testing::Test {
     values.battle_rank_a_score = 50;
     values.battle_rank_b_score = 20;
     tu::TutorialBattleQuestValues battle;
+    battle.battle_field_data_id.value = "fd";
     battle.battle_result_kind = tu::TutorialBattleResultKind::Fixed{values};
     fixed.kind = tu::TutorialQuestKind::Battle{battle};
     fixed.quest_number_string = None;
     tu::TutorialQuestValues story;
     story.kind = tu::TutorialQuestKind::Story{{}};
     story.name = "Story";
+    vavuzav::common::data::quest::battle::FieldDataValues field;
+    field.field = "field";
+    field.terrain = "terrain";
+    field.zone = "zone";
+    assets->put<vavuzav::common::data::quest::battle::FieldDataTable>(
+        {"id"}, std::vector<std::pair<vztest::Keyed, vavuzav::common::data::quest::battle::FieldDataValues>>{
+                    {{"fd"}, field}});
     assets->putById<tu::TutorialQuestTable>(
         std::vector<std::pair<lang::Int, tu::TutorialQuestValues>>{{1, skip}, {2, fixed}, {3, story}});
   }
