@@ -33,6 +33,9 @@
 #include "vavuzav/context/global/MiscDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForOperationLogic.hpp"
+#include "vavuzav/common/data/town/TownContentLogic.hpp"
+#include "vavuzav/common/data/tutorial/TriggeredTutorialFacade.hpp"
+#include "vavuzav/common/data/tutorial/TriggeredTutorialSpecificConditionRepository.hpp"
 #include "vavuzav/context/global/GlobalLogicForPayment.hpp"
 #include "vavuzav/context/global/GlobalLogicForRemote.hpp"
 #include "vavuzav/context/global/MissionToastSource.hpp"
@@ -55,6 +58,14 @@ struct ToastKind;
 namespace vavuzav::common::data::quest::repository::model {
 class QuestModelRepository;
 }
+namespace vavuzav::common::data::tutorial {
+class StartTutorialRepository;
+class TriggeredTutorialRepository;
+class InduceRepository;
+}  // namespace vavuzav::common::data::tutorial
+namespace vavuzav::common::data::tips {
+class AdviceTextRepository;
+}
 namespace vavuzav::common::data::bossBattle {
 class BossBattleRepository;
 }
@@ -67,7 +78,8 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
                           public GlobalLogicForPayment,
                           public GlobalLogicForOperationLogic,
                           public common::data::player::LogicStatusForPlayerLogic,
-                          public common::data::player::PlayerLocalRecords {
+                          public common::data::player::PlayerLocalRecords,
+                          public common::data::tutorial::TriggeredTutorialFacade {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.global.GlobalLogic";
   // The design screen the rectangles are measured on.
@@ -127,7 +139,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<const common::data::player::PlayerPeek> getPlayer() override { return get_player(); }
   // The quest repository over the loaded state: the same one until the
   // caches are cleared (2000 without a loaded state).
-  std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> getQuestRepository();
+  std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> getQuestRepository() override;
   // Drops the cached player model and quest repository: a repository never
   // outlives the loaded state it reads.
   void clearCache();
@@ -182,6 +194,26 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // --- The town backdrop's particle override, kept in the status.
   void overwriteTownContent(lang::Int particleEmittionRate, lang::Int particleFrameRateDivision) override;
   void resetTownContent() override;
+
+  // --- The tutorials, the story and the home screen: new repositories on
+  // every call. The start tutorial's over the loaded save record
+  // (ClientError 2001 "由于未完成加载所以无法获取数据" without one); the
+  // triggered tutorials' over the player's save record and the status's
+  // progress; the induces' over the stored miscellany (6501 before it
+  // loads); the advice texts' drawing from the status's random source.
+  std::unique_ptr<common::data::tutorial::StartTutorialRepository> getStartTutorialRepository();
+  std::unique_ptr<common::data::tutorial::TriggeredTutorialRepository> getTriggeredTutorialRepository();
+  common::data::tutorial::TriggeredTutorialSpecificConditionRepository getTriggeredTutorialSpecificConditionRepository()
+      const;
+  std::unique_ptr<common::data::tutorial::InduceRepository> getInduceRepository();
+  std::unique_ptr<common::data::tips::AdviceTextRepository> getAdviceTextRepository();
+  // Stores the id of the town content for the present time.
+  void updateTownContent();
+  // The stored content (8250 "logicStatusにタウンコンテンツIDが設定されていません"
+  // without one) or the content of an id, with the particle override
+  // applied while one is set.
+  common::data::town::TownContentLogic getTownContent() const;
+  common::data::town::TownContentLogic getTownContentById(lang::Int id) const;
 
   // --- Toasts.
   void queueToast(const ui::component::toast::ToastKind& toast) override;
