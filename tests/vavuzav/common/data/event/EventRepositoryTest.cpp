@@ -277,6 +277,8 @@ TEST_F(EventListTest, HeaderBannerTakesTheHighestOrderAmongKindsWithABanner) {
         {E::WorldStoryEvent{{6}}, 1, lang::Some(lang::Int{3})},
         {E::StoryEvent{{7}}, 1, lang::Some(lang::Int{9})},
         {E::AdventEvent{{5}}, 1, lang::Some(lang::Int{5})}});
+  // The banner's row holds at the global logic's time, not the one asked.
+  global->now = may5;
   const auto events = make();
   const auto chosen = events.getEventForBossBattleHeaderBanner(may5);
   ASSERT_TRUE(chosen.isSome());
