@@ -14,6 +14,7 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/campaign/specialExchange/SpecialExchangeCampaignRepository.hpp"
 #include "vavuzav/common/data/campaign/specialExchange/SpecialExchangeCampaignTables.hpp"
+#include "vavuzav/common/data/item/EquipmentTables.hpp"
 #include "vavuzav/common/data/item/support/ItemFixture.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
 #include "vavuzav/common/data/quest/event/support/EventAssets.hpp"
@@ -156,6 +157,24 @@ TEST_F(SpecialExchangeCampaignTest, ExchangeableIdsByRarityAndTheWrongType) {
   EXPECT_EQ(code([&] { character->get_exchangeEquipmentIdList(); }), 2551);
   EXPECT_EQ(code([&] { character->getExchangeEquipmentIdListByRarity(3); }), 2551);
   EXPECT_EQ(code([&] { repository().getSpecialExchangeCampaign(9); }), 8601);
+
+  // A campaign none of whose equipment has a rarity from 1 to 5.
+  using vavuzav::common::data::item::EquipmentValues;
+  const vavuzav::master::runtime::ILogicAssetContainer& loaded = *assets;
+  const auto table = loaded.getMasterTable<vavuzav::common::data::item::EquipmentTable>();
+  const EquipmentValues first = *table->get_data().get(1);
+  const EquipmentValues third = *table->get_data().get(3);
+  EquipmentValues odd = *table->get_data().get(6);
+  odd.rarity = 9;
+  vztest::putKeyedRows<vavuzav::common::data::item::EquipmentTable>(
+      *assets, std::vector<std::pair<lang::Int, EquipmentValues>>{{1, first}, {3, third}, {6, odd}});
+  vztest::putKeyedRows<se::SpecialExchangeCampaignEquipmentTable>(
+      *assets, std::vector<std::pair<lang::Int, se::SpecialExchangeCampaignEquipmentValues>>{{1, {6}}});
+  const auto none = vztest::raised<vavuzav::error::ClientError>(
+      [&] { repository().getSpecialExchangeCampaign(1)->getValidRarityList(); });
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->code(), 2552);
+  EXPECT_EQ(none->internalMessage(), lang::Some(std::string("尝试在特别活动ID“1”中获取有效的稀有度时失败")));
 }
 
 TEST_F(SpecialExchangeCampaignTest, OfferedCampaignsInPriorityOrder) {
