@@ -179,8 +179,8 @@ TEST_F(SpecialExchangeCampaignTest, ExchangeableIdsByRarityAndTheWrongType) {
 
 TEST_F(SpecialExchangeCampaignTest, OfferedCampaignsInPriorityOrder) {
   // At June 12th: A's campaign period holds until the 14th, B's until the
-  // 13th; only C's exchange period holds; D (character) and E (equipment)
-  // hold expired tickets; F is not offered.
+  // 13th; only C's exchange period holds, its ticket not yet used; D
+  // (character) and E (equipment) hold expired tickets; F is not offered.
   campaigns({
       {SpecialExchangeCampaignType::Equipment, 0,
        {"2024-06-01 00:00:00", "2024-06-14 00:00:00", "2024-06-01 00:00:00", "2024-06-30 00:00:00"}},  // A
@@ -194,7 +194,7 @@ TEST_F(SpecialExchangeCampaignTest, OfferedCampaignsInPriorityOrder) {
        {"2024-05-01 00:00:00", "2024-05-05 00:00:00", "2024-05-01 00:00:00", "2024-05-10 00:00:00"}},  // D
       {SpecialExchangeCampaignType::Character, 0, kJune},                                            // F
   });
-  statuses({{1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}});
+  statuses({{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 3}});
   const auto june12 = serverAt("2024-06-12 00:00:00");
   const auto repo = repository();
   EXPECT_EQ(idsOf(repo.getSpecialExchangeCampaignsAvailableScene(june12)), (std::vector<lang::Int>{2, 1, 3, 5, 4}));
