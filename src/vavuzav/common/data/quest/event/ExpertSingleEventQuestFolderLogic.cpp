@@ -26,8 +26,10 @@ ExpertSingleEventQuestFolderLogic::ExpertSingleEventQuestFolderLogic(
     lang::Int eventId_, lang::Int folderId_, std::shared_ptr<repository::EventRepositoryPeek> eventRepository_,
     std::shared_ptr<repository::QuestRepository> questRepository_,
     std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_)
+    // The repository is copied, not moved: the arguments' order is not
+    // fixed, and the quest ids read it.
     : QuestCategorizeLogicBase(CATEGORY, getQuestIds(folderId_, *eventRepository_, *questRepository_),
-                               std::move(questRepository_), logicAssets_),
+                               questRepository_, logicAssets_),
       eventId(eventId_),
       folderId(folderId_),
       eventRepository(std::move(eventRepository_)),
