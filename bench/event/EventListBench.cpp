@@ -6,6 +6,7 @@
 // median under 2 ms a call (run with --benchmark_repetitions to read it).
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,8 +50,9 @@ struct World {
     for (lang::Int id = 1; id <= kEvents; ++id) {
       ev::StoryEventValues row;
       row.name = "Event " + std::to_string(id);
-      row.start_time = serverAt(id % 3 == 0 ? "2024-06-01 10:00:00" : "2024-05-01 10:00:00");
-      row.playable_end_time = lang::Some(serverAt("2024-05-20 10:00:00"));
+      // Every third event ended in April.
+      row.start_time = serverAt(id % 3 == 0 ? "2024-04-01 10:00:00" : "2024-05-01 10:00:00");
+      row.playable_end_time = lang::Some(serverAt(id % 3 == 0 ? "2024-04-20 10:00:00" : "2024-05-20 10:00:00"));
       row.banner_image_id = 30;
       events.push_back({id, row});
       list.push_back({id, EventListValues{ev::EventIdKind::StoryEvent{{id}}, id % 17, lang::None}});
@@ -74,10 +76,13 @@ struct World {
 void BM_PlayableEventsOf100EventsOf30Quests(benchmark::State& state) {
   const World world;
   const auto now = serverAt("2024-05-05 10:00:00");
+  std::size_t playable = 0;
   for (auto _ : state) {
     const auto events = world.repository().getPlayableEvents(now);
+    playable = events.size();
     benchmark::DoNotOptimize(events.data());
   }
+  state.counters["playable"] = static_cast<double>(playable);
 }
 BENCHMARK(BM_PlayableEventsOf100EventsOf30Quests)->Unit(benchmark::kMicrosecond);
 
