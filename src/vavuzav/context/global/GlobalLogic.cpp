@@ -8,9 +8,13 @@
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleRepository.hpp"
+#include "vavuzav/common/data/campaign/CampaignRepository.hpp"
+#include "vavuzav/common/data/campaign/specialExchange/SpecialExchangeCampaignRepository.hpp"
+#include "vavuzav/common/data/challengePoint/DailyChallengePointLogic.hpp"
 #include "vavuzav/common/data/character/CharacterTables.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
+#include "vavuzav/common/data/collectItem/CollectItemEventRepository.hpp"
 #include "vavuzav/common/data/event/EventRepository.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
@@ -254,6 +258,10 @@ common::data::item::ItemLogic GlobalLogic::getItem(lang::Int id) const {
 }
 
 std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> GlobalLogic::getEventRepository() {
+  return getEventRepositoryLogic();
+}
+
+std::shared_ptr<common::data::event::EventRepository> GlobalLogic::getEventRepositoryLogic() {
   const common::data::event::GameSystemUnlockCondition unlocked{
       isGameSystemUnlocked("event"), isGameSystemUnlocked("challenge_dungeon"), isGameSystemUnlocked("tower_dungeon"),
       isGameSystemUnlocked("expert_single")};
@@ -265,6 +273,30 @@ std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> GlobalLogi
 std::shared_ptr<common::data::bossBattle::BossBattleRepository> GlobalLogic::getBossBattleRepository() const {
   return std::make_shared<common::data::bossBattle::BossBattleRepository>(isGameSystemUnlocked("boss_battle"),
                                                                           logicAssets_);
+}
+
+std::shared_ptr<common::data::challengePoint::DailyChallengePointLogic> GlobalLogic::getDailyChallengePoint(lang::Int id) {
+  std::shared_ptr<const common::data::player::LogicStatusForPlayerLogic> self =
+      std::static_pointer_cast<GlobalLogic>(shared_from_this());
+  return std::make_shared<common::data::challengePoint::DailyChallengePointLogic>(id, logicAssets_, std::move(self));
+}
+
+std::shared_ptr<common::data::campaign::CampaignRepository> GlobalLogic::getCampaignRepository() const {
+  return std::make_shared<common::data::campaign::CampaignRepository>(logicAssets_);
+}
+
+std::shared_ptr<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>
+GlobalLogic::getSpecialExchangeCampaignRepository() {
+  std::shared_ptr<const common::data::player::LogicStatusForPlayerLogic> self =
+      std::static_pointer_cast<GlobalLogic>(shared_from_this());
+  return std::make_shared<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>(logicAssets_,
+                                                                                                      std::move(self));
+}
+
+std::shared_ptr<common::data::collectItem::CollectItemEventRepository> GlobalLogic::getCollectItemEventRepository()
+    const {
+  return std::make_shared<common::data::collectItem::CollectItemEventRepository>(
+      isGameSystemUnlocked("collect_item_event"), logicAssets_);
 }
 
 std::string GlobalLogic::uiString(std::string_view key) const {

@@ -69,6 +69,21 @@ class AdviceTextRepository;
 namespace vavuzav::common::data::bossBattle {
 class BossBattleRepository;
 }
+namespace vavuzav::common::data::event {
+class EventRepository;
+}
+namespace vavuzav::common::data::challengePoint {
+class DailyChallengePointLogic;
+}
+namespace vavuzav::common::data::campaign {
+class CampaignRepository;
+}
+namespace vavuzav::common::data::campaign::specialExchange {
+class SpecialExchangeCampaignRepository;
+}
+namespace vavuzav::common::data::collectItem {
+class CollectItemEventRepository;
+}
 
 namespace vavuzav::context::global {
 
@@ -183,8 +198,19 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // quest repository (before login: ClientError 2000) and a new boss-battle
   // repository.
   std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> getEventRepository() override;
+  // The same repository with all its lists and builders.
+  std::shared_ptr<common::data::event::EventRepository> getEventRepositoryLogic();
   // A new one, unlocked by "boss_battle" at the call.
   std::shared_ptr<common::data::bossBattle::BossBattleRepository> getBossBattleRepository() const;
+  // A new counter over the saved records (8601 for an id without a row).
+  std::shared_ptr<common::data::challengePoint::DailyChallengePointLogic> getDailyChallengePoint(lang::Int id);
+  // New repositories on every call: the campaigns over the master data, the
+  // special exchanges over it and the saved statuses, the collect-item
+  // events unlocked by "collect_item_event" at the call.
+  std::shared_ptr<common::data::campaign::CampaignRepository> getCampaignRepository() const;
+  std::shared_ptr<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>
+  getSpecialExchangeCampaignRepository();
+  std::shared_ptr<common::data::collectItem::CollectItemEventRepository> getCollectItemEventRepository() const;
 
   // --- Screen, over the margins in the status: the whole screen and the
   // part not covered by the device's insets.

@@ -59,6 +59,10 @@ class AbilityAssets final : public vavuzav::master::runtime::ILogicAssetContaine
     return voiceFiles.contains(path);
   }
 
+  // The development switch that lifts quest and event periods, off unless set.
+  bool getIgnoreQuestPeriod() const override { return ignoreQuestPeriod; }
+  bool ignoreQuestPeriod = false;
+
   // The battle debug overrides, none unless set.
   lang::Option<vavuzav::common::data::general::ElementKind> getOverrideRecommendedElement() const override {
     return overrideRecommendedElement;
