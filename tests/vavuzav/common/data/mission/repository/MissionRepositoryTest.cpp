@@ -26,8 +26,8 @@ struct Missions {
   Missions() {
     auto stone = common::MissionRewardKind::Stone{{10}};
     auto withCharacter = vztest::stageRow(10, stone);
-    withCharacter.reward2_kind = lang::Some(MissionRewardKind(MissionRewardKind::Item{{{5}, 1}}));
-    withCharacter.reward3_kind = lang::Some(MissionRewardKind(MissionRewardKind::Character{{{77}, 1}}));
+    withCharacter.reward2_kind = lang::Some(MissionRewardKind(MissionRewardKind::Item{{.amount = 1, .item_id = {5}}}));
+    withCharacter.reward3_kind = lang::Some(MissionRewardKind(MissionRewardKind::Character{{.amount = 1, .character_id = {77}}}));
     auto shown = vztest::missionRow("shown");
     shown.show_start_time = lang::Some(AppTime::make(1000));
     shown.show_end_time = lang::Some(AppTime::make(2000));

@@ -46,15 +46,15 @@ struct Rewards {
 
 TEST(MissionRewardNames, ByFirstRewardOnly) {
   Rewards r;
-  const MissionRewardKind character = MissionRewardKind::Character{{{1001}, 1}};
+  const MissionRewardKind character = MissionRewardKind::Character{{.amount = 1, .character_id = {1001}}};
   struct Case {
     MissionRewardKind first;
     std::string name;
   };
   const std::vector<Case> cases{
       {MissionRewardKind::Stone{{5}}, "common_stone"},
-      {MissionRewardKind::Item{{{1}, 2}}, "item"},
-      {MissionRewardKind::Equipment{{{1}, 1}}, "Equipment"},
+      {MissionRewardKind::Item{{.amount = 2, .item_id = {1}}}, "item"},
+      {MissionRewardKind::Equipment{{.amount = 1, .equipment_id = {1}}}, "Equipment"},
       {MissionRewardKind::Mana{{100}}, "common_mana"},
       {character, "Hero"},
       {MissionRewardKind::Exp{{100}}, "common_pool_experience"},
@@ -77,9 +77,9 @@ TEST(MissionRewardToasts, TitleRewardToastsTheTitle) {
 TEST(MissionRewardToasts, OtherRewardsToastTheStageName) {
   Rewards r;
   const reward::MissionToastContent named{"toast_title_mission", "Clear 3"};
-  EXPECT_EQ(r.translator.translateToastContentFromMissionStage(*r.stage({MissionRewardKind::Item{{{1}, 2}}})), named);
+  EXPECT_EQ(r.translator.translateToastContentFromMissionStage(*r.stage({MissionRewardKind::Item{{.amount = 2, .item_id = {1}}}})), named);
   EXPECT_EQ(r.translator.translateToastContentFromMissionStage(
-                *r.stage({MissionRewardKind::Stone{{5}}, MissionRewardKind::Character{{{1001}, 1}}})),
+                *r.stage({MissionRewardKind::Stone{{5}}, MissionRewardKind::Character{{.amount = 1, .character_id = {1001}}}})),
             named);
 }
 
