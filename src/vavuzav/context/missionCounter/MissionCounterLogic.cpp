@@ -11,7 +11,7 @@ MissionCounterLogic::MissionCounterLogic() {
 }
 
 void MissionCounterLogic::run() {
-  auto& dispatcher = logic->changeStateDispatcher();
+  auto& dispatcher = gear.absorb<SceneChangeDispatcherForMissionCounter>()->changeStateDispatcher();
   auto key = dispatcher.add([this] { changeSceneHandler(); });
   gear.disposeTask([&dispatcher, key] { dispatcher.remove(key); });
 }

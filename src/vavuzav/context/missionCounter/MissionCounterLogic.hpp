@@ -54,7 +54,9 @@ class MissionCounterLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   void run();
 
   jp::tenu::kabo::core::Absorb<context::remote::RemoteForLogic> remote{gear};
-  jp::tenu::kabo::core::Absorb<SceneChangeDispatcherForMissionCounter> logic{gear};
+  // The root logic's scene-change list is looked up when the counter runs
+  // and not kept: the root logic owns the counter, and a held reference
+  // back would keep both alive.
   std::map<std::string, lang::Int> counts;
   bool isMeasuringCharacterDetailZoom = false;
   lang::Int characterDetailZoomFrameCount = 0;

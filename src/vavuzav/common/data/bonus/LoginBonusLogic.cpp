@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "lang/NumberText.hpp"
-#include "lang/Show.hpp"
 #include "vavuzav/common/data/bonus/LoginBonusRarity.hpp"
 #include "vavuzav/common/data/bonus/LoginBonusTables.hpp"
 
@@ -39,7 +38,8 @@ std::vector<lang::Int> LoginBonusLogic::get_rewardsCharacterIds() const {
 }
 
 std::string LoginBonusLogic::toString() const {
-  return "[LoginBonus id: " + id + ", index: " + lang::intToText(index) + ", name: " + lang::show(values->name) + "]";
+  const std::string name = values->name.isSome() ? "Some(" + values->name.get() + ")" : std::string("None");
+  return "[LoginBonus id: " + id + ", index: " + lang::intToText(index) + ", name: " + name + "]";
 }
 
 }  // namespace vavuzav::common::data::bonus

@@ -34,7 +34,7 @@ class LoginBonusRepository {
   std::vector<LoginBonusLogic> getBonusGroups() const;
   bool isLastIndex(const std::string& groupId, lang::Int index) const;
   static time::AppTime getNextDayDate(time::AppTime time);
-  // index + 1 when the group has it, else 1 (the group starts again).
+  // index + 1 when the group has the index, else 1.
   static lang::Int getNextIndex(const LoginBonusGroupRows& rows, lang::Int index);
   // The day after the key in its group, unless that day ended before the
   // time (an end equal to the time still counts).

@@ -40,7 +40,8 @@ struct Achievements {
   }
   std::vector<std::string> unlocked() const {
     std::vector<std::string> out;
-    for (const auto& id : AchievementRepository(assets, status).getUnlockedIds()) out.push_back(id.value);
+    const AchievementRepository repo(assets, status);
+    for (const auto& id : repo.getUnlockedIds()) out.push_back(id.value);
     return out;
   }
   vztest::AbilityAssets assets;

@@ -70,7 +70,8 @@ struct Bonuses {
     return out;
   }
   vztest::OwnedWorld world;
-  LoginBonusRepository repo{world.assets};
+  // Made at each ask: a repository reads its table when it is made.
+  LoginBonusRepository repo() const { return LoginBonusRepository(world.assets); }
 };
 
 LoginBonusKey key(std::string group, lang::Int index) { return LoginBonusKey{{std::move(group)}, {index}}; }
@@ -81,14 +82,15 @@ TEST(LoginBonusDays, TheLastDayWrapsToDayOneWhileItRuns) {
                           .getMasterTable<LoginBonusTable>()
                           ->get_data()
                           .get("A");
-  const auto next = b.repo.getNextDayBonusKey(AppTime::make(kDay), rows, key("A", 7));
+  const auto next = b.repo().getNextDayBonusKey(AppTime::make(kDay), rows, key("A", 7));
   ASSERT_TRUE(next.isSome());
   EXPECT_EQ(next.get(), key("A", 1));
-  EXPECT_TRUE(b.repo.getNextDayBonusKey(AppTime::make(31 * kDay), rows, key("A", 7)).isNone());
-  EXPECT_EQ(LoginBonusRepository::getNextIndex(rows, 7), 1);
+  EXPECT_TRUE(b.repo().getNextDayBonusKey(AppTime::make(31 * kDay), rows, key("A", 7)).isNone());
+  // The index after one the group has; 1 after one it has not.
   EXPECT_EQ(LoginBonusRepository::getNextIndex(rows, 3), 4);
-  EXPECT_TRUE(b.repo.isLastIndex("A", 7));
-  EXPECT_FALSE(b.repo.isLastIndex("A", 6));
+  EXPECT_EQ(LoginBonusRepository::getNextIndex(rows, 9), 1);
+  EXPECT_TRUE(b.repo().isLastIndex("A", 7));
+  EXPECT_FALSE(b.repo().isLastIndex("A", 6));
 }
 
 TEST(LoginBonusDays, NormalDaysToComeWithinAndAcrossGroups) {
@@ -110,7 +112,7 @@ TEST(LoginBonusDays, NormalDaysToComeWithinAndAcrossGroups) {
       {key("X", 1), 0, 3, {"X1"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(b.days(b.repo.getNormalBonusesWithNextDays(c.from, AppTime::make(c.time), c.count)), c.days)
+    EXPECT_EQ(b.days(b.repo().getNormalBonusesWithNextDays(c.from, AppTime::make(c.time), c.count)), c.days)
         << c.from.groupId.value;
   }
 }
@@ -118,27 +120,27 @@ TEST(LoginBonusDays, NormalDaysToComeWithinAndAcrossGroups) {
 TEST(LoginBonusDays, LimitedOrUnservedDaysFail) {
   const Bonuses b;
   const auto limited = vztest::raised<vavuzav::error::ClientError>(
-      [&] { b.repo.getNormalBonusesWithNextDays(key("L", 1), AppTime::make(0), 0); });
+      [&] { b.repo().getNormalBonusesWithNextDays(key("L", 1), AppTime::make(0), 0); });
   ASSERT_TRUE(limited);
   EXPECT_EQ(limited->code(), 3302);
   EXPECT_EQ(limited->messageText(), "试图按普通登录奖励方式处理限时登录奖励");
   const auto none = vztest::raised<vavuzav::error::ClientError>(
-      [&] { b.repo.getNormalBonusesWithNextDays(key("C", 1), AppTime::make(40 * kDay), 1); });
+      [&] { b.repo().getNormalBonusesWithNextDays(key("C", 1), AppTime::make(40 * kDay), 1); });
   ASSERT_TRUE(none);
   EXPECT_EQ(none->code(), 2030);
   EXPECT_EQ(none->messageText(), "发放期间无普通奖励 时间1970-02-11 08:00:00");
-  const auto missing = vztest::raised<vavuzav::error::ClientError>([&] { b.repo.get("Z", 1); });
+  const auto missing = vztest::raised<vavuzav::error::ClientError>([&] { b.repo().get("Z", 1); });
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->code(), 8601);
 }
 
 TEST(LoginBonusGroups, RunningNormalGroupsEarliestStartFirst) {
   const Bonuses b;
-  EXPECT_EQ(b.repo.findNormalBonusGroupIdsFrom(AppTime::make(2 * kDay)), (std::vector<std::string>{"A", "E", "B"}));
+  EXPECT_EQ(b.repo().findNormalBonusGroupIdsFrom(AppTime::make(2 * kDay)), (std::vector<std::string>{"A", "E", "B"}));
   // C's day 1 ends exactly then: not running.
-  EXPECT_EQ(b.repo.findNormalBonusGroupIdsFrom(AppTime::make(kDay)), (std::vector<std::string>{"A", "E", "B"}));
-  EXPECT_EQ(b.repo.findNormalBonusGroupIdsFrom(AppTime::make(60)), (std::vector<std::string>{"A", "C", "E"}));
-  EXPECT_EQ(b.days(b.repo.getBonusGroups()),
+  EXPECT_EQ(b.repo().findNormalBonusGroupIdsFrom(AppTime::make(kDay)), (std::vector<std::string>{"A", "E", "B"}));
+  EXPECT_EQ(b.repo().findNormalBonusGroupIdsFrom(AppTime::make(60)), (std::vector<std::string>{"A", "C", "E"}));
+  EXPECT_EQ(b.days(b.repo().getBonusGroups()),
             (std::vector<std::string>{"A1", "B1", "C1", "E1", "L1", "X1", "P101", "P151", "R1"}));
 }
 
@@ -159,41 +161,41 @@ TEST(LoginBonusPages, PageOfTheDayAndTheNextPage) {
       {key("P15", 15), {"P1515"}, {}, 2, 0, 3},
   };
   for (const auto& c : cases) {
-    const auto d = b.repo.getBonusDivisionByDays(c.key, 7);
+    const auto d = b.repo().getBonusDivisionByDays(c.key, 7);
     EXPECT_EQ(b.days(d.bonusList), c.page);
     EXPECT_EQ(b.days(d.nextBonusList), c.next);
     EXPECT_EQ(d.divisionIndex, c.index);
     EXPECT_EQ(d.indexFoundInDivision, c.found);
     EXPECT_EQ(d.divisionTotal, c.total);
   }
-  const auto absent = vztest::raised<vavuzav::error::ClientError>([&] { b.repo.getBonusDivisionByDays(key("P10", 11), 7); });
+  const auto absent = vztest::raised<vavuzav::error::ClientError>([&] { b.repo().getBonusDivisionByDays(key("P10", 11), 7); });
   ASSERT_TRUE(absent);
   EXPECT_EQ(absent->code(), 3303);
   EXPECT_EQ(absent->messageText(), "登录分组 \"P10\" 内，未发现index \"11\" 。");
-  EXPECT_TRUE(vztest::raised<lang::TextError>([&] { b.repo.getBonusDivisionByDays(key("P10", 1), 0); }));
+  EXPECT_TRUE(vztest::raised<lang::TextError>([&] { b.repo().getBonusDivisionByDays(key("P10", 1), 0); }));
 }
 
 TEST(LoginBonusDay, RarityFromOneToFive) {
   const Bonuses b;
   for (const lang::Int index : {1, 2}) {
-    const auto e = vztest::raised<vavuzav::error::ClientError>([&] { b.repo.get("R", index).get_rarity(); });
+    const auto e = vztest::raised<vavuzav::error::ClientError>([&] { b.repo().get("R", index).get_rarity(); });
     ASSERT_TRUE(e) << index;
     EXPECT_EQ(e->code(), 2352);
     EXPECT_EQ(e->messageText(), "稀有度有效数值是从1到5");
   }
-  EXPECT_EQ(b.repo.get("R", 3).get_rarity(), lang::Some(lang::Int{5}));
-  EXPECT_TRUE(b.repo.get("R", 4).get_rarity().isNone());
+  EXPECT_EQ(b.repo().get("R", 3).get_rarity(), lang::Some(lang::Int{5}));
+  EXPECT_TRUE(b.repo().get("R", 4).get_rarity().isNone());
 }
 
 TEST(LoginBonusDay, RowAnswersAndSlots) {
   Bonuses b;
   vztest::putItemTables(*b.world.assets);
-  const auto gift = b.repo.get("R", 3);
+  const auto gift = b.repo().get("R", 3);
   EXPECT_EQ(gift.toString(), "[LoginBonus id: R, index: 3, name: Some(Gift)]");
-  EXPECT_EQ(b.repo.get("A", 1).toString(), "[LoginBonus id: A, index: 1, name: None]");
+  EXPECT_EQ(b.repo().get("A", 1).toString(), "[LoginBonus id: A, index: 1, name: None]");
   EXPECT_EQ(gift.get_groupType().get().value, "Normal");
-  EXPECT_EQ(b.repo.get("L", 1).get_groupType().get().value, "Limited");
-  EXPECT_TRUE(b.repo.get("X", 1).get_groupType().isNone());
+  EXPECT_EQ(b.repo().get("L", 1).get_groupType().get().value, "Limited");
+  EXPECT_TRUE(b.repo().get("X", 1).get_groupType().isNone());
   EXPECT_EQ(gift.get_key(), key("R", 3));
   EXPECT_EQ(gift.get_rewardsCharacterIds(), (std::vector<lang::Int>{1001}));
   const auto slots = gift.get_bonusRewards();

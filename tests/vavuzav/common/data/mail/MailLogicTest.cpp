@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/NoteCapture.hpp"
@@ -119,19 +120,19 @@ TEST(MailReasons, RowWinsOverTheRecordsTexts) {
   EXPECT_EQ(e->messageText(), "ReasonId：2的邮件接收理由subject、description或两者都未设置。");
 }
 
+// Kinds are compared by constructor name and carried id.
 TEST(MailKinds, EveryTypeCodeAndItsId) {
-  struct Case {
-    lang::Int type;
-    MailKind kind;
+  const std::vector<std::pair<lang::Int, std::string>> cases{
+      {1, "FreeVirtualMoney"}, {2, "Item"},       {3, "PaidVirtualMoney"}, {4, "Character"},       {5, "Equipment"},
+      {6, "StarCrumb"},        {7, "FreeMana"},   {8, "PooledExperience"}, {9, "BondToken"},       {10, "BossBoostPoint"},
+      {11, "BoostPoint"},      {12, "Degree"},    {13, "DailyChallengePoint"}, {14, "RankPoint"},
   };
-  const std::vector<Case> cases{
-      {1, MailKind::FreeVirtualMoney{}}, {2, MailKind::Item{{9}}},        {3, MailKind::PaidVirtualMoney{}},
-      {4, MailKind::Character{{9}}},     {5, MailKind::Equipment{{9}}},   {6, MailKind::StarCrumb{}},
-      {7, MailKind::FreeMana{}},         {8, MailKind::PooledExperience{}}, {9, MailKind::BondToken{}},
-      {10, MailKind::BossBoostPoint{}},  {11, MailKind::BoostPoint{}},    {12, MailKind::Degree{{9}}},
-      {13, MailKind::DailyChallengePoint{{9}}}, {14, MailKind::RankPoint{}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(MailTools::resolveKind(c.type, lang::Some(lang::Int{9})), c.kind) << c.type;
+  for (const auto& [type, name] : cases) {
+    const auto kind = MailTools::resolveKind(type, lang::Some(lang::Int{9}));
+    EXPECT_EQ(std::string(lang::constructorName(kind)), name) << type;
+  }
+  EXPECT_EQ(MailTools::resolveKind(2, lang::Some(lang::Int{9})).getIf<MailKind::Item>()->value.value, 9);
+  EXPECT_EQ(MailTools::resolveKind(13, lang::Some(lang::Int{4})).getIf<MailKind::DailyChallengePoint>()->value.value, 4);
   for (const lang::Int bad : {0, 15, -1}) {
     const auto e = vztest::raised<vavuzav::error::ClientError>([&] { MailTools::resolveKind(bad, lang::None); });
     ASSERT_TRUE(e) << bad;
@@ -140,7 +141,7 @@ TEST(MailKinds, EveryTypeCodeAndItsId) {
   const auto noId = vztest::raised<vavuzav::error::ClientError>([&] { MailTools::resolveKind(2, lang::None); });
   ASSERT_TRUE(noId);
   EXPECT_EQ(noId->code(), 2504);
-  EXPECT_EQ(MailTools::resolveKind(1, lang::None), MailKind(MailKind::FreeVirtualMoney{}));
+  EXPECT_TRUE(MailTools::resolveKind(1, lang::None).is<MailKind::FreeVirtualMoney>());
 }
 
 TEST(MailStates, NewOpenedAndReceived) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 #include <array>
 #include <vector>
 
@@ -23,30 +25,32 @@ using id::MissionIdKind;
 using id::MissionRewardIdKind;
 using id::MissionRewardIdKindTools;
 
+// Kinds are compared by constructor and carried value, kept as plain
+// numbers in the table.
 TEST(MissionRewardIds, ServerPairsBecomeIdentitiesWithMissionAndStage) {
   struct Case {
     lang::Int category;
     lang::Int reward;
-    MissionRewardIdKind kind;
-    MissionIdKind mission;
+    std::size_t constructor;
+    lang::Int mission;
     lang::Int stage;
   };
   const std::vector<Case> cases{
-      {1, 2003, MissionRewardIdKind::Regular{{2003}}, MissionIdKind::Regular{{2}}, 3},
-      {2, 7000, MissionRewardIdKind::Daily{{7000}}, MissionIdKind::Daily{{7}}, 0},
-      {3, 999, MissionRewardIdKind::Event{{999}}, MissionIdKind::Event{{0}}, 999},
-      {4, 12001, MissionRewardIdKind::CollectItemEvent{{12001}}, MissionIdKind::CollectItemEvent{{12}}, 1},
-      {5, 40001, MissionRewardIdKind::Degree{{40001}}, MissionIdKind::Degree{{40}}, 1},
+      {1, 2003, 0, 2, 3}, {2, 7000, 1, 7, 0}, {3, 999, 2, 0, 999}, {4, 12001, 3, 12, 1}, {5, 40001, 4, 40, 1},
   };
   for (const auto& c : cases) {
-    const auto kind =
-        MissionRewardIdKindTools::fromMissionInfo({MissionCategory{c.category}, {c.reward}});
+    const auto kind = MissionRewardIdKindTools::fromMissionInfo({MissionCategory{c.category}, {c.reward}});
     ASSERT_TRUE(kind.isSome()) << c.category;
-    EXPECT_EQ(kind.get(), c.kind);
-    EXPECT_EQ(MissionRewardIdKindTools::toMissionIdKind(kind.get()), c.mission);
+    EXPECT_EQ(kind.get().index(), c.constructor);
+    EXPECT_EQ(MissionRewardIdKindTools::rewardId(kind.get()), c.reward);
+    const auto mission = MissionRewardIdKindTools::toMissionIdKind(kind.get());
+    EXPECT_EQ(mission.index(), c.constructor);
+    EXPECT_EQ(id::MissionIdKindTools::toAnyId(mission).value, c.mission);
     EXPECT_EQ(MissionRewardIdKindTools::getStage(kind.get()), c.stage);
-    EXPECT_EQ(id::MissionIdKindTools::toCategory(c.mission).value, c.category);
+    EXPECT_EQ(id::MissionIdKindTools::toCategory(mission).value, c.category);
   }
+  EXPECT_TRUE(MissionRewardIdKindTools::fromCategoryAndRewardId(MissionCategory::Regular, {2003}).get() ==
+              MissionRewardIdKind(MissionRewardIdKind::Regular{{2003}}));
   for (const lang::Int category : {0, 6, -1}) {
     EXPECT_TRUE(MissionRewardIdKindTools::fromCategoryAndRewardId({category}, {2003}).isNone());
     EXPECT_TRUE(id::MissionIdKindTools::fromCategoryAndAnyId({category}, {2}).isNone());
@@ -85,14 +89,19 @@ TEST(MissionRewardPacking, MissionTimesThousandPlusStage) {
 }
 
 TEST(MissionRewardOrder, DailyThenEventThenRegularThenCollectThenDegree) {
-  std::vector<MissionRewardIdKind> ids{MissionRewardIdKind::Regular{{5001}}, MissionRewardIdKind::Daily{{7002}},
-                                       MissionRewardIdKind::Degree{{1001}}, MissionRewardIdKind::Event{{3001}},
-                                       MissionRewardIdKind::Daily{{7001}}};
+  // (category, reward id) as the server sends them.
+  const std::vector<std::pair<lang::Int, lang::Int>> sent{{1, 5001}, {2, 7002}, {5, 1001}, {3, 3001}, {2, 7001}};
+  std::vector<MissionRewardIdKind> ids;
+  for (const auto& [category, reward] : sent) {
+    ids.push_back(MissionRewardIdKindTools::fromCategoryAndRewardId({category}, {reward}).get());
+  }
   std::sort(ids.begin(), ids.end(), MissionRewardIdKindTools::less);
-  const std::vector<MissionRewardIdKind> expected{MissionRewardIdKind::Daily{{7001}}, MissionRewardIdKind::Daily{{7002}},
-                                                  MissionRewardIdKind::Event{{3001}}, MissionRewardIdKind::Regular{{5001}},
-                                                  MissionRewardIdKind::Degree{{1001}}};
-  EXPECT_EQ(ids, expected);
+  std::vector<std::pair<lang::Int, lang::Int>> order;
+  for (const auto& id : ids) {
+    order.emplace_back(id::MissionIdKindTools::toCategory(MissionRewardIdKindTools::toMissionIdKind(id)).value,
+                       MissionRewardIdKindTools::rewardId(id));
+  }
+  EXPECT_EQ(order, (std::vector<std::pair<lang::Int, lang::Int>>{{2, 7001}, {2, 7002}, {3, 3001}, {1, 5001}, {5, 1001}}));
   EXPECT_LT(MissionRewardIdKindTools::sort(ids[0], ids[1]), 0);
   EXPECT_GT(MissionRewardIdKindTools::sort(ids[4], ids[0]), 0);
   EXPECT_EQ(MissionRewardIdKindTools::sort(ids[2], ids[2]), 0);
@@ -100,8 +109,8 @@ TEST(MissionRewardOrder, DailyThenEventThenRegularThenCollectThenDegree) {
 
 // Keys far apart: their difference leaves 32 bits, their order does not.
 TEST(MissionRewardOrder, FarApartKeysKeepTheirOrder) {
-  const MissionRewardIdKind low = MissionRewardIdKind::Daily{{-2'000'000'000}};
-  const MissionRewardIdKind high = MissionRewardIdKind::Degree{{1'000'000}};
+  const MissionRewardIdKind low = MissionRewardIdKind(MissionRewardIdKind::Daily{{-2'000'000'000}});
+  const MissionRewardIdKind high = MissionRewardIdKind(MissionRewardIdKind::Degree{{1'000'000}});
   EXPECT_LT(MissionRewardIdKindTools::sort(low, high), 0);
   EXPECT_GT(MissionRewardIdKindTools::sort(high, low), 0);
 }
