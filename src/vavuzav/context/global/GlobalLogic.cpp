@@ -17,8 +17,8 @@
 #include "vavuzav/common/data/collectItem/CollectItemEventRepository.hpp"
 #include "vavuzav/common/data/event/EventRepository.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/common/data/mission/id/MissionRewardIdKindTools.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
-#include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
@@ -31,23 +31,6 @@ namespace vavuzav::context::global {
 namespace {
 
 using common::data::mission::id::MissionRewardIdKind;
-
-// The mission tools' sort key: the reward id, shifted by category.
-double sortKey(const MissionRewardIdKind& id) {
-  return id.visit([&](const auto& p) -> double {
-    using P = std::decay_t<decltype(p)>;
-    const double v = p.value.value;
-    if constexpr (std::is_same_v<P, MissionRewardIdKind::Daily>) return v;
-    if constexpr (std::is_same_v<P, MissionRewardIdKind::Event>) return v + 100000000.0;
-    if constexpr (std::is_same_v<P, MissionRewardIdKind::Regular>) return v + 200000000.0;
-    if constexpr (std::is_same_v<P, MissionRewardIdKind::CollectItemEvent>) return v + 300000000.0;
-    return v + 400000000.0;  // Degree: the title rewards
-  });
-}
-
-lang::Int rewardId(const MissionRewardIdKind& id) {
-  return id.visit([](const auto& p) -> lang::Int { return p.value.value; });
-}
 
 }  // namespace
 
@@ -339,7 +322,7 @@ void GlobalLogic::unpauseToast() { logicStatus_->toastLogic.isPause = false; }
 void GlobalLogic::clearToast() { logicStatus_->toastLogic.queue.clear(); }
 
 void GlobalLogic::applyMissionToToast(std::vector<MissionRewardIdKind> ids, MissionToastSource& source) {
-  std::stable_sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return sortKey(a) < sortKey(b); });
+  std::stable_sort(ids.begin(), ids.end(), common::data::mission::id::MissionRewardIdKindTools::less);
   const auto titles = std::count_if(ids.begin(), ids.end(), [](const auto& id) { return id.template is<MissionRewardIdKind::Degree>(); });
   lang::Option<MissionRewardIdKind> gathered;
   if (titles >= 10) {
@@ -348,15 +331,14 @@ void GlobalLogic::applyMissionToToast(std::vector<MissionRewardIdKind> ids, Miss
   }
   using Toast = ui::component::toast::ToastKind;
   for (const auto& id : ids) {
-    const lang::Int reward = rewardId(id);
-    const lang::Int mission = common::math::tolerantFloor(reward / 1000.0);
-    auto t = source.stageToast(id, mission, reward - mission * 1000);
+    using Tools = common::data::mission::id::MissionRewardIdKindTools;
+    auto t = source.stageToast(id, Tools::missionPart(Tools::rewardId(id)), Tools::getStage(id));
     queueToast(Toast::Mission{std::move(t.thumbnail), std::move(t.title), std::move(t.message), t.holdsCharacter});
   }
   if (gathered.isSome()) {
-    const lang::Int reward = rewardId(gathered.get());
-    const lang::Int mission = common::math::tolerantFloor(reward / 1000.0);
-    auto t = source.stageToast(gathered.get(), mission, reward - mission * 1000);
+    using Tools = common::data::mission::id::MissionRewardIdKindTools;
+    auto t = source.stageToast(gathered.get(), Tools::missionPart(Tools::rewardId(gathered.get())),
+                               Tools::getStage(gathered.get()));
     queueToast(Toast::Mission{std::move(t.thumbnail), std::string(),
                               source.gatheredTitleMessage(static_cast<lang::Int>(titles)), false});
   }

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "vavuzav/common/data/attention/key/AttentionKeyGenerator.hpp"
+#include "vavuzav/common/data/mail/MailKind.hpp"
+#include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/common/random/MersenneTwister.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
@@ -81,7 +84,9 @@ DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
   for (const auto& m : DummyRemoteWorld::freshMailbox()) {
     ::vavuzav::remote::mail::Mail mail;
     mail.create_time = serverTime();
-    mail.receive_time = serverTime();
+    mail.receive_time = ::vavuzav::common::time::JapanStandardTimeString::empty();
+    mail.subject = lang::Some(std::string(DummyRemoteWorld::kMailSubject));
+    mail.description = lang::Some(std::string(DummyRemoteWorld::kMailDescription));
     mail.id = {m.id};
     mail.number = m.number;
     mail.type = {m.type};
@@ -500,10 +505,13 @@ namespace {
 bool receiveMail(std::vector<::vavuzav::remote::mail::Mail>& mails, DummyPlayerLogic& player, lang::Int mailId) {
   const auto it = std::find_if(mails.begin(), mails.end(), [&](const auto& m) { return m.id.value == mailId; });
   if (it == mails.end()) return false;
-  if (it->type.value == DummyRemoteWorld::kMailStones) player.addFreeVirtualMoney(it->number);
-  if (it->type.value == DummyRemoteWorld::kMailItem && it->type_id.isSome()) {
-    player.addItem(it->type_id.get().value, it->number);
-  }
+  // The reward by the client's table of mail type codes; the fake gives
+  // only the stones and items its own mailbox holds.
+  using ::vavuzav::common::data::mail::MailKind;
+  const auto kind = ::vavuzav::common::data::mail::MailTools::resolveKind(
+      it->type.value, it->type_id.map([](const auto& id) { return id.value; }));
+  if (kind.is<MailKind::FreeVirtualMoney>()) player.addFreeVirtualMoney(it->number);
+  if (const auto* item = kind.getIf<MailKind::Item>()) player.addItem(item->value.value, it->number);
   mails.erase(it);
   return true;
 }
