@@ -10,8 +10,8 @@
 #include "vavuzav/common/data/battle/zako/ZakoTables.hpp"
 #include "vavuzav/common/data/item/InstantItemTables.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
+#include "vavuzav/common/data/asset/TrimmedImageTables.hpp"
 #include "vavuzav/common/data/story/ScenarioCommandTable.hpp"
-#include "vavuzav/common/data/trimmedImage/TrimmedImageTables.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
 
 namespace vavuzav::asset::logic {
@@ -38,7 +38,7 @@ std::optional<MasterTableClass> MasterTableClasses::find(std::string_view name) 
               data::battle::multiball::MultiballTable, data::skill::ActionSkillTable,
               data::battle::zako::GeneralZakoTable, data::battle::funnel::GeneralFunnelTable,
               data::item::ExecutableInstantItemTable, data::item::InstantItemOddsTable,
-              data::trimmedImage::TrimmedImageTable, data::story::ScenarioCommandTable>();
+              data::asset::TrimmedImageTable, data::story::ScenarioCommandTable>();
   for (const auto make : kClasses) {
     MasterTableClass c = make();
     if (c.name == name) return c;

@@ -359,10 +359,12 @@ void ViewAssetCache::readTextureHandler(const std::string& path, const Arrival& 
 }
 
 void ViewAssetCache::textureLoadCompleteHandler(const std::string& key, const std::string& name, const Done& done) {
-  if (const auto frame = trimmedImageRepository_.getFrameRectangle(name)) {
+  if (const auto frame = trimmedImageRepository_.getFrameRectangle(name); frame.isSome()) {
     const TexturePtr base = getTexture(key);
     if (!base) throw lang::TextError("No Value");
-    auto framed = Texture::fromTexture(base, Bounds{0, 0, base->pointWidth(), base->pointHeight()}, *frame, false, 1);
+    const auto& f = frame.get();
+    auto framed = Texture::fromTexture(base, Bounds{0, 0, base->pointWidth(), base->pointHeight()},
+                                       Bounds{f.x, f.y, f.width, f.height}, false, 1);
     if (subtextures_) subtextures_->set(key, framed);
   }
   done();

@@ -48,7 +48,7 @@
 #include "vavuzav/asset/group/CharacterImageAsset.hpp"
 #include "vavuzav/asset/group/ViewAssetPaths.hpp"
 #include "vavuzav/asset/view/ViewPackingTargets.hpp"
-#include "vavuzav/common/data/trimmedImage/TrimmedImageRepository.hpp"
+#include "vavuzav/common/data/asset/TrimmedImageRepository.hpp"
 #include "vavuzav/common/ds/OrderedMap.hpp"
 
 namespace pugi {
@@ -227,7 +227,7 @@ class ViewAssetCache : public AssetCache, public std::enable_shared_from_this<Vi
   bool hasSubtexture(const std::string& name) const { return subtextures_ && subtextures_->exists(name); }
 
   std::vector<std::shared_ptr<ViewAssetCache>> globalAssets_;
-  common::data::trimmedImage::TrimmedImageRepository trimmedImageRepository_;
+  common::data::asset::TrimmedImageRepository trimmedImageRepository_;
   std::shared_ptr<const lang::Clock> clock_;
 
   std::shared_ptr<AssetMap<TexturePtr>> textures_;

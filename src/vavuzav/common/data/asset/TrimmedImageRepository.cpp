@@ -1,11 +1,9 @@
 #include "vavuzav/common/data/asset/TrimmedImageRepository.hpp"
 
-#include <utility>
-
 namespace vavuzav::common::data::asset {
 
-TrimmedImageRepository::TrimmedImageRepository(std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : logicAssets_(std::move(logicAssets)), table_(logicAssets_->getMasterTableMaybe<TrimmedImageTable>()) {}
+TrimmedImageRepository::TrimmedImageRepository(const master::runtime::ILogicAssetContainer& logicAssets)
+    : table_(logicAssets.getMasterTableMaybe<TrimmedImageTable>()) {}
 
 lang::Option<geom::Rectangle> TrimmedImageRepository::getFrameRectangle(const std::string& path) const {
   if (!table_) return lang::None;

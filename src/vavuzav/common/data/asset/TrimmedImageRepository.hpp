@@ -18,13 +18,14 @@ class TrimmedImageRepository {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.asset.TrimmedImageRepository";
 
-  explicit TrimmedImageRepository(std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
+  explicit TrimmedImageRepository(const master::runtime::ILogicAssetContainer& logicAssets);
+  explicit TrimmedImageRepository(const std::shared_ptr<const master::runtime::ILogicAssetContainer>& logicAssets)
+      : TrimmedImageRepository(*logicAssets) {}
 
   // (-x, -y, width, height) of the path's row.
   lang::Option<geom::Rectangle> getFrameRectangle(const std::string& path) const;
 
  private:
-  std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_;
   std::shared_ptr<TrimmedImageTable> table_;
 };
 

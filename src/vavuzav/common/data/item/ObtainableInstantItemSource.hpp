@@ -30,7 +30,7 @@ class ObtainableInstantItemSource final {
   ObtainableInstantItemSource(const std::string& id, lang::Int zoneLevel,
                               const master::runtime::ILogicAssetContainer& logicAssets);
   // The item's animation layout.
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
+  void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const;
   const std::string& get_animation_path() const noexcept { return values.animation_path.value; }
 
   bool operator==(const ObtainableInstantItemSource&) const = default;

@@ -12,7 +12,7 @@ namespace vavuzav::common::data::story {
 
 namespace {
 
-[[noreturn]] void tooLarge(const std::string& what) { asset::master::throwCorrupt(what, ScenarioCommandTable::kTypeName); }
+[[noreturn]] void tooLarge(const std::string& what) { ::vavuzav::asset::master::throwCorrupt(what, ScenarioCommandTable::kTypeName); }
 
 std::size_t facesOf(const ScenarioCommandKind& command) {
   if (const auto* in = command.getIf<ScenarioCommandKind::CharacterIn>()) return in->value.character_in_face.size();
@@ -24,7 +24,7 @@ std::size_t facesOf(const ScenarioCommandKind& command) {
 
 }  // namespace
 
-ScenarioCommandTable::Data ScenarioCommandTable::buildData(asset::master::IMasterBinary& root) {
+ScenarioCommandTable::Data ScenarioCommandTable::buildData(::vavuzav::asset::master::IMasterBinary& root) {
   const auto scenarios = root.getStringMap();
   if (scenarios->length() > MAX_SCENARIOS) {
     tooLarge("more than " + lang::show(MAX_SCENARIOS) + " scenarios in one table");

@@ -31,7 +31,7 @@ class ScenarioCommandTable final
   using MasterTableOf::MasterTableOf;
 
  protected:
-  Data buildData(asset::master::IMasterBinary& root) override;
+  Data buildData(::vavuzav::asset::master::IMasterBinary& root) override;
 };
 
 }  // namespace vavuzav::common::data::story

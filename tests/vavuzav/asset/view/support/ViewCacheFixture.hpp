@@ -19,7 +19,7 @@
 #include "vavuzav/asset/file/support/ReaderSetup.hpp"
 #include "vavuzav/asset/view/ViewAssetCache.hpp"
 #include "vavuzav/common/data/battle/EnemyFixtures.hpp"
-#include "vavuzav/common/data/trimmedImage/TrimmedImageTables.hpp"
+#include "vavuzav/common/data/asset/TrimmedImageTables.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
@@ -33,10 +33,10 @@ using vztest::assetfile::Place;
 // The logic assets a cache frames its trimmed images from.
 class TrimmedAssets final : public vavuzav::master::runtime::ILogicAssetContainer {
  public:
-  void putTrimmed(std::vector<std::pair<std::string, vavuzav::master::generated::TrimmedImageValues>> rows) {
+  void putTrimmed(std::vector<std::pair<std::string, vavuzav::common::data::asset::TrimmedImageValues>> rows) {
     std::vector<std::pair<std::string, vavuzav::asset::master::MasterNode>> nodes;
     for (auto& [k, r] : rows) nodes.emplace_back(k, rowNode(r));
-    tables.put<vavuzav::common::data::trimmedImage::TrimmedImageTable>(keyed(std::move(nodes)));
+    tables.put<vavuzav::common::data::asset::TrimmedImageTable>(keyed(std::move(nodes)));
   }
   std::shared_ptr<vavuzav::master::runtime::MasterTable> getMasterTable(
       const vavuzav::master::runtime::MasterTableClass& table) const override {

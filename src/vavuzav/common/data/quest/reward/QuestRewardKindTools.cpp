@@ -30,15 +30,15 @@ lang::Option<lang::Int> QuestRewardKindTools::getItemId(const QuestRewardKind& k
 }
 
 void QuestRewardKindTools::resolvePathCollection(const QuestRewardKind& kind,
-                                                 asset::logic::IAssetPathCollectionBuilder& builder) {
+                                                 ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
   if (kind.is<QuestRewardKind::Equipment>()) resolvePathCollectionEquipment(builder);
 }
 
-void QuestRewardKindTools::resolvePathCollectionEquipment(asset::logic::IAssetPathCollectionBuilder& builder) {
+void QuestRewardKindTools::resolvePathCollectionEquipment(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
   builder.addUis({"scene/common_ui/equipment_awakening_level"});
 }
 
-void QuestRewardKindTools::resolvePathCollectionAll(asset::logic::IAssetPathCollectionBuilder& builder) {
+void QuestRewardKindTools::resolvePathCollectionAll(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
   resolvePathCollectionEquipment(builder);
 }
 

@@ -28,11 +28,11 @@ struct QuestRewardKindTools {
                                            const master::runtime::ILogicAssetContainer& logicAssets);
 
   // Only equipment needs a file of its own: its awakening level layout.
-  static void resolvePathCollection(const QuestRewardKind& kind, asset::logic::IAssetPathCollectionBuilder& builder);
-  static void resolvePathCollectionEquipment(asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollection(const QuestRewardKind& kind, ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionEquipment(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder);
   // What any reward kind may need, for a battle whose rewards are not known
   // before it ends.
-  static void resolvePathCollectionAll(asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionAll(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder);
 };
 
 }  // namespace vavuzav::common::data::quest::reward

@@ -90,7 +90,7 @@ std::vector<std::string> ScenarioCommandSource::getImagePaths() const {
   return paths.toArray();
 }
 
-void ScenarioCommandSource::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+void ScenarioCommandSource::resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
   builder.bookSoundFromMaster(SOUND_LOADING_GROUP, *logicAssets_);
   builder.addAnimationLayout("scene/general/animation/tap_icon");
   builder.addUis({"scene/story_quest/story_quest", "scene/story_quest/character_motion"});
@@ -109,8 +109,8 @@ void ScenarioCommandSource::resolvePathCollection(asset::logic::IAssetPathCollec
   }
 }
 
-void ScenarioCommandSource::leadingResolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
-  builder.addMaster(asset::logic::MasterGroupAssetPath::createFromPath(
+void ScenarioCommandSource::leadingResolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
+  builder.addMaster(::vavuzav::asset::logic::MasterGroupAssetPath::createFromPath(
       path.value.value.path, master::runtime::MasterTableClass::of<data::story::ScenarioCommandTable>()));
 }
 

@@ -52,9 +52,9 @@ class ScenarioCommandSource {
                             const std::string& characterId, const std::vector<std::string>& faces);
   // Sound of the loading group, the tap icon, the two layouts, the images,
   // then voices and music in command order.
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
+  void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const;
   // The scenario table itself, to load with the leading assets.
-  void leadingResolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
+  void leadingResolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const;
 
   const master::runtime::scenario::MasterScenarioPath path;
 

@@ -17,6 +17,7 @@
 #include "lang/Show.hpp"
 #include "vavuzav/common/data/banner/BannerImageLogic.hpp"
 #include "vavuzav/common/data/banner/feature/EventRepositoryForFeatureTransition.hpp"
+#include "vavuzav/common/data/challengePoint/DailyChallengePointData.hpp"
 #include "vavuzav/common/data/banner/feature/GachaRepositoryForFeatureTransition.hpp"
 #include "vavuzav/common/data/banner/feature/GlobalLogicForFeatureTransition.hpp"
 #include "vavuzav/common/data/payment/PaymentLogic.hpp"
@@ -96,6 +97,10 @@ class FeatureGlobalLogic final : public feature::GlobalLogicForFeatureTransition
   bool isGameSystemUnlocked(std::string_view name) const override {
     return !tutorial && !locked.contains(std::string(name));
   }
+  const std::vector<vavuzav::common::data::challengePoint::DailyChallengePointData>& getDailyChallengePointList()
+      const override {
+    return challengePoints_;
+  }
   std::shared_ptr<const vavuzav::common::data::player::PlayerLogic> get_player() const override {
     return world.makePlayer();
   }
@@ -137,6 +142,7 @@ class FeatureGlobalLogic final : public feature::GlobalLogicForFeatureTransition
 
  private:
   mutable std::optional<payment::PaymentLogic> payment_;
+  std::vector<vavuzav::common::data::challengePoint::DailyChallengePointData> challengePoints_;
 };
 
 // A store-product row over [start, end] (server-zone texts) with an
