@@ -11,6 +11,7 @@
 
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/challengePoint/DailyChallengePointData.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
 #include "vavuzav/common/data/item/ItemTables.hpp"
 #include "vavuzav/common/data/mail/MailListTools.hpp"
@@ -37,8 +38,13 @@ class Facade final : public vavuzav::context::global::GlobalLogicForDataLogic {
   AppTime getTime() override { return now; }
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override { return assets; }
   bool isGameSystemUnlocked(std::string_view) const override { return true; }
+  const std::vector<vavuzav::common::data::challengePoint::DailyChallengePointData>& getDailyChallengePointList()
+      const override {
+    return challengePoints;
+  }
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> assets;
   AppTime now = AppTime::make(1'704'067'200'000);
+  std::vector<vavuzav::common::data::challengePoint::DailyChallengePointData> challengePoints;
 };
 
 class ChallengePoints final : public DailyChallengePointForMail {
