@@ -415,21 +415,33 @@ void BM_PlayheadArraysAnchor(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPlayheads * kAdvances);
 }
 
-BENCHMARK(BM_Expansion)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExpansionAnchor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MatrixTableGet)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UnorderedMapFindAnchor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CustomTweenRatio)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RatioTableAnchor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayheadAdvance)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayheadArraysAnchor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Every benchmark and its anchor run in repetitions, interleaved in random
+// order (see main), and a ratio is taken between their fastest ones: a
+// neighbour's load during one stretch of the run then weighs on both alike
+// instead of deciding the ratio.
+constexpr int kRepetitions = 9;
+
+BENCHMARK(BM_Expansion)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_ExpansionAnchor)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_MatrixTableGet)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_UnorderedMapFindAnchor)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_CustomTweenRatio)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_RatioTableAnchor)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_PlayheadAdvance)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_PlayheadArraysAnchor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // A flag given on the command line comes later and wins.
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave.data());
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   velmiro::animation::initAnimationStatic();
   bench::MinimumRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

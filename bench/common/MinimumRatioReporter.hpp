@@ -5,7 +5,9 @@
 // that a neighbour's load on a shared machine in one repetition does not
 // decide it), not between whichever repetitions came last. Where only
 // aggregates are reported (--benchmark_report_aggregates_only), a "min"
-// aggregate of a benchmark stands for its repetitions.
+// aggregate of a benchmark stands for its repetitions. A benchmark is named
+// without its repetition count ("BM_X/7", not "BM_X/7/repeats:9"), however
+// many repetitions it registers or the command line asks for.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,7 +27,9 @@ class MinimumRatioReporter : public benchmark::ConsoleReporter {
       const bool minimum = r.run_type == Run::RT_Aggregate && r.aggregate_name == "min";
       if (r.run_type != Run::RT_Iteration && !minimum) continue;
       const double seconds = r.GetAdjustedCPUTime();
-      const auto [at, added] = least_.emplace(minimum ? r.run_name.str() : r.benchmark_name(), seconds);
+      benchmark::BenchmarkName name = r.run_name;
+      name.repetitions.clear();
+      const auto [at, added] = least_.emplace(name.str(), seconds);
       if (!added) at->second = std::min(at->second, seconds);
     }
   }

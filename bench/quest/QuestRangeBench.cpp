@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "lang/Option.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
+#include "vavuzav/common/data/quest/event/EventIdKind.hpp"
 #include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKindTools.hpp"
 #include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
@@ -72,6 +74,9 @@ class Events final : public vavuzav::common::data::quest::repository::EventRepos
  public:
   std::shared_ptr<vavuzav::common::data::quest::repository::WorldStoryEventPeek> getWorldStoryEvent(
       lang::Int) override {
+    unused();
+  }
+  lang::Option<std::string> getEventBgmPath(const vavuzav::common::data::quest::event::EventIdKind&) override {
     unused();
   }
   Ints getAllDailyWeekEventQuestIds() override { return fifty; }

@@ -7,6 +7,8 @@
 #include "jp/tenu/util/Delay.hpp"
 #include "vavuzav/DevSwitcher.hpp"
 #include "vavuzav/ane/GetBuild.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/config/kind/PublishTargetKind.hpp"
 #include "vavuzav/context/Trace.hpp"
 #include "vavuzav/context/crash/CrashHandler.hpp"
 #include "vavuzav/context/invokeObserver/InvokeObserver.hpp"
@@ -115,6 +117,8 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
   // A replay starts from a blank snapshot: the error list stays behind.
   if (config->reproduceLog.isSome()) snapshot = freshSnapshot(context::reproduce::SnapshotKind::Blank{});
 
+  // A replay-log link opens a debug tool: developer configurations only.
+  const bool developer = config->publishTarget.is<config::kind::PublishTargetKind::Dev>();
   context::TopPlatform platform;
   if (s.runtime != nullptr) {
     platform.root = s.runtime->root();
@@ -143,7 +147,8 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
     context::invokeObserver::InvokeObserver::initialize(
         s.runtime->application(), s.runtime->clock(), [](const context::invokeObserver::InvokeInput& input) {
           if (const auto& current = state().top) current->notifyInvoke(input);
-        });
+        },
+        developer);
   }
 }
 

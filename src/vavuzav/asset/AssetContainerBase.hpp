@@ -31,6 +31,7 @@
 // kind (== and a text form); Group: `kind` and `builder`; Cache: dispose()
 // (harmless when repeated) and progressManager().
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -194,6 +195,14 @@ class AssetContainerBase : public jp::tenu::kabo::core::GearHolderImpl {
     const double now = w_.clock ? w_.clock->nowMs() : startTime;
     note_.log("[" + notePrefix_ + "]" + lang::show(kind) + ":" + lang::show(now - startTime) + "ms");
   }
+
+  // The lists read in place, for lookups that walk them on every call.
+  std::size_t assetCacheCount() const noexcept { return current_.size(); }
+  const CachePtr& assetCacheAt(std::size_t i) const { return current_[i].cache; }
+  const Kind& assetCacheKeyAt(std::size_t i) const { return current_[i].kind; }
+  std::size_t reservedResetAssetCacheCount() const noexcept { return reserved_.size(); }
+  const CachePtr& reservedResetAssetCacheAt(std::size_t i) const { return reserved_[i].cache; }
+  const Kind& reservedResetAssetCacheKeyAt(std::size_t i) const { return reserved_[i].kind; }
 
   std::vector<CachePtr> assetCaches() const { return cachesOf(current_); }
   std::vector<Kind> assetCacheKeys() const { return kindsOf(current_); }

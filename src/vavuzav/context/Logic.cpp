@@ -42,7 +42,7 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
       cancelNote_({NoteTag::CancelInput}),
       newsNote_({NoteTag::News}) {
   asset_ = makeAsset(assetSettings());
-  globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, asset_);
+  globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, asset_, asset_);
   makeUserOperations(std::move(userOperations));
   roomContact_ = std::make_shared<standin::StandInRoomSocketContact>();
   attentionRemote_ = std::make_shared<logic::AttentionRemoteRelay>(
@@ -51,6 +51,7 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
   // never replaces.
   attention_ = std::make_shared<attention::AttentionSystemLogic>(*this, *globalLogic_, logicStatus_->attentionStore,
                                                                  *attentionRemote_, *asset_);
+  missionCounter_ = std::make_shared<missionCounter::MissionCounterLogic>();
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) {
     tool.diffuse<Logic>(std::static_pointer_cast<Logic>(shared_from_this()));
     tool.diffuse<reproduce::LogicStatus>(logicStatus_);
@@ -59,10 +60,9 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
     tool.diffuseWithKey<jp::tenu::util::Note>(std::make_shared<jp::tenu::util::Note>(
                                                    std::vector<jp::tenu::util::NoteCategory>{NoteTag::CancelInput}),
                                                NoteTag::CancelInput);
-    // The payment contact, the battle socket's contact, the mission
-    // counters and the developer command interpreter take their places
-    // around the room contact and the invitation system once they are
-    // built.
+    // The payment contact, the battle socket's contact and the developer
+    // command interpreter take their places around the room contact and the
+    // invitation system once they are built.
     tool.bookChild(globalLogic_);
     tool.diffuse<attention::CooperationRoomSocketContact>(roomContact_);
     tool.bookChild(asset_);
@@ -70,6 +70,10 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
     // The system finds the room contact on its own node when it runs.
     attention_->gearOutside().otherDiffuse<attention::CooperationRoomSocketContact>(roomContact_);
     tool.diffuse<attention::AttentionSystemLogicForOtherLogic>(attention_);
+    tool.diffuse<missionCounter::SceneChangeDispatcherForMissionCounter>(
+        std::static_pointer_cast<Logic>(shared_from_this()));
+    tool.bookChild(missionCounter_);
+    tool.diffuse<missionCounter::MissionCounterLogicForOtherLogic>(missionCounter_);
     hookDispatcherProvider_ = tool.bookChild(std::make_shared<input::HookDispatcherProvider>());
     tool.diffuse<input::HookDispatcherProvider>(hookDispatcherProvider_);
     globalLoadingDispatcher_ = tool.bookChild(
@@ -104,10 +108,10 @@ void Logic::snapshotEvent(const reproduce::SnapshotKind& kind, lang::Int logType
 
 void Logic::update() {
   ++steps_;
-  // The status's touch effects and toasts step first and the mission
-  // counters after the invitation system once they are built; the room
-  // socket's stand-in contact has nothing to step.
+  // The status's touch effects and toasts step first once they are built;
+  // the room socket's stand-in contact has nothing to step.
   attention_->update();
+  missionCounter_->update();
   if (state_) state_->sceneUpdate();
   // The logic's time advances from the first time input on.
   if (logicStatus_->currentTime.isSome()) gear.absorb<clock::ClockForLogic>()->update(logicStatus_->currentTime.get());

@@ -61,6 +61,8 @@
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
 #include "vavuzav/context/logic/ILogicScene.hpp"
 #include "vavuzav/context/logic/LogicSceneHost.hpp"
+#include "vavuzav/context/missionCounter/MissionCounterLogic.hpp"
+#include "vavuzav/context/missionCounter/SceneChangeDispatcherForMissionCounter.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/top/DisplayRootPresses.hpp"
 #include "vavuzav/context/top/LogicChannelScenes.hpp"
@@ -103,7 +105,8 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
                     public LogicForRestore,
                     public clock::LogicForClock,
                     public logic::LogicSceneHost,
-                    public attention::AttentionSystemHost {
+                    public attention::AttentionSystemHost,
+                    public missionCounter::SceneChangeDispatcherForMissionCounter {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.Logic";
 
@@ -144,7 +147,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void disposeOldState();
   const logic::ILogicScenePtr& state() const noexcept { return state_; }
   const logic::ILogicScenePtr& oldState() const noexcept { return oldState_; }
-  jp::tenu::kabo::core::handler::GenericGearDispatcher<>& changeStateDispatcher() { return changeStateDispatcher_; }
+  jp::tenu::kabo::core::handler::GenericGearDispatcher<>& changeStateDispatcher() override { return changeStateDispatcher_; }
   // Some while a snapshot is prepared.
   const lang::Option<reproduce::SnapshotKind>& snapshotTarget() const noexcept { return snapshotTarget_; }
 
@@ -230,6 +233,8 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<attention::CooperationRoomSocketContact> roomContact_;
   std::shared_ptr<logic::AttentionRemoteRelay> attentionRemote_;
   std::shared_ptr<attention::AttentionSystemLogic> attention_;
+  // The client-side mission counts, sent at every scene change.
+  std::shared_ptr<missionCounter::MissionCounterLogic> missionCounter_;
   logic::ILogicScenePtr state_;
   logic::ILogicScenePtr oldState_;
   lang::Option<reproduce::SnapshotKind> snapshotTarget_;

@@ -20,6 +20,8 @@
 #include "vavuzav/context/crash/CrashUtil.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/missionCounter/MissionCounterLogic.hpp"
+#include "vavuzav/context/missionCounter/MissionCounterLogicForOtherLogic.hpp"
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
@@ -367,6 +369,21 @@ TEST(LogicStartTest, AnInactiveStatusTakesNoLogicStep) {
   b.status().isApplicationActive = true;
   b.frame(2);
   EXPECT_GT(b.logic().steps(), steps);
+}
+
+// The mission counter is the root logic's child, offered to the scenes and
+// stepped with every logic step.
+TEST(LogicStartTest, TheMissionCounterIsOfferedAndSteppedWithTheLogic) {
+  Booted b;
+  auto& gear = b.logic().gearOutside().getImplement();
+  const auto counter = std::dynamic_pointer_cast<missionCounter::MissionCounterLogic>(
+      gear.absorb<missionCounter::MissionCounterLogicForOtherLogic>());
+  ASSERT_TRUE(counter);
+  counter->notifyStartCharacterDetailZoom();
+  const auto steps = b.logic().steps();
+  b.frame(3);
+  EXPECT_GT(b.logic().steps(), steps);
+  EXPECT_EQ(counter->get_characterDetailZoomFrameCount(), b.logic().steps() - steps);
 }
 
 // The root logic's registry, as its scenes and parts find it.

@@ -10,6 +10,8 @@
 #include "vavuzav/common/data/battle/zako/ZakoTables.hpp"
 #include "vavuzav/common/data/item/InstantItemTables.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
+#include "vavuzav/common/data/asset/TrimmedImageTables.hpp"
+#include "vavuzav/common/data/story/ScenarioCommandTable.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
 
 namespace vavuzav::asset::logic {
@@ -35,7 +37,8 @@ std::optional<MasterTableClass> MasterTableClasses::find(std::string_view name) 
               data::battle::yakumono::BreakableBlockTable, data::battle::assist::AssistYakumonoTable,
               data::battle::multiball::MultiballTable, data::skill::ActionSkillTable,
               data::battle::zako::GeneralZakoTable, data::battle::funnel::GeneralFunnelTable,
-              data::item::ExecutableInstantItemTable, data::item::InstantItemOddsTable>();
+              data::item::ExecutableInstantItemTable, data::item::InstantItemOddsTable,
+              data::asset::TrimmedImageTable, data::story::ScenarioCommandTable>();
   for (const auto make : kClasses) {
     MasterTableClass c = make();
     if (c.name == name) return c;

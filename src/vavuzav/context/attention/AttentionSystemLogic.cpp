@@ -104,11 +104,11 @@ void AttentionSystemLogic::polling() {
   }
 }
 
-void AttentionSystemLogic::doCheckIfNeeded(const std::string& text, TimeSpan interval) {
+void AttentionSystemLogic::doCheckIfNeeded(std::string_view text, TimeSpan interval) {
   if (canReciveAttentionByPolling()) {
-    log(text);
+    if (logging()) log(std::string(text));
     remote.attentionCheck();
-  } else {
+  } else if (logging()) {
     log("アテンションのポーリングを試みましたが、アテンションが受け取れない状態なので中断しました");
   }
   store.pollingState = AttentionPollingState::Running{interval, getTime()};
@@ -312,5 +312,7 @@ void AttentionSystemLogic::log(const std::string& text) {
   note.log(text);
   logDispatcher.execute(text);
 }
+
+bool AttentionSystemLogic::logging() { return note.display() || !logDispatcher.empty(); }
 
 }  // namespace vavuzav::context::attention

@@ -119,6 +119,7 @@ class AttentionSystemLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   void startFinishAttentionCooldown() override;
   void startDisconnectCooldown(bool intentional) override;
   void log(const std::string& text) override;
+  bool logging() override;
 
   // --- For the developer tools.
   void logAttentionPriorityScore() override;
@@ -150,7 +151,7 @@ class AttentionSystemLogic final : public jp::tenu::kabo::core::GearHolderImpl,
  private:
   void run();
   void polling();
-  void doCheckIfNeeded(const std::string& text, ::vavuzav::common::time::TimeSpan interval);
+  void doCheckIfNeeded(std::string_view text, ::vavuzav::common::time::TimeSpan interval);
   void sendLogsIfNeeded();
   double getRandomPollingDelayTime(bool battle);
   bool isBattleScene();

@@ -34,6 +34,9 @@ class AttentionSystemLogicForSubSystem {
   virtual void startFinishAttentionCooldown() = 0;
   virtual void startDisconnectCooldown(bool intentional) = 0;
   virtual void log(const std::string& text) = 0;
+  // Whether a log line is shown or listened to: a caller whose line is
+  // costly to build (a record's text form) builds it only then.
+  virtual bool logging() { return true; }
 
  protected:
   AttentionSystemLogicForSubSystem() = default;

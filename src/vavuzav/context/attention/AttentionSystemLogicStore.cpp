@@ -45,10 +45,11 @@ void AttentionSystemLogic::storeAttentionLog(data::AttentionLogKind kind,
   store.attentionLogs.push_back(std::move(entry));
   if (store.attentionLogs.size() > MAX_STORED_LOGS) {
     const std::size_t dropped = store.attentionLogs.size() - MAX_STORED_LOGS;
-    store.attentionLogs.erase(store.attentionLogs.begin(),
-                              store.attentionLogs.begin() + static_cast<std::ptrdiff_t>(dropped));
-    log("送信待ちのアテンションログが上限(" + std::to_string(MAX_STORED_LOGS) + "件)を超えたため、古いものから" +
-        std::to_string(dropped) + "件を破棄しました");
+    store.attentionLogs.dropOldest(dropped);
+    if (logging()) {
+      log("送信待ちのアテンションログが上限(" + std::to_string(MAX_STORED_LOGS) + "件)を超えたため、古いものから" +
+          std::to_string(dropped) + "件を破棄しました");
+    }
   }
 }
 
@@ -64,8 +65,7 @@ void AttentionSystemLogic::sendLogsIfNeeded() {
   if (store.nextSendLogTime.get().ms() > now) return;
   if (!store.attentionLogs.empty()) {
     // Handed over once: a failed batch is not sent again.
-    std::vector<::vavuzav::remote::attention::logger::AttentionLog> batch;
-    batch.swap(store.attentionLogs);
+    const std::vector<::vavuzav::remote::attention::logger::AttentionLog> batch = store.attentionLogs.take();
     remote.attentionLogger(batch);
   }
   store.nextSendLogTime = lang::Some(AppTime::make(now + interval));

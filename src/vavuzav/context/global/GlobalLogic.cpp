@@ -6,14 +6,19 @@
 #include <utility>
 
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleRepository.hpp"
+#include "vavuzav/common/data/campaign/CampaignRepository.hpp"
+#include "vavuzav/common/data/campaign/specialExchange/SpecialExchangeCampaignRepository.hpp"
+#include "vavuzav/common/data/challengePoint/DailyChallengePointLogic.hpp"
 #include "vavuzav/common/data/character/CharacterTables.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
+#include "vavuzav/common/data/collectItem/CollectItemEventRepository.hpp"
 #include "vavuzav/common/data/event/EventRepository.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/common/data/mission/id/MissionRewardIdKindTools.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
-#include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
@@ -27,28 +32,12 @@ namespace {
 
 using common::data::mission::id::MissionRewardIdKind;
 
-// The mission tools' sort key: the reward id, shifted by category.
-double sortKey(const MissionRewardIdKind& id) {
-  return id.visit([&](const auto& p) -> double {
-    using P = std::decay_t<decltype(p)>;
-    const double v = p.value.value;
-    if constexpr (std::is_same_v<P, MissionRewardIdKind::Daily>) return v;
-    if constexpr (std::is_same_v<P, MissionRewardIdKind::Event>) return v + 100000000.0;
-    if constexpr (std::is_same_v<P, MissionRewardIdKind::Regular>) return v + 200000000.0;
-    if constexpr (std::is_same_v<P, MissionRewardIdKind::CollectItemEvent>) return v + 300000000.0;
-    return v + 400000000.0;  // Degree: the title rewards
-  });
-}
-
-lang::Int rewardId(const MissionRewardIdKind& id) {
-  return id.visit([](const auto& p) -> lang::Int { return p.value.value; });
-}
-
 }  // namespace
 
 GlobalLogic::GlobalLogic(std::shared_ptr<reproduce::LogicStatus> logicStatus,
-                         std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : logicStatus_(std::move(logicStatus)), logicAssets_(std::move(logicAssets)) {
+                         std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
+                         std::shared_ptr<const asset::logic::LogicAssetContainer> loadedAssets)
+    : logicStatus_(std::move(logicStatus)), logicAssets_(std::move(logicAssets)), loadedAssets_(std::move(loadedAssets)) {
   // The cached player model holds the facade: let go of it with the tree.
   gear.disposeTask([this] { clearCache(); });
 }
@@ -216,6 +205,16 @@ double GlobalLogic::getBatteryLevel() const { return logicStatus_->batteryLevel;
 
 std::shared_ptr<const master::runtime::ILogicAssetContainer> GlobalLogic::getLogicAssets() const { return logicAssets_; }
 
+std::shared_ptr<velmiro::timeline::PlayheadTimeline> GlobalLogic::getTimeline(const std::string& path) const {
+  if (!loadedAssets_) throw error::ClientError(8016, path + "的时间轴数据尚未加载");
+  return loadedAssets_->getTimeline(path);
+}
+
+std::shared_ptr<const registry::ValueTree> GlobalLogic::getUiData(const std::string& key) const {
+  if (!loadedAssets_) throw error::ClientError(8007, key + "的UI JSON尚未加载");
+  return loadedAssets_->getUiData(key);
+}
+
 common::data::config::ConfigLogic GlobalLogic::getConfig() const { return common::data::config::ConfigLogic(logicAssets_); }
 
 std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> GlobalLogic::getAllCharacters() const {
@@ -242,6 +241,10 @@ common::data::item::ItemLogic GlobalLogic::getItem(lang::Int id) const {
 }
 
 std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> GlobalLogic::getEventRepository() {
+  return getEventRepositoryLogic();
+}
+
+std::shared_ptr<common::data::event::EventRepository> GlobalLogic::getEventRepositoryLogic() {
   const common::data::event::GameSystemUnlockCondition unlocked{
       isGameSystemUnlocked("event"), isGameSystemUnlocked("challenge_dungeon"), isGameSystemUnlocked("tower_dungeon"),
       isGameSystemUnlocked("expert_single")};
@@ -253,6 +256,30 @@ std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> GlobalLogi
 std::shared_ptr<common::data::bossBattle::BossBattleRepository> GlobalLogic::getBossBattleRepository() const {
   return std::make_shared<common::data::bossBattle::BossBattleRepository>(isGameSystemUnlocked("boss_battle"),
                                                                           logicAssets_);
+}
+
+std::shared_ptr<common::data::challengePoint::DailyChallengePointLogic> GlobalLogic::getDailyChallengePoint(lang::Int id) {
+  std::shared_ptr<const common::data::player::LogicStatusForPlayerLogic> self =
+      std::static_pointer_cast<GlobalLogic>(shared_from_this());
+  return std::make_shared<common::data::challengePoint::DailyChallengePointLogic>(id, logicAssets_, std::move(self));
+}
+
+std::shared_ptr<common::data::campaign::CampaignRepository> GlobalLogic::getCampaignRepository() const {
+  return std::make_shared<common::data::campaign::CampaignRepository>(logicAssets_);
+}
+
+std::shared_ptr<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>
+GlobalLogic::getSpecialExchangeCampaignRepository() {
+  std::shared_ptr<const common::data::player::LogicStatusForPlayerLogic> self =
+      std::static_pointer_cast<GlobalLogic>(shared_from_this());
+  return std::make_shared<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>(logicAssets_,
+                                                                                                      std::move(self));
+}
+
+std::shared_ptr<common::data::collectItem::CollectItemEventRepository> GlobalLogic::getCollectItemEventRepository()
+    const {
+  return std::make_shared<common::data::collectItem::CollectItemEventRepository>(
+      isGameSystemUnlocked("collect_item_event"), logicAssets_);
 }
 
 std::string GlobalLogic::uiString(std::string_view key) const {
@@ -295,7 +322,7 @@ void GlobalLogic::unpauseToast() { logicStatus_->toastLogic.isPause = false; }
 void GlobalLogic::clearToast() { logicStatus_->toastLogic.queue.clear(); }
 
 void GlobalLogic::applyMissionToToast(std::vector<MissionRewardIdKind> ids, MissionToastSource& source) {
-  std::stable_sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return sortKey(a) < sortKey(b); });
+  std::stable_sort(ids.begin(), ids.end(), common::data::mission::id::MissionRewardIdKindTools::less);
   const auto titles = std::count_if(ids.begin(), ids.end(), [](const auto& id) { return id.template is<MissionRewardIdKind::Degree>(); });
   lang::Option<MissionRewardIdKind> gathered;
   if (titles >= 10) {
@@ -304,15 +331,14 @@ void GlobalLogic::applyMissionToToast(std::vector<MissionRewardIdKind> ids, Miss
   }
   using Toast = ui::component::toast::ToastKind;
   for (const auto& id : ids) {
-    const lang::Int reward = rewardId(id);
-    const lang::Int mission = common::math::tolerantFloor(reward / 1000.0);
-    auto t = source.stageToast(id, mission, reward - mission * 1000);
+    using Tools = common::data::mission::id::MissionRewardIdKindTools;
+    auto t = source.stageToast(id, Tools::missionPart(Tools::rewardId(id)), Tools::getStage(id));
     queueToast(Toast::Mission{std::move(t.thumbnail), std::move(t.title), std::move(t.message), t.holdsCharacter});
   }
   if (gathered.isSome()) {
-    const lang::Int reward = rewardId(gathered.get());
-    const lang::Int mission = common::math::tolerantFloor(reward / 1000.0);
-    auto t = source.stageToast(gathered.get(), mission, reward - mission * 1000);
+    using Tools = common::data::mission::id::MissionRewardIdKindTools;
+    auto t = source.stageToast(gathered.get(), Tools::missionPart(Tools::rewardId(gathered.get())),
+                               Tools::getStage(gathered.get()));
     queueToast(Toast::Mission{std::move(t.thumbnail), std::string(),
                               source.gatheredTitleMessage(static_cast<lang::Int>(titles)), false});
   }

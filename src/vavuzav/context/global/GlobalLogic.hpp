@@ -33,12 +33,18 @@
 #include "vavuzav/context/global/MiscDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForOperationLogic.hpp"
+#include "vavuzav/common/data/town/TownContentLogic.hpp"
+#include "vavuzav/common/data/tutorial/TriggeredTutorialFacade.hpp"
+#include "vavuzav/common/data/tutorial/TriggeredTutorialSpecificConditionRepository.hpp"
 #include "vavuzav/context/global/GlobalLogicForPayment.hpp"
 #include "vavuzav/context/global/GlobalLogicForRemote.hpp"
 #include "vavuzav/context/global/MissionToastSource.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
 #include "vavuzav/context/remote/DeviceHeaderSource.hpp"
 
+namespace vavuzav::asset::logic {
+class LogicAssetContainer;
+}
 namespace vavuzav::context::reproduce {
 struct LogicStatus;
 }
@@ -52,8 +58,31 @@ struct ToastKind;
 namespace vavuzav::common::data::quest::repository::model {
 class QuestModelRepository;
 }
+namespace vavuzav::common::data::tutorial {
+class StartTutorialRepository;
+class TriggeredTutorialRepository;
+class InduceRepository;
+}  // namespace vavuzav::common::data::tutorial
+namespace vavuzav::common::data::tips {
+class AdviceTextRepository;
+}
 namespace vavuzav::common::data::bossBattle {
 class BossBattleRepository;
+}
+namespace vavuzav::common::data::event {
+class EventRepository;
+}
+namespace vavuzav::common::data::challengePoint {
+class DailyChallengePointLogic;
+}
+namespace vavuzav::common::data::campaign {
+class CampaignRepository;
+}
+namespace vavuzav::common::data::campaign::specialExchange {
+class SpecialExchangeCampaignRepository;
+}
+namespace vavuzav::common::data::collectItem {
+class CollectItemEventRepository;
 }
 
 namespace vavuzav::context::global {
@@ -64,16 +93,20 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
                           public GlobalLogicForPayment,
                           public GlobalLogicForOperationLogic,
                           public common::data::player::LogicStatusForPlayerLogic,
-                          public common::data::player::PlayerLocalRecords {
+                          public common::data::player::PlayerLocalRecords,
+                          public common::data::tutorial::TriggeredTutorialFacade {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.global.GlobalLogic";
   // The design screen the rectangles are measured on.
   static constexpr double kDesignWidth = 1080;
   static constexpr double kDesignHeight = 1920;
 
-  // Both given by the root logic, which owns them.
+  // Given by the root logic, which owns them; `loadedAssets`, the logic
+  // layer's container, answers the timelines and UI data (without it none
+  // is loaded).
   GlobalLogic(std::shared_ptr<reproduce::LogicStatus> logicStatus,
-              std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
+              std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
+              std::shared_ptr<const asset::logic::LogicAssetContainer> loadedAssets = nullptr);
 
   // --- Time: the logic's running time (server time plus elapsed time).
   // ClientError 2025 "无法获取应用内时刻表" while there is none.
@@ -121,7 +154,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<const common::data::player::PlayerPeek> getPlayer() override { return get_player(); }
   // The quest repository over the loaded state: the same one until the
   // caches are cleared (2000 without a loaded state).
-  std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> getQuestRepository();
+  std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> getQuestRepository() override;
   // Drops the cached player model and quest repository: a repository never
   // outlives the loaded state it reads.
   void clearCache();
@@ -152,6 +185,8 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // (their own failures: 8013 a table not loaded, 8601 a missing row).
   std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const override;
   common::data::config::ConfigLogic getConfig() const override;
+  std::shared_ptr<velmiro::timeline::PlayheadTimeline> getTimeline(const std::string& path) const override;
+  std::shared_ptr<const registry::ValueTree> getUiData(const std::string& key) const override;
   // One character for every key of the character table, in table order.
   std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const override;
   std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const override;
@@ -163,8 +198,19 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // quest repository (before login: ClientError 2000) and a new boss-battle
   // repository.
   std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> getEventRepository() override;
+  // The same repository with all its lists and builders.
+  std::shared_ptr<common::data::event::EventRepository> getEventRepositoryLogic();
   // A new one, unlocked by "boss_battle" at the call.
   std::shared_ptr<common::data::bossBattle::BossBattleRepository> getBossBattleRepository() const;
+  // A new counter over the saved records (8601 for an id without a row).
+  std::shared_ptr<common::data::challengePoint::DailyChallengePointLogic> getDailyChallengePoint(lang::Int id);
+  // New repositories on every call: the campaigns over the master data, the
+  // special exchanges over it and the saved statuses, the collect-item
+  // events unlocked by "collect_item_event" at the call.
+  std::shared_ptr<common::data::campaign::CampaignRepository> getCampaignRepository() const;
+  std::shared_ptr<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>
+  getSpecialExchangeCampaignRepository();
+  std::shared_ptr<common::data::collectItem::CollectItemEventRepository> getCollectItemEventRepository() const;
 
   // --- Screen, over the margins in the status: the whole screen and the
   // part not covered by the device's insets.
@@ -174,6 +220,26 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // --- The town backdrop's particle override, kept in the status.
   void overwriteTownContent(lang::Int particleEmittionRate, lang::Int particleFrameRateDivision) override;
   void resetTownContent() override;
+
+  // --- The tutorials, the story and the home screen: new repositories on
+  // every call. The start tutorial's over the loaded save record
+  // (ClientError 2001 "由于未完成加载所以无法获取数据" without one); the
+  // triggered tutorials' over the player's save record and the status's
+  // progress; the induces' over the stored miscellany (6501 before it
+  // loads); the advice texts' drawing from the status's random source.
+  std::unique_ptr<common::data::tutorial::StartTutorialRepository> getStartTutorialRepository();
+  std::unique_ptr<common::data::tutorial::TriggeredTutorialRepository> getTriggeredTutorialRepository();
+  common::data::tutorial::TriggeredTutorialSpecificConditionRepository getTriggeredTutorialSpecificConditionRepository()
+      const;
+  std::unique_ptr<common::data::tutorial::InduceRepository> getInduceRepository();
+  std::unique_ptr<common::data::tips::AdviceTextRepository> getAdviceTextRepository();
+  // Stores the id of the town content for the present time.
+  void updateTownContent();
+  // The stored content (8250 "logicStatusにタウンコンテンツIDが設定されていません"
+  // without one) or the content of an id, with the particle override
+  // applied while one is set.
+  common::data::town::TownContentLogic getTownContent() const;
+  common::data::town::TownContentLogic getTownContentById(lang::Int id) const;
 
   // --- Toasts.
   void queueToast(const ui::component::toast::ToastKind& toast) override;
@@ -201,6 +267,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::kabo::core::Absorb<localStore::LocalStoreForLogic> localStore{gear};
   std::shared_ptr<reproduce::LogicStatus> logicStatus_;
   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_;
+  std::shared_ptr<const asset::logic::LogicAssetContainer> loadedAssets_;
   std::shared_ptr<remote::DeviceHeaderSource> device_ = std::make_shared<remote::NoDeviceHeaderSource>();
   // Holds the facade in turn: dropped when the facade is disposed.
   std::shared_ptr<common::data::player::PlayerLogic> player_;

@@ -1,8 +1,9 @@
 #pragma once
 // The facade as the sections and the game rules serving them see it: the
 // time, the configuration, the status tests, the screen rectangles, the
-// player read-only and the getters over master data. It offers questions
-// and getters only; nothing here changes the logic's state.
+// player read-only, the getters over master data and what the logic layer
+// loaded for the views. It offers questions and getters only; nothing here
+// changes the logic's state.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ class ItemLogic;
 }
 namespace vavuzav::common::data::player {
 class PlayerPeek;
+}
+namespace vavuzav::registry {
+class ValueTree;
+}
+namespace velmiro::timeline {
+class PlayheadTimeline;
 }
 namespace vavuzav::scene::battle::battle::debug {
 struct BattleDebugSettings;
@@ -72,6 +79,11 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   virtual common::data::character::parameter::RaceLogic getRace(const std::string& race) const = 0;
   virtual common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const = 0;
   virtual common::data::item::ItemLogic getItem(lang::Int id) const = 0;
+  // What the logic layer loaded for the views: the timeline of a path
+  // (ClientError 8016 "<path>的时间轴数据尚未加载") and the UI data of a key
+  // (8007 "<key>的UI JSON尚未加载") when no loaded group holds it.
+  virtual std::shared_ptr<velmiro::timeline::PlayheadTimeline> getTimeline(const std::string& path) const = 0;
+  virtual std::shared_ptr<const registry::ValueTree> getUiData(const std::string& key) const = 0;
   // A new event repository, with the game systems unlocked at the call.
   virtual std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> getEventRepository() = 0;
 

@@ -20,6 +20,7 @@ struct ObserverState {
   std::uint64_t listener = 0;
   const lang::Clock* clock = nullptr;
   InvokeObserver::Target target;
+  bool acceptsReproduceLog = false;
 };
 
 ObserverState& state() {
@@ -33,13 +34,14 @@ std::string_view withoutQuery(std::string_view url) { return url.substr(0, url.f
 }  // namespace
 
 void InvokeObserver::initialize(platform::runtime::ApplicationEvents& events, const lang::Clock& clock,
-                                Target target) {
+                                Target target, bool acceptsReproduceLog) {
   auto& s = state();
   if (s.inited) return;
   s.note = lang::Some(jp::tenu::util::Note({vavuzav::NoteTag::Invoke}));
   s.events = &events;
   s.clock = &clock;
   s.target = std::move(target);
+  s.acceptsReproduceLog = acceptsReproduceLog;
   s.listener = events.addInvokeListener([](const platform::runtime::InvokeEvent& e) { invokeHandler(e); });
   s.inited = true;
   s.lastInvoke = lang::None;
@@ -76,7 +78,12 @@ void InvokeObserver::notifyOpenUrl(const std::string& url) {
   const auto link = common::data::invoke::InvokeUrlTools::parse(url);
   s.note.get().log("invoke url: " + std::string(link.isSome() ? common::data::invoke::InvokeUrlTools::kindName(link.get())
                                                                : std::string_view("None")));
-  if (link.isSome() && s.target) s.target(InvokeInput{InvokeInput::OpenUrl{link.get()}});
+  if (link.isNone()) return;
+  if (link.get().is<common::data::invoke::InvokeUrl::ReproduceLog>() && !s.acceptsReproduceLog) {
+    s.note.get().warning("invoke url: ReproduceLog refused outside developer configurations");
+    return;
+  }
+  if (s.target) s.target(InvokeInput{InvokeInput::OpenUrl{link.get()}});
 }
 
 void InvokeObserver::reset() {

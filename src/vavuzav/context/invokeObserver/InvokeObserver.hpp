@@ -10,7 +10,8 @@
 // A profile link whose id is out of range (ClientError 5230 from the
 // parser) is logged by its kind and ignored: any outside link could
 // otherwise restart the client. Such an invocation does not become the
-// last one.
+// last one. A replay-log link starts a debug tool, so it passes only in
+// developer configurations; elsewhere it is logged by its kind and dropped.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,9 @@ class InvokeObserver {
   // The first call registers the handler on `events` (never removed);
   // later calls do nothing. `clock` gives the wall time; `target` is the
   // current top object's notifyInvoke. All three outlive the process's runs.
-  static void initialize(platform::runtime::ApplicationEvents& events, const lang::Clock& clock, Target target);
+  // `acceptsReproduceLog`: the build is a developer configuration.
+  static void initialize(platform::runtime::ApplicationEvents& events, const lang::Clock& clock, Target target,
+                         bool acceptsReproduceLog = false);
   static bool inited();
   static void invokeHandler(const platform::runtime::InvokeEvent& event);
   static void notifyOpenUrl(const std::string& url);

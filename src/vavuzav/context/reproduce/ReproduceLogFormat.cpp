@@ -22,8 +22,10 @@ std::string ReproduceLogFormat::entryLine(lang::Int index, std::string_view payl
                                                          lang::intToText(kMaxEntries) + " entries; entry " +
                                                          lang::intToText(index) + " cannot be stored");
   }
-  if (payload.empty() || payload.size() > kMaxPayloadBytes ||
-      payload.find_first_of("\r\n") != std::string_view::npos) {
+  // Two scans for one byte each: a scan for either of two bytes looks each
+  // payload byte up in the set of two, one call per byte.
+  if (payload.empty() || payload.size() > kMaxPayloadBytes || payload.find('\n') != std::string_view::npos ||
+      payload.find('\r') != std::string_view::npos) {
     std::string why = payload.empty() ? "it is empty"
                       : payload.size() > kMaxPayloadBytes
                           ? "it is longer than " + lang::intToText(static_cast<std::int64_t>(kMaxPayloadBytes)) +

@@ -25,12 +25,12 @@
 
 namespace vavuzav::master::runtime {
 
+// Named records carry their type name; the records a schema writes in
+// place (an enumeration argument `{ battle_kind : ... }`) only their field
+// names.
 template <class T>
-concept MasterRecord = requires(const T& r) {
-  T::kTypeName;
-  r.tie();
-}
-&&!lang::TaggedUnion<T>;
+concept MasterRecord = requires(const T& r) { r.tie(); } &&
+                       (requires { T::kTypeName; } || requires { T::kFieldNames; }) && !lang::TaggedUnion<T>;
 
 template <class T>
 concept MasterValueType = requires(const T& v) {

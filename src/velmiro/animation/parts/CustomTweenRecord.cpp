@@ -23,9 +23,9 @@ CustomTweenRecord::CustomTweenRecord(std::vector<lang::Int> resource)
     if (k > 1 && startX_[k] < startX_[k - 1]) counted_ = false;
   }
   if (segmentNumber_ == 0 || segmentNumber_ > kMostCountedSegments) counted_ = false;
-  countedStartX_.fill(std::numeric_limits<double>::infinity());
+  countedStartKeys_.fill(DoubleOrder::of(std::numeric_limits<double>::infinity()));
   if (!counted_) return;
-  for (lang::Int k = 1; k < segmentNumber_; ++k) countedStartX_[k - 1] = startX_[k];
+  for (lang::Int k = 1; k < segmentNumber_; ++k) countedStartKeys_[k - 1] = DoubleOrder::of(startX_[k]);
   for (lang::Int k = 0; k < segmentNumber_; ++k) {
     const SegmentRecord& s = segment(k);
     countedLeftX_[k] = s.leftX;

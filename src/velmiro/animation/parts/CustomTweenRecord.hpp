@@ -15,11 +15,14 @@
 // are searched for by halving, and a segment's record is made when a ratio
 // first falls in it and kept.
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "velmiro/animation/parts/DoubleOrder.hpp"
 #include "velmiro/animation/parts/SegmentRecord.hpp"
 
 namespace velmiro::animation::parts {
@@ -31,23 +34,31 @@ class CustomTweenRecord {
   // The eased ratio at x, the fraction of the key's span (0 < x < 1).
   double getTweenRatio(double x) const {
     if (!counted_) [[unlikely]] return searchedRatio(x);
+    // The comparisons with x run on its DoubleOrder key, on the integer
+    // units: the floating-point queue holds only the solver's own work, and
+    // more of the next ratio fits beside it.
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const bool nan = DoubleOrder::isNan(bits);
+    const std::uint64_t key = DoubleOrder::ofBits(bits);
     // The last segment whose start x is not above x, as the halving search
     // of lo = 0, hi = n - 1 and mid = lo + ceil((hi - lo) / 2) finds it.
     // Over starts that rise, the search lands on the number of starts that
-    // x is not below (a NaN is below none). Past the last start the padding
-    // is +infinity, which only a NaN or an infinite x is not below: the
-    // count is then held to the last segment, where the search lands for
-    // those too.
+    // x is not below (a NaN is below none: its key is above every start's).
+    // Past the last start the padding is +infinity, which only a NaN or an
+    // infinite x is not below: the count is then held to the last segment,
+    // where the search lands for those too.
     static_assert(kMostCountedSegments == 4);
-    lang::Int lo = static_cast<lang::Int>(!(x < countedStartX_[0])) +
-                   static_cast<lang::Int>(!(x < countedStartX_[1])) + static_cast<lang::Int>(!(x < countedStartX_[2]));
+    const std::uint64_t startKey = nan ? ~std::uint64_t{0} : key;
+    lang::Int lo = static_cast<lang::Int>(startKey >= countedStartKeys_[0]) +
+                   static_cast<lang::Int>(startKey >= countedStartKeys_[1]) +
+                   static_cast<lang::Int>(startKey >= countedStartKeys_[2]);
     lo = lo < segmentNumber_ - 1 ? lo : segmentNumber_ - 1;
     const auto k = static_cast<std::size_t>(lo);
     // The segment's unitOf(x), from copies of its start and width that lie
     // together.
     const double u = (x - countedLeftX_[k]) / countedWidth_[k];
     const SegmentRecord& record = *segments_[k];
-    if (direct_) [[likely]] return record.getYForUnitInInterval(u, record.intervalOf(x));
+    if (direct_) [[likely]] return record.getYForUnitInInterval(u, record.intervalOfKey(nan ? 0 : key));
     return record.getYForUnit(u);
   }
   const std::vector<lang::Int>& resource() const noexcept { return resource_; }
@@ -67,8 +78,9 @@ class CustomTweenRecord {
   // Some segments, startX_[1] to startX_[n - 1] never falling, and no more
   // than kMostCountedSegments of them: every record is made.
   bool counted_ = true;
-  // startX_[1] to startX_[3], +infinity past the last segment.
-  std::array<double, kMostCountedSegments - 1> countedStartX_{};
+  // The DoubleOrder keys of startX_[1] to startX_[3], +infinity's past the
+  // last segment.
+  std::array<std::uint64_t, kMostCountedSegments - 1> countedStartKeys_{};
   // The counted segments' leftX and width.
   std::array<double, kMostCountedSegments> countedLeftX_{};
   std::array<double, kMostCountedSegments> countedWidth_{};

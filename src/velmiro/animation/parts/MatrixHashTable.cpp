@@ -20,9 +20,10 @@ void MatrixHashTable::notMade() {
   throw lang::TextError("the matrix table is used before the start-up routine made it");
 }
 
-const Ref<IntMatrix>& MatrixHashTable::store(Ref<IntMatrix>& slot, const Probe& p) {
+const Ref<IntMatrix>& MatrixHashTable::store(Ref<IntMatrix>& slot, lang::Int a, lang::Int b, lang::Int c, lang::Int d,
+                                             lang::Int tx, lang::Int ty) {
   ++tally_.misses;
-  slot = Ref<IntMatrix>::make(p.a_, p.b_, p.c_, p.d_, p.tx_, p.ty_);
+  slot = Ref<IntMatrix>::make(a, b, c, d, tx, ty);
   return slot;
 }
 

@@ -57,16 +57,9 @@ class MatrixHashTable {
   // names the matrix until the next lookup of this table (which may
   // replace the slot), and a caller that keeps the matrix copies it.
   static const Ref<IntMatrix>& get(lang::Int a, lang::Int b, lang::Int c, lang::Int d, lang::Int tx, lang::Int ty) {
-    return get(Probe(a, b, c, d, tx, ty));
+    return lookUp(slotOf(_calcurateHash(a, b, c, d, tx, ty)), a, b, c, d, tx, ty);
   }
-  static const Ref<IntMatrix>& get(const Probe& p) {
-    VZ_ASSERT_FRAME_THREAD();
-    if (slots_ == nullptr) notMade();
-    ++tally_.lookups;
-    Ref<IntMatrix>& slot = slots_[p.slot_];
-    if (slot && slot->sameComponents(p.a_, p.b_, p.c_, p.d_, p.tx_, p.ty_)) return slot;
-    return store(slot, p);
-  }
+  static const Ref<IntMatrix>& get(const Probe& p) { return lookUp(p.slot_, p.a_, p.b_, p.c_, p.d_, p.tx_, p.ty_); }
   // Asks the processor for the probe's slot ahead of its lookup (for
   // writing: a miss writes the slot). The asking functions are always
   // inlined: a function that only prefetches looks free of effects to the
@@ -116,9 +109,22 @@ class MatrixHashTable {
 
  private:
   [[noreturn]] static void notMade();
+  // A lookup whose slot is known. The components travel as plain values,
+  // so that a hit keeps them in registers: handed to the miss's call by
+  // reference, they would be written out on every lookup.
+  [[gnu::always_inline]] static const Ref<IntMatrix>& lookUp(lang::Int slotIndex, lang::Int a, lang::Int b, lang::Int c,
+                                                             lang::Int d, lang::Int tx, lang::Int ty) {
+    VZ_ASSERT_FRAME_THREAD();
+    if (slots_ == nullptr) notMade();
+    ++tally_.lookups;
+    Ref<IntMatrix>& slot = slots_[slotIndex];
+    if (slot && slot->sameComponents(a, b, c, d, tx, ty)) [[likely]] return slot;
+    return store(slot, a, b, c, d, tx, ty);
+  }
   // A miss: the new matrix replaces the slot's content (counted here, so
   // that a hit costs one count).
-  static const Ref<IntMatrix>& store(Ref<IntMatrix>& slot, const Probe& p);
+  static const Ref<IntMatrix>& store(Ref<IntMatrix>& slot, lang::Int a, lang::Int b, lang::Int c, lang::Int d,
+                                     lang::Int tx, lang::Int ty);
   // Never freed: the table lives as long as the process.
   static inline Ref<IntMatrix>* slots_ = nullptr;
   static inline InternTally tally_;

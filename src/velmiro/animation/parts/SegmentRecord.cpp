@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "velmiro/animation/parts/DoubleOrder.hpp"
+
 namespace velmiro::animation::parts {
 
 SegmentRecord::SegmentRecord(double leftX, double leftY, double ctrl1X, double ctrl1Y, double ctrl2X, double ctrl2Y,
@@ -59,9 +61,8 @@ void SegmentRecord::prepareDirect() noexcept {
         below = mid;
       }
     }
-    thresholds_[k - 1] = ofOrder(reached);
+    thresholdKeys_[k - 1] = DoubleOrder::of(ofOrder(reached));
   }
-  thresholds_[9] = std::numeric_limits<double>::quiet_NaN();
   direct_ = true;
 }
 

@@ -14,8 +14,10 @@
 // rises, the width being positive), so that the search runs alongside the
 // normalising division; and the solver is known to answer 0 and 1 exactly
 // where getYForX would give them without it. Their answers are getYForX's,
-// bit for bit.
+// bit for bit. The comparisons run on the order keys of the doubles
+// (DoubleOrder), on the integer units.
 #include <array>
+#include <cstdint>
 
 #include "velmiro/bezier/CubicBezier.hpp"
 #include "velmiro/bezier/PreparedBezier.hpp"
@@ -49,8 +51,13 @@ class SegmentRecord {
   // Direct segments only: the sample interval for x, then getYForX(x) from
   // it and unitOf(x).
   bool direct() const noexcept { return direct_; }
-  int intervalOf(double x) const noexcept {
-    return velmiro::bezier::PreparedBezier::countNotAbove(thresholds_.data(), x);
+  // The interval of an x given by its DoubleOrder key, 0 for a NaN x (a
+  // NaN is above no threshold, and no key is below 0).
+  int intervalOfKey(std::uint64_t key) const noexcept {
+    const auto notAbove = [&](int k) { return static_cast<int>(thresholdKeys_[k] <= key); };
+    static_assert(kThresholds == 9);
+    return ((notAbove(0) + notAbove(1)) + (notAbove(2) + notAbove(3))) +
+           ((notAbove(4) + notAbove(5)) + (notAbove(6) + notAbove(7))) + notAbove(8);
   }
   // Always inlined: left to itself the compiler calls it out of line, and
   // the caller's next ratio then waits behind the call.
@@ -81,9 +88,10 @@ class SegmentRecord {
   // The anchors share their x or their y: the answer is rightY everywhere.
   bool flat_ = false;
   bool direct_ = false;
-  // thresholds_[k - 1]: the least x whose unitOf is not below sample k (k =
-  // 1 to 9), then a NaN.
-  alignas(16) std::array<double, 10> thresholds_{};
+  static constexpr int kThresholds = velmiro::bezier::CubicBezier::kSplineTableSize - 2;
+  // thresholdKeys_[k - 1]: the DoubleOrder key of the least x whose unitOf
+  // is not below sample k (k = 1 to 9).
+  std::array<std::uint64_t, kThresholds> thresholdKeys_{};
   void prepareDirect() noexcept;
 };
 

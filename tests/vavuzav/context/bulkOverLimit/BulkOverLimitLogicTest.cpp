@@ -54,7 +54,12 @@ class Facade final : public vavuzav::context::global::GlobalLogicForDataLogic {
     return strings;
   }
   bool isGameSystemUnlocked(std::string_view) const override { return true; }
+  const std::vector<vavuzav::common::data::challengePoint::DailyChallengePointData>& getDailyChallengePointList()
+      const override {
+    return challengePoints;
+  }
   std::shared_ptr<UiStrings> strings = std::make_shared<UiStrings>();
+  std::vector<vavuzav::common::data::challengePoint::DailyChallengePointData> challengePoints;
 };
 
 class Server final : public vavuzav::context::remote::empty::EmptyRemote {

@@ -23,9 +23,10 @@ struct Fixture {
   lang::VirtualClock clock{1'700'000'000'000.0};
   Lines passed;
 
-  Fixture() {
+  explicit Fixture(bool developer = false) {
     InvokeObserver::reset();
-    InvokeObserver::initialize(events, clock, [this](const InvokeInput& in) { passed.push_back(lang::show(in)); });
+    InvokeObserver::initialize(
+        events, clock, [this](const InvokeInput& in) { passed.push_back(lang::show(in)); }, developer);
   }
   ~Fixture() { InvokeObserver::reset(); }
 
@@ -111,6 +112,37 @@ TEST(InvokeObserverTest, AProfileLinkOutOfRangeIsIgnoredWithoutItsValueAndKeepsT
   // from A's own arrival.
   f.open(100, kA);
   EXPECT_EQ(f.passed, Lines{kPassedA});
+}
+
+TEST(InvokeObserverTest, AReplayLogLinkPassesOnlyInDeveloperConfigurations) {
+  struct Case {
+    bool developer;
+    Lines passed;
+  };
+  const Case cases[] = {
+      {true, Lines{"OpenUrl(ReproduceLog(0_abc_3))", kPassedB}},
+      {false, Lines{kPassedB}},
+  };
+  for (const auto& c : cases) {
+    vztest::NoteCapture capture;
+    Fixture f(c.developer);
+    f.open(0, "vantorel://reproduce-log?id=0_abc_3");
+    f.open(2000, kB);
+    EXPECT_EQ(f.passed, c.passed) << c.developer;
+    for (const auto& t : capture.texts()) EXPECT_EQ(t.find("0_abc_3"), std::string::npos) << t;
+  }
+}
+
+TEST(InvokeObserverTest, TheOAuthCallbackValuesReachNoLogLine) {
+  vztest::NoteCapture capture;
+  Fixture f;
+  f.open(0, "vantorel://verify/?oauth_token=tok-5e1&oauth_verifier=ver-9a4");
+  EXPECT_EQ(f.passed, Lines{"OpenUrl(TwitterOauthCallback((secret),(secret)))"});
+  ASSERT_FALSE(capture.texts().empty());
+  for (const auto& t : capture.texts()) {
+    EXPECT_EQ(t.find("tok-5e1"), std::string::npos) << t;
+    EXPECT_EQ(t.find("ver-9a4"), std::string::npos) << t;
+  }
 }
 
 TEST(InvokeObserverTest, OnlyTheFirstInitializationRegisters) {

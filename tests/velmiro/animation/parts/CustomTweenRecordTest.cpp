@@ -134,7 +134,16 @@ TEST(CustomTweenRecord, KeptSegmentsAnswerAsTheRulesDoAfresh) {
                            1.5,
                            std::numeric_limits<double>::quiet_NaN(),
                            std::numeric_limits<double>::infinity(),
-                           -std::numeric_limits<double>::infinity()};
+                           -std::numeric_limits<double>::infinity(),
+                           // Signed zeros, the least magnitudes and NaNs of
+                           // either sign: the segment and interval searches
+                           // compare x as the double comparisons do.
+                           -0.0,
+                           std::numeric_limits<double>::denorm_min(),
+                           -std::numeric_limits<double>::denorm_min(),
+                           std::nextafter(0.3, 0.0),
+                           std::nextafter(0.7, 1.0),
+                           -std::numeric_limits<double>::quiet_NaN()};
     for (int k = 1; k < 500; ++k) xs.push_back(((k * 7919) % 500) / 500.0);
     for (const double x : xs) {
       EXPECT_EQ(std::bit_cast<std::uint64_t>(curve.getTweenRatio(x)), std::bit_cast<std::uint64_t>(ratioAfresh(r, x)))

@@ -9,6 +9,10 @@
 #include "vavuzav/common/data/ability/AbilityTriggerMasterValue.hpp"
 #include "vavuzav/common/data/ability/AbilityValues.hpp"
 #include "vavuzav/common/data/ability/LeaderAbilityValues.hpp"
+#include "vavuzav/common/data/ability/during/CommonAbilityContentMasterValue.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilityTriggerMasterValue.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilityContentMasterValue.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilityTriggerMasterValue.hpp"
 #include "vavuzav/master/runtime/KeyedMasterTable.hpp"
 #include "vavuzav/master/runtime/MasterPlaceholderCells.hpp"
 
@@ -45,4 +49,10 @@ VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::AbilityValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::AbilitySoulValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::LeaderAbilityValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::AbilityStatueGroupValues);
+// The rules' vocabularies are compiled each in a source of its own (their
+// package's `...Cells.cpp`), so that no one file holds them all.
+VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::instant::InstantAbilityTriggerMasterValue);
+VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::instant::InstantAbilityContentMasterValue);
+VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::during::DuringAbilityTriggerMasterValue);
+VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::during::CommonAbilityContentMasterValue);
 VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::AbilityTriggerMasterValue);

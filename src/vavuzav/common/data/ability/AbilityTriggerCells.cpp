@@ -1,6 +1,6 @@
-// The cells of the abilities' triggers, compiled here alone: their
-// vocabulary (the instant and during triggers and contents) is the largest
-// any master row holds, and three tables' rows share it.
+// The cells of the abilities' triggers, compiled here alone: three tables'
+// rows share them. The rules' long vocabularies inside them (the instant
+// and lasting triggers and contents) are compiled in their own sources.
 #include "vavuzav/common/data/ability/AbilityTables.hpp"
 
 VZ_MASTER_UNION_CELLS(vavuzav::common::data::ability::AbilityTriggerMasterValue);

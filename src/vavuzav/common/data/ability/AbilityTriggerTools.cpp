@@ -17,7 +17,7 @@ AbilityTrigger AbilityTriggerTools::resolve(const AbilityTriggerMasterValue& val
 }
 
 void AbilityTriggerTools::resolvePathCollection(const AbilityTrigger& trigger,
-                                                asset::logic::IAssetPathCollectionBuilder& builder,
+                                                ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                                 character::BattleCharacterOwner owner,
                                                 const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits) {
   if (const auto* i = trigger.getIf<AbilityTrigger::Instant>()) i->source->resolvePathCollection(builder, owner, permits);

@@ -17,7 +17,7 @@ struct AbilityTriggerTools {
                                 const master::runtime::ILogicAssetContainer& assets);
   // Only instant rules add paths (those their content needs); the owner and
   // the battle's feature permits are handed on to them.
-  static void resolvePathCollection(const AbilityTrigger& trigger, asset::logic::IAssetPathCollectionBuilder& builder,
+  static void resolvePathCollection(const AbilityTrigger& trigger, ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                     character::BattleCharacterOwner owner,
                                     const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits);
 };

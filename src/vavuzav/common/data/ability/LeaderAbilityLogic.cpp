@@ -37,7 +37,7 @@ std::string LeaderAbilityLogic::getDiffDescription(const LeaderAbilityLogic& oth
   return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
 }
 
-void LeaderAbilityLogic::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
+void LeaderAbilityLogic::resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                                character::BattleCharacterOwner owner,
                                                const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits) const {
   for (const auto& t : triggers_) AbilityTriggerTools::resolvePathCollection(t, builder, owner, permits);

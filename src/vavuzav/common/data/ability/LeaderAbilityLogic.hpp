@@ -32,7 +32,7 @@ class LeaderAbilityLogic final {
   // With the numbers that differ from the other holder's rules highlighted.
   std::string getDiffDescription(const LeaderAbilityLogic& other, bool newline) const;
   // The paths of its rules, in order; the owner and permits handed on.
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder, character::BattleCharacterOwner owner,
+  void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder, character::BattleCharacterOwner owner,
                              const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits) const;
 
  private:

@@ -215,13 +215,13 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   // and the three cut-in timelines (cut-ins shown); the leader ability's
   // rules for the first slot only; the rules of every ability in holder
   // order.
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& paths, BattleCharacterOwner owner,
+  void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& paths, BattleCharacterOwner owner,
                              const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
                              bool isLeaderSlot, bool usesIntermediateDownload) const;
   // The voices, when sound is played: for Me the skill, skill-ready and
   // power-flip voices; then, for either owner, the out-hole, battle-start
   // and victory voices. The leader flag is not read.
-  void resolveFollowingPathCollection(asset::logic::IAssetPathCollectionBuilder& paths, BattleCharacterOwner owner,
+  void resolveFollowingPathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& paths, BattleCharacterOwner owner,
                                       const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
                                       bool isLeaderSlot) const;
   // --- End of the images and asset listings. ---

@@ -47,7 +47,7 @@ image::FullShotImagePathWithAttribute BattleCharacterLogic::getFullShotImagePath
   return getFullShotImagePathWithAttributeOfEvolutionLevel(0);
 }
 
-void BattleCharacterLogic::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& paths,
+void BattleCharacterLogic::resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& paths,
                                                  BattleCharacterOwner owner,
                                                  const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
                                                  bool isLeaderSlot, bool usesIntermediateDownload) const {
@@ -74,7 +74,7 @@ void BattleCharacterLogic::resolvePathCollection(asset::logic::IAssetPathCollect
   }
 
   if (permits.playsSoundEffect && usesIntermediateDownload) {
-    paths.addIntermediateDownloadFileLists(asset::path::IntermediateDownloadFileListPath::ofCharacerBattleVoice(get_stringId()));
+    paths.addIntermediateDownloadFileLists(::vavuzav::asset::path::IntermediateDownloadFileListPath::ofCharacerBattleVoice(get_stringId()));
   }
 
   if (cutins) {
@@ -95,7 +95,7 @@ void BattleCharacterLogic::resolvePathCollection(asset::logic::IAssetPathCollect
 }
 
 void BattleCharacterLogic::resolveFollowingPathCollection(
-    asset::logic::IAssetPathCollectionBuilder& paths, BattleCharacterOwner owner,
+    ::vavuzav::asset::logic::IAssetPathCollectionBuilder& paths, BattleCharacterOwner owner,
     const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits, bool /*isLeaderSlot*/) const {
   if (!permits.playsSoundEffect) return;
   const auto voices = getShortVoice();

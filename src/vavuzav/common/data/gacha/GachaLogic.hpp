@@ -154,7 +154,7 @@ class GachaLogic : public GachaPeek, public GachaFeatureImageHolder {
   std::shared_ptr<const IGachaFeatureContentLogic> getFeatureImage(lang::Int index) const override;
 
   // The rarity odds table, the notes page, then the three entry tables.
-  void resolveAssetPathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
+  void resolveAssetPathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const;
 
   const master::generated::GachaId id;
   const std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;

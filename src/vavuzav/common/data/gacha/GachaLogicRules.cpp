@@ -48,8 +48,8 @@ master::generated::ItemId ticketOf(const lang::Option<master::generated::ItemId>
 }
 
 template <class Table>
-asset::logic::MasterGroupAssetPath masterOf(const master::runtime::MasterAssetPath& path) {
-  return asset::logic::MasterGroupAssetPath::createFromPath(path.value.path,
+::vavuzav::asset::logic::MasterGroupAssetPath masterOf(const master::runtime::MasterAssetPath& path) {
+  return ::vavuzav::asset::logic::MasterGroupAssetPath::createFromPath(path.value.path,
                                                              master::runtime::MasterTableClass::of<Table>());
 }
 
@@ -185,7 +185,7 @@ std::shared_ptr<const IGachaFeatureContentLogic> GachaLogic::getFeatureImage(lan
   return std::make_shared<GachaFeatureContentLogic>(id.value, index, logicAssets);
 }
 
-void GachaLogic::resolveAssetPathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+void GachaLogic::resolveAssetPathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
   builder.addMaster(masterOf<GachaRarityOddsTable>(GachaOddsTools::getRarityOddsPath(values->odds_rarity_string_id)));
   builder.html().add(values->note);
   if (const auto* c = values->prize_kind.getIf<GachaPrizeKind::Character>()) {

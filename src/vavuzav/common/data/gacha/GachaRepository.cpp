@@ -193,7 +193,7 @@ std::vector<GachaTrialReadingCharacterData> GachaRepository::getAvaliableTrialRe
   return entries;
 }
 
-void GachaRepository::resolveAssetPathCollectionForTrialReading(asset::logic::IAssetPathCollectionBuilder& builder,
+void GachaRepository::resolveAssetPathCollectionForTrialReading(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                                                 time::AppTime now) const {
   const auto nowSeconds = time::AppTime::toSecondsAccuracy(now);
   for (const auto& banner : getCharacterGachas()) {

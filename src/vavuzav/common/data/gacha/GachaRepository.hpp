@@ -76,7 +76,7 @@ class GachaRepository final : public GachaRepositoryPeek {
   std::vector<GachaTrialReadingCharacterData> getAvaliableTrialReadingCharacterData(const player::PlayerLogic& player,
                                                                                     time::AppTime now) const;
   // The character banners not ended by now, started or not.
-  void resolveAssetPathCollectionForTrialReading(asset::logic::IAssetPathCollectionBuilder& builder,
+  void resolveAssetPathCollectionForTrialReading(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                                  time::AppTime now) const;
 
   lang::Int compareByListOrder(master::generated::GachaId a, master::generated::GachaId b) const;

@@ -50,7 +50,7 @@ time::AppTime TutorialGachaLogic::get_startTime() const { return values->start_t
 time::AppTime TutorialGachaLogic::get_endTime() const { return values->end_time; }
 master::generated::GachaId TutorialGachaLogic::getBaseGachaId() const { return baseGacha->id; }
 
-void TutorialGachaLogic::resolveAssetPathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+void TutorialGachaLogic::resolveAssetPathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
   baseGacha->resolveAssetPathCollection(builder);
 }
 

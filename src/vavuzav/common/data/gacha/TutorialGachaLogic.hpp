@@ -49,7 +49,7 @@ class TutorialGachaLogic final : public GachaFeatureImageHolder, public GachaPee
   time::AppTime get_startTime() const;
   time::AppTime get_endTime() const;
   master::generated::GachaId getBaseGachaId() const;
-  void resolveAssetPathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
+  void resolveAssetPathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const;
 
   const std::shared_ptr<const GachaLogic> baseGacha;
   const std::shared_ptr<const TutorialGachaValues> values;

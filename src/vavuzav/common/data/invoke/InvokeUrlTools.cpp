@@ -1,6 +1,7 @@
 #include "vavuzav/common/data/invoke/InvokeUrlTools.hpp"
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,6 @@
 namespace vavuzav::common::data::invoke {
 
 namespace {
-std::optional<std::regex> urlReg_;
 
 // The largest integer a double holds exactly, the viewer id's upper bound.
 constexpr double kMaxViewerId = 9007199254740991.0;
@@ -81,14 +81,17 @@ std::optional<double> leadingInteger(std::string_view text) {
 
 }  // namespace
 
-const std::regex& InvokeUrlTools::urlReg() noexcept { return *urlReg_; }
-
 std::optional<InvokeUrlTools::SplitUrl> InvokeUrlTools::split(std::string_view url) {
-  std::match_results<std::string_view::const_iterator> m;
-  if (!std::regex_search(url.begin(), url.end(), m, urlReg())) return std::nullopt;
-  SplitUrl out{m[1].str(), std::nullopt};
-  if (m[2].matched) out.query = m[3].str();
-  return out;
+  // The scheme runs to the first colon, which must open "://".
+  const auto colon = url.find(':');
+  if (colon == std::string_view::npos || colon == 0 || url.substr(colon, 3) != "://") return std::nullopt;
+  const auto rest = url.substr(colon + 3);
+  const auto mark = rest.find('?');
+  if (mark == std::string_view::npos) return SplitUrl{std::string(rest), std::nullopt};
+  const auto query = rest.substr(mark + 1);
+  // The query is one line.
+  if (query.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+  return SplitUrl{std::string(rest.substr(0, mark)), std::string(query)};
 }
 
 lang::Option<InvokeUrl> InvokeUrlTools::parse(std::string_view url) {
@@ -129,8 +132,15 @@ lang::Option<InvokeUrl> InvokeUrlTools::parse(std::string_view url) {
   return lang::None;
 }
 
-std::string_view InvokeUrlTools::kindName(const InvokeUrl& url) { return InvokeUrl::kConstructors[url.index()]; }
+bool InvokeUrlTools::isInterruptible(const InvokeUrl& url) { return !url.is<InvokeUrl::TwitterOauthCallback>(); }
 
-void InvokeUrlTools::initStatic() { urlReg_.emplace(std::string(URL_PATTERN), std::regex::ECMAScript); }
+std::string InvokeUrlTools::buildUrl(std::string_view path) {
+  std::string out(SCHEME);
+  out += "://";
+  out += path;
+  return out;
+}
+
+std::string_view InvokeUrlTools::kindName(const InvokeUrl& url) { return InvokeUrl::kConstructors[url.index()]; }
 
 }  // namespace vavuzav::common::data::invoke

@@ -29,7 +29,7 @@ ExecutableInstantItemSource::ExecutableInstantItemSource(
   attackPoint = math::MathFixed::floor(levels.atk_basic_value * m * levels.atk_correction_value);
 }
 
-void ExecutableInstantItemSource::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+void ExecutableInstantItemSource::resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
   builder.addAnimationLayout(values.animation_path);
   builder.addActionDsl(values.program_path + ":" + lang::intToText(element.value));
 }
@@ -40,7 +40,7 @@ ObtainableInstantItemSource::ObtainableInstantItemSource(const std::string& id, 
   values = *items->get_data().get(id);
 }
 
-void ObtainableInstantItemSource::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+void ObtainableInstantItemSource::resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
   builder.addAnimationLayout(values.animation_path.value);
 }
 

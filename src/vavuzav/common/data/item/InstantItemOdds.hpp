@@ -15,7 +15,7 @@
 #include "vavuzav/common/data/general/ElementKind.hpp"
 #include "vavuzav/common/data/item/ExecutableInstantItemLevelValues.hpp"
 #include "vavuzav/common/data/item/ExecutableInstantItemValues.hpp"
-#include "vavuzav/master/generated/ObtainableInstantItemValues.hpp"
+#include "vavuzav/common/data/item/ObtainableInstantItemSource.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::asset::logic {
@@ -32,7 +32,7 @@ class ExecutableInstantItemSource final {
   ExecutableInstantItemSource(const std::string& id, lang::Int zoneLevel, general::ElementKind element,
                               std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
   // The animation layout, then the program key "<program_path>:<element>".
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
+  void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const;
   const std::string& get_animation_path() const noexcept { return values.animation_path; }
   // The program by its path alone.
   std::shared_ptr<const ::vavuzav::battle::action::dsl::ActionDsl> get_action() const {
@@ -48,18 +48,6 @@ class ExecutableInstantItemSource final {
   lang::Int clv = 0;
   lang::Int slv = 0;
   lang::Int attackPoint = 0;
-};
-
-class ObtainableInstantItemSource final {
- public:
-  static constexpr std::string_view kTypeName = "vavuzav.common.data.item.ObtainableInstantItemSource";
-  // The zone level is not used.
-  ObtainableInstantItemSource(const std::string& id, lang::Int zoneLevel,
-                              const master::runtime::ILogicAssetContainer& logicAssets);
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const;
-  const std::string& get_animation_path() const noexcept { return values.animation_path.value; }
-
-  master::generated::ObtainableInstantItemValues values;
 };
 
 namespace InstantItem_ {
@@ -79,7 +67,7 @@ struct InstantItem : lang::Enum<InstantItem_::Executable, InstantItem_::Obtainab
   using Obtainable = InstantItem_::Obtainable;
   static constexpr std::string_view kTypeName = "vavuzav.common.data.item.InstantItem";
   static constexpr std::array<std::string_view, 2> kConstructors{"Executable", "Obtainable"};
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+  void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
     visit([&](const auto& p) { p.value->resolvePathCollection(builder); });
   }
 };
@@ -89,7 +77,7 @@ class InstantItemOdds final {
   static constexpr std::string_view kTypeName = "vavuzav.common.data.item.InstantItemOdds";
   InstantItemOdds(const std::string& oddsId, lang::Int zoneLevel, general::ElementKind element,
                   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder) const {
+  void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const {
     item.resolvePathCollection(builder);
   }
 

@@ -75,11 +75,11 @@ class BattlePartyLogic final : public ability::BattlePartyForAbility {
   // --- The party's battle asset listings (BattlePartyLogicAssets.cpp). ---
   // Each occupied main slot's united member in slot order (slot 0 as the
   // leader's), then the leader's power flip (2330 when slot 0 is empty).
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& paths, character::BattleCharacterOwner owner,
+  void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& paths, character::BattleCharacterOwner owner,
                              const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
                              bool usesIntermediateDownload) const;
   // Each occupied main slot's united member's following listing.
-  void resolveFollowingPathCollection(asset::logic::IAssetPathCollectionBuilder& paths,
+  void resolveFollowingPathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& paths,
                                       character::BattleCharacterOwner owner,
                                       const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
                                       bool ignored) const;

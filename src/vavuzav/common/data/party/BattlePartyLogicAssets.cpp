@@ -11,7 +11,7 @@ constexpr lang::Int kMainSlots = 3;
 
 }  // namespace
 
-void BattlePartyLogic::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& paths,
+void BattlePartyLogic::resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& paths,
                                              character::BattleCharacterOwner owner,
                                              const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
                                              bool usesIntermediateDownload) const {
@@ -26,7 +26,7 @@ void BattlePartyLogic::resolvePathCollection(asset::logic::IAssetPathCollectionB
 }
 
 void BattlePartyLogic::resolveFollowingPathCollection(
-    asset::logic::IAssetPathCollectionBuilder& paths, character::BattleCharacterOwner owner,
+    ::vavuzav::asset::logic::IAssetPathCollectionBuilder& paths, character::BattleCharacterOwner owner,
     const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits, bool ignored) const {
   for (lang::Int slot = 0; slot < kMainSlots; ++slot) {
     if (const auto member = getUnitedCharacter(slot)) member->resolveFollowingPathCollection(paths, owner, permits, ignored);

@@ -82,13 +82,13 @@ lang::Int ActionSkillLogic::get_maxLevelSkillWeightShorten() const {
 }
 
 void ActionSkillLogic::resolvePathCollection(
-    asset::logic::IAssetPathCollectionBuilder& builder, character::BattleCharacterOwner owner,
+    ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder, character::BattleCharacterOwner owner,
     ActionSkillOwner skillOwner, const lang::Option<::vavuzav::scene::battle::battle::BattleFeaturePermitData>& permit) const {
   const bool showsCutin = permit.isNone() || permit.get().displaysSkillCutin;
   if (showsCutin) {
     const auto size = nameSize(owner, skillOwner);
     builder.addDynamicTexture(
-        asset::view::BattleDynamicTextureKind::ActionSkillName{get_name(), std::string(size.key), size.scale},
+        ::vavuzav::asset::view::BattleDynamicTextureKind::ActionSkillName{get_name(), std::string(size.key), size.scale},
         *logicAssets);
   }
   builder.addActionDsl(values->program_path + ":" + lang::intToText(element.value));

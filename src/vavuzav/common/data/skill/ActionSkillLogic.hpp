@@ -52,7 +52,7 @@ class ActionSkillLogic final : public ActionSkillPeek {
   // Lists the name texture of the skill's cut-in (unless the permit hides
   // cut-ins; none shows them), drawn at the size of the owner and skill
   // owner, then always the program key "<program_path>:<element>".
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
+  void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                              character::BattleCharacterOwner owner, ActionSkillOwner skillOwner,
                              const lang::Option<::vavuzav::scene::battle::battle::BattleFeaturePermitData>& permit) const;
 

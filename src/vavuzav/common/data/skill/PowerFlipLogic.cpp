@@ -14,7 +14,7 @@ PowerFlipLogic::PowerFlipLogic(std::string id, general::ElementKind element,
       logicAssets(std::move(logicAssets)),
       values(this->logicAssets->getMasterTable<PowerFlipActionTable>()->get_data().get(this->id)) {}
 
-void PowerFlipLogic::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
+void PowerFlipLogic::resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                            character::BattleCharacterOwner) const {
   const std::string suffix = ":" + lang::intToText(element.value);
   for (const auto* path : {&values->power_flip_action1, &values->power_flip_action2, &values->power_flip_action3}) {

@@ -27,7 +27,7 @@ class PowerFlipLogic final {
 
   // The three program keys "<path>:<element>", levels 1 to 3 in order;
   // whoever the owner is.
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
+  void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                              character::BattleCharacterOwner owner) const;
 
   // The loaded programs (8037 for one not loaded).

@@ -21,11 +21,14 @@ using data::MultiAttentionInfo;
 using data::MultiAttentionState;
 using Reason = ::vavuzav::online::room::CooperationRoomConnectionReason;
 
-std::string with(std::string_view text, const MultiAttentionInfo& info) {
-  return std::string(text) + lang::show(info) + ")";
+// The lines that carry an invitation's text form, built only when a line
+// is shown or listened to (the text form of a whole record is costly).
+void logWith(AttentionSystemLogicForSubSystem& to, std::string_view text, const MultiAttentionInfo& info) {
+  if (to.logging()) to.log(std::string(text) + lang::show(info) + ")");
 }
-std::string change(std::string_view text, const MultiAttentionInfo& before, const MultiAttentionInfo& after) {
-  return std::string(text) + lang::show(before) + " → " + lang::show(after) + ")";
+void logChange(AttentionSystemLogicForSubSystem& to, std::string_view text, const MultiAttentionInfo& before,
+               const MultiAttentionInfo& after) {
+  if (to.logging()) to.log(std::string(text) + lang::show(before) + " → " + lang::show(after) + ")");
 }
 
 }  // namespace
@@ -82,21 +85,23 @@ void MultiAttentionLogicImpl::receive(const AttentionKey& key, const SelectedRoo
   next.hostEntryTime = hostEntryTime;
   if (!attentionSystem.canReciveAttentionByPolling()) {
     attentionSystem.storeAttentionLog(AttentionLogKind::Expire, next.room, next.key.value);
-    attentionSystem.log("マルチアテンションの受け取りを試みましたが受け取れない状態なので無視されました info: " +
-                        lang::show(next));
+    if (attentionSystem.logging()) {
+      attentionSystem.log("マルチアテンションの受け取りを試みましたが受け取れない状態なので無視されました info: " +
+                          lang::show(next));
+    }
     return;
   }
   if (logicStatus.multi.isSome()) {
     const MultiAttentionInfo before = logicStatus.multi.get();
     if (before.state != MultiAttentionState::Unopened) {
-      attentionSystem.log(with("マルチアテンションを受信しましたが、他のアテンションが有効なため無視しました(", next));
+      logWith(attentionSystem, "マルチアテンションを受信しましたが、他のアテンションが有効なため無視しました(", next);
       return;
     }
     logicStatus.multi = lang::Some(next);
-    attentionSystem.log(change("未開封のマルチアテンションを上書きしました(", before, next));
+    logChange(attentionSystem, "未開封のマルチアテンションを上書きしました(", before, next);
   } else {
     logicStatus.multi = lang::Some(next);
-    attentionSystem.log(with("マルチアテンションを受け取りました(", next));
+    logWith(attentionSystem, "マルチアテンションを受け取りました(", next);
   }
   attentionSystem.storeAttentionLog(AttentionLogKind::Receive, next.room, next.key.value);
 }
@@ -104,24 +109,24 @@ void MultiAttentionLogicImpl::receive(const AttentionKey& key, const SelectedRoo
 void MultiAttentionLogicImpl::open() {
   const MultiAttentionInfo before = getAttentionInfo();
   if (before.state != MultiAttentionState::Unopened) {
-    attentionSystem.log(with("マルチアテンションの開封通知がありましたが、すでに開封済みのため無視します(", before));
+    logWith(attentionSystem, "マルチアテンションの開封通知がありましたが、すでに開封済みのため無視します(", before);
     return;
   }
   const MultiAttentionInfo next = changeState(before, MultiAttentionState::Opened);
   logicStatus.multi = lang::Some(next);
-  attentionSystem.log(change("マルチアテンションを開封しました(", before, next));
+  logChange(attentionSystem, "マルチアテンションを開封しました(", before, next);
   attentionSystem.storeAttentionLog(AttentionLogKind::Open, next.room, next.key.value);
 }
 
 void MultiAttentionLogicImpl::enter() {
   const MultiAttentionInfo before = getAttentionInfo();
   if (before.state == MultiAttentionState::Participate) {
-    attentionSystem.log(with("ルームに入り直しました。(", before));
+    logWith(attentionSystem, "ルームに入り直しました。(", before);
   } else {
     const MultiAttentionInfo next = changeState(before, MultiAttentionState::Participate);
     logicStatus.multi = lang::Some(next);
     attentionSystem.resetCountExpire();
-    attentionSystem.log(change("マルチアテンションからルームに参加しました。(", before, next));
+    logChange(attentionSystem, "マルチアテンションからルームに参加しました。(", before, next);
   }
   isDisableExpired = false;
 }
@@ -134,7 +139,7 @@ void MultiAttentionLogicImpl::update() {
   if (attentionSystem.getTime().ms() <= held.expireTime.ms()) return;
   attentionSystem.storeAttentionLog(AttentionLogKind::Expire, held.room, held.key.value);
   clear();
-  attentionSystem.log(with("期限切れのマルチアテンションが自然消滅しました。(", held));
+  logWith(attentionSystem, "期限切れのマルチアテンションが自然消滅しました。(", held);
   attentionSystem.sendScoreAction(AttentionScoreActionKind::Expire);
   attentionSystem.checkExpireLimit();
 }
@@ -142,7 +147,7 @@ void MultiAttentionLogicImpl::update() {
 void MultiAttentionLogicImpl::decline() {
   const MultiAttentionInfo held = getAttentionInfo();
   clear();
-  attentionSystem.log(with("マルチアテンションを辞退しました。(", held));
+  logWith(attentionSystem, "マルチアテンションを辞退しました。(", held);
   attentionSystem.sendScoreAction(AttentionScoreActionKind::Decline);
   attentionSystem.checkDeclineLimit();
 }
@@ -150,14 +155,14 @@ void MultiAttentionLogicImpl::decline() {
 void MultiAttentionLogicImpl::finish() {
   const MultiAttentionInfo held = getAttentionInfo();
   clear();
-  attentionSystem.log(with("マルチアテンションが終了しました。(", held));
+  logWith(attentionSystem, "マルチアテンションが終了しました。(", held);
   attentionSystem.startFinishAttentionCooldown();
 }
 
 void MultiAttentionLogicImpl::disconnect(bool intentional) {
   const MultiAttentionInfo held = getAttentionInfo();
   clear();
-  attentionSystem.log(with("マルチアテンションから参加中のルーム/バトルとの接続が切れました。(", held));
+  logWith(attentionSystem, "マルチアテンションから参加中のルーム/バトルとの接続が切れました。(", held);
   if (intentional) attentionSystem.sendScoreAction(AttentionScoreActionKind::Disconnect);
   attentionSystem.startDisconnectCooldown(intentional);
   isDisableExpired = false;

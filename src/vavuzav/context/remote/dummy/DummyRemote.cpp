@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "vavuzav/common/data/attention/key/AttentionKeyGenerator.hpp"
+#include "vavuzav/common/data/mail/MailKind.hpp"
+#include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/common/random/MersenneTwister.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
@@ -19,9 +22,12 @@
 #include "vavuzav/common/data/boxGacha/BoxGachaLogic.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
 #include "vavuzav/common/data/boxGacha/BoxLogic.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestClearParameter.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/context/remote/dummy/DummyConfigCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyAttentionRandomizer.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
+#include "vavuzav/context/remote/dummy/DummyQuestRewards.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/remote/dummy/DummyRewards.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -78,7 +84,9 @@ DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
   for (const auto& m : DummyRemoteWorld::freshMailbox()) {
     ::vavuzav::remote::mail::Mail mail;
     mail.create_time = serverTime();
-    mail.receive_time = serverTime();
+    mail.receive_time = ::vavuzav::common::time::JapanStandardTimeString::empty();
+    mail.subject = lang::Some(std::string(DummyRemoteWorld::kMailSubject));
+    mail.description = lang::Some(std::string(DummyRemoteWorld::kMailDescription));
     mail.id = {m.id};
     mail.number = m.number;
     mail.type = {m.type};
@@ -249,8 +257,14 @@ namespace {
 
 // The reward of every finished quest, added to the fake player: the
 // answer's common block carries it, its rewards record says what it was.
+// With master data the quest's own rewards follow (DummyQuestRewards);
+// master data without the quest's tables gives the fixed reward alone.
+constexpr lang::Int kTableNotLoaded = 8013;
+
 template <class Out>
-Out finishQuest(DummyPlayerLogic& player) {
+Out finishQuest(DummyPlayerLogic& player, const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets,
+                DummyRewards* rewards, const common::data::quest::id::QuestIdGroupKind& quest,
+                const common::data::quest::battle::BattleQuestClearParameter& clear) {
   const lang::Int poolBefore = player.save().userInfo.pooled_exp.value;
   player.addFreeMana(DummyRemoteWorld::kQuestRewardMana);
   player.addPooledExperience(DummyRemoteWorld::kQuestRewardPooledExp);
@@ -259,6 +273,13 @@ Out finishQuest(DummyPlayerLogic& player) {
   f.p0.rewards.reward_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp};
   f.p0.rewards.overflow_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp -
                                     (player.save().userInfo.pooled_exp.value - poolBefore)};
+  if (rewards != nullptr) {
+    try {
+      DummyQuestRewards::apply(f.p0, quest, clear, player, *rewards, assets);
+    } catch (const error::ClientError& e) {
+      if (e.code() != kTableNotLoaded) throw;
+    }
+  }
   return Out{std::move(f)};
 }
 
@@ -266,16 +287,28 @@ Out finishQuest(DummyPlayerLogic& player) {
 
 void DummyRemote::questFinish(
     const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
-    const ::vavuzav::common::data::quest::id::SingleQuestIdKind&, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter&) {
+    const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest,
+    const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
-  answer<Out>(entrance, "questFinish", [this] { return finishQuest<Out>(*player_); });
+  const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Single{quest}};
+  answer<Out>(entrance, "questFinish", [this, id, clear] {
+    if (!logicAssets_) return finishQuest<Out>(*player_, logicAssets_, nullptr, id, clear);
+    DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
+    return finishQuest<Out>(*player_, logicAssets_, &rewards, id, clear);
+  });
 }
 
 void DummyRemote::multiBattleQuestFinish(
     const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
-    const ::vavuzav::common::data::quest::id::MultiQuestIdKind&, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter&) {
+    const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest,
+    const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
-  answer<Out>(entrance, "multiBattleQuestFinish", [this] { return finishQuest<Out>(*player_); });
+  const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Multi{quest}};
+  answer<Out>(entrance, "multiBattleQuestFinish", [this, id, clear] {
+    if (!logicAssets_) return finishQuest<Out>(*player_, logicAssets_, nullptr, id, clear);
+    DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
+    return finishQuest<Out>(*player_, logicAssets_, &rewards, id, clear);
+  });
 }
 
 // --- Gacha.
@@ -472,10 +505,13 @@ namespace {
 bool receiveMail(std::vector<::vavuzav::remote::mail::Mail>& mails, DummyPlayerLogic& player, lang::Int mailId) {
   const auto it = std::find_if(mails.begin(), mails.end(), [&](const auto& m) { return m.id.value == mailId; });
   if (it == mails.end()) return false;
-  if (it->type.value == DummyRemoteWorld::kMailStones) player.addFreeVirtualMoney(it->number);
-  if (it->type.value == DummyRemoteWorld::kMailItem && it->type_id.isSome()) {
-    player.addItem(it->type_id.get().value, it->number);
-  }
+  // The reward by the client's table of mail type codes; the fake gives
+  // only the stones and items its own mailbox holds.
+  using ::vavuzav::common::data::mail::MailKind;
+  const auto kind = ::vavuzav::common::data::mail::MailTools::resolveKind(
+      it->type.value, it->type_id.map([](const auto& id) { return id.value; }));
+  if (kind.is<MailKind::FreeVirtualMoney>()) player.addFreeVirtualMoney(it->number);
+  if (const auto* item = kind.getIf<MailKind::Item>()) player.addItem(item->value.value, it->number);
   mails.erase(it);
   return true;
 }

@@ -5,10 +5,12 @@
 // box lineups it answers with, and its mailbox. One place, so that each
 // becomes a read of the real tables when they exist.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/degree/DegreeConstants.hpp"
+#include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/common/data/player/PlayerRoleKind.hpp"
 #include "vavuzav/common/data/player/ViewerIdTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
@@ -61,17 +63,20 @@ struct DummyRemoteWorld {
     return DummyBoxGachaBox{boxGachaId, boxId, {{1, 5}, {2, 3}, {3, 1}}, 0, false};
   }
 
-  // The mailbox of a fresh player: mail type 1 gives free stones, type 2
-  // items of its type id.
+  // The mailbox of a fresh player, by the client's mail type codes: free
+  // stones, and items of the mail's type id; not yet received, with their
+  // own subject and description (no reason row names them).
   struct Mail {
     lang::Int id;
     lang::Int type;
     lang::Int typeId;
     lang::Int number;
   };
-  static std::vector<Mail> freshMailbox() { return {{1, 1, 0, 500}, {2, 2, 11, 3}}; }
-  static constexpr lang::Int kMailStones = 1;
-  static constexpr lang::Int kMailItem = 2;
+  static std::vector<Mail> freshMailbox() {
+    return {{1, ::vavuzav::common::data::mail::MailTools::FREE_VIRTUAL_MONEY, 0, 500}, {2, ::vavuzav::common::data::mail::MailTools::ITEM, 11, 3}};
+  }
+  static constexpr std::string_view kMailSubject = "Welcome";
+  static constexpr std::string_view kMailDescription = "A gift for a new player";
 
   // The caps the fake takes without a game configuration (a fake server
   // made alone, as in its own tests), and the item and equipment limits.

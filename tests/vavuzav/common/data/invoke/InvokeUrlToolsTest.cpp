@@ -1,5 +1,6 @@
 // The deep-link parser: the link grammar, the query as name and value
-// pairs, the four paths and the viewer id's range.
+// pairs, the four paths and the viewer id's range; which links interrupt;
+// the links of the game's scheme.
 #include "vavuzav/common/data/invoke/InvokeUrlTools.hpp"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,12 @@ TEST(InvokeUrlToolsTest, ParsesTheFourLinksAndGivesNoneForEveryOtherShape) {
       {"vantorel://verify?oauth_token=t&oauth_verifier=v", "None"},
       {"vantorel://verify/?oauth_token=t", "None"},
       {"vantorel://news?id=1", "None"},
+      {"vantorel:/profile?id=1", "None"},         // one slash is no "://"
+      {"://profile?id=1", "None"},                // the scheme needs a character
+      {"a:b://profile?id=1", "None"},             // nor may it hold a colon
+      {"vantorel://profile?id=1\n", "None"},      // the query is one line
+      {"vantorel://profile?id=1\r&x=2", "None"},
+      {"vantorel://social-room?k=a?b", "Some(Room(a?b))"},  // the first "?" opens the query
   };
   for (const auto& c : cases) EXPECT_EQ(parsed(c.url), c.parsed) << c.url;
 }
@@ -73,6 +80,33 @@ TEST(InvokeUrlToolsTest, AProfileIdOutsideTheViewerIdRangeIsError5230) {
     }
   }
   EXPECT_EQ(parsed("vantorel://profile?id=9007199254740991"), "Some(PlayerProfile(9007199254740991))");
+}
+
+TEST(InvokeUrlToolsTest, AVeryLongLinkIsReadInOnePass) {
+  const std::string room(1 << 20, 'r');
+  EXPECT_EQ(parsed("vantorel://social-room?k=" + room), "Some(Room(" + room + "))");
+  EXPECT_EQ(parsed(std::string(1 << 20, 'v') + "://profile?id=8"), "Some(PlayerProfile(8))");
+}
+
+TEST(InvokeUrlToolsTest, OnlyTheOAuthCallbackIsNotInterruptible) {
+  struct Case {
+    const char* url;
+    bool interruptible;
+  };
+  const Case cases[] = {
+      {"vantorel://verify/?oauth_token=t&oauth_verifier=v", false},
+      {"vantorel://social-room?k=1", true},
+      {"vantorel://profile?id=1", true},
+      {"vantorel://reproduce-log?id=1", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InvokeUrlTools::isInterruptible(InvokeUrlTools::parse(c.url).get()), c.interruptible) << c.url;
+}
+
+TEST(InvokeUrlToolsTest, BuiltLinksUseTheGameSchemeAndReadBack) {
+  const std::string url = InvokeUrlTools::buildUrl("social-room?k=a%20b");
+  EXPECT_EQ(url, "vantorel://social-room?k=a%20b");
+  EXPECT_EQ(parsed(url), "Some(Room(a b))");
+  EXPECT_EQ(InvokeUrlTools::buildUrl(""), "vantorel://");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // In-battle items: an executable item's attack along its curve and its
 // skill level by the zone level, the curve's range error, and what each
-// kind of item books before the battle.
+// kind of item books before the battle; the obtainable item a drop makes
+// is the record a battle's continuation keeps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,9 @@
 #include "vavuzav/common/data/battle/EnemyFixtures.hpp"
 #include "vavuzav/common/data/item/InstantItemOdds.hpp"
 #include "vavuzav/common/data/item/InstantItemTables.hpp"
+#include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/scene/battle/battle/ObtainableInstantItemSourceAtZone.hpp"
 
 namespace {
 
@@ -80,6 +84,20 @@ TEST(InstantItemOdds, AnExecutableItemBooksItsAnimationAndKeyAnObtainableOnlyIts
   EXPECT_EQ(b.lines, (std::vector<std::string>{"layout anim/short", "program item/short:3", "layout anim/coin"}));
   a->loadProgram("item/short");
   EXPECT_EQ(executable.item.as<InstantItem::Executable>().value->get_action(), a->programs.at("item/short"));
+}
+
+TEST(InstantItemOdds, TheDroppedObtainableItemRoundTripsInTheContinuationRecord) {
+  using vavuzav::scene::battle::battle::ObtainableInstantItemSourceAtZone;
+  const InstantItemOdds odds("oo", 14, ElementKind{3}, items());
+  const ObtainableInstantItemSourceAtZone kept{*odds.item.as<InstantItem::Obtainable>().value, 2};
+  const auto* d = vavuzav::registry::SerializedTypeRegistry::lookup(
+      "vavuzav.scene.battle.battle.ObtainableInstantItemSourceAtZone");
+  ASSERT_NE(d, nullptr);
+  const vavuzav::registry::TypedSerializer ser{vavuzav::registry::SerializerSettings{}};
+  const auto back = ser.fromJsonText<ObtainableInstantItemSourceAtZone>(*d, ser.toJsonText(*d, kept));
+  EXPECT_TRUE(back == kept);
+  EXPECT_EQ(back.source.get_animation_path(), "anim/coin");
+  EXPECT_EQ(back.zone, 2);
 }
 
 }  // namespace

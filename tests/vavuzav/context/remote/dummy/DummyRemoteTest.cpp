@@ -14,6 +14,8 @@
 
 #include "lang/Clock.hpp"
 #include "support/HookHarness.hpp"
+#include "vavuzav/common/data/mail/MailKind.hpp"
+#include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
@@ -23,6 +25,7 @@
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/remote/empty/EmptyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "vavuzav/remote/mail/MailRemoteInput.hpp"
 
 namespace vavuzav::context::remote::dummy {
 namespace {
@@ -280,6 +283,30 @@ TEST(DummyRemote, TheBoxShuffleAndTheDrawsFollowTheConfiguredSeed) {
   bool differs = false;
   for (lang::Int seed = 6; seed < 12 && !differs; ++seed) differs = firstCapsules(seed) != firstCapsules(5);
   EXPECT_TRUE(differs);
+}
+
+// The fresh mailbox speaks the client's mail model: not yet received, with
+// texts of its own, and type codes of the client's table.
+TEST(DummyRemote, FreshMailsAreUnreceivedWithTextsAndKnownKinds) {
+  Fixture f;
+  using Out = ::vavuzav::remote::mail::MailRemoteInput;
+  std::vector<Out> outcomes;
+  auto d = f.entrance<SC::MailRemote>(outcomes);
+  f.h->frame();
+  f.remote->mailIndex(d);
+  f.h->frame();
+  ASSERT_EQ(outcomes.size(), 1u);
+  const auto& mails = outcomes[0].getIf<Out::IndexFinished>()->value.mail;
+  ASSERT_EQ(mails.size(), 2u);
+  using ::vavuzav::common::data::mail::MailKind;
+  using ::vavuzav::common::data::mail::MailTools;
+  for (const auto& m : mails) {
+    EXPECT_TRUE(common::time::JapanStandardTimeString::isEmpty(m.receive_time));
+    EXPECT_TRUE(m.subject.isSome() && m.description.isSome());
+  }
+  EXPECT_EQ(MailTools::resolveKind(mails[0].type.value, lang::None), MailKind(MailKind::FreeVirtualMoney{}));
+  EXPECT_EQ(MailTools::resolveKind(mails[1].type.value, lang::Some(mails[1].type_id.get().value)),
+            MailKind(MailKind::Item{{11}}));
 }
 
 TEST(DummyRemote, OperationsWithoutRulesAnswerTheirNeutralCaseAndAResetDropsWhatIsPending) {

@@ -60,7 +60,7 @@ double InstantAbilitySource::resolveCure(const AbilityPowerPair& number) const {
   return static_cast<double>(power.resolveAsInt(number));
 }
 
-void InstantAbilitySource::resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
+void InstantAbilitySource::resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                                  character::BattleCharacterOwner,
                                                  const ::vavuzav::scene::battle::battle::BattleFeaturePermitData&) const {
   const auto* c = content.getIf<InstantAbilityContent::InstantCharacter>();

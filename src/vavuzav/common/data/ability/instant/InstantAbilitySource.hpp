@@ -48,7 +48,7 @@ class InstantAbilitySource {
   // The effect animations the content needs before a battle: a barrier's
   // two layouts, or the ability-damage layouts of the enemy damages. The
   // owner and the battle's feature permits are received and not read.
-  void resolvePathCollection(asset::logic::IAssetPathCollectionBuilder& builder, character::BattleCharacterOwner owner,
+  void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder, character::BattleCharacterOwner owner,
                              const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits) const;
 
   bool operator==(const InstantAbilitySource& o) const {

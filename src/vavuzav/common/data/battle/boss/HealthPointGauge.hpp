@@ -6,7 +6,7 @@
 
 #include "lang/Int.hpp"
 #include "platform/display/DisplayNode.hpp"
-#include "vavuzav/asset/view/ViewAssetContainer.hpp"
+#include "vavuzav/asset/view/ViewAssetContainerForHealthPointGauge.hpp"
 
 namespace vavuzav::common::data::battle::boss {
 
@@ -55,7 +55,7 @@ class BattleViewForChildren {
  public:
   virtual ~BattleViewForChildren() = default;
   virtual std::shared_ptr<platform::display::DisplayNode> bossHealthPointGaugeLayer() const = 0;
-  virtual vavuzav::asset::view::ViewAssetContainer& asset() const = 0;
+  virtual vavuzav::asset::view::ViewAssetContainerForHealthPointGauge& asset() const = 0;
   virtual const HealthPointGaugeLayout& healthPointGaugeLayout() const = 0;
 };
 

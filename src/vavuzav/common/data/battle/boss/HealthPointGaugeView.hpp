@@ -33,7 +33,7 @@ class HealthPointGaugeView final : public Drawable {
                                       std::uint32_t protectedColor) noexcept;
 
   std::shared_ptr<platform::display::DisplayNode> hudLayer;
-  vavuzav::asset::view::ViewAssetContainer& asset;
+  vavuzav::asset::view::ViewAssetContainerForHealthPointGauge& asset;
   std::shared_ptr<const HealthPointGaugePeek> healthPointGauge;
   std::shared_ptr<platform::display::DisplayNode> healthPointGaugeView;
   std::shared_ptr<platform::display::DisplayNode> healthPointGaugeBackground;

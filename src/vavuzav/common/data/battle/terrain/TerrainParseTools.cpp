@@ -40,7 +40,7 @@ bool TerrainParseTools::isObjectGroup(const ValueTree& layer) {
 lang::Int TerrainParseTools::zoneNumber(const ValueTree& layer) {
   const std::string* name = layer.kind() == NodeKind::Object ? textMember(layer, "name") : nullptr;
   if (name == nullptr) malformed("an object group without a text name");
-  const auto number = asset::master::parseIntKey(*name);
+  const auto number = ::vavuzav::asset::master::parseIntKey(*name);
   if (!number) malformed("object group name is not a zone number: " + *name);
   return *number;
 }

@@ -12,6 +12,7 @@
 #include "vavuzav/common/data/battle/funnel/FunnelTables.hpp"
 #include "vavuzav/common/data/battle/zako/ZakoTables.hpp"
 #include "vavuzav/common/data/item/InstantItemTables.hpp"
+#include "vavuzav/common/data/story/ScenarioCommandTable.hpp"
 
 namespace vavuzav::common::data::battle::zone {
 
@@ -293,7 +294,8 @@ void ZoneSourceValues::leadingResolvePathCollection(Builder& builder, const Asse
 }
 
 vavuzav::asset::logic::MasterGroupAssetPath ZoneSourceValues::scenarioTable(const ZoneScenarioAction& scenario) {
-  return vavuzav::asset::logic::MasterGroupAssetPath::createByClassName(scenario.scenario_path, kScenarioCommandTable);
+  return vavuzav::asset::logic::MasterGroupAssetPath::createFromPath(
+      scenario.scenario_path, master::runtime::MasterTableClass::of<story::ScenarioCommandTable>());
 }
 
 void ZoneSourceValues::resolveZakosAction(const std::string& id, Builder& builder, const Assets& logicAssets) const {

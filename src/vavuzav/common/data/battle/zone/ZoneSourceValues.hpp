@@ -49,9 +49,6 @@ struct ZoneSourceValues {
   general::ElementKind recommendedElement;
   std::vector<ZoneActionValues> actions;
 
-  // The table class of a Scenario action's command table, which the story
-  // subsystem builds; until then its entry is listed by the class's name.
-  static constexpr std::string_view kScenarioCommandTable = "vavuzav.master.generated.ScenarioCommandTable";
   // The master entry of a Scenario action's command table.
   static vavuzav::asset::logic::MasterGroupAssetPath scenarioTable(const ZoneScenarioAction& scenario);
 

@@ -142,7 +142,7 @@ lang::Option<std::shared_ptr<const BattleStartableLogic>> BattleQuestBaseImpl::g
 
 BattleQuestSafeFloorValues BattleQuestBaseImpl::createBattleQuestSafeFloorValues(
     const master::generated::FieldDataId& fieldDataId, lang::Option<master::generated::BattleBgmGroupId> bgmGroup,
-    lang::Option<asset::path::ImageAssetPath> thumbnail) const {
+    lang::Option<::vavuzav::asset::path::ImageAssetPath> thumbnail) const {
   const auto table = logicAssets->getMasterTable<FieldDataTable>();
   const auto& row = *table->get_data().get(fieldDataId.value);
   BattleQuestSafeFloorValues floor;
@@ -325,7 +325,7 @@ std::shared_ptr<const data::battle::assist::AssistYakumonoSource> BattleQuestBas
 }
 
 void BattleQuestBaseImpl::leadingResolvePathCollection(const player::PlayerPeek& player,
-                                                       asset::logic::IAssetPathCollectionBuilder& builder,
+                                                       ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                                        lang::Int floor) const {
   const auto zones = getZoneValues(!isCleared(player), floor);
   for (const lang::Int index : zones.rawKeys()) zones.get(index).leadingResolvePathCollection(builder, *logicAssets);
@@ -349,7 +349,7 @@ void BattleQuestBaseImpl::leadingResolvePathCollection(const player::PlayerPeek&
 }
 
 void BattleQuestBaseImpl::resolvePathCollection(const player::PlayerPeek& player,
-                                                asset::logic::IAssetPathCollectionBuilder& builder, lang::Int floor,
+                                                ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder, lang::Int floor,
                                                 bool singlePlayerBossBattle) const {
   getBgmGroup(floor).resolvePathCollection(builder);
   const auto zones = getZoneMasterSources(player, floor, singlePlayerBossBattle);
@@ -370,7 +370,7 @@ void BattleQuestBaseImpl::resolvePathCollection(const player::PlayerPeek& player
   // whose assets are the next loading's to list.
   const auto walk = [&](const std::vector<std::string>& keys, bool withoutView) {
     for (const std::string& key : keys) {
-      using asset::path::ActionDslAssetKey;
+      using ::vavuzav::asset::path::ActionDslAssetKey;
       const auto program = logicAssets->getActionDsl(ActionDslAssetKey::path(key));
       data::battle::action::ActionDslAssetResolver::resolve(builder, enemyLevel, recommendedElement,
                                                             general::ElementKind{ActionDslAssetKey::element(key)},
@@ -385,7 +385,7 @@ void BattleQuestBaseImpl::resolvePathCollection(const player::PlayerPeek& player
   if (features.values.title_image.isSome()) builder.addImage(features.values.title_image.get().value);
 }
 
-void BattleQuestBaseImpl::resolveYakumonoPathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
+void BattleQuestBaseImpl::resolveYakumonoPathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                                         const data::battle::yakumono::YakumonoTmxSourceKind& gimmick,
                                                         lang::Int level, bool singlePlayerBossBattle) const {
   using G = data::battle::yakumono::YakumonoTmxSourceKind;
@@ -426,19 +426,19 @@ void BattleQuestBaseImpl::resolveYakumonoPathCollection(asset::logic::IAssetPath
   });
 }
 
-void BattleQuestBaseImpl::resolvePathCollectionForBumper(asset::logic::IAssetPathCollectionBuilder& builder) {
+void BattleQuestBaseImpl::resolvePathCollectionForBumper(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
   builder.addSoundEffect("sound_effect/yakumono/se_bumper");
   builder.addAnimationLayout("battle/field_object/common/yakumono/bumper/bumper_big/bumper_big");
   builder.addAnimationLayout("battle/field_object/common/yakumono/bumper/bumper_small/bumper_small");
 }
 
-void BattleQuestBaseImpl::resolvePathCollectionForSlingshot(asset::logic::IAssetPathCollectionBuilder& builder) {
+void BattleQuestBaseImpl::resolvePathCollectionForSlingshot(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
   builder.addSoundEffect("sound_effect/yakumono/se_slingshot");
   builder.addAnimationLayout("battle/field_object/common/yakumono/slingshot/slingshot_left_side");
   builder.addAnimationLayout("battle/field_object/common/yakumono/slingshot/slingshot_right_side");
 }
 
-void BattleQuestBaseImpl::resolvePathCollectionForOneWayWall(asset::logic::IAssetPathCollectionBuilder& builder) {
+void BattleQuestBaseImpl::resolvePathCollectionForOneWayWall(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
   builder.addSoundEffect("sound_effect/yakumono/se_one_way_wall");
   for (const char* angle : {"0", "45", "90", "135", "180", "225", "270", "315"}) {
     const std::string name = std::string("one_way_wall_fixed_") + angle;
@@ -446,7 +446,7 @@ void BattleQuestBaseImpl::resolvePathCollectionForOneWayWall(asset::logic::IAsse
   }
 }
 
-void BattleQuestBaseImpl::resolvePathCollectionForWarp(asset::logic::IAssetPathCollectionBuilder& builder) {
+void BattleQuestBaseImpl::resolvePathCollectionForWarp(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
   builder.addSoundEffect("sound_effect/yakumono/se_warp");
   builder.addAnimationLayout("battle/field_object/common/yakumono/warp_hole/warp_begin");
   builder.addAnimationLayout("battle/field_object/common/yakumono/warp_hole/warp_end");
@@ -454,7 +454,7 @@ void BattleQuestBaseImpl::resolvePathCollectionForWarp(asset::logic::IAssetPathC
   builder.addAnimationLayout("battle/field_object/common/yakumono/warp_hole/warp_hole_exit");
 }
 
-void BattleQuestBaseImpl::resolvePathCollectionForDashPanel(asset::logic::IAssetPathCollectionBuilder& builder) {
+void BattleQuestBaseImpl::resolvePathCollectionForDashPanel(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
   builder.addSoundEffect("sound_effect/yakumono/se_dash_panel");
 }
 

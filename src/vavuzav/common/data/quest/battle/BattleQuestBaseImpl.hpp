@@ -66,7 +66,7 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   std::vector<BattleQuestSafeFloorValues> getTowerNoClearRankFloorValues(const BattleQuestValues& row) const;
   BattleQuestSafeFloorValues createBattleQuestSafeFloorValues(
       const master::generated::FieldDataId& fieldDataId, lang::Option<master::generated::BattleBgmGroupId> bgmGroup,
-      lang::Option<asset::path::ImageAssetPath> thumbnail) const;
+      lang::Option<::vavuzav::asset::path::ImageAssetPath> thumbnail) const;
   bool isCleared(const player::PlayerPeek& player) const;
 
   bool isSSRank(const player::PlayerPeek& player) const override;
@@ -80,7 +80,7 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   // std::out_of_range.
   std::string getTerrainId(lang::Int floor) const override { return floorAt(floor).battleTerrain; }
   lang::Int get_numFloors() const override { return static_cast<lang::Int>(floorValues.size()); }
-  lang::Option<asset::path::ImageAssetPath> getFloorThumbnailImagePath(lang::Int floor) const override {
+  lang::Option<::vavuzav::asset::path::ImageAssetPath> getFloorThumbnailImagePath(lang::Int floor) const override {
     return floorAt(floor).battleThumbnailImage;
   }
   // ClientError 8601 where the field or music table lacks the floor's.
@@ -164,22 +164,22 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   std::shared_ptr<const data::battle::assist::AssistYakumonoSource> resolveAssistYakumono(
       std::string_view objectType, lang::Int level) const override;
   void leadingResolvePathCollection(const player::PlayerPeek& player,
-                                    asset::logic::IAssetPathCollectionBuilder& builder,
+                                    ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                     lang::Int floor) const override;
-  void resolvePathCollection(const player::PlayerPeek& player, asset::logic::IAssetPathCollectionBuilder& builder,
+  void resolvePathCollection(const player::PlayerPeek& player, ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                              lang::Int floor, bool singlePlayerBossBattle) const override;
   // What one placed gimmick books, by its kind.
-  void resolveYakumonoPathCollection(asset::logic::IAssetPathCollectionBuilder& builder,
+  void resolveYakumonoPathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                      const data::battle::yakumono::YakumonoTmxSourceKind& gimmick,
                                      lang::Int level, bool singlePlayerBossBattle) const;
   // The common gimmicks' sound and every one of their animations, whatever
   // the placed gimmick's size, side or angle; a dash panel's animations
   // come with its zone.
-  static void resolvePathCollectionForBumper(asset::logic::IAssetPathCollectionBuilder& builder);
-  static void resolvePathCollectionForSlingshot(asset::logic::IAssetPathCollectionBuilder& builder);
-  static void resolvePathCollectionForOneWayWall(asset::logic::IAssetPathCollectionBuilder& builder);
-  static void resolvePathCollectionForWarp(asset::logic::IAssetPathCollectionBuilder& builder);
-  static void resolvePathCollectionForDashPanel(asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForBumper(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForSlingshot(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForOneWayWall(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForWarp(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionForDashPanel(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder);
   bool isLoseEvent() const override { return questKind.is<common::BattleQuestKind::LoseBattle>(); }
   bool isWinVoicePlayed() const override;
   lang::Int get_staminaCost() const override { return _staminaCost; }

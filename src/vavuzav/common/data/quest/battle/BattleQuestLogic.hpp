@@ -86,21 +86,21 @@ class BattleQuestLogic : public BattleQuestPeek {
   // gate and transit pod between zones, and the terrains of this floor and
   // every floor before it.
   virtual void leadingResolvePathCollection(const player::PlayerPeek& player,
-                                            asset::logic::IAssetPathCollectionBuilder& builder,
+                                            ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                             lang::Int floor) const = 0;
   // Every other asset of the floor, once the leading step's terrains and
   // action programs are loaded: music, the zones and the gimmicks the
   // terrain places, every floor's thumbnail, the assets of every action
   // program booked so far, the title image.
   virtual void resolvePathCollection(const player::PlayerPeek& player,
-                                     asset::logic::IAssetPathCollectionBuilder& builder, lang::Int floor,
+                                     ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder, lang::Int floor,
                                      bool singlePlayerBossBattle) const = 0;
   // The startable logic's answer; always true where there is none.
   virtual bool isStartable(const player::PlayerPeek& player, const party::PartyPeek& party) const = 0;
   virtual bool isLoseEvent() const = 0;
   virtual lang::Int get_numFloors() const = 0;
   // Only tower floors have one.
-  virtual lang::Option<asset::path::ImageAssetPath> getFloorThumbnailImagePath(lang::Int floor) const = 0;
+  virtual lang::Option<::vavuzav::asset::path::ImageAssetPath> getFloorThumbnailImagePath(lang::Int floor) const = 0;
   // The zones of a floor ready for play, by zone index; their movie
   // dialogs only while the player has not cleared the quest.
   virtual std::map<lang::Int, data::battle::zone::ZoneSource> getZoneMasterSources(

@@ -9,7 +9,7 @@
 #include "platform/display/DisplayNode.hpp"
 #include "platform/display/TextField.hpp"
 #include "vavuzav/NoteTag.hpp"
-#include "vavuzav/asset/view/ViewAssetContainer.hpp"
+#include "vavuzav/asset/view/ViewAssetContainerForStaminaCost.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::quest::cost {
@@ -55,7 +55,7 @@ std::string StaminaCostKindTools::getRatedImage(double rate, bool highlighted) {
   return highlighted ? std::string(base) + "_highlight" : std::string(base);
 }
 
-void StaminaCostKindTools::applyStaminaIcon(asset::view::ViewAssetContainer& assets,
+void StaminaCostKindTools::applyStaminaIcon(::vavuzav::asset::view::ViewAssetContainerForStaminaCost& assets,
                                             platform::display::DisplayNode& container, const K& kind,
                                             bool highlighted) {
   clear(container);
@@ -82,7 +82,7 @@ void StaminaCostKindTools::applyStaminaText(platform::display::TextField& text, 
   text.setText(kind.is<K::Zero>() ? std::string("0") : lang::intToText(costToPay(kind)));
 }
 
-void StaminaCostKindTools::applyStaminaCost(asset::view::ViewAssetContainer& assets,
+void StaminaCostKindTools::applyStaminaCost(::vavuzav::asset::view::ViewAssetContainerForStaminaCost& assets,
                                             platform::display::DisplayNode& container,
                                             platform::display::TextField& text, const K& kind, bool highlighted) {
   applyStaminaText(text, kind, highlighted);

@@ -15,7 +15,7 @@ class DisplayNode;
 class TextField;
 }  // namespace platform::display
 namespace vavuzav::asset::view {
-class ViewAssetContainer;
+class ViewAssetContainerForStaminaCost;
 }
 
 namespace vavuzav::common::data::quest::cost {
@@ -32,7 +32,7 @@ struct StaminaCostKindTools {
   // campaign cost, shows the icon of its rate centred on the container's
   // origin; hides the container otherwise. A rate without an icon throws
   // from getRatedImage.
-  static void applyStaminaIcon(asset::view::ViewAssetContainer& assets, platform::display::DisplayNode& container,
+  static void applyStaminaIcon(::vavuzav::asset::view::ViewAssetContainerForStaminaCost& assets, platform::display::DisplayNode& container,
                                const StaminaCostKind& kind, bool highlighted);
   static void applyStaminaText(platform::display::TextField& text, const StaminaCostKind& kind, bool highlighted);
   // The icons of the rates 1/8, 1/4 and 1/2, compared exactly; any other
@@ -42,7 +42,7 @@ struct StaminaCostKindTools {
   // without an icon leaves the cost shown without one (the container
   // hidden) and logs the rate, so that one odd campaign row does not take
   // the button down.
-  static void applyStaminaCost(asset::view::ViewAssetContainer& assets, platform::display::DisplayNode& container,
+  static void applyStaminaCost(::vavuzav::asset::view::ViewAssetContainerForStaminaCost& assets, platform::display::DisplayNode& container,
                                platform::display::TextField& text, const StaminaCostKind& kind, bool highlighted);
   // The cost the player pays.
   static lang::Int costToPay(const StaminaCostKind& kind);

@@ -5,8 +5,10 @@
 
 #include "lang/NumberText.hpp"
 #include "lang/Show.hpp"
-#include "lang/TextError.hpp"
+#include "lang/Option.hpp"
 #include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
+#include "vavuzav/common/data/quest/event/EventIdKind.hpp"
+#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategory.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
@@ -161,15 +163,33 @@ SingleQuestIdKind SingleQuestIdKindTools::expertSingleEventQuest(lang::Int event
 
 std::string SingleQuestIdKindTools::getChapterBgmPath(const SingleQuestIdKind& quest,
                                                       repository::QuestRepository& quests,
-                                                      repository::EventRepositoryPeek&) {
+                                                      repository::EventRepositoryPeek& events) {
   using S = SingleQuestIdKind;
   const auto chapterOf = [](lang::Int id) { return QuestMultipliedIdTools::splitWithStageNode(id).first; };
   if (const auto* m = quest.getIf<S::Normal>()) return quests.getMainChapter(chapterOf(m->value.value))->get_bgmPath();
   if (const auto* e = quest.getIf<S::Ex>()) return quests.getExChapter(chapterOf(e->value.value))->get_bgmPath();
-  if (quest.is<S::AdventEvent>() || quest.is<S::RankingEvent>() || quest.is<S::WorldStoryEvent>() ||
-      quest.is<S::WorldStoryEventBossBattle>() || quest.is<S::TowerDungeonEvent>() || quest.is<S::ExpertSingleEvent>()) {
-    throw lang::TextError("chapter music: the event music of " + lang::show(quest) +
-                          " is not available in this client yet");
+  // The event's own music where its row has one; a world story row always
+  // has one, which its boss battles play too.
+  using E = event::EventIdKind;
+  const auto eventOf = [](lang::Int id) { return QuestMultipliedIdTools::leadingPart(id); };
+  lang::Option<E> event;
+  if (const auto* q = quest.getIf<S::AdventEvent>()) event = lang::Some(E(E::AdventEvent{{eventOf(q->value.value)}}));
+  if (const auto* q = quest.getIf<S::RankingEvent>()) event = lang::Some(E(E::RankingEvent{{eventOf(q->value.value)}}));
+  if (const auto* q = quest.getIf<S::WorldStoryEvent>()) {
+    event = lang::Some(E(E::WorldStoryEvent{{eventOf(q->value.value)}}));
+  }
+  if (const auto* q = quest.getIf<S::WorldStoryEventBossBattle>()) {
+    event = lang::Some(E(E::WorldStoryEvent{{eventOf(q->value.value)}}));
+  }
+  if (const auto* q = quest.getIf<S::TowerDungeonEvent>()) {
+    event = lang::Some(E(E::TowerDungeonEvent{{eventOf(q->value.value)}}));
+  }
+  if (const auto* q = quest.getIf<S::ExpertSingleEvent>()) {
+    event = lang::Some(E(E::ExpertSingleEvent{{eventOf(q->value.value)}}));
+  }
+  if (event.isSome()) {
+    const auto bgm = events.getEventBgmPath(event.get());
+    if (bgm.isSome()) return bgm.get();
   }
   return std::string(DEFAULT_CHAPTER_BGM_PATH);
 }

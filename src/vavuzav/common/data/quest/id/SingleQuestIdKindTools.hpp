@@ -64,9 +64,10 @@ struct SingleQuestIdKindTools {
 
   static constexpr std::string_view DEFAULT_CHAPTER_BGM_PATH = "bgm/common/general_purpose_quest_select";
   // The music of the quest's chapter: a main or ex chapter's own (2340 for
-  // a chapter its table lacks); the default for the kinds without one. The
-  // event kinds with music of their own fail by name until their event
-  // logic lands.
+  // a chapter its table lacks); for the advent, ranking, world story (and
+  // its boss battles), tower dungeon and expert single quests their event's
+  // music, the default where the event's row has none (8601 without the
+  // event's row); the default for the other kinds, no table read.
   static std::string getChapterBgmPath(const SingleQuestIdKind& quest, repository::QuestRepository& quests,
                                        repository::EventRepositoryPeek& events);
 };

@@ -4,10 +4,13 @@
 // the master map's missing-key error (ClientError 8601) when the event's
 // row is missing, and the composite ids of the quests of every kind.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "vavuzav/common/data/quest/event/EventIdKind.hpp"
 #include "vavuzav/common/data/quest/repository/WorldStoryEventPeek.hpp"
 
 namespace vavuzav::common::data::quest::repository {
@@ -18,6 +21,9 @@ class EventRepositoryPeek {
   virtual ~EventRepositoryPeek() = default;
 
   virtual std::shared_ptr<WorldStoryEventPeek> getWorldStoryEvent(lang::Int id) = 0;
+  // The music of the event's row where its kind has one (none where the
+  // row leaves it out or the kind has no music); 8601 without the row.
+  virtual lang::Option<std::string> getEventBgmPath(const event::EventIdKind& event) = 0;
 
   // The composite quest ids of every event of a kind, in master-table
   // order (event keys, then position keys); a new list on every call.

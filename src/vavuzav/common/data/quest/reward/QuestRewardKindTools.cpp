@@ -1,5 +1,6 @@
 #include "vavuzav/common/data/quest/reward/QuestRewardKindTools.hpp"
 
+#include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
 #include "vavuzav/common/data/quest/reward/RewardResolver.hpp"
 
 namespace vavuzav::common::data::quest::reward {
@@ -26,6 +27,19 @@ lang::Option<lang::Int> QuestRewardKindTools::getItemId(const QuestRewardKind& k
     return lang::Some(RewardResolver::getItemIdFromElement(element, e->elementMapId, logicAssets));
   }
   return lang::None;
+}
+
+void QuestRewardKindTools::resolvePathCollection(const QuestRewardKind& kind,
+                                                 ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
+  if (kind.is<QuestRewardKind::Equipment>()) resolvePathCollectionEquipment(builder);
+}
+
+void QuestRewardKindTools::resolvePathCollectionEquipment(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
+  builder.addUis({"scene/common_ui/equipment_awakening_level"});
+}
+
+void QuestRewardKindTools::resolvePathCollectionAll(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) {
+  resolvePathCollectionEquipment(builder);
 }
 
 }  // namespace vavuzav::common::data::quest::reward

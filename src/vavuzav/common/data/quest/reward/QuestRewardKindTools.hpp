@@ -1,7 +1,7 @@
 #pragma once
 // Per-kind questions about a quest reward: the character it gives, its
-// number (1 for a character) and the item it gives (an element reward's
-// through the element map).
+// number (1 for a character), the item it gives (an element reward's
+// through the element map) and the files a reward kind needs shown.
 #include <string_view>
 
 #include "lang/Int.hpp"
@@ -10,6 +10,10 @@
 
 namespace vavuzav::master::runtime {
 class ILogicAssetContainer;
+}
+
+namespace vavuzav::asset::logic {
+class IAssetPathCollectionBuilder;
 }
 
 namespace vavuzav::common::data::quest::reward {
@@ -22,6 +26,13 @@ struct QuestRewardKindTools {
   // Equipment has an id but is no item: None.
   static lang::Option<lang::Int> getItemId(const QuestRewardKind& kind, lang::Int element,
                                            const master::runtime::ILogicAssetContainer& logicAssets);
+
+  // Only equipment needs a file of its own: its awakening level layout.
+  static void resolvePathCollection(const QuestRewardKind& kind, ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder);
+  static void resolvePathCollectionEquipment(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder);
+  // What any reward kind may need, for a battle whose rewards are not known
+  // before it ends.
+  static void resolvePathCollectionAll(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder);
 };
 
 }  // namespace vavuzav::common::data::quest::reward

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vavuzav/common/data/quest/reward/ProbabilityOrder.hpp"
 #include "vavuzav/common/data/quest/reward/ScoreRewardTables.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
@@ -24,8 +25,10 @@ RareScoreRewardGroupLogic::RareScoreRewardGroupLogic(lang::Int groupId_, lang::I
 }
 
 lang::Int RareScoreRewardGroupLogic::sortRewards(const RareScoreRewardLogic& a, const RareScoreRewardLogic& b) {
-  if (a.get_probability() > b.get_probability()) return -1;
-  if (a.get_probability() < b.get_probability()) return 1;
+  if (const lang::Int byProbability = byProbabilityHighestFirst(a.get_probability(), b.get_probability());
+      byProbability != 0) {
+    return byProbability;
+  }
   if (a.key.index_.value < b.key.index_.value) return -1;
   if (a.key.index_.value > b.key.index_.value) return 1;
   return 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "vavuzav/common/data/quest/reward/AdditionalRewardRepository.hpp"
+#include "vavuzav/common/data/quest/reward/ProbabilityOrder.hpp"
 #include "vavuzav/common/data/quest/reward/RewardResolver.hpp"
 #include "vavuzav/common/data/quest/reward/ScoreRewardTables.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
@@ -60,7 +61,8 @@ lang::Int ScoreRewardGroupLogic::sortCommonRewards(const CommonScoreRewardLogic&
 
 lang::Int ScoreRewardGroupLogic::sortRareRewardGroups(const RareScoreRewardGroupLogic& a,
                                                       const RareScoreRewardGroupLogic& b) {
-  if (const lang::Int byProbability = order(b.dropProbability, a.dropProbability); byProbability != 0) {
+  if (const lang::Int byProbability = byProbabilityHighestFirst(a.dropProbability, b.dropProbability);
+      byProbability != 0) {
     return byProbability;
   }
   return order(a.groupId, b.groupId);

@@ -47,6 +47,12 @@ class AbilityAssets final : public vavuzav::master::runtime::ILogicAssetContaine
     if (it == tables.end()) throw vavuzav::error::ClientError(8013, std::string(table.name) + "的主表尚未加载");
     return it->second;
   }
+  // Nothing for a table that was not put.
+  std::shared_ptr<vavuzav::master::runtime::MasterTable> getMasterTableMaybe(
+      const vavuzav::master::runtime::MasterTableClass& table) const override {
+    const auto it = tables.find(std::string(table.name));
+    return it == tables.end() ? nullptr : it->second;
+  }
   std::string getUiString(std::string_view key) const override { return std::string(key); }
   std::string getUiStringWithContext(std::string_view key,
                                      const vavuzav::common::tools::UiStringContext& context) const override {
@@ -58,6 +64,10 @@ class AbilityAssets final : public vavuzav::master::runtime::ILogicAssetContaine
     ++voiceProbes;
     return voiceFiles.contains(path);
   }
+
+  // The development switch that lifts quest and event periods, off unless set.
+  bool getIgnoreQuestPeriod() const override { return ignoreQuestPeriod; }
+  bool ignoreQuestPeriod = false;
 
   // The battle debug overrides, none unless set.
   lang::Option<vavuzav::common::data::general::ElementKind> getOverrideRecommendedElement() const override {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Texture.hpp"
 #include "vavuzav/common/data/battle/boss/HealthPointGaugeView.hpp"
 #include "velmiro/animation/Animation.hpp"
 
@@ -42,11 +44,12 @@ class GaugeAnimation final : public Animation {
 
 const GaugeAnimation& shown(const std::shared_ptr<Animation>& a) { return dynamic_cast<const GaugeAnimation&>(*a); }
 
-class Assets final : public vavuzav::asset::view::ViewAssetContainer {
+class Assets final : public vavuzav::asset::view::ViewAssetContainerForHealthPointGauge {
  public:
-  std::shared_ptr<DisplayNode> getImage(const std::string& path) override {
-    made.push_back(std::make_shared<DisplayNode>(path, 128, 16));
-    return made.back();
+  std::shared_ptr<platform::display::Image> getImage(const std::string&) override {
+    auto image = std::make_shared<platform::display::Image>(platform::display::Texture::empty(128, 16));
+    made.push_back(image);
+    return image;
   }
   std::shared_ptr<Animation> getAnimation(const std::string&) override {
     auto a = std::make_shared<GaugeAnimation>();
@@ -59,7 +62,7 @@ class Assets final : public vavuzav::asset::view::ViewAssetContainer {
 class View final : public BattleViewForChildren {
  public:
   std::shared_ptr<DisplayNode> bossHealthPointGaugeLayer() const override { return layer; }
-  vavuzav::asset::view::ViewAssetContainer& asset() const override { return assets; }
+  vavuzav::asset::view::ViewAssetContainerForHealthPointGauge& asset() const override { return assets; }
   const HealthPointGaugeLayout& healthPointGaugeLayout() const override { return layout; }
   std::shared_ptr<DisplayNode> layer = std::make_shared<DisplayNode>("layer");
   mutable Assets assets;

@@ -105,8 +105,8 @@ TEST(ZoneSource, ListsEmittersOddsOutholeGroupBossesDashAndRotation) {
 }
 
 // The zone's Scenario actions, in list order, each its command table's
-// entry (the story scenario's own source is not built); the other actions
-// book nothing here.
+// entry under the scenario table's class; the other actions book nothing
+// here.
 TEST(ZoneSource, ListsTheEntryOfEachScenarioAction) {
   using Action = zone::ZoneActionKind;
   const auto act = [](Action kind) { return zone::ZoneActionValues{zone::ZoneActionTriggerKind::Start{{}}, std::move(kind)}; };
@@ -119,12 +119,10 @@ TEST(ZoneSource, ListsTheEntryOfEachScenarioAction) {
   const std::vector<std::string> tail(b.lines.end() - 2, b.lines.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"master /scenario/a vavuzav.master.generated.ScenarioCommandTable",
                                             "master /scenario/b vavuzav.master.generated.ScenarioCommandTable"}));
-  // Reading such an entry names the class that is not built yet.
+  // Such an entry makes the scenario table.
   const auto entry = zone::ZoneSourceValues::scenarioTable({"/scenario/a"});
   EXPECT_EQ(entry.filePaths, std::vector<std::string>{"/scenario/a"});
-  const auto e = vztest::raised<lang::TextError>([&] { entry.clazz.create(nullptr); });
-  ASSERT_TRUE(e);
-  EXPECT_NE(std::string(e->what()).find("ScenarioCommandTable"), std::string::npos);
+  EXPECT_EQ(entry.clazz.create(nullptr)->typeName(), "vavuzav.master.generated.ScenarioCommandTable");
 }
 
 TEST(ZoneSource, NoBossNoDashPanelAndRefusedBossSlots) {

@@ -13,10 +13,12 @@
 
 #include "lang/Show.hpp"
 #include "platform/display/DisplayNode.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Texture.hpp"
 #include "platform/display/TextField.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
-#include "vavuzav/asset/view/ViewAssetContainer.hpp"
+#include "vavuzav/asset/view/ViewAssetContainerForStaminaCost.hpp"
 #include "vavuzav/common/data/campaign/CampaignRepository.hpp"
 #include "vavuzav/common/data/quest/cost/StaminaCostCalculator.hpp"
 #include "vavuzav/common/data/quest/cost/StaminaCostKindTools.hpp"
@@ -55,13 +57,14 @@ struct Campaigns final : vavuzav::common::data::campaign::CampaignRepository {
   std::vector<double> asked;
 };
 
-struct Images final : vavuzav::asset::view::ViewAssetContainer {
-  std::shared_ptr<platform::display::DisplayNode> getImage(const std::string& path) override {
+struct Images final : vavuzav::asset::view::ViewAssetContainerForStaminaCost {
+  std::shared_ptr<platform::display::Image> getImage(const std::string& path) override {
     paths.push_back(path);
-    return std::make_shared<platform::display::DisplayNode>(path, 40, 20);
-  }
-  std::shared_ptr<velmiro::animation::Animation> getAnimation(const std::string&) override {
-    throw lang::TextError("not asked");
+    // A node's width and height come from its own size or its children's,
+    // not from an image's texture: the 40 x 20 icon is a sized child here.
+    auto image = std::make_shared<platform::display::Image>(platform::display::Texture::empty(40, 20));
+    image->addChild(std::make_shared<platform::display::DisplayNode>(path, 40, 20));
+    return image;
   }
   std::vector<std::string> paths;
 };

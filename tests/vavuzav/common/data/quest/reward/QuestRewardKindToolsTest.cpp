@@ -1,12 +1,14 @@
 // The per-kind questions of a quest reward (a character's number is 1,
 // equipment is no item, an element reward's item comes from the element map
 // under 1), the clear reward read from its row when made, the amount rewards
-// and the category names.
+// and the category names; only equipment books a file.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/battle/EnemyFixtures.hpp"
 #include "vavuzav/common/data/quest/reward/ManaRewardLogic.hpp"
 #include "vavuzav/common/data/quest/reward/PooledExperienceRewardLogic.hpp"
 #include "vavuzav/common/data/quest/reward/QuestClearRewardLogic.hpp"
@@ -57,6 +59,27 @@ TEST(QuestRewardKindTools, PerKind) {
     ASSERT_TRUE(e) << map << " " << element;
     EXPECT_EQ(e->code(), 8601);
   }
+}
+
+TEST(QuestRewardKindTools, FilesByKind) {
+  const std::vector<std::string> equipment{"ui scene/common_ui/equipment_awakening_level"};
+  const struct {
+    QuestRewardKind kind;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {QuestRewardKind::Item{501, 3}, {}},  {QuestRewardKind::Equipment{60, 2}, equipment},
+      {QuestRewardKind::Character{42}, {}}, {QuestRewardKind::Stone{{}, 300}, {}},
+      {QuestRewardKind::Mana{{}, 40}, {}},  {QuestRewardKind::PooledExp{{}, 50}, {}},
+      {QuestRewardKind::Element{7, 2}, {}},
+  };
+  for (const auto& c : cases) {
+    vztest::RecordingBuilder b;
+    QuestRewardKindTools::resolvePathCollection(c.kind, b);
+    EXPECT_EQ(b.lines, c.lines) << c.kind.index();
+  }
+  vztest::RecordingBuilder all;
+  QuestRewardKindTools::resolvePathCollectionAll(all);
+  EXPECT_EQ(all.lines, equipment);
 }
 
 TEST(QuestRewardLogics, ClearAndAmountRewards) {

@@ -1,9 +1,12 @@
 // A score reward group: its two sorted lists, the additional rewards of a
 // context sorted with repeats kept, all rewards with matching ones left out
 // (an element reward and the item its map gives match), the dropped
-// rewards with their numbers, and a Rare row read as a common reward.
+// rewards with their numbers, a Rare row read as a common reward, and NaN
+// probabilities sorted once, last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +14,7 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/quest/reward/DroppedScoreRewardLogic.hpp"
+#include "vavuzav/common/data/quest/reward/RareScoreRewardGroupLogic.hpp"
 #include "vavuzav/common/data/quest/reward/ScoreRewardGroupLogic.hpp"
 #include "vavuzav/common/data/quest/support/ScoreRewardFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -22,6 +26,7 @@ using vavuzav::common::data::quest::reward::AdditionalRewardContext;
 using vavuzav::common::data::quest::reward::CommonScoreRewardLogic;
 using vavuzav::common::data::quest::reward::DroppedScoreRewardLogic;
 using vavuzav::common::data::quest::reward::QuestRewardCategoryKind;
+using vavuzav::common::data::quest::reward::RareScoreRewardGroupLogic;
 using vavuzav::common::data::quest::reward::RareScoreRewardKey;
 using vavuzav::common::data::quest::reward::ScoreRewardGroupLogic;
 using vavuzav::common::data::quest::reward::ScoreRewardKey;
@@ -70,6 +75,29 @@ TEST_F(Group, SortsCommonRewardsAndRareGroups) {
   EXPECT_EQ(rare102, (std::vector<int>{2, 3, 1}));
   EXPECT_EQ(g.commonScoreRewards[0].get_questElement(), kEnemyElement);
   EXPECT_EQ(g.commonScoreRewards[0].get_category(), QuestRewardCategoryKind::ScoreReward);
+}
+
+// A NaN probability read from a row sorts once, last, so the sort keeps a
+// strict weak order; between NaNs the group id decides.
+TEST_F(Group, NanDropProbabilitiesSortLast) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<RareScoreRewardGroupLogic> groups;
+  for (const auto& [id, probability] :
+       {std::pair{103, nan}, std::pair{100, 0.3}, std::pair{101, nan}, std::pair{102, 0.5}}) {
+    groups.emplace_back(id, kEnemyElement, probability, assets);
+  }
+  for (const auto& a : groups) {
+    EXPECT_EQ(ScoreRewardGroupLogic::sortRareRewardGroups(a, a), 0) << a.groupId;
+    for (const auto& b : groups) {
+      EXPECT_EQ(ScoreRewardGroupLogic::sortRareRewardGroups(a, b), -ScoreRewardGroupLogic::sortRareRewardGroups(b, a))
+          << a.groupId << " " << b.groupId;
+    }
+  }
+  std::sort(groups.begin(), groups.end(),
+            [](const auto& a, const auto& b) { return ScoreRewardGroupLogic::sortRareRewardGroups(a, b) < 0; });
+  std::vector<int> ids;
+  for (const auto& g : groups) ids.push_back(g.groupId);
+  EXPECT_EQ(ids, (std::vector<int>{102, 100, 101, 103}));
 }
 
 TEST_F(Group, AllRewardsLeaveOutMatchingOnes) {

@@ -1,11 +1,17 @@
 #pragma once
 // An event repository holding its quest id lists as set by a test, one
-// list per event kind (none by default); looking up an event fails.
+// list per event kind (none by default), and the music of the events a test
+// names; looking up any other event fails.
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "lang/Show.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/common/data/quest/event/EventIdKind.hpp"
 #include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 
 namespace vztest {
@@ -15,6 +21,12 @@ class EventListStub : public vavuzav::common::data::quest::repository::EventRepo
   std::shared_ptr<vavuzav::common::data::quest::repository::WorldStoryEventPeek> getWorldStoryEvent(
       lang::Int) override {
     throw lang::TextError("not asked: getWorldStoryEvent");
+  }
+  lang::Option<std::string> getEventBgmPath(const vavuzav::common::data::quest::event::EventIdKind& event) override {
+    for (const auto& [named, bgm] : music) {
+      if (named == event) return bgm;
+    }
+    throw lang::TextError("not asked: the music of " + lang::show(event));
   }
   std::vector<lang::Int> getAllDailyWeekEventQuestIds() override { return dailyWeekEvent; }
   std::vector<lang::Int> getAllDailyExpManaEventQuestIds() override { return dailyExpManaEvent; }
@@ -37,6 +49,7 @@ class EventListStub : public vavuzav::common::data::quest::repository::EventRepo
   std::vector<lang::Int> worldStoryEventBossBattle;
   std::vector<lang::Int> towerDungeonEvent;
   std::vector<lang::Int> expertSingleEvent;
+  std::vector<std::pair<vavuzav::common::data::quest::event::EventIdKind, lang::Option<std::string>>> music;
 };
 
 }  // namespace vztest

@@ -18,6 +18,7 @@
 #include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/common/data/quest/support/EventListStub.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace vztest {
 
@@ -79,6 +80,12 @@ class QuestFacade final : public vavuzav::context::global::GlobalLogicForSection
   vavuzav::common::data::item::ItemLogic getItem(lang::Int id) const override { return {{id}, world.assets}; }
   std::shared_ptr<vavuzav::common::data::quest::repository::EventRepositoryPeek> getEventRepository() override {
     return events;
+  }
+  std::shared_ptr<velmiro::timeline::PlayheadTimeline> getTimeline(const std::string& path) const override {
+    throw vavuzav::error::ClientError(8016, path + "的时间轴数据尚未加载");
+  }
+  std::shared_ptr<const vavuzav::registry::ValueTree> getUiData(const std::string& key) const override {
+    throw vavuzav::error::ClientError(8007, key + "的UI JSON尚未加载");
   }
 
   OwnedWorld& world;

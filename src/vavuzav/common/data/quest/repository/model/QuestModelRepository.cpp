@@ -1,11 +1,13 @@
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 
 #include <algorithm>
+#include <type_traits>
 #include <map>
 #include <utility>
 
 #include "lang/Show.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/common/data/battle/zone/ZoneTables.hpp"
 #include "vavuzav/common/data/player/PlayerPeek.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryTools.hpp"
 #include "vavuzav/common/data/quest/common/QuestFilterFunctions.hpp"
@@ -13,7 +15,9 @@
 #include "vavuzav/common/data/quest/event/quests/ChallengeDungeonEventQuestLogic.hpp"
 #include "vavuzav/common/data/quest/event/quests/DailyExpManaEventQuestLogic.hpp"
 #include "vavuzav/common/data/quest/event/quests/DailyWeekEventQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/EventQuestTables.hpp"
 #include "vavuzav/common/data/quest/event/quests/ExpertSingleEventQuestLogic.hpp"
+#include "vavuzav/common/data/quest/event/quests/RankingEventQuestTables.hpp"
 #include "vavuzav/common/data/quest/event/quests/RankingEventSingleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/event/quests/StoryEventSingleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/event/quests/TowerDungeonEventQuestLogic.hpp"
@@ -40,9 +44,13 @@
 #include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestRankTable.hpp"
 #include "vavuzav/common/data/quest/skillPreview/SkillPreviewQuestLogic.hpp"
+#include "vavuzav/common/data/quest/story/MasterScenarioPathCell.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/tutorial/TutorialQuestLogic.hpp"
+#include "vavuzav/common/data/tutorial/TutorialQuestTables.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/registry/ClassRef.hpp"
 
 namespace vavuzav::common::data::quest::repository::model {
 
@@ -118,6 +126,30 @@ std::shared_ptr<Chapter> latestOf(const std::vector<std::shared_ptr<Chapter>>& c
   return chapters.back();
 }
 
+// The scenario of a quest row whose kind is a story; every level of a
+// nested table in table order.
+template <class Row>
+void appendStoryScenario(const Row& row, std::vector<QuestModelRepository::ScenarioPath>& out) {
+  using Kind = std::remove_cvref_t<decltype(row.kind)>;
+  if (const auto* story = row.kind.template getIf<typename Kind::Story>()) {
+    out.push_back(story->value.story_scenario_path);
+  }
+}
+template <class V>
+void appendStoryScenarios(const V& value, std::vector<QuestModelRepository::ScenarioPath>& out) {
+  if constexpr (requires { value->rawKeys(); }) {
+    for (const auto& key : value->rawKeys()) appendStoryScenarios(value->get(key), out);
+  } else {
+    appendStoryScenario(*value, out);
+  }
+}
+template <class Table>
+void appendStoryScenariosOf(const master::runtime::ILogicAssetContainer& assets,
+                            std::vector<QuestModelRepository::ScenarioPath>& out) {
+  const auto& data = assets.getMasterTable<Table>()->get_data();
+  for (const auto& key : data.rawKeys()) appendStoryScenarios(data.get(key), out);
+}
+
 }  // namespace
 
 QuestModelRepository::QuestModelRepository(save::LoadedData& saveData_,
@@ -141,6 +173,9 @@ std::shared_ptr<common::QuestLogic> QuestModelRepository::getSingleQuest(const i
   if (const auto* m = id.getIf<S::Normal>()) return getMainQuest(m->value.value);
   if (const auto* e = id.getIf<S::Ex>()) return getExQuest(e->value.value);
   if (const auto* c = id.getIf<S::Character>()) return getCharacterQuestByCharacterQuestId(c->value);
+  if (const auto* t = id.getIf<S::Tutorial>()) {
+    return std::make_shared<tutorial::TutorialQuestLogic>(t->value.value, self(), logicAssets);
+  }
   if (const auto* p = id.getIf<S::Practice>()) {
     return std::make_shared<practice::PracticeQuestLogic>(p->value.value, self(), logicAssets);
   }
@@ -491,6 +526,51 @@ lang::Option<AnyQuestOddsId> QuestModelRepository::getDrawnQuest(const id::Quest
   const auto quest = category->second.find({id::QuestIdGroupKindTools::toAnyQuestId(id)});
   if (quest == category->second.end()) return lang::None;
   return lang::Some(quest->second);
+}
+
+}  // namespace vavuzav::common::data::quest::repository::model
+
+namespace vavuzav::common::data::quest::repository::model {
+
+std::vector<QuestModelRepository::ScenarioPath> QuestModelRepository::getAllScenarios() {
+  std::vector<ScenarioPath> out;
+  const auto& tutorials = logicAssets->getMasterTable<tutorial::TriggeredTutorialTable>()->get_data();
+  for (const lang::Int tutorialId : tutorials.rawKeys()) {
+    const auto& steps = *tutorials.get(tutorialId);
+    for (const lang::Int step : steps.rawKeys()) {
+      const auto& contents = steps.get(step)->contents_kind;
+      if (const auto* play = contents.getIf<tutorial::TriggeredTutorialContentsKind::PlayScenario>()) {
+        out.push_back(play->value.story_scenario_path);
+      }
+    }
+  }
+  // A zone action names its scenario by path alone; its table is always
+  // the scenario table.
+  const auto& zoneSets = logicAssets->getMasterTable<data::battle::zone::ZoneActionTable>()->get_data();
+  for (const auto& zoneSet : zoneSets.rawKeys()) {
+    const auto& zones = *zoneSets.get(zoneSet);
+    for (const lang::Int zone : zones.rawKeys()) {
+      for (const auto& action : *zones.get(zone)) {
+        if (const auto* scenario = action.action.getIf<data::battle::zone::ZoneActionKind::Scenario>()) {
+          using Cell = master::runtime::MasterCellCodec<ScenarioPath>;
+          out.push_back(ScenarioPath{
+              {{registry::ClassRef(std::string(Cell::kScenarioCommandTable)), scenario->value.scenario_path}}});
+        }
+      }
+    }
+  }
+  namespace ev = event::quests;
+  appendStoryScenariosOf<normal::single::MainQuestTable>(*logicAssets, out);
+  appendStoryScenariosOf<normal::single::ExQuestTable>(*logicAssets, out);
+  appendStoryScenariosOf<practice::PracticeQuestTable>(*logicAssets, out);
+  appendStoryScenariosOf<normal::character::CharacterQuestTable>(*logicAssets, out);
+  appendStoryScenariosOf<ev::StoryEventSingleQuestTable>(*logicAssets, out);
+  appendStoryScenariosOf<ev::RankingEventSingleQuestTable>(*logicAssets, out);
+  appendStoryScenariosOf<ev::AdventEventQuestTable>(*logicAssets, out);
+  appendStoryScenariosOf<ev::ChallengeDungeonEventQuestTable>(*logicAssets, out);
+  appendStoryScenariosOf<ev::WorldStoryEventQuestTable>(*logicAssets, out);
+  appendStoryScenariosOf<tutorial::TutorialQuestTable>(*logicAssets, out);
+  return out;
 }
 
 }  // namespace vavuzav::common::data::quest::repository::model

@@ -6,8 +6,7 @@
 //
 // Only the lists of main and ex chapters are kept; their chapters hold the
 // repository back, so the owner calls clearChapterCaches before letting it
-// go. The kinds whose logic has not landed yet (the tutorial quests)
-// fail with a TextError naming what is missing, never with a wrong answer.
+// go.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +22,7 @@
 #include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/master/generated/CharacterId.hpp"
+#include "vavuzav/master/runtime/scenario/MasterScenarioPath.hpp"
 #include "vavuzav/remote/quest/DrawnQuest.hpp"
 
 namespace vavuzav::master::runtime {
@@ -151,6 +151,14 @@ class QuestModelRepository final : public QuestRepository, public std::enable_sh
   // The odds id drawn for the quest, by its category and quest id alone (an
   // odds id the identity carries plays no part); None without a draw.
   lang::Option<AnyQuestOddsId> getDrawnQuest(const id::QuestIdGroupKind& id) const override;
+
+  // The scenario of every story step the master data names, as found:
+  // the triggered tutorials' scenarios, the zone actions', then the story
+  // quests' of the main, ex, practice, character, story-event,
+  // ranking-event, advent, challenge-dungeon, world-story and tutorial
+  // tables, each table in its order; repeats kept.
+  using ScenarioPath = master::runtime::scenario::MasterScenarioPath;
+  std::vector<ScenarioPath> getAllScenarios();
 
   save::LoadedData& saveData;
   const std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;

@@ -42,8 +42,13 @@ class EventGlobalLogic final : public vavuzav::context::global::GlobalLogicForDa
     return assets;
   }
   bool isGameSystemUnlocked(std::string_view name) const override { return !locked.contains(std::string(name)); }
+  const std::vector<vavuzav::common::data::challengePoint::DailyChallengePointData>& getDailyChallengePointList()
+      const override {
+    return challengePoints;
+  }
 
   vavuzav::common::time::AppTime now;
+  std::vector<vavuzav::common::data::challengePoint::DailyChallengePointData> challengePoints;
   std::set<std::string> locked;
   std::shared_ptr<AbilityAssets> assets = std::make_shared<AbilityAssets>();
 };

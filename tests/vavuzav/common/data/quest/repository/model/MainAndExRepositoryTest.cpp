@@ -10,8 +10,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "lang/Option.hpp"
+#include "lang/Show.hpp"
 #include "lang/TextError.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/quest/event/EventIdKind.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKindTools.hpp"
 #include "vavuzav/common/data/quest/normal/single/CompositeChapterLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/ExQuestLogic.hpp"
@@ -148,6 +151,27 @@ TEST_F(MainAndExRepositoryTest, ChapterMusicByKind) {
   EXPECT_EQ(music(SingleQuestIdKind::Ex{{2'003'001}}), "bgm/ex_2");
   EXPECT_EQ(music(SingleQuestIdKind::Practice{{5}}), "bgm/common/general_purpose_quest_select");
   EXPECT_EQ(music(SingleQuestIdKind::StoryEvent{{5'001}}), "bgm/common/general_purpose_quest_select");
+  // The event kinds with music of their own play their event's, the
+  // default where its row has none; a world story boss battle plays its
+  // world story's.
+  using E = vavuzav::common::data::quest::event::EventIdKind;
+  events.music = {{E::AdventEvent{{7}}, lang::Some(std::string("bgm/advent_7"))},
+                  {E::RankingEvent{{8}}, lang::None},
+                  {E::WorldStoryEvent{{9}}, lang::Some(std::string("bgm/world_9"))},
+                  {E::TowerDungeonEvent{{10}}, lang::Some(std::string("bgm/tower_10"))},
+                  {E::ExpertSingleEvent{{11}}, lang::None}};
+  const struct {
+    SingleQuestIdKind quest;
+    std::string bgm;
+  } cases[] = {
+      {SingleQuestIdKind::AdventEvent{{7'002}}, "bgm/advent_7"},
+      {SingleQuestIdKind::RankingEvent{{8'001}}, "bgm/common/general_purpose_quest_select"},
+      {SingleQuestIdKind::WorldStoryEvent{{9'003}}, "bgm/world_9"},
+      {SingleQuestIdKind::WorldStoryEventBossBattle{{9'101}}, "bgm/world_9"},
+      {SingleQuestIdKind::TowerDungeonEvent{{10'004}}, "bgm/tower_10"},
+      {SingleQuestIdKind::ExpertSingleEvent{{11'001}}, "bgm/common/general_purpose_quest_select"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(music(c.quest), c.bgm) << lang::show(c.quest);
   EXPECT_EQ(vztest::raised<vavuzav::error::ClientError>([&] { music(SingleQuestIdKind::Normal{{3'001'001}}); })->code(),
             2340);
 }

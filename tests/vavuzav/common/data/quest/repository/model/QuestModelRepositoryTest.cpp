@@ -1,8 +1,8 @@
 // The quest model's repository over its tables: identity dispatch to the
 // one class of each kind, the repository handed back to what it builds,
 // practice ids in table order, character quest groups by any of a row's
-// three characters, the trial-reading quest (2344), and the kinds still to
-// land failing by name rather than answering wrongly. The main and ex
+// three characters, the trial-reading quest (2344), and the tutorial
+// quests. The main and ex
 // chapters, nodes and quests are in MainAndExRepositoryTest.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@
 #include "vavuzav/common/data/quest/skillPreview/SkillPreviewQuestTables.hpp"
 #include "vavuzav/common/data/quest/support/QuestRowAssets.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/tutorial/TutorialQuestLogic.hpp"
+#include "vavuzav/common/data/tutorial/TutorialQuestTables.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -193,8 +195,13 @@ TEST_F(QuestModelRepositoryTest, DrawnQuestsAreRecordedInTheLoadedData) {
   EXPECT_EQ(repository->getDrawnQuest(QuestIdGroupKind::Single{SingleQuestIdKind::Practice{{601}}}), lang::None);
 }
 
-TEST_F(QuestModelRepositoryTest, KindsNotLandedFailByName) {
-  EXPECT_THROW(repository->getSingleQuest(SingleQuestIdKind::Tutorial{{1}}), lang::TextError);
+TEST_F(QuestModelRepositoryTest, TutorialQuestsAreBuiltByIdentity) {
+  vavuzav::common::data::tutorial::TutorialQuestValues row;
+  row.kind = vavuzav::common::data::tutorial::TutorialQuestKind::Story{{}};
+  assets->putRows<vavuzav::common::data::tutorial::TutorialQuestTable>(
+      std::vector<std::pair<lang::Int, vavuzav::common::data::tutorial::TutorialQuestValues>>{{1, row}});
+  EXPECT_EQ(typeid(*repository->getSingleQuest(SingleQuestIdKind::Tutorial{{1}})),
+            typeid(vavuzav::common::data::tutorial::TutorialQuestLogic));
 }
 
 TEST_F(QuestModelRepositoryTest, QuestRanksByEnemyLevel) {

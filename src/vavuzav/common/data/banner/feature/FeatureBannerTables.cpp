@@ -1,0 +1,7 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/banner/feature/FeatureBannerTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::banner::feature::FeatureBannerValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::banner::feature::FeatureBannerSecondaryValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::banner::feature::FeatureAnnouncementValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::banner::feature::FeatureGuideDialogValues);

@@ -1,0 +1,33 @@
+#pragma once
+// The facade as the feature transitions (home banners, secondary banners,
+// guide dialogs) see it: beside the data logics' view, the player, the
+// store products with the store's current item list, the gacha banners and
+// the linked events.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "vavuzav/common/data/banner/feature/EventRepositoryForFeatureTransition.hpp"
+#include "vavuzav/common/data/banner/feature/GachaRepositoryForFeatureTransition.hpp"
+#include "vavuzav/common/data/payment/PaymentItemResponse.hpp"
+#include "vavuzav/common/data/payment/PaymentLogic.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
+
+namespace vavuzav::common::data::banner::feature {
+
+class GlobalLogicForFeatureTransition : public context::global::GlobalLogicForDataLogic {
+ public:
+  static constexpr std::string_view kTypeName = "vavuzav.common.data.banner.feature.GlobalLogicForFeatureTransition";
+
+  virtual std::shared_ptr<const player::PlayerLogic> get_player() const = 0;
+  // The store-product catalogue with the player's purchase counts.
+  virtual const payment::PaymentLogic& getPaymentLogic() const = 0;
+  // The items the store offers now, each with its product id and its
+  // period in Unix seconds; empty before the store has answered.
+  virtual std::vector<payment::PaymentItemResponse> getSimplePaymentItemList() const = 0;
+  virtual const GachaRepositoryForFeatureTransition& getGachaRepository() const = 0;
+  virtual const EventRepositoryForFeatureTransition& getEventRepository() const = 0;
+};
+
+}  // namespace vavuzav::common::data::banner::feature

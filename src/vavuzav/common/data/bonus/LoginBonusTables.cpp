@@ -1,0 +1,5 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/bonus/LoginBonusTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::bonus::LoginBonusValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::bonus::PremiumLoginBonusValues);

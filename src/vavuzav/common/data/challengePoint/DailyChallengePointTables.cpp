@@ -1,0 +1,5 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/challengePoint/DailyChallengePointTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::challengePoint::DailyChallengePointValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::challengePoint::DailyChallengePointCampaignValues);

@@ -1,0 +1,4 @@
+// The cells of the rows of this table, instantiated here alone.
+#include "vavuzav/common/data/mail/ReasonTable.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::mail::ReasonValues);

@@ -1,0 +1,6 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/quest/event/ExpertSingleEventTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::ExpertSingleEventValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::ExpertSingleEventCampaignValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::event::ExpertSingleEventQuestFolderValues);

@@ -1,0 +1,5 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/tips/AdviceTextTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::tips::AdviceTextValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::tips::AdviceTextQuestGroupValues);

@@ -1,0 +1,5 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/tutorial/TriggeredTutorialTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::tutorial::TriggeredTutorialSpecificConditionValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::tutorial::VideoDialogContentsValues);

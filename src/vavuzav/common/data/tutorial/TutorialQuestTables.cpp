@@ -1,0 +1,5 @@
+// The cells of the rows of these tables, instantiated here alone.
+#include "vavuzav/common/data/tutorial/TutorialQuestTables.hpp"
+
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::tutorial::TutorialQuestValues);
+VZ_MASTER_ROW_CELLS(vavuzav::common::data::tutorial::TriggeredTutorialValues);
