@@ -18,6 +18,8 @@
 #include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/authentication/signatureGenerator/EmptySignatureGenerator.hpp"
+#include "vavuzav/authentication/signatureGenerator/SignatureGeneratorForLogic.hpp"
 #include "vavuzav/channels/ChannelSDKMain.hpp"
 #include "vavuzav/channels/KestrunSDKExtension.hpp"
 #include "vavuzav/channels/kestrun/ChannelKestrunSDKAndroid.hpp"
@@ -229,7 +231,8 @@ void Top::prepareChildren(GearPreparationTool& tool) {
       book(tool, "storeReviewSection", "StoreReviewSection", std::make_shared<standin::StoreReviewSection>());
   vibrationSection_ = book(tool, "vibrationSection", "VibrationSection", std::make_shared<standin::VibrationSection>());
   signatureGenerator_ =
-      book(tool, "signatureGenerator", "EmptySignatureGenerator", std::make_shared<standin::EmptySignatureGenerator>());
+      book(tool, "signatureGenerator", "EmptySignatureGenerator",
+           std::make_shared<authentication::signatureGenerator::EmptySignatureGenerator>());
 
   if (c.reproduceLog.isSome()) applyReplayOverrides();
   prepareRemote(tool);
@@ -432,7 +435,8 @@ void Top::prepareRelation() {
   give<adjust::AdjustSectionForLogic>("logic", logic, "adjustSection", adjustSection_);
   give<face::ShareSectionForLogic>("logic", logic, "shareSection", shareSection_);
   give<clock::ClockForLogic>("logic", logic, "clock", clock_);
-  give<face::SignatureGeneratorForLogic>("logic", logic, "signatureGenerator", signatureGenerator_);
+  give<authentication::signatureGenerator::SignatureGeneratorForLogic>("logic", logic, "signatureGenerator",
+                                                                  signatureGenerator_);
   give<face::UpdateTransmissionForLogic>("logic", logic, "updateTransmission", updateTransmission_);
   give<face::VibrationSectionForLogic>("logic", logic, "vibrationSection", vibrationSection_);
 

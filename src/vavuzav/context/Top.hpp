@@ -28,6 +28,7 @@
 #include "jp/tenu/util/GlobalDispatcher.hpp"
 #include "platform/display/DisplayNode.hpp"
 #include "platform/display/KeyboardEvents.hpp"
+#include "vavuzav/authentication/signatureGenerator/SignatureGenerator.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/Logic.hpp"
@@ -264,7 +265,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<standin::DummyStatusBarSection> statusBarSection_;
   std::shared_ptr<standin::StoreReviewSection> storeReviewSection_;
   std::shared_ptr<standin::VibrationSection> vibrationSection_;
-  std::shared_ptr<standin::EmptySignatureGenerator> signatureGenerator_;
+  std::shared_ptr<authentication::signatureGenerator::SignatureGenerator> signatureGenerator_;
   std::shared_ptr<remote::Remote> remote_;
   std::shared_ptr<jp::tenu::kabo::core::GearHolderImpl> remoteSection_;
   std::shared_ptr<remote::real::RealRemoteSection> realRemote_;

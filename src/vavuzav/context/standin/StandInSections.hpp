@@ -15,7 +15,6 @@ VZ_STAND_IN_SECTION(PlatformShareSection, face::ShareSectionForLogic);
 VZ_STAND_IN_SECTION(DummyStatusBarSection, face::StatusBarSectionForLogic, face::StatusBarSection);
 VZ_STAND_IN_SECTION(StoreReviewSection, face::StoreReviewSectionForLogic);
 VZ_STAND_IN_SECTION(VibrationSection, face::VibrationSectionForLogic);
-VZ_STAND_IN_SECTION(EmptySignatureGenerator, face::SignatureGeneratorForLogic);
 VZ_STAND_IN_SECTION(DummyPayment, face::PaymentForLogic, face::PaymentForLoading);
 VZ_STAND_IN_SECTION(RealPayment, face::PaymentForLogic, face::PaymentForLoading);
 VZ_STAND_IN_SECTION(DummySocket, face::SocketDriverForContact);
