@@ -215,7 +215,10 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   localStore_ =
       book(tool, "localStore", "LocalStore", std::make_shared<localStore::LocalStore>(platform_.files, platform_.random));
   clock_ = book(tool, "clock", "Clock", std::make_shared<clock::ClockSection>(timerClock_));
-  achievement_ = book(tool, "achievement", "Achievement", std::make_shared<standin::Achievement>());
+  achievement_ = book(tool, "achievement", "Achievement", std::make_shared<achievement::Achievement>());
+  // The missions that unlock achievements are not kept yet: nothing is
+  // unlocked and no row maps a platform's id.
+  achievementRecords_ = std::make_shared<achievement::NoAchievementRecords>();
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
                                  std::make_shared<preference::DummySettingsAndPreferences>());
   battery_ = book(tool, "battery", "BatterySection", std::make_shared<battery::BatterySection>());
@@ -427,8 +430,8 @@ void Top::prepareRelation() {
   give<face::StoreReviewSectionForLogic>("logic", logic, "storeReviewSection", storeReviewSection_);
   give<face::SystemIdleSectionForLogic>("logic", logic, "systemIdleSection", systemIdleSection_);
   give<face::RestoreForLogic>("logic", logic, "restore", restore_);
-  give<face::AchievementForLogic>("logic", logic, "achievement", achievement_);
-  give<face::AchievementForDebugLogic>("logic", logic, "achievement", achievement_);
+  give<achievement::AchievementForLogic>("logic", logic, "achievement", achievement_);
+  give<achievement::AchievementForDebugLogic>("logic", logic, "achievement", achievement_);
   give<battery::BatterySectionForLogic>("logic", logic, "battery", battery_);
   give<lumora::LumoraSectionForLogic>("logic", logic, "lumora", lumora_);
   give<assetDownloader::AssetDownloaderForLogic>("logic", logic, "assetDownloader", assetDownloader_);
@@ -486,6 +489,8 @@ void Top::prepareRelation() {
   give<LogicForRestore>("restore", *restore_, "logic", logic_);
   give<HookForSection>("achievement", *achievement_, "hook", hook_);
   give<global::GlobalLogicForSection>("achievement", *achievement_, "globalLogic", globalLogic);
+  give<achievement::AchievementRecordsForAchievement>("achievement", *achievement_, "achievementRecords",
+                                                      achievementRecords_);
   give<HookForSection>("battery", *battery_, "hook", hook_);
   give<HookForSection>("assetDownloader", *assetDownloader_, "hook", hook_);
   give<remote::RemoteForAssetDownloader>("assetDownloader", *assetDownloader_, "remote", remote_);

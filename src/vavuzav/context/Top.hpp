@@ -35,6 +35,8 @@
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/TopPlatform.hpp"
 #include "vavuzav/context/UpdateTransmission.hpp"
+#include "vavuzav/context/achievement/Achievement.hpp"
+#include "vavuzav/context/achievement/AchievementRecordsForAchievement.hpp"
 #include "vavuzav/context/activity/Activity.hpp"
 #include "vavuzav/context/adjust/AdjustSection.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
@@ -255,7 +257,9 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<activity::Activity> activity_;
   std::shared_ptr<localStore::LocalStore> localStore_;
   std::shared_ptr<clock::ClockSection> clock_;
-  std::shared_ptr<standin::Achievement> achievement_;
+  std::shared_ptr<achievement::Achievement> achievement_;
+  // The game's achievements as the section reads them.
+  std::shared_ptr<achievement::AchievementRecordsForAchievement> achievementRecords_;
   std::shared_ptr<preference::DummySettingsAndPreferences> settingsAndPreferences_;
   std::shared_ptr<battery::BatterySection> battery_;
   std::shared_ptr<assetDownloader::AssetDownloader> assetDownloader_;

@@ -10,7 +10,6 @@
 namespace vavuzav::context::standin {
 
 VZ_STAND_IN_SECTION(Restore, face::RestoreForLogic, face::RestoreForRemote);
-VZ_STAND_IN_SECTION(Achievement, face::AchievementForLogic, face::AchievementForDebugLogic);
 VZ_STAND_IN_SECTION(PlatformShareSection, face::ShareSectionForLogic);
 VZ_STAND_IN_SECTION(DummyStatusBarSection, face::StatusBarSectionForLogic, face::StatusBarSection);
 VZ_STAND_IN_SECTION(StoreReviewSection, face::StoreReviewSectionForLogic);
