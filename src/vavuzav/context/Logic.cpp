@@ -76,6 +76,7 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
     tool.diffuse<missionCounter::MissionCounterLogicForOtherLogic>(missionCounter_);
     hookDispatcherProvider_ = tool.bookChild(std::make_shared<input::HookDispatcherProvider>());
     tool.diffuse<input::HookDispatcherProvider>(hookDispatcherProvider_);
+    tool.diffuse<logic::ProcessingDialogBoard>(processingDialogs_);
     globalLoadingDispatcher_ = tool.bookChild(
         hookDispatcherProvider_->createHookDispatcher<SectionCommand_::GlobalLoading>(
             [](const vavuzav::loading::global::GlobalLoadingInput&) {}));

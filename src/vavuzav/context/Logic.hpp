@@ -61,6 +61,7 @@
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
 #include "vavuzav/context/logic/ILogicScene.hpp"
 #include "vavuzav/context/logic/LogicSceneHost.hpp"
+#include "vavuzav/context/logic/ProcessingDialogBoard.hpp"
 #include "vavuzav/context/missionCounter/MissionCounterLogic.hpp"
 #include "vavuzav/context/missionCounter/SceneChangeDispatcherForMissionCounter.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
@@ -244,6 +245,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::vector<asset::AssetGroupKind> snapshotAssetGroups_;
   std::shared_ptr<loading::GlobalLoadingOrder> globalLoadingOrder_;
   std::shared_ptr<input::HookDispatcherProvider> hookDispatcherProvider_;
+  std::shared_ptr<logic::ProcessingDialogBoard> processingDialogs_ = std::make_shared<logic::ProcessingDialogBoard>();
   // The global loading of a snapshot reports through it (its own handler
   // does nothing: the inputs are taken while the snapshot is prepared).
   std::shared_ptr<input::HookEntrance<vavuzav::loading::global::GlobalLoadingInput>> globalLoadingDispatcher_;

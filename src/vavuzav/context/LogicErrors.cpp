@@ -8,6 +8,8 @@
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
+#include "vavuzav/context/logic/ProcessingDialogBoard.hpp"
+#include "vavuzav/context/logic/ProcessingDialogKind.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 
@@ -46,6 +48,9 @@ void Logic::achievementCommonInput(const SectionCommandRecord& record) {
   gear.absorb<crash::CrashUtil>()->saveServerError(error);
   // The platform's game services failed: only the dialog closes.
   state_->openErrorDialog(error, [] {});
+  // The flow that waits behind a Connecting dialog never hears of the
+  // failure (it went to the root entrance): its dialog closes with it.
+  processingDialogs_->closeOpen(logic::ProcessingDialogKind::Connecting);
 }
 
 void Logic::timeInput(const SectionCommandRecord& record) {

@@ -28,12 +28,15 @@
 #include "jp/tenu/util/GlobalDispatcher.hpp"
 #include "platform/display/DisplayNode.hpp"
 #include "platform/display/KeyboardEvents.hpp"
+#include "vavuzav/authentication/signatureGenerator/SignatureGenerator.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/TopPlatform.hpp"
 #include "vavuzav/context/UpdateTransmission.hpp"
+#include "vavuzav/context/achievement/Achievement.hpp"
+#include "vavuzav/context/achievement/AchievementRecordsForAchievement.hpp"
 #include "vavuzav/context/activity/Activity.hpp"
 #include "vavuzav/context/adjust/AdjustSection.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
@@ -254,7 +257,9 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<activity::Activity> activity_;
   std::shared_ptr<localStore::LocalStore> localStore_;
   std::shared_ptr<clock::ClockSection> clock_;
-  std::shared_ptr<standin::Achievement> achievement_;
+  std::shared_ptr<achievement::Achievement> achievement_;
+  // The game's achievements as the section reads them.
+  std::shared_ptr<achievement::AchievementRecordsForAchievement> achievementRecords_;
   std::shared_ptr<preference::DummySettingsAndPreferences> settingsAndPreferences_;
   std::shared_ptr<battery::BatterySection> battery_;
   std::shared_ptr<assetDownloader::AssetDownloader> assetDownloader_;
@@ -264,7 +269,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<standin::DummyStatusBarSection> statusBarSection_;
   std::shared_ptr<standin::StoreReviewSection> storeReviewSection_;
   std::shared_ptr<standin::VibrationSection> vibrationSection_;
-  std::shared_ptr<standin::EmptySignatureGenerator> signatureGenerator_;
+  std::shared_ptr<authentication::signatureGenerator::SignatureGenerator> signatureGenerator_;
   std::shared_ptr<remote::Remote> remote_;
   std::shared_ptr<jp::tenu::kabo::core::GearHolderImpl> remoteSection_;
   std::shared_ptr<remote::real::RealRemoteSection> realRemote_;

@@ -12,6 +12,7 @@
 #include "vavuzav/TopDiffuseKey.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/authentication/signatureGenerator/SignatureGeneratorForLogic.hpp"
 #include "vavuzav/channels/ChannelSDKMain.hpp"
 #include "vavuzav/context/HookForDispatcher.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
@@ -92,15 +93,16 @@ void Top::prepareRelation() {
   give<face::StoreReviewSectionForLogic>("logic", logic, "storeReviewSection", storeReviewSection_);
   give<face::SystemIdleSectionForLogic>("logic", logic, "systemIdleSection", systemIdleSection_);
   give<face::RestoreForLogic>("logic", logic, "restore", restore_);
-  give<face::AchievementForLogic>("logic", logic, "achievement", achievement_);
-  give<face::AchievementForDebugLogic>("logic", logic, "achievement", achievement_);
+  give<achievement::AchievementForLogic>("logic", logic, "achievement", achievement_);
+  give<achievement::AchievementForDebugLogic>("logic", logic, "achievement", achievement_);
   give<battery::BatterySectionForLogic>("logic", logic, "battery", battery_);
   give<lumora::LumoraSectionForLogic>("logic", logic, "lumora", lumora_);
   give<assetDownloader::AssetDownloaderForLogic>("logic", logic, "assetDownloader", assetDownloader_);
   give<adjust::AdjustSectionForLogic>("logic", logic, "adjustSection", adjustSection_);
   give<face::ShareSectionForLogic>("logic", logic, "shareSection", shareSection_);
   give<clock::ClockForLogic>("logic", logic, "clock", clock_);
-  give<face::SignatureGeneratorForLogic>("logic", logic, "signatureGenerator", signatureGenerator_);
+  give<authentication::signatureGenerator::SignatureGeneratorForLogic>("logic", logic, "signatureGenerator",
+                                                                  signatureGenerator_);
   give<face::UpdateTransmissionForLogic>("logic", logic, "updateTransmission", updateTransmission_);
   give<face::VibrationSectionForLogic>("logic", logic, "vibrationSection", vibrationSection_);
 
@@ -150,6 +152,8 @@ void Top::prepareRelation() {
   give<LogicForRestore>("restore", *restore_, "logic", logic_);
   give<HookForSection>("achievement", *achievement_, "hook", hook_);
   give<global::GlobalLogicForSection>("achievement", *achievement_, "globalLogic", globalLogic);
+  give<achievement::AchievementRecordsForAchievement>("achievement", *achievement_, "achievementRecords",
+                                                      achievementRecords_);
   give<HookForSection>("battery", *battery_, "hook", hook_);
   give<HookForSection>("assetDownloader", *assetDownloader_, "hook", hook_);
   give<remote::RemoteForAssetDownloader>("assetDownloader", *assetDownloader_, "remote", remote_);

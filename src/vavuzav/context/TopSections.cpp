@@ -11,6 +11,7 @@
 #include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/authentication/signatureGenerator/EmptySignatureGenerator.hpp"
 #include "vavuzav/channels/ChannelSDKMain.hpp"
 #include "vavuzav/channels/KestrunSDKExtension.hpp"
 #include "vavuzav/channels/kestrun/ChannelKestrunSDKAndroid.hpp"
@@ -102,7 +103,10 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   localStore_ = book(tool, "localStore", "LocalStore",
                      std::make_shared<localStore::LocalStore>(platform_.files, platform_.random));
   clock_ = book(tool, "clock", "Clock", std::make_shared<clock::ClockSection>(timerClock_));
-  achievement_ = book(tool, "achievement", "Achievement", std::make_shared<standin::Achievement>());
+  achievement_ = book(tool, "achievement", "Achievement", std::make_shared<achievement::Achievement>());
+  // The missions that unlock achievements are not kept yet: nothing is
+  // unlocked and no row maps a platform's id.
+  achievementRecords_ = std::make_shared<achievement::NoAchievementRecords>();
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
                                  std::make_shared<preference::DummySettingsAndPreferences>());
   battery_ = book(tool, "battery", "BatterySection", std::make_shared<battery::BatterySection>());
@@ -118,7 +122,8 @@ void Top::prepareChildren(GearPreparationTool& tool) {
       book(tool, "storeReviewSection", "StoreReviewSection", std::make_shared<standin::StoreReviewSection>());
   vibrationSection_ = book(tool, "vibrationSection", "VibrationSection", std::make_shared<standin::VibrationSection>());
   signatureGenerator_ =
-      book(tool, "signatureGenerator", "EmptySignatureGenerator", std::make_shared<standin::EmptySignatureGenerator>());
+      book(tool, "signatureGenerator", "EmptySignatureGenerator",
+           std::make_shared<authentication::signatureGenerator::EmptySignatureGenerator>());
 
   if (c.reproduceLog.isSome()) applyReplayOverrides();
   prepareRemote(tool);

@@ -1,6 +1,7 @@
 // The root logic in the booted composition root: its start from each kind
 // of snapshot, its input switch, the failures it shows, the day change.
 #include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/logic/ProcessingDialogManager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -469,6 +470,32 @@ TEST(LogicErrorTest, DownloadAndAchievementFailuresShowTheirErrorAndCloseAsTheir
     b.scene().closeDialog();
     EXPECT_EQ(b.logic().state()->sceneName(), before);
   }
+}
+
+// A game-services failure goes to the root logic, not to the flow that
+// waits behind a Connecting dialog: the root logic closes such dialogs
+// (running their close actions, which remove the flows), and no other
+// error does.
+TEST(LogicErrorTest, AnAchievementFailureClosesTheConnectingDialogsBelowTheLogic) {
+  Booted b;
+  auto manager = std::make_shared<logic::ProcessingDialogManager>();
+  b.logic().gearOutside().getImplement().addChild(manager);
+  int closed = 0;
+  const auto entry = manager->open(logic::ProcessingDialogKind::Connecting, [&] { ++closed; });
+
+  assetDownloader::AssetDownloaderError other;
+  other.kind = assetDownloader::AssetDownloaderErrorKind::DownloadError{"a/b"};
+  b.send(SectionCommand::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{other}});
+  EXPECT_TRUE(entry->open);
+  b.scene().closeDialog();
+
+  achievement::AchievementError error;
+  error.kind = achievement::AchievementErrorKind::GooglePlayGamesError{0, "no token"};
+  b.send(SectionCommand::AchievementCommon{achievement::AchievementCommonInput::Error{error}});
+  ASSERT_EQ(b.scene().dialogs().size(), 1u);
+  EXPECT_FALSE(entry->open);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(manager->openEntries().empty());
 }
 
 // While a snapshot is prepared a download error is only logged: no report,

@@ -191,6 +191,7 @@ TEST(TopTest, EveryHandOverOfTheWiringIsMade) {
       {"restore", "LogicForRestore", "logic"},
       {"achievement", "HookForSection", "hook"},
       {"achievement", "GlobalLogicForSection", "globalLogic"},
+      {"achievement", "AchievementRecordsForAchievement", "achievementRecords"},
       {"battery", "HookForSection", "hook"},
       {"assetDownloader", "HookForSection", "hook"},
       {"assetDownloader", "RemoteForAssetDownloader", "remote"},
@@ -220,7 +221,7 @@ TEST(TopTest, EveryHandOverOfTheWiringIsMade) {
       {"reproduce", "RemoteForDebugLogic", "remote"},
       {"reproduce", "OperationHookForReproduce", "operation"},
   };
-  ASSERT_EQ(table.size(), 95u);
+  ASSERT_EQ(table.size(), 96u);
   for (const bool release : {true, false}) {
     SCOPED_TRACE(release ? "release" : "headless");
     TopFixture f;

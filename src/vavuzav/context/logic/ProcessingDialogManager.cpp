@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "vavuzav/context/logic/ProcessingDialogBoard.hpp"
+
 namespace vavuzav::context::logic {
+
+ProcessingDialogManager::ProcessingDialogManager() {
+  gear.addRunHandler([this] {
+    if (const auto* entry = gear.diffuser().findType(ProcessingDialogBoard::kTypeName)) {
+      entry->as<ProcessingDialogBoard>()->add(std::static_pointer_cast<ProcessingDialogManager>(shared_from_this()));
+    }
+  });
+}
 
 ProcessingDialogManager::Entry ProcessingDialogManager::open(ProcessingDialogKind kind,
                                                              std::function<void()> closeAction) {
@@ -18,6 +28,13 @@ void ProcessingDialogManager::close(const Entry& entry, const CloseBehavior& beh
     if (entry->closeAction) entry->closeAction();
   }
   if (behavior.then) behavior.then();
+}
+
+void ProcessingDialogManager::closeOpen(ProcessingDialogKind kind) {
+  const auto entries = entries_;
+  for (const auto& entry : entries) {
+    if (entry->kind == kind) close(entry, CloseBehavior{});
+  }
 }
 
 std::vector<ProcessingDialogManager::Entry> ProcessingDialogManager::openEntries() const { return entries_; }

@@ -43,12 +43,18 @@ class ProcessingDialogManager : public jp::tenu::kabo::core::GearHolderImpl {
   static constexpr std::string_view kTypeName = "vavuzav.context.logic.ProcessingDialogManager";
   using Entry = std::shared_ptr<ProcessingDialogEntry>;
 
+  // Joins the root logic's board (ProcessingDialogBoard) when one is above.
+  ProcessingDialogManager();
+
   // Shows a processing dialog; its close action (none allowed) runs when it
   // closes.
   Entry open(ProcessingDialogKind kind, std::function<void()> closeAction);
   // Closes the entry's dialog as the behaviour says. An entry closed
   // already is not closed again, but the behaviour's action still runs.
   void close(const Entry& entry, const CloseBehavior& behavior);
+  // Closes every open dialog of that kind (each running its close action),
+  // oldest first.
+  void closeOpen(ProcessingDialogKind kind);
   // The answer for an open processing dialog: the reaction chooses how the
   // dialog closes.
   template <class In>

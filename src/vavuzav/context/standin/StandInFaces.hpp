@@ -19,10 +19,7 @@ using StatusBarSection = Face<"vavuzav.context.statusBar.StatusBarSection">;
 using StoreReviewSectionForLogic = Face<"vavuzav.context.storeReview.StoreReviewSectionForLogic">;
 using SystemIdleSectionForLogic = Face<"vavuzav.context.systemIdle.SystemIdleSectionForLogic">;
 using RestoreForLogic = Face<"vavuzav.context.restore.RestoreForLogic">;
-using AchievementForLogic = Face<"vavuzav.context.achievement.AchievementForLogic">;
-using AchievementForDebugLogic = Face<"vavuzav.context.achievement.AchievementForDebugLogic">;
 using ShareSectionForLogic = Face<"vavuzav.context.share.ShareSectionForLogic">;
-using SignatureGeneratorForLogic = Face<"vavuzav.context.signature.SignatureGeneratorForLogic">;
 using UpdateTransmissionForLogic = Face<"vavuzav.context.UpdateTransmissionForLogic">;
 using VibrationSectionForLogic = Face<"vavuzav.context.vibration.VibrationSectionForLogic">;
 

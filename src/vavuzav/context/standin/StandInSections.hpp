@@ -10,12 +10,10 @@
 namespace vavuzav::context::standin {
 
 VZ_STAND_IN_SECTION(Restore, face::RestoreForLogic, face::RestoreForRemote);
-VZ_STAND_IN_SECTION(Achievement, face::AchievementForLogic, face::AchievementForDebugLogic);
 VZ_STAND_IN_SECTION(PlatformShareSection, face::ShareSectionForLogic);
 VZ_STAND_IN_SECTION(DummyStatusBarSection, face::StatusBarSectionForLogic, face::StatusBarSection);
 VZ_STAND_IN_SECTION(StoreReviewSection, face::StoreReviewSectionForLogic);
 VZ_STAND_IN_SECTION(VibrationSection, face::VibrationSectionForLogic);
-VZ_STAND_IN_SECTION(EmptySignatureGenerator, face::SignatureGeneratorForLogic);
 VZ_STAND_IN_SECTION(DummyPayment, face::PaymentForLogic, face::PaymentForLoading);
 VZ_STAND_IN_SECTION(RealPayment, face::PaymentForLogic, face::PaymentForLoading);
 VZ_STAND_IN_SECTION(DummySocket, face::SocketDriverForContact);

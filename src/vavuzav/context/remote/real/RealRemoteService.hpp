@@ -109,12 +109,19 @@ class RealRemoteService : public RemoteServiceBase {
   template <class Outcome, class Request>
   void call(const api::RemoteApiRow& row, const Request& request, const input::HookEntrancePtr<Outcome>& entrance,
             std::function<Outcome(const ResponseData&)> build) {
+    callWithBody(row, body(row, request), entrance, std::move(build));
+  }
+  // The same with a body written by hand (members a request record cannot
+  // name, such as a platform-account proof's).
+  template <class Outcome>
+  void callWithBody(const api::RemoteApiRow& row, registry::ValueTree requestBody,
+                    const input::HookEntrancePtr<Outcome>& entrance, std::function<Outcome(const ResponseData&)> build) {
     auto deliver = [entrance](Outcome o) {
       if (entrance) entrance->instant(std::move(o));
     };
     Handler onSuccess = [deliver, build = std::move(build)](const ResponseData& r) { deliver(build(r)); };
     if (row.debug) {
-      startDebugRequest(row.endpoint, body(row, request), std::move(onSuccess));
+      startDebugRequest(row.endpoint, std::move(requestBody), std::move(onSuccess));
       return;
     }
     ErrorHandler onError = [this, &row, deliver](const RemoteErrorPtr& e) {
@@ -124,7 +131,7 @@ class RealRemoteService : public RemoteServiceBase {
       }
       defaultErrorHandler(e);
     };
-    startUserRequestDetail(row.endpoint, body(row, request), std::move(onSuccess), std::move(onError),
+    startUserRequestDetail(row.endpoint, std::move(requestBody), std::move(onSuccess), std::move(onError),
                            PlayerIdMode::LocalStore{}, resolveAccessCountMode(row.endpoint));
   }
 

@@ -3,6 +3,8 @@
 // Its other operations are in RealRemote.cpp and the sibling sources.
 #include "vavuzav/context/remote/real/RealRemote.hpp"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "vavuzav/common/data/follow/FollowInfo.hpp"
@@ -67,6 +69,7 @@
 #include "vavuzav/remote/request/SnsUpdateTwitterConfig.hpp"
 #include "vavuzav/remote/request/SnsUpdateTwitterRequest.hpp"
 #include "vavuzav/remote/request/SocialAccountKind.hpp"
+#include "vavuzav/remote/request/SocialAccountKindTools.hpp"
 #include "vavuzav/remote/request/TakeOverGetUserDataBySocialAccountRequest.hpp"
 #include "vavuzav/remote/request/TakeOverGetUserDataByTakeOverDataRequest.hpp"
 #include "vavuzav/remote/request/TakeOverRegisterDisableSocialAccountRequest.hpp"
@@ -351,32 +354,45 @@ void RealRemote::missionUpdateMissionProgress(const ::std::vector<::vavuzav::rem
   service_.send(row, request);
 }
 
+namespace {
+
+// A platform-account proof travels as named members of the body (so that a
+// traced body masks the token and the signature by name), with its account
+// type code beside them.
+constexpr std::string_view kAccountTypeField = "social_account_type";
+
+::vavuzav::registry::ValueTree accountBody(::vavuzav::registry::ValueTree body,
+                                           const ::vavuzav::remote::request::SocialAccountKind& account) {
+  ::vavuzav::remote::request::SocialAccountKindTools::fillRequest(account, body);
+  body.asObject().emplace_back(std::string(kAccountTypeField), ::vavuzav::registry::ValueTree::integer(
+                                                                   ::vavuzav::remote::request::SocialAccountKindTools::getType(account)));
+  return body;
+}
+
+}  // namespace
+
 void RealRemote::takeOverRegisterRegisterSocialAccount(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::takeOverRegister::registerSocialAccount::TakeOverRegisterRegisterSocialAccountRemoteInput>& entrance, const ::vavuzav::remote::request::SocialAccountKind& account) {
   const auto& row = api::RemoteApiTable::of("takeOverRegisterRegisterSocialAccount");
   ::vavuzav::remote::request::TakeOverRegisterRegisterSocialAccountRequest request;
-  request.account = account;
-  service_.call<::vavuzav::remote::takeOverRegister::registerSocialAccount::TakeOverRegisterRegisterSocialAccountRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return ::vavuzav::remote::takeOverRegister::registerSocialAccount::TakeOverRegisterRegisterSocialAccountRemoteInput{::vavuzav::remote::takeOverRegister::registerSocialAccount::TakeOverRegisterRegisterSocialAccountRemoteInput::Finished{service_.readData<::vavuzav::remote::takeOverRegister::TakeOverRegisterRegisterResponse>(r)}}; });
+  service_.callWithBody<::vavuzav::remote::takeOverRegister::registerSocialAccount::TakeOverRegisterRegisterSocialAccountRemoteInput>(row, accountBody(service_.body(row, request), account), entrance, [this](const ResponseData& r) { return ::vavuzav::remote::takeOverRegister::registerSocialAccount::TakeOverRegisterRegisterSocialAccountRemoteInput{::vavuzav::remote::takeOverRegister::registerSocialAccount::TakeOverRegisterRegisterSocialAccountRemoteInput::Finished{service_.readData<::vavuzav::remote::takeOverRegister::TakeOverRegisterRegisterResponse>(r)}}; });
 }
 
 void RealRemote::takeOverRegisterDisableSocialAccount(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::takeOverRegister::disableSocialAccount::TakeOverRegisterDisableSocialAccountRemoteInput>& entrance, const ::vavuzav::remote::request::SocialAccountKind& account) {
   const auto& row = api::RemoteApiTable::of("takeOverRegisterDisableSocialAccount");
   ::vavuzav::remote::request::TakeOverRegisterDisableSocialAccountRequest request;
-  request.account = account;
-  service_.call<::vavuzav::remote::takeOverRegister::disableSocialAccount::TakeOverRegisterDisableSocialAccountRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return ::vavuzav::remote::takeOverRegister::disableSocialAccount::TakeOverRegisterDisableSocialAccountRemoteInput{::vavuzav::remote::takeOverRegister::disableSocialAccount::TakeOverRegisterDisableSocialAccountRemoteInput::Finished{service_.readData<::vavuzav::remote::takeOverRegister::TakeOverRegisterDisableResponse>(r)}}; });
+  service_.callWithBody<::vavuzav::remote::takeOverRegister::disableSocialAccount::TakeOverRegisterDisableSocialAccountRemoteInput>(row, accountBody(service_.body(row, request), account), entrance, [this](const ResponseData& r) { return ::vavuzav::remote::takeOverRegister::disableSocialAccount::TakeOverRegisterDisableSocialAccountRemoteInput{::vavuzav::remote::takeOverRegister::disableSocialAccount::TakeOverRegisterDisableSocialAccountRemoteInput::Finished{service_.readData<::vavuzav::remote::takeOverRegister::TakeOverRegisterDisableResponse>(r)}}; });
 }
 
 void RealRemote::takeOverGetUserDataBySocialAccount(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::takeOver::getUserDataBySocialAccount::TakeOverGetUserDataBySocialAccountRemoteInput>& entrance, const ::vavuzav::remote::request::SocialAccountKind& account) {
   const auto& row = api::RemoteApiTable::of("takeOverGetUserDataBySocialAccount");
   ::vavuzav::remote::request::TakeOverGetUserDataBySocialAccountRequest request;
-  request.account = account;
-  service_.call<::vavuzav::remote::takeOver::getUserDataBySocialAccount::TakeOverGetUserDataBySocialAccountRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return ::vavuzav::remote::takeOver::getUserDataBySocialAccount::TakeOverGetUserDataBySocialAccountRemoteInput{::vavuzav::remote::takeOver::getUserDataBySocialAccount::TakeOverGetUserDataBySocialAccountRemoteInput::Finished{service_.readData<::vavuzav::remote::takeOver::TakeOverGetUserDataResponse>(r)}}; });
+  service_.callWithBody<::vavuzav::remote::takeOver::getUserDataBySocialAccount::TakeOverGetUserDataBySocialAccountRemoteInput>(row, accountBody(service_.body(row, request), account), entrance, [this](const ResponseData& r) { return ::vavuzav::remote::takeOver::getUserDataBySocialAccount::TakeOverGetUserDataBySocialAccountRemoteInput{::vavuzav::remote::takeOver::getUserDataBySocialAccount::TakeOverGetUserDataBySocialAccountRemoteInput::Finished{service_.readData<::vavuzav::remote::takeOver::TakeOverGetUserDataResponse>(r)}}; });
 }
 
 void RealRemote::takeOverTakeOverBySocialAccount(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::takeOver::takeOverBySocialAccount::TakeOverTakeOverBySocialAccountRemoteInput>& entrance, const ::vavuzav::remote::request::SocialAccountKind& account) {
   const auto& row = api::RemoteApiTable::of("takeOverTakeOverBySocialAccount");
   ::vavuzav::remote::request::TakeOverTakeOverBySocialAccountRequest request;
-  request.account = account;
-  service_.call<::vavuzav::remote::takeOver::takeOverBySocialAccount::TakeOverTakeOverBySocialAccountRemoteInput>(row, request, entrance, [](const ResponseData&) { return ::vavuzav::remote::takeOver::takeOverBySocialAccount::TakeOverTakeOverBySocialAccountRemoteInput::Finished; });
+  service_.callWithBody<::vavuzav::remote::takeOver::takeOverBySocialAccount::TakeOverTakeOverBySocialAccountRemoteInput>(row, accountBody(service_.body(row, request), account), entrance, [](const ResponseData&) { return ::vavuzav::remote::takeOver::takeOverBySocialAccount::TakeOverTakeOverBySocialAccountRemoteInput::Finished; });
 }
 
 void RealRemote::snsUpdateTwitter(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::sns::updateTwitter::SnsUpdateTwitterRemoteInput>& entrance, const ::vavuzav::remote::request::SnsUpdateTwitterConfig& config) {

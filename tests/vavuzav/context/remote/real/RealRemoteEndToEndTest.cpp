@@ -10,6 +10,9 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "lang/Enum.hpp"
 #include "platform/http/CurlTransport.hpp"
@@ -28,7 +31,9 @@
 #include "vavuzav/remote/profile/rename/ProfileRenameRemoteInput.hpp"
 #include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
 #include "vavuzav/remote/quest/storyFinish/StoryQuestFinishRemoteInput.hpp"
+#include "vavuzav/remote/request/SocialAccountKind.hpp"
 #include "vavuzav/remote/shop/buy/ShopBuyRemoteInput.hpp"
+#include "vavuzav/remote/takeOver/takeOverBySocialAccount/TakeOverTakeOverBySocialAccountRemoteInput.hpp"
 
 namespace {
 
@@ -232,6 +237,34 @@ TEST_F(EndToEnd, ProfileRenameRefusedByTheWordFilterThenAccepted) {
   EXPECT_EQ(std::get<0>(out->got[0].getIf<Out::NgWordError>()->tie()), "坏名字");
   EXPECT_EQ(std::get<0>(out->got[1].getIf<Out::Finished>()->tie()), "Mira");
   EXPECT_EQ(server.requests().at(1).body.member("name")->asText(), "Mira");
+}
+
+// A platform-account proof goes out as named members beside its account
+// type code, so that a traced body masks the token and the signature.
+TEST_F(EndToEnd, APlatformAccountProofIsSentAsNamedMembersWithItsTypeCode) {
+  using Out = vavuzav::remote::takeOver::takeOverBySocialAccount::TakeOverTakeOverBySocialAccountRemoteInput;
+  using Kind = vavuzav::remote::request::SocialAccountKind;
+  script("take_over/take_over_by_social_account", {{1, ValueTree::object()}, {1, ValueTree::object()}});
+  auto out = std::make_shared<Recorder<Out>>(log, "takeOver ");
+  remote->takeOverTakeOverBySocialAccount(out, Kind::Apple{"p-9", "https://k", "sig", "salt", -3});
+  ASSERT_TRUE(waitFor([&] { return out->got.size() == 1; })) << ::testing::PrintToString(log);
+  remote->takeOverTakeOverBySocialAccount(out, Kind::Google{"tok"});
+  ASSERT_TRUE(waitFor([&] { return out->got.size() == 2; })) << ::testing::PrintToString(log);
+  const auto sent = server.requests();
+  ASSERT_EQ(sent.size(), 2U);
+  const auto& apple = sent[0].body;
+  for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+           {"social_account_id", "p-9"}, {"public_key_url", "https://k"}, {"signature", "sig"}, {"salt", "salt"},
+           {"timestamp", "-3"}}) {
+    ASSERT_NE(apple.member(name), nullptr) << name;
+    EXPECT_EQ(apple.member(name)->asText(), value) << name;
+  }
+  EXPECT_EQ(apple.member("social_account_type")->asInt(), 1);
+  EXPECT_EQ(apple.member("id_token"), nullptr);
+  const auto& google = sent[1].body;
+  EXPECT_EQ(google.member("id_token")->asText(), "tok");
+  EXPECT_EQ(google.member("social_account_type")->asInt(), 2);
+  EXPECT_EQ(google.member("signature"), nullptr);
 }
 
 // An invitation check: an answer with a key offers the invitation, a
