@@ -14,7 +14,13 @@ constexpr const char* kFunctions[] = {
 
 }  // namespace
 
+GameServicesStandIn::GameServicesStandIn(EventQueue& queue) : GameServicesStandIn(queue, Script{}) {}
+
 GameServicesStandIn::GameServicesStandIn(EventQueue& queue, Script s) : script(std::move(s)), queue_(queue) {}
+
+std::shared_ptr<GameServicesStandIn> GameServicesStandIn::install(EventQueue& queue) {
+  return install(queue, Script{});
+}
 
 std::shared_ptr<GameServicesStandIn> GameServicesStandIn::install(EventQueue& queue, Script script) {
   auto kit = std::make_shared<GameServicesStandIn>(queue, std::move(script));

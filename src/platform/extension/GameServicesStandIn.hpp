@@ -74,10 +74,12 @@ class GameServicesStandIn : public std::enable_shared_from_this<GameServicesStan
     std::vector<std::string> reported;
   };
 
-  explicit GameServicesStandIn(EventQueue& queue, Script script = {});
+  explicit GameServicesStandIn(EventQueue& queue);
+  GameServicesStandIn(EventQueue& queue, Script script);
 
   // Registers the kit with the extension host under kId (replacing any).
-  static std::shared_ptr<GameServicesStandIn> install(EventQueue& queue, Script script = {});
+  static std::shared_ptr<GameServicesStandIn> install(EventQueue& queue);
+  static std::shared_ptr<GameServicesStandIn> install(EventQueue& queue, Script script);
 
   // A new context; the host's factory calls it.
   std::shared_ptr<ScriptedExtensionContext> open(const std::string& type);

@@ -12,7 +12,11 @@ constexpr const char* kFunctions[] = {"initialize", "signIn", "isSignIn", "getSi
 
 }  // namespace
 
+GoogleIdStandIn::GoogleIdStandIn(EventQueue& queue) : GoogleIdStandIn(queue, Script{}) {}
+
 GoogleIdStandIn::GoogleIdStandIn(EventQueue& queue, Script s) : script(std::move(s)), queue_(queue) {}
+
+std::shared_ptr<GoogleIdStandIn> GoogleIdStandIn::install(EventQueue& queue) { return install(queue, Script{}); }
 
 std::shared_ptr<GoogleIdStandIn> GoogleIdStandIn::install(EventQueue& queue, Script script) {
   auto extension = std::make_shared<GoogleIdStandIn>(queue, std::move(script));

@@ -48,11 +48,13 @@ class GoogleIdStandIn : public std::enable_shared_from_this<GoogleIdStandIn> {
     int tokenRequests = 0;
   };
 
-  explicit GoogleIdStandIn(EventQueue& queue, Script script = {});
+  explicit GoogleIdStandIn(EventQueue& queue);
+  GoogleIdStandIn(EventQueue& queue, Script script);
 
   // Registers the extension with the extension host under kId (replacing
   // any).
-  static std::shared_ptr<GoogleIdStandIn> install(EventQueue& queue, Script script = {});
+  static std::shared_ptr<GoogleIdStandIn> install(EventQueue& queue);
+  static std::shared_ptr<GoogleIdStandIn> install(EventQueue& queue, Script script);
 
   // A new context; the host's factory calls it.
   std::shared_ptr<ScriptedExtensionContext> open(const std::string& type);
