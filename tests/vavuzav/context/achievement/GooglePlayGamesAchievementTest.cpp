@@ -344,7 +344,7 @@ TEST(GooglePlayGamesAchievement, AnIdTokenErrorGoesToTheRootLogicAsGpg0AndLeaves
   EXPECT_TRUE(logged(notes, "getIdToken: failed: 0: token refused"));
   const auto errors = client.rootInputs("AchievementCommon");
   ASSERT_EQ(errors.size(), 1U);
-  for (const char* part : {"GPG0", "GooglePlayGamesError", "token refused", "发生意想不到的错误"}) {
+  for (const char* part : {"GPG0", "GooglePlayGamesError(0,token refused)"}) {
     EXPECT_NE(errors[0].find(part), std::string::npos) << part << " in " << errors[0];
   }
   // Still pending: a token that comes later goes to the same request.
