@@ -10,6 +10,7 @@
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/PublishTargetKind.hpp"
 #include "vavuzav/context/Trace.hpp"
+#include "vavuzav/context/achievement/GooglePlayGamesAchievement.hpp"
 #include "vavuzav/context/crash/CrashHandler.hpp"
 #include "vavuzav/context/invokeObserver/InvokeObserver.hpp"
 #include "vavuzav/context/native/NativeExtensionInitializer.hpp"
@@ -181,6 +182,7 @@ void VavuzavClientMain::shutdown() {
   // What the process's run kept of the runtime goes with it.
   context::invokeObserver::InvokeObserver::reset();
   context::native::NativeExtensionInitializer::get_instance().reset();
+  context::achievement::GooglePlayGamesAchievement::resetClassState();
   ane::GetBuild::reset();
   s = EntryState{};
 }

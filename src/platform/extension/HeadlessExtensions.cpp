@@ -8,6 +8,8 @@
 
 #include "platform/JsonQuoted.hpp"
 #include "platform/extension/ExtensionHost.hpp"
+#include "platform/extension/GameServicesStandIn.hpp"
+#include "platform/extension/GoogleIdStandIn.hpp"
 #include "platform/extension/ScriptedExtensionContext.hpp"
 
 namespace platform::extension {
@@ -92,7 +94,7 @@ void installPublisherSdk(EventQueue& queue, const HeadlessExtensions::Options& o
 
 }  // namespace
 
-void HeadlessExtensions::install(EventQueue& queue, Options options) {
+HeadlessExtensions::Installed HeadlessExtensions::install(EventQueue& queue, Options options) {
   ExtensionHost::registerExtension(kGetBuild, [&queue, options](const std::string& type) {
     auto c = context(kGetBuild, type, queue);
     c->answer("getModel", ExtensionValue::text(options.model));
@@ -114,12 +116,11 @@ void HeadlessExtensions::install(EventQueue& queue, Options options) {
     });
     return c;
   });
-  ExtensionHost::registerExtension(kVendorGameServices, [&queue](const std::string& type) {
-    auto c = context(kVendorGameServices, type, queue);
-    c->answer("isSupported", ExtensionValue::boolean(false));
-    return c;
-  });
+  Installed installed;
+  installed.gameServices = GameServicesStandIn::install(queue);
+  installed.googleId = GoogleIdStandIn::install(queue);
   installPublisherSdk(queue, options);
+  return installed;
 }
 
 }  // namespace platform::extension

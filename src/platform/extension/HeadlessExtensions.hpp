@@ -3,9 +3,10 @@
 // phone's: the device-build extension (model and release as given, taken
 // from the machine's settings by the client) and the vendor's core,
 // battery and game-services extensions (the battery supported, its level
-// and state as given; game services unavailable), and the publisher's SDK
-// with a test account (below). Every other extension id stays unavailable.
-// Statuses go to the given queue.
+// and state as given; the game-services kit GameServicesStandIn, reporting
+// itself unavailable), the account sign-in extension GoogleIdStandIn, and
+// the publisher's SDK with a test account (below). Every other extension
+// id stays unavailable. Statuses go to the given queue.
 //
 // The publisher SDK: "init" answers INITCALLBACK "true" at the next pump;
 // "login" answers LOGINCALLBACK with the test account's JSON (status "1",
@@ -16,10 +17,13 @@
 // release as the system version; "getPropertiesValue" reads the properties
 // text (key=value entries, one a line or separated by ";"; "" for a key it
 // lacks). Every value comes from the machine's settings.
+#include <memory>
 #include <string>
 
 #include "lang/SecretText.hpp"
 #include "platform/EventQueue.hpp"
+#include "platform/extension/GameServicesStandIn.hpp"
+#include "platform/extension/GoogleIdStandIn.hpp"
 
 namespace platform::extension {
 
@@ -47,7 +51,13 @@ struct HeadlessExtensions {
     std::string publisherProperties;
   };
 
-  static void install(EventQueue& queue, Options options);
+  // The scripted models registered, which a caller may script further.
+  struct Installed {
+    std::shared_ptr<GameServicesStandIn> gameServices;
+    std::shared_ptr<GoogleIdStandIn> googleId;
+  };
+
+  static Installed install(EventQueue& queue, Options options);
 };
 
 }  // namespace platform::extension

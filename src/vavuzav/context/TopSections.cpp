@@ -18,10 +18,12 @@
 #include "vavuzav/channels/kestrun/RealKestrunChannelRemote.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
 #include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/achievement/GooglePlayGamesAchievement.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundDownloadWorker.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundUnzipWorker.hpp"
 #include "vavuzav/context/lumora/DummyLumoraSection.hpp"
 #include "vavuzav/context/lumora/RealLumoraSection.hpp"
+#include "vavuzav/context/native/NativeExtensionInitializer.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/empty/EmptyRemote.hpp"
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
@@ -103,7 +105,13 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   localStore_ = book(tool, "localStore", "LocalStore",
                      std::make_shared<localStore::LocalStore>(platform_.files, platform_.random));
   clock_ = book(tool, "clock", "Clock", std::make_shared<clock::ClockSection>(timerClock_));
-  achievement_ = book(tool, "achievement", "Achievement", std::make_shared<achievement::Achievement>());
+  // Google Play Games where the device's game-services kit offers it; the
+  // section falls back to the empty platform otherwise.
+  achievement_ = book(tool, "achievement", "Achievement", std::make_shared<achievement::Achievement>([] {
+                        return std::make_shared<achievement::GooglePlayGamesAchievement>(
+                            native::NativeExtensionInitializer::get_instance().gameServices(),
+                            config::setting::Settings::current().text(config::setting::SettingKey::GoogleClientId));
+                      }));
   // The missions that unlock achievements are not kept yet: nothing is
   // unlocked and no row maps a platform's id.
   achievementRecords_ = std::make_shared<achievement::NoAchievementRecords>();

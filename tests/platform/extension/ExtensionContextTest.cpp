@@ -1,7 +1,8 @@
 // The native extension layer: statuses reach listeners only when the
 // queue is pumped, a disposed context delivers and answers nothing, and the
 // host answers none for an extension the device lacks; the headless
-// publisher SDK answers from its settings.
+// game-services kit and account sign-in answer by their scripts, and the
+// publisher SDK from its settings.
 #include "platform/extension/ExtensionContext.hpp"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "lang/TextError.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/extension/ExtensionHost.hpp"
+#include "platform/extension/GameServicesStandIn.hpp"
+#include "platform/extension/GoogleIdStandIn.hpp"
 #include "platform/extension/HeadlessExtensions.hpp"
 #include "platform/extension/ScriptedExtensionContext.hpp"
 
@@ -91,6 +94,70 @@ TEST(ExtensionContextTest, TheHostAnswersNoneForAnExtensionTheDeviceLacks) {
   ExtensionHost::clear();
 }
 
+TEST(ExtensionContextTest, TheHeadlessGameServicesKitIsUnavailableUntilScriptedAndRecordsWhatItWasAsked) {
+  EventQueue queue;
+  ExtensionHost::clear();
+  const auto installed = HeadlessExtensions::install(queue, {});
+  auto kit = ExtensionHost::create(GameServicesStandIn::kId, "");
+  ASSERT_NE(kit, nullptr);
+  std::vector<StatusEvent> heard;
+  kit->addStatusListener([&](const StatusEvent& s) { heard.push_back(s); });
+  const ExtensionValue googlePlayGames = ExtensionValue::text(GameServicesStandIn::kGooglePlayGames);
+  EXPECT_FALSE(kit->call("isSupported").asBoolean());
+  EXPECT_FALSE(kit->call("isServiceSupported", {googlePlayGames}).asBoolean());
+  kit->call("signIn");
+  queue.drain();
+  EXPECT_TRUE(heard.empty());
+
+  auto& script = installed.gameServices->script;
+  script.available = true;
+  script.signIn = GameServicesStandIn::Answer::Fail;
+  script.signInFailureMessage = "cancelled";
+  script.achievements = {{"g1", GameServicesStandIn::kStateUnlocked}, {"g2", GameServicesStandIn::kStateRevealed}};
+  EXPECT_TRUE(kit->call("isSupported").asBoolean());
+  EXPECT_TRUE(kit->call("isServiceSupported", {googlePlayGames}).asBoolean());
+  EXPECT_FALSE(kit->call("isServiceSupported", {ExtensionValue::text("gameCenter")}).asBoolean());
+  EXPECT_TRUE(kit->call("getCurrentPlayer").isNone());
+  kit->call("signIn");
+  kit->call("loadAchievements");
+  kit->call("unlockAchievement", {ExtensionValue::text("g2")});
+  kit->call("unlockAchievement", {ExtensionValue::text("g1")});
+  EXPECT_TRUE(heard.empty());
+  queue.pump();
+  ASSERT_EQ(heard.size(), 2U);
+  EXPECT_EQ(heard[0].code, "signInFailed");
+  EXPECT_EQ(heard[0].level, GameServicesStandIn::kSignInFailedType);
+  EXPECT_EQ(kit->call("getSignInFailureMessage").asText(), "cancelled");
+  EXPECT_EQ(heard[1].code, "achievementsLoaded");
+  EXPECT_EQ(kit->call("getAchievements").toString(), "[{id:\"g1\",state:0},{id:\"g2\",state:1}]");
+  script.currentPlayerId = "p-1";
+  EXPECT_EQ(kit->call("getCurrentPlayer").member("id")->asText(), "p-1");
+  const auto& asked = installed.gameServices->asked;
+  EXPECT_EQ(asked.signIns, 1);
+  EXPECT_EQ(asked.loads, 1);
+  EXPECT_EQ(asked.reported, (Lines{"g2", "g1"}));
+
+  // The account sign-in answers by its statuses.
+  auto google = ExtensionHost::create(GoogleIdStandIn::kId, "");
+  ASSERT_NE(google, nullptr);
+  std::vector<StatusEvent> googleHeard;
+  google->addStatusListener([&](const StatusEvent& s) { googleHeard.push_back(s); });
+  installed.googleId->script.token = lang::SecretText("tok-9");
+  google->call("initialize", {ExtensionValue::text("client-1")});
+  EXPECT_FALSE(google->call("isSignIn").asBoolean());
+  google->call("signIn");
+  google->call("getIdToken");
+  queue.pump();
+  ASSERT_EQ(googleHeard.size(), 2U);
+  EXPECT_EQ(googleHeard[0].code, "signInSuccess");
+  EXPECT_EQ(googleHeard[1].code, "getIdTokenSuccess");
+  EXPECT_EQ(googleHeard[1].level, "tok-9");
+  EXPECT_TRUE(google->call("isSignIn").asBoolean());
+  EXPECT_EQ(installed.googleId->asked.clientIds, Lines{"client-1"});
+  EXPECT_EQ(installed.googleId->asked.tokenRequests, 1);
+  ExtensionHost::clear();
+}
+
 TEST(ExtensionContextTest, TheHeadlessPublisherSdkAnswersFromItsSettings) {
   EventQueue queue;
   ExtensionHost::clear();
@@ -117,8 +184,7 @@ TEST(ExtensionContextTest, TheHeadlessPublisherSdkAnswersFromItsSettings) {
   EXPECT_EQ(heard[1].code, "RECEIVECLIENTID");
   EXPECT_EQ(heard[1].level, "push-7");
   EXPECT_EQ(heard[2].code, "LOGINCALLBACK");
-  EXPECT_EQ(heard[2].level,
-            R"({"status":"1","userId":"user\"1","game":"vt","channelNo":"110006","token":"tok"})");
+  EXPECT_EQ(heard[2].level, R"({"status":"1","userId":"user\"1","game":"vt","channelNo":"110006","token":"tok"})");
   EXPECT_EQ(heard[3].code, "LOGOUTCALLBACK");
   EXPECT_EQ(heard[4].code, "QUITCALLBACK");
   EXPECT_EQ(sdk->call("getDeviceInfo", {ExtensionValue::text("1")}).asText(),

@@ -1,7 +1,8 @@
 // The device sections in the booted composition root: the application's
 // events stop and resume the frames and reach the log as Activity inputs,
 // the battery's first report and the links handed to the top object reach
-// it as Battery and Invoke inputs.
+// it as Battery and Invoke inputs; the achievement section takes Google
+// Play Games only where the kit offers it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +19,10 @@
 #include "platform/runtime/ApplicationEvents.hpp"
 #include "vavuzav/ane/GetBuild.hpp"
 #include "vavuzav/common/data/invoke/InvokeUrlTools.hpp"
+#include "support/ScopedSettings.hpp"
 #include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/achievement/GooglePlayGamesAchievement.hpp"
+#include "vavuzav/context/native/NativeExtensionInitializer.hpp"
 
 namespace vavuzav::context {
 namespace {
@@ -31,8 +35,16 @@ struct Booted {
   double now = 0;
   std::shared_ptr<Top> top;
 
-  Booted() {
-    platform::extension::HeadlessExtensions::install(events, {.batteryPercent = 80, .batteryState = 2});
+  platform::extension::HeadlessExtensions::Installed extensions;
+
+  // `gameServices`: the kit offers Google Play Games, and the process has
+  // started it.
+  explicit Booted(bool gameServices = false) {
+    extensions = platform::extension::HeadlessExtensions::install(events, {.batteryPercent = 80, .batteryState = 2});
+    if (gameServices) {
+      extensions.gameServices->script.available = true;
+      native::NativeExtensionInitializer::get_instance().execute();
+    }
     TopPlatform p{root, [this] { return now; }, &events};
     p.files = std::make_shared<platform::file::MemoryFileSystem>();
     p.application = &application;
@@ -42,6 +54,8 @@ struct Booted {
   }
   ~Booted() {
     if (top) top->dispose();
+    native::NativeExtensionInitializer::get_instance().reset();
+    achievement::GooglePlayGamesAchievement::resetClassState();
     platform::extension::ExtensionHost::clear();
     ane::GetBuild::reset();
   }
@@ -99,6 +113,18 @@ TEST(DeviceSectionsTest, DisposalTakesTheTopObjectsListenersOff) {
   b.top->dispose();
   b.top.reset();
   EXPECT_EQ(b.application.listenerCount(), 0u);
+}
+
+TEST(DeviceSectionsTest, TheAchievementSectionSignsInWithTheConfiguredClientIdOnlyWhereTheKitOffersIt) {
+  const testsupport::ScopedSettings settings({{config::setting::SettingKey::GoogleClientId, "cid-7.apps.example"}});
+  {
+    // The headless kit is unavailable: the empty platform, and no sign-in
+    // extension is started.
+    Booted b;
+    EXPECT_TRUE(b.extensions.googleId->asked.clientIds.empty());
+  }
+  Booted b(true);
+  EXPECT_EQ(b.extensions.googleId->asked.clientIds, std::vector<std::string>{"cid-7.apps.example"});
 }
 
 }  // namespace

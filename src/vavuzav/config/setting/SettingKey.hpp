@@ -50,6 +50,7 @@ enum class SettingKey {
   DummyChannelIdCard,
   DummyChannelReportId,
   DevelopContentBase,
+  GoogleClientId,
 };
 
 struct SettingInfo {
@@ -65,7 +66,7 @@ inline constexpr std::string_view kPlaceholder = "xxxxxxxxxx";
 
 // In declaration order of SettingKey. Addresses default to hosts under the
 // reserved ".example" domain, so an unconfigured build reaches no real host.
-inline constexpr std::array<SettingInfo, 39> kSettings{{
+inline constexpr std::array<SettingInfo, 40> kSettings{{
     {SettingKey::ReleaseApiHost, "release_api_host", "api.vavuzav.example", false},
     {SettingKey::StagingApiBase, "staging_api_base", "https://staging-api.vavuzav.example", false},
     {SettingKey::StagingCdnBase, "staging_cdn_base", "https://staging-cdn.vavuzav.example", false},
@@ -119,6 +120,9 @@ inline constexpr std::array<SettingInfo, 39> kSettings{{
     // The development content server the developer download and unzip
     // loops fetch their fixed archives from.
     {SettingKey::DevelopContentBase, "develop_content_base", "https://dev-content.vavuzav.example", false},
+    // The OAuth client id the account sign-in extension asks Google's id
+    // tokens for (the server checks the tokens against the same id).
+    {SettingKey::GoogleClientId, "google_client_id", kPlaceholder, false},
 }};
 
 constexpr const SettingInfo& infoOf(SettingKey key) { return kSettings[static_cast<std::size_t>(key)]; }
