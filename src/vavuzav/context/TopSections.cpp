@@ -20,6 +20,7 @@
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundDownloadWorker.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundUnzipWorker.hpp"
+#include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
 #include "vavuzav/context/lumora/DummyLumoraSection.hpp"
 #include "vavuzav/context/lumora/RealLumoraSection.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
@@ -110,6 +111,10 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
                                  std::make_shared<preference::DummySettingsAndPreferences>());
   battery_ = book(tool, "battery", "BatterySection", std::make_shared<battery::BatterySection>());
+  // The battery runs are a tool of the developer overlay.
+  if (operationEnabled())
+    batteryCounter_ = book(tool, "batteryCounter", "BatteryCounter",
+                           std::make_shared<debug::batteryCounter::BatteryCounter>(misclogChannel()));
   assetDownloader_ = book(
       tool, "assetDownloader", "AssetDownloader",
       std::make_shared<assetDownloader::AssetDownloader>(platform_.files, debugLoops(), assetDownloaderApplication()));
