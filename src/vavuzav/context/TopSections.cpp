@@ -102,7 +102,7 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   activity_ =
       book(tool, "activity", "Activity", std::make_shared<activity::Activity>(platform_.files, platform_.application));
   localStore_ = book(tool, "localStore", "LocalStore",
-                     std::make_shared<localStore::LocalStore>(platform_.files, platform_.random));
+                     std::make_shared<localStore::LocalStore>(platform_.files, platform_.random, startDate_));
   clock_ = book(tool, "clock", "Clock", std::make_shared<clock::ClockSection>(timerClock_));
   achievement_ = book(tool, "achievement", "Achievement", std::make_shared<achievement::Achievement>());
   // The missions that unlock achievements are not kept yet: nothing is

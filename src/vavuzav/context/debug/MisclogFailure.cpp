@@ -5,9 +5,9 @@
 
 namespace vavuzav::context::debug {
 
-void MisclogFailure::report(const HookForSection& hook, jp::tenu::util::Note& note,
+void MisclogFailure::report(const HookForSection* hook, jp::tenu::util::Note& note,
                             const remote::RemoteErrorPtr& error) {
-  const auto root = hook.dispatcher();
+  const auto root = hook ? hook->dispatcher() : nullptr;
   if (!root) {
     note.warning("the gateway does not run: upload error " + error->errorCode + " dropped");
     return;

@@ -10,8 +10,8 @@
 namespace vavuzav::context::debug {
 
 struct MisclogFailure {
-  // Without a running gateway the error is only logged.
-  static void report(const HookForSection& hook, jp::tenu::util::Note& note, const remote::RemoteErrorPtr& error);
+  // Without a (running) gateway the error is only logged.
+  static void report(const HookForSection* hook, jp::tenu::util::Note& note, const remote::RemoteErrorPtr& error);
 };
 
 }  // namespace vavuzav::context::debug

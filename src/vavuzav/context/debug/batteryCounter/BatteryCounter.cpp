@@ -16,8 +16,10 @@ namespace vavuzav::context::debug::batteryCounter {
 
 BatteryCounter::BatteryCounter(MisclogChannel channel)
     : channel_(std::move(channel)), note_(std::vector<jp::tenu::util::NoteCategory>{NoteTag::Battery}) {
+  // A run still measuring when the tree goes leaves no handler behind.
   gear.disposeTask([this] {
-    if (handlerCancelKey_) battery->removeBatteryInfoReceiveHandler(handlerCancelKey_);
+    if (const auto& section = battery.get(); section && handlerCancelKey_)
+      section->removeBatteryInfoReceiveHandler(handlerCancelKey_);
   });
 }
 
@@ -30,9 +32,13 @@ void BatteryCounter::startCount(const std::string& tag, double volume) {
   volume_ = volume;
   logs_.clear();
   previousBatteryLevel_ = -1;
-  battery->startPolling();
-  // One handler a run: a start over a running run replaces it.
-  if (handlerCancelKey_) battery->removeBatteryInfoReceiveHandler(handlerCancelKey_);
+  // One handler and one polling use a run: a start over a running run
+  // replaces its handler.
+  if (handlerCancelKey_) {
+    battery->removeBatteryInfoReceiveHandler(handlerCancelKey_);
+  } else {
+    battery->startPolling();
+  }
   handlerCancelKey_ = battery->addBatteryInfoReceiveHandler([this](double level) { batteryInfoHandler(level); });
 }
 
@@ -89,7 +95,7 @@ void BatteryCounter::stopCount() {
   MisclogRemoteUtil::register_(
       channel_, devConfig->isStrictRemote(), record(),
       [self](const registry::ValueTree&) { self->note_.log("バッテリー計測の送信が完了しました"); },
-      [self](const remote::RemoteErrorPtr& error) { MisclogFailure::report(*self->hook, self->note_, error); },
+      [self](const remote::RemoteErrorPtr& error) { MisclogFailure::report(self->hook.get().get(), self->note_, error); },
       &note_, devConfig->connectionTotalTimeout);
 }
 

@@ -104,7 +104,7 @@ void FpsCounterImpl::stopCount() {
   auto note = std::make_shared<jp::tenu::util::Note>(note_);
   MisclogRemoteUtil::register_(
       channel_, devConfig->isStrictRemote(), record, [](const registry::ValueTree&) {},
-      [hook, note](const remote::RemoteErrorPtr& error) { MisclogFailure::report(*hook, *note, error); }, note.get(),
+      [hook, note](const remote::RemoteErrorPtr& error) { MisclogFailure::report(hook.get(), *note, error); }, note.get(),
       devConfig->connectionTotalTimeout);
 }
 
