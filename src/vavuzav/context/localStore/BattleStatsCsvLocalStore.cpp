@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <set>
+#include <exception>
+#include <initializer_list>
+#include <iterator>
+#include <map>
 #include <tuple>
 #include <utility>
 
