@@ -16,7 +16,9 @@
 #include "vavuzav/asset/file/FileUtil.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/format/csv/Writer.hpp"
+#include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/remote/quest/finish/BattlePlayStatistics.hpp"
 
 namespace vavuzav::context::localStore {
 
@@ -142,6 +144,15 @@ std::string valueOf(const std::string& column, const ValueTree& statistics, cons
 }
 
 }  // namespace
+
+ValueTree BattleStatsCsvLocalStore::statisticsTree(const ::vavuzav::remote::quest::finish::BattlePlayStatistics& s) {
+  static const registry::TypeDescriptor* const type =
+      registry::SerializedTypeRegistry::lookup(::vavuzav::remote::quest::finish::BattlePlayStatistics::kTypeName);
+  ValueTree tree = registry::TypedSerializer().writeValue(*type, s);
+  auto& members = tree.asObject();
+  std::erase_if(members, [](const ValueTree::Member& m) { return m.second.isNull(); });
+  return tree;
+}
 
 int BattleStatsCsvLocalStore::compare(std::string_view a, std::string_view b) {
   const int c = lang::compareUtf16(a, b);

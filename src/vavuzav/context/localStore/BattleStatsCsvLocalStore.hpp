@@ -19,6 +19,7 @@
 
 #include "platform/file/File.hpp"
 #include "vavuzav/common/data/party/BattleParty.hpp"
+#include "vavuzav/remote/quest/finish/BattlePlayStatisticsFwd.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 
 namespace vavuzav::context::localStore {
@@ -52,6 +53,10 @@ struct BattleStatsCsvLocalStore {
   static Columns readHeaderFromFile(const platform::file::File& file);
   // The five groups of a new file (without the fixed columns).
   static Columns createHeaderFromData(const registry::ValueTree& statistics);
+  // A player's statistics record as its lines take it: the registry's
+  // tree without the optional members the record does not hold (the round
+  // trips, the host and MVP flags of a single-player battle).
+  static registry::ValueTree statisticsTree(const ::vavuzav::remote::quest::finish::BattlePlayStatistics& statistics);
   // The 48 party columns, unsorted.
   static Columns getBattlePartyFields();
   static common::data::party::BattleParty getDummyBattleParty();

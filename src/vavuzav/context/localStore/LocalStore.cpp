@@ -9,8 +9,6 @@
 #include "vavuzav/common/data/quest/battle/BattleQuestBaseImpl.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestClearParameterTools.hpp"
 #include "vavuzav/context/localStore/BattleStatsCsvLocalStore.hpp"
-#include "vavuzav/registry/Registry.hpp"
-#include "vavuzav/registry/TypedSerializer.hpp"
 
 #include "vavuzav/context/SectionCommand_/LocalStoreLoad.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
@@ -68,9 +66,6 @@ void LocalStore::saveBattleStatToCsv(const common::data::quest::battle::BattleQu
                                      const common::data::quest::battle::BattleQuestClearParameter& result) {
   namespace battle = common::data::quest::battle;
   using Tools = battle::BattleQuestClearParameterTools;
-  static const registry::TypeDescriptor* const statisticsType =
-      registry::SerializedTypeRegistry::lookup(::vavuzav::remote::quest::finish::BattlePlayStatistics::kTypeName);
-  const registry::TypedSerializer serializer;
   BattleStatsCsvLocalStore::Shared shared;
   shared.reproduceLogId = reproduceLogId();
   // The id group is the quest's own (every battle quest is made over the
@@ -79,7 +74,7 @@ void LocalStore::saveBattleStatToCsv(const common::data::quest::battle::BattleQu
     shared.questId = lang::show(base->questId);
   shared.score = lang::numberToText(Tools::getMyFinalScore(result, quest.getScoreSource()).total.value);
   std::vector<BattleStatsCsvLocalStore::PlayerBattle> battles;
-  battles.push_back({serializer.writeValue(*statisticsType, Tools::getStatistics(result)), result.myBattle.party});
+  battles.push_back({BattleStatsCsvLocalStore::statisticsTree(Tools::getStatistics(result)), result.myBattle.party});
   if (result.multiOtherBattle.isSome()) {
     const battle::BattleClearParameter* mvp = &Tools::getMvpBattle(result);
     for (const auto& other : result.multiOtherBattle.get()) {
@@ -88,7 +83,7 @@ void LocalStore::saveBattleStatToCsv(const common::data::quest::battle::BattleQu
       statistics.average_rtt = -1.0;
       statistics.is_host = other.isHost;
       statistics.is_mvp = &other == mvp;
-      battles.push_back({serializer.writeValue(*statisticsType, statistics), other.party});
+      battles.push_back({BattleStatsCsvLocalStore::statisticsTree(statistics), other.party});
     }
   }
   BattleStatsCsvLocalStore::write(battleStatCsvFile(), shared, battles);

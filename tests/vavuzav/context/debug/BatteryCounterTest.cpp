@@ -70,7 +70,7 @@ class Root final : public jp::tenu::kabo::core::GearHolderImpl {
   }
 };
 
-struct Run : ::testing::Test {
+struct BatteryRun : ::testing::Test {
   Vendor vendor;
   platform::http::ScriptedTransport net;
   std::shared_ptr<lang::VirtualClock> clock = std::make_shared<lang::VirtualClock>(kMorning, 0);
@@ -127,7 +127,7 @@ std::string field(const platform::http::UrlVariables& form, const std::string& n
   return "<absent>";
 }
 
-TEST_F(Run, ALineForEachChangeAndTheStopAtTheVolumesDrop) {
+TEST_F(BatteryRun, ALineForEachChangeAndTheStopAtTheVolumesDrop) {
   Lines heard;
   counter->addLogHandler([&](const Lines& all) { heard = all; });
   counter->startCount("walk", 0.1);
@@ -151,14 +151,14 @@ TEST_F(Run, ALineForEachChangeAndTheStopAtTheVolumesDrop) {
   EXPECT_NE(net.requests().back().data.find("text_0=2024-05-01+09%3A03%3A08%2C0.5%0A2024"), std::string::npos);
 }
 
-TEST_F(Run, AVolumeOfZeroStopsAtTheFirstReport) {
+TEST_F(BatteryRun, AVolumeOfZeroStopsAtTheFirstReport) {
   counter->startCount("t", 0);
   report(87);
   EXPECT_EQ(stops(), 1);
   EXPECT_EQ(counter->logs(), Lines{"2024-05-01 09:03:08,0.87"});
 }
 
-TEST_F(Run, AStopBeforeAnyReportUploadsAnEmptyTextWithTheTagAndWholePercent) {
+TEST_F(BatteryRun, AStopBeforeAnyReportUploadsAnEmptyTextWithTheTagAndWholePercent) {
   struct Row {
     double volume;
     const char* percent;
@@ -172,7 +172,7 @@ TEST_F(Run, AStopBeforeAnyReportUploadsAnEmptyTextWithTheTagAndWholePercent) {
   }
 }
 
-TEST_F(Run, TheStopGivesBackTheHandlerAndThePollingUse) {
+TEST_F(BatteryRun, TheStopGivesBackTheHandlerAndThePollingUse) {
   ASSERT_TRUE(battery->isSupported());
   const auto before = battery->pollingCount();
   counter->startCount("a", 0.5);
@@ -191,7 +191,7 @@ TEST_F(Run, TheStopGivesBackTheHandlerAndThePollingUse) {
   EXPECT_EQ(field(form, "varchar_0"), "b");
 }
 
-TEST_F(Run, AFailedUploadGoesToTheLogicAsAServerError) {
+TEST_F(BatteryRun, AFailedUploadGoesToTheLogicAsAServerError) {
   net.respondWith([](const platform::http::HttpRequest&) { return ScriptedReply::withStatus(503); });
   counter->startCount("a", 0.5);
   sent.clear();

@@ -21,13 +21,13 @@ namespace {
 
 using platform::http::ScriptedReply;
 
-struct Run {
+struct Sampled {
   platform::http::ScriptedTransport net;
   std::shared_ptr<lang::VirtualClock> clock = std::make_shared<lang::VirtualClock>(0, 0);
   std::shared_ptr<FpsCounterImpl> counter;
   std::unique_ptr<vztest::SectionTree> tree;
 
-  Run() {
+  Sampled() {
     jp::tenu::util::Delay::resetForTesting();
     net.respondWith([](const platform::http::HttpRequest&) { return ScriptedReply::ok("{}"); });
     counter = std::make_shared<FpsCounterImpl>(
@@ -36,7 +36,7 @@ struct Run {
     tree->start();
     counter->startCount();
   }
-  ~Run() { jp::tenu::util::Delay::resetForTesting(); }
+  ~Sampled() { jp::tenu::util::Delay::resetForTesting(); }
   // 60 counted frames taking `ms` in all, `steps` logic steps in each.
   void sample(double ms, lang::Int steps = 1) {
     for (int i = 0; i < 60; ++i) {
@@ -76,14 +76,14 @@ TEST(FpsRun, SpikesCountEachDropThroughAThresholdOnce) {
        {"25", "31", "60", "25", "31", "60", "2", "2", "2", "0", "0", "2", "2", "2", "0", "0"}},
   };
   for (const Row& row : rows) {
-    Run run;
+    Sampled run;
     for (const double ms : row.intervals) run.sample(ms);
     EXPECT_EQ(run.stop(), row.expected) << row.name;
   }
 }
 
 TEST(FpsRun, AFrameWithoutLogicStepsCountsForTheFrameRateOnly) {
-  Run run;
+  Sampled run;
   run.sample(1000, 0);
   run.sample(1000, 2);
   EXPECT_EQ(run.stop(),
@@ -91,7 +91,7 @@ TEST(FpsRun, AFrameWithoutLogicStepsCountsForTheFrameRateOnly) {
 }
 
 TEST(FpsRun, ARunStoppedBeforeItsFirstSampleUploadsTheStartValuesAndItsAverages) {
-  Run run;
+  Sampled run;
   for (int i = 0; i < 30; ++i) {
     run.clock->advance(20);
     run.counter->updateCount(2);
@@ -103,7 +103,7 @@ TEST(FpsRun, ARunStoppedBeforeItsFirstSampleUploadsTheStartValuesAndItsAverages)
 }
 
 TEST(FpsRun, ARunStoppedInItsStartMillisecondUploadsAveragesOfZero) {
-  Run run;
+  Sampled run;
   run.counter->updateCount(1);
   const Fields got = run.stop();
   ASSERT_EQ(got.size(), 16u);
@@ -114,7 +114,7 @@ TEST(FpsRun, ARunStoppedInItsStartMillisecondUploadsAveragesOfZero) {
 // A pause of 70 s in one sample discards it; the next sample measures from
 // it (it would otherwise span the pause and be discarded too).
 TEST(FpsRun, ADiscardedSampleRestartsTheInterval) {
-  Run run;
+  Sampled run;
   run.sample(70000);
   run.sample(1000);
   run.sample(1000);
@@ -127,7 +127,7 @@ TEST(FpsRun, ADiscardedSampleRestartsTheInterval) {
 }
 
 TEST(FpsRun, AFailedUploadGoesToTheLogicAsAServerError) {
-  Run run;
+  Sampled run;
   run.net.respondWith([](const platform::http::HttpRequest&) { return ScriptedReply::withStatus(500); });
   // The counter reports through the hook it was made with.
   auto hook = std::make_shared<vztest::SectionTree::Hook>(run.tree->sent);

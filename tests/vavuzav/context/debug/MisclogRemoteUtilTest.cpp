@@ -69,7 +69,19 @@ struct Upload : ::testing::Test {
   }
 };
 
-std::string buildTime() { return macro::BuildInfo::get_buildTime().getOr(std::string()); }
+// The build's time as the form carries it: an ISO time whose only
+// character to encode is ":" ("2026-12-29T16:08:49Z").
+std::string buildTime() {
+  std::string out;
+  for (const char c : macro::BuildInfo::get_buildTime().getOr(std::string())) {
+    if (c == ':') {
+      out += "%3A";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 TEST_F(Upload, TheFormCarriesThePresentFieldsInOrderThenTheDeviceAndBuildTime) {
   MisclogRecord r;
@@ -127,8 +139,9 @@ TEST_F(Upload, EachAnswerGivesOneOutcome) {
 TEST_F(Upload, NoAnswerFailsAsATimeOutAfterTheDefaultsFrames) {
   server.stall();
   send(MisclogRecord{});
-  // 60,000 ms are 3,600 scheduler frames.
-  for (int i = 0; i < 3599; ++i) {
+  // 60,000 ms are 3,600 scheduler frames: the time-out runs at the step
+  // after them.
+  for (int i = 0; i < 3600; ++i) {
     net.poll();
     jp::tenu::util::Delay::step();
   }

@@ -14,8 +14,6 @@
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/asset/file/FileUtil.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "vavuzav/registry/Registry.hpp"
-#include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/remote/quest/finish/BattlePlayStatistics.hpp"
 
 namespace vavuzav::context::localStore {
@@ -48,8 +46,7 @@ ValueTree typedStatistics(int zones, bool coop, bool rtt, std::int64_t power = 1
     s.max_rtt = 80.0;
     s.average_rtt = 40.5;
   }
-  static const auto* d = registry::SerializedTypeRegistry::lookup(finish::BattlePlayStatistics::kTypeName);
-  return registry::TypedSerializer().writeValue(*d, s);
+  return Csv::statisticsTree(s);
 }
 
 std::vector<std::string> lines(const std::string& text) {

@@ -12,38 +12,35 @@ namespace vavuzav::context::debug::fpsCounter {
 
 namespace {
 
-using platform::display::TextField;
 using platform::display::TextFormat;
 using platform::display::TextFormatAlign;
 
-std::shared_ptr<TextField> text(double width, double x, TextFormatAlign align) {
-  auto t = std::make_shared<TextField>();
-  t->setWidth(width);
-  t->setHeight(11);
-  t->x = x;
+}  // namespace
+
+StatsText::StatsText(double width, double x, TextFormatAlign align) : DisplayNode("text", width, 11) {
+  this->x = x;
+  field.setWidth(width);
+  field.setHeight(11);
   TextFormat f;
   f.align = align;
   f.font = std::string(ExtraStatsDisplay::kMiniFont);
   f.size = ExtraStatsDisplay::kNativeSize;
   f.color = 0xFFFFFF;
-  t->setDefaultTextFormat(f);
-  return t;
+  field.setDefaultTextFormat(f);
 }
-
-}  // namespace
 
 ExtraStatsDisplay::ExtraStatsDisplay(double scale, std::shared_ptr<platform::display::DisplayNode> stage,
                                      std::shared_ptr<const lang::Clock> clock)
     : clock_(std::move(clock)),
       layer_(std::make_shared<platform::display::DisplayNode>("extraStats")),
       background_(std::make_shared<platform::display::ShapeNode>()),
-      label_(text(90, 2, TextFormatAlign::Left)),
-      value_(text(89, 0, TextFormatAlign::Right)) {
+      label_(std::make_shared<StatsText>(90, 2, TextFormatAlign::Left)),
+      value_(std::make_shared<StatsText>(89, 0, TextFormatAlign::Right)) {
   layer_->y = 32 * scale;
   layer_->scaleX = scale;
   layer_->scaleY = scale;
   background_->fillRect(platform::display::Bounds{0, 0, 90, 11}, 0x000000, 1);
-  label_->setText("logicFps:");
+  label_->field.setText("logicFps:");
   layer_->addChild(background_);
   layer_->addChild(label_);
   layer_->addChild(value_);
@@ -68,7 +65,7 @@ void ExtraStatsDisplay::updateCount(lang::Int frames) {
       common::math::tolerantTrunc((proccessedLogicFrame_ - prevProccessedLogicFrame_) / (t - prevTime_) * 1000);
   prevTime_ = t;
   prevProccessedLogicFrame_ = proccessedLogicFrame_;
-  value_->setText(lang::intToText(logicFps));
+  value_->field.setText(lang::intToText(logicFps));
 }
 
 }  // namespace vavuzav::context::debug::fpsCounter

@@ -12,9 +12,18 @@
 #include "platform/display/DisplayNode.hpp"
 #include "platform/display/ShapeNode.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/display/TextFormat.hpp"
 #include "vavuzav/context/debug/fpsCounter/FpsCounter.hpp"
 
 namespace vavuzav::context::debug::fpsCounter {
+
+// A text box on the display tree: the node places it, the field holds its
+// format, size and text.
+class StatsText final : public platform::display::DisplayNode {
+ public:
+  StatsText(double width, double x, platform::display::TextFormatAlign align);
+  platform::display::TextField field;
+};
 
 class ExtraStatsDisplay final : public FpsCounter {
  public:
@@ -32,15 +41,15 @@ class ExtraStatsDisplay final : public FpsCounter {
   void stopCount() override {}
 
   const std::shared_ptr<platform::display::DisplayNode>& layer() const noexcept { return layer_; }
-  const platform::display::TextField& valueText() const { return *value_; }
+  const platform::display::TextField& valueText() const { return value_->field; }
   std::string toString() const override { return "[ExtraStatsDisplay]"; }
 
  private:
   std::shared_ptr<const lang::Clock> clock_;
   std::shared_ptr<platform::display::DisplayNode> layer_;
   std::shared_ptr<platform::display::ShapeNode> background_;
-  std::shared_ptr<platform::display::TextField> label_;
-  std::shared_ptr<platform::display::TextField> value_;
+  std::shared_ptr<StatsText> label_;
+  std::shared_ptr<StatsText> value_;
   double prevTime_ = 0;
   lang::Int proccessedFrame_ = 0;
   lang::Int proccessedLogicFrame_ = 0;
