@@ -4,7 +4,8 @@
 // configuration selects. The record's present fields go in a fixed order
 // (category, bigint_0 ... bigint_15, varchar_0 ... varchar_4, text_0),
 // then device_name and client_create_time (the build's time, not the
-// device's); the headers are DEVICE, APP_VER and DEVICE_NAME only. It is a
+// device's); the headers are DEVICE, APP_VER and DEVICE_NAME, then the
+// form's content type. It is a
 // general request (no framing, no hash, never retried): the answer must be
 // JSON with status 200, and exactly one of the two callables runs. Under a
 // configuration that demands HTTPS an insecure address throws ClientError

@@ -13,6 +13,8 @@
 
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/asset/file/FileUtil.hpp"
+#include "vavuzav/context/localStore/LocalStore.hpp"
+#include "vavuzav/context/support/SectionTree.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/quest/finish/BattlePlayStatistics.hpp"
 
@@ -240,6 +242,28 @@ TEST_F(CsvFile, AHeaderReadFromAFileThatIsGoneIs8100) {
     EXPECT_EQ(e.code(), 8100);
     EXPECT_NE(std::string(e.what()).find("统计CSV文件不存在。"), std::string::npos) << e.what();
   }
+}
+
+}  // namespace
+}  // namespace vavuzav::context::localStore
+
+namespace vavuzav::context::localStore {
+namespace {
+
+// The section names the file after the top object's start minute, in the
+// storage directory, and the reproduce-log id after its device record.
+TEST(CsvSection, TheFileOfTheStartAndTheReproduceLogId) {
+  auto fs = std::make_shared<platform::file::MemoryFileSystem>();
+  auto store = std::make_shared<LocalStore>(fs, nullptr, "2024/03/07_09:05:33.120");
+  vztest::SectionTree tree(store);
+  tree.start();
+  const auto file = store->battleStatCsvFile();
+  EXPECT_EQ(file.name(), "2024_03_07_09_05.csv");
+  EXPECT_EQ(file.parent().nativePath(), platform::file::File(fs, tree.config->getStorageDirectory().string()).nativePath());
+  const std::string id = store->reproduceLogId();
+  EXPECT_EQ(id, tree.config->getReproduceServerId().value + "_" +
+                    std::to_string(static_cast<std::int64_t>(store->device().deviceId.value)) + "_" +
+                    std::to_string(store->device().logSequenceNumber + 1));
 }
 
 }  // namespace

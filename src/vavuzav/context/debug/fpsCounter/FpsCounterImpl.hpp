@@ -35,13 +35,11 @@ class FpsCounterImpl final : public FpsCounter {
   void updateCount(lang::Int frames) override;
   void stopCount() override;
 
-  // The summary the stop uploads, as of now.
-  MisclogRecord summary(double nowMs) const;
-  lang::Int minFPS() const noexcept { return minFPS_; }
-  lang::Int maxFPS() const noexcept { return maxFPS_; }
   std::string toString() const override { return "[FpsCounterImpl]"; }
 
  private:
+  // The summary the stop uploads, as of nowMs.
+  MisclogRecord summary(double nowMs) const;
   double now() const;
 
   std::string category_;
