@@ -21,7 +21,35 @@ std::string unescape(std::string_view part) {
   return decoded;
 }
 
+void escapeInto(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '*' || b == '-' ||
+        b == '.' || b == '_') {
+      out += c;
+    } else if (b == ' ') {
+      out += '+';
+    } else {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    }
+  }
+}
+
 }  // namespace
+
+std::string encodeUrlVariables(const UrlVariables& pairs) {
+  std::string out;
+  for (const auto& [name, value] : pairs) {
+    if (!out.empty()) out += '&';
+    escapeInto(out, name);
+    out += '=';
+    escapeInto(out, value);
+  }
+  return out;
+}
 
 UrlVariables decodeUrlVariables(std::string_view text) {
   UrlVariables out;

@@ -13,5 +13,9 @@ namespace platform::http {
 using UrlVariables = std::vector<std::pair<std::string, std::string>>;
 
 UrlVariables decodeUrlVariables(std::string_view text);
+// The pairs as form text, in their order: letters, digits and "*-._" as
+// they are, a space as "+", every other byte as "%" and two uppercase
+// hexadecimal digits (a line break is "%0A").
+std::string encodeUrlVariables(const UrlVariables& pairs);
 
 }  // namespace platform::http

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "jp/tenu/kabo/core/Gear.hpp"
 #include "jp/tenu/util/Note.hpp"
@@ -10,7 +11,11 @@
 #include "vavuzav/common/tools/DateUtil.hpp"
 #include "vavuzav/context/ContinuationComponentInfo.hpp"
 #include "vavuzav/context/DebugPanelContainer.hpp"
+#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
+#include "vavuzav/context/debug/fpsCounter/ExtraStatsDisplay.hpp"
+#include "vavuzav/context/debug/fpsCounter/FpsCounterImpl.hpp"
 #include "vavuzav/context/lumora/LumoraSection.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
@@ -161,23 +166,57 @@ void Top::perFrameUpdates() {
 }
 
 void Top::countSteps(lang::Int steps) {
-  if (fpsCounter_) fpsCount_ += steps;
+  if (fpsCounter_) fpsCounter_->updateCount(steps);
 }
 
 void Top::resetLogicAll() {
   if (remoteReset_) remoteReset_();
 }
 
-// The debug tools' counters are not built: measuring counts the steps of
-// the active frames.
-void Top::startFpsMeasuring(const std::string&) {
-  fpsCounter_ = true;
-  fpsCount_ = 0;
+debug::MisclogChannel Top::misclogChannel() const { return {platform_.http, runtimeClock(), platform_.device}; }
+
+// Filling the slot leaves what was in it attached, fed no more frames.
+void Top::startFpsMeasuring(const std::string& category) {
+  auto counter = gear.addChild(std::make_shared<debug::fpsCounter::FpsCounterImpl>(category, hook_, misclogChannel()));
+  counter->startCount();
+  fpsCounter_ = counter;
 }
-void Top::stopFpsMeasuring() { fpsCounter_ = false; }
-void Top::startBatteryMeasuring(const std::string&, double) {}
-void Top::stopBatteryMeasuring() {}
-void Top::showStats() { startFpsMeasuring("stats"); }
-void Top::hideStats() { stopFpsMeasuring(); }
+
+void Top::stopFpsMeasuring() {
+  if (!fpsCounter_) return;
+  const auto counter = std::move(fpsCounter_);
+  fpsCounter_ = nullptr;
+  counter->stopCount();
+  gear.removeChild(*counter);
+}
+
+void Top::startBatteryMeasuring(const std::string& tag, double volume) {
+  if (!batteryCounter_) {
+    jp::tenu::util::Note(std::vector<jp::tenu::util::NoteCategory>{NoteTag::Battery}).warning("no battery counter without the developer overlay: start ignored");
+    return;
+  }
+  batteryCounter_->startCount(tag, volume);
+}
+
+void Top::stopBatteryMeasuring() {
+  if (!batteryCounter_) {
+    jp::tenu::util::Note(std::vector<jp::tenu::util::NoteCategory>{NoteTag::Battery}).warning("no battery counter without the developer overlay: stop ignored");
+    return;
+  }
+  batteryCounter_->stopCount();
+}
+
+void Top::showStats() {
+  statsPanelShown_ = true;
+  auto display = gear.addChild(
+      std::make_shared<debug::fpsCounter::ExtraStatsDisplay>(kStatsScale, platform_.root, runtimeClock()));
+  display->startCount();
+  fpsCounter_ = display;
+}
+
+void Top::hideStats() {
+  statsPanelShown_ = false;
+  stopFpsMeasuring();
+}
 
 }  // namespace vavuzav::context

@@ -43,6 +43,7 @@
 #include "vavuzav/context/backButton/BackButtonEventProcessor.hpp"
 #include "vavuzav/context/battery/BatterySection.hpp"
 #include "vavuzav/context/clock/ClockSection.hpp"
+#include "vavuzav/context/debug/MisclogChannel.hpp"
 #include "vavuzav/context/downloadedCache/DownloadedCache.hpp"
 #include "vavuzav/context/invokeObserver/InvokeInput.hpp"
 #include "vavuzav/context/localStore/LocalStore.hpp"
@@ -78,11 +79,22 @@ namespace vavuzav::context::lumora {
 class LumoraSection;
 }
 
+namespace vavuzav::context::debug {
+namespace fpsCounter {
+class FpsCounter;
+}
+namespace batteryCounter {
+class BatteryCounter;
+}
+}  // namespace vavuzav::context::debug
+
 namespace vavuzav::context {
 
 class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogic, private top::FrameLoopHost {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.Top";
+  // The statistics display's and the framework panel's scale.
+  static constexpr double kStatsScale = 5;
 
   // One hand-over of the wiring: the receiving section's field, the name
   // it is registered under (an interface's dotted name, or the key), the
@@ -163,8 +175,16 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
     return loop_.logicUpdateDispatcher();
   }
   const top::FrameLoop& frameLoop() const noexcept { return loop_; }
-  lang::Int fpsCount() const noexcept { return fpsCount_; }
-  bool measuringFps() const noexcept { return fpsCounter_; }
+  // The frame-counter slot: a measuring run or the statistics display;
+  // null when empty.
+  const std::shared_ptr<debug::fpsCounter::FpsCounter>& fpsCounter() const noexcept { return fpsCounter_; }
+  bool measuringFps() const noexcept { return fpsCounter_ != nullptr; }
+  // Whether the display framework's own statistics panel is on.
+  bool statsPanelShown() const noexcept { return statsPanelShown_; }
+  // Booked with the developer overlay only; null without it.
+  const std::shared_ptr<debug::batteryCounter::BatteryCounter>& batteryCounter() const noexcept {
+    return batteryCounter_;
+  }
   backButton::BackButtonEventProcessor& backButton() { return *backButton_; }
   localStore::LocalStore& localStore() { return *localStore_; }
   asset::file::FileReader& fileReader() const { return *fileReader_; }
@@ -206,6 +226,8 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   // Whether the configuration builds the developer overlay.
   bool operationEnabled() const;
   void prepareOperationLayer();
+  // What the debug counters read the time from and upload through.
+  debug::MisclogChannel misclogChannel() const;
   void run();
 
   // --- FrameLoopHost.
@@ -233,11 +255,11 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::vector<HandOver> handOvers_;
   std::map<std::string, jp::tenu::kabo::core::GearHolder*> sections_;
   std::string startDate_;
-  bool fpsCounter_ = false;
+  std::shared_ptr<debug::fpsCounter::FpsCounter> fpsCounter_;
+  bool statsPanelShown_ = false;
   bool applicationActive_ = true;
   std::uint64_t activateListener_ = 0;
   std::uint64_t deactivateListener_ = 0;
-  lang::Int fpsCount_ = 0;
 
   std::shared_ptr<standin::StandInCrashUtil> crashUtil_ = std::make_shared<standin::StandInCrashUtil>();
   std::shared_ptr<standin::SystemIdleSection> systemIdleSection_;
@@ -262,6 +284,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<achievement::AchievementRecordsForAchievement> achievementRecords_;
   std::shared_ptr<preference::DummySettingsAndPreferences> settingsAndPreferences_;
   std::shared_ptr<battery::BatterySection> battery_;
+  std::shared_ptr<debug::batteryCounter::BatteryCounter> batteryCounter_;
   std::shared_ptr<assetDownloader::AssetDownloader> assetDownloader_;
   std::shared_ptr<lumora::LumoraSection> lumora_;
   std::shared_ptr<adjust::AdjustSection> adjustSection_;

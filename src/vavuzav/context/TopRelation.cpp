@@ -25,6 +25,7 @@
 #include "vavuzav/context/assetDownloader/AssetDownloaderForLogic.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForSection.hpp"
 #include "vavuzav/context/battery/BatterySectionForLogic.hpp"
+#include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
 #include "vavuzav/context/clock/ClockForActivity.hpp"
 #include "vavuzav/context/clock/ClockForLogic.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
@@ -155,6 +156,10 @@ void Top::prepareRelation() {
   give<achievement::AchievementRecordsForAchievement>("achievement", *achievement_, "achievementRecords",
                                                       achievementRecords_);
   give<HookForSection>("battery", *battery_, "hook", hook_);
+  if (batteryCounter_) {
+    give<HookForSection>("batteryCounter", *batteryCounter_, "hook", hook_);
+    give<battery::BatterySection>("batteryCounter", *batteryCounter_, "battery", battery_);
+  }
   give<HookForSection>("assetDownloader", *assetDownloader_, "hook", hook_);
   give<remote::RemoteForAssetDownloader>("assetDownloader", *assetDownloader_, "remote", remote_);
   give<face::LocalStoreForSection>("assetDownloader", *assetDownloader_, "localStore", localStore_);

@@ -21,6 +21,7 @@
 #include "vavuzav/context/achievement/GooglePlayGamesAchievement.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundDownloadWorker.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundUnzipWorker.hpp"
+#include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
 #include "vavuzav/context/lumora/DummyLumoraSection.hpp"
 #include "vavuzav/context/lumora/RealLumoraSection.hpp"
 #include "vavuzav/context/native/NativeExtensionInitializer.hpp"
@@ -103,7 +104,7 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   activity_ =
       book(tool, "activity", "Activity", std::make_shared<activity::Activity>(platform_.files, platform_.application));
   localStore_ = book(tool, "localStore", "LocalStore",
-                     std::make_shared<localStore::LocalStore>(platform_.files, platform_.random));
+                     std::make_shared<localStore::LocalStore>(platform_.files, platform_.random, startDate_));
   clock_ = book(tool, "clock", "Clock", std::make_shared<clock::ClockSection>(timerClock_));
   // Google Play Games where the device's game-services kit offers it; the
   // section falls back to the empty platform otherwise.
@@ -118,6 +119,10 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
                                  std::make_shared<preference::DummySettingsAndPreferences>());
   battery_ = book(tool, "battery", "BatterySection", std::make_shared<battery::BatterySection>());
+  // The battery runs are a tool of the developer overlay.
+  if (operationEnabled())
+    batteryCounter_ = book(tool, "batteryCounter", "BatteryCounter",
+                           std::make_shared<debug::batteryCounter::BatteryCounter>(misclogChannel()));
   assetDownloader_ = book(
       tool, "assetDownloader", "AssetDownloader",
       std::make_shared<assetDownloader::AssetDownloader>(platform_.files, debugLoops(), assetDownloaderApplication()));

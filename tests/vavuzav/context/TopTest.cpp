@@ -110,6 +110,8 @@ TEST(TopTest, EachConfigurationBooksItsSectionsInOrder) {
       if (name == "RealLumoraSection") name = "DummyLumoraSection";
       if (name == "SockletDriver") name = "DummySocket";
     }
+    // The developer overlay's battery runs.
+    headless.insert(std::find(headless.begin(), headless.end(), "BatterySection") + 1, "BatteryCounter");
     EXPECT_EQ(top.bookings(), headless);
     EXPECT_NE(dynamic_cast<remote::dummy::DummyRemote*>(top.remote()), nullptr);
   }
@@ -228,9 +230,17 @@ TEST(TopTest, EveryHandOverOfTheWiringIsMade) {
     if (!release) f.config = std::make_shared<config::desktop::DevConfig_headless>();
     auto& top = f.boot();
     const auto& made = top.handOvers();
-    ASSERT_EQ(made.size(), table.size());
-    for (std::size_t i = 0; i < table.size(); ++i) {
-      const auto& row = table[i];
+    // The developer overlay's battery counter, after the battery section's.
+    std::vector<Row> expected = table;
+    if (!release) {
+      auto at = std::find_if(expected.begin(), expected.end(), [](const Row& r) {
+        return std::string(r.receiver) == "battery" && std::string(r.name) == "HookForSection";
+      });
+      expected.insert(at + 1, {{"batteryCounter", "HookForSection", "hook"}, {"batteryCounter", "BatterySection", "battery"}});
+    }
+    ASSERT_EQ(made.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const auto& row = expected[i];
       const auto& m = made[i];
       SCOPED_TRACE(std::to_string(i + 1) + " " + row.receiver + " " + row.name);
       const auto dot = m.name.rfind('.');

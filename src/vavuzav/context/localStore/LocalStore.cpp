@@ -1,6 +1,14 @@
 #include "vavuzav/context/localStore/LocalStore.hpp"
 
 #include <utility>
+#include <vector>
+
+#include "lang/NumberText.hpp"
+#include "lang/Show.hpp"
+#include "vavuzav/common/data/quest/battle/BattleClearParameterTools.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestBaseImpl.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestClearParameterTools.hpp"
+#include "vavuzav/context/localStore/BattleStatsCsvLocalStore.hpp"
 
 #include "vavuzav/context/SectionCommand_/LocalStoreLoad.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
@@ -9,8 +17,8 @@
 namespace vavuzav::context::localStore {
 
 LocalStore::LocalStore(std::shared_ptr<platform::file::FileSystem> fs,
-                       std::shared_ptr<platform::random::UniformRandomSource> random)
-    : fs_(std::move(fs)), random_(std::move(random)) {
+                       std::shared_ptr<platform::random::UniformRandomSource> random, std::string startDate)
+    : fs_(std::move(fs)), random_(std::move(random)), startDate_(std::move(startDate)) {
   if (!random_) random_ = std::make_shared<platform::random::SystemUniformRandom>();
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool&) {
     files_ = std::make_unique<LocalStoreFiles>(fs_, devConfig->getStorageDirectory().string(),
@@ -42,6 +50,43 @@ void LocalStore::saveApplicationOption(const common::data::localStore::StoredApp
 lang::Option<common::data::player::ViewerId> LocalStore::getViewerId() const {
   if (account_.isNone()) return lang::None;
   return lang::Some(common::data::player::ViewerId{account_.get().viewerId});
+}
+
+platform::file::File LocalStore::battleStatCsvFile() const {
+  return platform::file::File(fs_, devConfig->getStorageDirectory().string())
+      .resolvePath(BattleStatsCsvLocalStore::get_BATTLE_STAT_CSV_PATH(startDate_) + ".csv");
+}
+
+std::string LocalStore::reproduceLogId() const {
+  return devConfig->getReproduceServerId().value + "_" + lang::numberToText(device_.deviceId.value) + "_" +
+         lang::intToText(static_cast<std::int64_t>(device_.logSequenceNumber) + 1);
+}
+
+void LocalStore::saveBattleStatToCsv(const common::data::quest::battle::BattleQuestLogic& quest,
+                                     const common::data::quest::battle::BattleQuestClearParameter& result) {
+  namespace battle = common::data::quest::battle;
+  using Tools = battle::BattleQuestClearParameterTools;
+  BattleStatsCsvLocalStore::Shared shared;
+  shared.reproduceLogId = reproduceLogId();
+  // The id group is the quest's own (every battle quest is made over the
+  // base implementation).
+  if (const auto* base = dynamic_cast<const battle::BattleQuestBaseImpl*>(&quest))
+    shared.questId = lang::show(base->questId);
+  shared.score = lang::numberToText(Tools::getMyFinalScore(result, quest.getScoreSource()).total.value);
+  std::vector<BattleStatsCsvLocalStore::PlayerBattle> battles;
+  battles.push_back({BattleStatsCsvLocalStore::statisticsTree(Tools::getStatistics(result)), result.myBattle.party});
+  if (result.multiOtherBattle.isSome()) {
+    const battle::BattleClearParameter* mvp = &Tools::getMvpBattle(result);
+    for (const auto& other : result.multiOtherBattle.get()) {
+      auto statistics = battle::BattleClearParameterTools::getStatistics(other);
+      statistics.max_rtt = -1.0;
+      statistics.average_rtt = -1.0;
+      statistics.is_host = other.isHost;
+      statistics.is_mvp = &other == mvp;
+      battles.push_back({BattleStatsCsvLocalStore::statisticsTree(statistics), other.party});
+    }
+  }
+  BattleStatsCsvLocalStore::write(battleStatCsvFile(), shared, battles);
 }
 
 }  // namespace vavuzav::context::localStore

@@ -14,6 +14,7 @@
 #include "jp/tenu/kabo/core/Absorb.hpp"
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "lang/Option.hpp"
+#include "platform/file/File.hpp"
 #include "platform/file/FileSystem.hpp"
 #include "platform/random/UniformRandomSource.hpp"
 #include "vavuzav/common/data/localStore/StoredDeviceData.hpp"
@@ -35,13 +36,22 @@ class LocalStore final : public jp::tenu::kabo::core::GearHolderImpl,
   // The files live in `fs` under the configuration's storage directory; a
   // new device id is drawn from `random` (none: the platform's unseeded
   // source).
+  // `startDate`: the top object's start date, which names the battle
+  // statistics file.
   explicit LocalStore(std::shared_ptr<platform::file::FileSystem> fs,
-                      std::shared_ptr<platform::random::UniformRandomSource> random = nullptr);
+                      std::shared_ptr<platform::random::UniformRandomSource> random = nullptr,
+                      std::string startDate = "1970/01/01_00:00:00.000");
 
   void saveMiscData(const common::data::localStore::StoredMiscData& record, const StoredRecordEdits& edits) override;
   void saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record,
                              const StoredRecordEdits& edits) override;
   lang::Option<common::data::player::ViewerId> getViewerId() const override;
+  void saveBattleStatToCsv(const common::data::quest::battle::BattleQuestLogic& quest,
+                           const common::data::quest::battle::BattleQuestClearParameter& result) override;
+  // The battle statistics file of this start.
+  platform::file::File battleStatCsvFile() const;
+  // Server id "_" device id "_" the next log sequence number.
+  std::string reproduceLogId() const;
 
   // The account the device keeps; storing one replaces the last.
   void storeAccount(remote::StoredAccount account) { account_ = lang::Some(std::move(account)); }
@@ -63,6 +73,7 @@ class LocalStore final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::kabo::core::Absorb<HookForSection> hook{gear};
   std::shared_ptr<platform::file::FileSystem> fs_;
   std::shared_ptr<platform::random::UniformRandomSource> random_;
+  std::string startDate_;
   std::unique_ptr<LocalStoreFiles> files_;
   common::data::localStore::StoredDeviceData device_;
   lang::Option<remote::StoredAccount> account_;

@@ -9,8 +9,13 @@
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/localStore/StoredApplicationOptionData.hpp"
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestClearParameterFwd.hpp"
 #include "vavuzav/common/data/player/ViewerId.hpp"
 #include "vavuzav/context/localStore/StoredRecordEdits.hpp"
+
+namespace vavuzav::common::data::quest::battle {
+class BattleQuestLogic;
+}
 
 namespace vavuzav::context::localStore {
 
@@ -25,6 +30,11 @@ class LocalStoreForLogic {
                             const StoredRecordEdits& edits) = 0;
   virtual void saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record,
                                      const StoredRecordEdits& edits) = 0;
+  // Appends the cleared battle's statistics to this start's statistics
+  // file (the battle-result flow calls it while the configuration's
+  // enableSaveCsv is on).
+  virtual void saveBattleStatToCsv(const common::data::quest::battle::BattleQuestLogic& quest,
+                                   const common::data::quest::battle::BattleQuestClearParameter& result) = 0;
   // None while no account is stored on the device.
   virtual lang::Option<common::data::player::ViewerId> getViewerId() const = 0;
 };

@@ -32,6 +32,8 @@ struct CountingStore final : localStore::LocalStoreForLogic {
     edits = e;
   }
   lang::Option<common::data::player::ViewerId> getViewerId() const override { return lang::None; }
+  void saveBattleStatToCsv(const common::data::quest::battle::BattleQuestLogic&,
+                           const common::data::quest::battle::BattleQuestClearParameter&) override {}
   int saves = 0;
   Record last;
   StoredRecordEdits edits;
