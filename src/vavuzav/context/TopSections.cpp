@@ -22,6 +22,7 @@
 #include "vavuzav/context/assetDownloader/AssetBackgroundDownloadWorker.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundUnzipWorker.hpp"
 #include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
+#include "vavuzav/context/global/GlobalLogicAchievementRecords.hpp"
 #include "vavuzav/context/lumora/DummyLumoraSection.hpp"
 #include "vavuzav/context/lumora/RealLumoraSection.hpp"
 #include "vavuzav/context/native/NativeExtensionInitializer.hpp"
@@ -113,9 +114,9 @@ void Top::prepareChildren(GearPreparationTool& tool) {
                             native::NativeExtensionInitializer::get_instance().gameServices(),
                             config::setting::Settings::current().text(config::setting::SettingKey::GoogleClientId));
                       }));
-  // The missions that unlock achievements are not kept yet: nothing is
-  // unlocked and no row maps a platform's id.
-  achievementRecords_ = std::make_shared<achievement::NoAchievementRecords>();
+  // The achievements the player's regular missions unlock, and the master
+  // rows that map each platform's id, read through the facade.
+  achievementRecords_ = std::make_shared<global::GlobalLogicAchievementRecords>(logic_->globalLogicPtr());
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
                                  std::make_shared<preference::DummySettingsAndPreferences>());
   battery_ = book(tool, "battery", "BatterySection", std::make_shared<battery::BatterySection>());

@@ -25,11 +25,4 @@ class AchievementRecordsForAchievement {
   virtual std::vector<AchievementRow> getAll() const = 0;
 };
 
-// While the game keeps no achievements: nothing unlocked, no rows.
-class NoAchievementRecords final : public AchievementRecordsForAchievement {
- public:
-  std::vector<common::data::achievement::AchievementId> getUnlockedAchievementIds() const override { return {}; }
-  std::vector<AchievementRow> getAll() const override { return {}; }
-};
-
 }  // namespace vavuzav::context::achievement

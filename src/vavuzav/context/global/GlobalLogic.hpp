@@ -24,6 +24,7 @@
 #include "vavuzav/common/geom/Rectangle.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/common/data/achievement/AchievementId.hpp"
 #include "vavuzav/common/data/mission/id/MissionRewardIdKind.hpp"
 #include "vavuzav/common/data/player/LogicStatusForPlayerLogic.hpp"
 #include "vavuzav/common/data/player/PlayerLocalRecords.hpp"
@@ -83,6 +84,9 @@ class SpecialExchangeCampaignRepository;
 }
 namespace vavuzav::common::data::collectItem {
 class CollectItemEventRepository;
+}
+namespace vavuzav::common::data::achievement {
+class AchievementRepository;
 }
 
 namespace vavuzav::context::global {
@@ -211,6 +215,11 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>
   getSpecialExchangeCampaignRepository();
   std::shared_ptr<common::data::collectItem::CollectItemEventRepository> getCollectItemEventRepository() const;
+  // The achievements: a new repository over the master table and the
+  // loaded save record on every call (8013 before the table loads; no
+  // loaded record unlocks nothing), and the ids it gives as unlocked.
+  std::shared_ptr<common::data::achievement::AchievementRepository> getAchievementRepository() const;
+  std::vector<common::data::achievement::AchievementId> getUnlockedAchievementIds() const;
 
   // --- Screen, over the margins in the status: the whole screen and the
   // part not covered by the device's insets.
