@@ -180,4 +180,8 @@ void Top::stopBatteryMeasuring() {}
 void Top::showStats() { startFpsMeasuring("stats"); }
 void Top::hideStats() { stopFpsMeasuring(); }
 
+void Top::restartClient(const lang::Option<reproduce::ReproduceLogEntry>& replayLog) {
+  if (platform_.restartWithLog) platform_.restartWithLog(replayLog);
+}
+
 }  // namespace vavuzav::context
