@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "vavuzav/common/data/quest/id/QuestMultipliedIdTools.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
+#include "vavuzav/config/DevConfigTools.hpp"
 #include "vavuzav/context/debug/GlobalDebugInput.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -66,7 +66,9 @@ DebugCommandRules::Needs DebugCommandRules::needsOf(std::size_t constructorIndex
 }
 
 lang::Int DebugCommandRules::lastQuestOfChapter(lang::Int chapter) {
-  return common::data::quest::id::QuestMultipliedIdTools::createWithStageNode(chapter, 999, 999);
+  // Wrapping like every integer of the game rules (the quest id tools
+  // refuse a composite outside the 32-bit range instead).
+  return config::DevConfigTools::convertToQuestId(chapter, 999, 999);
 }
 
 std::pair<lang::Int, double> DebugCommandRules::splitRank(double rank) {

@@ -3,8 +3,9 @@
 // blank values, after the news flag and an empty common block; one with
 // callbacks gets its first callback called with a blank value; a request
 // without either answers the news flag and an empty common block; a
-// developer request is recorded (developerRequests) and answers nothing. One definition per operation of the
-// server client's interfaces that DummyRemote.cpp does not answer. The
+// developer request is recorded (developerRequests) and answers nothing.
+// One definition per operation of the server client's interfaces that
+// DummyRemote.cpp does not answer. The
 // answers to the player's own operations (characters, items, shops, payment,
 // missions, mail, news, profiles, follows, take-over, feedback) are in
 // DummyRemoteNeutralPlayer.cpp, compiled apart.
