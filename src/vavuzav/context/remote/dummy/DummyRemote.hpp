@@ -20,8 +20,8 @@
 // equipment upgrade, mail, and the invitation check (weighted, from the
 // fake server's seeded generator). Every other operation answers the
 // neutral finished case of its outcome (DummyRemoteNeutral.cpp), calls its
-// first callback with a blank value, or (a developer request) does
-// nothing. What the master data would give (prices, rewards, lineups) is
+// first callback with a blank value, or (a developer request) records it
+// and answers nothing. What the master data would give (prices, rewards, lineups) is
 // the fake's own, in DummyRemoteWorld; the caps are the game
 // configuration's.
 //
