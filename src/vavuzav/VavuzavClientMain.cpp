@@ -133,6 +133,10 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
   platform.recordSink = s.recordSink;
   platform.keys = s.keys;
   platform.restartClient = [] { start({}); };
+  // Never inside the frame of the top object it replaces.
+  platform.restartWithLog = [](lang::Option<context::reproduce::ReproduceLogEntry> log) {
+    jp::tenu::util::Delay::delay([log = std::move(log)]() mutable { start({}, std::move(log)); }, 0);
+  };
   s.top = std::make_shared<context::Top>(std::move(platform), std::move(config), std::move(snapshot));
   s.top->initialize();
   std::string booked;

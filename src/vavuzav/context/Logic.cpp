@@ -15,6 +15,7 @@
 #include "vavuzav/context/SectionCommand_/GlobalLoading.hpp"
 #include "vavuzav/context/SectionCommand_/LogicReady.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
+#include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogicForOtherLogic.hpp"
 #include "vavuzav/context/attention/CooperationRoomSocketContact.hpp"
 #include "vavuzav/context/input/HookDispatcherProvider.hpp"
@@ -52,6 +53,7 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
   attention_ = std::make_shared<attention::AttentionSystemLogic>(*this, *globalLogic_, logicStatus_->attentionStore,
                                                                  *attentionRemote_, *asset_);
   missionCounter_ = std::make_shared<missionCounter::MissionCounterLogic>();
+  debugCommands_ = std::make_shared<debug::GlobalDebugCommandInterpreter>();
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) {
     tool.diffuse<Logic>(std::static_pointer_cast<Logic>(shared_from_this()));
     tool.diffuse<reproduce::LogicStatus>(logicStatus_);
@@ -60,9 +62,8 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
     tool.diffuseWithKey<jp::tenu::util::Note>(std::make_shared<jp::tenu::util::Note>(
                                                    std::vector<jp::tenu::util::NoteCategory>{NoteTag::CancelInput}),
                                                NoteTag::CancelInput);
-    // The payment contact, the battle socket's contact and the developer
-    // command interpreter take their places around the room contact and the
-    // invitation system once they are built.
+    // The payment contact and the battle socket's contact take their places
+    // around the room contact and the invitation system once they are built.
     tool.bookChild(globalLogic_);
     tool.diffuse<attention::CooperationRoomSocketContact>(roomContact_);
     tool.bookChild(asset_);
@@ -80,6 +81,8 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
     globalLoadingDispatcher_ = tool.bookChild(
         hookDispatcherProvider_->createHookDispatcher<SectionCommand_::GlobalLoading>(
             [](const vavuzav::loading::global::GlobalLoadingInput&) {}));
+    // Last: it reads everything registered above.
+    tool.bookChild(debugCommands_);
   });
 }
 
@@ -236,6 +239,8 @@ void Logic::changeState(const logic::ILogicScenePtr& scene, const SceneKind* /*f
   if (kind) attention_->notifyTransitionFinished(*kind);
   changeStateDispatcher_.execute();
 }
+
+void Logic::applyReservedDebugCommands() { debugCommands_->applyReservedDebugCommands(); }
 
 // ---------------------------------------------------------------------------
 // The day

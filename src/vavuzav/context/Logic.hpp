@@ -90,6 +90,10 @@ namespace vavuzav::context::input {
 class HookDispatcherProvider;
 }
 
+namespace vavuzav::context::debug {
+class GlobalDebugCommandInterpreter;
+}
+
 namespace vavuzav::context {
 
 // What the root logic's idle watchdog listens to; each outlives the logic.
@@ -156,6 +160,11 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   // the whole system (for the tests).
   attention::AttentionSystemLogicForOperationLogic& getAttentionSystemForOperationLogic();
   attention::AttentionSystemLogic& attention() noexcept { return *attention_; }
+
+  // --- Developer commands: the held ones are tried again after the data
+  // load and after the global load that follows the tutorial.
+  void applyReservedDebugCommands();
+  debug::GlobalDebugCommandInterpreter& debugCommands() noexcept { return *debugCommands_; }
 
   // --- AttentionSystemHost: the root logic's scene and status, the
   // facade's flags and the configuration's switch.
@@ -236,6 +245,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<attention::AttentionSystemLogic> attention_;
   // The client-side mission counts, sent at every scene change.
   std::shared_ptr<missionCounter::MissionCounterLogic> missionCounter_;
+  std::shared_ptr<debug::GlobalDebugCommandInterpreter> debugCommands_;
   logic::ILogicScenePtr state_;
   logic::ILogicScenePtr oldState_;
   lang::Option<reproduce::SnapshotKind> snapshotTarget_;

@@ -15,6 +15,7 @@
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
+#include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
 #include "vavuzav/context/lumora/LumoraInput.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -131,7 +132,8 @@ void Logic::handleInput(const SectionCommandRecord& record) {
     case kBattleSocket:
       return dropUnbuilt(record, "the battle socket's contact");
     case kGlobalDebug:
-      return dropUnbuilt(record, "the developer command interpreter");
+      debugCommands_->execute(c.as<SectionCommand::GlobalDebug>().value);
+      return;
     case kPaymentFinish:
       return dropUnbuilt(record, "the payment contact");
     case kApplyCommonConfig:

@@ -44,8 +44,11 @@ void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
     if (const auto server = remote()) server->applyLoadedData(logicStatus_->loadedData.get());
     reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotAssetGroups_);
     globalLoadingOrder_ = nullptr;
+    if (globalLogic_->isAfterTutorialGlobalLoaded()) logicStatus_->afterTutorialGlobalLoaded = true;
     const reproduce::SnapshotKind kind = snapshotTarget_.get();
     startSnapshot(kind);
+    // After the errors of a soft restart are shown.
+    applyReservedDebugCommands();
   } else if (global.is<GlobalLoadingInput::Error>()) {
     cancelNote_.log("素材の読み込み中にエラー" + lang::show(global) + "を受取りました");
   }

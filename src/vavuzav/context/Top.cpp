@@ -219,4 +219,8 @@ void Top::hideStats() {
   stopFpsMeasuring();
 }
 
+void Top::restartClient(const lang::Option<reproduce::ReproduceLogEntry>& replayLog) {
+  if (platform_.restartWithLog) platform_.restartWithLog(replayLog);
+}
+
 }  // namespace vavuzav::context

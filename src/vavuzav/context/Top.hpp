@@ -137,6 +137,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void showStats() override;
   void hideStats() override;
   void resetRestFrame() override { loop_.resetRestFrame(); }
+  void restartClient(const lang::Option<reproduce::ReproduceLogEntry>& replayLog) override;
 
   // --- Queries.
   const std::shared_ptr<config::core::DevConfig>& devConfig() const noexcept { return devConfig_; }

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "lang/Option.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogEntry.hpp"
+
 namespace vavuzav::context {
 
 class TopForLogic {
@@ -17,6 +20,9 @@ class TopForLogic {
   virtual void hideStats() = 0;
   // The next active frame drops the backlog and takes exactly one step.
   virtual void resetRestFrame() = 0;
+  // Starts the whole client again once the frame ends, replaying the log
+  // when one is given.
+  virtual void restartClient(const lang::Option<reproduce::ReproduceLogEntry>& replayLog) = 0;
 };
 
 }  // namespace vavuzav::context

@@ -20,6 +20,8 @@
 #include "platform/http/HttpTransport.hpp"
 #include "platform/random/UniformRandomSource.hpp"
 #include "platform/runtime/ApplicationEvents.hpp"
+#include "lang/Option.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogEntry.hpp"
 #include "vavuzav/context/remote/DeviceHeaderSource.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogSink.hpp"
 
@@ -56,6 +58,11 @@ struct TopPlatform {
   // build's configuration); the publisher channel asks for it after an
   // asset deletion's logout. None: nothing restarts.
   std::function<void()> restartClient;
+  // The restart the developer commands ask for: the same start, with the
+  // replay log to play (none: a normal start). It happens after the frame
+  // that asks for it, as the restart after an error does. None: nothing
+  // restarts.
+  std::function<void(lang::Option<reproduce::ReproduceLogEntry>)> restartWithLog;
 };
 
 }  // namespace vavuzav::context

@@ -130,10 +130,10 @@ TEST(SerializedTypeRegistry, RecordFieldOrders) {
   EXPECT_FALSE(SerializedTypeRegistry::lookup("vavuzav.common.ds.Point2D"));  // one type, in its one home
   EXPECT_EQ(fieldNames(entry("vavuzav.context.SectionCommandRecord")), (std::vector<std::string_view>{"c", "i"}));
   const auto status = fieldNames(entry("vavuzav.context.reproduce.LogicStatus"));
-  ASSERT_EQ(status.size(), 51u);
+  ASSERT_EQ(status.size(), 52u);
   EXPECT_EQ(status.front(), "random");
   EXPECT_EQ(status[5], "loadedData");
-  EXPECT_EQ(status.back(), "lastBattleSingleQuestId");
+  EXPECT_EQ(status.back(), "afterTutorialGlobalLoaded");
   EXPECT_EQ(entry("vavuzav.common.error.DisplayableError").as<TypeDescriptor::ClassRecord>().className,
             "vavuzav.common.error.DisplayableError");
 }

@@ -44,6 +44,7 @@
 #include "vavuzav/config/kind/ViewKind.hpp"
 #include "vavuzav/config/kind/WebSiteServerKind.hpp"
 #include "vavuzav/context/lumora/LumoraPushMode.hpp"
+#include "vavuzav/context/debug/delayDebugCommand/DelayDebugCommand.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntry.hpp"
 
 namespace vavuzav::channels {
@@ -51,6 +52,9 @@ class ChannelSDKMain;
 }
 namespace vavuzav::context::reproduce {
 struct SnapshotImpl;
+}
+namespace vavuzav::context::debug {
+struct GlobalDebugInput;
 }
 
 namespace vavuzav::config::core {
@@ -164,6 +168,12 @@ class DevConfig {
   lang::Int lapTimes = 1;
   lang::Int continueTimesOfLap = 0;
   bool autoStoryPlayMode = false;
+  // Developer commands a logic status built from loaded data starts with
+  // (held until they can run); none: no command. Empty in every variant.
+  std::shared_ptr<const std::vector<context::debug::GlobalDebugInput>> signedUpOperationCommands;
+  // Battle debug commands run at their frames in their zones while a
+  // battle is played. Empty in every variant.
+  std::vector<context::debug::delayDebugCommand::DelayDebugCommand> delayDebugCommand;
 
   // ---- View, input and sound
   // Logic steps accrue at 60 x rate per second.

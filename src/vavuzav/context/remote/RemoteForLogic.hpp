@@ -137,7 +137,9 @@ class RemoteForLogic : public RemoteForAttentionLogic {
   virtual void toolGetHeaderResponse() = 0;
   virtual void gameActiveState(bool active) = 0;
   virtual void bonusShown() = 0;
-  virtual void deleteUser() = 0;
+  // Deletes the account; `done` runs once the server has confirmed it (a
+  // failure takes the server client's error path and `done` never runs).
+  virtual void deleteUser(const std::function<void()>& done) = 0;
   virtual void agreementAgree(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::agreement::AgreementRemoteInput>& entrance, const ::vavuzav::remote::request::AgreementKind& kind) = 0;
   virtual void toolAgreement(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput>& entrance) = 0;
   virtual void toolUserReset(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::userReset::ToolUserResetRemoteInput>& entrance) = 0;

@@ -20,8 +20,8 @@
 // equipment upgrade, mail, and the invitation check (weighted, from the
 // fake server's seeded generator). Every other operation answers the
 // neutral finished case of its outcome (DummyRemoteNeutral.cpp), calls its
-// first callback with a blank value, or (a developer request) does
-// nothing. What the master data would give (prices, rewards, lineups) is
+// first callback with a blank value, or (a developer request) records it
+// and answers nothing. What the master data would give (prices, rewards, lineups) is
 // the fake's own, in DummyRemoteWorld; the caps are the game
 // configuration's.
 //
@@ -34,10 +34,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "jp/tenu/kabo/core/Absorb.hpp"
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "lang/Clock.hpp"
+#include "lang/Show.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
@@ -104,6 +106,10 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // "failed: " with the code and message.
   using AnswerListener = std::function<void(const std::string& operation, const std::string& outcome)>;
   void setAnswerListener(AnswerListener listener) { listener_ = std::move(listener); }
+  // Every developer request received, in order: the operation and its
+  // arguments as text ("debugSetMana(100000,null)"). A server keeps no such
+  // list; it lets the developer tools be checked offline.
+  const std::vector<std::string>& developerRequests() const noexcept { return developerRequests_; }
 
   // --- Answered by the fake's rules.
   void attentionCheck() override;
@@ -134,7 +140,7 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   void attentionAction(const ::std::vector<::lang::Int>& actions, const std::function<void(const std::string&)>& log) override;
   void gameActiveState(bool active) override;
   void bonusShown() override;
-  void deleteUser() override;
+  void deleteUser(const std::function<void()>& done) override;
   void agreementAgree(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::agreement::AgreementRemoteInput>& entrance, const ::vavuzav::remote::request::AgreementKind& kind) override;
   void toolAgreement(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput>& entrance) override;
   void toolUserReset(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::userReset::ToolUserResetRemoteInput>& entrance) override;
@@ -349,6 +355,14 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
         },
         nullptr);
   }
+  template <class... A>
+  void recordDeveloperRequest(std::string_view operation, const A&... arguments) {
+    std::string line(operation);
+    line += "(";
+    bool first = true;
+    ((line += (first ? "" : ","), line += lang::show(arguments), first = false), ...);
+    developerRequests_.push_back(line + ")");
+  }
   void told(const std::string& operation, const std::string& outcome) const {
     if (listener_) listener_(operation, outcome);
   }
@@ -376,6 +390,7 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   std::map<lang::Int, common::data::save::CharacterSaveData> lost_;
   std::map<lang::Int, lang::Int> entryCounts_;
   std::vector<::vavuzav::remote::mail::Mail> mails_;
+  std::vector<std::string> developerRequests_;
   bool signedUp_ = false;
   lang::Int plays_ = 0;
   AnswerListener listener_;

@@ -3,8 +3,9 @@
 // blank values, after the news flag and an empty common block; one with
 // callbacks gets its first callback called with a blank value; a request
 // without either answers the news flag and an empty common block; a
-// developer request answers nothing. One definition per operation of the
-// server client's interfaces that DummyRemote.cpp does not answer. The
+// developer request is recorded (developerRequests) and answers nothing.
+// One definition per operation of the server client's interfaces that
+// DummyRemote.cpp does not answer. The
 // answers to the player's own operations (characters, items, shops, payment,
 // missions, mail, news, profiles, follows, take-over, feedback) are in
 // DummyRemoteNeutralPlayer.cpp, compiled apart.
@@ -32,8 +33,12 @@ void DummyRemote::bonusShown() {
   answerBlock("bonusShown", nullptr);
 }
 
-void DummyRemote::deleteUser() {
-  answerBlock("deleteUser", nullptr);
+void DummyRemote::deleteUser(const std::function<void()>& done) {
+  answers_.push(
+      [this, done] {
+        if (respond("deleteUser", nullptr) && done) done();
+      },
+      nullptr);
 }
 
 void DummyRemote::agreementAgree(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::agreement::AgreementRemoteInput>& entrance, const ::vavuzav::remote::request::AgreementKind&) {
@@ -144,16 +149,16 @@ void DummyRemote::broadcastingActive(const std::function<void(const bool&)>& don
   callLater("broadcastingActive", done);
 }
 
-void DummyRemote::refuseResponse(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::refuseResponse(::lang::Int a1) {
+  recordDeveloperRequest("refuseResponse", a1);
 }
 
 void DummyRemote::failRequest() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("failRequest");
 }
 
 void DummyRemote::delayRequest() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("delayRequest");
 }
 
 void DummyRemote::reproduceGetRandomDeviceLogs(double, const std::function<void(const std::string&)>& done, const ::std::vector<std::string>&) {
@@ -176,296 +181,297 @@ void DummyRemote::reproduceDownloadZip(const std::string&, const std::function<v
   callLater("reproduceDownloadZip", done);
 }
 
-void DummyRemote::debugSetTime(const std::string&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetTime(const std::string& a1) {
+  recordDeveloperRequest("debugSetTime", a1);
 }
 
 void DummyRemote::debugResetTime() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugResetTime");
 }
 
 void DummyRemote::debugCacheFlush() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugCacheFlush");
 }
 
 void DummyRemote::debugSetForceNews() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugSetForceNews");
 }
 
 void DummyRemote::debugUnlinkTwitter() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugUnlinkTwitter");
 }
 
-void DummyRemote::debugSetAccountType(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetAccountType(::lang::Int a1) {
+  recordDeveloperRequest("debugSetAccountType", a1);
 }
 
-void DummyRemote::debugSetVmoney(::lang::Int, ::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetVmoney(::lang::Int a1, ::lang::Int a2) {
+  recordDeveloperRequest("debugSetVmoney", a1, a2);
 }
 
-void DummyRemote::debugPurchaseVmoney(::lang::Int, ::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugPurchaseVmoney(::lang::Int a1, ::lang::Int a2) {
+  recordDeveloperRequest("debugPurchaseVmoney", a1, a2);
 }
 
-void DummyRemote::debugSetMana(const ::lang::Option<::lang::Int>&, const ::lang::Option<::lang::Int>&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetMana(const ::lang::Option<::lang::Int>& a1, const ::lang::Option<::lang::Int>& a2) {
+  recordDeveloperRequest("debugSetMana", a1, a2);
 }
 
-void DummyRemote::debugSetStamina(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetStamina(::lang::Int a1) {
+  recordDeveloperRequest("debugSetStamina", a1);
 }
 
 void DummyRemote::debugSpendAllStamina() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugSpendAllStamina");
 }
 
-void DummyRemote::debugSetStarCrumb(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetStarCrumb(::lang::Int a1) {
+  recordDeveloperRequest("debugSetStarCrumb", a1);
 }
 
-void DummyRemote::debugSetRecuritMedal(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetRecuritMedal(::lang::Int a1) {
+  recordDeveloperRequest("debugSetRecuritMedal", a1);
 }
 
-void DummyRemote::debugSetBondToken(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetBondToken(::lang::Int a1) {
+  recordDeveloperRequest("debugSetBondToken", a1);
 }
 
-void DummyRemote::debugSetBoostPoint(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetBoostPoint(::lang::Int a1) {
+  recordDeveloperRequest("debugSetBoostPoint", a1);
 }
 
-void DummyRemote::debugSetBossBoostPoint(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetBossBoostPoint(::lang::Int a1) {
+  recordDeveloperRequest("debugSetBossBoostPoint", a1);
 }
 
-void DummyRemote::debugSetPooledExp(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetPooledExp(::lang::Int a1) {
+  recordDeveloperRequest("debugSetPooledExp", a1);
 }
 
-void DummyRemote::debugChangeUserRank(::lang::Int, double) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugChangeUserRank(::lang::Int a1, double a2) {
+  recordDeveloperRequest("debugChangeUserRank", a1, a2);
 }
 
-void DummyRemote::debugChangeUserDailyChallengePoint(::lang::Int, ::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugChangeUserDailyChallengePoint(::lang::Int a1, ::lang::Int a2) {
+  recordDeveloperRequest("debugChangeUserDailyChallengePoint", a1, a2);
 }
 
-void DummyRemote::debugDeleteGachaData(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugDeleteGachaData(::lang::Int a1) {
+  recordDeveloperRequest("debugDeleteGachaData", a1);
 }
 
 void DummyRemote::debugSimulateGacha(::lang::Int, ::lang::Int, ::lang::Int, const std::function<void(const std::string&)>& done) {
   callLater("debugSimulateGacha", done);
 }
 
-void DummyRemote::debugInitBoxGacha(::lang::Int, ::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugInitBoxGacha(::lang::Int a1, ::lang::Int a2) {
+  recordDeveloperRequest("debugInitBoxGacha", a1, a2);
 }
 
-void DummyRemote::debugInitSpecialTicket(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugInitSpecialTicket(::lang::Int a1) {
+  recordDeveloperRequest("debugInitSpecialTicket", a1);
 }
 
-void DummyRemote::debugResetShopHistory(::lang::Int, const ::std::vector<::vavuzav::common::data::shop::ProductIdKind>&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugResetShopHistory(::lang::Int a1, const ::std::vector<::vavuzav::common::data::shop::ProductIdKind>& a2) {
+  recordDeveloperRequest("debugResetShopHistory", a1, a2);
 }
 
-void DummyRemote::debugResetUserMerchantHistory(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugResetUserMerchantHistory(::lang::Int a1) {
+  recordDeveloperRequest("debugResetUserMerchantHistory", a1);
 }
 
-void DummyRemote::debugChangeMissionProgress(const ::vavuzav::common::data::mission::id::MissionIdKind&, const ::vavuzav::common::data::mission::common::MissionUpdateStatusKind&, const std::string&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugChangeMissionProgress(const ::vavuzav::common::data::mission::id::MissionIdKind& a1, const ::vavuzav::common::data::mission::common::MissionUpdateStatusKind& a2, const std::string& a3) {
+  recordDeveloperRequest("debugChangeMissionProgress", a1, a2, a3);
 }
 
-void DummyRemote::debugChangeMissionComplete(const std::string&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugChangeMissionComplete(const std::string& a1) {
+  recordDeveloperRequest("debugChangeMissionComplete", a1);
 }
 
-void DummyRemote::debugDeleteMissionRewardHistory(const ::std::vector<::vavuzav::common::data::mission::id::MissionIdKind>&, const std::string&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugDeleteMissionRewardHistory(const ::std::vector<::vavuzav::common::data::mission::id::MissionIdKind>& a1, const std::string& a2) {
+  recordDeveloperRequest("debugDeleteMissionRewardHistory", a1, a2);
 }
 
-void DummyRemote::debugLoginBonusReset(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugLoginBonusReset(::lang::Int a1) {
+  recordDeveloperRequest("debugLoginBonusReset", a1);
 }
 
-void DummyRemote::debugLoginBonusGoAhead(const std::string&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugLoginBonusGoAhead(const std::string& a1) {
+  recordDeveloperRequest("debugLoginBonusGoAhead", a1);
 }
 
-void DummyRemote::debugPurchasePremiumLoginBonus(const std::string&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugPurchasePremiumLoginBonus(const std::string& a1) {
+  recordDeveloperRequest("debugPurchasePremiumLoginBonus", a1);
 }
 
 void DummyRemote::debugTutorialClear() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugTutorialClear");
 }
 
 void DummyRemote::debugTutorialReset() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugTutorialReset");
 }
 
-void DummyRemote::debugTutorialSetStep(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugTutorialSetStep(::lang::Int a1) {
+  recordDeveloperRequest("debugTutorialSetStep", a1);
 }
 
-void DummyRemote::debugTriggeredTutorialReset(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugTriggeredTutorialReset(::lang::Int a1) {
+  recordDeveloperRequest("debugTriggeredTutorialReset", a1);
 }
 
 void DummyRemote::debugInitUserQuest() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugInitUserQuest");
 }
 
-void DummyRemote::debugInitTargetQuestCategory(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugInitTargetQuestCategory(::lang::Int a1) {
+  recordDeveloperRequest("debugInitTargetQuestCategory", a1);
 }
 
-void DummyRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind& a1) {
+  recordDeveloperRequest("debugQuestClear", a1);
 }
 
-void DummyRemote::debugSingleQuestAllClear(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSingleQuestAllClear(::lang::Int a1) {
+  recordDeveloperRequest("debugSingleQuestAllClear", a1);
 }
 
-void DummyRemote::debugSetUserDrawnQuest(::lang::Int, ::lang::Int, ::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetUserDrawnQuest(::lang::Int a1, ::lang::Int a2, ::lang::Int a3) {
+  recordDeveloperRequest("debugSetUserDrawnQuest", a1, a2, a3);
 }
 
-void DummyRemote::debugRankingEventRecordClear(::lang::Int, ::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugRankingEventRecordClear(::lang::Int a1, ::lang::Int a2) {
+  recordDeveloperRequest("debugRankingEventRecordClear", a1, a2);
 }
 
-void DummyRemote::debugRankingEventResetRewardReceive(::lang::Int, ::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugRankingEventResetRewardReceive(::lang::Int a1, ::lang::Int a2) {
+  recordDeveloperRequest("debugRankingEventResetRewardReceive", a1, a2);
 }
 
-void DummyRemote::debugRankingEventSetRecord(::lang::Int, ::lang::Int, const std::string&, const ::vavuzav::remote::quest::finish::rankingEvent::RankingEventRecord&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugRankingEventSetRecord(::lang::Int a1, ::lang::Int a2, const std::string& a3, const ::vavuzav::remote::quest::finish::rankingEvent::RankingEventRecord& a4) {
+  recordDeveloperRequest("debugRankingEventSetRecord", a1, a2, a3, a4);
 }
 
-void DummyRemote::debugRankingEventSetResultRecord(::lang::Int, ::lang::Int, ::lang::Int, ::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugRankingEventSetResultRecord(::lang::Int a1, ::lang::Int a2, ::lang::Int a3, ::lang::Int a4) {
+  recordDeveloperRequest("debugRankingEventSetResultRecord", a1, a2, a3, a4);
 }
 
 void DummyRemote::debugSetFullAllItem() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugSetFullAllItem");
 }
 
 void DummyRemote::debugSetHalfAllItem() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugSetHalfAllItem");
 }
 
-void DummyRemote::debugAddItem(::lang::Int, ::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugAddItem(::lang::Int a1, ::lang::Int a2) {
+  recordDeveloperRequest("debugAddItem", a1, a2);
 }
 
-void DummyRemote::debugDeleteItem(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugDeleteItem(::lang::Int a1) {
+  recordDeveloperRequest("debugDeleteItem", a1);
 }
 
 void DummyRemote::debugDeleteAllItem() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugDeleteAllItem");
 }
 
 void DummyRemote::debugAddAllEquipment() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugAddAllEquipment");
 }
 
 void DummyRemote::debugAddAllEquipmentWithLevelMax() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugAddAllEquipmentWithLevelMax");
 }
 
 void DummyRemote::debugSetFullAllEquipment() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugSetFullAllEquipment");
 }
 
-void DummyRemote::debugAddEquipmentByEquipmentId(::lang::Int, ::lang::Int, ::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugAddEquipmentByEquipmentId(::lang::Int a1, ::lang::Int a2, ::lang::Int a3) {
+  recordDeveloperRequest("debugAddEquipmentByEquipmentId", a1, a2, a3);
 }
 
-void DummyRemote::debugDeleteEquipment(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugDeleteEquipment(::lang::Int a1) {
+  recordDeveloperRequest("debugDeleteEquipment", a1);
 }
 
 void DummyRemote::debugDeleteAllEquipment() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugDeleteAllEquipment");
 }
 
 void DummyRemote::debugAddAllCharacter() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugAddAllCharacter");
 }
 
 void DummyRemote::debugDeleteAllCharacter() {
-  // A developer request: no common block, nothing to answer.
+  recordDeveloperRequest("debugDeleteAllCharacter");
 }
 
-void DummyRemote::debugAddCharacterByCharacterId(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugAddCharacterByCharacterId(::lang::Int a1) {
+  recordDeveloperRequest("debugAddCharacterByCharacterId", a1);
 }
 
-void DummyRemote::debugAddCharacterByGachaId(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugAddCharacterByGachaId(::lang::Int a1) {
+  recordDeveloperRequest("debugAddCharacterByGachaId", a1);
 }
 
-void DummyRemote::debugAddCharacterByCharacterRarity(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugAddCharacterByCharacterRarity(::lang::Int a1) {
+  recordDeveloperRequest("debugAddCharacterByCharacterRarity", a1);
 }
 
-void DummyRemote::debugDeleteCharacter(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugDeleteCharacter(::lang::Int a1) {
+  recordDeveloperRequest("debugDeleteCharacter", a1);
 }
 
-void DummyRemote::debugLearnAllNodes(bool) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugLearnAllNodes(bool a1) {
+  recordDeveloperRequest("debugLearnAllNodes", a1);
 }
 
-void DummyRemote::debugLearnAllManaNodeByCharacterId(::lang::Int, bool) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugLearnAllManaNodeByCharacterId(::lang::Int a1, bool a2) {
+  recordDeveloperRequest("debugLearnAllManaNodeByCharacterId", a1, a2);
 }
 
-void DummyRemote::debugSetCharacterExp(const ::std::map<::lang::Int, ::lang::Int>&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetCharacterExp(const ::std::map<::lang::Int, ::lang::Int>& a1) {
+  recordDeveloperRequest("debugSetCharacterExp", a1);
 }
 
-void DummyRemote::debugSetCharacterStack(::lang::Int, ::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetCharacterStack(::lang::Int a1, ::lang::Int a2) {
+  recordDeveloperRequest("debugSetCharacterStack", a1, a2);
 }
 
-void DummyRemote::debugSetAllOwnedCharacterStack(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetAllOwnedCharacterStack(::lang::Int a1) {
+  recordDeveloperRequest("debugSetAllOwnedCharacterStack", a1);
 }
 
-void DummyRemote::debugChangeSelectedParty(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugChangeSelectedParty(::lang::Int a1) {
+  recordDeveloperRequest("debugChangeSelectedParty", a1);
 }
 
 void DummyRemote::debugGetCharacterList(const std::function<void(const ::lang::Option<::std::vector<::vavuzav::remote::common::character::CommonResponseCharacterInfo>>&)>& done) {
+  recordDeveloperRequest("debugGetCharacterList");
   callLater("debugGetCharacterList", done);
 }
 
-void DummyRemote::debugAddFollows(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugAddFollows(::lang::Int a1) {
+  recordDeveloperRequest("debugAddFollows", a1);
 }
 
-void DummyRemote::debugAddFollowers(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugAddFollowers(::lang::Int a1) {
+  recordDeveloperRequest("debugAddFollowers", a1);
 }
 
-void DummyRemote::debugAddMutualFollowers(::lang::Int) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugAddMutualFollowers(::lang::Int a1) {
+  recordDeveloperRequest("debugAddMutualFollowers", a1);
 }
 
-void DummyRemote::debugSetAttentionPriorityScore(double, double) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugSetAttentionPriorityScore(double a1, double a2) {
+  recordDeveloperRequest("debugSetAttentionPriorityScore", a1, a2);
 }
 
-void DummyRemote::debugAttentionDeliver(const ::lang::Option<::lang::Int>&, const ::lang::Option<::lang::Int>&, const ::vavuzav::common::data::quest::id::SingleQuestIdKind&) {
-  // A developer request: no common block, nothing to answer.
+void DummyRemote::debugAttentionDeliver(const ::lang::Option<::lang::Int>& a1, const ::lang::Option<::lang::Int>& a2, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& a3) {
+  recordDeveloperRequest("debugAttentionDeliver", a1, a2, a3);
 }
 
 void DummyRemote::assetGetPath(const ::lang::Option<::vavuzav::remote::asset::AssetVersion>&, const std::function<void(const ::vavuzav::remote::asset::getPath::AssetGetPathResponse&)>& done) {

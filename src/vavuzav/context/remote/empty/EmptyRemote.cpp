@@ -17,7 +17,7 @@ void EmptyRemote::load(const ::vavuzav::context::input::HookEntrancePtr<::vavuza
 void EmptyRemote::toolGetHeaderResponse() {}
 void EmptyRemote::gameActiveState(bool) {}
 void EmptyRemote::bonusShown() {}
-void EmptyRemote::deleteUser() {}
+void EmptyRemote::deleteUser(const std::function<void()>&) {}
 void EmptyRemote::agreementAgree(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::agreement::AgreementRemoteInput>&, const ::vavuzav::remote::request::AgreementKind&) {}
 void EmptyRemote::toolAgreement(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput>&) {}
 void EmptyRemote::toolUserReset(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::userReset::ToolUserResetRemoteInput>&) {}

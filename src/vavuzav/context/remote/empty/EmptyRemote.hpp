@@ -4,6 +4,7 @@
 // comes from the replayed log. One override per operation of the server
 // client's interfaces; a test's server stand-in overrides the operations it
 // answers.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ class EmptyRemote : public jp::tenu::kabo::core::GearHolderImpl, public Remote {
   void toolGetHeaderResponse() override;
   void gameActiveState(bool) override;
   void bonusShown() override;
-  void deleteUser() override;
+  void deleteUser(const std::function<void()>& done) override;
   void agreementAgree(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::agreement::AgreementRemoteInput>&, const ::vavuzav::remote::request::AgreementKind&) override;
   void toolAgreement(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput>&) override;
   void toolUserReset(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::userReset::ToolUserResetRemoteInput>&) override;

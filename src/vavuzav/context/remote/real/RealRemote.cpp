@@ -300,10 +300,12 @@ void RealRemote::bonusShown() {
   service_.send(row, request);
 }
 
-void RealRemote::deleteUser() {
+void RealRemote::deleteUser(const std::function<void()>& done) {
   const auto& row = api::RemoteApiTable::of("deleteUser");
   ::vavuzav::remote::request::DeleteUserRequest request;
-  service_.send(row, request);
+  service_.send(row, request, [done](const ResponseData&) {
+    if (done) done();
+  });
 }
 
 void RealRemote::agreementAgree(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::agreement::AgreementRemoteInput>& entrance, const ::vavuzav::remote::request::AgreementKind& kind) {

@@ -45,7 +45,7 @@ class RealRemote final : public Remote {
   void toolGetHeaderResponse() override;
   void gameActiveState(bool active) override;
   void bonusShown() override;
-  void deleteUser() override;
+  void deleteUser(const std::function<void()>& done) override;
   void agreementAgree(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::agreement::AgreementRemoteInput>& entrance, const ::vavuzav::remote::request::AgreementKind& kind) override;
   void toolAgreement(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput>& entrance) override;
   void toolUserReset(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::userReset::ToolUserResetRemoteInput>& entrance) override;

@@ -19,6 +19,8 @@
 #include "support/RemoteQueueHarness.hpp"
 #include "support/testserver/LoopbackServer.hpp"
 #include "vavuzav/common/data/cooperation/RoomEstablisherInfo.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
+#include "vavuzav/config/kind/PublishTargetKind.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/remote/api/RemoteApiTable.hpp"
@@ -324,3 +326,23 @@ TEST_F(EndToEnd, AnInvitationCheckOffersAnInvitationOrFailsIgnorably) {
 }
 
 }  // namespace
+
+// The account deletion tells its caller once the server has answered; the
+// developer requests leave only where the configuration's publish target is
+// Dev, in call order, to their debug endpoints.
+TEST_F(EndToEnd, TheDeletionAnswersItsCallerAndDeveloperRequestsLeaveOnlyInDev) {
+  int deleted = 0;
+  remote->debugSetStamina(5);  // a release target: refused, nothing sent
+  remote->deleteUser([&] { ++deleted; });
+  EXPECT_EQ(deleted, 0);
+  ASSERT_TRUE(waitFor([&] { return deleted == 1; })) << ::testing::PrintToString(log);
+  h.config.publishTarget = vavuzav::config::kind::PublishTargetKind::Dev{};
+  remote->debugSetStamina(7);
+  remote->debugQuestClear(vavuzav::common::data::quest::id::QuestIdGroupKind::Single{
+      vavuzav::common::data::quest::id::SingleQuestIdKind{vavuzav::common::data::quest::id::SingleQuestIdKind::Ex{{2999999}}}});
+  ASSERT_TRUE(waitFor([&] { return server.requests().size() == 3; }));
+  const auto sent = server.requests();
+  EXPECT_EQ(sent[0].endPoint, "tool/delete_user");
+  EXPECT_EQ(sent[1].endPoint, "debug/set_stamina");
+  EXPECT_EQ(sent[2].endPoint, "debug/quest_clear");
+}
