@@ -28,7 +28,7 @@ using S = common::data::scene::SceneKind;
 using common::data::quest::id::QuestMultipliedIdTools;
 using common::data::quest::id::SingleChapterIdKind;
 using common::data::quest::id::SingleQuestIdKind;
-using master::generated::CharacterId;
+using ::vavuzav::master::generated::CharacterId;
 
 template <class T, class... Us>
 constexpr bool kOneOf = (std::is_same_v<T, Us> || ...);
@@ -129,6 +129,7 @@ class SceneRows {
   template <class T>
   void operator()(const T& s) {
     static_assert(kRowCount<T> == 1, "every scene kind has exactly one row of groups");
+    (void)s;  // Most rows read no parameter.
     if constexpr (kTitleRow<T>) {
       initial_ = true;
       add(G::Title{});
@@ -186,7 +187,7 @@ class SceneRows {
 
   // The character-get groups of each drawn character (the first one's with
   // its full entry), then the movie, the result and the shared groups.
-  void drawList(const master::generated::GachaId& gacha, const common::data::gacha::GachaResult& result) {
+  void drawList(const ::vavuzav::master::generated::GachaId& gacha, const common::data::gacha::GachaResult& result) {
     const auto ids = common::data::gacha::GachaResultTools::extractCharacterIds(result);
     characters(ids);
     addAll({G::GachaMovie{gacha, result}, G::GachaResult{result}, G::CharacterGetBase{}, G::DelayLoadSoundAsset{}});
@@ -222,6 +223,7 @@ class SceneRows {
 
   template <class T>
   void own(const T& s) {
+    (void)s;
     if constexpr (std::is_same_v<T, S::LimitedLoginBonus>) {
       ui();
       add(G::LimitedLoginBonus{s.p0});

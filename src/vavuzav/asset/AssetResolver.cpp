@@ -30,8 +30,8 @@ void fixedCollectionStep(StartGroupRows::Code code, AssetPathCollectionBuilder& 
   using Code = StartGroupRows::Code;
   switch (code) {
     case Code::UiStringMaster: {
-      using master::generated::MasterSummary;
-      const std::string key = common::tools::TypeTools::rawClassName(master::generated::UiStringTable::kTypeName);
+      using ::vavuzav::master::generated::MasterSummary;
+      const std::string key = common::tools::TypeTools::rawClassName(::vavuzav::master::generated::UiStringTable::kTypeName);
       const auto& main = MasterSummary::paths().at(key);
       const auto& bundled = MasterSummary::bundledPaths().at(key);
       b.addMaster(builder::MasterRecords::of(main.value.path, {bundled.value.path}, bundled));

@@ -25,7 +25,7 @@ using common::data::quest::id::SingleQuestIdKind;
 
 class AssetGroupResolverTest : public ::testing::Test {
  protected:
-  AssetGroupResolverTest() { status.townContentId = lang::Some(master::generated::TownContentId{7}); }
+  AssetGroupResolverTest() { status.townContentId = lang::Some(::vavuzav::master::generated::TownContentId{7}); }
 
   Groups resolve(const S& scene, bool before = false) {
     return AssetGroupResolver::resolveAssetGroups(scene, before, status, config);
@@ -128,7 +128,7 @@ TEST_F(AssetGroupResolverTest, DrawnAndJoinedCharactersAreListedOncePerEntry) {
     result.characters.emplace_back();
     result.characters.back().characterId = {id};
   }
-  const master::generated::GachaId gacha{5};
+  const ::vavuzav::master::generated::GachaId gacha{5};
   const auto groups = resolve(S::GachaResult{gacha, {}, result});
   const Groups tail(groups.end() - 7, groups.end());
   EXPECT_EQ(tail, (Groups{G::CharacterGetCharacter{{11}, true}, G::CharacterGetCharacter{{11}, false},
@@ -193,7 +193,7 @@ TEST_F(AssetGroupResolverTest, OnlyTheRowsHoldingTheTownNeedATownContent) {
   }
   EXPECT_THROW(resolve(S::MenuTop{}), error::ClientError);
   EXPECT_THROW(resolve(S::Evolution{}), error::ClientError);
-  const master::generated::GachaId gacha{1};
+  const ::vavuzav::master::generated::GachaId gacha{1};
   const std::vector<S> withoutTown{
       S::StageSelect{}, S::QuestSelect{}, S::ExQuestSelect{}, S::GachaReleaseCharacterList{},
       S::GachaBallMovie{}, S::GachaResult{gacha, {}, {}}, S::GachaEquipmentSearchingMovie{}, S::GachaEquipmentResult{},

@@ -23,7 +23,7 @@ void GachaMovieAssetPathCollectionBuilder::addMovieLayouts(group::AssetPathColle
 }
 
 GachaMovieAssetPathCollectionBuilder::GachaMovieAssetPathCollectionBuilder(
-    lang::Option<master::generated::GachaId> gachaId, bool isSingleDraw,
+    lang::Option<::vavuzav::master::generated::GachaId> gachaId, bool isSingleDraw,
     const std::shared_ptr<context::global::GlobalLogicForAssetResolver>& globalLogic) {
   addMovieLayouts(*this, isSingleDraw);
   if (gachaId.isSome()) {

@@ -20,7 +20,7 @@ class GachaMovieAssetPathCollectionBuilder final : public group::AssetPathCollec
  public:
   static constexpr std::string_view kTypeName = "vavuzav.asset.builder.GachaMovieAssetPathCollectionBuilder";
   static constexpr lang::Int SOUND_LOADING = 3;
-  GachaMovieAssetPathCollectionBuilder(lang::Option<master::generated::GachaId> gachaId, bool isSingleDraw,
+  GachaMovieAssetPathCollectionBuilder(lang::Option<::vavuzav::master::generated::GachaId> gachaId, bool isSingleDraw,
                                        const std::shared_ptr<context::global::GlobalLogicForAssetResolver>& globalLogic);
 
   // The layouts every draw movie starts with; the tutorial's movie too.

@@ -7,7 +7,7 @@
 
 namespace vavuzav::asset::builder {
 
-using master::generated::MasterSummary;
+using ::vavuzav::master::generated::MasterSummary;
 
 GlobalAssetPathCollectionBuilder::GlobalAssetPathCollectionBuilder(
     std::shared_ptr<context::global::GlobalLogicForAssetResolver> globalLogic, bool beforeTutorialDownload)

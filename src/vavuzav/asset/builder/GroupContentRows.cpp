@@ -9,7 +9,7 @@ namespace vavuzav::asset::builder {
 
 void GroupContentRows::run(const GroupContentTable& table, const GroupContentRow& row,
                            group::AssetPathCollectionBuilder& builder,
-                           const master::runtime::ILogicAssetContainer* logicAssets,
+                           const ::vavuzav::master::runtime::ILogicAssetContainer* logicAssets,
                            const std::function<void(std::int16_t code)>& code,
                            const std::function<bool(std::uint8_t condition)>& holds) {
   for (std::size_t i = row.firstStep; i < std::size_t(row.firstStep) + row.stepCount; ++i) {

@@ -30,7 +30,7 @@ struct GroupContentRows {
   static constexpr std::string_view kTypeName = "vavuzav.asset.builder.GroupContentRows";
 
   static void run(const GroupContentTable& table, const GroupContentRow& row, group::AssetPathCollectionBuilder& builder,
-                  const master::runtime::ILogicAssetContainer* logicAssets,
+                  const ::vavuzav::master::runtime::ILogicAssetContainer* logicAssets,
                   const std::function<void(std::int16_t code)>& code,
                   const std::function<bool(std::uint8_t condition)>& holds);
 };

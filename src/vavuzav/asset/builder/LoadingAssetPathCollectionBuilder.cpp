@@ -7,7 +7,7 @@
 
 namespace vavuzav::asset::builder {
 
-using master::generated::MasterSummary;
+using ::vavuzav::master::generated::MasterSummary;
 
 LoadingAssetPathCollectionBuilder::LoadingAssetPathCollectionBuilder(
     std::shared_ptr<context::global::GlobalLogicForAssetResolver> globalLogic)

@@ -13,9 +13,9 @@ namespace vavuzav::asset::builder {
 struct MasterRecords {
   static constexpr std::string_view kTypeName = "vavuzav.asset.builder.MasterRecords";
   static logic::MasterGroupAssetPath of(std::string key, std::vector<std::string> filePaths,
-                                        const master::runtime::MasterAssetPath& classRecord);
+                                        const ::vavuzav::master::runtime::MasterAssetPath& classRecord);
   // One file: the record's path, under that path.
-  static logic::MasterGroupAssetPath oneFile(const master::runtime::MasterAssetPath& record);
+  static logic::MasterGroupAssetPath oneFile(const ::vavuzav::master::runtime::MasterAssetPath& record);
 };
 
 }  // namespace vavuzav::asset::builder

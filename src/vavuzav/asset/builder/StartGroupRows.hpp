@@ -25,7 +25,7 @@ struct StartGroupRows {
   }
 
   static void runRow(std::size_t kindIndex, group::AssetPathCollectionBuilder& builder,
-                     const master::runtime::ILogicAssetContainer* logicAssets, const std::function<void(Code)>& code,
+                     const ::vavuzav::master::runtime::ILogicAssetContainer* logicAssets, const std::function<void(Code)>& code,
                      const std::function<bool(Condition)>& holds) {
     GroupContentRows::run(
         table(), generated::start::kRows[kindIndex - generated::start::kFirstKind], builder, logicAssets,
@@ -35,7 +35,7 @@ struct StartGroupRows {
 
   // A collection of literal steps only, or one whose code steps `code` runs.
   static void runCollection(Collection collection, group::AssetPathCollectionBuilder& builder,
-                            const master::runtime::ILogicAssetContainer* logicAssets,
+                            const ::vavuzav::master::runtime::ILogicAssetContainer* logicAssets,
                             const std::function<void(Code)>& code = nullptr) {
     GroupContentRows::run(
         table(), generated::start::kCollections[static_cast<std::size_t>(collection)], builder, logicAssets,

@@ -1,6 +1,9 @@
 #include "vavuzav/asset/builder/StartRowSteps.hpp"
 
 #include <string>
+#include <vector>
+
+#include "lang/TextError.hpp"
 
 #include "vavuzav/asset/AssetResolver.hpp"
 #include "vavuzav/asset/builder/GlobalAssetPathCollectionBuilder.hpp"

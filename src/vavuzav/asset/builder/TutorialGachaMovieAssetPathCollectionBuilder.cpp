@@ -10,7 +10,7 @@
 namespace vavuzav::asset::builder {
 
 TutorialGachaMovieAssetPathCollectionBuilder::TutorialGachaMovieAssetPathCollectionBuilder(
-    master::generated::GachaId gachaId, const std::shared_ptr<context::global::GlobalLogicForAssetResolver>& globalLogic) {
+    ::vavuzav::master::generated::GachaId gachaId, const std::shared_ptr<context::global::GlobalLogicForAssetResolver>& globalLogic) {
   GachaMovieAssetPathCollectionBuilder::addMovieLayouts(*this, true);
   const auto gacha = globalLogic->getGachaRepository()->getGachaAsTutorial(gachaId);
   addMaster(MasterRecords::oneFile(common::data::gacha::GachaOddsTools::getRarityOddsPath(gacha->rarityOddsId)));

@@ -19,7 +19,7 @@ class TutorialGachaMovieAssetPathCollectionBuilder final : public group::AssetPa
   static constexpr std::string_view kTypeName = "vavuzav.asset.builder.TutorialGachaMovieAssetPathCollectionBuilder";
   // The tutorial gacha's errors (3043, 3044) pass through.
   TutorialGachaMovieAssetPathCollectionBuilder(
-      master::generated::GachaId gachaId, const std::shared_ptr<context::global::GlobalLogicForAssetResolver>& globalLogic);
+      ::vavuzav::master::generated::GachaId gachaId, const std::shared_ptr<context::global::GlobalLogicForAssetResolver>& globalLogic);
 };
 
 }  // namespace vavuzav::asset::builder

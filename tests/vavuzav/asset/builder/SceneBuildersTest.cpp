@@ -23,8 +23,8 @@ namespace vavuzav::asset::builder {
 namespace {
 
 using Paths = std::vector<std::string>;
-using master::generated::MasterSummary;
-namespace gen = master::generated;
+using ::vavuzav::master::generated::MasterSummary;
+namespace gen = ::vavuzav::master::generated;
 
 Paths list(const group::AssetPathCollectionBuilder::PathSet& set) { return Paths(set.begin(), set.end()); }
 
@@ -105,7 +105,7 @@ TEST_F(SceneBuildersTest, GlobalGroupReadsOnlyThePackageBeforeTheTutorialDownloa
 }
 
 TEST_F(SceneBuildersTest, StoryMovieSheetReplacesEveryMovieSegment) {
-  master::runtime::scenario::MasterScenarioPath path;
+  ::vavuzav::master::runtime::scenario::MasterScenarioPath path;
   path.value.value.path = "/scenario/main/chapter_1";
   auto source = std::make_shared<common::data::quest::story::ScenarioCommandSource>(path, global->assets);
   StoryQuestAssetPathCollectionBuilder withMovie(source, lang::Some(std::string("story/movie/a/movie_x")), lang::None);
