@@ -130,10 +130,12 @@ TEST_F(AssetGroupResolverTest, DrawnAndJoinedCharactersAreListedOncePerEntry) {
   }
   const ::vavuzav::master::generated::GachaId gacha{5};
   const auto groups = resolve(S::GachaResult{gacha, {}, result});
-  const Groups tail(groups.end() - 7, groups.end());
+  // DelayLoadSoundAsset closes the draw list but is a menu group already.
+  const Groups tail(groups.end() - 6, groups.end());
   EXPECT_EQ(tail, (Groups{G::CharacterGetCharacter{{11}, true}, G::CharacterGetCharacter{{11}, false},
                           G::CharacterGetCharacter{{12}, false}, G::GachaMovie{gacha, result}, G::GachaResult{result},
-                          G::CharacterGetBase{}, G::DelayLoadSoundAsset{}}));
+                          G::CharacterGetBase{}}));
+  EXPECT_EQ(std::count(groups.begin(), groups.end(), G{G::DelayLoadSoundAsset{}}), 1);
 
   common::data::quest::battle::QuestResultContext context;
   const auto plain = resolve(S::QuestResult{context, {}, {}, {}, {}});

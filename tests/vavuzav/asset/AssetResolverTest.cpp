@@ -26,7 +26,7 @@ using G = AssetGroupKind;
 using Paths = std::vector<std::string>;
 using group::AssetPathCollectionBuilder;
 
-Paths list(const AssetPathCollectionBuilder::PathSet& set) { return Paths(set.begin(), set.end()); }
+Paths list(const AssetPathCollectionBuilder::PathSet& set) { return set.toArray(); }
 
 class AssetResolverTest : public ::testing::Test {
  protected:

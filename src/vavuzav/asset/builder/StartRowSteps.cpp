@@ -14,7 +14,7 @@
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/path/SpriteSheetPathTools.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
-#include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
+#include "vavuzav/common/data/character/BattleCharacterLogic.hpp"
 #include "vavuzav/common/data/event/EventRepository.hpp"
 #include "vavuzav/common/data/gacha/GachaRepository.hpp"
 #include "vavuzav/common/data/general/ElementKindTools.hpp"
@@ -170,7 +170,11 @@ void StartRowSteps::run(StartGroupRows::Code code) {
     case Code::PartyPixelArt: {
       const auto assets = gl->getLogicAssets();
       const common::data::party::BattlePartyLogic party(kind.as<G::QuestResult>().value.party, assets);
-      for (const auto& character : party.get_allCharacters()) {
+      // The order of get_allCharacters: the main slots, then the unison slots.
+      std::vector<common::data::party::BattlePartyLogic::Member> members;
+      for (const auto& m : party.get_mainCharacters()) members.push_back(m);
+      for (const auto& m : party.get_unisonCharacters()) members.push_back(m);
+      for (const auto& character : members) {
         if (!character) continue;
         b.addAnimationLayout(character->getPixelArtAnimationPath());
         if (character->get_rarity() >= 4) b.addAnimationLayout(character->getSpecialPixelArtAnimationPath());
@@ -187,13 +191,13 @@ void StartRowSteps::run(StartGroupRows::Code code) {
       const auto assets = gl->getLogicAssets();
       std::vector<reward::QuestRewardKind> kinds;
       for (const auto& r : context.dropCommonScoreRewards) {
-        kinds.push_back(reward::CommonScoreRewardLogic({r.group_id, r.index}, element, *assets).get_kind());
+        kinds.push_back(reward::CommonScoreRewardLogic({r.group_id, r.index_}, element, *assets).get_kind());
       }
       for (const auto& r : context.dropRareScoreRewards) {
-        kinds.push_back(reward::RareScoreRewardLogic({r.group_id, r.index}, element, *assets).get_kind());
+        kinds.push_back(reward::RareScoreRewardLogic({r.group_id, r.index_}, element, *assets).get_kind());
       }
       for (const auto& r : context.dropAdditionalRewards) {
-        kinds.push_back(reward::AdditionalRewardLogic({r.group_id, r.index}, element, *assets).get_kind());
+        kinds.push_back(reward::AdditionalRewardLogic({r.group_id, r.index_}, element, *assets).get_kind());
       }
       if (const auto first = quest->get_firstTimeClearReward(); first.isSome()) kinds.push_back(first.get()->get_kind());
       if (const auto ss = detail->get_rankSSClearReward(); ss.isSome()) kinds.push_back(ss.get().get_kind());

@@ -12,10 +12,12 @@
 #include "vavuzav/asset/builder/GlobalAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/LoadingAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/StoryQuestAssetPathCollectionBuilder.hpp"
+#include "vavuzav/asset/builder/TownAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/support/ResolverGlobalLogic.hpp"
 #include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
 #include "vavuzav/common/data/quest/story/ScenarioCommandSource.hpp"
+#include "vavuzav/common/data/town/TownContentTable.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
 
@@ -26,7 +28,7 @@ using Paths = std::vector<std::string>;
 using ::vavuzav::master::generated::MasterSummary;
 namespace gen = ::vavuzav::master::generated;
 
-Paths list(const group::AssetPathCollectionBuilder::PathSet& set) { return Paths(set.begin(), set.end()); }
+Paths list(const group::AssetPathCollectionBuilder::PathSet& set) { return set.toArray(); }
 
 // A sound effect and a BGM row of each loading number given.
 void putSounds(vztest::AbilityAssets& assets, const std::vector<int>& loadings) {
@@ -68,7 +70,7 @@ TEST_F(SceneBuildersTest, LoadingGroupReadsThePackagedTablesAndItsInterfaceOnceL
     EXPECT_EQ(record.filePaths, (Paths{entry->second.value.path}));
     ++entry;
   }
-  EXPECT_TRUE(b.timeline().empty());
+  EXPECT_TRUE(b.timeline().isEmpty());
   dispatchLeading(b);
   EXPECT_EQ(list(b.bgm()), (Paths{"bgm/0"}));
   EXPECT_EQ(list(b.soundEffect()), (Paths{"se/0"}));
@@ -128,10 +130,39 @@ TEST_F(SceneBuildersTest, DrawMoviesListTheEntryOfTheirDrawCount) {
   EXPECT_EQ(tens[11], "scene/gacha_movie/entry_movie_ten_9");
   EXPECT_EQ(std::count(tens.begin(), tens.end(), "scene/gacha_movie/entry_movie_once"), 0);
   // Without a gacha: the fixed layouts, the UI and the booking alone.
-  EXPECT_TRUE(single.master().empty() && single.gachaConfig().empty());
+  EXPECT_TRUE(single.master().empty() && single.gachaConfig().isEmpty());
   EXPECT_EQ(list(single.ui()), (Paths{"scene/gacha_movie/gacha_ball_movie"}));
   dispatchLeading(single);
   EXPECT_EQ(list(single.bgm()), (Paths{"bgm/3"}));
+}
+
+TEST_F(SceneBuildersTest, TownGroupListsItsContentOnceLoaded) {
+  namespace town = common::data::town;
+  town::TownContentValues plain;
+  plain.kind = town::TownContentKind::Normal{};
+  plain.background_image = "town/bg/day";
+  plain.background_blured_image = "town/bg/day_blur";
+  plain.bgm = "bgm/town/day";
+  town::TownContentValues snowy = plain;
+  snowy.mask_image = lang::Some(std::string("town/mask/day"));
+  town::TownContentParticle particle{};
+  particle.animation = "town/particle/snow/snow";
+  snowy.particle = lang::Some(particle);
+  global->townAssets->putById<town::TownContentTable>(
+      std::vector<std::pair<lang::Int, town::TownContentValues>>{{1, plain}, {2, snowy}});
+
+  TownAssetPathCollectionBuilder day(global, 1);
+  EXPECT_TRUE(day.image().isEmpty());
+  dispatchLeading(day);
+  EXPECT_EQ(list(day.image()), (Paths{"town/bg/day", "town/bg/day_blur"}));
+  EXPECT_EQ(list(day.bgm()), (Paths{"bgm/town/day"}));
+  EXPECT_TRUE(day.spriteSheet().isEmpty() && day.animationLayout().isEmpty());
+
+  TownAssetPathCollectionBuilder snow(global, 2);
+  dispatchLeading(snow);
+  EXPECT_EQ(list(snow.image()), (Paths{"town/bg/day", "town/bg/day_blur", "town/mask/day"}));
+  EXPECT_EQ(list(snow.animationLayout()), (Paths{"town/particle/snow/snow"}));
+  EXPECT_EQ(list(snow.spriteSheet()), (Paths{"town/particle/snow/sprite_sheet"}));
 }
 
 }  // namespace

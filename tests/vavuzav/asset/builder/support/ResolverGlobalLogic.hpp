@@ -9,6 +9,7 @@
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
+#include "vavuzav/common/data/tutorial/support/TutorialAssets.hpp"
 #include "vavuzav/common/data/town/TownContentLogic.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/global/GlobalLogicForAssetResolver.hpp"
@@ -21,6 +22,8 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
   vavuzav::common::time::AppTime now{};
   vavuzav::common::data::localStore::StoredMiscData misc{};
   vavuzav::config::core::DevConfig config;
+  // The town content table.
+  std::shared_ptr<TutorialAssets> townAssets = std::make_shared<TutorialAssets>();
 
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {
     return assets;
@@ -58,8 +61,8 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
     notAsked("getFeatureAnnouncementRepository");
   }
   const vavuzav::common::data::localStore::StoredMiscData& getStoredMiscData() const override { return misc; }
-  vavuzav::common::data::town::TownContentLogic getTownContentById(lang::Int) const override {
-    notAsked("getTownContentById");
+  vavuzav::common::data::town::TownContentLogic getTownContentById(lang::Int id) const override {
+    return vavuzav::common::data::town::TownContentLogic(id, *townAssets);
   }
   bool isDuringTutorial() const override { return false; }
   const vavuzav::config::core::DevConfig& getDevConfig() const override { return config; }
