@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "vavuzav/asset/builder/StoryQuestAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/support/ResolverGlobalLogic.hpp"
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
+#include "vavuzav/common/data/gacha/support/GachaFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
 #include "vavuzav/scene/title/TitleImageProvider.hpp"
@@ -65,6 +67,19 @@ TEST_F(AssetResolverTest, LiteralRowsKeepTheirOrderAndEachPathOnce) {
   EXPECT_EQ(list(party->bgm()), (Paths{"bgm/common/general_purpose_quest_select"}));
   auto toast = build(G::Toast{});
   EXPECT_EQ(list(toast->ui()), (Paths{"scene/common_ui/toast_mission_complete"}));
+}
+
+TEST_F(AssetResolverTest, GeneralUiListsEachPathOnceAndNoEndedGachaTables) {
+  vztest::putGachaRows(*global->assets, {{1, vztest::gachaRow(0, 1'000, vztest::characterPrize(false))}});
+  global->now = common::time::AppTime::make(5'000);
+  auto b = build(G::GeneralUi{});
+  const Paths ui = list(b->ui());
+  EXPECT_EQ(std::count(ui.begin(), ui.end(), "scene/common_ui_bundled/panel"), 1);
+  EXPECT_EQ(ui[15], "scene/common_ui_bundled/panel");
+  EXPECT_EQ(ui.back(), "scene/event_top/event_top_background");
+  // The one gacha ended before now: no odds table or note page.
+  EXPECT_TRUE(b->master().empty());
+  EXPECT_TRUE(b->html().toArray() == (Paths{"rich_text/settlement", "rich_text/transaction_law_android"}));
 }
 
 TEST_F(AssetResolverTest, EvolutionBelowLevelOneFailsWithTheLevelBefore) {

@@ -8,6 +8,7 @@
 
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/gacha/GachaRepository.hpp"
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
 #include "vavuzav/common/data/tutorial/support/TutorialAssets.hpp"
 #include "vavuzav/common/data/town/TownContentLogic.hpp"
@@ -47,8 +48,9 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
   std::shared_ptr<vavuzav::common::data::event::EventRepository> getEventRepositoryLogic() override {
     notAsked("getEventRepositoryLogic");
   }
+  // A new repository over the tables (its gacha table put by the test).
   std::shared_ptr<vavuzav::common::data::gacha::GachaRepository> getGachaRepository() const override {
-    notAsked("getGachaRepository");
+    return std::make_shared<vavuzav::common::data::gacha::GachaRepository>(assets);
   }
   std::shared_ptr<vavuzav::common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override {
     notAsked("getBoxGachaRepository");
