@@ -34,3 +34,20 @@ endif()
 string(STRIP "${_buttons}" _buttons)
 string(REPLACE "\n" ";" _buttons "${_buttons}")
 vz_constant_table(buttons data/button_configs.txt ${VZ_GENERATED_DIR} OUTPUTS ${_buttons})
+
+# The asset groups' contents, one row per AssetGroupKind constructor of each
+# file's span (data/asset_groups/; the generator reads the constructors from
+# the schema). Their headers go to the library that runs the rows.
+set(VZ_ASSET_GROUP_ROWS "")
+foreach(_half start)
+  set(_out ${VZ_GENERATED_DIR}/vavuzav/asset/generated/${_half}/GroupRows.hpp)
+  add_custom_command(
+    OUTPUT ${_out}
+    COMMAND ${VZ_PYTHON} -B ${VZ_CONSTGEN} asset-groups ${CMAKE_SOURCE_DIR}/data/asset_groups/${_half}.txt ${_out}
+            ${CMAKE_SOURCE_DIR}/schema/section_input.schema
+    DEPENDS ${CMAKE_SOURCE_DIR}/data/asset_groups/${_half}.txt ${CMAKE_SOURCE_DIR}/schema/section_input.schema
+            ${VZ_CONSTGEN_FILES}
+    COMMENT "Generating the asset group rows (${_half})"
+    VERBATIM)
+  list(APPEND VZ_ASSET_GROUP_ROWS ${_out})
+endforeach()

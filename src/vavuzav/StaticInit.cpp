@@ -1,5 +1,6 @@
 #include "vavuzav/StaticInit.hpp"
 
+#include "vavuzav/asset/AssetGroupResolver.hpp"
 #include "vavuzav/asset/logic/ActionDslHandler.hpp"
 #include "vavuzav/asset/path/AssetPathTools.hpp"
 #include "vavuzav/common/data/battle/enemy/GeneralEnemySourceHelper.hpp"
@@ -47,6 +48,8 @@ void runStaticInit() {
   // Scene and sound constants, then the button presets.
   staticinit::initSceneAndSoundConstants();
   staticinit::initButtonPresets();
+  // The constant group lists the scenes' asset groups are made of.
+  asset::AssetGroupResolver::initStatic();
   common::data::config::ConfigLogic::initStatic();
   // The enemy curves' own check of their interpolation.
   common::data::battle::enemy::GeneralEnemySourceHelper::initStatic();

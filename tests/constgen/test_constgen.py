@@ -7,6 +7,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "constgen"))
 
+import asset_groups  # noqa: E402
 import buttons  # noqa: E402
 import master_summary  # noqa: E402
 
@@ -76,3 +77,50 @@ class ButtonRecords(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+KINDS = ["Loading", "Title", "Town", "Shop", "SingleBattle"]
+
+
+class AssetGroupRows(unittest.TestCase):
+    def test_steps_in_order_and_codes_once(self):
+        t = asset_groups.read("rows Loading Shop\ngroup Loading\n  returns loadingCollection\ngroup Title\n"
+                              "  ui a/b a/c\n  booking 4\n  when notTutorial sheets a/d\ngroup Town\n  empty\n"
+                              "group Shop\n  code shopStep\ncollection Extra\n  bitmapFont f/g\n", "t", KINDS)
+        self.assertEqual([r[0] for r in t.rows], ["Loading", "Title", "Town", "Shop"])
+        self.assertEqual(t.rows[1][1], [("Ui", ["a/b", "a/c"], None), ("Booking", 4, None),
+                                        ("SpriteSheet", ["a/d"], "notTutorial")])
+        self.assertEqual(t.codes, ["loadingCollection", "shopStep"])
+        out = asset_groups.emit(t, "n", "t")
+        self.assertIn("  ShopStep,", out)
+        self.assertIn("{StepSet::SpriteSheet, 2, 1, 0, 1},", out)
+
+    def test_refusals(self):
+        head = "rows Loading Title\n"
+        cases = [
+            (head + "group Title\n  ui a/b\n", "t:2: row Title where Loading is due"),
+            (head + "group Loading\n  ui a/b\n", "no row for Title"),
+            (head + "group Loading\n  ui a/b\ngroup Title\n  ui a/b\ngroup Town\n  ui a/b\n",
+             "row Town where no row is due"),
+            (head + "group Loading\n  uis a/b\n", "unknown step 'uis'"),
+            (head + "group Loading\n  ui A/b\n", "is not an asset path"),
+            (head + "group Loading\n  code x\n  code x\n", "code x is named twice"),
+            (head + "group Loading\n  ui a/b\n  returns x\n", "returns must be a row's only step"),
+            (head + "group Loading\n  empty\n  ui a/b\n", "has a step after its returns or empty"),
+            (head + "group Loading\ngroup Title\n  ui a/b\n", "Loading has no steps"),
+            ("rows Title Loading\n", "the span runs backwards"),
+            ("group Loading\n", "a row before the rows line"),
+        ]
+        for text, message in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(asset_groups.RowsError) as cm:
+                    asset_groups.read(text, "t", KINDS)
+                self.assertIn(message, str(cm.exception))
+
+    def test_the_rows_file_names_every_constructor_of_its_half(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        with open(os.path.join(root, "schema", "section_input.schema"), encoding="utf-8") as f:
+            kinds = asset_groups.constructors(f.read())
+        with open(os.path.join(root, "data", "asset_groups", "start.txt"), encoding="utf-8") as f:
+            t = asset_groups.read(f.read(), "start.txt", kinds)
+        self.assertEqual([r[0] for r in t.rows], kinds[:42])

@@ -4,6 +4,7 @@ declarative source under data/.
     constgen.py master-summary data/master_summary.txt OUT.hpp
     constgen.py buttons data/button_configs.txt OUT_DIR
     constgen.py list-buttons data/button_configs.txt OUT_DIR   (the files it writes)
+    constgen.py asset-groups data/asset_groups/NAME.txt OUT.hpp schema/section_input.schema
 
 A fault in a source names its line and fails the build.
 """
@@ -23,10 +24,10 @@ def write(path, text):
 
 
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) not in (4, 5) or (len(argv) == 5) != (argv[1] == "asset-groups"):
         sys.stderr.write(__doc__)
         return 2
-    kind, source, out = argv[1:]
+    kind, source, out = argv[1:4]
     with open(source, encoding="utf-8") as f:
         text = f.read()
     try:
@@ -40,6 +41,14 @@ def main(argv):
             import buttons
             for name, body in buttons.emit(buttons.read(text, source)).items():
                 write(os.path.join(out, name), body)
+        elif kind == "asset-groups":
+            import asset_groups
+            with open(argv[4], encoding="utf-8") as f:
+                kinds = asset_groups.constructors(f.read())
+            table = asset_groups.read(text, source, kinds)
+            name = os.path.splitext(os.path.basename(source))[0]
+            namespace = "vavuzav::asset::generated::" + name
+            write(out, asset_groups.emit(table, namespace, "data/asset_groups/" + os.path.basename(source)))
         else:
             sys.stderr.write("unknown table kind: %s\n" % kind)
             return 2

@@ -211,6 +211,19 @@ logic::ILogicScenePtr Logic::createScene(const SceneKind& kind) {
                                              std::string(SceneKind::kConstructors[kind.index()]));
 }
 
+// The groups the entered scene needs. A scene whose groups cannot be told
+// (headless, no town content chosen yet) still runs: it holds no list.
+void Logic::resolveSceneAssetGroups(const SceneKind& kind) {
+  try {
+    sceneAssetGroups_ = lang::Some(asset::AssetGroupResolver::resolveAssetGroups(
+        kind, reproduce::LogicStatusTools::isBeforeTutorialDownload(*logicStatus_), *logicStatus_, *devConfig));
+  } catch (const error::ClientError& e) {
+    sceneAssetGroups_ = lang::None;
+    jp::tenu::util::Note({NoteTag::Asset})
+        .warning("asset groups of " + std::string(SceneKind::kConstructors[kind.index()]) + " not resolved: " + e.what());
+  }
+}
+
 void Logic::disposeOldState() {
   if (!oldState_) return;
   auto old = std::move(oldState_);
@@ -226,6 +239,7 @@ void Logic::changeState(const logic::ILogicScenePtr& scene, const SceneKind* /*f
   const SceneKind* kind = scene->sceneKind();
   lang::Option<SceneKind> next = lang::None;
   if (kind) next = lang::Some(*kind);
+  if (kind) resolveSceneAssetGroups(*kind);
   attention_->notifyTransitionStarting(next);
   if (state_) {
     // The socket contacts hear of the scene left once they are built.

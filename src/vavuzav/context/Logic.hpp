@@ -150,11 +150,17 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void changeState(const logic::ILogicScenePtr& scene, const common::data::scene::SceneKind* fallbackKind) override;
   logic::ILogicScenePtr createScene(const common::data::scene::SceneKind& kind) override;
   void disposeOldState();
+  void resolveSceneAssetGroups(const common::data::scene::SceneKind& kind);
   const logic::ILogicScenePtr& state() const noexcept { return state_; }
   const logic::ILogicScenePtr& oldState() const noexcept { return oldState_; }
   jp::tenu::kabo::core::handler::GenericGearDispatcher<>& changeStateDispatcher() override { return changeStateDispatcher_; }
   // Some while a snapshot is prepared.
   const lang::Option<reproduce::SnapshotKind>& snapshotTarget() const noexcept { return snapshotTarget_; }
+  // The asset groups of the scene last entered; None when they could not
+  // be resolved (a warning said why).
+  const lang::Option<std::vector<asset::AssetGroupKind>>& sceneAssetGroups() const noexcept {
+    return sceneAssetGroups_;
+  }
 
   // --- The co-op invitation system: the developer tools' interface and
   // the whole system (for the tests).
@@ -253,6 +259,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   // group the snapshot's status had loaded (the global loading's).
   std::vector<asset::AssetGroupKind> snapshotInitialAssetKinds_;
   std::vector<asset::AssetGroupKind> snapshotAssetGroups_;
+  lang::Option<std::vector<asset::AssetGroupKind>> sceneAssetGroups_;
   std::shared_ptr<loading::GlobalLoadingOrder> globalLoadingOrder_;
   std::shared_ptr<input::HookDispatcherProvider> hookDispatcherProvider_;
   std::shared_ptr<logic::ProcessingDialogBoard> processingDialogs_ = std::make_shared<logic::ProcessingDialogBoard>();

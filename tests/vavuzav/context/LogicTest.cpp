@@ -220,6 +220,31 @@ TEST(LogicSceneTest, TwoChangesDisposeTheSceneBeforeThePreviousOne) {
   EXPECT_EQ(changes, 1);
 }
 
+// Each scene entered holds its asset groups; one whose groups need a town
+// content before any is chosen holds none and says so once.
+TEST(LogicSceneTest, EnteringASceneResolvesItsAssetGroups) {
+  Booted b;
+  vztest::NoteCapture notes;
+  b.status().townContentId = lang::None;
+  b.logic().changeState(b.logic().createScene(SceneKind::Home{lang::None}), nullptr);
+  EXPECT_TRUE(b.logic().sceneAssetGroups().isNone());
+  int warnings = 0;
+  for (const auto& text : notes.texts()) {
+    if (text.find("asset groups of Home not resolved") != std::string::npos) ++warnings;
+  }
+  EXPECT_EQ(warnings, 1);
+
+  b.logic().changeState(b.logic().createScene(SceneKind::CompanyLogo{false}), nullptr);
+  ASSERT_TRUE(b.logic().sceneAssetGroups().isSome());
+  EXPECT_EQ(b.logic().sceneAssetGroups().get(),
+            (std::vector<asset::AssetGroupKind>{asset::AssetGroupKind::Loading{}, asset::AssetGroupKind::Title{}}));
+
+  b.status().townContentId = lang::Some(master::generated::TownContentId{3});
+  b.logic().changeState(b.logic().createScene(SceneKind::Home{lang::None}), nullptr);
+  ASSERT_TRUE(b.logic().sceneAssetGroups().isSome());
+  EXPECT_EQ(b.logic().sceneAssetGroups().get().back(), asset::AssetGroupKind{asset::AssetGroupKind::Town{{3}}});
+}
+
 // The inputs the root logic takes itself, one row each: what it changes.
 TEST(LogicInputTest, TheSwitchRoutesEachGlobalInput) {
   Booted b;

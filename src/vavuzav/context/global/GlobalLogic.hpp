@@ -32,6 +32,7 @@
 #include "vavuzav/context/global/ApplicationOptionLogic.hpp"
 #include "vavuzav/context/global/ApplicationOptionPeek.hpp"
 #include "vavuzav/context/global/MiscDataLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForAssetResolver.hpp"
 #include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForOperationLogic.hpp"
 #include "vavuzav/common/data/town/TownContentLogic.hpp"
@@ -96,6 +97,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
                           public GlobalLogicForDataLogic,
                           public GlobalLogicForPayment,
                           public GlobalLogicForOperationLogic,
+                          public GlobalLogicForAssetResolver,
                           public common::data::player::LogicStatusForPlayerLogic,
                           public common::data::player::PlayerLocalRecords,
                           public common::data::tutorial::TriggeredTutorialFacade {
@@ -203,7 +205,16 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // repository.
   std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> getEventRepository() override;
   // The same repository with all its lists and builders.
-  std::shared_ptr<common::data::event::EventRepository> getEventRepositoryLogic();
+  std::shared_ptr<common::data::event::EventRepository> getEventRepositoryLogic() override;
+  // --- What the asset groups' contents read (GlobalLogicForAssetResolver):
+  // a new logic or repository over the logic assets on each call.
+  std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const override;
+  std::shared_ptr<common::data::gacha::GachaRepository> getGachaRepository() const override;
+  std::shared_ptr<common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override;
+  std::shared_ptr<common::data::bonus::LoginBonusRepository> getLoginBonusRepository() const override;
+  std::shared_ptr<common::data::banner::feature::FeatureAnnouncementRepository> getFeatureAnnouncementRepository()
+      const override;
+  const config::core::DevConfig& getDevConfig() const override { return *devConfig; }
   // A new one, unlocked by "boss_battle" at the call.
   std::shared_ptr<common::data::bossBattle::BossBattleRepository> getBossBattleRepository() const;
   // A new counter over the saved records (8601 for an id without a row).
@@ -248,7 +259,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // without one) or the content of an id, with the particle override
   // applied while one is set.
   common::data::town::TownContentLogic getTownContent() const;
-  common::data::town::TownContentLogic getTownContentById(lang::Int id) const;
+  common::data::town::TownContentLogic getTownContentById(lang::Int id) const override;
 
   // --- Toasts.
   void queueToast(const ui::component::toast::ToastKind& toast) override;
