@@ -116,6 +116,8 @@ void Logic::update() {
   // the room socket's stand-in contact has nothing to step.
   attention_->update();
   missionCounter_->update();
+  // Toast parts held while the global data was loading show once it is.
+  globalLogic_->applyHeldToasts();
   if (state_) state_->sceneUpdate();
   // The logic's time advances from the first time input on.
   if (logicStatus_->currentTime.isSome()) gear.absorb<clock::ClockForLogic>()->update(logicStatus_->currentTime.get());

@@ -161,10 +161,9 @@ void Logic::dropUnbuilt(const SectionCommandRecord& record, std::string_view han
 }
 
 // A response before the server data is loaded is dropped whole. After it,
-// its toast part waits in the status for the toasts of common responses
-// (their mission and overflow toasts are not built yet, so every toast
-// part waits, as the toasts of responses do until the global data is
-// loaded); its invitation settings go to the invitation system; its player
+// its toast part shows its mission and overflow toasts at once while the
+// global data is loaded, after the parts held before it; until then it
+// waits in the status; its invitation settings go to the invitation system; its player
 // sections are merged by the player model, which asks the current scene to
 // refresh when one was present.
 void Logic::receiveCommonResponse(const SectionCommandRecord& record) {
@@ -177,6 +176,7 @@ void Logic::receiveCommonResponse(const SectionCommandRecord& record) {
   if (response.mission_info.isSome() || response.over_max.isSome()) {
     logicStatus_->unprocessedCommonToastResponseList.push_back(
         ::vavuzav::remote::common::CommonResponseToastSection{response.mission_info, response.over_max});
+    globalLogic_->applyHeldToasts();
   }
   const bool playerFields = response.user_info.isSome() || response.character_list.isSome() ||
                             response.item_list.isSome() || response.equipment_list.isSome() ||

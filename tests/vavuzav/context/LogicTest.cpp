@@ -325,12 +325,16 @@ TEST(LogicInputTest, APushTokenGoesToTheAnalyticsSectionAndNotToTheScene) {
 }
 
 // A common response before the server data is loaded is dropped whole;
-// after it, its toast part waits in the status (the toasts of responses are
-// not built) and it never reaches the scene.
+// after it, its toast part waits in the status while the global data is not
+// loaded, and comes out, after the parts held before it, once it is; the
+// response never reaches the scene.
 TEST(LogicInputTest, ACommonResponseIsDroppedBeforeDataAndItsToastsQueuedAfter) {
   Booted b;
   ::vavuzav::remote::common::CommonResponse response;
-  response.over_max = lang::Some(std::vector<::vavuzav::remote::common::overflow::CommonResponseOverflowInfo>{{}});
+  ::vavuzav::remote::common::overflow::CommonResponseOverflowInfo freeMana;
+  freeMana.process_type = {1};
+  freeMana.free_mana = lang::Some(common::data::player::mana::FreeMana{40});
+  response.over_max = lang::Some(std::vector<::vavuzav::remote::common::overflow::CommonResponseOverflowInfo>{freeMana});
   const auto before = b.scene().inputCount();
   b.send(SectionCommand::ReceiveCommonResponse{response});
   EXPECT_TRUE(b.status().unprocessedCommonToastResponseList.empty());
@@ -339,6 +343,11 @@ TEST(LogicInputTest, ACommonResponseIsDroppedBeforeDataAndItsToastsQueuedAfter) 
   b.send(SectionCommand::ReceiveCommonResponse{::vavuzav::remote::common::CommonResponse{}});  // no toast part
   ASSERT_EQ(b.status().unprocessedCommonToastResponseList.size(), 1u);
   EXPECT_EQ(b.status().unprocessedCommonToastResponseList[0].over_max, response.over_max);
+  EXPECT_TRUE(b.status().toastLogic.queue.empty());
+  b.status().loadedAssetGroups.push_back(asset::AssetGroupKind::Global{false});
+  b.send(SectionCommand::ReceiveCommonResponse{response});
+  EXPECT_TRUE(b.status().unprocessedCommonToastResponseList.empty());
+  EXPECT_EQ(b.status().toastLogic.queue.size(), 2u);
   EXPECT_EQ(b.scene().inputCount(), before);
 }
 

@@ -27,7 +27,7 @@ GachaMovieAssetPathCollectionBuilder::GachaMovieAssetPathCollectionBuilder(
     const std::shared_ptr<context::global::GlobalLogicForAssetResolver>& globalLogic) {
   addMovieLayouts(*this, isSingleDraw);
   if (gachaId.isSome()) {
-    const auto gacha = globalLogic->getGachaRepository()->getGachaLogic(gachaId.get());
+    const auto gacha = globalLogic->getGachaRepositoryLogic()->getGachaLogic(gachaId.get());
     addMaster(MasterRecords::oneFile(common::data::gacha::GachaOddsTools::getRarityOddsPath(gacha->get_oddsRarityStringId())));
     gacha->resolveAssetPathCollection(*this);
     gachaConfig().add(gacha->getGachaConfigAssetPath());

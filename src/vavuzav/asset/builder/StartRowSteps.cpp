@@ -125,7 +125,7 @@ void StartRowSteps::run(StartGroupRows::Code code) {
 
     // --- Menus and growth.
     case Code::GachaTrialReading:
-      gl->getGachaRepository()->resolveAssetPathCollectionForTrialReading(b, gl->getTime());
+      gl->getGachaRepositoryLogic()->resolveAssetPathCollectionForTrialReading(b, gl->getTime());
       return;
     case Code::FullShotLevel0:
       b.addImage(gl->getGeneralCharacter(kind.as<G::TutorialGachaResult>().value.value)

@@ -12,7 +12,7 @@ namespace vavuzav::asset::builder {
 TutorialGachaMovieAssetPathCollectionBuilder::TutorialGachaMovieAssetPathCollectionBuilder(
     ::vavuzav::master::generated::GachaId gachaId, const std::shared_ptr<context::global::GlobalLogicForAssetResolver>& globalLogic) {
   GachaMovieAssetPathCollectionBuilder::addMovieLayouts(*this, true);
-  const auto gacha = globalLogic->getGachaRepository()->getGachaAsTutorial(gachaId);
+  const auto gacha = globalLogic->getGachaRepositoryLogic()->getGachaAsTutorial(gachaId);
   addMaster(MasterRecords::oneFile(common::data::gacha::GachaOddsTools::getRarityOddsPath(gacha->rarityOddsId)));
   gacha->resolveAssetPathCollection(*this);
   // The configuration of its movie id, named as a gacha's own

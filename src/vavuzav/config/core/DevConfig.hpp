@@ -27,6 +27,7 @@
 #include "lang/Option.hpp"
 #include "lang/SecretText.hpp"
 #include "vavuzav/config/core/CsvReaderOptions.hpp"
+#include "vavuzav/config/core/SimplePaymentItem.hpp"
 #include "vavuzav/config/kind/ApiServerId.hpp"
 #include "vavuzav/config/kind/ApiServerKind.hpp"
 #include "vavuzav/config/kind/AutoReplayKind.hpp"
@@ -226,6 +227,9 @@ class DevConfig {
   bool enableBuyStone = true;
   bool giftActive = false;
   bool enable_customer_service = false;
+  // The items the store offers now; empty until the payment flow stores
+  // what the store answered. The home screen's transitions only read it.
+  std::vector<SimplePaymentItem> simplePaymentItemList;
   // The tab of the paid-currency purchase dialog to open (the number of a
   // vavuzav.dialog.stoneBuy.MallTabKind); none at start-up.
   static inline lang::Option<lang::Int> stoneBuyPage;

@@ -60,6 +60,8 @@ void GlobalLogic::clearCache() {
   // Its kept chapters hold it back: let them go so that it ends here.
   if (questRepository_) questRepository_->clearChapterCaches();
   questRepository_.reset();
+  // A new catalogue copies the purchase counts of the data loaded next.
+  payment_.reset();
 }
 
 std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> GlobalLogic::getQuestRepository() {

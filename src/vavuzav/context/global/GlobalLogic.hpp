@@ -11,6 +11,7 @@
 // The getters over the payment, quest and unlock logics and the
 // repositories grow with those subsystems.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/common/data/achievement/AchievementId.hpp"
 #include "vavuzav/common/data/mission/id/MissionRewardIdKind.hpp"
+#include "vavuzav/common/data/achievement/AchievementIdFwd.hpp"
+#include "vavuzav/common/data/payment/PaymentItemResponseFwd.hpp"
+#include "vavuzav/common/data/payment/PaymentStatusHolder.hpp"
 #include "vavuzav/common/data/player/LogicStatusForPlayerLogic.hpp"
 #include "vavuzav/common/data/player/PlayerLocalRecords.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
@@ -43,6 +47,10 @@
 #include "vavuzav/context/global/MissionToastSource.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
 #include "vavuzav/context/remote/DeviceHeaderSource.hpp"
+#include "vavuzav/remote/common/CommonResponseFwd.hpp"
+#include "vavuzav/remote/common/CommonResponseToastSectionFwd.hpp"
+#include "vavuzav/remote/history/receive/HistoryReceiveRecordFwd.hpp"
+#include "vavuzav/remote/mail/MailFwd.hpp"
 
 namespace vavuzav::asset::logic {
 class LogicAssetContainer;
@@ -86,8 +94,35 @@ class SpecialExchangeCampaignRepository;
 namespace vavuzav::common::data::collectItem {
 class CollectItemEventRepository;
 }
+namespace vavuzav::common::data::gacha {
+class GachaRepository;
+}
+namespace vavuzav::common::data::shop {
+template <class Family>
+class CurrencyExchangeProductRepository;
+struct StarCrumbExchangeFamily;
+struct RecuritMedalExchangeFamily;
+class BondTokenExchangeProductRepository;
+}  // namespace vavuzav::common::data::shop
+namespace vavuzav::common::data::mail {
+class MailLogic;
+class ReceiveHistoryRecordLogic;
+}  // namespace vavuzav::common::data::mail
+namespace vavuzav::common::data::bonus {
+class PremiumLoginBonusRepository;
+}
 namespace vavuzav::common::data::achievement {
 class AchievementRepository;
+}
+namespace vavuzav::common::data::banner::feature {
+class FeatureBannerRepository;
+class FeatureBannerSecondaryRepository;
+class FeatureGuideDialogRepository;
+class FeatureAnnouncementRepository;
+class GlobalLogicForFeatureTransition;
+}  // namespace vavuzav::common::data::banner::feature
+namespace vavuzav::common::data::help {
+class HelpRepository;
 }
 
 namespace vavuzav::context::global {
@@ -100,6 +135,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
                           public GlobalLogicForAssetResolver,
                           public common::data::player::LogicStatusForPlayerLogic,
                           public common::data::player::PlayerLocalRecords,
+                          public common::data::payment::PaymentStatusHolder,
                           public common::data::tutorial::TriggeredTutorialFacade {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.global.GlobalLogic";
@@ -209,11 +245,6 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // --- What the asset groups' contents read (GlobalLogicForAssetResolver):
   // a new logic or repository over the logic assets on each call.
   std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const override;
-  std::shared_ptr<common::data::gacha::GachaRepository> getGachaRepository() const override;
-  std::shared_ptr<common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override;
-  std::shared_ptr<common::data::bonus::LoginBonusRepository> getLoginBonusRepository() const override;
-  std::shared_ptr<common::data::banner::feature::FeatureAnnouncementRepository> getFeatureAnnouncementRepository()
-      const override;
   const config::core::DevConfig& getDevConfig() const override { return *devConfig; }
   // A new one, unlocked by "boss_battle" at the call.
   std::shared_ptr<common::data::bossBattle::BossBattleRepository> getBossBattleRepository() const;
@@ -226,11 +257,59 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>
   getSpecialExchangeCampaignRepository();
   std::shared_ptr<common::data::collectItem::CollectItemEventRepository> getCollectItemEventRepository() const;
-  // The achievements: a new repository over the master table and the
-  // loaded save record on every call (8013 before the table loads; no
-  // loaded record unlocks nothing), and the ids it gives as unlocked.
+
+  // --- Gacha, shop and payment: new repositories over the master data on
+  // every call; the store-product catalogue kept until `clearCache`, with
+  // the purchase counts of the loaded data it was built over.
+  std::shared_ptr<const common::data::gacha::GachaRepositoryPeek> getGachaRepository() const override;
+  std::shared_ptr<common::data::gacha::GachaRepository> getGachaRepositoryLogic() const override;
+  std::shared_ptr<common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override;
+  std::shared_ptr<common::data::shop::ShopProductRepository> getShopProductRepository() const override;
+  std::shared_ptr<common::data::shop::CurrencyExchangeProductRepository<common::data::shop::StarCrumbExchangeFamily>>
+  getStarCrumbExchangeProductRepository() const;
+  std::shared_ptr<common::data::shop::CurrencyExchangeProductRepository<common::data::shop::RecuritMedalExchangeFamily>>
+  getRecuritMedalExchangeProductRepository() const;
+  std::shared_ptr<common::data::shop::BondTokenExchangeProductRepository> getBondTokenExchangeProductRepository() const;
+  std::shared_ptr<common::data::payment::PaymentLogic> get_payment() override;
+  // The loaded data's purchase counts; none before anything is loaded.
+  lang::Option<std::map<master::generated::StoreProductId, lang::Int>> getPurchasedTimesList() const override;
+
+  // --- Missions and mail. The mission repository names its missions
+  // through the quest repository and the real event repository (2000
+  // without a loaded state).
+  std::shared_ptr<common::data::mission::repository::MissionRepository> getMissionRepository() override;
+  // A mail of the present box, its daily challenge points counted by the
+  // facade's models; its record's own failures (2503, 2504, 7100).
+  common::data::mail::MailLogic getMail(const ::vavuzav::remote::mail::Mail& record);
+  common::data::mail::ReceiveHistoryRecordLogic getReceiveHistoryRecord(
+      const ::vavuzav::remote::history::receive::HistoryReceiveRecord& record) const;
+  std::shared_ptr<common::data::bonus::LoginBonusRepository> getLoginBonusRepository() const override;
+  std::shared_ptr<common::data::bonus::PremiumLoginBonusRepository> getPremiumLoginBonusRepository() const;
+  // Over the loaded data's recorded regular stages (none unlocks nothing).
   std::shared_ptr<common::data::achievement::AchievementRepository> getAchievementRepository() const;
+  std::vector<common::data::achievement::AchievementId> getAllAchievementIds() const;
   std::vector<common::data::achievement::AchievementId> getUnlockedAchievementIds() const;
+
+  // --- The home screen: new builders on every call. The banners and
+  // dialogs see the player, the kept catalogue, the configuration's store
+  // items and the real event repository, each made when first asked.
+  // The configuration's store items as the store's records (product and
+  // period only).
+  std::vector<common::data::payment::PaymentItemResponse> getSimplePaymentItemList() const;
+  // The configuration the facade reads, given by its tree (a facade
+  // outside a tree is handed one).
+  void setDevConfig(std::shared_ptr<config::core::DevConfig> config) { devConfig.set(std::move(config)); }
+  std::shared_ptr<common::data::banner::feature::GlobalLogicForFeatureTransition> getFeatureTransitionView();
+  std::shared_ptr<common::data::banner::feature::FeatureBannerRepository> getFeatureBannerRepository();
+  std::shared_ptr<common::data::banner::feature::FeatureBannerSecondaryRepository> getFeatureBannerSecondaryRepository();
+  std::shared_ptr<common::data::banner::feature::FeatureGuideDialogRepository> getFeatureGuideDialogRepository();
+  std::shared_ptr<common::data::banner::feature::FeatureAnnouncementRepository> getFeatureAnnouncementRepository()
+      const override;
+  std::shared_ptr<common::data::help::HelpRepository> getHelpRepository();
+  std::shared_ptr<common::data::notification::NotificationPeek> getNotification(lang::Int id) const override;
+  std::shared_ptr<common::data::growthFund::GrowthFundLogic> getGrowthFund() const override;
+  bool canShowGrowthFundFeatureBanner();
+  bool canShowGrowthFundSecondaryFeatureBanner();
 
   // --- Screen, over the margins in the status: the whole screen and the
   // part not covered by the device's insets.
@@ -271,6 +350,21 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // id); ten title rewards or more give one gathered toast, queued last.
   void applyMissionToToast(std::vector<common::data::mission::id::MissionRewardIdKind> ids,
                            MissionToastSource& source);
+  // The same over a new mission repository, the reward names and the
+  // stages' thumbnails, made once for the list.
+  void applyMissionToToast(std::vector<common::data::mission::id::MissionRewardIdKind> ids);
+  // Records the stage of each regular reward id in the loaded data's
+  // cleared regular missions, in the toasts' order (so of one mission the
+  // highest stage stays); the other categories are not recorded.
+  void applyMissionToAchievement(std::vector<common::data::mission::id::MissionRewardIdKind> ids);
+  // A response's mission toasts, its recorded regular stages, then one
+  // overflow toast per overflow record that names what overflowed.
+  void applyToastFromCommonResponse(const ::vavuzav::remote::common::CommonResponseToastSection& part);
+  void applyToastFromCommonResponse(const ::vavuzav::remote::common::CommonResponse& response);
+  // While the global data is loaded: the toast parts held in the status,
+  // oldest first, each taken out before it applies (one that fails is not
+  // tried again). Nothing while it loads.
+  void applyHeldToasts();
 
   // A UI string of the master UI-string table. While the container holds
   // no such table (the loading section is a stand-in that loads nothing),
@@ -292,6 +386,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // Holds the facade in turn: dropped when the facade is disposed.
   std::shared_ptr<common::data::player::PlayerLogic> player_;
   std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> questRepository_;
+  std::shared_ptr<common::data::payment::PaymentLogic> payment_;
   // Empty: every game system is open.
   std::function<bool(std::string_view)> unlockRule_;
   common::data::save::LoadedData& loaded() const;

@@ -68,7 +68,7 @@ class GlobalLogicForAssetResolver {
   virtual std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> getQuestRepository() = 0;
   // The event repository with its game-system locks.
   virtual std::shared_ptr<common::data::event::EventRepository> getEventRepositoryLogic() = 0;
-  virtual std::shared_ptr<common::data::gacha::GachaRepository> getGachaRepository() const = 0;
+  virtual std::shared_ptr<common::data::gacha::GachaRepository> getGachaRepositoryLogic() const = 0;
   virtual std::shared_ptr<common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const = 0;
   virtual std::shared_ptr<common::data::bonus::LoginBonusRepository> getLoginBonusRepository() const = 0;
   virtual std::shared_ptr<common::data::banner::feature::FeatureAnnouncementRepository>

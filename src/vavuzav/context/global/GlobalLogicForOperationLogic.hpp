@@ -23,6 +23,21 @@ struct BattleDebugSettings;
 namespace vavuzav::ui::component::toast {
 struct ToastKind;
 }
+namespace vavuzav::common::data::mission::repository {
+class MissionRepository;
+}
+namespace vavuzav::common::data::gacha {
+class GachaRepositoryPeek;
+}
+namespace vavuzav::common::data::boxGacha {
+class BoxGachaRepository;
+}
+namespace vavuzav::common::data::growthFund {
+class GrowthFundLogic;
+}
+namespace vavuzav::common::data::bonus {
+class LoginBonusRepository;
+}
 
 namespace vavuzav::context::global {
 
@@ -40,6 +55,12 @@ class GlobalLogicForOperationLogic {
   virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;
   virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
   virtual std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const = 0;
+
+  virtual std::shared_ptr<common::data::mission::repository::MissionRepository> getMissionRepository() = 0;
+  virtual std::shared_ptr<const common::data::gacha::GachaRepositoryPeek> getGachaRepository() const = 0;
+  virtual std::shared_ptr<common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const = 0;
+  virtual std::shared_ptr<common::data::growthFund::GrowthFundLogic> getGrowthFund() const = 0;
+  virtual std::shared_ptr<common::data::bonus::LoginBonusRepository> getLoginBonusRepository() const = 0;
 
   virtual void queueToast(const ui::component::toast::ToastKind& toast) = 0;
   virtual void overwriteTownContent(lang::Int particleEmittionRate, lang::Int particleFrameRateDivision) = 0;

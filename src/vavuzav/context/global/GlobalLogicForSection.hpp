@@ -34,6 +34,24 @@ class ItemLogic;
 namespace vavuzav::common::data::player {
 class PlayerPeek;
 }
+namespace vavuzav::common::data::mission::repository {
+class MissionRepository;
+}
+namespace vavuzav::common::data::gacha {
+class GachaRepositoryPeek;
+}
+namespace vavuzav::common::data::boxGacha {
+class BoxGachaRepository;
+}
+namespace vavuzav::common::data::shop {
+class ShopProductRepository;
+}
+namespace vavuzav::common::data::growthFund {
+class GrowthFundLogic;
+}
+namespace vavuzav::common::data::notification {
+class NotificationPeek;
+}
 namespace vavuzav::registry {
 class ValueTree;
 }
@@ -86,6 +104,15 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   virtual std::shared_ptr<const registry::ValueTree> getUiData(const std::string& key) const = 0;
   // A new event repository, with the game systems unlocked at the call.
   virtual std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> getEventRepository() = 0;
+  // New on every call. The missions' names read the quest and event
+  // repositories (ClientError 2000 "尚未登录" without a loaded state).
+  virtual std::shared_ptr<common::data::mission::repository::MissionRepository> getMissionRepository() = 0;
+  virtual std::shared_ptr<const common::data::gacha::GachaRepositoryPeek> getGachaRepository() const = 0;
+  virtual std::shared_ptr<common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const = 0;
+  virtual std::shared_ptr<common::data::shop::ShopProductRepository> getShopProductRepository() const = 0;
+  virtual std::shared_ptr<common::data::growthFund::GrowthFundLogic> getGrowthFund() const = 0;
+  // 8601 for an id the notification table lacks.
+  virtual std::shared_ptr<common::data::notification::NotificationPeek> getNotification(lang::Int id) const = 0;
 
  protected:
   GlobalLogicForSection() = default;

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
+#include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/common/data/payment/PurchaseRestrictionPeriod.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::payment {
@@ -85,6 +87,19 @@ bool PaymentProductLogic::canBuy(const player::PlayerLogic& player) const {
     }
   }
   return true;
+}
+
+lang::Option<item::ItemLogic> PaymentProductLogic::getCultivatePack(
+    const context::global::GlobalLogicForSection& globalLogic) const {
+  for (const auto& kind : getProductKinds()) {
+    if (const auto* content = kind.getIf<K::Item>()) {
+      auto item = globalLogic.getItem(content->id.value);
+      if (!item.get_selectBonusId().empty()) return lang::Some(std::move(item));
+    } else if (kind.getIf<K::Bonus>()) {
+      bonusCount();
+    }
+  }
+  return lang::None;
 }
 
 bool PaymentProductLogic::shouldOpenStoneBuyDetailDialog() const {

@@ -26,6 +26,12 @@ class ConfigLogic;
 namespace vavuzav::common::data::player {
 class PlayerLogic;
 }
+namespace vavuzav::common::data::item {
+class ItemLogic;
+}
+namespace vavuzav::context::global {
+class GlobalLogicForSection;
+}
 
 namespace vavuzav::common::data::payment {
 
@@ -75,6 +81,10 @@ class PaymentProductLogic final : public PaymentProductPeek {
 
   // Whether the player can take every content; a month card ends the walk.
   bool canBuy(const player::PlayerLogic& player) const;
+  // The first item content that lets the player choose a bonus (its
+  // select-bonus id is not empty), asked of the facade; none without one.
+  // 2090 for a premium login bonus met before it.
+  lang::Option<item::ItemLogic> getCultivatePack(const context::global::GlobalLogicForSection& globalLogic) const;
   bool shouldOpenStoneBuyDetailDialog() const;
   bool shouldDisplaySellTime() const;
   bool isDisplayable(const player::PlayerLogic& player) const;

@@ -49,7 +49,7 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
     notAsked("getEventRepositoryLogic");
   }
   // A new repository over the tables (its gacha table put by the test).
-  std::shared_ptr<vavuzav::common::data::gacha::GachaRepository> getGachaRepository() const override {
+  std::shared_ptr<vavuzav::common::data::gacha::GachaRepository> getGachaRepositoryLogic() const override {
     return std::make_shared<vavuzav::common::data::gacha::GachaRepository>(assets);
   }
   std::shared_ptr<vavuzav::common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override {

@@ -77,6 +77,24 @@ class Facade final : public vavuzav::context::global::GlobalLogicForSection {
   std::shared_ptr<vavuzav::common::data::quest::repository::EventRepositoryPeek> getEventRepository() override {
     notAsked("getEventRepository");
   }
+  std::shared_ptr<vavuzav::common::data::mission::repository::MissionRepository> getMissionRepository() override {
+    notAsked("getMissionRepository");
+  }
+  std::shared_ptr<const vavuzav::common::data::gacha::GachaRepositoryPeek> getGachaRepository() const override {
+    notAsked("getGachaRepository");
+  }
+  std::shared_ptr<vavuzav::common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override {
+    notAsked("getBoxGachaRepository");
+  }
+  std::shared_ptr<vavuzav::common::data::shop::ShopProductRepository> getShopProductRepository() const override {
+    notAsked("getShopProductRepository");
+  }
+  std::shared_ptr<vavuzav::common::data::growthFund::GrowthFundLogic> getGrowthFund() const override {
+    notAsked("getGrowthFund");
+  }
+  std::shared_ptr<vavuzav::common::data::notification::NotificationPeek> getNotification(lang::Int) const override {
+    notAsked("getNotification");
+  }
 
   std::map<std::string, std::shared_ptr<velmiro::timeline::PlayheadTimeline>> timelines;
   std::map<std::string, std::shared_ptr<const vavuzav::registry::ValueTree>> uiData;

@@ -13,12 +13,16 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
+#include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/common/data/item/support/ItemFixture.hpp"
 #include "vavuzav/common/data/payment/PaymentLogic.hpp"
 #include "vavuzav/common/data/payment/PaymentProductLogic.hpp"
 #include "vavuzav/common/data/payment/PaymentStatusHolder.hpp"
 #include "vavuzav/common/data/payment/PaymentTables.hpp"
 #include "vavuzav/common/data/payment/PurchaseRestrictionPeriod.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -150,6 +154,46 @@ TEST(PaymentProduct, ContentsAndTheirCounts) {
   const PaymentProductLogic bonus(std::make_shared<const AndroidPaymentValues>(v), lang::None);
   EXPECT_FALSE(bonus.shouldOpenStoneBuyDetailDialog());
   const auto e = vztest::raised<ClientError>([&] { bonus.canBuy(*t.w.player); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 2090);
+}
+
+// The pack that lets the player choose a bonus: the first item content
+// whose item has a select-bonus id, asked of the facade over the item
+// tables (item 70 has one, 71 an empty one).
+TEST(PaymentProduct, ACultivatePackIsItsFirstItemWithABonusChoice) {
+  Store t;
+  vztest::putItemTables(*t.w.assets);
+  const auto facade = std::make_shared<vavuzav::context::global::GlobalLogic>(
+      std::make_shared<vavuzav::context::reproduce::LogicStatus>(), t.w.assets);
+  struct Case {
+    std::vector<K> contents;
+    lang::Option<lang::Int> pack;
+  };
+  const std::vector<Case> cases{
+      {{K::Item{{71}, 1}, K::Item{{70}, 1}}, lang::Some(lang::Int{70})},
+      {{K::Stone{}, K::FreeMana{5}, K::Item{{70}, 2}}, lang::Some(lang::Int{70})},
+      {{K::Item{{71}, 1}, K::MonthsCard{}}, lang::None},
+      {{}, lang::None},
+      // Found before the premium bonus, which is then never read.
+      {{K::Item{{70}, 1}, K::Bonus{"premium"}}, lang::Some(lang::Int{70})},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    auto v = row(lang::None);
+    std::vector<lang::Option<K>*> slots{&v.kind1, &v.kind2, &v.kind3, &v.kind4, &v.kind5, &v.kind6};
+    for (std::size_t k = 0; k < cases[i].contents.size(); ++k) *slots[k] = lang::Some(cases[i].contents[k]);
+    const PaymentProductLogic product(std::make_shared<const AndroidPaymentValues>(v), lang::None);
+    const auto pack = product.getCultivatePack(*facade);
+    ASSERT_EQ(pack.isSome(), cases[i].pack.isSome()) << i;
+    if (pack.isSome()) {
+      EXPECT_EQ(pack.get().get_id().value, cases[i].pack.get()) << i;
+    }
+  }
+  auto v = row(lang::None);
+  v.kind1 = lang::Some(K{K::Item{{71}, 1}});
+  v.kind2 = lang::Some(K{K::Bonus{"premium"}});
+  const PaymentProductLogic bonus(std::make_shared<const AndroidPaymentValues>(v), lang::None);
+  const auto e = vztest::raised<ClientError>([&] { bonus.getCultivatePack(*facade); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 2090);
 }

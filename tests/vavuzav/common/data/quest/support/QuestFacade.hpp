@@ -81,6 +81,24 @@ class QuestFacade final : public vavuzav::context::global::GlobalLogicForSection
   std::shared_ptr<vavuzav::common::data::quest::repository::EventRepositoryPeek> getEventRepository() override {
     return events;
   }
+  std::shared_ptr<vavuzav::common::data::mission::repository::MissionRepository> getMissionRepository() override {
+    notAsked("getMissionRepository");
+  }
+  std::shared_ptr<const vavuzav::common::data::gacha::GachaRepositoryPeek> getGachaRepository() const override {
+    notAsked("getGachaRepository");
+  }
+  std::shared_ptr<vavuzav::common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override {
+    notAsked("getBoxGachaRepository");
+  }
+  std::shared_ptr<vavuzav::common::data::shop::ShopProductRepository> getShopProductRepository() const override {
+    notAsked("getShopProductRepository");
+  }
+  std::shared_ptr<vavuzav::common::data::growthFund::GrowthFundLogic> getGrowthFund() const override {
+    notAsked("getGrowthFund");
+  }
+  std::shared_ptr<vavuzav::common::data::notification::NotificationPeek> getNotification(lang::Int) const override {
+    notAsked("getNotification");
+  }
   std::shared_ptr<velmiro::timeline::PlayheadTimeline> getTimeline(const std::string& path) const override {
     throw vavuzav::error::ClientError(8016, path + "的时间轴数据尚未加载");
   }
