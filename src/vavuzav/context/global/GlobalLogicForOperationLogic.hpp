@@ -20,6 +20,9 @@ class GeneralCharacterLogic;
 namespace vavuzav::scene::battle::battle::debug {
 struct BattleDebugSettings;
 }
+namespace vavuzav::common::data::tutorial {
+class StartTutorialRepository;
+}
 namespace vavuzav::ui::component::toast {
 struct ToastKind;
 }
@@ -40,6 +43,9 @@ class GlobalLogicForOperationLogic {
   virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;
   virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
   virtual std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const = 0;
+  // The first-run tutorial's route over the loaded save record (2001
+  // before it loads).
+  virtual std::unique_ptr<common::data::tutorial::StartTutorialRepository> getStartTutorialRepository() = 0;
 
   virtual void queueToast(const ui::component::toast::ToastKind& toast) = 0;
   virtual void overwriteTownContent(lang::Int particleEmittionRate, lang::Int particleFrameRateDivision) = 0;
