@@ -886,9 +886,9 @@ TEST_F(Definition, AssistCharacterBookingsOfBothWalks) {
     return b.lines;
   };
   EXPECT_EQ(leadingLines(),
-            (std::vector<std::string>{"program skill/helper:4", "texture ActionSkillName(Helping Hand, 100, 1)",
-                                      "sound join/1", "sound join/2", "texture AssistCharacterName(0, Helper)",
-                                      "texture AssistCharacterWord(0, Here I come)", "sound voice/1"}));
+            (std::vector<std::string>{"program skill/helper:4", "texture ActionSkillName(Helping Hand,100,1)",
+                                      "sound join/1", "sound join/2", "texture AssistCharacterName(0,Helper)",
+                                      "texture AssistCharacterWord(0,Here I come)", "sound voice/1"}));
   EXPECT_EQ(followingLines(),
             (std::vector<std::string>{"layout character/helper/pixelart/pixelart", "layout ready/gen",
                                       "layout ready/left", "layout ready/right", "layout appear", "layout disappear",
