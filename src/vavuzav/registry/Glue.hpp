@@ -28,6 +28,7 @@
 #include "lang/Enum.hpp"
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "lang/SerialForm.hpp"
 #include "vavuzav/registry/Int64Halves.hpp"
 #include "vavuzav/registry/Ops.hpp"
 
@@ -358,6 +359,22 @@ constexpr AbstractOps abstractOps() {
               Int64Halves h;
               f(ctx, &h);
               *static_cast<T*>(v) = h.value();
+            },
+            nullptr};
+  } else if constexpr (lang::HasSerialForm<T>) {
+    // Written as the form made from the value, read into a form the value
+    // is then made from.
+    using Form = typename lang::SerialForm<T>::Form;
+    static_assert(std::is_same_v<Form, U>, "a value type's serial form differs from its schema type");
+    return {nullptr, [](void* v) { *static_cast<T*>(v) = T{}; },
+            [](const void* v, VisitConst f, void* ctx) {
+              const Form form = lang::SerialForm<T>::to(*static_cast<const T*>(v));
+              f(ctx, &form);
+            },
+            [](void* v, VisitMut f, void* ctx) {
+              Form form{};
+              f(ctx, &form);
+              *static_cast<T*>(v) = lang::SerialForm<T>::from(std::move(form));
             },
             nullptr};
   } else {

@@ -326,7 +326,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // triggered tutorials' over the player's save record and the status's
   // progress; the induces' over the stored miscellany (6501 before it
   // loads); the advice texts' drawing from the status's random source.
-  std::unique_ptr<common::data::tutorial::StartTutorialRepository> getStartTutorialRepository();
+  std::unique_ptr<common::data::tutorial::StartTutorialRepository> getStartTutorialRepository() override;
   std::unique_ptr<common::data::tutorial::TriggeredTutorialRepository> getTriggeredTutorialRepository();
   common::data::tutorial::TriggeredTutorialSpecificConditionRepository getTriggeredTutorialSpecificConditionRepository()
       const;

@@ -20,6 +20,9 @@ class GeneralCharacterLogic;
 namespace vavuzav::scene::battle::battle::debug {
 struct BattleDebugSettings;
 }
+namespace vavuzav::common::data::tutorial {
+class StartTutorialRepository;
+}
 namespace vavuzav::ui::component::toast {
 struct ToastKind;
 }
@@ -55,6 +58,9 @@ class GlobalLogicForOperationLogic {
   virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;
   virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
   virtual std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const = 0;
+  // The first-run tutorial's route over the loaded save record (2001
+  // before it loads).
+  virtual std::unique_ptr<common::data::tutorial::StartTutorialRepository> getStartTutorialRepository() = 0;
 
   virtual std::shared_ptr<common::data::mission::repository::MissionRepository> getMissionRepository() = 0;
   virtual std::shared_ptr<const common::data::gacha::GachaRepositoryPeek> getGachaRepository() const = 0;

@@ -15,6 +15,7 @@
 #include "vavuzav/common/data/tutorial/StartTutorialRepository.hpp"
 #include "vavuzav/common/data/tutorial/support/TutorialAssets.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForOperationLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -42,7 +43,9 @@ TEST(GlobalLogicTutorialTest, StartTutorialNeedsTheLoadedRecord) {
   EXPECT_EQ(codeOf([&] { f.global->getStartTutorialRepository(); }), 2001);
   f.status->loadedData = lang::Some(common::data::save::LoadedData{});
   using Position = common::data::tutorial::StartTutorialProgressKind;
-  f.global->getStartTutorialRepository()->nextStep(Position::Full{{3}});
+  // The developer overlay reaches the same route through its view.
+  GlobalLogicForOperationLogic& overlay = *f.global;
+  overlay.getStartTutorialRepository()->nextStep(Position::Full{{3}});
   EXPECT_EQ(f.status->loadedData.get().restoreState,
             common::data::save::restore::RestoreState(
                 common::data::save::restore::RestoreState::Tutorial{lang::Some(Position(Position::Full{{4}}))}));

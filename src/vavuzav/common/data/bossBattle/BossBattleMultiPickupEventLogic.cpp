@@ -32,6 +32,10 @@ const time::TimeRange& BossBattleMultiPickupEventLogic::getPeriod() const {
   return period_.get();
 }
 
+lang::Option<double> BossBattleMultiPickupEventLogic::getDisplayRemainingPlayableTime(time::AppTime now) const {
+  return lang::Some(time::AppTime::getTime(getPeriod().endTime()) - time::AppTime::getTime(now));
+}
+
 std::vector<BossBattleMultiPickupEventScheduleLogic> BossBattleMultiPickupEventLogic::getWithinPeriodEventSchedules(
     time::AppTime time) const {
   std::vector<BossBattleMultiPickupEventScheduleLogic> out;

@@ -1,9 +1,11 @@
 #pragma once
 // A boss-battle multi pickup event over its row and its schedules (8601
-// without either): its period (both ends inclusive at whole seconds; 2044
-// on first use when the end lies before the start) and the schedules
-// running at a time.
+// without either): its texts, images and reward rate for the boss-battle
+// screens, its period (both ends inclusive at whole seconds; 2044 on first
+// use when the end lies before the start), the time left to play and the
+// schedules running at a time.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +28,19 @@ class BossBattleMultiPickupEventLogic {
 
   BossBattleMultiPickupEventLogic(lang::Int id, const master::runtime::ILogicAssetContainer& logicAssets);
 
+  const std::string& get_stringId() const noexcept { return values.string_id; }
+  const std::string& get_richText() const noexcept { return values.rich_text; }
+  const std::string& get_bossBattleTopBackgroundImage() const noexcept {
+    return values.boss_battle_top_background_image;
+  }
+  double get_rewardIncreaseRate() const noexcept { return values.reward_increase_rate; }
+  lang::Int getFlashFrameReference() const noexcept { return values.flash_frame_reference; }
   const time::TimeRange& getPeriod() const;
+  // The milliseconds from now (as given) to the period's end second; always
+  // some, negative once the period is over.
+  lang::Option<double> getDisplayRemainingPlayableTime(time::AppTime now) const;
+  // Every schedule, by ascending schedule id.
+  std::vector<BossBattleMultiPickupEventScheduleLogic> getAllEventSchedules() const { return schedules; }
   // By ascending schedule id, those whose own period holds the time.
   std::vector<BossBattleMultiPickupEventScheduleLogic> getWithinPeriodEventSchedules(time::AppTime time) const;
 

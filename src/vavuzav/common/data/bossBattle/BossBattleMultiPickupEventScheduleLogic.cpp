@@ -15,6 +15,10 @@ const time::TimeRange& BossBattleMultiPickupEventScheduleLogic::getPeriod() cons
   return period_.get();
 }
 
+lang::Option<double> BossBattleMultiPickupEventScheduleLogic::getDisplayRemainingPlayableTime(time::AppTime now) const {
+  return lang::Some(time::AppTime::getTime(getPeriod().endTime()) - time::AppTime::getTime(now));
+}
+
 lang::Int BossBattleMultiPickupEventScheduleLogic::get_bossBattleStageNodeCompositeId() const {
   return quest::id::QuestMultipliedIdTools::createWithoutStageNode(values.chapter_id, values.stage_node_id);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A reference to a text for the dialogs and controls: a UI-string key,
 // a key with the context its template is filled from, or a text of its
-// own. The context travels with the value (copied and compared whole).
+// own. The context travels with the value: copied and compared whole, and
+// stored through the registry as its fields in order.
 #include <array>
 #include <string>
 #include <string_view>

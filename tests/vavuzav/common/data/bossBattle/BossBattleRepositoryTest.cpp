@@ -1,7 +1,8 @@
 // The boss-battle pickup lookup over hand-laid tables: events in table
 // order, each one's running schedules by ascending id, nothing running
 // while the system is locked, a schedule of an event not running left out,
-// and the stage nodes of schedules as composite ids.
+// and the stage nodes of schedules as composite ids; the screens' getters
+// and the reward group read from files whose columns are named by hand.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/asset/master/MasterCsv.hpp"
+#include "vavuzav/master/runtime/MasterCell.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleMultiPickupTables.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleRepository.hpp"
@@ -22,7 +25,10 @@ namespace bb = vavuzav::common::data::bossBattle;
 using vztest::serverAt;
 
 bb::BossBattleMultiPickupEventValues event(const std::string& start, const std::string& end) {
-  return {serverAt(start), serverAt(end)};
+  bb::BossBattleMultiPickupEventValues v;
+  v.start_time = serverAt(start);
+  v.end_time = serverAt(end);
+  return v;
 }
 
 bb::BossBattleMultiPickupEventScheduleValues schedule(lang::Int chapter, lang::Int node, const std::string& start,
@@ -86,6 +92,71 @@ TEST_F(BossBattleRepositoryTest, LockedRunsNothingButStillListsEvents) {
   const auto missing = vztest::raised<vavuzav::error::ClientError>([&] { repository.getMultiPickupEvent(4); });
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->code(), 8601);
+}
+
+// The files name their columns; the rows must read them under those names
+// and in that order, or a pickup's reward group never reaches its schedule.
+TEST(BossBattlePickupColumns, HandWrittenFilesReachEveryGetter) {
+  const std::vector<std::string> eventColumns{"string_id",  "rich_text", "reward_increase_rate",
+                                              "boss_battle_top_background_image", "start_time", "end_time",
+                                              "flash_frame_reference"};
+  const std::vector<std::string> scheduleColumns{"chapter_id",        "stage_node_id",
+                                                 "background_image",  "boss_battle_additional_score_reward",
+                                                 "pickup_start_time", "pickup_end_time",
+                                                 "flash_frame_reference"};
+  EXPECT_EQ(std::vector<std::string>(bb::BossBattleMultiPickupEventValues::kFieldNames.begin(),
+                                     bb::BossBattleMultiPickupEventValues::kFieldNames.end()),
+            eventColumns);
+  EXPECT_EQ(std::vector<std::string>(bb::BossBattleMultiPickupEventScheduleValues::kFieldNames.begin(),
+                                     bb::BossBattleMultiPickupEventScheduleValues::kFieldNames.end()),
+            scheduleColumns);
+
+  using vavuzav::master::runtime::writeCell;
+  const std::string start = writeCell(serverAt("2024-05-01 00:00:00"));
+  const std::string end = writeCell(serverAt("2024-05-31 00:00:00", 0));
+  const std::string pickupEnd = writeCell(serverAt("2024-05-10 00:00:00", 400));
+  auto assets = std::make_shared<vztest::AbilityAssets>();
+  using vavuzav::asset::master::writeCsv;
+  std::vector<std::string> eventHeader{"#event"};
+  eventHeader.insert(eventHeader.end(), eventColumns.begin(), eventColumns.end());
+  assets->put<bb::BossBattleMultiPickupEventTable>(writeCsv(
+      {eventHeader, {"3", "pickup_3", "<b>Pick</b>", "1.5", "bg_top_3", start, end, "12"}}));
+  std::vector<std::string> scheduleHeader{"#event", "#schedule"};
+  scheduleHeader.insert(scheduleHeader.end(), scheduleColumns.begin(), scheduleColumns.end());
+  assets->put<bb::BossBattleMultiPickupEventScheduleTable>(writeCsv({scheduleHeader,
+                                                                     {"3", "2", "7", "4", "head_2", "", start, end, "5"},
+                                                                     {"3", "1", "7", "3", "head_1", "(41)", start,
+                                                                      pickupEnd, "6"}}));
+
+  const bb::BossBattleRepository repository(true, assets);
+  const auto pickup = repository.getMultiPickupEvent(3);
+  EXPECT_EQ(pickup.get_stringId(), "pickup_3");
+  EXPECT_EQ(pickup.get_richText(), "<b>Pick</b>");
+  EXPECT_EQ(pickup.get_bossBattleTopBackgroundImage(), "bg_top_3");
+  EXPECT_EQ(pickup.get_rewardIncreaseRate(), 1.5);
+  EXPECT_EQ(pickup.getFlashFrameReference(), 12);
+  // Always some: negative after the end second, from the untruncated now.
+  EXPECT_EQ(pickup.getDisplayRemainingPlayableTime(serverAt("2024-05-31 00:00:01", 500)), lang::Some(-1'500.0));
+  EXPECT_EQ(pickup.getDisplayRemainingPlayableTime(serverAt("2024-05-30 23:59:59")), lang::Some(1'000.0));
+
+  const auto schedules = pickup.getAllEventSchedules();
+  ASSERT_EQ(schedules.size(), 2U);
+  const auto& first = schedules[0];
+  EXPECT_EQ(first.scheduleId, 1);
+  EXPECT_EQ(first.get_bossBattleStageNodeCompositeId(), 7'003);
+  EXPECT_EQ(first.get_headerBackgroundImage(), "head_1");
+  EXPECT_EQ(first.getFlashFrameReference(), 6);
+  ASSERT_TRUE(first.get_bossBattleAdditionalScoreReward().isSome());
+  EXPECT_EQ(first.get_bossBattleAdditionalScoreReward().get().group_id.value, 41);
+  // The pickup's end is cut to its second: 400 ms past it count as within.
+  EXPECT_EQ(first.getDisplayRemainingPlayableTime(serverAt("2024-05-10 00:00:00", 400)), lang::Some(-400.0));
+  EXPECT_TRUE(first.getPeriod().isWithin(serverAt("2024-05-10 00:00:00", 999)));
+  EXPECT_EQ(schedules[1].get_headerBackgroundImage(), "head_2");
+  EXPECT_TRUE(schedules[1].get_bossBattleAdditionalScoreReward().isNone());
+  // The running ones at a time: the first schedule's pickup is over.
+  const auto running = pickup.getWithinPeriodEventSchedules(serverAt("2024-05-20 00:00:00"));
+  ASSERT_EQ(running.size(), 1U);
+  EXPECT_EQ(running[0].scheduleId, 2);
 }
 
 }  // namespace

@@ -230,12 +230,22 @@ TEST_F(TriggeredTutorialRepositoryTest, BackScenes) {
 TEST_F(TriggeredTutorialRepositoryTest, VideoDialogPagesInOrder) {
   using Page = tu::VideoDialogContentsValues;
   using Kind = tu::VideoDialogContentKind;
-  const Page image{Kind::Image{{"img/a"}}};
-  const Page movie{Kind::Movie{{"mov/b"}}};
+  const Page image{Kind::Image{{"img/a"}, "Tap to jump"}};
+  const Page movie{Kind::Movie{{"mov/b"}, "Watch the flip"}};
   assets->put<tu::VideoDialogContentsTable>({"id"}, std::vector<std::pair<vztest::Keyed, Page>>{
                                                         {{"intro"}, movie}, {{"intro"}, image}});
-  EXPECT_EQ(tu::VideoDialogContentsLogic("intro", *assets).getContentsKinds(),
-            (std::vector<Kind>{movie.kind, image.kind}));
+  const auto kinds = tu::VideoDialogContentsLogic("intro", *assets).getContentsKinds();
+  EXPECT_EQ(kinds, (std::vector<Kind>{movie.kind, image.kind}));
+  // Each page keeps its text beside its path.
+  ASSERT_EQ(kinds.size(), 2U);
+  EXPECT_EQ(kinds[0].as<Kind::Movie>().p1, "Watch the flip");
+  EXPECT_EQ(kinds[1].as<Kind::Image>().p1, "Tap to jump");
+  // A page as the master file holds it: the kind with its path and text.
+  assets->tables->put<tu::VideoDialogContentsTable>(std::string("#id,kind\nhelp,\"Image(img/c,'Two, then one')\"\n"));
+  const auto read = tu::VideoDialogContentsLogic("help", *assets).getContentsKinds();
+  ASSERT_EQ(read.size(), 1U);
+  EXPECT_EQ(read[0].as<Kind::Image>().p0.value, "img/c");
+  EXPECT_EQ(read[0].as<Kind::Image>().p1, "Two, then one");
   EXPECT_EQ(vztest::raised<ClientError>([&] { tu::VideoDialogContentsLogic("other", *assets); })->code(), 8601);
 }
 

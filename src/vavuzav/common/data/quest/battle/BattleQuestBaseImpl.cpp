@@ -15,6 +15,7 @@
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/path/ActionDslAssetKey.hpp"
+#include "vavuzav/asset/view/BattleDynamicTextureKind.hpp"
 #include "vavuzav/battle/action/dsl/ActionDsl.hpp"
 #include "vavuzav/common/data/battle/BattleFeaturePermitTools.hpp"
 #include "vavuzav/common/data/battle/action/ActionDslAssetResolver.hpp"
@@ -31,12 +32,16 @@
 #include "vavuzav/common/data/battle/yakumono/talky/TalkyYakumonoSource.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneObjective.hpp"
 #include "vavuzav/common/data/general/ElementKindTools.hpp"
+#include "vavuzav/common/data/battle/enemy/EnemyStrength.hpp"
+#include "vavuzav/common/data/quest/battle/BattleAssistCharacterValues.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFixedResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleNoClearRankResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattlePhaseResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestValues.hpp"
+#include "vavuzav/common/data/quest/battle/assist/AssistCharacterFactoryStandIn.hpp"
+#include "vavuzav/common/data/quest/battle/assist/SummonsMultiball.hpp"
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
 #include "vavuzav/common/data/quest/event/DailyEventQuestOddsValues.hpp"
 #include "vavuzav/common/data/quest/score/ScoreTools.hpp"
@@ -92,6 +97,14 @@ std::vector<BattleQuestSafeFloorValues> floorsOf(const BattleQuestBaseImpl& d, c
   return d.getSafeFloorValues(kind.as<Kind::DailyEvent>().p1.get());
 }
 
+// One stand-in serves every battle: it keeps nothing between calls.
+std::shared_ptr<const assist::AssistCharacterFactory> standInAssistFactory() {
+  static const auto factory = std::make_shared<const assist::AssistCharacterFactoryStandIn>();
+  return factory;
+}
+
+constexpr const char* kAssistEffect = "battle/effect/skill_general/multiball/multiball_assist_effect/";
+
 }  // namespace
 
 BattleQuestBaseImpl::BattleQuestBaseImpl(const common::QuestLogic& quest, common::BattleQuestKind questKind_,
@@ -99,7 +112,8 @@ BattleQuestBaseImpl::BattleQuestBaseImpl(const common::QuestLogic& quest, common
     : questId(quest.get_idGroup()),
       questKind(std::move(questKind_)),
       progressHolder(&quest),
-      logicAssets(std::move(logicAssets_)) {
+      logicAssets(std::move(logicAssets_)),
+      assistCharacterFactory(standInAssistFactory()) {
   if (const BattleQuestValues* row = battleValues(questKind)) {
     readBattleRow(*this, *row);
     questValues.battle_time_limit = row->battle_time_limit;
@@ -324,9 +338,48 @@ std::shared_ptr<const data::battle::assist::AssistYakumonoSource> BattleQuestBas
       recommendedElement, logicAssets, 0);
 }
 
+lang::Option<std::shared_ptr<const assist::SummonsMultiball>> BattleQuestBaseImpl::getAssistCharacter() const {
+  const lang::Option<BattleAssistCharacterValues>* record = nullptr;
+  if (const auto* k = questKind.getIf<Kind::Normal>()) record = &k->value.battle_assist_character;
+  if (const auto* k = questKind.getIf<Kind::LoseBattle>()) record = &k->value.battle_assist_character;
+  // The constructor has refused a daily event without its odds row.
+  if (const auto* k = questKind.getIf<Kind::DailyEvent>()) record = &k->p1.get().battle_assist_character;
+  if (record == nullptr || record->isNone()) return lang::None;
+  return lang::Some(convertAssistCharacterToMultiballSource(record->get()));
+}
+
+std::shared_ptr<const assist::SummonsMultiball> BattleQuestBaseImpl::convertAssistCharacterToMultiballSource(
+    const BattleAssistCharacterValues& record) const {
+  const std::string effect = kAssistEffect;
+  return assistCharacterFactory->createSummonsMultiball(
+      assist::SquadSpawnerKind::AssistCharacter, record.cutin_id, record.character_id, record.level,
+      data::battle::enemy::EnemyStrength::skillLevel(record.level), lang::None,
+      assist::MultiballReadyEffectKind::E2{effect + "multiball_assist_effect_ready_generation",
+                                           effect + "multiball_assist_effect_ready_left",
+                                           effect + "multiball_assist_effect_ready_right"},
+      effect + "multiball_assist_effect_appear", effect + "multiball_assist_effect_disappear", logicAssets);
+}
+
 void BattleQuestBaseImpl::leadingResolvePathCollection(const player::PlayerPeek& player,
                                                        ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder,
                                                        lang::Int floor) const {
+  // The assist character's program and what its joining and skill say.
+  if (const auto assist = getAssistCharacter(); assist.isSome()) {
+    using ::vavuzav::asset::view::BattleDynamicTextureKind;
+    const assist::SummonsMultiball& a = *assist.get();
+    if (a.b.action.isSome()) {
+      builder.addActionDsl(a.b.action.get().path + ":" + lang::intToText(a.m.element.value));
+      builder.addDynamicTexture(BattleDynamicTextureKind::ActionSkillName{a.b.action.get().name, "100", 1},
+                                *logicAssets);
+    }
+    if (a.b.joiningCutinInfo.isSome()) {
+      const JoiningCutinInfo& joining = a.b.joiningCutinInfo.get();
+      for (const std::string& voice : joining.voices) builder.addSoundEffect(voice);
+      builder.addDynamicTexture(BattleDynamicTextureKind::AssistCharacterName{0, joining.name}, *logicAssets);
+      builder.addDynamicTexture(BattleDynamicTextureKind::AssistCharacterWord{0, joining.word}, *logicAssets);
+    }
+    for (const std::string& voice : a.b.skillCutinVoicePaths) builder.addSoundEffect(voice);
+  }
   const auto zones = getZoneValues(!isCleared(player), floor);
   for (const lang::Int index : zones.rawKeys()) zones.get(index).leadingResolvePathCollection(builder, *logicAssets);
   const FieldValues field = getFieldValues(floor);
@@ -351,6 +404,22 @@ void BattleQuestBaseImpl::leadingResolvePathCollection(const player::PlayerPeek&
 void BattleQuestBaseImpl::resolvePathCollection(const player::PlayerPeek& player,
                                                 ::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder, lang::Int floor,
                                                 bool singlePlayerBossBattle) const {
+  if (const auto assist = getAssistCharacter(); assist.isSome()) {
+    const assist::SummonsMultiball& a = *assist.get();
+    builder.addAnimationLayout(a.m.pixelArtAnimationPath);
+    if (const auto* one = a.b.effect1.getIf<assist::MultiballReadyEffectKind::E1>()) {
+      builder.addAnimationLayout(one->value);
+    } else {
+      const auto& three = a.b.effect1.as<assist::MultiballReadyEffectKind::E2>();
+      builder.addAnimationLayout(three.p0);
+      builder.addAnimationLayout(three.p1);
+      builder.addAnimationLayout(three.p2);
+    }
+    builder.addAnimationLayout(a.b.effect2);
+    builder.addAnimationLayout(a.b.effect3);
+    builder.addCharacter(a.b.skillCutinImagePath, "100", 1, "bilinear");
+    builder.addAnimationLayout("battle/common/layer1/cutin_action_skill_assist_character_single");
+  }
   getBgmGroup(floor).resolvePathCollection(builder);
   const auto zones = getZoneMasterSources(player, floor, singlePlayerBossBattle);
   for (const auto& [number, gimmicks] : getYakumonoTmxSources(floor)) {

@@ -21,6 +21,8 @@
 #include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestMasterValues.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestSafeFloorValues.hpp"
+#include "vavuzav/common/data/quest/battle/BattleAssistCharacterValuesFwd.hpp"
+#include "vavuzav/common/data/quest/battle/assist/AssistCharacterFactory.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestValuesFwd.hpp"
 #include "vavuzav/common/data/quest/battle/ZoneMapTools.hpp"
 #include "vavuzav/common/data/quest/common/BattleQuestKind.hpp"
@@ -114,6 +116,13 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   BattleClearStatus getClearStatus(const player::PlayerPeek& player) const override;
   // Without a result logic every score is rank 5.
   lang::Option<score::BattleClearRank> getClearRankByScore(double score) const override;
+  // The battle row's assist character for Normal and LoseBattle, the odds
+  // row's for a daily event, none for the other kinds.
+  lang::Option<std::shared_ptr<const assist::SummonsMultiball>> getAssistCharacter() const override;
+  // Asks the factory with the record's cut-in, id and level, the skill
+  // level of that level, and the assist effects' layouts.
+  std::shared_ptr<const assist::SummonsMultiball> convertAssistCharacterToMultiballSource(
+      const BattleAssistCharacterValues& record) const;
 
   data::battle::yakumono::YuremonoParameters resolveYuremono(std::string_view objectType) const override {
     return FieldGimmickTools::resolveYuremono(objectType);
@@ -218,6 +227,9 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   lang::Int _staminaCost = 0;
   bool _staminaReturnIfRetired = false;
   lang::Option<lang::Int> maxContinueCount;
+  // The battle runtime's maker of assist characters; the stand-in over the
+  // assist rows unless replaced.
+  std::shared_ptr<const assist::AssistCharacterFactory> assistCharacterFactory;
 
  private:
   const BattleQuestSafeFloorValues& floorAt(lang::Int floor) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The battle of a quest as the screens that only show it read it: its
-// time limit, how its result is ranked, and how far the player has come.
+// time limit, how its result is ranked, how far the player has come, and
+// the assist character it brings in.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ class PlayerPeek;
 }
 
 namespace vavuzav::common::data::quest::battle {
+
+namespace assist {
+struct SummonsMultiball;
+}
 
 class BattleQuestPeek {
  public:
@@ -46,6 +51,9 @@ class BattleQuestPeek {
   virtual score::Score getHighScore(const player::PlayerPeek& player) const = 0;
   virtual BattleClearStatus getClearStatus(const player::PlayerPeek& player) const = 0;
   virtual lang::Option<score::BattleClearRank> getClearRankByScore(double score) const = 0;
+  // Made anew by the battle runtime's factory on every call; none where the
+  // battle brings no assist character.
+  virtual lang::Option<std::shared_ptr<const assist::SummonsMultiball>> getAssistCharacter() const = 0;
 };
 
 }  // namespace vavuzav::common::data::quest::battle

@@ -3,7 +3,9 @@
 // each kind with their fields, music, zones (movie dialogs until the first
 // clear), boss rush and starting features, the clear status from the
 // progress record (a negative stored high score read as 0), the debug
-// overrides of level and element, and the daily event's two rows.
+// overrides of level and element, the daily event's two rows, and the
+// assist character: which row brings it, what the battle runtime's factory
+// is asked, and what the two asset walks book of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +32,8 @@
 #include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogicImpl.hpp"
 #include "vavuzav/common/data/quest/battle/PhaseQuestRewardTable.hpp"
+#include "vavuzav/common/data/quest/battle/assist/AssistCharacterFactory.hpp"
+#include "vavuzav/common/data/quest/battle/assist/SummonsMultiball.hpp"
 #include "vavuzav/common/data/quest/support/PlayerPeekStub.hpp"
 #include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
 #include "vavuzav/common/data/quest/support/ScoreRewardFixture.hpp"
@@ -742,6 +746,167 @@ TEST_F(Definition, StartableByKind) {
   EXPECT_TRUE(make(Kind::Tutorial{tutorialRow()}).getStartableLogic().isNone());
   EXPECT_TRUE(make(Kind::Tutorial{tutorialRow()}).isStartable(player, party));
   EXPECT_TRUE(make(Kind::SkillPreview{preview, lang::None, false}).isStartable(player, party));
+}
+
+namespace assist = battle::assist;
+
+// Answers every ask with one prepared multiball and keeps what it was asked.
+class RecordingAssistFactory final : public assist::AssistCharacterFactory {
+ public:
+  struct Ask {
+    assist::SquadSpawnerKind spawner;
+    lang::Int cutinId;
+    std::string characterId;
+    lang::Int level;
+    lang::Int skillLevel;
+    lang::Option<lang::Int> extra;
+    assist::MultiballReadyEffectKind ready;
+    std::string appear;
+    std::string disappear;
+  };
+  std::shared_ptr<const assist::SummonsMultiball> createSummonsMultiball(
+      assist::SquadSpawnerKind spawner, lang::Int cutinId, const std::string& characterId, lang::Int level,
+      lang::Int skillLevel, const lang::Option<lang::Int>& extra, const assist::MultiballReadyEffectKind& ready,
+      const std::string& appear, const std::string& disappear,
+      const std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer>&) const override {
+    asks.push_back({spawner, cutinId, characterId, level, skillLevel, extra, ready, appear, disappear});
+    return std::make_shared<const assist::SummonsMultiball>(answer);
+  }
+  assist::SummonsMultiball answer;
+  mutable std::vector<Ask> asks;
+};
+
+battle::BattleAssistCharacterValues assistRecord(const std::string& id, lang::Int level) {
+  battle::BattleAssistCharacterValues v;
+  v.cutin_id = 3;
+  v.character_id = id;
+  v.level = level;
+  return v;
+}
+
+TEST_F(Definition, AssistCharacterComesFromTheBattleOrOddsRow) {
+  auto factory = std::make_shared<RecordingAssistFactory>();
+  row.battle_assist_character = lang::Some(assistRecord("helper", 40));
+  vavuzav::common::data::quest::event::DailyEventQuestValues daily;
+  vavuzav::common::data::quest::event::DailyEventQuestOddsValues odds;
+  odds.battle_field_data_id.value = "fd_odds";
+  odds.battle_assist_character = lang::Some(assistRecord("odds_helper", 80));
+  vavuzav::common::data::skill_preview::SkillPreviewQuestBattleRecord preview;
+  preview.battle_field_data_id.value = "fd_preview";
+  const struct {
+    const char* name;
+    Kind kind;
+    const char* asked;  // the character id the factory is asked for, null for none
+  } cases[] = {
+      {"Normal", Kind::Normal{row}, "helper"},
+      {"LoseBattle", Kind::LoseBattle{row}, "helper"},
+      {"Tower", Kind::Tower{row}, nullptr},
+      {"TowerNoClearRank", Kind::TowerNoClearRank{row}, nullptr},
+      {"Ranking", Kind::Ranking{row}, nullptr},
+      {"Tutorial", Kind::Tutorial{tutorialRow()}, nullptr},
+      {"SkillPreview", Kind::SkillPreview{preview, lang::None, false}, nullptr},
+      {"DailyEvent", Kind::DailyEvent{daily, lang::Some(odds)}, "odds_helper"},
+  };
+  for (const auto& c : cases) {
+    auto d = make(c.kind);
+    d.assistCharacterFactory = factory;
+    factory->asks.clear();
+    const auto got = d.getAssistCharacter();
+    EXPECT_EQ(got.isSome(), c.asked != nullptr) << c.name;
+    ASSERT_EQ(factory->asks.size(), c.asked ? 1U : 0U) << c.name;
+    if (c.asked) {
+      EXPECT_EQ(factory->asks[0].characterId, c.asked) << c.name;
+    }
+  }
+  // A battle row without an assist character has none.
+  row.battle_assist_character = lang::None;
+  EXPECT_TRUE(make(Kind::Normal{row}).getAssistCharacter().isNone());
+}
+
+TEST_F(Definition, AssistCharacterAsksTheFactoryAnewWithTheRowsValues) {
+  auto factory = std::make_shared<RecordingAssistFactory>();
+  // Skill level floor(min(5, (level + 0.05) * 0.05 + 1)).
+  const struct {
+    lang::Int level;
+    lang::Int skillLevel;
+  } cases[] = {{0, 1}, {19, 1}, {20, 2}, {39, 2}, {40, 3}, {60, 4}, {79, 4}, {80, 5}, {100, 5}};
+  for (const auto& c : cases) {
+    row.battle_assist_character = lang::Some(assistRecord("helper", c.level));
+    auto d = make(Kind::Normal{row});
+    d.assistCharacterFactory = factory;
+    factory->asks.clear();
+    const auto first = d.getAssistCharacter();
+    const auto second = d.getAssistCharacter();
+    ASSERT_EQ(factory->asks.size(), 2U);
+    EXPECT_NE(first.get().get(), second.get().get()) << "a new source on every call";
+    const auto& ask = factory->asks[0];
+    EXPECT_EQ(ask.spawner, assist::SquadSpawnerKind::AssistCharacter);
+    EXPECT_EQ(ask.cutinId, 3);
+    EXPECT_EQ(ask.level, c.level);
+    EXPECT_EQ(ask.skillLevel, c.skillLevel) << c.level;
+    EXPECT_TRUE(ask.extra.isNone());
+  }
+  const std::string effect = "battle/effect/skill_general/multiball/multiball_assist_effect/";
+  const auto& ask = factory->asks[0];
+  ASSERT_TRUE(ask.ready.is<assist::MultiballReadyEffectKind::E2>());
+  const auto& three = ask.ready.as<assist::MultiballReadyEffectKind::E2>();
+  EXPECT_EQ(three.p0, effect + "multiball_assist_effect_ready_generation");
+  EXPECT_EQ(three.p1, effect + "multiball_assist_effect_ready_left");
+  EXPECT_EQ(three.p2, effect + "multiball_assist_effect_ready_right");
+  EXPECT_EQ(ask.appear, effect + "multiball_assist_effect_appear");
+  EXPECT_EQ(ask.disappear, effect + "multiball_assist_effect_disappear");
+}
+
+TEST_F(Definition, AssistCharacterBookingsOfBothWalks) {
+  auto factory = std::make_shared<RecordingAssistFactory>();
+  assist::SummonsMultiball& full = factory->answer;
+  full.m.pixelArtAnimationPath = "character/helper/pixelart/pixelart";
+  full.m.element = ElementKind::White;
+  full.b.effect1 = assist::MultiballReadyEffectKind::E2{"ready/gen", "ready/left", "ready/right"};
+  full.b.effect2 = "appear";
+  full.b.effect3 = "disappear";
+  full.b.skillCutinImagePath = "character/helper/ui/cutin";
+  full.b.action = lang::Some(assist::SummonsMultiball::Action{"skill/helper", "Helping Hand"});
+  full.b.joiningCutinInfo = lang::Some(battle::JoiningCutinInfo("Helper", "Here I come", {"join/1", "join/2"}));
+  full.b.skillCutinVoicePaths = {"voice/1"};
+  row.battle_assist_character = lang::Some(assistRecord("helper", 10));
+  auto d = make(Kind::Normal{row});
+  d.assistCharacterFactory = factory;
+
+  // The assist character is booked first; neither the zones nor the music
+  // of the floor are loaded here, so each walk stops right after it.
+  const auto leadingLines = [&] {
+    vztest::RecordingBuilder b;
+    EXPECT_TRUE(vztest::raised<ClientError>([&] { d.leadingResolvePathCollection(player, b, 0); }));
+    return b.lines;
+  };
+  const auto followingLines = [&] {
+    vztest::RecordingBuilder b;
+    EXPECT_TRUE(vztest::raised<ClientError>([&] { d.resolvePathCollection(player, b, 0, false); }));
+    return b.lines;
+  };
+  EXPECT_EQ(leadingLines(),
+            (std::vector<std::string>{"program skill/helper:4", "texture ActionSkillName(Helping Hand,100,1)",
+                                      "sound join/1", "sound join/2", "texture AssistCharacterName(0,Helper)",
+                                      "texture AssistCharacterWord(0,Here I come)", "sound voice/1"}));
+  EXPECT_EQ(followingLines(),
+            (std::vector<std::string>{"layout character/helper/pixelart/pixelart", "layout ready/gen",
+                                      "layout ready/left", "layout ready/right", "layout appear", "layout disappear",
+                                      "character 100/character/helper/ui/cutin 1 bilinear",
+                                      "layout battle/common/layer1/cutin_action_skill_assist_character_single"}));
+
+  // Without an action, a joining cut-in or voices the leading walk books
+  // nothing of it; a ready effect of one layout books that one.
+  full.b.action = lang::None;
+  full.b.joiningCutinInfo = lang::None;
+  full.b.skillCutinVoicePaths.clear();
+  full.b.effect1 = assist::MultiballReadyEffectKind::E1{"ready/one"};
+  EXPECT_TRUE(leadingLines().empty());
+  EXPECT_EQ(followingLines(),
+            (std::vector<std::string>{"layout character/helper/pixelart/pixelart", "layout ready/one",
+                                      "layout appear", "layout disappear",
+                                      "character 100/character/helper/ui/cutin 1 bilinear",
+                                      "layout battle/common/layer1/cutin_action_skill_assist_character_single"}));
 }
 
 }  // namespace
