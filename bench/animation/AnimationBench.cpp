@@ -9,7 +9,8 @@
 //   std::unordered_map::find on the same six-integer keys (goal: at most
 //   0.7);
 // - the ratio of a three-segment custom tween over 10,000 values of x
-//   against reading a 1,024-entry table of the same curve (goal: at most 30);
+//   against reading a 1,024-entry table of the same curve (goal: at most 30),
+//   asked for all at once (the goal's) and one value at a time (beside it);
 // - 1,000 playheads advancing 600 frames over a timeline with a control
 //   code and a sound on every tenth frame (a player that only counts)
 //   against the two plain per-frame reads on arrays of the same size
@@ -302,7 +303,22 @@ const std::vector<double>& xs() {
   return values;
 }
 
+// The ratios asked for all at once, as the key walk asks for a tween's
+// in-between frames.
 void BM_CustomTweenRatio(benchmark::State& state) {
+  const CustomTweenRecord curve(kCurve);
+  std::vector<double> ratios(kRatioSamples);
+  for (auto _ : state) {
+    curve.getTweenRatios(xs(), ratios);
+    double sum = 0;
+    for (const double r : ratios) sum += r;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kRatioSamples);
+}
+
+// One value at a time.
+void BM_CustomTweenRatioOneByOne(benchmark::State& state) {
   const CustomTweenRecord curve(kCurve);
   for (auto _ : state) {
     double sum = 0;
@@ -426,6 +442,7 @@ BENCHMARK(BM_ExpansionAnchor)->Unit(benchmark::kMillisecond)->Repetitions(kRepet
 BENCHMARK(BM_MatrixTableGet)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_UnorderedMapFindAnchor)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_CustomTweenRatio)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_CustomTweenRatioOneByOne)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_RatioTableAnchor)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_PlayheadAdvance)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_PlayheadArraysAnchor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
@@ -451,6 +468,7 @@ int main(int argc, char** argv) {
                       "BM_UnorderedMapFindAnchor", 0.7);
   reporter.printRatio("custom tween ratio against a 1,024-entry table", "BM_CustomTweenRatio", "BM_RatioTableAnchor",
                       30.0);
+  reporter.printRatio("the same, one value at a time", "BM_CustomTweenRatioOneByOne", "BM_RatioTableAnchor", 30.0);
   reporter.printRatio("new playheads advancing against the two per-frame array reads", "BM_PlayheadAdvance/0",
                       "BM_PlayheadArraysAnchor/0", 1.5);
   reporter.printRatio("playheads spread over the timeline, the same", "BM_PlayheadAdvance/1",

@@ -46,8 +46,7 @@ class PreparedBezier {
   // interval from sample i to sample i + 1), found by the caller.
   [[gnu::always_inline]] double tForXInInterval(double x, int i) const noexcept {
     const double start = starts_[i];
-    const double f = (x - samples_[i]) / spans_[i];
-    const double guess = start + f * CubicBezier::kSampleStepSize;
+    const double guess = guessIn(start, samples_[i], spans_[i], x);
     const double slope = slopeAt(guess);
     if (slope >= CubicBezier::NEWTON_MIN_SLOPE) [[likely]] {
       // The four Newton steps, written out without the solver's test of
@@ -68,7 +67,34 @@ class PreparedBezier {
     return CubicBezier::binarySubdivide(x, start, start + CubicBezier::kSampleStepSize, x1_, x2_);
   }
 
-  double yAt(double t) const noexcept { return ((ay_ * t + by_) * t + cy_) * t; }
+  double yAt(double t) const noexcept { return cubicAt(ay_, by_, cy_, t); }
+
+  // The pieces of an evaluation, for a caller that lays out the terms of
+  // several curves its own way and works out many values of x side by side
+  // (CustomTweenRecord's batch): the same operations in the same order as
+  // tForXInInterval and yAt, so that the answers are theirs bit for bit.
+  //
+  // A cubic ((a·t + b)·t + c)·t.
+  static double cubicAt(double a, double b, double c, double t) noexcept { return ((a * t + b) * t + c) * t; }
+  // Its slope: slopeA·t·t + slopeB·t + c, with slopeA = 3·a, slopeB = 2·b.
+  static double slopeOf(double slopeA, double slopeB, double c, double t) noexcept {
+    return slopeA * t * t + slopeB * t + c;
+  }
+  // The Newton start in the interval that begins at `start` and at the
+  // sample `sample` and spans `span`: linear between its two samples.
+  static double guessIn(double start, double sample, double span, double x) noexcept {
+    const double f = (x - sample) / span;
+    return start + f * CubicBezier::kSampleStepSize;
+  }
+  // The terms of both cubics, as tForXInInterval and yAt read them.
+  struct Terms {
+    double ax, bx, cx, slopeA, slopeB, ay, by, cy;
+  };
+  Terms terms() const noexcept { return {ax_, bx_, cx_, slopeA_, slopeB_, ay_, by_, cy_}; }
+  // Interval i's start (the scan's running sum), first sample and span.
+  double intervalStart(int i) const noexcept { return starts_[i]; }
+  double intervalSample(int i) const noexcept { return samples_[i]; }
+  double intervalSpan(int i) const noexcept { return spans_[i]; }
 
   // Samples 1 to 9 never fall.
   bool rising() const noexcept { return rising_; }
@@ -109,9 +135,9 @@ class PreparedBezier {
     for (int k = 1; k < kIntervals; ++k) reached |= static_cast<unsigned>(samples_[k] <= x) << (k - 1);
     return std::countr_one(reached);
   }
-  double xAt(double t) const noexcept { return ((ax_ * t + bx_) * t + cx_) * t; }
+  double xAt(double t) const noexcept { return cubicAt(ax_, bx_, cx_, t); }
   // getSlope: 3·A·t·t + 2·B·t + C, with 3·A and 2·B kept.
-  double slopeAt(double t) const noexcept { return slopeA_ * t * t + slopeB_ * t + cx_; }
+  double slopeAt(double t) const noexcept { return slopeOf(slopeA_, slopeB_, cx_, t); }
 
   double x1_ = 0;
   double x2_ = 0;

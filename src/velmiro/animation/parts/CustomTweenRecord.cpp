@@ -1,5 +1,8 @@
 #include "velmiro/animation/parts/CustomTweenRecord.hpp"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -33,6 +36,79 @@ CustomTweenRecord::CustomTweenRecord(std::vector<lang::Int> resource)
   }
   direct_ = true;
   for (lang::Int k = 0; k < segmentNumber_; ++k) direct_ = direct_ && segment(k).direct();
+  if (!direct_) return;
+  laneTerms_.reserve(static_cast<std::size_t>(segmentNumber_ * kIntervals));
+  for (lang::Int k = 0; k < segmentNumber_; ++k) {
+    const SegmentRecord& s = segment(k);
+    for (int i = 0; i < kIntervals; ++i) {
+      laneTerms_.push_back({s.leftX, s.width(), s.curve.intervalStart(i), s.curve.intervalSample(i),
+                            s.curve.intervalSpan(i), s.curve.terms(), s.leftY, s.rightY});
+    }
+  }
+}
+
+void CustomTweenRecord::getTweenRatios(std::span<const double> xs, std::span<double> out) const {
+  const std::size_t n = xs.size() < out.size() ? xs.size() : out.size();
+  std::size_t i = 0;
+  if (counted_ && direct_) {
+    for (; i + kLanes <= n; i += kLanes) ratiosSideBySide(xs.data() + i, out.data() + i);
+  }
+  for (; i < n; ++i) out[i] = getTweenRatio(xs[i]);
+}
+
+// getTweenRatio's direct path for kLanes values, each step taken for every
+// value before the next step: the same operations on the same terms, in the
+// same order, as SegmentRecord::getYForUnitInInterval and
+// PreparedBezier::tForXInInterval.
+void CustomTweenRecord::ratiosSideBySide(const double* xs, double* out) const noexcept {
+  using velmiro::bezier::CubicBezier;
+  using velmiro::bezier::PreparedBezier;
+  const LaneTerms* terms[kLanes];
+  double x[kLanes];
+  for (std::size_t l = 0; l < kLanes; ++l) {
+    x[l] = xs[l];
+    const auto bits = std::bit_cast<std::uint64_t>(x[l]);
+    const bool nan = DoubleOrder::isNan(bits);
+    const std::uint64_t key = DoubleOrder::ofBits(bits);
+    const std::size_t k = countedSegmentOf(nan, key);
+    const int interval = segments_[k]->intervalOfKey(nan ? 0 : key);
+    terms[l] = &laneTerms_[k * kIntervals + static_cast<std::size_t>(interval)];
+  }
+  double u[kLanes];
+  double slope[kLanes];
+  double t[kLanes];
+#pragma GCC unroll 8
+  for (std::size_t l = 0; l < kLanes; ++l) u[l] = (x[l] - terms[l]->leftX) / terms[l]->width;
+#pragma GCC unroll 8
+  for (std::size_t l = 0; l < kLanes; ++l) {
+    const LaneTerms& c = *terms[l];
+    const double guess = PreparedBezier::guessIn(c.start, c.sample, c.span, u[l]);
+    slope[l] = PreparedBezier::slopeOf(c.curve.slopeA, c.curve.slopeB, c.curve.cx, guess);
+    t[l] = guess - (PreparedBezier::cubicAt(c.curve.ax, c.curve.bx, c.curve.cx, guess) - u[l]) / slope[l];
+  }
+  static_assert(CubicBezier::NEWTON_ITERATIONS == 4);
+  for (int step = 1; step < CubicBezier::NEWTON_ITERATIONS; ++step) {
+#pragma GCC unroll 8
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      const PreparedBezier::Terms& c = terms[l]->curve;
+      t[l] -= (PreparedBezier::cubicAt(c.ax, c.bx, c.cx, t[l]) - u[l]) /
+              PreparedBezier::slopeOf(c.slopeA, c.slopeB, c.cx, t[l]);
+    }
+  }
+  double y[kLanes];
+#pragma GCC unroll 8
+  for (std::size_t l = 0; l < kLanes; ++l) {
+    const LaneTerms& c = *terms[l];
+    y[l] = SegmentRecord::lerp(PreparedBezier::cubicAt(c.curve.ay, c.curve.by, c.curve.cy, t[l]), c.leftY, c.rightY);
+  }
+  // The plain Newton steps hold where the first slope reaches the least
+  // one and the result is finite; elsewhere the one-value path decides.
+  for (std::size_t l = 0; l < kLanes; ++l) {
+    if (!(slope[l] >= CubicBezier::NEWTON_MIN_SLOPE) || !std::isfinite(t[l])) [[unlikely]] {
+      y[l] = getTweenRatio(x[l]);
+    }
+  }
+  for (std::size_t l = 0; l < kLanes; ++l) out[l] = y[l];
 }
 
 double CustomTweenRecord::searchedRatio(double x) const {

@@ -19,11 +19,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "lang/Int.hpp"
 #include "velmiro/animation/parts/DoubleOrder.hpp"
 #include "velmiro/animation/parts/SegmentRecord.hpp"
+#include "velmiro/bezier/CubicBezier.hpp"
+#include "velmiro/bezier/PreparedBezier.hpp"
 
 namespace velmiro::animation::parts {
 
@@ -40,20 +43,7 @@ class CustomTweenRecord {
     const auto bits = std::bit_cast<std::uint64_t>(x);
     const bool nan = DoubleOrder::isNan(bits);
     const std::uint64_t key = DoubleOrder::ofBits(bits);
-    // The last segment whose start x is not above x, as the halving search
-    // of lo = 0, hi = n - 1 and mid = lo + ceil((hi - lo) / 2) finds it.
-    // Over starts that rise, the search lands on the number of starts that
-    // x is not below (a NaN is below none: its key is above every start's).
-    // Past the last start the padding is +infinity, which only a NaN or an
-    // infinite x is not below: the count is then held to the last segment,
-    // where the search lands for those too.
-    static_assert(kMostCountedSegments == 4);
-    const std::uint64_t startKey = nan ? ~std::uint64_t{0} : key;
-    lang::Int lo = static_cast<lang::Int>(startKey >= countedStartKeys_[0]) +
-                   static_cast<lang::Int>(startKey >= countedStartKeys_[1]) +
-                   static_cast<lang::Int>(startKey >= countedStartKeys_[2]);
-    lo = lo < segmentNumber_ - 1 ? lo : segmentNumber_ - 1;
-    const auto k = static_cast<std::size_t>(lo);
+    const std::size_t k = countedSegmentOf(nan, key);
     // The segment's unitOf(x), from copies of its start and width that lie
     // together.
     const double u = (x - countedLeftX_[k]) / countedWidth_[k];
@@ -61,12 +51,41 @@ class CustomTweenRecord {
     if (direct_) [[likely]] return record.getYForUnitInInterval(u, record.intervalOfKey(nan ? 0 : key));
     return record.getYForUnit(u);
   }
+  // The ratios of many values of x at once: out[i] is getTweenRatio(xs[i])
+  // bit for bit (out may be xs itself; the sizes must agree). Where every
+  // segment is direct, several values are worked out side by side, step by
+  // step: each value's solver is a chain of dependent divisions, and the
+  // chains of neighbouring values then overlap in the processor instead of
+  // following one another. A value whose solver leaves the plain Newton
+  // steps (a slope too low, a result not finite) is worked out again one at
+  // a time. The key walk asks for a custom tween's in-between frames so.
+  void getTweenRatios(std::span<const double> xs, std::span<double> out) const;
   const std::vector<lang::Int>& resource() const noexcept { return resource_; }
   lang::Int segmentNumber() const noexcept { return segmentNumber_; }
 
  private:
   // The ratio of a curve not counted: no segment, or the halving search.
   double searchedRatio(double x) const;
+  // The counted segment of an x given by its DoubleOrder key and whether it
+  // is a NaN: the last segment whose start x is not above x, as the halving
+  // search of lo = 0, hi = n - 1 and mid = lo + ceil((hi - lo) / 2) finds
+  // it. Over starts that rise, the search lands on the number of starts
+  // that x is not below (a NaN is below none: its key is above every
+  // start's). Past the last start the padding is +infinity, which only a
+  // NaN or an infinite x is not below: the count is then held to the last
+  // segment, where the search lands for those too.
+  [[gnu::always_inline]] std::size_t countedSegmentOf(bool nan, std::uint64_t key) const noexcept {
+    static_assert(kMostCountedSegments == 4);
+    const std::uint64_t startKey = nan ? ~std::uint64_t{0} : key;
+    lang::Int lo = static_cast<lang::Int>(startKey >= countedStartKeys_[0]) +
+                   static_cast<lang::Int>(startKey >= countedStartKeys_[1]) +
+                   static_cast<lang::Int>(startKey >= countedStartKeys_[2]);
+    lo = lo < segmentNumber_ - 1 ? lo : segmentNumber_ - 1;
+    return static_cast<std::size_t>(lo);
+  }
+  // Values worked out side by side in the batch.
+  static constexpr std::size_t kLanes = 8;
+  void ratiosSideBySide(const double* xs, double* out) const noexcept;
   const SegmentRecord& segment(lang::Int k) const;
   std::vector<lang::Int> resource_;
   lang::Int segmentNumber_;
@@ -87,6 +106,16 @@ class CustomTweenRecord {
   // Counted, and every segment direct (SegmentRecord::direct).
   bool direct_ = false;
   mutable std::vector<std::optional<SegmentRecord>> segments_;
+  // Direct curves: what one evaluation in segment k and sample interval i
+  // reads, together at laneTerms_[k × kIntervals + i].
+  static constexpr int kIntervals = velmiro::bezier::CubicBezier::kSplineTableSize - 1;
+  struct LaneTerms {
+    double leftX, width;
+    double start, sample, span;
+    velmiro::bezier::PreparedBezier::Terms curve;
+    double leftY, rightY;
+  };
+  std::vector<LaneTerms> laneTerms_;
 };
 
 }  // namespace velmiro::animation::parts

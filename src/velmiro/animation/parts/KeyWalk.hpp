@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +240,15 @@ class KeyWalk {
       length_ = key_.duration;
       j_ = 1;
       d_ = key_.duration;
+      // A custom curve's kept ratios are all worked out here, at once: the
+      // curve then works out several side by side.
+      if (curve_ != nullptr && keepRatios_ && ratiosKnown_ < d_ - 1) {
+        const auto from = static_cast<std::size_t>(ratiosKnown_ + 1);
+        for (std::size_t j = from; j < ratios_.size(); ++j) ratios_[j] = static_cast<lang::Int>(j) / length_;
+        const std::span<double> frames = std::span<double>(ratios_).subspan(from);
+        curve_->getTweenRatios(frames, frames);
+        ratiosKnown_ = d_ - 1;
+      }
     }
 
     void inBetween(Step& out) noexcept {

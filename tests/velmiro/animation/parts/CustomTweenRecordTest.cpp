@@ -1,11 +1,12 @@
 // Custom tween curves: segment count, the halving search, exact anchors,
-// and the curves without a usable normalisation.
+// the curves without a usable normalisation, and many ratios at once.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "velmiro/animation/parts/CustomTweenRecord.hpp"
@@ -194,6 +195,80 @@ TEST(CustomTweenRecord, DirectSegmentsAnswerAsTheRulesDoAtTheirSampleBoundaries)
     for (const double x : xs) {
       EXPECT_EQ(std::bit_cast<std::uint64_t>(curve.getTweenRatio(x)), std::bit_cast<std::uint64_t>(ratioAfresh(r, x)))
           << r.size() << " x=" << x;
+    }
+  }
+}
+
+// The batch answers as one value at a time, bit for bit: over curves whose
+// segments are all direct (worked out side by side), curves with a flat or
+// steep stretch (values whose solver leaves the plain Newton steps), curves
+// searched by halving and curves with no segment; over the segment starts,
+// the sample boundaries and their neighbours, signed zeros, NaNs and
+// infinities, each of them in every place of a group of values worked out
+// together, and written over its own input too.
+TEST(CustomTweenRecord, ManyRatiosAtOnceAnswerAsOneAtATime) {
+  const std::vector<std::vector<lang::Int>> curves{
+      {250000, 100000, 750000, 900000},
+      {420000, 0, 580000, 1000000},
+      {100000, 300000, 200000, 500000, 300000, 600000, 400000, 700000, 600000, 600000, 700000, 650000, 800000, 700000,
+       900000, 900000},
+      // Direct, with an x curve all but flat at its middle: there the first
+      // slope is below the least one and the solver bisects.
+      {999500, 0, 500, 1000000},
+      // Flat at both ends.
+      {0, 0, 1000000, 1000000},
+      {900000, 100000, 100000, 900000},
+      {1000000, 0, 1000000, 0},
+      {600000, -200000, 400000, 500000, 500000, 500000, 500000, 900000, 1000000, 1000000},
+      {100000, 100000, 150000, 150000, 200000, 200000, 250000, 250000, 300000, 300000, 350000, 350000, 400000, 400000,
+       450000, 450000, 500000, 500000, 600000, 600000, 650000, 650000, 700000, 700000, 800000, 800000, 900000, 900000},
+      {},
+  };
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double tiny = std::numeric_limits<double>::denorm_min();
+  for (const std::vector<lang::Int>& r : curves) {
+    const CustomTweenRecord curve(r);
+    std::vector<double> xs{0.0, -0.0, 1.0, -1.0, 0.5, 1.5, nan, -nan, inf, -inf, tiny, -tiny, 1e-300, 1 - 1e-16};
+    // Every segment start and every sample boundary of a segment's
+    // normalised x, with their neighbours.
+    const auto n = static_cast<std::size_t>(curve.segmentNumber());
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t c = 6 * k;
+      const auto at = [&r](std::size_t i) { return r[i] / 1000000.0; };
+      const bool first = k == 0;
+      const bool last = k + 1 == n;
+      const SegmentRecord s(first ? 0.0 : at(c - 2), first ? 0.0 : at(c - 1), at(c), at(c + 1), at(c + 2),
+                            at(c + 3), last ? 1.0 : at(c + 4), last ? 1.0 : at(c + 5));
+      std::vector<double> centres{s.leftX, s.rightX};
+      for (const double sample : s.sampleValues()) centres.push_back(s.leftX + sample * s.width());
+      for (const double m : centres) {
+        double below = m;
+        double above = m;
+        xs.push_back(m);
+        for (int step = 0; step < 3; ++step) {
+          below = std::nextafter(below, -2.0);
+          above = std::nextafter(above, 2.0);
+          xs.push_back(below);
+          xs.push_back(above);
+        }
+      }
+    }
+    for (int k = 0; k <= 1000; ++k) xs.push_back(((k * 7919) % 1001) / 1000.0);
+    std::vector<std::uint64_t> expected;
+    for (const double x : xs) expected.push_back(std::bit_cast<std::uint64_t>(curve.getTweenRatio(x)));
+    // Shifted by 0 to 8 values, so that each value takes every place in a
+    // group and the groups end anywhere.
+    for (std::size_t shift = 0; shift <= 8; ++shift) {
+      const std::span<const double> in = std::span<const double>(xs).subspan(shift);
+      std::vector<double> out(in.size());
+      curve.getTweenRatios(in, out);
+      std::vector<double> inPlace(in.begin(), in.end());
+      curve.getTweenRatios(inPlace, inPlace);
+      for (std::size_t i = 0; i < in.size(); ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(out[i]), expected[shift + i]) << r.size() << " x=" << in[i];
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(inPlace[i]), expected[shift + i]) << r.size() << " x=" << in[i];
+      }
     }
   }
 }
