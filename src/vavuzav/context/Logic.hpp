@@ -46,10 +46,12 @@
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/asset/logic/LogicAssetSettings.hpp"
 #include "vavuzav/channels/CheckUserOperations.hpp"
+#include "vavuzav/common/data/save/LoadedDataFwd.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/LogicForHook.hpp"
+#include "vavuzav/context/LogicForOperationLogic.hpp"
 #include "vavuzav/context/LogicForRestore.hpp"
 #include "vavuzav/context/SoundSectionForLogic.hpp"
 #include "vavuzav/context/adjust/AdjustSectionForLogic.hpp"
@@ -108,6 +110,7 @@ struct LogicUserOperationsPlatform {
 class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
                     public LogicForHook,
                     public LogicForRestore,
+                    public LogicForOperationLogic,
                     public clock::LogicForClock,
                     public logic::LogicSceneHost,
                     public attention::AttentionSystemHost,
@@ -164,7 +167,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
 
   // --- The co-op invitation system: the developer tools' interface and
   // the whole system (for the tests).
-  attention::AttentionSystemLogicForOperationLogic& getAttentionSystemForOperationLogic();
+  attention::AttentionSystemLogicForOperationLogic& getAttentionSystemForOperationLogic() override;
   attention::AttentionSystemLogic& attention() noexcept { return *attention_; }
 
   // --- Developer commands: the held ones are tried again after the data
@@ -191,6 +194,21 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   // For scenes: shows a pending day change (the continuation is then not
   // called) or calls the continuation at once.
   void changeDateIfRequired(const std::function<void()>& continuation);
+
+  // --- Data loaded from the server, applied from outside once loaded: the
+  // facade's caches are dropped, the tower-dungeon reset states go to the
+  // stored miscellany (ClientError 6500 while it is not read yet; the
+  // status then keeps its old data), the status takes the data and the top
+  // object is told (the developer overlay shows its button).
+  void applyLoadedData(const common::data::save::LoadedData& data);
+  void applyLoadedDataToMiscData(const common::data::save::LoadedData& data);
+
+  // --- Asset switches, the same kinds to each keeper of loaded assets:
+  // now (the status records them as loaded; the logic asset container, the
+  // view and the sound section keep only those), or set aside for the
+  // next reset (the status untouched).
+  void resetAssets(const std::vector<asset::AssetGroupKind>& kinds);
+  void reserveResetAssets(const std::vector<asset::AssetGroupKind>& kinds);
 
   bool showsDebugGuide() const noexcept { return showsDebugGuide_; }
   const std::shared_ptr<reproduce::LogicStatus>& logicStatus() const noexcept { return logicStatus_; }

@@ -19,6 +19,7 @@
 #include "vavuzav/context/lumora/LumoraSection.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
+#include "vavuzav/context/top/InnerTestTools.hpp"
 #include "vavuzav/context/top/TimerClock.hpp"
 
 namespace vavuzav::context {
@@ -105,6 +106,7 @@ void Top::prepareView() {
   if (!platform_.root) return;
   view_->setContext(platform_.root);
   if (operationEnabled()) prepareOperationLayer();
+  if (config::core::DevConfig::isInnerTestTip) top::InnerTestTools::drawInnerTip(*platform_.root);
 }
 
 bool Top::operationEnabled() const { return !devConfig_->operation.is<kind::OperationKind::Disabled>(); }
@@ -218,6 +220,12 @@ void Top::hideStats() {
   statsPanelShown_ = false;
   stopFpsMeasuring();
 }
+
+// The developer overlay is not built: every kind books its dummy hook, so
+// both answer as with the overlay disabled.
+std::string Top::getRecentNote() const { return {}; }
+
+void Top::setGMButtonVisible() {}
 
 void Top::restartClient(const lang::Option<reproduce::ReproduceLogEntry>& replayLog) {
   if (platform_.restartWithLog) platform_.restartWithLog(replayLog);

@@ -125,6 +125,9 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   // A link the application was opened with: SectionCommand.Invoke, an
   // instant input through the gateway's root entrance.
   void notifyInvoke(const invokeObserver::InvokeInput& input);
+  // The developer overlay's recent log messages, one a line; the empty
+  // text without the overlay.
+  std::string getRecentNote() const;
   // Whether the application is in the foreground, as its events say (true
   // until the first deactivation).
   bool applicationActive() const noexcept { return applicationActive_; }
@@ -136,6 +139,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void stopBatteryMeasuring() override;
   void showStats() override;
   void hideStats() override;
+  void setGMButtonVisible() override;
   void resetRestFrame() override { loop_.resetRestFrame(); }
   void restartClient(const lang::Option<reproduce::ReproduceLogEntry>& replayLog) override;
 

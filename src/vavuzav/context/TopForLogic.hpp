@@ -18,6 +18,9 @@ class TopForLogic {
   virtual void stopBatteryMeasuring() = 0;
   virtual void showStats() = 0;
   virtual void hideStats() = 0;
+  // After loaded player data are applied: the developer overlay shows its
+  // button (nothing without the overlay).
+  virtual void setGMButtonVisible() = 0;
   // The next active frame drops the backlog and takes exactly one step.
   virtual void resetRestFrame() = 0;
   // Starts the whole client again once the frame ends, replaying the log

@@ -29,7 +29,9 @@
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/empty/EmptyRemote.hpp"
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
+#include "vavuzav/context/standin/FWordMain.hpp"
 #include "vavuzav/context/standin/ProductionView.hpp"
+#include "vavuzav/context/top/PreloadMgr.hpp"
 #include "vavuzav/context/top/RealDeviceHeaderSource.hpp"
 #include "vavuzav/view/empty/EmptyView.hpp"
 
@@ -172,6 +174,8 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   // builds only.
   channels::KestrunSDKExtension::getInstance().setDeveloperTrace(c.publishTarget.is<kind::PublishTargetKind::Dev>());
   versionLogic_ = book(tool, "versionLogic", "TovixVersionLogic", std::make_shared<standin::TovixVersionLogic>());
+  top::PreloadMgr::renew(std::make_shared<top::PreloadMgr>(devConfig_, assetDownloader_, remote_));
+  standin::FWordMain::Init(fileReader_);
 }
 
 // The push section is chosen before the replay overrides change the mode.

@@ -57,6 +57,9 @@ struct SnapshotImpl;
 namespace vavuzav::context::debug {
 struct GlobalDebugInput;
 }
+namespace vavuzav::context::top {
+class PreloadMgr;
+}
 
 namespace vavuzav::config::core {
 
@@ -219,6 +222,9 @@ class DevConfig {
   // activate or deactivate input.
   bool disableApplicationDeactivate = false;
   static inline bool isInnerTestTip = false;
+  // The preload manager of the newest section tree; each tree disposes the
+  // one before (null until the first).
+  static inline std::shared_ptr<context::top::PreloadMgr> preloadMgr;
   static inline std::vector<std::string> logMessages;
   static inline std::string gmAccount;
   static inline bool isInLoading = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 
 namespace vavuzav::context::reproduce {
@@ -17,6 +18,10 @@ std::vector<asset::AssetGroupKind> LogicStatusTools::resetAssetsWithGroups(
 
 void LogicStatusTools::applyLoadedAssets(LogicStatus& status, const std::vector<asset::AssetGroupKind>& kinds) {
   status.loadedAssetGroups = kinds;
+}
+
+void LogicStatusTools::applyLoadedData(LogicStatus& status, const common::data::save::LoadedData& data) {
+  status.loadedData = lang::Some(data);
 }
 
 }  // namespace vavuzav::context::reproduce

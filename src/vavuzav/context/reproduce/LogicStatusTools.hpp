@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/common/data/save/LoadedDataFwd.hpp"
 
 namespace vavuzav::context::reproduce {
 
@@ -24,6 +25,8 @@ struct LogicStatusTools {
                                                                   const std::vector<asset::AssetGroupKind>& kinds);
   // Records `kinds` as the loaded groups.
   static void applyLoadedAssets(LogicStatus& status, const std::vector<asset::AssetGroupKind>& kinds);
+  // The server data loaded last become the status's.
+  static void applyLoadedData(LogicStatus& status, const common::data::save::LoadedData& data);
 };
 
 }  // namespace vavuzav::context::reproduce

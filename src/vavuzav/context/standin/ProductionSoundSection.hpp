@@ -23,6 +23,12 @@ class ProductionSoundSection final : public StandInSection,
     volumes = {bgm, soundEffect, voice};
   }
   void playSoundEffect(const std::string& path) override { soundEffects.push_back(path); }
+  // Plays nothing, so it releases nothing: it keeps what it was told, the
+  // groups kept at the last reset and those set aside for the next one.
+  void resetAssets(const std::vector<asset::AssetGroupKind>& keep) override { keptGroups = keep; }
+  void reserveResetAssets(const std::vector<asset::AssetGroupKind>& keep) override { reservedGroups = keep; }
+  std::vector<asset::AssetGroupKind> keptGroups;
+  std::vector<asset::AssetGroupKind> reservedGroups;
   std::array<double, 3> volumes{0, 0, 0};
   std::vector<std::string> soundEffects;
 };

@@ -94,6 +94,8 @@ class Sound final : public vavuzav::context::SoundSectionForLogic {
   explicit Sound(Events& events) : events_(events) {}
   void changeGlobalVolume(double, double, double) override {}
   void playSoundEffect(const std::string& path) override { events_.push_back("sound " + path); }
+  void resetAssets(const std::vector<vavuzav::asset::AssetGroupKind>&) override {}
+  void reserveResetAssets(const std::vector<vavuzav::asset::AssetGroupKind>&) override {}
 
  private:
   Events& events_;
