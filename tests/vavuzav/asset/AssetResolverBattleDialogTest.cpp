@@ -12,6 +12,7 @@
 #include "vavuzav/asset/builder/support/ResolverGlobalLogic.hpp"
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
 #include "vavuzav/common/data/bonus/LoginBonusTables.hpp"
+#include "vavuzav/common/data/character/joinMovie/CharacterGachaSoundTable.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/generated/MultiballActionValues.hpp"
@@ -114,6 +115,25 @@ TEST_F(AssetResolverBattleDialogTest, DrawResultAddsTheFullShotOfASingleCharacte
 
 TEST_F(AssetResolverBattleDialogTest, CharacterRowsReadTheCharacter) {
   global->assets = vztest::characterAssets();
+  using common::data::character::joinMovie::CharacterGachaSoundTable;
+  using common::data::character::joinMovie::CharacterGachaSoundValues;
+  const auto putSounds = [&](const std::vector<std::pair<std::vector<std::string>, CharacterGachaSoundValues>>& rows) {
+    global->assets->put<CharacterGachaSoundTable>(
+        vztest::csvSource<CharacterGachaSoundValues>({"#id", "#key", "sound"}, rows));
+  };
+  // The hero's entry by position, whatever its keys: key 2 came first.
+  putSounds({{{"1001", "2"}, {"se/b"}}, {{"1001", "1"}, {"se/a"}}, {{"1001", "1"}, {"se/a2"}}, {{"2002", "0"}, {"se/x"}}});
+  auto get = build(G::CharacterGetCharacter{{1001}, true});
+  EXPECT_EQ(list(get->image()), (Paths{"character/hero/ui/full_shot_1440_1920_0"}));
+  // Rarity 5: the special pixel art too.
+  EXPECT_EQ(list(get->animationLayout()),
+            (Paths{"scene/gacha_movie/gacha_log", "scene/gacha_movie/gacha_log_pick", "character/hero/pixelart/pixelart",
+                   "character/hero/pixelart/special"}));
+  EXPECT_EQ(list(get->soundEffect()), (Paths{"se/b", "se/a", "se/a2"}));
+  putSounds({{{"2002", "0"}, {"se/x"}}});
+  auto silent = build(G::CharacterGetCharacter{{1001}, false});
+  EXPECT_TRUE(silent->image().isEmpty());
+  EXPECT_TRUE(silent->soundEffect().isEmpty());
   auto voice = build(G::IntermediateDownloadCharacterVoice{{1001}});
   EXPECT_EQ(voice->intermediateDownloadFileLists(), (std::optional<Paths>{Paths{"character/hero/voice/battle"}}));
 }
