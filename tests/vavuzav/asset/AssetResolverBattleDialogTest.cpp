@@ -12,6 +12,7 @@
 #include "vavuzav/asset/builder/support/ResolverGlobalLogic.hpp"
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
 #include "vavuzav/common/data/bonus/LoginBonusTables.hpp"
+#include "vavuzav/common/data/boxGacha/BoxGachaTables.hpp"
 #include "vavuzav/common/data/character/joinMovie/CharacterGachaSoundTable.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -160,6 +161,51 @@ TEST_F(AssetResolverBattleDialogTest, LimitedLoginBonusNeedsEveryBackgroundBefor
   } catch (const error::ClientError& e) {
     EXPECT_EQ(e.code(), AssetResolver::LIMITED_LOGIN_BONUS_BACKGROUND_MISSING);
     EXPECT_EQ(e.internalMessage().get(), "期間限定ログインボーナスに背景画像が設定されていません");
+  }
+}
+
+TEST_F(AssetResolverBattleDialogTest, BoxGachaListsItsBoxesImagesAndBackground) {
+  using namespace common::data::boxGacha;
+  using common::time::AppTime;
+  global->assets->put<BoxGachaTable>(vztest::csvSource<BoxGachaValues>(
+      {"#id", "cost_kind", "cost_number", "start_time", "end_time", "background_animation", "change_bgm"},
+      {{{"12"},
+        {common::data::general::TradeCostKind::AnyStone{}, 300, AppTime::make(0), AppTime::make(9000),
+         "box_gacha/bg/bg_12", lang::Some(std::string("bgm/box/b12"))}}}));
+  const auto box = [](const std::string& name) {
+    BoxValues v;
+    v.name = name;
+    v.thumbnail = name + "/open";
+    v.locked_thumbnail = name + "/locked";
+    v.empty_thumbnail = name + "/empty";
+    v.logo_image = name + "/logo";
+    v.reset_kind = BoxGachaResetKind::Unavailable;
+    return v;
+  };
+  global->assets->put<BoxTable>(vztest::csvSource<BoxValues>(
+      {"#gacha", "#box", "name", "short_name", "required_box_id", "thumbnail", "locked_thumbnail", "empty_thumbnail",
+       "logo_image", "content_color", "gear_color", "advance_draw_number", "reset_kind", "reset_limit", "start_time",
+       "end_time"},
+      {{{"12", "2"}, box("b2")}, {{"12", "1"}, box("b1")}}));
+  const BoxRewardValues reward{common::data::reward::GeneralRewardKind::Stone{}, 10, 1, 1, {0}};
+  global->assets->put<BoxRewardTable>(vztest::csvSource<BoxRewardValues>(
+      {"#gacha", "#box", "#reward", "reward_kind", "number_per_capsule", "capsule_number", "list_order",
+       "feature_kind"},
+      {{{"12", "1", "1"}, reward}, {{"12", "2", "1"}, reward}}));
+  auto b = build(G::BoxGacha{{12}});
+  // The background's sheet by the path rule, whatever its first segment.
+  EXPECT_EQ(list(b->bgm()), (Paths{"bgm/box/b12"}));
+  EXPECT_EQ(list(b->image()), (Paths{"b1/open", "b1/locked", "b1/empty", "b1/logo", "b2/open", "b2/locked",
+                                     "b2/empty", "b2/logo"}));
+  EXPECT_EQ(list(b->spriteSheet()), (Paths{"scene/box_gacha/sprite_sheet", "box_gacha/bg/bg"}));
+  EXPECT_EQ(list(b->animationLayout()).back(), "scene/box_gacha/reward_thumbnail_animation");
+  EXPECT_EQ(list(b->soundEffect()).size(), 15u);
+  // A box gacha without a row: nothing is listed.
+  try {
+    build(G::BoxGacha{{13}});
+    FAIL() << "no error";
+  } catch (const error::ClientError& e) {
+    EXPECT_EQ(e.code(), 8601);
   }
 }
 

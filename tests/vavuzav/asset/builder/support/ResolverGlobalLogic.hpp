@@ -9,6 +9,7 @@
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/bonus/LoginBonusRepository.hpp"
+#include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/gacha/GachaRepository.hpp"
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
@@ -56,7 +57,7 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
     return std::make_shared<vavuzav::common::data::gacha::GachaRepository>(assets);
   }
   std::shared_ptr<vavuzav::common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override {
-    notAsked("getBoxGachaRepository");
+    return std::make_shared<vavuzav::common::data::boxGacha::BoxGachaRepository>(assets);
   }
   std::shared_ptr<vavuzav::common::data::bonus::LoginBonusRepository> getLoginBonusRepository() const override {
     return std::make_shared<vavuzav::common::data::bonus::LoginBonusRepository>(assets);
