@@ -3,6 +3,7 @@
 // limited login bonus's background rule, and the sound test's music.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,8 @@
 #include "vavuzav/common/data/boxGacha/BoxGachaTables.hpp"
 #include "vavuzav/common/data/character/joinMovie/CharacterGachaSoundTable.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
+#include "vavuzav/common/data/gacha/GachaLogic.hpp"
+#include "vavuzav/common/data/gacha/support/GachaFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/generated/MultiballActionValues.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
@@ -112,6 +115,26 @@ TEST_F(AssetResolverBattleDialogTest, DrawResultAddsTheFullShotOfASingleCharacte
   auto two = build(G::GachaResult{drawOf({1001, 1001})});
   EXPECT_EQ(list(two->spriteSheet()), (Paths{"scene/gacha_result/sprite_sheet"}));
   EXPECT_TRUE(two->image().isEmpty());
+}
+
+TEST_F(AssetResolverBattleDialogTest, DrawMovieIsASingleDrawForExactlyOneCharacter) {
+  vztest::putGachaRows(*global->assets, {{1, vztest::gachaRow(0, 1'000, vztest::characterPrize(false))}});
+  const auto layouts = [&](std::vector<lang::Int> drawn) {
+    return list(build(G::GachaMovie{{1}, drawOf(std::move(drawn))})->animationLayout());
+  };
+  const Paths one = layouts({1001});
+  EXPECT_EQ(std::count(one.begin(), one.end(), "scene/gacha_movie/entry_movie_once"), 1);
+  const Paths two = layouts({1001, 1002});
+  EXPECT_EQ(std::count(two.begin(), two.end(), "scene/gacha_movie/entry_movie_once"), 0);
+  EXPECT_EQ(std::count(two.begin(), two.end(), "scene/gacha_movie/entry_movie_ten_0"), 1);
+  // The release list: its UI, then each gacha's own pages.
+  auto release = build(G::GachaReleaseCharacterList{{{1}}});
+  EXPECT_EQ(list(release->ui()).front(), "scene/gacha_character/gacha_character_list");
+  auto alone = std::make_shared<group::AssetPathCollectionBuilder>();
+  global->getGachaRepositoryLogic()->getGachaLogic({1})->resolveAssetPathCollection(*alone);
+  ASSERT_FALSE(alone->master().empty());
+  EXPECT_EQ(release->master().size(), alone->master().size());
+  EXPECT_EQ(list(release->html()), list(alone->html()));
 }
 
 TEST_F(AssetResolverBattleDialogTest, CharacterRowsReadTheCharacter) {
