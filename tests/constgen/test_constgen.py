@@ -124,3 +124,7 @@ class AssetGroupRows(unittest.TestCase):
         with open(os.path.join(root, "data", "asset_groups", "start.txt"), encoding="utf-8") as f:
             t = asset_groups.read(f.read(), "start.txt", kinds)
         self.assertEqual([r[0] for r in t.rows], kinds[:42])
+        with open(os.path.join(root, "data", "asset_groups", "battle_dialog.txt"), encoding="utf-8") as f:
+            t = asset_groups.read(f.read(), "battle_dialog.txt", kinds)
+        # The two halves together give every constructor once.
+        self.assertEqual([r[0] for r in t.rows], kinds[42:])

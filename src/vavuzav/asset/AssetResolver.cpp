@@ -2,16 +2,23 @@
 
 #include <string>
 
+#include "lang/Show.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/asset/builder/BattleDialogGroupRows.hpp"
+#include "vavuzav/asset/builder/BattleDialogRowSteps.hpp"
 #include "vavuzav/asset/builder/GlobalAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/HomeAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/LoadingAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/MasterRecords.hpp"
 #include "vavuzav/asset/builder/StartGroupRows.hpp"
 #include "vavuzav/asset/builder/StartRowSteps.hpp"
+#include "vavuzav/asset/group/AssetGroup.hpp"
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
+#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/common/data/gacha/GachaFeatureContentAssetKind.hpp"
 #include "vavuzav/common/tools/TypeTools.hpp"
 #include "vavuzav/context/global/GlobalLogicForAssetResolver.hpp"
+#include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
 #include "vavuzav/scene/title/TitleImageProvider.hpp"
@@ -71,17 +78,76 @@ AssetResolver::Builder AssetResolver::getExtraBundlePathCollection() {
 }
 
 AssetResolver::Builder AssetResolver::getBuilder(const AssetGroupKind& kind, const GlobalLogic& globalLogic) {
+  Builder b = std::make_shared<AssetPathCollectionBuilder>();
+  const auto assets = globalLogic->getLogicAssets();
+  if (builder::BattleDialogGroupRows::holdsRow(kind.index())) {
+    builder::BattleDialogRowSteps steps{kind, globalLogic, b};
+    builder::BattleDialogGroupRows::runRow(kind.index(), *b, assets.get(),
+                                           [&steps](builder::BattleDialogGroupRows::Code code) { steps.run(code); });
+    return steps.result;
+  }
   if (!StartGroupRows::holdsRow(kind.index())) {
     throw lang::TextError("the contents of the group " + std::string(AssetGroupKind::kConstructors[kind.index()]) +
                           " are not listed");
   }
-  Builder b = std::make_shared<AssetPathCollectionBuilder>();
-  const auto assets = globalLogic->getLogicAssets();
   builder::StartRowSteps steps{kind, globalLogic, b};
   StartGroupRows::runRow(
       kind.index(), *b, assets.get(), [&steps](StartGroupRows::Code code) { steps.run(code); },
       [&steps](StartGroupRows::Condition condition) { return steps.holds(condition); });
   return steps.result;
+}
+
+std::vector<group::AssetGroup> AssetResolver::resolve(const std::vector<AssetGroupKind>& kinds,
+                                                      const GlobalLogic& globalLogic) {
+  std::vector<group::AssetGroup> groups;
+  groups.reserve(kinds.size());
+  for (const auto& kind : kinds) groups.push_back(group::AssetGroup{kind, getBuilder(kind, globalLogic)});
+  return groups;
+}
+
+AssetResolver::Builder AssetResolver::getGachaFeatureBuilder(
+    const GlobalLogic&, const common::data::gacha::GachaFeatureContentAssetKind& content) {
+  namespace K = common::data::gacha::GachaFeatureContentAssetKind_;
+  auto b = std::make_shared<AssetPathCollectionBuilder>();
+  if (const auto* movie = content.getIf<K::Movie>()) {
+    const std::string& path = movie->value.movie;
+    b->movie().add(path);
+    // The movie's sheet sits beside it; a path with no directory before
+    // its last segment is its own sheet.
+    const auto slash = path.rfind('/');
+    b->addSpriteSheet(slash == std::string::npos || slash == 0 ? path : path.substr(0, slash) + "/sprite_sheet");
+  } else if (const auto* image = content.getIf<K::Image>()) {
+    b->addImage(image->value.image);
+  } else {
+    // The skill preview's common assets come from the battle's own
+    // listing, which this client does not build yet.
+    throw lang::TextError("the contents of the gacha feature SkillPreview are not listed");
+  }
+  return b;
+}
+
+void AssetResolver::dispatchLeadingLogicAssetLoaded(const std::vector<group::AssetGroup>& groups,
+                                                    logic::LogicAssetContainer& container) {
+  for (const auto& g : groups) {
+    const auto cache = container.leadingAssetContainer().getCache(g.kind);
+    if (!cache) {
+      throw error::ClientError(LEADING_CACHE_MISSING,
+                               lang::show(g.kind) + "のLeadingLogicAssetCacheが見つかりませんでした");
+    }
+    g.builder->dispatchLeadingLogicLoaded(*cache);
+  }
+}
+
+void AssetResolver::dispatchFollowingLogicAssetLoaded(const std::vector<group::AssetGroup>& groups,
+                                                      logic::LogicAssetContainer& container) {
+  for (const auto& g : groups) {
+    const auto cache = container.followingAssetContainer().getCache(g.kind);
+    if (!cache) {
+      throw error::ClientError(FOLLOWING_CACHE_MISSING,
+                               lang::show(g.kind) + "のFollowingLogicAssetCacheが見つかりませんでした");
+    }
+    g.builder->dispatchFollowingLogicLoaded(*cache);
+  }
 }
 
 }  // namespace vavuzav::asset

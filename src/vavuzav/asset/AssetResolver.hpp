@@ -1,17 +1,26 @@
 #pragma once
-// Group resolution's contents: the path collection of one asset group,
-// read from the game state through the facade, and the fixed collections
-// of the start screens. Every call builds a new builder; errors of the
+// Group resolution: the path collection of one asset group, read from the
+// game state through the facade, the fixed collections of the start
+// screens and of the gacha feature contents, and the after-load dispatches
+// of a resolved list. Every call builds a new builder; errors of the
 // game-state objects a group reads pass through (the half-filled builder
 // is dropped).
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "lang/Int.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 
 namespace vavuzav::asset::group {
 class AssetPathCollectionBuilder;
+struct AssetGroup;
+}
+namespace vavuzav::asset::logic {
+class LogicAssetContainer;
+}
+namespace vavuzav::common::data::gacha {
+struct GachaFeatureContentAssetKind;
 }
 namespace vavuzav::context::global {
 class GlobalLogicForAssetResolver;
@@ -27,8 +36,26 @@ struct AssetResolver {
   static constexpr lang::Int EVOLUTION_LEVEL_BELOW_ZERO = 2027;
   // An expert single event without its logo image.
   static constexpr lang::Int EXPERT_SINGLE_LOGO_MISSING = 3095;
+  // A limited login bonus day without its background image.
+  static constexpr lang::Int LIMITED_LOGIN_BONUS_BACKGROUND_MISSING = 3304;
+  // A listed group without its loaded logic cache.
+  static constexpr lang::Int LEADING_CACHE_MISSING = 8033;
+  static constexpr lang::Int FOLLOWING_CACHE_MISSING = 8032;
 
+  // One group per kind, in order, each with a builder of its own (a kind
+  // listed twice gives two groups).
+  static std::vector<group::AssetGroup> resolve(const std::vector<AssetGroupKind>& kinds, const GlobalLogic& globalLogic);
   static Builder getBuilder(const AssetGroupKind& kind, const GlobalLogic& globalLogic);
+  static Builder getGachaFeatureBuilder(const GlobalLogic& globalLogic,
+                                        const common::data::gacha::GachaFeatureContentAssetKind& content);
+
+  // Run each group's handlers for the phase just loaded, group after group,
+  // each with the cache its kind finds in the container (8033 / 8032 when
+  // it has none). The groups before a failing one stay dispatched.
+  static void dispatchLeadingLogicAssetLoaded(const std::vector<group::AssetGroup>& groups,
+                                              logic::LogicAssetContainer& container);
+  static void dispatchFollowingLogicAssetLoaded(const std::vector<group::AssetGroup>& groups,
+                                                logic::LogicAssetContainer& container);
 
   static Builder getLoadingPathCollection(const GlobalLogic& globalLogic);
   static Builder getTitlePathCollection();

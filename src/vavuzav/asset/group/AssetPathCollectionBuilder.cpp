@@ -105,6 +105,20 @@ void AssetPathCollectionBuilder::addSoundFromMaster(lang::Int loading, const Log
   }
 }
 
+void AssetPathCollectionBuilder::dispatchLeadingLogicLoaded(logic::LeadingLogicAssetCache& cache) {
+  if (leadingDispatchRunning_) jp::tenu::kabo::core::handler::refuseRecursiveExecution();
+  leadingDispatchRunning_ = true;
+  leadingLogicLoadedDispatcher_.execute(cache);
+  leadingDispatchRunning_ = false;
+}
+
+void AssetPathCollectionBuilder::dispatchFollowingLogicLoaded(logic::FollowingLogicAssetCache& cache) {
+  if (followingDispatchRunning_) jp::tenu::kabo::core::handler::refuseRecursiveExecution();
+  followingDispatchRunning_ = true;
+  followingLogicLoadedDispatcher_.execute(cache);
+  followingDispatchRunning_ = false;
+}
+
 void AssetPathCollectionBuilder::loadDynamicSoundEffect(logic::FollowingLogicAssetCache& cache) {
   for (const auto& timeline : cache.getAllTimelines()) {
     for (const auto& sound : timeline->sounds()) addSoundEffect(sound.path);

@@ -133,6 +133,13 @@ class AssetPathCollectionBuilder : public logic::IAssetPathCollectionBuilder,
   const std::optional<logic::ActionDslContext>& actionDslContext() const noexcept { return actionDslContext_; }
   LeadingDispatcher& leadingLogicLoadedDispatcher() noexcept { return leadingLogicLoadedDispatcher_; }
   FollowingDispatcher& followingLogicLoadedDispatcher() noexcept { return followingLogicLoadedDispatcher_; }
+  // The group's after-load dispatch of one phase: every handler in the
+  // order added (one added meanwhile runs in the same pass), each with the
+  // cache. A dispatch of a phase that is running is refused (TenuError
+  // 1002); a handler that throws leaves its phase marked running, so the
+  // group's next dispatch of it is refused too.
+  void dispatchLeadingLogicLoaded(logic::LeadingLogicAssetCache& cache);
+  void dispatchFollowingLogicLoaded(logic::FollowingLogicAssetCache& cache);
 
  private:
   void registerDynamicSoundEffect();
@@ -149,6 +156,8 @@ class AssetPathCollectionBuilder : public logic::IAssetPathCollectionBuilder,
   PathSet soundEffect_, bgm_;
   LeadingDispatcher leadingLogicLoadedDispatcher_;
   FollowingDispatcher followingLogicLoadedDispatcher_;
+  bool leadingDispatchRunning_ = false;
+  bool followingDispatchRunning_ = false;
 };
 
 }  // namespace vavuzav::asset::group

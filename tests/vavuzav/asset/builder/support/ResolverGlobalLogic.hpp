@@ -8,6 +8,9 @@
 
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/bonus/LoginBonusRepository.hpp"
+#include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/gacha/GachaRepository.hpp"
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
 #include "vavuzav/common/data/tutorial/support/TutorialAssets.hpp"
@@ -31,8 +34,9 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
   }
   vavuzav::common::time::AppTime getTime() override { return now; }
   std::shared_ptr<const vavuzav::common::data::player::PlayerPeek> getPlayer() override { notAsked("getPlayer"); }
-  std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int) const override {
-    notAsked("getGeneralCharacter");
+  // A new character over the tables (the character table put by the test).
+  std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const override {
+    return std::make_shared<vavuzav::common::data::character::GeneralCharacterLogic>(id, assets);
   }
   std::vector<std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic>> getAllCharacters()
       const override {
@@ -53,10 +57,10 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
     return std::make_shared<vavuzav::common::data::gacha::GachaRepository>(assets);
   }
   std::shared_ptr<vavuzav::common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override {
-    notAsked("getBoxGachaRepository");
+    return std::make_shared<vavuzav::common::data::boxGacha::BoxGachaRepository>(assets);
   }
   std::shared_ptr<vavuzav::common::data::bonus::LoginBonusRepository> getLoginBonusRepository() const override {
-    notAsked("getLoginBonusRepository");
+    return std::make_shared<vavuzav::common::data::bonus::LoginBonusRepository>(assets);
   }
   std::shared_ptr<vavuzav::common::data::banner::feature::FeatureAnnouncementRepository>
   getFeatureAnnouncementRepository() const override {
