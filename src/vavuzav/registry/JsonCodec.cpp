@@ -60,10 +60,17 @@ void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const 
 
 // The text a writer builds. An append is a bounds test and a copy: the
 // string's own appends, called once for every comma, colon and quote, were a
-// third of the cost of writing a record.
+// third of the cost of writing a record. The text is written into a string
+// sized ahead (its length set to the capacity, the end kept here) so that
+// the finished text is handed over rather than copied: a recorded input is
+// a few hundred bytes, and the copy and its allocation were a fifth of
+// writing one.
 class TextOut {
  public:
-  TextOut() { grow(128); }
+  TextOut() { grow(kFirstCapacity); }
+  // The ends point into the writer's own string.
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
 
   TextOut& operator+=(char c) {
     if (end_ == cap_) [[unlikely]]
@@ -82,27 +89,37 @@ class TextOut {
     return *this;
   }
 
-  std::string take() const { return std::string(buffer_.get(), end_); }
-
- private:
-  void grow(std::size_t more) {
-    const std::size_t size = static_cast<std::size_t>(end_ - buffer_.get());
-    const std::size_t capacity = std::max(size + more, 2 * static_cast<std::size_t>(cap_ - buffer_.get()));
-    auto next = std::make_unique_for_overwrite<char[]>(capacity);
-    if (size != 0) std::memcpy(next.get(), buffer_.get(), size);
-    buffer_ = std::move(next);
-    end_ = buffer_.get() + size;
-    cap_ = buffer_.get() + capacity;
+  // The text written; the writer is left empty.
+  std::string take() {
+    buffer_.resize(static_cast<std::size_t>(end_ - buffer_.data()));
+    std::string out = std::move(buffer_);
+    buffer_.clear();
+    end_ = cap_ = buffer_.data();
+    return out;
   }
 
-  std::unique_ptr<char[]> buffer_;
-  char* end_ = nullptr;
-  char* cap_ = nullptr;
+ private:
+  // Room for a recorded input in one allocation.
+  static constexpr std::size_t kFirstCapacity = 512;
+
+  void grow(std::size_t more) {
+    const std::size_t size = static_cast<std::size_t>(end_ - buffer_.data());
+    const std::size_t capacity = std::max(size + more, 2 * buffer_.size());
+    // Only the first `size` bytes are text; the rest is overwritten before
+    // it is read.
+    buffer_.resize(capacity);
+    end_ = buffer_.data() + size;
+    cap_ = buffer_.data() + buffer_.size();
+  }
+
+  std::string buffer_;
+  char* end_ = buffer_.data();
+  char* cap_ = buffer_.data();
 };
 
 class JsonWriter final : public ValueSink {
  public:
-  std::string take() const { return out_.take(); }
+  std::string take() { return out_.take(); }
 
   void null() override {
     sep();

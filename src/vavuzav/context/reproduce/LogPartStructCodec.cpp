@@ -10,8 +10,10 @@ namespace {
 
 // Enumerations by constructor name: a log stays readable by a build whose
 // enumerations gained constructors, and by a person.
+// Looked up once: every recorded input is written through it, and the
+// registry does not change after it is built.
 const registry::TypeDescriptor& entryType() {
-  const registry::TypeDescriptor* d = registry::SerializedTypeRegistry::lookup(LogPartStruct::kTypeName);
+  static const registry::TypeDescriptor* const d = registry::SerializedTypeRegistry::lookup(LogPartStruct::kTypeName);
   if (d == nullptr) throw lang::TextError("the stored log entry type is not registered");
   return *d;
 }
