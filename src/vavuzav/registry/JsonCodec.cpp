@@ -193,11 +193,7 @@ class JsonWriter final : public ValueSink {
   void quote(std::string_view s) {
     // Keys and most texts are plain ASCII with nothing to escape: one scan
     // and one append.
-    const auto plain = [](char ch) {
-      const auto c = static_cast<unsigned char>(ch);
-      return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
-    };
-    if (std::all_of(s.begin(), s.end(), plain)) {
+    if (plainAscii(s)) {
       out_ += '"';
       out_.append(s);
       out_ += '"';
@@ -230,6 +226,32 @@ class JsonWriter final : public ValueSink {
     }
     out_.append(s.data() + run, s.size() - run);
     out_ += '"';
+  }
+
+  // Whether every byte is printable ASCII other than '"' and '\\': eight
+  // bytes at a time (a byte-wise test was most of the cost of writing the
+  // keys and short texts of a recorded input).
+  static bool plainAscii(std::string_view s) noexcept {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    // High bit of each byte that is zero.
+    const auto zeroBytes = [](std::uint64_t w) { return (w - kOnes) & ~w & kHigh; };
+    const char* p = s.data();
+    std::size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      // Below 0x20: subtracting 0x20 borrows into the high bit of a byte
+      // that had it clear; the bytes at or above 0x80 are caught by w itself.
+      const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
+      const std::uint64_t special = zeroBytes(w ^ ('"' * kOnes)) | zeroBytes(w ^ ('\\' * kOnes));
+      if ((w & kHigh) | control | special) return false;
+    }
+    for (; n != 0; ++p, --n) {
+      const auto c = static_cast<unsigned char>(*p);
+      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+    }
+    return true;
   }
 
   TextOut out_;
