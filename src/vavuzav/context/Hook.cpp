@@ -31,22 +31,22 @@ Hook::Hook() {
 
 std::shared_ptr<input::HookEntrance<SectionCommand>> Hook::dispatcher() const { return dispatcher_; }
 
-void Hook::readyWithDetail(const SectionCommandRecord& record, Handler handler, AliveCheck isDispatcherAlive,
+void Hook::readyWithDetail(SectionCommandRecord record, Handler handler, AliveCheck isDispatcherAlive,
                            lang::SourcePos factorPos) {
   if (isSnapshotLoading_) {
     notifyEvent(record, factorPos);
     if (handler) handler();
     return;
   }
-  reproduce->notifyLogWithHandler(LogwayKind::Ready{record}, std::move(handler), std::move(isDispatcherAlive),
+  reproduce->notifyLogWithHandler(LogwayKind::Ready{std::move(record)}, std::move(handler), std::move(isDispatcherAlive),
                                   std::move(factorPos));
 }
 
-void Hook::instantWithDetail(const SectionCommandRecord& record, Handler handler, lang::SourcePos factorPos) {
+void Hook::instantWithDetail(SectionCommandRecord record, Handler handler, lang::SourcePos factorPos) {
   if (isSnapshotLoading_) {
     notifyEvent(record, factorPos);
   } else {
-    reproduce->notifyLog(LogwayKind::Instant{record}, std::move(factorPos));
+    reproduce->notifyLog(LogwayKind::Instant{std::move(record)}, std::move(factorPos));
   }
   if (handler) handler();
 }

@@ -60,9 +60,9 @@ class Hook final : public jp::tenu::kabo::core::GearHolderImpl,
   void finishSnapshotSetup() override { isSnapshotLoading_ = false; }
 
   // --- HookForDispatcher.
-  void readyWithDetail(const SectionCommandRecord& record, Handler handler, AliveCheck isDispatcherAlive,
+  void readyWithDetail(SectionCommandRecord record, Handler handler, AliveCheck isDispatcherAlive,
                        lang::SourcePos factorPos) override;
-  void instantWithDetail(const SectionCommandRecord& record, Handler handler, lang::SourcePos factorPos) override;
+  void instantWithDetail(SectionCommandRecord record, Handler handler, lang::SourcePos factorPos) override;
   bool canNotifyEvent() const override { return reproduce->isInPhase() && !notifyingEvent_; }
   jp::tenu::kabo::core::handler::GenericGearDispatcher<>& asyncUpdateDispatcher() override {
     return asyncUpdateDispatcher_;

@@ -60,10 +60,17 @@ void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const 
 
 // The text a writer builds. An append is a bounds test and a copy: the
 // string's own appends, called once for every comma, colon and quote, were a
-// third of the cost of writing a record.
+// third of the cost of writing a record. The text is written into a string
+// sized ahead (its length set to the capacity, the end kept here) so that
+// the finished text is handed over rather than copied: a recorded input is
+// a few hundred bytes, and the copy and its allocation were a fifth of
+// writing one.
 class TextOut {
  public:
-  TextOut() { grow(128); }
+  TextOut() { grow(kFirstCapacity); }
+  // The ends point into the writer's own string.
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
 
   TextOut& operator+=(char c) {
     if (end_ == cap_) [[unlikely]]
@@ -82,27 +89,37 @@ class TextOut {
     return *this;
   }
 
-  std::string take() const { return std::string(buffer_.get(), end_); }
-
- private:
-  void grow(std::size_t more) {
-    const std::size_t size = static_cast<std::size_t>(end_ - buffer_.get());
-    const std::size_t capacity = std::max(size + more, 2 * static_cast<std::size_t>(cap_ - buffer_.get()));
-    auto next = std::make_unique_for_overwrite<char[]>(capacity);
-    if (size != 0) std::memcpy(next.get(), buffer_.get(), size);
-    buffer_ = std::move(next);
-    end_ = buffer_.get() + size;
-    cap_ = buffer_.get() + capacity;
+  // The text written; the writer is left empty.
+  std::string take() {
+    buffer_.resize(static_cast<std::size_t>(end_ - buffer_.data()));
+    std::string out = std::move(buffer_);
+    buffer_.clear();
+    end_ = cap_ = buffer_.data();
+    return out;
   }
 
-  std::unique_ptr<char[]> buffer_;
-  char* end_ = nullptr;
-  char* cap_ = nullptr;
+ private:
+  // Room for a recorded input in one allocation.
+  static constexpr std::size_t kFirstCapacity = 512;
+
+  void grow(std::size_t more) {
+    const std::size_t size = static_cast<std::size_t>(end_ - buffer_.data());
+    const std::size_t capacity = std::max(size + more, 2 * buffer_.size());
+    // Only the first `size` bytes are text; the rest is overwritten before
+    // it is read.
+    buffer_.resize(capacity);
+    end_ = buffer_.data() + size;
+    cap_ = buffer_.data() + buffer_.size();
+  }
+
+  std::string buffer_;
+  char* end_ = buffer_.data();
+  char* cap_ = buffer_.data();
 };
 
 class JsonWriter final : public ValueSink {
  public:
-  std::string take() const { return out_.take(); }
+  std::string take() { return out_.take(); }
 
   void null() override {
     sep();
@@ -176,11 +193,7 @@ class JsonWriter final : public ValueSink {
   void quote(std::string_view s) {
     // Keys and most texts are plain ASCII with nothing to escape: one scan
     // and one append.
-    const auto plain = [](char ch) {
-      const auto c = static_cast<unsigned char>(ch);
-      return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
-    };
-    if (std::all_of(s.begin(), s.end(), plain)) {
+    if (plainAscii(s)) {
       out_ += '"';
       out_.append(s);
       out_ += '"';
@@ -213,6 +226,32 @@ class JsonWriter final : public ValueSink {
     }
     out_.append(s.data() + run, s.size() - run);
     out_ += '"';
+  }
+
+  // Whether every byte is printable ASCII other than '"' and '\\': eight
+  // bytes at a time (a byte-wise test was most of the cost of writing the
+  // keys and short texts of a recorded input).
+  static bool plainAscii(std::string_view s) noexcept {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    // High bit of each byte that is zero.
+    const auto zeroBytes = [](std::uint64_t w) { return (w - kOnes) & ~w & kHigh; };
+    const char* p = s.data();
+    std::size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      // Below 0x20: subtracting 0x20 borrows into the high bit of a byte
+      // that had it clear; the bytes at or above 0x80 are caught by w itself.
+      const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
+      const std::uint64_t special = zeroBytes(w ^ ('"' * kOnes)) | zeroBytes(w ^ ('\\' * kOnes));
+      if ((w & kHigh) | control | special) return false;
+    }
+    for (; n != 0; ++p, --n) {
+      const auto c = static_cast<unsigned char>(*p);
+      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+    }
+    return true;
   }
 
   TextOut out_;

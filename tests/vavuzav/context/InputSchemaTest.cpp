@@ -1,6 +1,7 @@
 // The service, debug and battle inputs in the record log's stored form:
 // each written as the log writes it, read back and written again to the
-// same text; a few pinned to their exact form.
+// same text; a few pinned to their exact form; an entry written from its
+// parts as the entry itself.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
@@ -82,6 +85,26 @@ TEST(InputSchema, InputsAreStoredAndReadBackInTheirForm) {
     const LogPartStruct back = LogPartStructCodec::decode(text);
     EXPECT_EQ(LogPartStructCodec::encode(back), text);
   }
+}
+
+// Recording writes an entry from the logged part's pieces: the same text as
+// the entry itself, for inputs of both kinds, a snapshot and either phase.
+TEST(InputSchema, AnEntryWrittenFromItsPartsIsTheEntrysText) {
+  using namespace vavuzav;
+  const SectionCommandRecord back{SectionCommand{SectionCommand::BackButton{context::BackButtonInput{0}}}, HookDispatcherIndex{-1}};
+  EXPECT_EQ(LogPartStructCodec::encode(7, LogwayKind::Instant{back}, 1),
+            R"({"f":7,"k":["Instant",{"c":["BackButton",0],"i":-1}],"p":1})");
+  auto snapshotStatus = std::make_shared<context::reproduce::LogicStatus>();
+  const std::vector<LogPartStruct> entries{
+      {0, LogwayKind::Instant{back}, {0}},
+      {215962, LogwayKind::Ready{SectionCommandRecord{SectionCommand{SectionCommand::BackButton{context::BackButtonInput{1}}}, HookDispatcherIndex{4}}}, {1}},
+      {3, LogwayKind::Instant{SectionCommandRecord{
+              SectionCommand{SectionCommand::Attention{context::attention::AttentionInput::Note{"通知 \"x\"\n"}}},
+              HookDispatcherIndex{-1}}},
+       {0}},
+      {0, LogwayKind::Snapshot{context::reproduce::SnapshotImpl{context::reproduce::SnapshotKind::Blank{}, snapshotStatus}}, {0}},
+  };
+  for (const auto& e : entries) EXPECT_EQ(LogPartStructCodec::encode(e.f, e.k, e.p.value), LogPartStructCodec::encode(e));
 }
 
 TEST(InputSchema, CredentialsInInputsReachNeitherTheStoredLogNorTheTextForm) {

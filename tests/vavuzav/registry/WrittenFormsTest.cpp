@@ -1,7 +1,7 @@
 // Written forms that stored logs and snapshots hold, worked out by hand: a
 // failure result's missing text is null, a required date change is an
 // anonymous record (names in ascending order) and the follow list's state
-// a class record (fields in declared order).
+// a class record (fields in declared order); texts escape what JSON needs.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -56,3 +56,26 @@ TEST(WrittenForms, FollowFollowerUserInfoIsAClassRecord) {
 }
 
 }  // namespace
+
+// A text is scanned eight bytes at a time for what must be escaped: each
+// such byte at every place of a longer text (in the first word, across a
+// word boundary, in the tail) is escaped, and the bytes that need nothing
+// (DEL, UTF-8) pass as they are.
+TEST(WrittenForms, TextsEscapeWhatNeedsItWhereverItStands) {
+  using K = vavuzav::context::remote::RemoteErrorKind;
+  const std::string key = "vavuzav.context.remote.RemoteErrorKind";
+  const std::string plain = "abcdefghijklmnopqrst";
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {{"\"", "\\\""}, {"\\", "\\\\"}, {"\n", "\\n"},      {"\t", "\\t"},        {std::string(1, '\x01'), "\\u0001"},
+               {"\x1f", "\\u001f"}, {"\x7f", "\x7f"}, {"é", "é"}, {"道", "道"}};
+  for (const auto& c : cases) {
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+      const std::string text = plain.substr(0, at) + c.in + plain.substr(at);
+      const std::string json = "[\"FailureResult\",1,\"" + plain.substr(0, at) + c.out + plain.substr(at) + "\"]";
+      writesAndReads(key, K(K::FailureResult{{1}, text}), json);
+    }
+  }
+  writesAndReads(key, K(K::FailureResult{{1}, plain}), "[\"FailureResult\",1,\"" + plain + "\"]");
+}

@@ -17,8 +17,8 @@ class HookCommandAppliee {
   // Whether the gateway takes an input now.
   virtual bool canNotifyEvent() const = 0;
   // The input goes on towards the gateway; the entrance is alive.
-  virtual void applyReadyWithDetail(const In& input, Handler handler, const lang::SourcePos& pos) = 0;
-  virtual void applyInstantWithDetail(const In& input, Handler handler, const lang::SourcePos& pos) = 0;
+  virtual void applyReadyWithDetail(In input, Handler handler, const lang::SourcePos& pos) = 0;
+  virtual void applyInstantWithDetail(In input, Handler handler, const lang::SourcePos& pos) = 0;
 };
 
 }  // namespace vavuzav::context::input

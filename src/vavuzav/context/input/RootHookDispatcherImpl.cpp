@@ -6,15 +6,15 @@
 
 namespace vavuzav::context::input {
 
-void RootHookDispatcherImpl::applyReadyWithDetail(const SectionCommand& input, Handler handler,
+void RootHookDispatcherImpl::applyReadyWithDetail(SectionCommand input, Handler handler,
                                                   const lang::SourcePos& pos) {
-  parent_.readyWithDetail(SectionCommandRecord{input, HookDispatcherIndex{kRootIndex}}, std::move(handler), nullptr,
+  parent_.readyWithDetail(SectionCommandRecord{std::move(input), HookDispatcherIndex{kRootIndex}}, std::move(handler), nullptr,
                           pos);
 }
 
-void RootHookDispatcherImpl::applyInstantWithDetail(const SectionCommand& input, Handler handler,
+void RootHookDispatcherImpl::applyInstantWithDetail(SectionCommand input, Handler handler,
                                                     const lang::SourcePos& pos) {
-  parent_.instantWithDetail(SectionCommandRecord{input, HookDispatcherIndex{kRootIndex}}, std::move(handler), pos);
+  parent_.instantWithDetail(SectionCommandRecord{std::move(input), HookDispatcherIndex{kRootIndex}}, std::move(handler), pos);
 }
 
 }  // namespace vavuzav::context::input

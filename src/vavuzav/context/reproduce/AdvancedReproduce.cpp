@@ -5,7 +5,6 @@
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
-#include "vavuzav/context/reproduce/LogPartStructTools.hpp"
 #include "vavuzav/context/reproduce/LogwayTools.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 
@@ -41,7 +40,7 @@ void AdvancedReproduce::partRecorded(const jp::tenu::kabo::reproduce::LogPart& p
   };
   std::string payload;
   try {
-    payload = LogPartStructCodec::encode(LogPartStructTools::toStruct(part));
+    payload = LogPartStructCodec::encode(part.frame, LogwayTools::kindOf(part.logway), part.phase);
   } catch (const std::exception& e) {
     // A log opens with its start snapshot, and a replay opens from a start
     // snapshot of its own: a snapshot that cannot be written is left out,

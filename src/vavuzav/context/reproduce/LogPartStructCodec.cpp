@@ -1,5 +1,7 @@
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 
+#include <charconv>
+
 #include "lang/TextError.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
@@ -10,16 +12,48 @@ namespace {
 
 // Enumerations by constructor name: a log stays readable by a build whose
 // enumerations gained constructors, and by a person.
+// Looked up once: every recorded input is written through it, and the
+// registry does not change after it is built.
 const registry::TypeDescriptor& entryType() {
-  const registry::TypeDescriptor* d = registry::SerializedTypeRegistry::lookup(LogPartStruct::kTypeName);
+  static const registry::TypeDescriptor* const d = registry::SerializedTypeRegistry::lookup(LogPartStruct::kTypeName);
   if (d == nullptr) throw lang::TextError("the stored log entry type is not registered");
   return *d;
+}
+
+const registry::TypeDescriptor& loggedType() {
+  static const registry::TypeDescriptor* const d =
+      registry::SerializedTypeRegistry::lookup(jp::tenu::kabo::reproduce::LogwayKind::kTypeName);
+  if (d == nullptr) throw lang::TextError("the logged input type is not registered");
+  return *d;
+}
+
+void appendInt(std::string& out, lang::Int value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
 }
 
 }  // namespace
 
 std::string LogPartStructCodec::encode(const LogPartStruct& entry) {
   return registry::TypedSerializer().toJsonText(entryType(), entry);
+}
+
+std::string LogPartStructCodec::encode(lang::Int frame, const jp::tenu::kabo::reproduce::LogwayKind& logged,
+                                       lang::Int phase) {
+  // The entry is a record of three fields, written in the order of their
+  // names: {"f":frame,"k":logged,"p":phase}.
+  const std::string k = registry::TypedSerializer().toJsonText(loggedType(), logged);
+  std::string out;
+  out.reserve(k.size() + 40);
+  out += "{\"f\":";
+  appendInt(out, frame);
+  out += ",\"k\":";
+  out += k;
+  out += ",\"p\":";
+  appendInt(out, phase);
+  out += '}';
+  return out;
 }
 
 LogPartStruct LogPartStructCodec::decode(std::string_view text) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
+#include "lang/Int.hpp"
 #include "vavuzav/context/reproduce/LogPartStruct.hpp"
 
 namespace vavuzav::context::reproduce {
@@ -14,6 +16,10 @@ struct LogPartStructCodec {
   // Text without line breaks. Fails (with the serializer's error) for a
   // value that cannot be written, such as one of a type not yet described.
   static std::string encode(const LogPartStruct& entry);
+  // The same text for the entry of these parts, written without making the
+  // entry: recording every input copied the logged input only to write it.
+  static std::string encode(lang::Int frame, const jp::tenu::kabo::reproduce::LogwayKind& logged,
+                            lang::Int phase);
   // Fails with a text that says what is wrong when the text is not an
   // entry; the serializer bounds the nesting and sizes it accepts.
   static LogPartStruct decode(std::string_view text);

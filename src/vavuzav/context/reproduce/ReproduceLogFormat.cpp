@@ -1,5 +1,7 @@
 #include "vavuzav/context/reproduce/ReproduceLogFormat.hpp"
 
+#include <charconv>
+
 #include <zlib.h>
 
 #include "jp/tenu/util/TenuError.hpp"
@@ -36,8 +38,13 @@ std::string ReproduceLogFormat::entryLine(lang::Int index, std::string_view payl
   }
   static constexpr char kHex[] = "0123456789abcdef";
   const std::uint32_t crc = checksum(payload);
-  std::string line = lang::intToText(index);
-  line.reserve(line.size() + 10 + payload.size() + 1);
+  // One allocation: the index, the checksum and the payload are written
+  // into a line sized for them.
+  char number[24];
+  const auto digits = std::to_chars(number, number + sizeof number, index);
+  std::string line;
+  line.reserve(static_cast<std::size_t>(digits.ptr - number) + 10 + payload.size() + 1);
+  line.append(number, digits.ptr);
   line += ' ';
   for (int shift = 28; shift >= 0; shift -= 4) line += kHex[(crc >> shift) & 0xF];
   line += ' ';

@@ -92,13 +92,18 @@ void MultiAttentionLogicImpl::receive(const AttentionKey& key, const SelectedRoo
     return;
   }
   if (logicStatus.multi.isSome()) {
-    const MultiAttentionInfo before = logicStatus.multi.get();
-    if (before.state != MultiAttentionState::Unopened) {
+    if (logicStatus.multi.get().state != MultiAttentionState::Unopened) {
       logWith(attentionSystem, "マルチアテンションを受信しましたが、他のアテンションが有効なため無視しました(", next);
       return;
     }
-    logicStatus.multi = lang::Some(next);
-    logChange(attentionSystem, "未開封のマルチアテンションを上書きしました(", before, next);
+    // The replaced one is kept only for the line that shows it.
+    if (attentionSystem.logging()) {
+      const MultiAttentionInfo before = logicStatus.multi.get();
+      logicStatus.multi = lang::Some(next);
+      logChange(attentionSystem, "未開封のマルチアテンションを上書きしました(", before, next);
+    } else {
+      logicStatus.multi = lang::Some(next);
+    }
   } else {
     logicStatus.multi = lang::Some(next);
     logWith(attentionSystem, "マルチアテンションを受け取りました(", next);
@@ -133,10 +138,13 @@ void MultiAttentionLogicImpl::enter() {
 
 void MultiAttentionLogicImpl::update() {
   if (logicStatus.multi.isNone() || isDisableExpired) return;
-  const MultiAttentionInfo held = logicStatus.multi.get();
-  if (held.state == MultiAttentionState::Participate) return;
+  // Read in place on every tick; copied only when it expires (clearing
+  // ends the held one).
+  const MultiAttentionInfo& current = logicStatus.multi.get();
+  if (current.state == MultiAttentionState::Participate) return;
   // Expired only once the time is strictly later.
-  if (attentionSystem.getTime().ms() <= held.expireTime.ms()) return;
+  if (attentionSystem.getTime().ms() <= current.expireTime.ms()) return;
+  const MultiAttentionInfo held = current;
   attentionSystem.storeAttentionLog(AttentionLogKind::Expire, held.room, held.key.value);
   clear();
   logWith(attentionSystem, "期限切れのマルチアテンションが自然消滅しました。(", held);
