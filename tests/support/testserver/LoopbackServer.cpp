@@ -1,4 +1,5 @@
 #include "support/testserver/LoopbackServer.hpp"
+#include "support/testserver/ListeningWait.hpp"
 
 #include <httplib.h>
 #include <openssl/evp.h>
@@ -176,6 +177,7 @@ LoopbackServer::LoopbackServer(Handler handler) : impl_(std::make_unique<Impl>()
   port_ = impl_->server.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("loopback server: no port on 127.0.0.1");
   impl_->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+  waitUntilListening(impl_->server, "loopback server");
 }
 
 LoopbackServer::~LoopbackServer() { stop(); }

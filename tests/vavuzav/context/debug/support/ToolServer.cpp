@@ -1,5 +1,7 @@
 #include "vavuzav/context/debug/support/ToolServer.hpp"
 
+#include "support/testserver/ListeningWait.hpp"
+
 #include <httplib.h>
 
 #include <condition_variable>
@@ -50,15 +52,7 @@ ToolServer::ToolServer() : impl_(std::make_unique<Impl>()) {
   impl->port = impl->server.bind_to_any_port("127.0.0.1");
   if (impl->port <= 0) throw std::runtime_error("tool server: no port on 127.0.0.1");
   impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
-  // A stop before the loop runs would be lost and the join would wait for ever.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!impl->server.is_running()) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      impl->server.stop();
-      throw std::runtime_error("tool server: the listening loop did not start");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  vztest::waitUntilListening(impl->server, "tool server");
 }
 
 ToolServer::~ToolServer() { stop(); }
