@@ -236,8 +236,9 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void makeUserOperations(UserOperationsPlatform platform);
   void startSnapshot(const reproduce::SnapshotKind& kind);
   void startInitialLoad();
-  const std::vector<asset::group::AssetGroup>& holdLoadingAssetGroups(std::string_view loading,
-                                                                     const std::vector<asset::AssetGroupKind>& kinds);
+  // Resolves and holds the kinds' groups for the named loading; what it holds.
+  std::vector<asset::group::AssetGroup> holdLoadingAssetGroups(std::string_view loading,
+                                                               const std::vector<asset::AssetGroupKind>& kinds);
   void prepareSnapshotInput(const SectionCommandRecord& record);
   void handleInput(const SectionCommandRecord& record);
   void localStoreLoadInput(const SectionCommandRecord& record);

@@ -23,8 +23,8 @@ using vavuzav::loading::global::GlobalLoadingInput;
 using vavuzav::loading::initial::InitialLoadingInput;
 }  // namespace
 
-const std::vector<asset::group::AssetGroup>& Logic::holdLoadingAssetGroups(std::string_view loading,
-                                                                           const std::vector<asset::AssetGroupKind>& kinds) {
+std::vector<asset::group::AssetGroup> Logic::holdLoadingAssetGroups(std::string_view loading,
+                                                                   const std::vector<asset::AssetGroupKind>& kinds) {
   return loadingAssetGroups_.hold(loading, [&] { return asset::AssetResolver::resolve(kinds, globalLogic_); });
 }
 

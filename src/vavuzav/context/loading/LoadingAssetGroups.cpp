@@ -10,18 +10,14 @@
 
 namespace vavuzav::context::loading {
 
-namespace {
-const LoadingAssetGroups::Groups kNone;
-}
-
-const LoadingAssetGroups::Groups& LoadingAssetGroups::hold(std::string_view loading, const Resolve& resolve) {
+LoadingAssetGroups::Groups LoadingAssetGroups::hold(std::string_view loading, const Resolve& resolve) {
   groups_ = lang::None;
   loading_ = std::string(loading);
   try {
     groups_ = lang::Some(resolve());
   } catch (const error::ClientError& e) {
     jp::tenu::util::Note({NoteTag::Asset}).warning("asset groups of the " + loading_ + " not resolved: " + e.what());
-    return kNone;
+    return {};
   }
   return groups_.get();
 }

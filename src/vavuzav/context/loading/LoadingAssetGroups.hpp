@@ -36,8 +36,9 @@ class LoadingAssetGroups {
   using Resolve = std::function<Groups()>;
 
   // Drops the list held so far and holds what resolve gives for the named
-  // loading; the held list, empty when resolution failed.
-  const Groups& hold(std::string_view loading, const Resolve& resolve);
+  // loading; a copy of the held list (for the loading), empty when
+  // resolution failed.
+  Groups hold(std::string_view loading, const Resolve& resolve);
   void leadingLoaded(asset::logic::LogicAssetContainer& container);
   void followingLoaded(asset::logic::LogicAssetContainer& container);
   void drop() { groups_ = lang::None; }

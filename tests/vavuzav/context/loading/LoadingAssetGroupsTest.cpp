@@ -65,7 +65,7 @@ TEST_F(LoadingAssetGroupsTest, TheReportsTellTheHeldGroupsInOrderAndNothingWitho
   bothReports();
   EXPECT_TRUE(runs.empty());
 
-  const auto& given = held.hold("initial loading", [&] { return std::vector<AssetGroup>{a, b}; });
+  const auto given = held.hold("initial loading", [&] { return std::vector<AssetGroup>{a, b}; });
   ASSERT_EQ(given.size(), 2u);
   EXPECT_EQ(given[1].builder, b.builder);
   bothReports();
@@ -86,7 +86,7 @@ TEST_F(LoadingAssetGroupsTest, AFailedResolutionWarnsOnceAndHoldsNothing) {
   const auto a = loaded(G::News{}, "news");
   held.hold("initial loading", [&] { return std::vector<AssetGroup>{a}; });
   vztest::NoteCapture notes;
-  const auto& given = held.hold("global loading", []() -> std::vector<AssetGroup> {
+  const auto given = held.hold("global loading", []() -> std::vector<AssetGroup> {
     throw error::ClientError(8013, "master table missing");
   });
   EXPECT_TRUE(given.empty());
