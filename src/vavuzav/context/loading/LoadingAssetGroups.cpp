@@ -1,6 +1,6 @@
 #include "vavuzav/context/loading/LoadingAssetGroups.hpp"
 
-#include <utility>
+#include <string>
 
 #include "jp/tenu/util/Note.hpp"
 #include "vavuzav/NoteTag.hpp"
