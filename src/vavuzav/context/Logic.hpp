@@ -59,6 +59,7 @@
 #include "vavuzav/context/clock/ClockForLogic.hpp"
 #include "vavuzav/context/clock/LogicForClock.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/context/loading/LoadingAssetGroups.hpp"
 #include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
 #include "vavuzav/context/logic/ILogicScene.hpp"
@@ -164,6 +165,11 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   const lang::Option<std::vector<asset::AssetGroupKind>>& sceneAssetGroups() const noexcept {
     return sceneAssetGroups_;
   }
+  // The groups of the snapshot's loading that runs; None when no loading
+  // runs or its groups could not be resolved or their handlers failed.
+  const lang::Option<std::vector<asset::group::AssetGroup>>& loadingAssetGroups() const noexcept {
+    return loadingAssetGroups_.held();
+  }
 
   // --- The co-op invitation system: the developer tools' interface and
   // the whole system (for the tests).
@@ -230,6 +236,9 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void makeUserOperations(UserOperationsPlatform platform);
   void startSnapshot(const reproduce::SnapshotKind& kind);
   void startInitialLoad();
+  // Resolves and holds the kinds' groups for the named loading; what it holds.
+  std::vector<asset::group::AssetGroup> holdLoadingAssetGroups(std::string_view loading,
+                                                               const std::vector<asset::AssetGroupKind>& kinds);
   void prepareSnapshotInput(const SectionCommandRecord& record);
   void handleInput(const SectionCommandRecord& record);
   void localStoreLoadInput(const SectionCommandRecord& record);
@@ -278,6 +287,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::vector<asset::AssetGroupKind> snapshotInitialAssetKinds_;
   std::vector<asset::AssetGroupKind> snapshotAssetGroups_;
   lang::Option<std::vector<asset::AssetGroupKind>> sceneAssetGroups_;
+  loading::LoadingAssetGroups loadingAssetGroups_;
   std::shared_ptr<loading::GlobalLoadingOrder> globalLoadingOrder_;
   std::shared_ptr<input::HookDispatcherProvider> hookDispatcherProvider_;
   std::shared_ptr<logic::ProcessingDialogBoard> processingDialogs_ = std::make_shared<logic::ProcessingDialogBoard>();

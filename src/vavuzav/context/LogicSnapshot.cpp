@@ -1,9 +1,12 @@
 // The root logic while it prepares a Scene or ChangeScene snapshot: the
 // initial loading of the resident groups, then the global loading; the
-// scene starts when the global loading completes.
+// scene starts when the global loading completes. Each loading's groups
+// are resolved when it starts and told of its two reports (leading, then
+// following); the list is dropped when the global loading completes.
 #include <utility>
 
 #include "lang/Show.hpp"
+#include "vavuzav/asset/AssetResolver.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
@@ -20,29 +23,42 @@ using vavuzav::loading::global::GlobalLoadingInput;
 using vavuzav::loading::initial::InitialLoadingInput;
 }  // namespace
 
+std::vector<asset::group::AssetGroup> Logic::holdLoadingAssetGroups(std::string_view loading,
+                                                                   const std::vector<asset::AssetGroupKind>& kinds) {
+  return loadingAssetGroups_.hold(loading, [&] { return asset::AssetResolver::resolve(kinds, globalLogic_); });
+}
+
 void Logic::startInitialLoad() {
   auto entrance = input::HookEntranceTools::createEntranceChild<SectionCommand::InitialLoading>(hook->dispatcher());
-  loading->startInitalLoad(entrance, snapshotInitialAssetKinds_);
+  loading->startInitalLoad(entrance, snapshotInitialAssetKinds_,
+                           holdLoadingAssetGroups("initial loading", snapshotInitialAssetKinds_));
 }
 
 void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
   if (const auto* initial = record.c.getIf<SectionCommand::InitialLoading>()) {
-    // The groups' path builders are not built, so no group hears that its
-    // logic assets are loaded: only the end acts.
-    if (initial->value == InitialLoadingInput::Complete) {
+    if (initial->value == InitialLoadingInput::LeadingLogicAssetLoaded) {
+      loadingAssetGroups_.leadingLoaded(*asset_);
+    } else if (initial->value == InitialLoadingInput::FollowingLogicAssetLoaded) {
+      loadingAssetGroups_.followingLoaded(*asset_);
+    } else if (initial->value == InitialLoadingInput::Complete) {
       reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotInitialAssetKinds_);
       globalLoadingOrder_ = loading->startGlobalLoad(globalLoadingDispatcher_, false);
-      globalLoadingOrder_->skipLogin(snapshotAssetGroups_);
+      globalLoadingOrder_->skipLogin(snapshotAssetGroups_, holdLoadingAssetGroups("global loading", snapshotAssetGroups_));
     }
     return;
   }
   const auto& global = record.c.as<SectionCommand::GlobalLoading>().value;
-  if (global.is<GlobalLoadingInput::StartLoading>()) {
+  if (global.is<GlobalLoadingInput::LeadingLogicAssetLoaded>()) {
+    loadingAssetGroups_.leadingLoaded(*asset_);
+  } else if (global.is<GlobalLoadingInput::FollowingLogicAssetLoaded>()) {
+    loadingAssetGroups_.followingLoaded(*asset_);
+  } else if (global.is<GlobalLoadingInput::StartLoading>()) {
     if (globalLoadingOrder_) globalLoadingOrder_->startLoading();
   } else if (global.is<GlobalLoadingInput::Complete>()) {
     if (logicStatus_->loadedData.isNone()) throw error::ClientError(2001, "无法获取LoadedData");
     if (const auto server = remote()) server->applyLoadedData(logicStatus_->loadedData.get());
     reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotAssetGroups_);
+    loadingAssetGroups_.drop();
     globalLoadingOrder_ = nullptr;
     if (globalLogic_->isAfterTutorialGlobalLoaded()) logicStatus_->afterTutorialGlobalLoaded = true;
     const reproduce::SnapshotKind kind = snapshotTarget_.get();

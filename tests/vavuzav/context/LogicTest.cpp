@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "jp/tenu/util/Delay.hpp"
+#include "jp/tenu/util/TenuError.hpp"
+#include "lang/Show.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/asset/group/AssetGroup.hpp"
+#include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
@@ -122,6 +126,99 @@ TEST(LogicStartTest, ASceneSnapshotLoadsItsResidentGroupsFirstThenAllItHad) {
   EXPECT_EQ(b.top->loading().initialGroups(), (std::vector<G>{G::Global{false}, G::Loading{}}));
   EXPECT_EQ(b.top->loading().globalGroups(), had);
   EXPECT_EQ(b.status().loadedAssetGroups, had);
+}
+
+// Each loading's groups are resolved when it starts and handed to it; the
+// loading stand-in gives each an empty cache of both phases. Headless the
+// resident groups' leading handlers find no master table (8013): the list
+// is dropped with one warning and the loading goes on. The global loading
+// resolves the snapshot's groups again; the home group needs a town
+// content, so that resolution fails with one warning and no list is held.
+// Either way the scene starts and no list is left.
+TEST(LogicStartTest, ASnapshotsLoadingsAreHandedTheirResolvedGroupsAndGoOnWhereTheyFail) {
+  using G = asset::AssetGroupKind;
+  vztest::NoteCapture notes;
+  const std::vector<G> resident = {G::Global{false}, G::Loading{}};
+  const std::vector<G> had = {G::Global{false}, G::Loading{}, G::Home{}};
+  auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
+  snapshot->logicStatus->loadedAssetGroups = had;
+  Booted b(snapshot);
+  b.frame(3);
+  EXPECT_EQ(b.logic().state()->sceneName(), "Home");
+  EXPECT_TRUE(b.logic().loadingAssetGroups().isNone());
+  const auto& initial = b.top->loading().initialResolvedGroups();
+  ASSERT_EQ(initial.size(), 2u);
+  for (std::size_t i = 0; i < initial.size(); ++i) {
+    EXPECT_EQ(initial[i].kind, resident[i]);
+    EXPECT_TRUE(b.logic().asset().leadingAssetContainer().getCache(resident[i]));
+    EXPECT_TRUE(b.logic().asset().followingAssetContainer().getCache(resident[i]));
+  }
+  EXPECT_TRUE(b.top->loading().globalResolvedGroups().empty());
+  std::vector<std::string> warnings;
+  for (const auto& t : notes.texts()) {
+    if (t.find("asset groups of the ") != std::string::npos) warnings.push_back(t);
+  }
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("initial loading dropped: their leading handlers failed: [ClientError]:8013:"),
+            std::string::npos)
+      << warnings[0];
+  EXPECT_NE(warnings[1].find("global loading not resolved: "), std::string::npos) << warnings[1];
+}
+
+// The global loading's groups hear its two reports in order, leading then
+// following, while the snapshot is still being prepared; its completion
+// drops the list before the scene starts.
+// Until the global loading holds the groups of a snapshot that had two
+// groups whose contents need no master data.
+std::vector<asset::group::AssetGroup> untilTheGlobalLoadingHoldsItsGroups(Booted& b) {
+  for (int i = 0; i < 5 && b.top->loading().globalResolvedGroups().empty(); ++i) b.frame();
+  return b.top->loading().globalResolvedGroups();
+}
+
+std::shared_ptr<reproduce::SnapshotImpl> newsAndDebugSnapshot() {
+  auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
+  snapshot->logicStatus->loadedAssetGroups = {asset::AssetGroupKind::News{}, asset::AssetGroupKind::Debug{}};
+  return snapshot;
+}
+
+TEST(LogicStartTest, TheGlobalLoadingsGroupsHearLeadingThenFollowingBeforeItCompletes) {
+  Booted b(newsAndDebugSnapshot(), false);
+  const auto groups = untilTheGlobalLoadingHoldsItsGroups(b);
+  ASSERT_EQ(groups.size(), 2u);
+  ASSERT_TRUE(b.logic().loadingAssetGroups().isSome());
+  EXPECT_EQ(b.logic().loadingAssetGroups().get()[0].builder, groups[0].builder);
+  std::vector<std::string> runs;
+  for (const auto& g : groups) {
+    const std::string name = lang::show(g.kind);
+    g.builder->leadingLogicLoadedDispatcher().add([&, name](asset::logic::LeadingLogicAssetCache&) {
+      runs.push_back(name + " leading" + (b.logic().snapshotTarget().isSome() ? "" : " late"));
+    });
+    g.builder->followingLogicLoadedDispatcher().add([&, name](asset::logic::FollowingLogicAssetCache&) {
+      runs.push_back(name + " following" + (b.logic().snapshotTarget().isSome() ? "" : " late"));
+    });
+  }
+  b.frame(3);
+  EXPECT_EQ(runs, (std::vector<std::string>{"News leading", "Debug leading", "News following", "Debug following"}));
+  EXPECT_EQ(b.logic().state()->sceneName(), "Home");
+  EXPECT_TRUE(b.logic().loadingAssetGroups().isNone());
+}
+
+// Only coded errors of the handlers are the loading's to absorb: a
+// dispatch inside a running one is a fault and fails the frame.
+TEST(LogicStartTest, ADispatchInsideARunningOneFailsTheSnapshotsFrame) {
+  Booted b(newsAndDebugSnapshot(), false);
+  const auto groups = untilTheGlobalLoadingHoldsItsGroups(b);
+  ASSERT_EQ(groups.size(), 2u);
+  const auto builder = groups[1].builder;
+  builder->leadingLogicLoadedDispatcher().add(
+      [builder](asset::logic::LeadingLogicAssetCache& cache) { builder->dispatchLeadingLogicLoaded(cache); });
+  lang::Int code = 0;
+  try {
+    b.frame(3);
+  } catch (const jp::tenu::util::TenuError& e) {
+    code = e.code();
+  }
+  EXPECT_EQ(code, 1002);
 }
 
 // The global loading reports through its dispatcher, which delivers at
