@@ -5,6 +5,7 @@
 
 #include "vavuzav/asset/AssetGroupResolver.hpp"
 #include "vavuzav/asset/logic/ActionDslHandler.hpp"
+#include "vavuzav/asset/logic/FollowingLogicAssetCache.hpp"
 #include "vavuzav/asset/path/AssetPathTools.hpp"
 #include "vavuzav/common/data/MasterConstants.hpp"
 #include "vavuzav/common/data/battle/enemy/GeneralEnemySourceHelper.hpp"
@@ -13,6 +14,7 @@
 #include "vavuzav/config/ConfigStaticInit.hpp"
 #include "vavuzav/config/setting/SettingsError.hpp"
 #include "vavuzav/context/ContinuationComponentInfo.hpp"
+#include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/format/csv/Writer.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
 #include "vavuzav/master/runtime/ParseTools.hpp"
@@ -45,19 +47,24 @@ bool done = false;
 // class's flag (`ran`, by position). Classes whose constants are literals
 // or generated kinds have no entry: they hold their values before anything
 // runs.
-constexpr std::array<StartupBlock, 28> kBlocks{{
+constexpr std::array<StartupBlock, 30> kBlocks{{
     // The custom blend mode the animation parts' Overlay is drawn with.
     {2, "velmiro.animation.parts.BlendMode", &velmiro::animation::parts::BlendModeTools::registerCustomBlendMode},
     // The animation library's unit: the identity matrix (4) and the two
     // interning tables (5, 7).
     {4, "velmiro.animation.parts.GraphicsSource", &velmiro::animation::initAnimationStatic},
     {23, "vavuzav.asset.AssetGroupResolver", &asset::AssetGroupResolver::initStatic},
+    // The replay logs' reader: the first type lookup, which builds the
+    // type registry that blocks 26 and 95 then read.
+    {25, "vavuzav.asset.logic.FollowingLogicAssetCache", &asset::logic::FollowingLogicAssetCache::initStatic},
     {26, "vavuzav.asset.logic.ActionDslHandler", &asset::logic::ActionDslHandler::initStatic},
     {29, "vavuzav.common.data.MasterConstants", &common::data::MasterConstants::initStatic},
     {42, "vavuzav.common.data.config.ConfigLogic", &common::data::config::ConfigLogic::initStatic},
     {45, "vavuzav.common.data.currency.Iso4217CurrencyTools",
      &common::data::currency::Iso4217CurrencyTools::initStatic},
     {75, "vavuzav.context.ContinuationComponentInfo", &context::ContinuationComponentInfo::initStatic},
+    // The upload boundaries' generator, seeded 1234.
+    {79, "vavuzav.context.remote.RemoteUtil", &context::remote::RemoteUtil::initStatic},
     {91, "vavuzav.format.csv.Writer", &format::csv::Writer::initStatic},
     {92, "vavuzav.master.generated.MasterSummary", &master::generated::MasterSummary::initStatic},
     {93, "vavuzav.master.runtime.ParseTools", &master::runtime::ParseTools::initStatic},
