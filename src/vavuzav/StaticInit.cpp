@@ -15,6 +15,7 @@
 #include "vavuzav/config/setting/SettingsError.hpp"
 #include "vavuzav/context/ContinuationComponentInfo.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
+#include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/format/csv/Writer.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
 #include "vavuzav/master/runtime/ParseTools.hpp"
@@ -47,7 +48,7 @@ bool done = false;
 // class's flag (`ran`, by position). Classes whose constants are literals
 // or generated kinds have no entry: they hold their values before anything
 // runs.
-constexpr std::array<StartupBlock, 30> kBlocks{{
+constexpr std::array<StartupBlock, 31> kBlocks{{
     // The custom blend mode the animation parts' Overlay is drawn with.
     {2, "velmiro.animation.parts.BlendMode", &velmiro::animation::parts::BlendModeTools::registerCustomBlendMode},
     // The animation library's unit: the identity matrix (4) and the two
@@ -65,6 +66,8 @@ constexpr std::array<StartupBlock, 30> kBlocks{{
     {75, "vavuzav.context.ContinuationComponentInfo", &context::ContinuationComponentInfo::initStatic},
     // The upload boundaries' generator, seeded 1234.
     {79, "vavuzav.context.remote.RemoteUtil", &context::remote::RemoteUtil::initStatic},
+    // The record/replay log's serializer: its two types looked up.
+    {81, "vavuzav.context.reproduce.RecordLogTools", &context::reproduce::LogPartStructCodec::initStatic},
     {91, "vavuzav.format.csv.Writer", &format::csv::Writer::initStatic},
     {92, "vavuzav.master.generated.MasterSummary", &master::generated::MasterSummary::initStatic},
     {93, "vavuzav.master.runtime.ParseTools", &master::runtime::ParseTools::initStatic},

@@ -59,8 +59,9 @@ TEST(StaticInitBlocks, RunOnce) {
 
 // The blocks run in the client's start-up order: each one after every block
 // whose constants it reads (the debug screens' and the presets' button
-// records after the defaults they name, the flip guide after the math's
-// byte order, the battle socket's codec after the master parsers).
+// records after the defaults they name, the action programs' reader, the
+// log serializer and the battle socket's codec after the first type lookup,
+// block 25, which builds the registry).
 TEST(StaticInitBlocks, RunInTheStartUpOrder) {
   const auto blocks = vavuzav::startupBlocks();
   ASSERT_FALSE(blocks.empty());
@@ -71,10 +72,13 @@ TEST(StaticInitBlocks, RunInTheStartUpOrder) {
   const std::vector<std::pair<int, std::string_view>> expected{
       {2, "velmiro.animation.parts.BlendMode"},
       {23, "vavuzav.asset.AssetGroupResolver"},
+      {25, "vavuzav.asset.logic.FollowingLogicAssetCache"},
       {26, "vavuzav.asset.logic.ActionDslHandler"},
       {29, "vavuzav.common.data.MasterConstants"},
       {42, "vavuzav.common.data.config.ConfigLogic"},
       {75, "vavuzav.context.ContinuationComponentInfo"},
+      {79, "vavuzav.context.remote.RemoteUtil"},
+      {81, "vavuzav.context.reproduce.RecordLogTools"},
       {92, "vavuzav.master.generated.MasterSummary"},
       {95, "vavuzav.online.battle.message.BattleSocketCommandString"},
       {119, "vavuzav.scene.battle.viewInput.processor.flipButton.FlipButtonProcessorImpl"},
