@@ -56,7 +56,7 @@ constexpr std::array<StartupBlock, 31> kBlocks{{
     {4, "velmiro.animation.parts.GraphicsSource", &velmiro::animation::initAnimationStatic},
     {23, "vavuzav.asset.AssetGroupResolver", &asset::AssetGroupResolver::initStatic},
     // The replay logs' reader: the first type lookup, which builds the
-    // type registry that blocks 26 and 95 then read.
+    // type registry that blocks 26, 81 and 95 then read.
     {25, "vavuzav.asset.logic.FollowingLogicAssetCache", &asset::logic::FollowingLogicAssetCache::initStatic},
     {26, "vavuzav.asset.logic.ActionDslHandler", &asset::logic::ActionDslHandler::initStatic},
     {29, "vavuzav.common.data.MasterConstants", &common::data::MasterConstants::initStatic},

@@ -68,6 +68,12 @@ TEST(StaticInitBlocks, RunInTheStartUpOrder) {
   for (std::size_t i = 1; i < blocks.size(); ++i) {
     EXPECT_LT(blocks[i - 1].number, blocks[i].number) << blocks[i].className;
   }
+  // The configuration's unit runs its own blocks first; none of them is
+  // run again from the table.
+  for (int configBlock : {20, 21, 22, 65, 67, 68, 71, 72, 74}) {
+    EXPECT_TRUE(std::none_of(blocks.begin(), blocks.end(), [&](const auto& b) { return b.number == configBlock; }))
+        << configBlock;
+  }
   // Where a block names another's objects, the table holds both.
   const std::vector<std::pair<int, std::string_view>> expected{
       {2, "velmiro.animation.parts.BlendMode"},
