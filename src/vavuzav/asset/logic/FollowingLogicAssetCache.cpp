@@ -35,8 +35,12 @@ std::vector<std::string> loadedKeys(const AssetMap<C>& map) {
 }
 }  // namespace
 
-const online::serialize::CommandUnserializer& FollowingLogicAssetCache::unserializer() {
+void FollowingLogicAssetCache::initStatic() {
   if (!replayReader_) replayReader_.emplace(online::serialize::CommandUnserializer::forType(ReplayRecord::kTypeName, true));
+}
+
+const online::serialize::CommandUnserializer& FollowingLogicAssetCache::unserializer() {
+  initStatic();
   return *replayReader_;
 }
 

@@ -130,8 +130,11 @@ class FollowingLogicAssetCache final : public AssetCache,
   void dispose() override;
   bool disposed() const noexcept { return disposed_; }
 
-  // The reader of replay logs (enumerations by index), made on first use.
+  // The reader of replay logs (enumerations by index), made at start-up
+  // (initStatic; its type lookup is the first, which builds the type
+  // registry) or, in a program that skips start-up, on first use.
   static const online::serialize::CommandUnserializer& unserializer();
+  static void initStatic();
 
  private:
   enum class Kind { Movie, Ui, Timeline, GachaConfig, BattleReplayLog, BattleBallLog };

@@ -17,6 +17,7 @@
 #include "vavuzav/context/remote/PreparationMaintenanceErrorResponse.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/payment/PlatformPurchaseFailureReason.hpp"
+#include "vavuzav/scene/splash/SplashScene.hpp"
 
 namespace vavuzav::context::logic {
 
@@ -73,7 +74,8 @@ void SplashScene::notifyEvent(const SectionCommandRecord& record) {
   const auto* splash = record.c.getIf<SectionCommand::SplashView>();
   if (splash == nullptr) return;
   const bool tapped = splash->value == ::vavuzav::scene::splash::SplashViewInput::DisplayTapped;
-  host_.changeState(host_.createScene(SceneKind::CompanyLogo{tapped}), nullptr);
+  using Next = ::vavuzav::scene::splash::SplashScene;
+  host_.changeState(host_.createScene(tapped ? Next::NEXT_SCENE_BY_TAPPED() : Next::NEXT_SCENE()), nullptr);
 }
 
 void LogicScene::openDialog(std::string kind, std::string message, std::function<void()> onClose) {

@@ -13,6 +13,7 @@
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/AppInfo.hpp"
+#include "vavuzav/common/random/Xorshift.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/remote/RemoteEventListenerManager.hpp"
 #include "vavuzav/context/remote/RemoteTrace.hpp"
@@ -421,6 +422,25 @@ void RemoteUtil::requestCompleteHandler(const HttpRequest& request, const Succes
     return;
   }
   success(response);
+}
+
+namespace {
+std::optional<common::random::Xorshift> boundaryRandom;
+}  // namespace
+
+void RemoteUtil::initStatic() {
+  if (!boundaryRandom) boundaryRandom.emplace(kBoundarySeed);
+}
+
+std::string RemoteUtil::generateBoundary() {
+  static constexpr std::string_view kCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  initStatic();
+  std::string out;
+  out.reserve(16);
+  for (int i = 0; i < 16; ++i) {
+    out += kCharacters[static_cast<std::size_t>(boundaryRandom->randomRange(0, 35))];
+  }
+  return out;
 }
 
 }  // namespace vavuzav::context::remote

@@ -99,6 +99,14 @@ struct RemoteUtil {
   // The request data's digest input and digest.
   static std::string requestHash(std::string_view udid, std::string_view viewerId, std::string_view urlPath,
                                  std::string_view data);
+
+  // An upload boundary: 16 characters of "a" to "z" and "0" to "9", each a
+  // draw from 0 to 35 of the class's one generator. Its seed is fixed
+  // (kBoundarySeed), so every run makes the same sequence of boundaries.
+  static std::string generateBoundary();
+  static constexpr lang::Int kBoundarySeed = 1234;
+  // Makes the generator; once, at start-up.
+  static void initStatic();
 };
 
 }  // namespace vavuzav::context::remote

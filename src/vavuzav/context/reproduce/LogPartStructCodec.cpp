@@ -14,15 +14,26 @@ namespace {
 // enumerations gained constructors, and by a person.
 // Looked up once: every recorded input is written through it, and the
 // registry does not change after it is built.
-const registry::TypeDescriptor& entryType() {
+// A type the registry lacks is none here and fails only when it is used.
+const registry::TypeDescriptor* entryTypeOrNone() {
   static const registry::TypeDescriptor* const d = registry::SerializedTypeRegistry::lookup(LogPartStruct::kTypeName);
+  return d;
+}
+
+const registry::TypeDescriptor* loggedTypeOrNone() {
+  static const registry::TypeDescriptor* const d =
+      registry::SerializedTypeRegistry::lookup(jp::tenu::kabo::reproduce::LogwayKind::kTypeName);
+  return d;
+}
+
+const registry::TypeDescriptor& entryType() {
+  const registry::TypeDescriptor* d = entryTypeOrNone();
   if (d == nullptr) throw lang::TextError("the stored log entry type is not registered");
   return *d;
 }
 
 const registry::TypeDescriptor& loggedType() {
-  static const registry::TypeDescriptor* const d =
-      registry::SerializedTypeRegistry::lookup(jp::tenu::kabo::reproduce::LogwayKind::kTypeName);
+  const registry::TypeDescriptor* d = loggedTypeOrNone();
   if (d == nullptr) throw lang::TextError("the logged input type is not registered");
   return *d;
 }
@@ -34,6 +45,11 @@ void appendInt(std::string& out, lang::Int value) {
 }
 
 }  // namespace
+
+void LogPartStructCodec::initStatic() {
+  entryTypeOrNone();
+  loggedTypeOrNone();
+}
 
 std::string LogPartStructCodec::encode(const LogPartStruct& entry) {
   return registry::TypedSerializer().toJsonText(entryType(), entry);

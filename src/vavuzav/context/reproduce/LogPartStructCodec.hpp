@@ -23,6 +23,10 @@ struct LogPartStructCodec {
   // Fails with a text that says what is wrong when the text is not an
   // entry; the serializer bounds the nesting and sizes it accepts.
   static LogPartStruct decode(std::string_view text);
+  // Looks the entry's and the logged input's types up in the type
+  // registry; once, at start-up (the codec also looks them up on first use
+  // in a program that skips start-up).
+  static void initStatic();
 };
 
 }  // namespace vavuzav::context::reproduce

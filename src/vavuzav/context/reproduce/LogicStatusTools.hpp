@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/Int.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/common/data/save/LoadedDataFwd.hpp"
 
@@ -13,6 +14,8 @@ struct LogicStatus;
 
 struct LogicStatusTools {
   static constexpr std::string_view kTypeName = "vavuzav.context.reproduce.LogicStatusTools";
+  // The start tutorial's step at which the assets are downloaded.
+  static constexpr lang::Int TUTORIAL_DOWNLOAD_STEP = 13;
 
   // Whether the tutorial's asset download still lies ahead. The tutorial's
   // progress is part of the server data, whose record is not described

@@ -131,6 +131,15 @@ TEST_F(Framing, UrlPaths) {
   for (const auto& [url, path] : cases) EXPECT_EQ(RemoteUtil::urlPath(url), path) << url;
 }
 
+// The boundaries come from the generator seeded 1234 at start-up, so each
+// run makes the same ones; these two were worked out by hand from the
+// xorshift (13, 17, 15) and the draw's tolerant floor. Nothing else in the
+// tests draws a boundary, so these are the process's first two.
+TEST(UploadBoundary, TheSameSequenceInEveryRun) {
+  EXPECT_EQ(RemoteUtil::generateBoundary(), "yrv2p2vij4tuj0og");
+  EXPECT_EQ(RemoteUtil::generateBoundary(), "hjebgamr4kqp6263");
+}
+
 TEST_F(Framing, MessagePackBodyAndRequestHash) {
   send();
   ASSERT_EQ(net.requests().size(), 1u);

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace vavuzav::staticinit {
-
-// The master table catalogue's three maps. Runs once.
-void initMasterCatalogue();
-
-}  // namespace vavuzav::staticinit
