@@ -5,6 +5,7 @@
 
 #include "lang/TextError.hpp"
 #include "vavuzav/asset/AssetResolver.hpp"
+#include "vavuzav/asset/builder/BattleAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/GachaMovieAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/MasterRecords.hpp"
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
@@ -58,9 +59,24 @@ void BattleDialogRowSteps::run(BattleDialogGroupRows::Code code) {
   const auto& gl = globalLogic;
   switch (code) {
     // --- Battles and gacha.
-    case Code::SingleBattleBuilder:
-    case Code::MultiBattleBuilder:
-      notListed(kind);
+    case Code::SingleBattleBuilder: {
+      // A single battle's permits are its quest's family's.
+      const auto& battle = kind.as<G::SingleBattle>();
+      auto builder = BattleAssetPathCollectionBuilder::forSingleBattle(gl, battle.p1, battle.p2);
+      builder->addBattleAssets(battle.p1, battle.p2, battle.p4);
+      builder->addSingleQuest(battle.p3);
+      result = builder;
+      return;
+    }
+    case Code::MultiBattleBuilder: {
+      // Every co-op battle has the co-op permits, whatever its quest.
+      const auto& battle = kind.as<G::MultiBattle>();
+      auto builder = BattleAssetPathCollectionBuilder::forMultiBattle(gl, battle.p0, battle.p1);
+      builder->addBattleAssets(battle.p0, battle.p1, battle.p3);
+      builder->addMultiQuest(battle.p2);
+      result = builder;
+      return;
+    }
     case Code::SkillPreviewReplayLog:
       b.addBattleReplayLog(kind.as<G::SkillPreview>().value.value);
       return;
