@@ -39,7 +39,7 @@ vz_constant_table(buttons data/button_configs.txt ${VZ_GENERATED_DIR} OUTPUTS ${
 # file's span (data/asset_groups/; the generator reads the constructors from
 # the schema). Their headers go to the library that runs the rows.
 set(VZ_ASSET_GROUP_ROWS "")
-foreach(_half start battle_dialog)
+foreach(_half start battle_dialog battle_common)
   set(_out ${VZ_GENERATED_DIR}/vavuzav/asset/generated/${_half}/GroupRows.hpp)
   add_custom_command(
     OUTPUT ${_out}

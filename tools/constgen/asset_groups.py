@@ -3,7 +3,8 @@ writes the C++ table of its rows and fixed collections.
 
 The file names a span of AssetGroupKind's constructors ("rows FIRST LAST",
 read from the schema) and gives each of them one row, in constructor order;
-a missing, repeated or misplaced row fails. The code steps and conditions
+a missing, repeated or misplaced row fails. "rows none" says that the file
+gives collections only. The code steps and conditions
 become enumerations, so a step without its code fails the C++ build (the
 switch over them has no default).
 """
@@ -60,6 +61,10 @@ def read(text, file, kinds):
             continue
         head = words[0]
         if not raw.startswith(" "):
+            if head == "rows" and words[1:] == ["none"] and span is None:
+                span = []
+                t.first = 0
+                continue
             if head == "rows" and len(words) == 3 and span is None:
                 if words[1] not in kinds or words[2] not in kinds:
                     raise RowsError("%s: %s is not a span of AssetGroupKind" % (where, " ".join(words[1:])))
@@ -92,8 +97,9 @@ def read(text, file, kinds):
             raise RowsError("%s: %s has a step after its returns or empty" % (where, current[0]))
         condition = None
         if head == "when":
-            if len(words) < 4 or not NAME.match(words[1]) or words[2] not in SETS:
-                raise RowsError("%s: a when step is: when CONDITION SET PATH..." % where)
+            booking = len(words) == 4 and words[2] == "booking"
+            if len(words) < 4 or not NAME.match(words[1]) or (words[2] not in SETS and not booking):
+                raise RowsError("%s: a when step is: when CONDITION SET PATH... or when CONDITION booking N" % where)
             condition = words[1]
             if condition not in t.conditions:
                 t.conditions.append(condition)
@@ -108,7 +114,7 @@ def read(text, file, kinds):
                     raise RowsError("%s: %r is not an asset path" % (where, p))
             steps.append((SETS[head], paths, condition))
         elif head == "booking" and len(words) == 2 and words[1].isdigit():
-            steps.append(("Booking", int(words[1]), None))
+            steps.append(("Booking", int(words[1]), condition))
         elif head in ("code", "returns") and len(words) == 2 and NAME.match(words[1]):
             if words[1] in t.codes:
                 raise RowsError("%s: code %s is named twice" % (where, words[1]))

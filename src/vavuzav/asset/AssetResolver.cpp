@@ -4,6 +4,7 @@
 
 #include "lang/Show.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/asset/builder/BattleAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/BattleDialogGroupRows.hpp"
 #include "vavuzav/asset/builder/BattleDialogRowSteps.hpp"
 #include "vavuzav/asset/builder/GlobalAssetPathCollectionBuilder.hpp"
@@ -16,6 +17,9 @@
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/common/data/gacha/GachaFeatureContentAssetKind.hpp"
+#include "vavuzav/common/data/party/BattleParty.hpp"
+#include "vavuzav/common/data/quest/PlayId.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/tools/TypeTools.hpp"
 #include "vavuzav/context/global/GlobalLogicForAssetResolver.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -106,7 +110,7 @@ std::vector<group::AssetGroup> AssetResolver::resolve(const std::vector<AssetGro
 }
 
 AssetResolver::Builder AssetResolver::getGachaFeatureBuilder(
-    const GlobalLogic&, const common::data::gacha::GachaFeatureContentAssetKind& content) {
+    const GlobalLogic& globalLogic, const common::data::gacha::GachaFeatureContentAssetKind& content) {
   namespace K = common::data::gacha::GachaFeatureContentAssetKind_;
   auto b = std::make_shared<AssetPathCollectionBuilder>();
   if (const auto* movie = content.getIf<K::Movie>()) {
@@ -119,10 +123,24 @@ AssetResolver::Builder AssetResolver::getGachaFeatureBuilder(
   } else if (const auto* image = content.getIf<K::Image>()) {
     b->addImage(image->value.image);
   } else {
-    // The skill preview's common assets come from the battle's own
-    // listing, which this client does not build yet.
-    throw lang::TextError("the contents of the gacha feature SkillPreview are not listed");
+    // The skill preview shares the battle's common assets, as the
+    // preview's permits allow them.
+    auto preview = std::make_shared<builder::BattleAssetPathCollectionBuilder>(
+        globalLogic, builder::BattleAssetPathCollectionBuilder::gachaSkillPreviewPermits(), std::nullopt, false);
+    preview->addCommonAssets();
+    return preview;
   }
+  return b;
+}
+
+AssetResolver::Builder AssetResolver::getGachaSkillPreviewPartBuilder(
+    const common::data::quest::PlayId&, const common::data::quest::id::QuestIdGroupKind& questId, lang::Int floorIndex,
+    const common::data::party::BattleParty& party, const lang::Option<path::BattleReplayLogPath>& replayLog,
+    const GlobalLogic& globalLogic) {
+  auto b = builder::BattleAssetPathCollectionBuilder::forGachaSkillPreview(globalLogic, questId);
+  b->addFieldAssets(questId, floorIndex, globalLogic->getTime());
+  b->addSingleQuest(party);
+  if (replayLog.isSome()) b->addBattleReplayLog(replayLog.get().value);
   return b;
 }
 

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "lang/Option.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/asset/path/BattleReplayLogPath.hpp"
 
 namespace vavuzav::asset::group {
 class AssetPathCollectionBuilder;
@@ -21,6 +23,15 @@ class LogicAssetContainer;
 }
 namespace vavuzav::common::data::gacha {
 struct GachaFeatureContentAssetKind;
+}
+namespace vavuzav::common::data::quest {
+struct PlayId;
+}
+namespace vavuzav::common::data::quest::id {
+struct QuestIdGroupKind;
+}
+namespace vavuzav::common::data::party {
+struct BattleParty;
 }
 namespace vavuzav::context::global {
 class GlobalLogicForAssetResolver;
@@ -48,6 +59,14 @@ struct AssetResolver {
   static Builder getBuilder(const AssetGroupKind& kind, const GlobalLogic& globalLogic);
   static Builder getGachaFeatureBuilder(const GlobalLogic& globalLogic,
                                         const common::data::gacha::GachaFeatureContentAssetKind& content);
+  // One skill preview battle of a gacha: the floor's assets (rewards
+  // decided at the current time), the party, the replay log when given.
+  // The play id is not read.
+  static Builder getGachaSkillPreviewPartBuilder(const common::data::quest::PlayId& playId,
+                                                 const common::data::quest::id::QuestIdGroupKind& questId,
+                                                 lang::Int floorIndex, const common::data::party::BattleParty& party,
+                                                 const lang::Option<path::BattleReplayLogPath>& replayLog,
+                                                 const GlobalLogic& globalLogic);
 
   // Run each group's handlers for the phase just loaded, group after group,
   // each with the cache its kind finds in the container (8033 / 8032 when

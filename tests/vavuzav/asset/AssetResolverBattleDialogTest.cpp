@@ -16,6 +16,7 @@
 #include "vavuzav/common/data/boxGacha/BoxGachaTables.hpp"
 #include "vavuzav/common/data/character/joinMovie/CharacterGachaSoundTable.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
+#include "vavuzav/common/data/cooperation/Room.hpp"
 #include "vavuzav/common/data/gacha/GachaLogic.hpp"
 #include "vavuzav/common/data/gacha/support/GachaFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -232,8 +233,27 @@ TEST_F(AssetResolverBattleDialogTest, BoxGachaListsItsBoxesImagesAndBackground) 
   }
 }
 
-TEST_F(AssetResolverBattleDialogTest, BattleRowsAreNotListedYet) {
-  EXPECT_THROW(build(G::MultiBattle{}), lang::TextError);
+TEST_F(AssetResolverBattleDialogTest, BattleAndRoomRowsReadTheirQuestFirst) {
+  // The battle rows ask for the quest before listing anything.
+  for (const G& kind : {G{G::SingleBattle{}}, G{G::MultiBattle{}}}) {
+    try {
+      build(kind);
+      ADD_FAILURE() << kind.toString();
+    } catch (const lang::TextError& e) {
+      EXPECT_NE(std::string(e.what()).find("getQuestRepository"), std::string::npos) << e.what();
+    }
+  }
+  // A room whose category names no co-op quest fails before the quest is
+  // asked for.
+  common::data::cooperation::Room room;
+  room.questCategory.value = 0;
+  room.questId.value = 0;
+  try {
+    build(G::MultiBattleRoom{room});
+    FAIL() << "no error";
+  } catch (const error::ClientError& e) {
+    EXPECT_EQ(e.code(), 2203);
+  }
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "lang/TextError.hpp"
 #include "vavuzav/asset/AssetResolver.hpp"
+#include "vavuzav/asset/builder/BattleAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/GachaMovieAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/MasterRecords.hpp"
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
@@ -19,6 +19,12 @@
 #include "vavuzav/common/data/character/joinMovie/CharacterGachaSoundTable.hpp"
 #include "vavuzav/common/data/gacha/GachaLogic.hpp"
 #include "vavuzav/common/data/gacha/GachaRepository.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/common/data/quest/common/MultiQuestLogic.hpp"
+#include "vavuzav/common/data/quest/id/MultiQuestIdKindTools.hpp"
+#include "vavuzav/common/data/quest/id/StageNodeMultipliedIdTools.hpp"
+#include "vavuzav/common/data/quest/normal/single/SingleQuestTables.hpp"
+#include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 #include "vavuzav/common/data/tutorial/TutorialLightJoinCharacterSource.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
@@ -32,13 +38,6 @@ namespace {
 
 using G = AssetGroupKind;
 using group::AssetPathCollectionBuilder;
-
-// The group's game state is not read by this client yet: the row fails as
-// an unlisted group does, never with a half list.
-[[noreturn]] void notListed(const AssetGroupKind& kind) {
-  throw lang::TextError("the contents of the group " + std::string(AssetGroupKind::kConstructors[kind.index()]) +
-                        " are not listed");
-}
 
 // The sounds of a character's join movie, position by position.
 void addGachaSounds(AssetPathCollectionBuilder& b, const common::data::character::joinMovie::CharacterGachaSounds& sounds) {
@@ -58,9 +57,24 @@ void BattleDialogRowSteps::run(BattleDialogGroupRows::Code code) {
   const auto& gl = globalLogic;
   switch (code) {
     // --- Battles and gacha.
-    case Code::SingleBattleBuilder:
-    case Code::MultiBattleBuilder:
-      notListed(kind);
+    case Code::SingleBattleBuilder: {
+      // A single battle's permits are its quest's family's.
+      const auto& battle = kind.as<G::SingleBattle>();
+      auto builder = BattleAssetPathCollectionBuilder::forSingleBattle(gl, battle.p1, battle.p2);
+      builder->addBattleAssets(battle.p1, battle.p2, battle.p4);
+      builder->addSingleQuest(battle.p3);
+      result = builder;
+      return;
+    }
+    case Code::MultiBattleBuilder: {
+      // Every co-op battle has the co-op permits, whatever its quest.
+      const auto& battle = kind.as<G::MultiBattle>();
+      auto builder = BattleAssetPathCollectionBuilder::forMultiBattle(gl, battle.p0, battle.p1);
+      builder->addBattleAssets(battle.p0, battle.p1, battle.p3);
+      builder->addMultiQuest(battle.p2);
+      result = builder;
+      return;
+    }
     case Code::SkillPreviewReplayLog:
       b.addBattleReplayLog(kind.as<G::SkillPreview>().value.value);
       return;
@@ -118,8 +132,15 @@ void BattleDialogRowSteps::run(BattleDialogGroupRows::Code code) {
     }
 
     // --- Rooms, exchanges and dialogs.
-    case Code::MultiBattleRoomThumbnail:
-      notListed(kind);
+    case Code::MultiBattleRoomThumbnail: {
+      // A room's category must name a co-op quest (2203 otherwise).
+      const auto& room = kind.as<G::MultiBattleRoom>().value;
+      const auto id =
+          common::data::quest::id::MultiQuestIdKindTools::fromCategoryAndId(room.questCategory.value, room.questId.value);
+      const auto quest = gl->getQuestRepository()->getMultiQuest(id);
+      b.addImage(quest->getThumbnailId(*gl->getPlayerLogic()));
+      return;
+    }
     case Code::HtmlPath:
       b.html().add(kind.as<G::Html>().value.value);
       return;
@@ -153,8 +174,26 @@ void BattleDialogRowSteps::run(BattleDialogGroupRows::Code code) {
       b.addIntermediateDownloadFileLists(path::IntermediateDownloadFileListPath::ofCharacerBattleVoice(
           gl->getGeneralCharacter(kind.as<G::IntermediateDownloadCharacterVoice>().value.value)->get_stringId()));
       return;
-    case Code::DebugStoryThumbnails:
-      notListed(kind);
+    case Code::DebugStoryThumbnails: {
+      // The story quests of the main chapters that have stage nodes, in the
+      // chapter table's order.
+      namespace single = common::data::quest::normal::single;
+      const auto assets = gl->getLogicAssets();
+      const auto& nodes = assets->getMasterTable<single::MainStageNodeTable>()->get_data();
+      const auto quests = gl->getQuestRepository();
+      const auto player = gl->getPlayerLogic();
+      for (const lang::Int chapter : assets->getMasterTable<single::MainChapterTable>()->get_data().rawKeys()) {
+        if (!nodes.exists(chapter)) continue;
+        for (const lang::Int node : nodes.get(chapter)->rawKeys()) {
+          const auto stageNode =
+              quests->getMainStageNode(common::data::quest::id::StageNodeMultipliedIdTools::create(chapter, node));
+          for (const auto& quest : stageNode->getQuests()) {
+            if (quest->isStory()) b.addImage(quest->getThumbnailId(*player));
+          }
+        }
+      }
+      return;
+    }
     case Code::SoundTestContents: {
       const auto& bgms = gl->getLogicAssets()->getMasterTable<::vavuzav::master::generated::BgmAssetTable>()->get_data();
       for (const std::string& key : bgms.rawKeys()) b.addBgm(key);

@@ -20,6 +20,11 @@ AssetPathCollectionBuilder::AssetPathCollectionBuilder(logic::ActionDslContext c
   registerDynamicSoundEffect();
 }
 
+AssetPathCollectionBuilder::AssetPathCollectionBuilder(std::optional<logic::ActionDslContext> context)
+    : actionDslContext_(context) {
+  registerDynamicSoundEffect();
+}
+
 void AssetPathCollectionBuilder::registerDynamicSoundEffect() {
   // Through the object: a subclass's override is the one that runs.
   followingLogicLoadedDispatcher_.add([this](logic::FollowingLogicAssetCache& cache) { loadDynamicSoundEffect(cache); });

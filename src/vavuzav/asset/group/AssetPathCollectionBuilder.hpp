@@ -60,6 +60,8 @@ class AssetPathCollectionBuilder : public logic::IAssetPathCollectionBuilder,
 
   AssetPathCollectionBuilder();
   explicit AssetPathCollectionBuilder(logic::ActionDslContext context);
+  // With the battle's context when there is one.
+  explicit AssetPathCollectionBuilder(std::optional<logic::ActionDslContext> context);
   ~AssetPathCollectionBuilder() override = default;
   AssetPathCollectionBuilder(const AssetPathCollectionBuilder&) = delete;
   AssetPathCollectionBuilder& operator=(const AssetPathCollectionBuilder&) = delete;

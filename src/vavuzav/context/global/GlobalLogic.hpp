@@ -246,6 +246,11 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // a new logic or repository over the logic assets on each call.
   std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const override;
   const config::core::DevConfig& getDevConfig() const override { return *devConfig; }
+  // The battle groups' view (GlobalLogicBattleAssets.cpp).
+  std::shared_ptr<common::data::player::PlayerLogic> getPlayerLogic() override { return get_player(); }
+  std::shared_ptr<const common::data::quest::reward::AdditionalRewardRepository> getAdditionalRewardRepository()
+      override;
+  lang::Int getWeightSavingMode() override;
   // A new one, unlocked by "boss_battle" at the call.
   std::shared_ptr<common::data::bossBattle::BossBattleRepository> getBossBattleRepository() const;
   // A new counter over the saved records (8601 for an id without a row).

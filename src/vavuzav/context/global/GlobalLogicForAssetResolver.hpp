@@ -18,6 +18,10 @@ class DevConfig;
 }
 namespace vavuzav::common::data::player {
 class PlayerPeek;
+class PlayerLogic;
+}
+namespace vavuzav::common::data::quest::reward {
+class AdditionalRewardRepository;
 }
 namespace vavuzav::common::data::character {
 class GeneralCharacterLogic;
@@ -62,6 +66,9 @@ class GlobalLogicForAssetResolver {
   // ClientError 2025 while the clock holds no time.
   virtual common::time::AppTime getTime() = 0;
   virtual std::shared_ptr<const common::data::player::PlayerPeek> getPlayer() = 0;
+  // The same player with what only the full logic answers (the quests'
+  // thumbnails for the player).
+  virtual std::shared_ptr<common::data::player::PlayerLogic> getPlayerLogic() = 0;
   virtual std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const = 0;
   virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
   virtual std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const = 0;
@@ -80,6 +87,12 @@ class GlobalLogicForAssetResolver {
   virtual common::data::town::TownContentLogic getTownContentById(lang::Int id) const = 0;
   virtual bool isDuringTutorial() const = 0;
   virtual const config::core::DevConfig& getDevConfig() const = 0;
+  // --- What the battle groups read besides.
+  // The running events' additional rewards; null where none can be named.
+  virtual std::shared_ptr<const common::data::quest::reward::AdditionalRewardRepository>
+  getAdditionalRewardRepository() = 0;
+  // The options' weight-saving mode: 1 on, 0 off or never stored.
+  virtual lang::Int getWeightSavingMode() = 0;
 };
 
 }  // namespace vavuzav::context::global

@@ -26,6 +26,8 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
   vavuzav::common::time::AppTime now{};
   vavuzav::common::data::localStore::StoredMiscData misc{};
   vavuzav::config::core::DevConfig config;
+  lang::Int weightSavingMode = 0;
+  bool duringTutorial = false;
   // The town content table.
   std::shared_ptr<TutorialAssets> townAssets = std::make_shared<TutorialAssets>();
 
@@ -34,6 +36,7 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
   }
   vavuzav::common::time::AppTime getTime() override { return now; }
   std::shared_ptr<const vavuzav::common::data::player::PlayerPeek> getPlayer() override { notAsked("getPlayer"); }
+  std::shared_ptr<vavuzav::common::data::player::PlayerLogic> getPlayerLogic() override { notAsked("getPlayerLogic"); }
   // A new character over the tables (the character table put by the test).
   std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const override {
     return std::make_shared<vavuzav::common::data::character::GeneralCharacterLogic>(id, assets);
@@ -70,8 +73,13 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
   vavuzav::common::data::town::TownContentLogic getTownContentById(lang::Int id) const override {
     return vavuzav::common::data::town::TownContentLogic(id, *townAssets);
   }
-  bool isDuringTutorial() const override { return false; }
+  bool isDuringTutorial() const override { return duringTutorial; }
   const vavuzav::config::core::DevConfig& getDevConfig() const override { return config; }
+  std::shared_ptr<const vavuzav::common::data::quest::reward::AdditionalRewardRepository>
+  getAdditionalRewardRepository() override {
+    return nullptr;
+  }
+  lang::Int getWeightSavingMode() override { return weightSavingMode; }
 
  private:
   [[noreturn]] static void notAsked(const std::string& getter) { throw lang::TextError(getter + " is not prepared"); }

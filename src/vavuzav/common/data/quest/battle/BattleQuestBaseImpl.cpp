@@ -40,6 +40,7 @@
 #include "vavuzav/common/data/quest/battle/BattleNormalResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattlePhaseResultLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestValues.hpp"
+#include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/common/data/quest/battle/assist/AssistCharacterFactoryStandIn.hpp"
 #include "vavuzav/common/data/quest/battle/assist/SummonsMultiball.hpp"
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
@@ -278,6 +279,12 @@ bool BattleQuestBaseImpl::get_isBossRush() const {
 
 data::battle::BattleFeatureInitialData BattleQuestBaseImpl::getFeatureValues(lang::Int floor) const {
   using Permit = data::battle::BattleFeaturePermitTools;
+  // The floor may come from a stored record: one the battle lacks would
+  // otherwise pass as a middle floor.
+  if (floor < 0 || floor >= get_numFloors()) {
+    throw error::ClientError(FLOOR_OUT_OF_RANGE, "楼层序号" + std::to_string(floor) + "超出关卡的楼层范围（共" +
+                                                     std::to_string(get_numFloors()) + "层）");
+  }
   data::battle::BattleFeatureInitialData initial;
   if (const auto* tutorial = questKind.getIf<Kind::Tutorial>()) {
     initial.values = tutorial->value.battle_feature;

@@ -48,6 +48,9 @@ namespace vavuzav::common::data::quest::battle {
 class BattleQuestLogic : public BattleQuestPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.battle.BattleQuestLogic";
+  // A floor index outside the battle's floors (a stored continuation's
+  // floor, say).
+  static constexpr lang::Int FLOOR_OUT_OF_RANGE = 2378;
 
   // The settings of a field gimmick that needs no master row, from its
   // object-type text.
@@ -106,7 +109,7 @@ class BattleQuestLogic : public BattleQuestPeek {
   virtual std::map<lang::Int, data::battle::zone::ZoneSource> getZoneMasterSources(
       const player::PlayerPeek& player, lang::Int floor, bool singlePlayerBossBattle) const = 0;
   // The feature flags a floor starts with, with the battle's boss-rush and
-  // floor-checker flags.
+  // floor-checker flags; FLOOR_OUT_OF_RANGE for a floor the battle lacks.
   virtual data::battle::BattleFeatureInitialData getFeatureValues(lang::Int floor) const = 0;
   // Whether a won battle plays the win voice: never for a lose event or a
   // skill preview.

@@ -427,6 +427,16 @@ TEST_F(Definition, BossRushAndStartingFeatures) {
   EXPECT_FALSE(single.getFeatureValues(0).displaysFloorChecker);
   EXPECT_EQ(clearKinds(single), std::vector<lang::Int>{0});
   EXPECT_EQ(clearKinds(make(Kind::LoseBattle{row})), std::vector<lang::Int>{3});
+  // A floor the battle lacks (a stored continuation's, say) is the quest
+  // rules' error, not a middle floor's features.
+  for (const lang::Int floor : {-1, 1, 5}) {
+    try {
+      single.getFeatureValues(floor);
+      ADD_FAILURE() << floor;
+    } catch (const vavuzav::error::ClientError& e) {
+      EXPECT_EQ(e.code(), battle::BattleQuestLogic::FLOOR_OUT_OF_RANGE) << floor;
+    }
+  }
   auto tutorial = tutorialRow();
   tutorial.battle_feature.auto_start = true;
   tutorial.battle_feature.quest_clear_kind.value = 7;
