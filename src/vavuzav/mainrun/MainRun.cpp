@@ -21,10 +21,12 @@
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/Trace.hpp"
 #include "vavuzav/context/invokeObserver/InvokeObserver.hpp"
+#include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/macro/BuildInfo.hpp"
+#include "vavuzav/mainrun/MainRunWatch.hpp"
 #include "vavuzav/mainrun/MainRunScript.hpp"
 #include "vavuzav/mainrun/ReplayCheck.hpp"
 
@@ -133,6 +135,9 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     scene = now;
     out(at() + "scene: " + scene);
   };
+  // What changed in the player, the dialogs and the held developer
+  // commands, one line each.
+  MainRunWatch watch([&](const std::string& line) { out(at() + line); });
   for (lang::Int f = 0; f < options.frames && VavuzavClientMain::fatal().isNone(); ++f) {
     const auto& top = VavuzavClientMain::top();
     // One line per answer of the fake server (each top object has its own).
@@ -193,6 +198,7 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     }
     runtime.runFrame();
     watchScene();
+    if (const auto& now = VavuzavClientMain::top()) watch.frame(now->logic());
     // An exit call of the client ends the run.
     if (!runtime.application().exitCodes().empty()) {
       out(at() + "exit: the client called exit with " + std::to_string(runtime.application().exitCodes().front()));
@@ -210,7 +216,7 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, " + std::to_string(top->logic().steps()) +
         " logic steps, " + std::to_string(top->logic().events()) + " inputs delivered, " + std::to_string(given) +
         " scripted inputs given" + (next < script.size() ? " (" + std::to_string(script.size() - next) + " not reached)" : "") +
-        ", " + std::to_string(answers) + " server answers, scene " + (scene.empty() ? std::string("(none)") : scene));
+        ", " + std::to_string(answers) + " server answers, " + watch.summary() + ", scene " + (scene.empty() ? std::string("(none)") : scene));
     if (sink) {
       sink->close();
       const auto stored = ReproduceLogEntryTools::parseText(top->reproduce().getDataString());
