@@ -1,5 +1,6 @@
 #include "vavuzav/mainrun/MainRun.hpp"
 
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -57,6 +58,20 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
       out("error: " + options.scriptName + ": " + e.what());
       return 2;
     }
+  }
+  std::vector<context::remote::dummy::DummyRemote::Fault> faults;
+  for (const auto& spec : options.serverFaults) {
+    const auto eq = spec.find('=');
+    const std::string what = eq == std::string::npos ? std::string() : spec.substr(eq + 1);
+    char* end = nullptr;
+    const long long code = std::strtoll(what.c_str(), &end, 10);
+    if (eq == 0 || eq == std::string::npos || (what != "timeout" && (what.empty() || *end != '\0' || code < 1 ||
+                                                                      code > 99'999'999))) {
+      out("error: a server fault is operation=timeout or operation=<result code>: " + spec);
+      return 2;
+    }
+    faults.push_back({spec.substr(0, eq), what == "timeout" ? lang::Option<lang::Int>(lang::None)
+                                                            : lang::Option<lang::Int>(lang::Some(static_cast<lang::Int>(code)))});
   }
   std::string recorded;
   if (replaying && !readFile(options.replayPath, recorded)) {
@@ -126,14 +141,17 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   lang::Int answers = 0;
   const context::Top* listened = nullptr;
   std::string scene;
-  // One line per scene the client enters (a restart's new tree included).
+  const void* sceneObject = nullptr;
+  // One line per scene the client enters (a restart's new tree included,
+  // and a scene entered again).
   auto watchScene = [&] {
     const auto& top = VavuzavClientMain::top();
     if (!top || !top->logic().state()) return;
     const std::string now = top->logic().state()->sceneName();
-    if (now == scene) return;
+    if (now == scene && top->logic().state().get() == sceneObject) return;
+    out(at() + "scene: " + now + (now == scene ? " (again)" : ""));
     scene = now;
-    out(at() + "scene: " + scene);
+    sceneObject = top->logic().state().get();
   };
   // What changed in the player, the dialogs and the held developer
   // commands, one line each.
@@ -144,6 +162,14 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     if (top && top.get() != listened) {
       listened = top.get();
       if (auto* fake = dynamic_cast<context::remote::dummy::DummyRemote*>(top->remote())) {
+        // The first start's fake server only: a restart's answers as usual.
+        for (auto& fault : faults) {
+          out(at() + "server fault injected: the next " + fault.operation + " " +
+              (fault.resultCode.isSome() ? "answers the result code " + std::to_string(fault.resultCode.get())
+                                         : std::string("times out")));
+          fake->injectFault(std::move(fault));
+        }
+        faults.clear();
         fake->setAnswerListener([&](const std::string& operation, const std::string& outcome) {
           ++answers;
           out(at() + "server: " + operation + " " + outcome);

@@ -66,6 +66,11 @@ void LogicScene::internalChangeScene(const ChangeSceneNextKind& next) {
 void LogicScene::notifyEvent(const SectionCommandRecord& record) {
   ++inputCount_;
   lastInput_ = std::make_shared<const SectionCommandRecord>(record);
+  // The back key's release closes the dialog on top, as a person's back
+  // key does.
+  if (const auto* back = record.c.getIf<SectionCommand::BackButton>()) {
+    if (back->value.value == 1) closeDialog();
+  }
 }
 
 void SplashScene::notifyEvent(const SectionCommandRecord& record) {

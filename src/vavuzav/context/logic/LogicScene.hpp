@@ -3,7 +3,8 @@
 // it knows its kind, changes to the scene a change names, counts the inputs
 // it is handed (keeping the latest, not all: a run of any length holds one),
 // keeps every dialog opened on it (the first open one on top), and runs a
-// dialog's close action when the dialog is closed. Each dialog is also
+// dialog's close action when the dialog is closed (the back key's release
+// closes the one on top). Each dialog is also
 // written to the log ("dialog: <kind> <message>").
 #include <functional>
 #include <memory>
