@@ -215,7 +215,8 @@ logic::ILogicScenePtr Logic::createScene(const SceneKind& kind) {
     return std::make_shared<logic::TitleLoginScene>(
         *this, std::make_shared<const SceneKind>(kind),
         logic::TitleLoginScene::Login{remote(), hook ? hook->dispatcher() : nullptr,
-                                      [this](const common::data::save::LoadedData& data) { applyLoadedData(data); }});
+                                      [this](const common::data::save::LoadedData& data) { applyLoadedData(data); },
+                                      [this] { return logicStatus_->miscData.isSome(); }});
   return std::make_shared<logic::LogicScene>(*this, std::make_shared<const SceneKind>(kind),
                                              std::string(SceneKind::kConstructors[kind.index()]));
 }

@@ -1,5 +1,6 @@
 #include "vavuzav/context/logic/TitleLoginScene.hpp"
 
+#include <string>
 #include <utility>
 
 #include "vavuzav/NoteTag.hpp"
@@ -8,6 +9,7 @@
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/input/HookEntranceTools.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
+#include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/initialize/LoadRemoteInput.hpp"
 
 namespace vavuzav::context::logic {
@@ -18,7 +20,7 @@ TitleLoginScene::TitleLoginScene(LogicSceneHost& host, std::shared_ptr<const com
 
 void TitleLoginScene::sceneUpdate() {
   LogicScene::sceneUpdate();
-  if (!started_) startLogin();
+  if (!started_ && (!login_.ready || login_.ready())) startLogin();
 }
 
 void TitleLoginScene::startLogin() {
@@ -31,15 +33,21 @@ void TitleLoginScene::startLogin() {
   auto entrance = input::HookEntranceTools::createEntranceChild<SectionCommand::LoadRemote>(login_.root);
   std::weak_ptr<bool> alive = alive_;
   note_.log("[Title] login: initialize");
-  // A failure reaches the root logic through the server client's error
-  // path: nothing more to do here.
-  server->initialize(nullptr, nullptr,
-                     [this, alive, server, entrance] {
-                       if (alive.expired()) return;
-                       note_.log("[Title] login: load");
-                       server->load(entrance);
-                     },
-                     nullptr, nullptr);
+  // A failed request reaches the root logic through the server client's
+  // error path: nothing more to do here. A request the client cannot make
+  // at all (the real server client without a stored account) is written
+  // down, and the title stays.
+  try {
+    server->initialize(nullptr, nullptr,
+                       [this, alive, server, entrance] {
+                         if (alive.expired()) return;
+                         note_.log("[Title] login: load");
+                         server->load(entrance);
+                       },
+                       nullptr, nullptr);
+  } catch (const error::ClientError& e) {
+    note_.warning(std::string("[Title] no login: ") + e.what());
+  }
 }
 
 void TitleLoginScene::notifyEvent(const SectionCommandRecord& record) {

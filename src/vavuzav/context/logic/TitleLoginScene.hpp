@@ -4,9 +4,11 @@
 // player's data. Its first step asks the server client to initialize (sign
 // up or log in); once that is ready it asks for the player's data (load),
 // and the loaded data it receives go to the root logic (applyLoadedData).
-// A failure takes the server client's error path (the root logic's error
+// It starts once the stored records the data go into are read. A failed
+// request takes the server client's error path (the root logic's error
 // dialog, whose close comes back to a new title scene, which logs in
-// again). Everything else is the plain scene's.
+// again); a request the server client cannot make at all is written down
+// and the title stays. Everything else is the plain scene's.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -27,12 +29,15 @@ class TitleLoginScene final : public LogicScene {
   static constexpr std::string_view kTypeName = "vavuzav.context.logic.TitleLoginScene";
 
   // What the login needs of the root logic: its server client (null:
-  // nothing to log in with), the input gateway's root entrance and where
-  // the loaded data go.
+  // nothing to log in with), the input gateway's root entrance, where the
+  // loaded data go, and whether they can go there yet (the stored records
+  // they are applied to are read): the login starts at the first step
+  // that can.
   struct Login {
     std::shared_ptr<remote::RemoteForLogic> server;
     std::shared_ptr<input::HookEntrance<SectionCommand>> root;
     std::function<void(const common::data::save::LoadedData&)> apply;
+    std::function<bool()> ready;
   };
 
   TitleLoginScene(LogicSceneHost& host, std::shared_ptr<const common::data::scene::SceneKind> kind, Login login);
