@@ -1,5 +1,6 @@
 #include "vavuzav/mainrun/MainRunWatch.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "vavuzav/common/data/save/LoadedData.hpp"
@@ -68,14 +69,17 @@ void MainRunWatch::frame(const context::Logic& logic) {
     sceneDialogs_ = 0;
   }
   if (scene == nullptr) return;
+  // The dialogs opened since the last frame are the last ones kept, those
+  // of them still open.
+  const auto opened = static_cast<std::size_t>(scene->openedDialogs());
   const auto& open = scene->dialogs();
-  if (open.size() < sceneDialogs_) sceneDialogs_ = open.size();
-  for (std::size_t i = sceneDialogs_; i < open.size(); ++i) {
-    ++dialogs_;
+  const std::size_t fresh = opened - sceneDialogs_;
+  dialogs_ += static_cast<lang::Int>(fresh);
+  for (std::size_t i = open.size() - std::min(fresh, open.size()); i < open.size(); ++i) {
     const std::string& message = open[i].message;
     out_("dialog: " + open[i].kind + " \"" + message.substr(0, message.find('\n')) + "\"");
   }
-  sceneDialogs_ = open.size();
+  sceneDialogs_ = opened;
 }
 
 std::string MainRunWatch::summary() const {

@@ -3,8 +3,10 @@
 // per change a person would notice: the player's data when it is loaded
 // and whenever it changes afterwards, each dialog opened on the current
 // scene, and each developer command held back with the reason it waits.
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "lang/Int.hpp"
 
@@ -32,7 +34,7 @@ class MainRunWatch {
   std::string player_;
   lang::Int playerChanges_ = 0;
   const context::logic::ILogicScene* scene_ = nullptr;
-  std::size_t sceneDialogs_ = 0;
+  std::size_t sceneDialogs_ = 0;  // of the scene followed, seen so far
   lang::Int dialogs_ = 0;
   std::size_t held_ = 0;
   lang::Int heldCommands_ = 0;

@@ -83,11 +83,13 @@ void SplashScene::notifyEvent(const SectionCommandRecord& record) {
 
 void LogicScene::openDialog(std::string kind, std::string message, std::function<void()> onClose) {
   note_.log("dialog: " + kind + " " + message);
+  ++openedDialogs_;
   dialogs_.push_back({std::move(kind), std::move(message), std::move(onClose)});
 }
 
 void LogicScene::openDialog(std::shared_ptr<const LogicDialog> dialog) {
   note_.log("dialog: " + dialog->kindName() + " " + dialog->message());
+  ++openedDialogs_;
   dialogs_.push_back({dialog->kindName(), dialog->message(), [dialog] { dialog->close(); }, dialog});
 }
 

@@ -62,6 +62,8 @@ class LogicScene : public ILogicScene {
   bool closeDialog();
 
   const std::vector<OpenDialog>& dialogs() const noexcept { return dialogs_; }
+  // How many dialogs were ever opened on the scene (closed ones included).
+  lang::Int openedDialogs() const noexcept { return openedDialogs_; }
   // How many inputs reached the scene, and the latest (null before the
   // first).
   lang::Int inputCount() const noexcept { return inputCount_; }
@@ -81,6 +83,7 @@ class LogicScene : public ILogicScene {
   std::shared_ptr<const common::data::scene::SceneKind> kind_;
   std::string name_;
   std::vector<OpenDialog> dialogs_;
+  lang::Int openedDialogs_ = 0;
   lang::Int inputCount_ = 0;
   // Held apart, so that files including this header need not the input
   // vocabulary's definitions.
