@@ -60,17 +60,17 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     }
   }
   std::vector<context::remote::dummy::DummyRemote::Fault> faults;
-  for (const auto& spec : options.serverFaults) {
-    const auto eq = spec.find('=');
-    const std::string what = eq == std::string::npos ? std::string() : spec.substr(eq + 1);
+  for (const auto& given : options.serverFaults) {
+    const auto eq = given.find('=');
+    const std::string what = eq == std::string::npos ? std::string() : given.substr(eq + 1);
     char* end = nullptr;
     const long long code = std::strtoll(what.c_str(), &end, 10);
     if (eq == 0 || eq == std::string::npos || (what != "timeout" && (what.empty() || *end != '\0' || code < 1 ||
                                                                       code > 99'999'999))) {
-      out("error: a server fault is operation=timeout or operation=<result code>: " + spec);
+      out("error: a server fault is operation=timeout or operation=<result code>: " + given);
       return 2;
     }
-    faults.push_back({spec.substr(0, eq), what == "timeout" ? lang::Option<lang::Int>(lang::None)
+    faults.push_back({given.substr(0, eq), what == "timeout" ? lang::Option<lang::Int>(lang::None)
                                                             : lang::Option<lang::Int>(lang::Some(static_cast<lang::Int>(code)))});
   }
   std::string recorded;
