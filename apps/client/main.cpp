@@ -6,7 +6,7 @@
 // run's record/replay log or replay a stored one and check it.
 //
 //   vavuzav_client [--frames N] [--realtime] [--script FILE]
-//                  [--record FILE | --replay FILE]
+//                  [--record FILE | --replay FILE] [--server-fault OP=timeout|OP=CODE]...
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +24,8 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: vavuzav_client [--frames N] [--realtime] [--script FILE] [--record FILE | --replay FILE]\n");
+               "usage: vavuzav_client [--frames N] [--realtime] [--script FILE] [--record FILE | --replay FILE]"
+               " [--server-fault OPERATION=timeout|OPERATION=CODE]...\n");
   return 2;
 }
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) try {
       options.frames = static_cast<lang::Int>(frames);
     } else if (std::strcmp(argv[i], "--record") == 0 && hasValue) {
       options.recordPath = argv[++i];
+    } else if (std::strcmp(argv[i], "--server-fault") == 0 && hasValue) {
+      options.serverFaults.emplace_back(argv[++i]);
     } else if (std::strcmp(argv[i], "--replay") == 0 && hasValue) {
       options.replayPath = argv[++i];
     } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {

@@ -23,6 +23,7 @@
 #include "vavuzav/context/logic/AttentionRemoteRelay.hpp"
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
+#include "vavuzav/context/logic/TitleLoginScene.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
 #include "vavuzav/context/standin/StandInRoomSocketContact.hpp"
@@ -209,6 +210,13 @@ void Logic::startSnapshot(const reproduce::SnapshotKind& kind) {
 // Scenes
 
 logic::ILogicScenePtr Logic::createScene(const SceneKind& kind) {
+  // The title logs the player in (its own logic is not built).
+  if (kind.is<SceneKind::Title>())
+    return std::make_shared<logic::TitleLoginScene>(
+        *this, std::make_shared<const SceneKind>(kind),
+        logic::TitleLoginScene::Login{remote(), hook ? hook->dispatcher() : nullptr,
+                                      [this](const common::data::save::LoadedData& data) { applyLoadedData(data); },
+                                      [this] { return logicStatus_->miscData.isSome(); }});
   return std::make_shared<logic::LogicScene>(*this, std::make_shared<const SceneKind>(kind),
                                              std::string(SceneKind::kConstructors[kind.index()]));
 }

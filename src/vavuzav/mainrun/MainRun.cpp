@@ -1,5 +1,6 @@
 #include "vavuzav/mainrun/MainRun.hpp"
 
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -21,10 +22,12 @@
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/Trace.hpp"
 #include "vavuzav/context/invokeObserver/InvokeObserver.hpp"
+#include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/macro/BuildInfo.hpp"
+#include "vavuzav/mainrun/MainRunWatch.hpp"
 #include "vavuzav/mainrun/MainRunScript.hpp"
 #include "vavuzav/mainrun/ReplayCheck.hpp"
 
@@ -55,6 +58,20 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
       out("error: " + options.scriptName + ": " + e.what());
       return 2;
     }
+  }
+  std::vector<context::remote::dummy::DummyRemote::Fault> faults;
+  for (const auto& given : options.serverFaults) {
+    const auto eq = given.find('=');
+    const std::string what = eq == std::string::npos ? std::string() : given.substr(eq + 1);
+    char* end = nullptr;
+    const long long code = std::strtoll(what.c_str(), &end, 10);
+    if (eq == 0 || eq == std::string::npos || (what != "timeout" && (what.empty() || *end != '\0' || code < 1 ||
+                                                                      code > 99'999'999))) {
+      out("error: a server fault is operation=timeout or operation=<result code>: " + given);
+      return 2;
+    }
+    faults.push_back({given.substr(0, eq), what == "timeout" ? lang::Option<lang::Int>(lang::None)
+                                                            : lang::Option<lang::Int>(lang::Some(static_cast<lang::Int>(code)))});
   }
   std::string recorded;
   if (replaying && !readFile(options.replayPath, recorded)) {
@@ -124,21 +141,35 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   lang::Int answers = 0;
   const context::Top* listened = nullptr;
   std::string scene;
-  // One line per scene the client enters (a restart's new tree included).
+  const void* sceneObject = nullptr;
+  // One line per scene the client enters (a restart's new tree included,
+  // and a scene entered again).
   auto watchScene = [&] {
     const auto& top = VavuzavClientMain::top();
     if (!top || !top->logic().state()) return;
     const std::string now = top->logic().state()->sceneName();
-    if (now == scene) return;
+    if (now == scene && top->logic().state().get() == sceneObject) return;
+    out(at() + "scene: " + now + (now == scene ? " (again)" : ""));
     scene = now;
-    out(at() + "scene: " + scene);
+    sceneObject = top->logic().state().get();
   };
+  // What changed in the player, the dialogs and the held developer
+  // commands, one line each.
+  MainRunWatch watch([&](const std::string& line) { out(at() + line); });
   for (lang::Int f = 0; f < options.frames && VavuzavClientMain::fatal().isNone(); ++f) {
     const auto& top = VavuzavClientMain::top();
     // One line per answer of the fake server (each top object has its own).
     if (top && top.get() != listened) {
       listened = top.get();
       if (auto* fake = dynamic_cast<context::remote::dummy::DummyRemote*>(top->remote())) {
+        // The first start's fake server only: a restart's answers as usual.
+        for (auto& fault : faults) {
+          out(at() + "server fault injected: the next " + fault.operation + " " +
+              (fault.resultCode.isSome() ? "answers the result code " + std::to_string(fault.resultCode.get())
+                                         : std::string("times out")));
+          fake->injectFault(std::move(fault));
+        }
+        faults.clear();
         fake->setAnswerListener([&](const std::string& operation, const std::string& outcome) {
           ++answers;
           out(at() + "server: " + operation + " " + outcome);
@@ -193,6 +224,7 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     }
     runtime.runFrame();
     watchScene();
+    if (const auto& now = VavuzavClientMain::top()) watch.frame(now->logic());
     // An exit call of the client ends the run.
     if (!runtime.application().exitCodes().empty()) {
       out(at() + "exit: the client called exit with " + std::to_string(runtime.application().exitCodes().front()));
@@ -210,7 +242,7 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, " + std::to_string(top->logic().steps()) +
         " logic steps, " + std::to_string(top->logic().events()) + " inputs delivered, " + std::to_string(given) +
         " scripted inputs given" + (next < script.size() ? " (" + std::to_string(script.size() - next) + " not reached)" : "") +
-        ", " + std::to_string(answers) + " server answers, scene " + (scene.empty() ? std::string("(none)") : scene));
+        ", " + std::to_string(answers) + " server answers, " + watch.summary() + ", scene " + (scene.empty() ? std::string("(none)") : scene));
     if (sink) {
       sink->close();
       const auto stored = ReproduceLogEntryTools::parseText(top->reproduce().getDataString());

@@ -18,6 +18,7 @@
 // not or a log with a defect, 2 for options that cannot be used.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "lang/Int.hpp"
 
@@ -30,6 +31,10 @@ struct MainRunOptions {
   std::string replayPath;  // empty: a live run
   std::string script;      // the script's text
   std::string scriptName;  // where it came from, for messages
+  // Faults the fake server of the first start answers with, each
+  // "operation=timeout" or "operation=<result code>" (load=101: the load
+  // answered with the maintenance code), for a check of the recovery.
+  std::vector<std::string> serverFaults;
 };
 
 class MainRun {

@@ -183,4 +183,50 @@ TEST(MainRun, AScriptedInputThatFailsRestartsAndRepeatedFailuresEndTheRun) {
   EXPECT_TRUE(ended.has("the client gave up")) << ended.all();
 }
 
+// The title logs the player in against the fake server, and a developer
+// command that needs the global data is held with its reason. With the
+// login failed by a time-out, then by the maintenance code, each error
+// dialog shows, the back key closes it, the title logs in again and the
+// player loads after both. A fault that cannot be read ends the run first.
+TEST(MainRun, TheTitleLogsInAndGoesOnPastTheServersFaults) {
+  MainRunOptions options;
+  options.frames = 120;
+  options.script =
+      "5 send [\"GlobalDebug\",[\"UserManipulate\",[\"SetStamina\",50]]]\n"
+      "10 send [\"GlobalDebug\",[\"ChangeScene\",[\"Title\"]]]\n40 back\n70 back\n";
+  options.scriptName = "test script";
+  const Outcome plain = run(options);
+  ASSERT_EQ(plain.status, 0) << plain.all();
+  EXPECT_TRUE(plain.has("developer command UserManipulate SetStamina held: it waits for the global data after the "
+                        "tutorial")) << plain.all();
+  EXPECT_TRUE(plain.has("server: initialize answered")) << plain.all();
+  EXPECT_TRUE(plain.has("player loaded: stamina 100, free mana 10000, free stones 3000, ")) << plain.all();
+  EXPECT_TRUE(plain.has("0 changes of the player, 0 dialogs, 1 developer commands held, scene Title")) << plain.all();
+
+  options.serverFaults = {"initialize=timeout", "load=101"};
+  const Outcome faulted = run(options);
+  ASSERT_EQ(faulted.status, 0) << faulted.all();
+  const std::vector<std::string> inOrder = {"server: initialize failed: time-out (injected)",
+                                            "dialog: Error \"网络连接超时，连接断开\"",
+                                            "input: the back key",
+                                            "scene: Title (again)",
+                                            "server: load failed: 101 (injected)",
+                                            "dialog: Error \"现在正在进行维护。\"",
+                                            "input: the back key",
+                                            "player loaded: "};
+  std::size_t next = 0;
+  for (const auto& line : faulted.lines) {
+    if (next < inOrder.size() && line.find(inOrder[next]) != std::string::npos) ++next;
+  }
+  EXPECT_EQ(next, inOrder.size()) << "missing \"" << (next < inOrder.size() ? inOrder[next] : "") << "\"\n"
+                                  << faulted.all();
+  EXPECT_TRUE(faulted.has(", 2 dialogs, ")) << faulted.all();
+
+  for (const char* bad : {"load", "=101", "load=", "load=abc", "load=0", "load=10x"}) {
+    MainRunOptions wrong = options;
+    wrong.serverFaults = {bad};
+    EXPECT_EQ(run(wrong).status, 2) << bad;
+  }
+}
+
 }  // namespace

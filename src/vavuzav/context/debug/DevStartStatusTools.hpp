@@ -20,7 +20,10 @@ class DevStartStatusTools {
   static constexpr std::string_view kTypeName = "vavuzav.context.debug.DevStartStatusTools";
 
   // A new status with the loaded data and, held, a copy of the
-  // configuration's start commands.
+  // configuration's start commands; past the tutorial, as the global load
+  // leaves a client (the resident groups, the back stack to the title and
+  // home, the default option and miscellany, payment unsupported, the
+  // generator seeded from the data), so the held commands run over it.
   static std::shared_ptr<reproduce::LogicStatus> createLogicStatus(const common::data::save::LoadedData& data,
                                                                    const config::core::DevConfig& config);
   // The stage selection of a main chapter from 1 to 7 first unleashes it:

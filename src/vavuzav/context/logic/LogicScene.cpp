@@ -67,6 +67,11 @@ void LogicScene::internalChangeScene(const ChangeSceneNextKind& next) {
 void LogicScene::notifyEvent(const SectionCommandRecord& record) {
   ++inputCount_;
   lastInput_ = std::make_shared<const SectionCommandRecord>(record);
+  // The back key's release closes the dialog on top, as a person's back
+  // key does.
+  if (const auto* back = record.c.getIf<SectionCommand::BackButton>()) {
+    if (back->value.value == 1) closeDialog();
+  }
 }
 
 void SplashScene::notifyEvent(const SectionCommandRecord& record) {
@@ -80,11 +85,13 @@ void SplashScene::notifyEvent(const SectionCommandRecord& record) {
 
 void LogicScene::openDialog(std::string kind, std::string message, std::function<void()> onClose) {
   note_.log("dialog: " + kind + " " + message);
+  ++openedDialogs_;
   dialogs_.push_back({std::move(kind), std::move(message), std::move(onClose)});
 }
 
 void LogicScene::openDialog(std::shared_ptr<const LogicDialog> dialog) {
   note_.log("dialog: " + dialog->kindName() + " " + dialog->message());
+  ++openedDialogs_;
   dialogs_.push_back({dialog->kindName(), dialog->message(), [dialog] { dialog->close(); }, dialog});
 }
 

@@ -3,7 +3,8 @@
 // it knows its kind, changes to the scene a change names, counts the inputs
 // it is handed (keeping the latest, not all: a run of any length holds one),
 // keeps every dialog opened on it (the first open one on top), and runs a
-// dialog's close action when the dialog is closed. Each dialog is also
+// dialog's close action when the dialog is closed (the back key's release
+// closes the one on top). Each dialog is also
 // written to the log ("dialog: <kind> <message>").
 #include <functional>
 #include <memory>
@@ -61,6 +62,8 @@ class LogicScene : public ILogicScene {
   bool closeDialog();
 
   const std::vector<OpenDialog>& dialogs() const noexcept { return dialogs_; }
+  // How many dialogs were ever opened on the scene (closed ones included).
+  lang::Int openedDialogs() const noexcept { return openedDialogs_; }
   // How many inputs reached the scene, and the latest (null before the
   // first).
   lang::Int inputCount() const noexcept { return inputCount_; }
@@ -80,6 +83,7 @@ class LogicScene : public ILogicScene {
   std::shared_ptr<const common::data::scene::SceneKind> kind_;
   std::string name_;
   std::vector<OpenDialog> dialogs_;
+  lang::Int openedDialogs_ = 0;
   lang::Int inputCount_ = 0;
   // Held apart, so that files including this header need not the input
   // vocabulary's definitions.

@@ -269,6 +269,8 @@ std::string RemoteUtil::headerValue(const std::vector<HttpHeader>& headers, std:
   return {};
 }
 
+lang::Option<RemoteErrorKind> RemoteUtil::errorOfResultCode(lang::Int code) { return resultCodeError(code, nullptr); }
+
 std::string RemoteUtil::sha1Hex(std::string_view text) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int length = 0;

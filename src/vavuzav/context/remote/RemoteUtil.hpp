@@ -28,6 +28,7 @@
 #include "jp/tenu/util/Note.hpp"
 #include "lang/Clock.hpp"
 #include "lang/Int.hpp"
+#include "lang/Option.hpp"
 #include "platform/http/HttpLoader.hpp"
 #include "platform/http/HttpRequest.hpp"
 #include "platform/http/HttpTransport.hpp"
@@ -92,6 +93,9 @@ struct RemoteUtil {
   // The value of the first header of that exact name; "" without one.
   static std::string headerValue(const std::vector<platform::http::HttpHeader>& headers, std::string_view name);
   static std::string sha1Hex(std::string_view text);
+  // The error a reply of this result code (without data) is read as; none
+  // for a success.
+  static lang::Option<RemoteErrorKind> errorOfResultCode(lang::Int code);
   // The body's MessagePack bytes as padded Base64 text, numbers in their wire form:
   // integral values within 32 bits as integers, every other number as a
   // 64-bit float.

@@ -36,6 +36,9 @@
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/common/random/Xorshift.hpp"
+#include "vavuzav/payment/PaymentStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context::debug {
@@ -63,7 +66,7 @@ struct Client {
   bool deletionAnsweredAtRestart = false;
   std::shared_ptr<Top> top;
 
-  explicit Client(bool developer = true) {
+  explicit Client(bool developer = true, std::shared_ptr<reproduce::SnapshotImpl> snapshot = nullptr) {
     config->remote = config::kind::RemoteKind::DummyRemote{};
     if (developer) config->operation = config::kind::OperationKind::Enabled{};
     TopPlatform platform;
@@ -74,7 +77,7 @@ struct Client {
       restarts.push_back(log);
       deletionAnsweredAtRestart = std::find(answered.begin(), answered.end(), "deleteUser") != answered.end();
     };
-    top = std::make_shared<Top>(std::move(platform), config, nullptr);
+    top = std::make_shared<Top>(std::move(platform), config, std::move(snapshot));
     top->initialize();
     server().setAnswerListener([this](const std::string& operation, const std::string&) { answered.push_back(operation); });
     frame();
@@ -173,6 +176,27 @@ TEST(GlobalDebugHoldingTest, StartCommandsWaitInTheNewStatusAndRunInOrder) {
   EXPECT_TRUE(c.requests().empty());
   c.top->logic().applyReservedDebugCommands();
   EXPECT_EQ(c.requests(), (Requests{"debugSetStamina(1)", "debugSetStamina(2)"}));
+}
+
+// A developer start status is that of a client past the tutorial: a
+// snapshot over it reaches the global data, and the command it holds runs.
+TEST(GlobalDebugHoldingTest, TheHeldCommandOfADeveloperStartStatusRunsOverItsSnapshot) {
+  config::core::DevConfig dev;
+  dev.signedUpOperationCommands = std::make_shared<const std::vector<G>>(std::vector<G>{stamina(50)});
+  common::data::save::LoadedData data;
+  data.player = std::make_shared<common::data::save::PlayerSaveData>();
+  data.randomSeed = {7};
+  const auto status = DevStartStatusTools::createLogicStatus(data, dev);
+  EXPECT_EQ(status->backSceneKinds, (std::vector<SceneKind>{SceneKind::Title{false}, SceneKind::Home{lang::None}}));
+  EXPECT_EQ(status->paymentStatus, lang::Some(payment::PaymentStatus{payment::PaymentStatus::Unsupported{}}));
+  EXPECT_EQ(status->random, common::random::Xorshift(7));
+  EXPECT_TRUE(status->miscData.isSome() && status->applicationOption.isSome());
+  Client c(true, std::make_shared<reproduce::SnapshotImpl>(
+                     reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{SceneKind::Home{lang::None}}, status}));
+  c.frame(10);
+  EXPECT_TRUE(c.status().afterTutorialGlobalLoaded);
+  EXPECT_TRUE(c.status().reservedDebugCommands.empty());
+  EXPECT_EQ(c.requests(), (Requests{"debugSetStamina(50)"}));
 }
 
 // The commands that never wait also leave the reload flag alone.

@@ -293,6 +293,8 @@ void DummyPlayerLogic::addPooledExperience(Int n) {
 }
 
 void DummyPlayerLogic::addItem(Int itemId, Int n) {
+  // Zero adds nothing: an item not held gets no entry of 0.
+  if (n == 0) return;
   Int& count = saveData->items[ItemId{itemId}];
   count = boundedSum(count, n, caps_->itemMaxCount(itemId));
 }
@@ -301,6 +303,8 @@ void DummyPlayerLogic::healStamina(Int n) {
   auto& stamina = userInfo().stamina.value;
   stamina = boundedSum(stamina, n, std::numeric_limits<Int>::max());
 }
+
+void DummyPlayerLogic::setStamina(Int n) { userInfo().stamina.value = std::max<Int>(n, 0); }
 
 void DummyPlayerLogic::healStaminaByRate(double rate) {
   healStamina(common::math::tolerantFloor(static_cast<double>(get_maxStamina()) * rate));

@@ -140,6 +140,8 @@ class DummyPlayerLogic final : private DummyPlayerEnvironment, public common::da
   void setDegree(lang::Int degreeId) { saveData->userInfo.degree_id = {degreeId}; }
   // Above the maximum stamina too; it stops at the largest count.
   void healStamina(lang::Int n);
+  // A developer's stamina: as given, a negative one as 0.
+  void setStamina(lang::Int n);
   // healStamina of the maximum stamina times the rate, tolerantly floored.
   void healStaminaByRate(double rate);
   // Takes one of the soul's item and puts the soul into the character's

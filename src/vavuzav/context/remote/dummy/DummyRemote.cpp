@@ -18,6 +18,7 @@
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
+#include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/common/data/boxGacha/BoxData.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaLogic.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
@@ -119,7 +120,23 @@ void DummyRemote::sendRoot(SectionCommand command) {
   if (const auto root = hook->dispatcher()) root->instant(std::move(command));
 }
 
+bool DummyRemote::answerFault(const std::string& operation) {
+  const auto it = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.operation == operation; });
+  if (it == faults_.end()) return false;
+  const Fault fault = *it;
+  faults_.erase(it);
+  lang::Option<RemoteErrorKind> kind = lang::Some(RemoteErrorKind{RemoteErrorKind::Timeout{}});
+  if (fault.resultCode.isSome()) kind = RemoteUtil::errorOfResultCode(fault.resultCode.get());
+  if (kind.isNone()) return false;
+  told(operation, fault.resultCode.isSome() ? "failed: " + std::to_string(fault.resultCode.get()) + " (injected)"
+                                            : "failed: time-out (injected)");
+  sendRoot(SectionCommand{SectionCommand::RemoteCommon{
+      RemoteCommonInput{RemoteCommonInput::Error{RemoteError::make(kind.get(), "dummy:" + operation)}}}});
+  return true;
+}
+
 bool DummyRemote::respond(const std::string& operation, const std::function<void()>& work) {
+  if (answerFault(operation)) return false;
   const auto before = common::data::save::PlayerSaveDataTools::copy(*save_);
   const auto quest = player_->miscData().quest;
   sendRoot(SectionCommand{SectionCommand::NewsInterruptFlag{
@@ -214,6 +231,7 @@ void DummyRemote::initialize(const std::function<void()>& onSignedUp, const std:
                              const std::function<void()>&) {
   answers_.push(
       [this, onSignedUp, onLoggedIn, onReady] {
+        if (answerFault("initialize")) return;
         applyServerTime();
         told("initialize", "answered");
         // The first start of a fake server signs a fresh player up.

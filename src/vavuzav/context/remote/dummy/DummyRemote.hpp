@@ -39,6 +39,7 @@
 #include "jp/tenu/kabo/core/Absorb.hpp"
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "lang/Clock.hpp"
+#include "lang/Option.hpp"
 #include "lang/Show.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
@@ -110,6 +111,16 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // arguments as text ("debugSetMana(100000,null)"). A server keeps no such
   // list; it lets the developer tools be checked offline.
   const std::vector<std::string>& developerRequests() const noexcept { return developerRequests_; }
+  // A fault a server might answer with, for a check of the client's
+  // recovery: the next call of `operation` fails with a time-out (no code)
+  // or as a reply of the result code would be read (101: maintenance),
+  // through the server client's error path, and changes nothing. Faults of
+  // one operation go in the order injected, each once.
+  struct Fault {
+    std::string operation;
+    lang::Option<lang::Int> resultCode;
+  };
+  void injectFault(Fault fault) { faults_.push_back(std::move(fault)); }
 
   // --- Answered by the fake's rules.
   void attentionCheck() override;
@@ -369,6 +380,8 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // Runs `work` on the fake player and sends the news flag and then its
   // common block, or undoes it and sends the failure; true when it worked.
   bool respond(const std::string& operation, const std::function<void()>& work);
+  // Answers the next fault injected for `operation`, when there is one.
+  bool answerFault(const std::string& operation);
   ::vavuzav::remote::common::CommonResponse commonBlockSince(const common::data::save::PlayerSaveData& before) const;
   // The player over `save`, with the caps, the fake's clock and the master
   // data.
@@ -391,6 +404,7 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   std::map<lang::Int, lang::Int> entryCounts_;
   std::vector<::vavuzav::remote::mail::Mail> mails_;
   std::vector<std::string> developerRequests_;
+  std::vector<Fault> faults_;
   bool signedUp_ = false;
   lang::Int plays_ = 0;
   AnswerListener listener_;

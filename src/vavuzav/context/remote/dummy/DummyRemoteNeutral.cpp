@@ -217,8 +217,11 @@ void DummyRemote::debugSetMana(const ::lang::Option<::lang::Int>& a1, const ::la
   recordDeveloperRequest("debugSetMana", a1, a2);
 }
 
+// The two developer commands the fake applies to its player, answered by
+// the common block of what changed.
 void DummyRemote::debugSetStamina(::lang::Int a1) {
   recordDeveloperRequest("debugSetStamina", a1);
+  answerBlock("debugSetStamina", [this, a1] { player_->setStamina(a1); });
 }
 
 void DummyRemote::debugSpendAllStamina() {
@@ -367,6 +370,7 @@ void DummyRemote::debugSetHalfAllItem() {
 
 void DummyRemote::debugAddItem(::lang::Int a1, ::lang::Int a2) {
   recordDeveloperRequest("debugAddItem", a1, a2);
+  answerBlock("debugAddItem", [this, a1, a2] { player_->addItem(a1, a2); });
 }
 
 void DummyRemote::debugDeleteItem(::lang::Int a1) {

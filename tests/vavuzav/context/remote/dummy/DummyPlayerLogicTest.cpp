@@ -187,6 +187,12 @@ TEST(DummyPlayerLogic, ChangesAndFailures) {
        [](DummyPlayerLogic& p) { p.consumePooledExperience(6); }, 5070, nullptr},
       {"item not held starts from 0 under its maximum", nullptr, [](DummyPlayerLogic& p) { p.addItem(9, 5); }, 0,
        [](Save& s) { s.items[9] = 3; }},
+      // Zero of an item not held is no item: the record gains no entry.
+      {"zero of an item not held adds nothing", nullptr, [](DummyPlayerLogic& p) { p.addItem(9, 0); }, 0, nullptr},
+      {"a developer's stamina below 0 ends at 0", [](Save& s) { s.stamina = 30; },
+       [](DummyPlayerLogic& p) { p.setStamina(-20); }, 0, [](Save& s) { s.stamina = 0; }},
+      {"a developer's stamina is set as given, over the maximum too", [](Save& s) { s.stamina = 30; },
+       [](DummyPlayerLogic& p) { p.setStamina(999); }, 0, [](Save& s) { s.stamina = 999; }},
       {"item not held", nullptr, [](DummyPlayerLogic& p) { p.consumeItem(9, 1); }, 2366, nullptr, "未拥有道具9"},
       {"item short", [](Save& s) { s.items[9] = 1; }, [](DummyPlayerLogic& p) { p.consumeItem(9, 2); }, 2366,
        nullptr, "道具9不足  拥有: 1, 所需数: 2"},

@@ -418,4 +418,49 @@ TEST(DummyRemote, AnAttentionCheckAnswersAnInvitationOrNothingOneFrameLater) {
 }
 
 }  // namespace
-}  // namespace vavuzav::context::remote::dummy
+
+// The two developer commands the fake applies reach its player and come
+// back in a common block (a negative stamina as 0, zero items as nothing).
+// An injected fault answers the operation's next call through the error
+// path and changes nothing: a time-out, or the reply of a result code as
+// the client reads it (101: the whole service in maintenance); the call
+// after it is answered as usual.
+TEST(DummyRemote, DeveloperStaminaAndItemsReachThePlayerAndInjectedFaultsChangeNothing) {
+  Fixture f;
+  std::vector<std::string> told;
+  f.remote->setAnswerListener([&](const std::string& op, const std::string& outcome) { told.push_back(op + " " + outcome); });
+  f.h->frame();
+  f.remote->injectFault({"debugSetStamina", lang::None});
+  f.remote->injectFault({"debugAddItem", lang::Some(lang::Int{101})});
+  const lang::Int before = f.remote->player().userInfo.stamina.value;
+  f.remote->debugSetStamina(-5);
+  f.remote->debugAddItem(31, 2);
+  f.h->frame();
+  EXPECT_EQ(told, (std::vector<std::string>{"debugSetStamina failed: time-out (injected)",
+                                            "debugAddItem failed: 101 (injected)"}));
+  EXPECT_EQ(f.remote->player().userInfo.stamina.value, before);
+  EXPECT_EQ(f.remote->player().items.count(master::generated::ItemId{31}), 0u);
+  std::vector<std::string> errors;
+  for (const auto& r : f.delivered) {
+    if (const auto* e = r.c.getIf<SC::RemoteCommon>()) {
+      errors.emplace_back(RemoteErrorKind::kConstructors[e->value.getIf<RemoteCommonInput::Error>()->value->kind.index()]);
+    }
+  }
+  EXPECT_EQ(errors, (std::vector<std::string>{"Timeout", "WholeMaintenanceError"}));
+  EXPECT_TRUE(f.blocks().empty());
+
+  f.remote->debugSetStamina(-5);
+  f.remote->debugAddItem(31, 0);
+  f.remote->debugAddItem(32, 2);
+  f.h->frame();
+  EXPECT_EQ(f.remote->player().userInfo.stamina.value, 0);
+  EXPECT_EQ(f.remote->player().items.count(master::generated::ItemId{31}), 0u);
+  EXPECT_EQ(f.remote->player().items.at(master::generated::ItemId{32}), 2);
+  ASSERT_EQ(f.blocks().size(), 3u);
+  ASSERT_TRUE(f.blocks()[0].user_info.isSome());
+  EXPECT_EQ(f.blocks()[0].user_info.get().stamina, lang::Some(common::data::player::Stamina{0}));
+  EXPECT_TRUE(f.blocks()[1].item_list.isNone());
+  EXPECT_TRUE(f.blocks()[2].item_list.isSome());
+}
+
+}  // namespace
