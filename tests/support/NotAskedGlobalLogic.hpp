@@ -1,8 +1,10 @@
 #pragma once
-// The facade's sections view with every operation answered "not asked":
-// a test fake derives from it and answers only what its test asks, so an
-// operation added to the view touches this file alone. The bodies live in
-// NotAskedGlobalLogic.cpp (their return types stay declared here).
+// The facade's views with every operation answered "not asked": a test
+// fake derives from one and answers only what its test asks, so an
+// operation added to a view touches this file alone. The sections' bodies
+// live in NotAskedGlobalLogic.cpp (their return types stay declared here);
+// the data logics' view, whose answers are all pointers or small values,
+// is answered here, over any view that extends it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +12,8 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 
 namespace vztest {
@@ -60,6 +64,46 @@ class NotAskedSection : public vavuzav::context::global::GlobalLogicForSection {
   std::shared_ptr<vavuzav::common::data::shop::ShopProductRepository> getShopProductRepository() const override;
   std::shared_ptr<vavuzav::common::data::growthFund::GrowthFundLogic> getGrowthFund() const override;
   std::shared_ptr<vavuzav::common::data::notification::NotificationPeek> getNotification(lang::Int) const override;
+};
+
+template <class View = vavuzav::context::global::GlobalLogicForDataLogic>
+class NotAskedDataLogic : public View {
+ public:
+  vavuzav::common::time::AppTime getTime() override { notAsked("getTime"); }
+  std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {
+    notAsked("getLogicAssets");
+  }
+  bool isGameSystemUnlocked(std::string_view) const override { notAsked("isGameSystemUnlocked"); }
+  const std::vector<vavuzav::common::data::challengePoint::DailyChallengePointData>& getDailyChallengePointList()
+      const override {
+    notAsked("getDailyChallengePointList");
+  }
+  std::shared_ptr<vavuzav::common::data::player::PlayerLogic> get_player() override { notAsked("get_player"); }
+  std::shared_ptr<vavuzav::common::data::payment::PaymentLogic> get_payment() override { notAsked("get_payment"); }
+  std::shared_ptr<vavuzav::common::data::quest::repository::EventRepositoryPeek> getEventRepository() override {
+    notAsked("getEventRepository");
+  }
+  std::shared_ptr<vavuzav::common::data::bossBattle::BossBattleRepository> getBossBattleRepository() const override {
+    notAsked("getBossBattleRepository");
+  }
+  std::shared_ptr<vavuzav::common::data::collectItem::CollectItemEventRepository> getCollectItemEventRepository()
+      const override {
+    notAsked("getCollectItemEventRepository");
+  }
+  std::shared_ptr<vavuzav::common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>
+  getSpecialExchangeCampaignRepository() override {
+    notAsked("getSpecialExchangeCampaignRepository");
+  }
+  std::shared_ptr<const vavuzav::common::data::gacha::GachaRepositoryPeek> getGachaRepository() const override {
+    notAsked("getGachaRepository");
+  }
+  std::shared_ptr<vavuzav::common::data::growthFund::GrowthFundLogic> getGrowthFund() const override {
+    notAsked("getGrowthFund");
+  }
+  std::shared_ptr<vavuzav::common::data::challengePoint::DailyChallengePointLogic> getDailyChallengePoint(
+      lang::Int) override {
+    notAsked("getDailyChallengePoint");
+  }
 };
 
 }  // namespace vztest

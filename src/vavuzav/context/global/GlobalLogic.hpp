@@ -138,6 +138,9 @@ class BattleAutoplayData;
 namespace vavuzav::common::data::degree {
 class DegreeLogic;
 }
+namespace vavuzav::common::data::quest::reward::additional {
+class AdditionalRewardRepositoryImpl;
+}
 namespace vavuzav::common::data::item {
 class GeneralAbilitySoulLogic;
 }
@@ -370,6 +373,11 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   common::data::item::GeneralAbilitySoulLogic getAbilitySoul(lang::Int id) const;
   std::shared_ptr<common::data::character::repository::StoryJoinCharacterRepository> getStoryJoinCharacterRepository();
   std::shared_ptr<common::data::player::PlayerDefaultNameRepository> getPlayerDefaultNameRepository();
+
+  // The additional rewards of the running collect-item events (unlocked by
+  // "collect_item_event" at the call) and boss-battle pickups ("boss_battle").
+  std::shared_ptr<common::data::quest::reward::additional::AdditionalRewardRepositoryImpl>
+  getAdditionalRewardRepository() const;
 
   // --- The player's story progress at the present time (2000 before
   // login, 2025 without a running time): the latest main and extra chapter,

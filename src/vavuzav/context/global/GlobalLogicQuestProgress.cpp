@@ -85,9 +85,10 @@ lang::Int GlobalLogic::getNextMainChapter() { return chapterOf(findNextStageNode
 lang::Int GlobalLogic::getNextExChapter() { return chapterOf(findNextExStageNodeAndQuest()); }
 
 common::data::battle::BattleAutoplayData GlobalLogic::getAutoplayData(const QuestIdGroupKind& quest) {
+  // Asked first: the settings are the player's (2000 before login).
+  const auto player = get_player();
   AutoSpeedLevel allowed = AutoSpeedLevel::X1;
   if (const auto* one = quest.getIf<QuestIdGroupKind::Single>(); one && !isAlwaysX1(one->value)) {
-    const auto player = get_player();
     if (getQuestRepository()->getBattleQuest(quest)->isMaxRank(*player)) allowed = AutoSpeedLevel::X2;
   }
   const auto autoSkill = common::data::battle::AutoSkillMode{getApplicationOptionLogic().getAutoSkillMode()};

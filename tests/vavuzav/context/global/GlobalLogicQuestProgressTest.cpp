@@ -20,6 +20,9 @@
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/context/clock/ComplexTime.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForOperationLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/runtime/MasterRecordCells.hpp"
@@ -100,12 +103,26 @@ TEST(GlobalLogicQuestProgressTest, NextStageNodeIsTheLatestNotClearedWithAQuestL
     } else {
       ASSERT_TRUE(next.isSome()) << row.name;
       EXPECT_EQ(next.get().stageNode->get_stageNodeId(), row.node) << row.name;
-      EXPECT_EQ(common::data::quest::id::QuestIdGroupKindTools::toAnyQuestId(next.get().quest->get_idGroup()).value,
+      EXPECT_EQ(common::data::quest::id::QuestIdGroupKindTools::toAnyQuestId(next.get().quest->get_idGroup()),
                 row.quest)
           << row.name;
     }
     EXPECT_EQ(p.global->getNextMainChapter(), row.chapter) << row.name;
   }
+}
+
+// Every view hands out the facade's kept player and quest repository.
+TEST(GlobalLogicQuestProgressTest, TheViewsReachTheKeptObjects) {
+  Progress p;
+  GlobalLogicForOperationLogic& overlay = *p.global;
+  GlobalLogicForDataLogic& data = *p.global;
+  GlobalLogicForSection& sections = *p.global;
+  const auto player = p.global->get_player();
+  EXPECT_EQ(overlay.get_player(), player);
+  EXPECT_EQ(data.get_player(), player);
+  EXPECT_EQ(sections.getPlayer(), player);
+  EXPECT_EQ(sections.getQuestRepository(), p.global->getQuestRepository());
+  EXPECT_EQ(codeOf([&] { overlay.getTownContent(); }), 8250);
 }
 
 TEST(GlobalLogicQuestProgressTest, ProgressNeedsTheLoginAndTheTime) {

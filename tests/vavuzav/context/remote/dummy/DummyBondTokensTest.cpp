@@ -66,9 +66,9 @@ TEST(DummyPlayerLogic, BondTokensFollowTheBaseLevelCapAndTheFirstBoard) {
     record->bond_token_list = tokens(row.before);
     record->use_date = vavuzav::common::time::AppTime::make(1000);
   }
-  DummyPlayerLogic fake(w.save, std::make_shared<NoCaps>(), [] { return 9000.0; }, w.assets,
-                        std::make_shared<vztest::TableConfig>(w.assets));
-  fake.updateBondTokenList();
+  const auto fake = std::make_shared<DummyPlayerLogic>(w.save, std::make_shared<NoCaps>(), [] { return 9000.0; },
+                                                       w.assets, std::make_shared<vztest::TableConfig>(w.assets));
+  fake->updateBondTokenList();
   for (const auto& row : rows) {
     const auto& record = *w.save->characters.at({row.character});
     EXPECT_EQ(record.bond_token_list, tokens(row.after)) << row.name;
