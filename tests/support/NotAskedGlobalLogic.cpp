@@ -1,6 +1,5 @@
 #include "support/NotAskedGlobalLogic.hpp"
 
-#include "lang/TextError.hpp"
 #include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
 #include "vavuzav/common/data/degree/DegreeLogic.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
@@ -8,8 +7,6 @@
 #include "vavuzav/common/data/achievement/AchievementId.hpp"
 
 namespace vztest {
-
-void notAsked(const std::string& what) { throw lang::TextError("not asked: " + what); }
 
 vavuzav::common::data::config::ConfigLogic NotAskedSection::getConfig() const { notAsked("getConfig"); }
 vavuzav::common::time::AppTime NotAskedSection::getTime() { notAsked("getTime"); }

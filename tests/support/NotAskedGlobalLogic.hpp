@@ -12,6 +12,7 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "lang/TextError.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
@@ -19,7 +20,7 @@
 namespace vztest {
 
 // Throws lang::TextError "not asked: <what>".
-[[noreturn]] void notAsked(const std::string& what);
+[[noreturn]] inline void notAsked(const std::string& what) { throw lang::TextError("not asked: " + what); }
 
 class NotAskedSection : public vavuzav::context::global::GlobalLogicForSection {
  public:
