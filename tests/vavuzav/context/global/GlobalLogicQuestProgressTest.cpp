@@ -12,6 +12,8 @@
 #include "vavuzav/asset/master/MasterFileEncoder.hpp"
 #include "vavuzav/common/data/battle/BattleAutoplayData.hpp"
 #include "vavuzav/common/data/player/PlayerDefaultNameRepository.hpp"
+#include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
+#include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainChapterLogic.hpp"
@@ -155,6 +157,54 @@ TEST(GlobalLogicQuestProgressTest, AutoplayOfTheKindsAlwaysAtX1) {
                                                        common::data::battle::AutoSkillMode{1}, AutoSpeedLevel::X1,
                                                        AutoSpeedLevel::X1))
         << lang::show(quest);
+  }
+}
+
+// Any other single-play kind allows X2 once the player holds its best rank:
+// practice battle 5 ranks SS from 1,000 points, A from 500.
+TEST(GlobalLogicQuestProgressTest, AutoplayAllowsX2AtTheBestRank) {
+  namespace q = common::data::quest;
+  const struct {
+    const char* name;
+    lang::Option<double> highScore;  // none: not cleared
+    AutoSpeedLevel speed;
+  } cases[] = {
+      {"not cleared", lang::None, AutoSpeedLevel::X1},
+      {"cleared at A", lang::Some(500.0), AutoSpeedLevel::X1},
+      {"cleared at SS", lang::Some(1'000.0), AutoSpeedLevel::X2},
+  };
+  const QuestIdGroupKind quest = QuestIdGroupKind::Single{SingleQuestIdKind::Practice{{5}}};
+  for (const auto& c : cases) {
+    Progress p;
+    q::battle::FieldDataValues field;
+    field.field = "field_main";
+    field.terrain = "tmx_main";
+    field.zone = "zone_main";
+    p.assets->put<q::battle::FieldDataTable>(
+        vztest::csvSource<q::battle::FieldDataValues>({"#id", "field", "terrain", "zone"}, {{{"fd_main"}, field}}));
+    q::battle::BattleQuestValues row;
+    row.battle_field_data_id.value = "fd_main";
+    row.battle_rank_ss_score = 1'000;
+    row.battle_rank_s_score = 800;
+    row.battle_rank_a_score = 500;
+    row.battle_rank_b_score = 200;
+    q::practice::PracticeQuestValues practice;
+    practice.kind = q::common::NormalQuestKind::Battle{row};
+    practice.name = "Practice";
+    std::vector<std::string> names{"#id"};
+    for (const auto name : q::practice::PracticeQuestValues::kFieldNames) names.emplace_back(name);
+    p.assets->put<q::practice::PracticeQuestTable>(
+        vztest::csvSource<q::practice::PracticeQuestValues>(names, {{{"5"}, practice}}));
+    if (c.highScore.isSome()) {
+      p.record->questProgress[q::common::QuestCategory::PracticeQuest][{5}] =
+          common::data::save::QuestProgress{c.highScore, true, lang::None};
+    }
+    auto& stored = p.status->miscData.get().quest.quests;
+    stored.emplace();
+    (*stored)[q::id::QuestIdGroupKindTools::toKey(quest)].auto_ = AutoSpeedLevel::X2;
+    const auto data = p.global->getAutoplayData(quest);
+    EXPECT_EQ(data.allowedAutoSpeedLevel, c.speed) << c.name;
+    EXPECT_EQ(data.autoSpeedLevel, c.speed) << c.name;
   }
 }
 
