@@ -45,6 +45,7 @@
 #include "vavuzav/context/global/GlobalLogicForPayment.hpp"
 #include "vavuzav/context/global/GlobalLogicForRemote.hpp"
 #include "vavuzav/context/global/MissionToastSource.hpp"
+#include "vavuzav/context/global/StageNodeAndQuest.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
 #include "vavuzav/context/remote/DeviceHeaderSource.hpp"
 #include "vavuzav/remote/common/CommonResponseFwd.hpp"
@@ -124,6 +125,28 @@ class GlobalLogicForFeatureTransition;
 namespace vavuzav::common::data::help {
 class HelpRepository;
 }
+namespace vavuzav::common::data::quest::normal::single {
+class MainChapterLogic;
+class ExChapterLogic;
+}  // namespace vavuzav::common::data::quest::normal::single
+namespace vavuzav::common::data::quest::id {
+struct QuestIdGroupKind;
+}
+namespace vavuzav::common::data::battle {
+class BattleAutoplayData;
+}
+namespace vavuzav::common::data::degree {
+class DegreeLogic;
+}
+namespace vavuzav::common::data::item {
+class GeneralAbilitySoulLogic;
+}
+namespace vavuzav::common::data::character::repository {
+class StoryJoinCharacterRepository;
+}
+namespace vavuzav::common::data::player {
+class PlayerDefaultNameRepository;
+}
 
 namespace vavuzav::context::global {
 
@@ -192,7 +215,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // for that very record object while it stays, a new one for another.
   // ClientError 2000 "尚未登录" without a save record; 6501 and 6503 without
   // the stored records.
-  std::shared_ptr<common::data::player::PlayerLogic> get_player();
+  std::shared_ptr<common::data::player::PlayerLogic> get_player() override;
   std::shared_ptr<const common::data::player::PlayerPeek> getPlayer() override { return get_player(); }
   // The quest repository over the loaded state: the same one until the
   // caches are cleared (2000 without a loaded state).
@@ -248,20 +271,23 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   const config::core::DevConfig& getDevConfig() const override { return *devConfig; }
   // The battle groups' view (GlobalLogicBattleAssets.cpp).
   std::shared_ptr<common::data::player::PlayerLogic> getPlayerLogic() override { return get_player(); }
+  // The additional rewards of the running collect-item events (unlocked by
+  // "collect_item_event" at the call) and boss-battle pickups ("boss_battle"):
+  // GlobalLogicRewards.cpp.
   std::shared_ptr<const common::data::quest::reward::AdditionalRewardRepository> getAdditionalRewardRepository()
       override;
   lang::Int getWeightSavingMode() override;
   // A new one, unlocked by "boss_battle" at the call.
-  std::shared_ptr<common::data::bossBattle::BossBattleRepository> getBossBattleRepository() const;
+  std::shared_ptr<common::data::bossBattle::BossBattleRepository> getBossBattleRepository() const override;
   // A new counter over the saved records (8601 for an id without a row).
-  std::shared_ptr<common::data::challengePoint::DailyChallengePointLogic> getDailyChallengePoint(lang::Int id);
+  std::shared_ptr<common::data::challengePoint::DailyChallengePointLogic> getDailyChallengePoint(lang::Int id) override;
   // New repositories on every call: the campaigns over the master data, the
   // special exchanges over it and the saved statuses, the collect-item
   // events unlocked by "collect_item_event" at the call.
-  std::shared_ptr<common::data::campaign::CampaignRepository> getCampaignRepository() const;
+  std::shared_ptr<common::data::campaign::CampaignRepository> getCampaignRepository() const override;
   std::shared_ptr<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>
-  getSpecialExchangeCampaignRepository();
-  std::shared_ptr<common::data::collectItem::CollectItemEventRepository> getCollectItemEventRepository() const;
+  getSpecialExchangeCampaignRepository() override;
+  std::shared_ptr<common::data::collectItem::CollectItemEventRepository> getCollectItemEventRepository() const override;
 
   // --- Gacha, shop and payment: new repositories over the master data on
   // every call; the store-product catalogue kept until `clearCache`, with
@@ -291,9 +317,9 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<common::data::bonus::LoginBonusRepository> getLoginBonusRepository() const override;
   std::shared_ptr<common::data::bonus::PremiumLoginBonusRepository> getPremiumLoginBonusRepository() const;
   // Over the loaded data's recorded regular stages (none unlocks nothing).
-  std::shared_ptr<common::data::achievement::AchievementRepository> getAchievementRepository() const;
-  std::vector<common::data::achievement::AchievementId> getAllAchievementIds() const;
-  std::vector<common::data::achievement::AchievementId> getUnlockedAchievementIds() const;
+  std::shared_ptr<common::data::achievement::AchievementRepository> getAchievementRepository() const override;
+  std::vector<common::data::achievement::AchievementId> getAllAchievementIds() const override;
+  std::vector<common::data::achievement::AchievementId> getUnlockedAchievementIds() const override;
 
   // --- The home screen: new builders on every call. The banners and
   // dialogs see the player, the kept catalogue, the configuration's store
@@ -332,7 +358,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // progress; the induces' over the stored miscellany (6501 before it
   // loads); the advice texts' drawing from the status's random source.
   std::unique_ptr<common::data::tutorial::StartTutorialRepository> getStartTutorialRepository() override;
-  std::unique_ptr<common::data::tutorial::TriggeredTutorialRepository> getTriggeredTutorialRepository();
+  std::unique_ptr<common::data::tutorial::TriggeredTutorialRepository> getTriggeredTutorialRepository() override;
   common::data::tutorial::TriggeredTutorialSpecificConditionRepository getTriggeredTutorialSpecificConditionRepository()
       const;
   std::unique_ptr<common::data::tutorial::InduceRepository> getInduceRepository();
@@ -342,8 +368,34 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // The stored content (8250 "logicStatusにタウンコンテンツIDが設定されていません"
   // without one) or the content of an id, with the particle override
   // applied while one is set.
-  common::data::town::TownContentLogic getTownContent() const;
+  common::data::town::TownContentLogic getTownContent() const override;
   common::data::town::TownContentLogic getTownContentById(lang::Int id) const override;
+
+  // --- Titles, ability souls, the story's joining characters and the
+  // default player names: new on every call. The names are drawn from the
+  // status's generator, so a replay draws the same ones.
+  common::data::degree::DegreeLogic getDegree(lang::Int id) const override;
+  common::data::item::GeneralAbilitySoulLogic getAbilitySoul(lang::Int id) const;
+  std::shared_ptr<common::data::character::repository::StoryJoinCharacterRepository> getStoryJoinCharacterRepository();
+  std::shared_ptr<common::data::player::PlayerDefaultNameRepository> getPlayerDefaultNameRepository();
+
+
+  // --- The player's story progress at the present time (2000 before
+  // login, 2025 without a running time): the latest main and extra chapter,
+  // the stage node to play next with its first quest still to play, and
+  // that node's chapter (-1 when nothing is left to play).
+  std::shared_ptr<common::data::quest::normal::single::MainChapterLogic> getLastMainChapter();
+  std::shared_ptr<common::data::quest::normal::single::ExChapterLogic> getLastExChapter();
+  lang::Option<StageNodeAndQuest> findNextStageNodeAndQuest();
+  lang::Option<StageNodeAndQuest> findNextExStageNodeAndQuest();
+  lang::Option<std::shared_ptr<common::data::quest::stageNode::StageNodeLogic>> findLatestNotClearedExStageNode();
+  lang::Int getNextMainChapter();
+  lang::Int getNextExChapter();
+  // A battle's autoplay settings: the stored button, skill mode and speed,
+  // the speed no higher than the quest allows (X2 only for a single-play
+  // quest cleared at its best rank, never for the tutorial, the previews,
+  // the ranking and tower events, or co-op).
+  common::data::battle::BattleAutoplayData getAutoplayData(const common::data::quest::id::QuestIdGroupKind& quest);
 
   // --- Toasts.
   void queueToast(const ui::component::toast::ToastKind& toast) override;

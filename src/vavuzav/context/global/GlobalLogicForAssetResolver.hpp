@@ -88,7 +88,7 @@ class GlobalLogicForAssetResolver {
   virtual bool isDuringTutorial() const = 0;
   virtual const config::core::DevConfig& getDevConfig() const = 0;
   // --- What the battle groups read besides.
-  // The running events' additional rewards; null where none can be named.
+  // The running events' additional rewards.
   virtual std::shared_ptr<const common::data::quest::reward::AdditionalRewardRepository>
   getAdditionalRewardRepository() = 0;
   // The options' weight-saving mode: 1 on, 0 off or never stored.

@@ -8,6 +8,7 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/achievement/AchievementIdFwd.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/debug/fpsCounter/FpsMeasuringState.hpp"
 
@@ -41,6 +42,29 @@ class GrowthFundLogic;
 namespace vavuzav::common::data::bonus {
 class LoginBonusRepository;
 }
+namespace vavuzav::common::data::challengePoint {
+class DailyChallengePointLogic;
+}
+namespace vavuzav::common::data::campaign::specialExchange {
+class SpecialExchangeCampaignRepository;
+}
+namespace vavuzav::common::data::quest::repository {
+class EventRepositoryPeek;
+}
+namespace vavuzav::common::data::item {
+class ItemLogic;
+class GeneralEquipmentLogic;
+}  // namespace vavuzav::common::data::item
+namespace vavuzav::common::data::player {
+class PlayerLogic;
+class PlayerPeek;
+}  // namespace vavuzav::common::data::player
+namespace vavuzav::common::data::town {
+class TownContentLogic;
+}
+namespace vavuzav::common::data::tutorial {
+class TriggeredTutorialRepository;
+}
 
 namespace vavuzav::context::global {
 
@@ -58,6 +82,24 @@ class GlobalLogicForOperationLogic {
   virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;
   virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
   virtual std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const = 0;
+  virtual std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const = 0;
+  virtual common::data::item::ItemLogic getItem(lang::Int id) const = 0;
+  virtual std::vector<common::data::achievement::AchievementId> getAllAchievementIds() const = 0;
+  // The player model kept for the loaded save record, and its read view
+  // (2000 "尚未登录" without one).
+  virtual std::shared_ptr<common::data::player::PlayerLogic> get_player() = 0;
+  virtual std::shared_ptr<const common::data::player::PlayerPeek> getPlayer() = 0;
+  // The stored town content with the particle override (8250 before one
+  // is chosen).
+  virtual common::data::town::TownContentLogic getTownContent() const = 0;
+  virtual std::shared_ptr<common::data::challengePoint::DailyChallengePointLogic> getDailyChallengePoint(
+      lang::Int id) = 0;
+  virtual std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> getEventRepository() = 0;
+  virtual std::shared_ptr<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>
+  getSpecialExchangeCampaignRepository() = 0;
+  // The triggered tutorials over the player's save record (2000 before
+  // login).
+  virtual std::unique_ptr<common::data::tutorial::TriggeredTutorialRepository> getTriggeredTutorialRepository() = 0;
   // The first-run tutorial's route over the loaded save record (2001
   // before it loads).
   virtual std::unique_ptr<common::data::tutorial::StartTutorialRepository> getStartTutorialRepository() = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "vavuzav/common/data/achievement/AchievementIdFwd.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/geom/Rectangle.hpp"
 #include "vavuzav/common/time/AppTimeProvider.hpp"
@@ -52,6 +53,33 @@ class GrowthFundLogic;
 namespace vavuzav::common::data::notification {
 class NotificationPeek;
 }
+namespace vavuzav::common::data::achievement {
+class AchievementRepository;
+}
+namespace vavuzav::common::data::bossBattle {
+class BossBattleRepository;
+}
+namespace vavuzav::common::data::campaign {
+class CampaignRepository;
+}
+namespace vavuzav::common::data::campaign::specialExchange {
+class SpecialExchangeCampaignRepository;
+}
+namespace vavuzav::common::data::collectItem {
+class CollectItemEventRepository;
+}
+namespace vavuzav::common::data::degree {
+class DegreeLogic;
+}
+namespace vavuzav::common::data::item {
+class GeneralEquipmentLogic;
+}
+namespace vavuzav::common::data::quest::repository::model {
+class QuestModelRepository;
+}
+namespace vavuzav::common::data::town {
+class TownContentLogic;
+}
 namespace vavuzav::registry {
 class ValueTree;
 }
@@ -75,6 +103,9 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   virtual bool isGlobalLoaded() const = 0;
   virtual bool isAfterTutorialGlobalLoaded() const = 0;
   virtual bool needsDownloadAsset() const = 0;
+  // Whether the named game system is open to the player now (never during
+  // the tutorial).
+  virtual bool isGameSystemUnlocked(std::string_view name) const = 0;
 
   // Stored records and debug switches. A new read-only view of the
   // options record on every call; ClientError 6503 "应用设定尚未加载。"
@@ -97,6 +128,12 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   virtual common::data::character::parameter::RaceLogic getRace(const std::string& race) const = 0;
   virtual common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const = 0;
   virtual common::data::item::ItemLogic getItem(lang::Int id) const = 0;
+  virtual std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const = 0;
+  // One title (8601 for an id the title table lacks).
+  virtual common::data::degree::DegreeLogic getDegree(lang::Int id) const = 0;
+  // The stored town content with the particle override (8250 before one
+  // is chosen).
+  virtual common::data::town::TownContentLogic getTownContent() const = 0;
   // What the logic layer loaded for the views: the timeline of a path
   // (ClientError 8016 "<path>的时间轴数据尚未加载") and the UI data of a key
   // (8007 "<key>的UI JSON尚未加载") when no loaded group holds it.
@@ -104,6 +141,22 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   virtual std::shared_ptr<const registry::ValueTree> getUiData(const std::string& key) const = 0;
   // A new event repository, with the game systems unlocked at the call.
   virtual std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> getEventRepository() = 0;
+  // The quest repository over the loaded state, kept until the caches
+  // clear (2000 before login).
+  virtual std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> getQuestRepository() = 0;
+  // New on every call: the boss battles and collect-item events unlocked
+  // at the call, the campaigns, the special exchanges over the saved
+  // statuses.
+  virtual std::shared_ptr<common::data::bossBattle::BossBattleRepository> getBossBattleRepository() const = 0;
+  virtual std::shared_ptr<common::data::collectItem::CollectItemEventRepository> getCollectItemEventRepository()
+      const = 0;
+  virtual std::shared_ptr<common::data::campaign::CampaignRepository> getCampaignRepository() const = 0;
+  virtual std::shared_ptr<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>
+  getSpecialExchangeCampaignRepository() = 0;
+  // The achievements over the loaded data's recorded regular stages.
+  virtual std::shared_ptr<common::data::achievement::AchievementRepository> getAchievementRepository() const = 0;
+  virtual std::vector<common::data::achievement::AchievementId> getAllAchievementIds() const = 0;
+  virtual std::vector<common::data::achievement::AchievementId> getUnlockedAchievementIds() const = 0;
   // New on every call. The missions' names read the quest and event
   // repositories (ClientError 2000 "尚未登录" without a loaded state).
   virtual std::shared_ptr<common::data::mission::repository::MissionRepository> getMissionRepository() = 0;

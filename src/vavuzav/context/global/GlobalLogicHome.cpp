@@ -96,11 +96,39 @@ class FeatureTransitions final : public feature::GlobalLogicForFeatureTransition
   std::vector<common::data::payment::PaymentItemResponse> getSimplePaymentItemList() const override {
     return global_->getSimplePaymentItemList();
   }
-  const feature::GachaRepositoryForFeatureTransition& getGachaRepository() const override {
+  const feature::GachaRepositoryForFeatureTransition& getGachaBanners() const override {
     if (!gachas_) gachas_ = std::make_unique<feature::PeekGachaRepositoryForFeatureTransition>(global_->getGachaRepository());
     return *gachas_;
   }
-  const feature::EventRepositoryForFeatureTransition& getEventRepository() const override { return events_; }
+  const feature::EventRepositoryForFeatureTransition& getLinkedEvents() const override { return events_; }
+
+  // The data logics' view, passed on to the facade.
+  std::shared_ptr<common::data::player::PlayerLogic> get_player() override { return global_->get_player(); }
+  std::shared_ptr<common::data::payment::PaymentLogic> get_payment() override { return global_->get_payment(); }
+  std::shared_ptr<common::data::quest::repository::EventRepositoryPeek> getEventRepository() override {
+    return global_->getEventRepository();
+  }
+  std::shared_ptr<common::data::bossBattle::BossBattleRepository> getBossBattleRepository() const override {
+    return global_->getBossBattleRepository();
+  }
+  std::shared_ptr<common::data::collectItem::CollectItemEventRepository> getCollectItemEventRepository()
+      const override {
+    return global_->getCollectItemEventRepository();
+  }
+  std::shared_ptr<common::data::campaign::specialExchange::SpecialExchangeCampaignRepository>
+  getSpecialExchangeCampaignRepository() override {
+    return global_->getSpecialExchangeCampaignRepository();
+  }
+  std::shared_ptr<const common::data::gacha::GachaRepositoryPeek> getGachaRepository() const override {
+    return global_->getGachaRepository();
+  }
+  std::shared_ptr<common::data::growthFund::GrowthFundLogic> getGrowthFund() const override {
+    return global_->getGrowthFund();
+  }
+  std::shared_ptr<common::data::challengePoint::DailyChallengePointLogic> getDailyChallengePoint(
+      lang::Int id) override {
+    return global_->getDailyChallengePoint(id);
+  }
 
  private:
   std::shared_ptr<GlobalLogic> global_;

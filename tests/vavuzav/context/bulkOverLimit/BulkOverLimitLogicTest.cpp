@@ -18,7 +18,7 @@
 #include "vavuzav/context/SoundSectionForLogic.hpp"
 #include "vavuzav/context/bulkOverLimit/BulkOverLimitConfirmDialog.hpp"
 #include "vavuzav/context/bulkOverLimit/BulkOverLimitLogic.hpp"
-#include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
+#include "support/NotAskedGlobalLogic.hpp"
 #include "vavuzav/context/logic/CloseDialog.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/logic/ProcessingDialogManager.hpp"
@@ -47,7 +47,7 @@ class UiStrings final : public vavuzav::master::runtime::ILogicAssetContainer {
   std::string getUiString(std::string_view key) const override { return "<" + std::string(key) + ">"; }
 };
 
-class Facade final : public vavuzav::context::global::GlobalLogicForDataLogic {
+class Facade final : public vztest::NotAskedDataLogic<> {
  public:
   vavuzav::common::time::AppTime getTime() override { return vavuzav::common::time::AppTime::make(0); }
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {

@@ -8,6 +8,7 @@
 
 #include "vavuzav/common/data/payment/PaymentLogic.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForPayment.hpp"
 #include "vavuzav/context/global/GlobalLogicForRemote.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
@@ -32,11 +33,14 @@ TEST(GlobalLogicStore, TheCatalogueKeepsItsPurchaseCountsUntilTheCachesClear) {
   const auto first = global->get_payment();
   EXPECT_EQ(first->purchasedTimesOf({"pack"}), 1);
   status->loadedData.get().purchasedTimesList = lang::Some(Counts{{{"pack"}, 3}});
-  // The payment section's and the server client's views hand out the same one.
+  // The payment section's, the server client's and the data logics' views
+  // hand out the same one.
   GlobalLogicForPayment& payment = *global;
   GlobalLogicForRemote& remote = *global;
+  GlobalLogicForDataLogic& data = *global;
   EXPECT_EQ(payment.get_payment(), first);
   EXPECT_EQ(remote.get_payment(), first);
+  EXPECT_EQ(data.get_payment(), first);
   EXPECT_EQ(first->purchasedTimesOf({"pack"}), 1);
 
   global->clearCache();

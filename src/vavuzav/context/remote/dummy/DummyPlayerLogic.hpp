@@ -154,6 +154,12 @@ class DummyPlayerLogic final : private DummyPlayerEnvironment, public common::da
   void setCharacterOpenedManaBoardIndex(lang::Int characterId, lang::Int index);
   void setCharacterBondTokenList(lang::Int characterId,
                                  std::vector<::vavuzav::remote::common::character::CharacterBondTokenInfo> list);
+  // Every owned character's bond token of mana board 1 (the only board
+  // with one): received (2) stays; otherwise gettable (1) once the
+  // character stands at its base level cap with every node of board 1
+  // learned, not gettable (0) before. Entries of other boards are kept; the
+  // use dates are not touched (nothing was used).
+  void updateBondTokenList();
   // chapter * 1,000 + stage node, into the misc data's last selection.
   void applyCurrentSingleStage(lang::Option<lang::Int> stageId);
 

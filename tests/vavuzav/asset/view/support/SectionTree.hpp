@@ -16,14 +16,14 @@
 #include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
-#include "vavuzav/context/global/GlobalLogicForSection.hpp"
+#include "support/NotAskedGlobalLogic.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "velmiro/timeline/PlayheadTimeline.hpp"
 
 namespace vztest::section {
 
-class Facade final : public vavuzav::context::global::GlobalLogicForSection {
+class Facade final : public vztest::NotAskedSection {
  public:
   explicit Facade(std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> assets)
       : assets_(std::move(assets)) {}
@@ -42,65 +42,10 @@ class Facade final : public vavuzav::context::global::GlobalLogicForSection {
     return it->second;
   }
 
-  vavuzav::common::data::config::ConfigLogic getConfig() const override { notAsked("getConfig"); }
-  vavuzav::common::time::AppTime getTime() override { notAsked("getTime"); }
-  lang::Option<vavuzav::common::time::AppTime> getOptionTime() override { notAsked("getOptionTime"); }
-  double getElapsedTime() override { notAsked("getElapsedTime"); }
-  bool isApplicationActive() const override { notAsked("isApplicationActive"); }
-  bool isDuringTutorial() const override { notAsked("isDuringTutorial"); }
-  bool isGlobalLoaded() const override { notAsked("isGlobalLoaded"); }
-  bool isAfterTutorialGlobalLoaded() const override { notAsked("isAfterTutorialGlobalLoaded"); }
-  bool needsDownloadAsset() const override { notAsked("needsDownloadAsset"); }
-  std::unique_ptr<vavuzav::context::global::ApplicationOptionPeek> getApplicationOption() override {
-    notAsked("getApplicationOption");
-  }
-  const vavuzav::scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const override {
-    notAsked("getBattleDebugSettings");
-  }
-  vavuzav::common::geom::Rectangle getMaxRect() const override { notAsked("getMaxRect"); }
-  vavuzav::common::geom::Rectangle getSafeArea() const override { notAsked("getSafeArea"); }
-  std::shared_ptr<const vavuzav::common::data::player::PlayerPeek> getPlayer() override { notAsked("getPlayer"); }
-  std::vector<std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic>> getAllCharacters()
-      const override {
-    notAsked("getAllCharacters");
-  }
-  std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int) const override {
-    notAsked("getGeneralCharacter");
-  }
-  vavuzav::common::data::character::parameter::RaceLogic getRace(const std::string&) const override {
-    notAsked("getRace");
-  }
-  vavuzav::common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string&) const override {
-    notAsked("getCharacterTag");
-  }
-  vavuzav::common::data::item::ItemLogic getItem(lang::Int) const override { notAsked("getItem"); }
-  std::shared_ptr<vavuzav::common::data::quest::repository::EventRepositoryPeek> getEventRepository() override {
-    notAsked("getEventRepository");
-  }
-  std::shared_ptr<vavuzav::common::data::mission::repository::MissionRepository> getMissionRepository() override {
-    notAsked("getMissionRepository");
-  }
-  std::shared_ptr<const vavuzav::common::data::gacha::GachaRepositoryPeek> getGachaRepository() const override {
-    notAsked("getGachaRepository");
-  }
-  std::shared_ptr<vavuzav::common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override {
-    notAsked("getBoxGachaRepository");
-  }
-  std::shared_ptr<vavuzav::common::data::shop::ShopProductRepository> getShopProductRepository() const override {
-    notAsked("getShopProductRepository");
-  }
-  std::shared_ptr<vavuzav::common::data::growthFund::GrowthFundLogic> getGrowthFund() const override {
-    notAsked("getGrowthFund");
-  }
-  std::shared_ptr<vavuzav::common::data::notification::NotificationPeek> getNotification(lang::Int) const override {
-    notAsked("getNotification");
-  }
-
   std::map<std::string, std::shared_ptr<velmiro::timeline::PlayheadTimeline>> timelines;
   std::map<std::string, std::shared_ptr<const vavuzav::registry::ValueTree>> uiData;
 
  private:
-  [[noreturn]] static void notAsked(const std::string& what) { throw lang::TextError("not asked: " + what); }
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> assets_;
 };
 

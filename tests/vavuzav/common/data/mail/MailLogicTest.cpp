@@ -21,7 +21,7 @@
 #include "vavuzav/common/data/mail/ReceiveHistoryRecordLogic.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
-#include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
+#include "support/NotAskedGlobalLogic.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -32,7 +32,7 @@ using vavuzav::common::time::JapanStandardTimeString;
 using vavuzav::remote::mail::Mail;
 namespace item = vavuzav::common::data::item;
 
-class Facade final : public vavuzav::context::global::GlobalLogicForDataLogic {
+class Facade final : public vztest::NotAskedDataLogic<> {
  public:
   explicit Facade(std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> assets) : assets(std::move(assets)) {}
   AppTime getTime() override { return now; }

@@ -32,7 +32,7 @@ FeatureBannerLogic::FeatureBannerLogic(lang::Int id, const FeatureBannerValues& 
 
 BannerImageLogic FeatureBannerLogic::initializeBanner() const {
   if (const auto* event = getLinkKind().getIf<L::Event>()) {
-    return globalLogic().getEventRepository().getBannerImageLogic(event->value.event);
+    return globalLogic().getLinkedEvents().getBannerImageLogic(event->value.event);
   }
   return BannerImageLogic(bannerImageIdOf(getLinkKind()), getPeriod(), sharedGlobalLogic());
 }

@@ -33,7 +33,7 @@ lang::Option<time::TimeRange> FeatureTransitionLogic::initializePeriod() const {
     const auto values = globalLogic_->getPaymentLogic().getPaymentValues(product->value);
     return lang::Some(time::TimeRange(values->start_time, values->end_time));
   }
-  const auto& events = globalLogic_->getEventRepository();
+  const auto& events = globalLogic_->getLinkedEvents();
   if (const auto* boss = link_.getIf<L::BossBattleTop>()) {
     return lang::Some(events.getMultiPickupEventPeriod(boss->value.multi_pickup_event_id));
   }
@@ -41,7 +41,7 @@ lang::Option<time::TimeRange> FeatureTransitionLogic::initializePeriod() const {
     return lang::Some(events.getCollectItemEventPeriod(collect->value.collect_item_event_id));
   }
   if (const auto* gacha = link_.getIf<L::Gacha>()) {
-    return lang::Some(globalLogic_->getGachaRepository().getPeriod({gacha->value.gacha_id}));
+    return lang::Some(globalLogic_->getGachaBanners().getPeriod({gacha->value.gacha_id}));
   }
   if (const auto* event = link_.getIf<L::Event>()) return events.getPlayableTimeRange(event->value.event);
   if (link_.is<L::GrowthFund>() || link_.is<L::MiniMonthCard>() || link_.is<L::SpecialExchangeCampaign>()) {
@@ -84,7 +84,7 @@ bool FeatureTransitionLogic::canShowSecondaryGrowthFund() const {
 
 bool FeatureTransitionLogic::isGachaAvailable(lang::Int gachaId, time::AppTime now) const {
   const auto player = globalLogic_->get_player();
-  return globalLogic_->getGachaRepository().isAvailable({gachaId}, *player, now);
+  return globalLogic_->getGachaBanners().isAvailable({gachaId}, *player, now);
 }
 
 bool FeatureTransitionLogic::isStoneBuyViewable(std::string_view productId, time::AppTime now) const {
@@ -107,7 +107,7 @@ bool FeatureTransitionLogic::isViewable() const {
   if (link_.is<L::GrowthFund>()) return canShowGrowthFund();
   if (link_.is<L::MiniMonthCard>()) return !isMiniMonthCardRunning(now);
   if (const auto* campaign = link_.getIf<L::SpecialExchangeCampaign>()) {
-    return !session || globalLogic_->getEventRepository().isSpecialExchangeCampaignAvailableScene(
+    return !session || globalLogic_->getLinkedEvents().isSpecialExchangeCampaignAvailableScene(
                            campaign->value.special_exchange_campaign_id, now);
   }
   // News, Comic, BossBattleTop, CollectItemEvent, Event.
@@ -123,7 +123,7 @@ bool FeatureTransitionLogic::isSecondaryViewable() const {
   if (link_.is<L::GrowthFund>()) return canShowSecondaryGrowthFund();
   if (link_.is<L::MiniMonthCard>()) return isMiniMonthCardRunning(now);
   if (const auto* campaign = link_.getIf<L::SpecialExchangeCampaign>()) {
-    return globalLogic_->getEventRepository().isSpecialExchangeCampaignAvailableScene(
+    return globalLogic_->getLinkedEvents().isSpecialExchangeCampaignAvailableScene(
         campaign->value.special_exchange_campaign_id, now);
   }
   // BossBattleTop, CollectItemEvent, Event (a Session row of another link

@@ -26,8 +26,10 @@ class GlobalLogicForFeatureTransition : public context::global::GlobalLogicForDa
   // The items the store offers now, each with its product id and its
   // period in Unix seconds; empty before the store has answered.
   virtual std::vector<payment::PaymentItemResponse> getSimplePaymentItemList() const = 0;
-  virtual const GachaRepositoryForFeatureTransition& getGachaRepository() const = 0;
-  virtual const EventRepositoryForFeatureTransition& getEventRepository() const = 0;
+  // The gachas' periods and availability, and the events the banners link
+  // to (named apart from the data logics' repositories of the same kinds).
+  virtual const GachaRepositoryForFeatureTransition& getGachaBanners() const = 0;
+  virtual const EventRepositoryForFeatureTransition& getLinkedEvents() const = 0;
 };
 
 }  // namespace vavuzav::common::data::banner::feature

@@ -17,7 +17,7 @@
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/common/data/quest/support/EventListStub.hpp"
-#include "vavuzav/context/global/GlobalLogicForSection.hpp"
+#include "support/NotAskedGlobalLogic.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vztest {
@@ -36,35 +36,13 @@ class WorldStoryEvents final : public EventListStub {
   std::map<lang::Int, std::string> names;
 };
 
-class QuestFacade final : public vavuzav::context::global::GlobalLogicForSection {
+class QuestFacade final : public NotAskedSection {
  public:
   explicit QuestFacade(OwnedWorld& world) : world(world) {}
-
-  vavuzav::common::data::config::ConfigLogic getConfig() const override { notAsked("getConfig"); }
-  vavuzav::common::time::AppTime getTime() override { notAsked("getTime"); }
-  lang::Option<vavuzav::common::time::AppTime> getOptionTime() override { notAsked("getOptionTime"); }
-  double getElapsedTime() override { notAsked("getElapsedTime"); }
-  bool isApplicationActive() const override { notAsked("isApplicationActive"); }
-  bool isDuringTutorial() const override { notAsked("isDuringTutorial"); }
-  bool isGlobalLoaded() const override { notAsked("isGlobalLoaded"); }
-  bool isAfterTutorialGlobalLoaded() const override { notAsked("isAfterTutorialGlobalLoaded"); }
-  bool needsDownloadAsset() const override { notAsked("needsDownloadAsset"); }
-  std::unique_ptr<vavuzav::context::global::ApplicationOptionPeek> getApplicationOption() override {
-    notAsked("getApplicationOption");
-  }
-  const vavuzav::scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const override {
-    notAsked("getBattleDebugSettings");
-  }
-  vavuzav::common::geom::Rectangle getMaxRect() const override { notAsked("getMaxRect"); }
-  vavuzav::common::geom::Rectangle getSafeArea() const override { notAsked("getSafeArea"); }
 
   std::shared_ptr<const vavuzav::common::data::player::PlayerPeek> getPlayer() override { return world.player; }
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {
     return world.assets;
-  }
-  std::vector<std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic>> getAllCharacters()
-      const override {
-    notAsked("getAllCharacters");
   }
   std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(
       lang::Int id) const override {
@@ -81,24 +59,6 @@ class QuestFacade final : public vavuzav::context::global::GlobalLogicForSection
   std::shared_ptr<vavuzav::common::data::quest::repository::EventRepositoryPeek> getEventRepository() override {
     return events;
   }
-  std::shared_ptr<vavuzav::common::data::mission::repository::MissionRepository> getMissionRepository() override {
-    notAsked("getMissionRepository");
-  }
-  std::shared_ptr<const vavuzav::common::data::gacha::GachaRepositoryPeek> getGachaRepository() const override {
-    notAsked("getGachaRepository");
-  }
-  std::shared_ptr<vavuzav::common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override {
-    notAsked("getBoxGachaRepository");
-  }
-  std::shared_ptr<vavuzav::common::data::shop::ShopProductRepository> getShopProductRepository() const override {
-    notAsked("getShopProductRepository");
-  }
-  std::shared_ptr<vavuzav::common::data::growthFund::GrowthFundLogic> getGrowthFund() const override {
-    notAsked("getGrowthFund");
-  }
-  std::shared_ptr<vavuzav::common::data::notification::NotificationPeek> getNotification(lang::Int) const override {
-    notAsked("getNotification");
-  }
   std::shared_ptr<velmiro::timeline::PlayheadTimeline> getTimeline(const std::string& path) const override {
     throw vavuzav::error::ClientError(8016, path + "的时间轴数据尚未加载");
   }
@@ -108,9 +68,6 @@ class QuestFacade final : public vavuzav::context::global::GlobalLogicForSection
 
   OwnedWorld& world;
   std::shared_ptr<WorldStoryEvents> events = std::make_shared<WorldStoryEvents>();
-
- private:
-  [[noreturn]] static void notAsked(const std::string& what) { throw lang::TextError("not asked: " + what); }
 };
 
 }  // namespace vztest

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "lang/Show.hpp"
@@ -248,7 +249,17 @@ QuestModelRepository::getCharacterQuestByCharacterQuestIdForTrialReading(master:
 }
 
 std::shared_ptr<battle::BattleQuestLogic> QuestModelRepository::getBattleQuest(const id::QuestIdGroupKind& id) {
-  return getQuest(id)->getBattleDetail();
+  // The definition reads the quest's progress through the quest, so the
+  // quest lives as long as the definition handed out.
+  struct QuestAndBattle {
+    std::shared_ptr<common::QuestLogic> quest;
+    std::shared_ptr<battle::BattleQuestLogic> battle;
+  };
+  auto quest = getQuest(id);
+  auto battle = quest->getBattleDetail();
+  auto both = std::make_shared<QuestAndBattle>(QuestAndBattle{std::move(quest), std::move(battle)});
+  battle::BattleQuestLogic* const definition = both->battle.get();
+  return std::shared_ptr<battle::BattleQuestLogic>(std::move(both), definition);
 }
 
 std::shared_ptr<common::QuestLogic> QuestModelRepository::getMainQuest(lang::Int id) {

@@ -28,6 +28,7 @@
 #include "vavuzav/common/data/quest/event/support/EventAssets.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/TimeRange.hpp"
+#include "support/NotAskedGlobalLogic.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vztest {
@@ -82,7 +83,7 @@ struct HeldEvents final : feature::EventRepositoryForFeatureTransition {
   std::shared_ptr<vavuzav::context::global::GlobalLogicForDataLogic> global;
 };
 
-class FeatureGlobalLogic final : public feature::GlobalLogicForFeatureTransition {
+class FeatureGlobalLogic final : public NotAskedDataLogic<feature::GlobalLogicForFeatureTransition> {
  public:
   FeatureGlobalLogic() {
     putConfig(*assets, {{"growth_fund_unlock_chapter", "0"}, {"max_virtual_money", "100000"}});
@@ -110,8 +111,8 @@ class FeatureGlobalLogic final : public feature::GlobalLogicForFeatureTransition
     return *payment_;
   }
   std::vector<payment::PaymentItemResponse> getSimplePaymentItemList() const override { return storeItems; }
-  const feature::GachaRepositoryForFeatureTransition& getGachaRepository() const override { return gachas; }
-  const feature::EventRepositoryForFeatureTransition& getEventRepository() const override { return events; }
+  const feature::GachaRepositoryForFeatureTransition& getGachaBanners() const override { return gachas; }
+  const feature::EventRepositoryForFeatureTransition& getLinkedEvents() const override { return events; }
 
   // The store-product table from its rows by id.
   void putProducts(const std::vector<std::pair<std::string, payment::AndroidPaymentValues>>& rows) {

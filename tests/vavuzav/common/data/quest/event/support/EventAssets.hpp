@@ -12,7 +12,7 @@
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
-#include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
+#include "support/NotAskedGlobalLogic.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vztest {
@@ -35,7 +35,7 @@ void putKeyedRows(AbilityAssets& assets, const std::vector<std::pair<lang::Int, 
   assets.put<Table>(csvSource<Row>(names, keyed));
 }
 
-class EventGlobalLogic final : public vavuzav::context::global::GlobalLogicForDataLogic {
+class EventGlobalLogic final : public NotAskedDataLogic<> {
  public:
   vavuzav::common::time::AppTime getTime() override { return now; }
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {
