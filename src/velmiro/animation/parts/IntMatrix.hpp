@@ -6,6 +6,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "lang/Int.hpp"
@@ -55,9 +57,15 @@ class IntMatrix final : public RefCounted<IntMatrix> {
   double get_tx() const noexcept { return intTx / static_cast<double>(RESOLUTION); }
   double get_ty() const noexcept { return intTy / static_cast<double>(RESOLUTION); }
 
-  // All six at once, with one branch at most for the caller.
+  // All six at once, with one branch at most for the caller. The
+  // components are compared two at a time as 64-bit words (neighbouring
+  // members, read as they lie in memory, against the asked pair laid out
+  // the same way): three loads and three comparisons instead of six, which
+  // is most of a table hit's work once the slot is found.
   bool sameComponents(lang::Int a, lang::Int b, lang::Int c, lang::Int d, lang::Int tx, lang::Int ty) const noexcept {
-    return ((intA ^ a) | (intB ^ b) | (intC ^ c) | (intD ^ d) | (intTx ^ tx) | (intTy ^ ty)) == 0;
+    const lang::Int asked[6] = {a, b, c, d, tx, ty};
+    return ((pairAt(&intA) ^ pairAt(&asked[0])) | (pairAt(&intC) ^ pairAt(&asked[2])) |
+            (pairAt(&intTx) ^ pairAt(&asked[4]))) == 0;
   }
   bool sameComponents(const IntMatrix& o) const noexcept {
     return sameComponents(o.intA, o.intB, o.intC, o.intD, o.intTx, o.intTy);
@@ -69,6 +77,15 @@ class IntMatrix final : public RefCounted<IntMatrix> {
   const lang::Int intD;
   const lang::Int intTx;
   const lang::Int intTy;
+
+ private:
+  // Two neighbouring components as one word, in memory order (the six are
+  // declared in pairs with nothing between them; IntMatrixTest checks it).
+  static std::uint64_t pairAt(const lang::Int* first) noexcept {
+    std::uint64_t pair;
+    std::memcpy(&pair, first, sizeof pair);
+    return pair;
+  }
 };
 
 static_assert(sizeof(IntMatrix) <= ValuePool::kBlock && alignof(IntMatrix) <= alignof(std::max_align_t));

@@ -99,10 +99,19 @@ class MatrixHashTable {
   }
   // The slot of a signed hash: its absolute value modulo SIZE. The absolute
   // value of a 32-bit hash fits an unsigned 32-bit word (-2^31 gives 2^31).
+  // The remainder is taken by two multiplications with no quotient in
+  // between (Lemire's method: the low 64 bits of magnitude × ceil(2^64 /
+  // SIZE) are the fraction magnitude / SIZE, and its high part times SIZE is
+  // the remainder), exact for every 32-bit magnitude and shorter on a
+  // lookup's critical path than the division's multiply, shift and
+  // subtraction.
   static lang::Int slotOf(lang::Int hash) noexcept {
     const auto h = static_cast<std::uint32_t>(hash);
     const std::uint32_t magnitude = hash < 0 ? 0u - h : h;
-    return static_cast<lang::Int>(magnitude % static_cast<std::uint32_t>(SIZE));
+    constexpr std::uint64_t kInverse = UINT64_MAX / static_cast<std::uint64_t>(SIZE) + 1;
+    const std::uint64_t fraction = kInverse * magnitude;
+    __extension__ using Wide = unsigned __int128;
+    return static_cast<lang::Int>((static_cast<Wide>(fraction) * static_cast<std::uint64_t>(SIZE)) >> 64);
   }
 
   static InternCounts counts() noexcept { return {tally_.lookups, tally_.lookups - tally_.misses}; }

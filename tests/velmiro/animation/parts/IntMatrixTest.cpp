@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "velmiro/animation/parts/IntMatrix.hpp"
@@ -45,6 +46,29 @@ TEST(IntMatrix, IdentityIsFreshAndReadsAsUnits) {
   EXPECT_EQ(m.get_c(), 1.0 / 4096);
   EXPECT_EQ(m.get_tx(), 100.0);
   EXPECT_EQ(m.get_ty(), -1.5);
+}
+
+// The comparison reads the components two at a time, so each one, and
+// each half of a pair, must still decide alone.
+TEST(IntMatrix, SameComponentsTellsEveryComponentApart) {
+  const IntMatrix m(4096, -1, 7, INT32_MIN, INT32_MAX, 0);
+  // The components lie in pairs with nothing between them.
+  const auto at = [](const lang::Int& c) { return reinterpret_cast<std::uintptr_t>(&c); };
+  EXPECT_EQ(at(m.intB), at(m.intA) + sizeof(lang::Int));
+  EXPECT_EQ(at(m.intD), at(m.intC) + sizeof(lang::Int));
+  EXPECT_EQ(at(m.intTy), at(m.intTx) + sizeof(lang::Int));
+  const lang::Int same[6] = {4096, -1, 7, INT32_MIN, INT32_MAX, 0};
+  EXPECT_TRUE(m.sameComponents(same[0], same[1], same[2], same[3], same[4], same[5]));
+  for (int k = 0; k < 6; ++k) {
+    for (const lang::Int flip : {1, INT32_MIN, -1}) {
+      lang::Int v[6] = {same[0], same[1], same[2], same[3], same[4], same[5]};
+      v[k] ^= flip;
+      EXPECT_FALSE(m.sameComponents(v[0], v[1], v[2], v[3], v[4], v[5])) << k << " " << flip;
+      EXPECT_FALSE(m.sameComponents(IntMatrix(v[0], v[1], v[2], v[3], v[4], v[5]))) << k << " " << flip;
+    }
+  }
+  // Swapped neighbours are not the same matrix.
+  EXPECT_FALSE(IntMatrix(1, 2, 0, 0, 0, 0).sameComponents(2, 1, 0, 0, 0, 0));
 }
 
 }  // namespace

@@ -44,6 +44,24 @@ TEST(MatrixHashTable, HashesAndSlots) {
   EXPECT_EQ(MatrixHashTable::slotOf(-872812915), 12915);
 }
 
+// The slot is the magnitude's plain remainder everywhere, also around
+// every multiple of the size and at both ends of the range.
+TEST(MatrixHashTable, SlotIsTheRemainderOfTheMagnitude) {
+  const auto plain = [](std::int64_t hash) {
+    return static_cast<lang::Int>((hash < 0 ? -hash : hash) % MatrixHashTable::SIZE);
+  };
+  for (std::int64_t hash = INT32_MIN; hash <= INT32_MAX; hash += 65521) {
+    ASSERT_EQ(MatrixHashTable::slotOf(static_cast<lang::Int>(hash)), plain(hash)) << hash;
+  }
+  for (std::int64_t multiple = 0; multiple <= INT32_MAX; multiple += MatrixHashTable::SIZE) {
+    for (const std::int64_t hash : {multiple - 1, multiple, multiple + 1, -multiple - 1, -multiple, -multiple + 1}) {
+      if (hash < INT32_MIN || hash > INT32_MAX) continue;
+      ASSERT_EQ(MatrixHashTable::slotOf(static_cast<lang::Int>(hash)), plain(hash)) << hash;
+    }
+  }
+  EXPECT_EQ(MatrixHashTable::slotOf(INT32_MIN + 1), plain(INT32_MIN + 1));
+}
+
 TEST(MatrixHashTable, EqualComponentsGiveOneObjectUntilAClashReplacesIt) {
   const lang::Int tx = clashingTx();
   const Ref<IntMatrix> first = MatrixHashTable::get(4096, 0, 0, 4096, 0, 0);
