@@ -286,11 +286,12 @@ void Top::prepareFileReader(GearPreparationTool& tool) {
 
 // Without the real server nothing was downloaded: the offline master data
 // set stands over the device's files (a replay runs without a server too,
-// and reads the same tables as the run it replays).
+// its configuration changed once the root logic is made, and reads the
+// same tables as the run it replays).
 std::shared_ptr<asset::logic::LogicFileReader> Top::logicFileReader() const {
-  auto device = std::make_shared<asset::logic::FileReaderForLogic>(fileReader_);
-  if (!standin::OfflineMasterData::inUse(*devConfig_)) return device;
-  return std::make_shared<standin::OfflineMasterFileReader>(std::move(device));
+  return std::make_shared<standin::OfflineMasterFileReader>(
+      std::make_shared<asset::logic::FileReaderForLogic>(fileReader_),
+      [config = devConfig_] { return standin::OfflineMasterData::inUse(*config); });
 }
 
 void Top::prepareEventDispatcher(GearPreparationTool& tool) {

@@ -1,9 +1,11 @@
 #pragma once
 // The logic caches' file reader of the offline client: the master files of
 // the offline data set (OfflineMasterData) are answered from memory, every
-// other read goes to the device's asset file reader. Tables are read
+// other read goes to the device's asset file reader, and so does every
+// read of a client with the real server. Tables are read
 // through this reader's own openings, so a table of the set never touches
 // the device's files.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,12 +19,14 @@ namespace vavuzav::context::standin {
 
 class OfflineMasterFileReader final : public asset::logic::LogicFileReader {
  public:
-  explicit OfflineMasterFileReader(std::shared_ptr<asset::logic::LogicFileReader> device)
-      : device_(std::move(device)) {}
+  // The set is read while inUse says so, asked at each opening: a replay's
+  // configuration is changed after the reader is made.
+  OfflineMasterFileReader(std::shared_ptr<asset::logic::LogicFileReader> device, std::function<bool()> inUse)
+      : device_(std::move(device)), inUse_(std::move(inUse)) {}
 
   // The table reader opens "master" + "/" + the table's master path.
   void openForMaster(const std::string& path, const std::string& extension, OpenHandler handler) override {
-    if (extension == ".orderedmap" && path.starts_with("master/")) {
+    if (extension == ".orderedmap" && path.starts_with("master/") && inUse_()) {
       std::string_view masterPath(path);
       masterPath.remove_prefix(std::string_view("master").size());
       while (masterPath.starts_with("//")) masterPath.remove_prefix(1);
@@ -59,6 +63,7 @@ class OfflineMasterFileReader final : public asset::logic::LogicFileReader {
 
  private:
   std::shared_ptr<asset::logic::LogicFileReader> device_;
+  std::function<bool()> inUse_;
 };
 
 }  // namespace vavuzav::context::standin

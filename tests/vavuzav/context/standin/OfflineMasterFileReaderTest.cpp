@@ -1,6 +1,7 @@
 // The offline client's master files: a table of the set is read from
-// memory and never asks the device; every other opening, and every other
-// kind of read, goes to the device's reader unchanged.
+// memory and never asks the device; every other opening, every other kind
+// of read, and every read once the set is not in use, goes to the device's
+// reader unchanged.
 #include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ TEST(OfflineMasterFileReader, TheSetsTablesComeFromMemoryAndEverythingElseFromTh
   auto device = std::make_shared<vztest::logic::MemoryLogicFileReader>();
   device->masters.files["master/quest/quest.orderedmap"] = {1, 2, 3};
   device->data["ui/a.json"] = "{}";
-  OfflineMasterFileReader reader(device);
+  bool offline = true;
+  OfflineMasterFileReader reader(device, [&] { return offline; });
 
   std::shared_ptr<vavuzav::master::runtime::MasterTable> table;
   reader.readMasterFiles(MasterTableClass::of<AttentionConfigTable>(), {std::string(AttentionConfigTable::kMasterPath)},
@@ -44,6 +46,13 @@ TEST(OfflineMasterFileReader, TheSetsTablesComeFromMemoryAndEverythingElseFromTh
   }
   EXPECT_EQ(answered, (std::vector<std::string>{"master/quest/quest.orderedmap", "none", "none"}));
   EXPECT_EQ(device->masters.opened.size(), 3u);
+  // With the real server the device is asked for the set's tables too.
+  offline = false;
+  answered.clear();
+  reader.openForMaster("master//attention/attention_config", ".orderedmap",
+                       [&](auto getter) { answered.push_back(getter ? getter->debugInfo : "none"); });
+  EXPECT_EQ(answered, std::vector<std::string>{"none"});
+  EXPECT_EQ(device->masters.opened.size(), 4u);
   EXPECT_TRUE(reader.existsAssetFile("ui/a", ".json"));
   EXPECT_FALSE(reader.existsAssetFile("ui/b", ".json"));
 }
