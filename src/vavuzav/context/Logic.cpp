@@ -216,7 +216,8 @@ logic::ILogicScenePtr Logic::createScene(const SceneKind& kind) {
         *this, std::make_shared<const SceneKind>(kind),
         logic::TitleLoginScene::Login{remote(), hook ? hook->dispatcher() : nullptr,
                                       [this](const common::data::save::LoadedData& data) { applyLoadedData(data); },
-                                      [this] { return logicStatus_->miscData.isSome(); }});
+                                      [this] { return logicStatus_->miscData.isSome(); },
+                                      [this] { enterAfterLogin(); }});
   return std::make_shared<logic::LogicScene>(*this, std::make_shared<const SceneKind>(kind),
                                              std::string(SceneKind::kConstructors[kind.index()]));
 }

@@ -208,6 +208,9 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   // object is told (the developer overlay shows its button).
   void applyLoadedData(const common::data::save::LoadedData& data);
   void applyLoadedDataToMiscData(const common::data::save::LoadedData& data);
+  // After the title's login: into the home screen through a snapshot over
+  // the live status that loads the resident groups past the tutorial.
+  void enterAfterLogin();
 
   // --- Asset switches, the same kinds to each keeper of loaded assets:
   // now (the status records them as loaded; the logic asset container, the

@@ -2,7 +2,10 @@
 // switches.
 #include <vector>
 
+#include "vavuzav/asset/AssetGroupResolver.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/common/data/localStore/StoredTowerDungeonEventResetData.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/context/Logic.hpp"
@@ -10,6 +13,7 @@
 #include "vavuzav/context/global/MiscDataLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/view/ViewForLogic.hpp"
 
@@ -21,6 +25,21 @@ void Logic::applyLoadedData(const common::data::save::LoadedData& data) {
   applyLoadedDataToMiscData(data);
   reproduce::LogicStatusTools::applyLoadedData(*logicStatus_, data);
   gear.absorb<TopForLogic>()->setGMButtonVisible();
+}
+
+// The loading flow between the title and the home screen is the
+// snapshot's: the resident groups are loaded (the initial loading, then the
+// global one) and the scene starts at the global loading's completion,
+// where the held developer commands run once the global data after the
+// tutorial are there. The status is a copy, so the snapshot loads instead
+// of starting at once; the held commands and the back stack travel in it.
+void Logic::enterAfterLogin() {
+  auto status = std::make_shared<reproduce::LogicStatus>(*logicStatus_);
+  status->loadedAssetGroups =
+      asset::AssetGroupResolver::getResidentGroups(reproduce::LogicStatusTools::isBeforeTutorialDownload(*status));
+  hook->logicSnapshot(reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{common::data::scene::SceneKind::Home{lang::None}},
+                                              std::move(status)},
+                      1);
 }
 
 void Logic::applyLoadedDataToMiscData(const common::data::save::LoadedData& data) {

@@ -28,6 +28,7 @@
 #include "jp/tenu/util/GlobalDispatcher.hpp"
 #include "platform/display/DisplayNode.hpp"
 #include "platform/display/KeyboardEvents.hpp"
+#include "vavuzav/asset/logic/LogicFileReader.hpp"
 #include "vavuzav/authentication/signatureGenerator/SignatureGenerator.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Hook.hpp"
@@ -220,6 +221,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<const lang::Clock> runtimeClock() const;
   void applyReplayOverrides();
   void prepareFileReader(jp::tenu::kabo::core::GearPreparationTool& tool);
+  std::shared_ptr<asset::logic::LogicFileReader> logicFileReader() const;
   // The asset downloader's developer loops (over the runtime's HTTP client
   // and millisecond timer) and what it asks of the application.
   assetDownloader::AssetDownloader::DebugLoops debugLoops() const;

@@ -30,6 +30,7 @@
 #include "vavuzav/context/remote/empty/EmptyRemote.hpp"
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
 #include "vavuzav/context/standin/FWordMain.hpp"
+#include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
 #include "vavuzav/context/standin/ProductionView.hpp"
 #include "vavuzav/context/top/PreloadMgr.hpp"
 #include "vavuzav/context/top/RealDeviceHeaderSource.hpp"
@@ -79,8 +80,8 @@ void Top::prepareChildren(GearPreparationTool& tool) {
                 std::make_shared<Logic>(
                     c.showsDebugGuide,
                     [this](asset::logic::LogicAssetSettings s) {
-                      return std::make_shared<asset::logic::LogicAssetContainer>(
-                          std::make_shared<asset::logic::FileReaderForLogic>(fileReader_), timerClock_, std::move(s));
+                      return std::make_shared<asset::logic::LogicAssetContainer>(logicFileReader(), timerClock_,
+                                                                                   std::move(s));
                     },
                     Logic::UserOperationsPlatform{platform_.application, platform_.root, runtimeClock()}));
   if (!platform_.device) platform_.device = std::make_shared<top::RealDeviceHeaderSource>();
@@ -281,6 +282,16 @@ void Top::prepareFileReader(GearPreparationTool& tool) {
   // Its bundle lists are read when the logic asset container initialises.
   fileReader_ = std::make_shared<asset::file::FileReader>(std::move(w));
   tool.diffuse<asset::file::FileReader>(fileReader_);
+}
+
+// Without the real server nothing was downloaded: the offline master data
+// set stands over the device's files (a replay runs without a server too,
+// its configuration changed once the root logic is made, and reads the
+// same tables as the run it replays).
+std::shared_ptr<asset::logic::LogicFileReader> Top::logicFileReader() const {
+  return std::make_shared<standin::OfflineMasterFileReader>(
+      std::make_shared<asset::logic::FileReaderForLogic>(fileReader_),
+      [config = devConfig_] { return standin::OfflineMasterData::inUse(*config); });
 }
 
 void Top::prepareEventDispatcher(GearPreparationTool& tool) {

@@ -19,6 +19,7 @@
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/asset/group/AssetGroup.hpp"
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
+#include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
@@ -58,7 +59,9 @@ struct Booted {
   std::shared_ptr<config::core::DevConfig> config = std::make_shared<config::core::DevConfig>();
   std::shared_ptr<Top> top;
 
-  explicit Booted(std::shared_ptr<reproduce::SnapshotImpl> snapshot = nullptr, bool firstFrame = true) {
+  explicit Booted(std::shared_ptr<reproduce::SnapshotImpl> snapshot = nullptr, bool firstFrame = true,
+                  std::shared_ptr<config::core::DevConfig> given = nullptr) {
+    if (given) config = std::move(given);
     top = std::make_shared<Top>(TopPlatform{root, [this] { return now; }, &events}, config, std::move(snapshot));
     top->initialize();
     if (firstFrame) frame();
@@ -163,6 +166,39 @@ TEST(LogicStartTest, ASnapshotsLoadingsAreHandedTheirResolvedGroupsAndGoOnWhereT
             std::string::npos)
       << warnings[0];
   EXPECT_NE(warnings[1].find("global loading not resolved: "), std::string::npos) << warnings[1];
+}
+
+// A client without the real server reads the offline master data set in
+// its global loading: the invitation configuration's row is there with
+// the set's values (a replay's empty server reads the same); with the real
+// server the global group lists no such table and nothing is read.
+TEST(LogicStartTest, WithoutTheRealServerTheGlobalLoadingBringsTheOfflineInvitationConfiguration) {
+  using common::data::attention::config::AttentionConfigTable;
+  using G = asset::AssetGroupKind;
+  for (const bool real : {false, true}) {
+    auto config = std::make_shared<config::core::DevConfig>();
+    if (!real) config->remote = config::kind::RemoteKind::EmptyRemote{};
+    auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
+    snapshot->logicStatus->loadedAssetGroups = {G::Loading{}, G::Global{false}};
+    Booted b(snapshot, true, config);
+    b.frame(3);
+    ASSERT_EQ(b.logic().state()->sceneName(), "Home") << real;
+    EXPECT_TRUE(b.status().afterTutorialGlobalLoaded) << real;
+    const auto table = b.logic().asset().getMasterTableMaybe(master::runtime::MasterTableClass::of<AttentionConfigTable>());
+    if (real) {
+      EXPECT_EQ(table, nullptr);
+      continue;
+    }
+    ASSERT_NE(table, nullptr);
+    const auto row = *std::static_pointer_cast<AttentionConfigTable>(table)->get_data().get(1);
+    EXPECT_EQ(row.polling_delay.normal_seconds_range.min, 5);
+    EXPECT_EQ(row.polling_delay.normal_seconds_range.max, 10);
+    EXPECT_EQ(row.polling_delay.battle_seconds_range.max, 20);
+    EXPECT_EQ(row.multi_attention_lifetime_seconds, 60);
+    EXPECT_EQ(row.contribution_score_rate_to_parasite, 0.1);
+    EXPECT_EQ(row.disable.decline.count_limit, 3);
+    EXPECT_EQ(row.disable.expire.duration_seconds, 600);
+  }
 }
 
 // The global loading's groups hear its two reports in order, leading then

@@ -184,7 +184,10 @@ TEST(MainRun, AScriptedInputThatFailsRestartsAndRepeatedFailuresEndTheRun) {
 }
 
 // The title logs the player in against the fake server, and a developer
-// command that needs the global data is held with its reason. With the
+// command that needs the global data is held with its reason until the
+// client goes on to the home screen, whose loading brings them: then it
+// runs against the fake server and the player changes; the stored log
+// starts at that snapshot and its replay shows the same change. With the
 // login failed by a time-out, then by the maintenance code, each error
 // dialog shows, the back key closes it, the title logs in again and the
 // player loads after both. A fault that cannot be read ends the run first.
@@ -201,7 +204,30 @@ TEST(MainRun, TheTitleLogsInAndGoesOnPastTheServersFaults) {
                         "tutorial")) << plain.all();
   EXPECT_TRUE(plain.has("server: initialize answered")) << plain.all();
   EXPECT_TRUE(plain.has("player loaded: stamina 100, free mana 10000, free stones 3000, ")) << plain.all();
-  EXPECT_TRUE(plain.has("0 changes of the player, 0 dialogs, 1 developer commands held, scene Title")) << plain.all();
+  const std::vector<std::string> afterLogin = {"player loaded: stamina 100", "scene: Home",
+                                               "server: debugSetStamina answered", "player: stamina 50, "};
+  std::size_t seen = 0;
+  for (const auto& line : plain.lines) {
+    if (seen < afterLogin.size() && line.find(afterLogin[seen]) != std::string::npos) ++seen;
+  }
+  EXPECT_EQ(seen, afterLogin.size()) << plain.all();
+  EXPECT_TRUE(plain.has("1 changes of the player, 0 dialogs, 1 developer commands held, scene Home")) << plain.all();
+  EXPECT_FALSE(plain.has("C8013")) << plain.all();
+  EXPECT_FALSE(plain.has("restart after")) << plain.all();
+
+  const auto dir = std::filesystem::temp_directory_path() / ("vz-mainrun-login-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  MainRunOptions recording = options;
+  recording.recordPath = (dir / "run.log").string();
+  ASSERT_EQ(run(recording).status, 0);
+  MainRunOptions replay;
+  replay.frames = options.frames;
+  replay.replayPath = recording.recordPath;
+  const Outcome replayed = run(replay);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(replayed.status, 0) << replayed.all();
+  EXPECT_TRUE(replayed.has("player: stamina 50, ")) << replayed.all();
+  EXPECT_TRUE(replayed.has("replay: identical: ")) << replayed.all();
 
   options.serverFaults = {"initialize=timeout", "load=101"};
   const Outcome faulted = run(options);

@@ -21,6 +21,12 @@ TitleLoginScene::TitleLoginScene(LogicSceneHost& host, std::shared_ptr<const com
 void TitleLoginScene::sceneUpdate() {
   LogicScene::sceneUpdate();
   if (!started_ && (!login_.ready || login_.ready())) startLogin();
+  // Not inside the input that brought the data: the step after it.
+  if (loaded_ && !entered_ && login_.enter) {
+    entered_ = true;
+    note_.log("[Title] login done: into the player's world");
+    login_.enter();
+  }
 }
 
 void TitleLoginScene::startLogin() {

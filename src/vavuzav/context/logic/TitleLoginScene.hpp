@@ -3,8 +3,9 @@
 // as the title does before anything else, so that the client reaches the
 // player's data. Its first step asks the server client to initialize (sign
 // up or log in); once that is ready it asks for the player's data (load),
-// and the loaded data it receives go to the root logic (applyLoadedData).
-// It starts once the stored records the data go into are read. A failed
+// and the loaded data it receives go to the root logic (applyLoadedData),
+// which then goes on into the player's world (enter: the global loading,
+// then the home screen), at the first step after the data came. It starts once the stored records the data go into are read. A failed
 // request takes the server client's error path (the root logic's error
 // dialog, whose close comes back to a new title scene, which logs in
 // again); a request the server client cannot make at all is written down
@@ -32,12 +33,13 @@ class TitleLoginScene final : public LogicScene {
   // nothing to log in with), the input gateway's root entrance, where the
   // loaded data go, and whether they can go there yet (the stored records
   // they are applied to are read): the login starts at the first step
-  // that can.
+  // that can; and what follows the applied data (none: the title stays).
   struct Login {
     std::shared_ptr<remote::RemoteForLogic> server;
     std::shared_ptr<input::HookEntrance<SectionCommand>> root;
     std::function<void(const common::data::save::LoadedData&)> apply;
     std::function<bool()> ready;
+    std::function<void()> enter;
   };
 
   TitleLoginScene(LogicSceneHost& host, std::shared_ptr<const common::data::scene::SceneKind> kind, Login login);
@@ -56,6 +58,7 @@ class TitleLoginScene final : public LogicScene {
   Login login_;
   bool started_ = false;
   bool loaded_ = false;
+  bool entered_ = false;
   // The server's callbacks may come after the scene is gone.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,13 +1,16 @@
 #pragma once
-// The loading section's stand-in: it loads nothing. Each loading gives
-// every group it is handed an empty leading and an empty following logic
-// cache in the logic asset container (so the root logic's after-load
-// dispatches find them; no builder's output is read) and reports at once,
-// as ready inputs on the entrance it was given, in the order a loading
-// reports: LeadingLogicAssetLoaded, FollowingLogicAssetLoaded, Complete
-// (the global loading's StartLoading first when the login is skipped, the
-// rest when it is started). It keeps the kinds and the groups each loading
-// was asked for.
+// The loading section's stand-in: it loads nothing of the device. Each
+// loading gives every group it is handed an empty leading and an empty
+// following logic cache in the logic asset container, but the global
+// group's leading cache reads the offline master tables of a client
+// without the real server (OfflineMasterData, read at once from memory),
+// so the root logic's after-load dispatches find the caches and its
+// sections their configuration; and it reports at once, as ready inputs
+// on the entrance it was given, in the order a loading reports:
+// LeadingLogicAssetLoaded, FollowingLogicAssetLoaded, Complete (the global
+// loading's StartLoading first when the login is skipped, the rest when
+// it is started). It keeps the kinds and the groups each loading was
+// asked for.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,7 +18,9 @@
 #include "jp/tenu/kabo/core/Absorb.hpp"
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainerForLoading.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
+#include "vavuzav/context/standin/OfflineMasterData.hpp"
 #include "vavuzav/context/standin/StandInSection.hpp"
 
 namespace vavuzav::context::standin {
@@ -77,15 +82,27 @@ class ProductionLoading final : public StandInSection, public loading::LoadingSe
     input::HookEntrancePtr<Input> entrance_;
   };
 
+  // The global group's leading cache holds the offline master tables
+  // (OfflineMasterData); every other cache is empty.
   void giveEmptyCaches(const Groups& groups) {
+    Groups leading;
     Groups empty;
+    leading.reserve(groups.size());
     empty.reserve(groups.size());
-    for (const auto& g : groups) empty.push_back({g.kind, std::make_shared<asset::group::AssetPathCollectionBuilder>()});
-    asset->addLeadingGroups(empty);
+    for (const auto& g : groups) {
+      auto builder = std::make_shared<asset::group::AssetPathCollectionBuilder>();
+      if (g.kind.is<asset::AssetGroupKind::Global>() && OfflineMasterData::inUse(*devConfig)) {
+        for (const auto& table : OfflineMasterData::tables()) builder->addMaster(table);
+      }
+      leading.push_back({g.kind, std::move(builder)});
+      empty.push_back({g.kind, std::make_shared<asset::group::AssetPathCollectionBuilder>()});
+    }
+    asset->addLeadingGroups(leading);
     asset->addFollowingGroups(empty);
   }
 
   jp::tenu::kabo::core::Absorb<asset::logic::LogicAssetContainerForLoading> asset{gear};
+  jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};
   Kinds initialGroups_;
   Kinds globalGroups_;
   Groups initialResolved_;

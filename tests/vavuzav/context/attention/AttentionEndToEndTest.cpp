@@ -84,8 +84,8 @@ constexpr double kStart = 1.7e12;
 // The player at home with server data, the global assets and a running
 // time: a scene the system may receive invitations in. Polling was booked
 // before the snapshot (its first check half a second on, then one a
-// second): the client has no master row of invitation settings, so nothing
-// may read them before the server's block has come.
+// second): the server's block, sent once the scene runs, decides every
+// setting over the offline client's master row.
 std::shared_ptr<reproduce::SnapshotImpl> homeSnapshot() {
   auto status = std::make_shared<reproduce::LogicStatus>();
   status->loadedData = lang::Some(common::data::save::LoadedData{});

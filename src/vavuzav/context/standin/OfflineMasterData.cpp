@@ -1,0 +1,81 @@
+#include "vavuzav/context/standin/OfflineMasterData.hpp"
+
+#include <map>
+#include <string>
+
+#include "vavuzav/asset/master/MasterCsv.hpp"
+#include "vavuzav/asset/master/MasterFileEncoder.hpp"
+#include "vavuzav/asset/master/MasterSourcePacker.hpp"
+#include "vavuzav/common/data/attention/config/AttentionConfigLogic.hpp"
+#include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
+#include "vavuzav/config/kind/RemoteKind.hpp"
+#include "vavuzav/master/runtime/MasterRecordCells.hpp"
+
+namespace vavuzav::context::standin {
+
+namespace {
+
+using common::data::attention::config::AttentionConfigLogic;
+using common::data::attention::config::AttentionConfigTable;
+using common::data::attention::config::AttentionConfigValues;
+
+// The invitation configuration's one row: polling starts a few seconds
+// after a scene that takes invitations is entered, and every pause is
+// minutes long, so an offline run never sees one end.
+AttentionConfigValues attentionConfig() {
+  AttentionConfigValues v;
+  v.polling_delay.normal_seconds_range = {5, 10};
+  v.polling_delay.battle_seconds_range = {10, 20};
+  v.multi_attention_lifetime_seconds = 60;
+  v.attention_animation_time_seconds = 3;
+  v.contribution_score_rate_to_parasite = 0.1;
+  v.attention_log_interval_seconds = 60;
+  v.disable.finish.duration_seconds = 30;
+  v.disable.decline = {300, 3, 600};
+  v.disable.unintent_disconnect.duration_seconds = 60;
+  v.disable.intent_disconnect.duration_seconds = 300;
+  v.disable.remote_error.duration_seconds = 60;
+  v.disable.expire = {3, 600};
+  return v;
+}
+
+// A table's file from its column names and its rows (key cells first).
+template <class R>
+std::vector<std::uint8_t> encode(std::vector<std::string> names, const std::vector<std::pair<std::string, R>>& rows) {
+  asset::master::Table source{std::move(names)};
+  for (const auto& [key, record] : rows) {
+    asset::master::Row cells{key};
+    for (auto& c : master::runtime::writeRecordRow(record)) cells.push_back(std::move(c));
+    source.push_back(std::move(cells));
+  }
+  return asset::master::encodeMasterFile(asset::master::packCsvSource(asset::master::writeCsv(source)));
+}
+
+const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() {
+  static const std::map<std::string, std::vector<std::uint8_t>, std::less<>> made{
+      {std::string(AttentionConfigTable::kMasterPath),
+       encode<AttentionConfigValues>({"#id", "polling_delay", "multi_attention_lifetime_seconds",
+                                      "attention_animation_time_seconds", "contribution_score_rate_to_parasite",
+                                      "attention_log_interval_seconds", "disable"},
+                                     {{std::to_string(AttentionConfigLogic::ATTENTION_CONFIG_ID), attentionConfig()}})},
+  };
+  return made;
+}
+
+}  // namespace
+
+bool OfflineMasterData::inUse(const config::core::DevConfig& config) {
+  return !config.remote.is<config::kind::RemoteKind::RealRemote>();
+}
+
+std::vector<asset::logic::MasterGroupAssetPath> OfflineMasterData::tables() {
+  return {asset::logic::MasterGroupAssetPath::of<AttentionConfigTable>()};
+}
+
+const std::vector<std::uint8_t>* OfflineMasterData::file(std::string_view masterPath) {
+  const auto& all = files();
+  const auto it = all.find(masterPath);
+  return it == all.end() ? nullptr : &it->second;
+}
+
+}  // namespace vavuzav::context::standin
