@@ -1,5 +1,7 @@
 #include "vavuzav/common/data/quest/support/SingleChapterWorld.hpp"
 
+#include "vavuzav/common/data/quest/event/quests/DailyEventQuestTables.hpp"
+#include "vavuzav/common/data/quest/event/quests/EventQuestTables.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleTables.hpp"
 
 namespace vztest {
@@ -21,6 +23,8 @@ void SingleChapterWorld::put(const std::vector<std::string>& keyNames,
 namespace {
 namespace s = vavuzav::common::data::quest::normal::single;
 namespace b = vavuzav::common::data::quest::normal::bossBattle;
+namespace e = vavuzav::common::data::quest::event;
+namespace eq = vavuzav::common::data::quest::event::quests;
 }  // namespace
 
 #define VZ_SINGLE_CHAPTER_PUT(T, R)                                                                       \
@@ -36,6 +40,17 @@ VZ_SINGLE_CHAPTER_PUT(s::MainQuestTable, s::MainQuestValues);
 VZ_SINGLE_CHAPTER_PUT(s::ExQuestTable, s::ExQuestValues);
 VZ_SINGLE_CHAPTER_PUT(b::BossBattleStageNodeTable, b::BossBattleStageNodeValues);
 VZ_SINGLE_CHAPTER_PUT(b::BossBattleQuestTable, b::BossBattleQuestValues);
+VZ_SINGLE_CHAPTER_PUT(eq::AdventEventQuestTable, e::AdventEventQuestValues);
+VZ_SINGLE_CHAPTER_PUT(eq::ChallengeDungeonEventQuestTable, e::ChallengeDungeonEventQuestValues);
+VZ_SINGLE_CHAPTER_PUT(eq::DailyExpManaEventQuestTable, e::DailyExpManaEventQuestValues);
+VZ_SINGLE_CHAPTER_PUT(eq::DailyExpManaEventQuestOddsTable, e::DailyEventQuestOddsValues);
+VZ_SINGLE_CHAPTER_PUT(eq::DailyWeekEventQuestTable, e::DailyWeekEventQuestValues);
+VZ_SINGLE_CHAPTER_PUT(eq::DailyWeekEventQuestOddsTable, e::DailyEventQuestOddsValues);
+VZ_SINGLE_CHAPTER_PUT(eq::ExpertSingleEventQuestTable, e::ExpertSingleEventQuestValues);
+VZ_SINGLE_CHAPTER_PUT(eq::StoryEventSingleQuestTable, e::StoryEventSingleQuestValues);
+VZ_SINGLE_CHAPTER_PUT(eq::TowerDungeonEventQuestTable, e::TowerDungeonEventQuestValues);
+VZ_SINGLE_CHAPTER_PUT(eq::WorldStoryEventBossBattleQuestTable, e::WorldStoryEventBossBattleQuestValues);
+VZ_SINGLE_CHAPTER_PUT(eq::WorldStoryEventQuestTable, e::WorldStoryEventQuestValues);
 #undef VZ_SINGLE_CHAPTER_PUT
 
 }  // namespace vztest

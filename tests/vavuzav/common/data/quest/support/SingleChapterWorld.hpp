@@ -85,8 +85,9 @@ class SingleChapterWorld {
 
   // Rows under their keys, in the order given (the tables keep it). Defined
   // once, in SingleChapterWorld.cpp, for the chapter, stage-node, position
-  // and quest tables of the main, ex and boss-battle chapters: each table's
-  // row writer is compiled there, not in every test that puts rows.
+  // and quest tables of the main, ex and boss-battle chapters and the event
+  // quest tables: each table's row writer is compiled there, not in every
+  // test that puts rows (a table missing there fails at the link).
   template <class Table, class Row>
   void put(const std::vector<std::string>& keyNames, const std::vector<std::pair<std::vector<lang::Int>, Row>>& rows);
   template <class Table, class Row>
