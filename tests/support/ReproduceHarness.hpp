@@ -61,11 +61,9 @@ inline jp::tenu::kabo::reproduce::LogwayKind instant(vavuzav::context::SectionCo
 inline jp::tenu::kabo::reproduce::LogwayKind ready(vavuzav::context::SectionCommandRecord r) {
   return jp::tenu::kabo::reproduce::LogwayKind::Ready{std::move(r)};
 }
-inline jp::tenu::kabo::reproduce::LogwayKind snapshot() {
-  using namespace vavuzav::context::reproduce;
-  return jp::tenu::kabo::reproduce::LogwayKind::Snapshot{
-      SnapshotImpl{SnapshotKind::Blank{}, std::make_shared<LogicStatus>()}};
-}
+// A blank snapshot over a fresh logic status (ReproduceHarness.cpp: the
+// status is only declared here).
+jp::tenu::kabo::reproduce::LogwayKind snapshot();
 inline std::string text(const jp::tenu::kabo::reproduce::Logway& k) { return jp::tenu::kabo::reproduce::logwayText(k); }
 
 // One displayed frame of `steps` logic steps in the frame loop's order:

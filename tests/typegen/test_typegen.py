@@ -109,6 +109,26 @@ class OutOfLine(unittest.TestCase):
         self.assertNotIn("Base(", files["p/Base.hpp"])
         self.assertNotIn("::p::Small::Small", ops)
 
+    def test_a_shared_record_held_by_pointer_is_only_declared(self):
+        files = self.emit("""
+            package p
+            @shared
+            class State { a : Array<String> }
+            @shared
+            class Child : State { b : Int }
+            record Snapshot { s : State, all : Array<State>, k : Kind }
+            enum Kind { None, Some(State) }
+        """)
+        # The holders name the record by its declaration; a derived class
+        # needs its base's definition.
+        for h in ("p/Snapshot.hpp", "p/Kind.hpp"):
+            self.assertIn('#include "p/StateFwd.hpp"\n', files[h])
+            self.assertNotIn('#include "p/State.hpp"\n', files[h])
+        self.assertIn('#include "p/State.hpp"\n', files["p/Child.hpp"])
+        self.assertIn("struct State;", files["p/StateFwd.hpp"])
+        # The operations show the record: their source has its definition.
+        self.assertIn('#include "p/State.hpp"\n', files["t/gen/Ops_t.cpp"])
+
 
 class Refusals(unittest.TestCase):
     cases = [

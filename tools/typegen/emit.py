@@ -33,6 +33,7 @@ class Emitter:
         self.ops = {}  # area -> definitions of the operations of its types
         self.ops_heads = {}  # area -> headers those definitions need
         self.own_ops = []  # (area, file stem, header, text): a large enumeration's operations, in a source of their own
+        self.own_ops_heads = {}  # header -> the @shared records' headers its own operations sources include
         self.out_of_line_areas = set()  # areas with records marked @outOfLine
         self.first_area = min((d.area for d in model.schema.decls), default="")
         self.current = None  # the node whose definition is being written
@@ -99,7 +100,7 @@ class Emitter:
         for _, t in c.params:
             for n in self.m.mentioned(t, set()):
                 if n is not node:
-                    inc.add(n.header)
+                    inc.add(self.held_header(n))
         text = "#pragma once\n" + GENERATED + "#include <cstddef>\n#include <string_view>\n\n"
         text += '#include "lang/FunctionRef.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
         text += "".join('#include "%s"\n' % h for h in sorted(inc))
@@ -126,10 +127,22 @@ class Emitter:
     def includes_for(self, node):
         out = set()
         group = node.scc.members if node.scc else set()
+        d = node.decl
+        base = self.m.nodes[d.base.full] if d is not None and d.kind == "class" and d.base is not None else None
         for e in node.edges:
             if e not in group:
-                out.add(e.header)
+                out.add(self.held_header(e) if e is not base else e.header)
         return out
+
+    def held_header(self, e):
+        """The header a definition includes for a member type. A @shared
+        record is held by std::shared_ptr, which needs only its declaration:
+        a holder that includes the whole record made every file that names
+        the holder parse it (the snapshot pulled in the root logic's state).
+        Files that look inside include the record's own header."""
+        if e.decl is not None and e.decl.shared and self.has_fwd(e):
+            return self.fwd_header(e)
+        return e.header
 
     def member(self, t, name, boxed):
         if boxed:
@@ -177,9 +190,17 @@ class Emitter:
         if own:
             if text:
                 self.own_ops.append((a, node.decl.full.replace(".", "_") + part, node.header, text))
+                self.own_ops_heads[node.header] = self.pointee_headers(node)
             return
         self.ops.setdefault(a, []).append(text)
-        self.ops_heads.setdefault(a, set()).add(node.header)
+        self.ops_heads.setdefault(a, set()).update({node.header} | self.pointee_headers(node))
+
+    def pointee_headers(self, node):
+        """The full headers of the @shared records node holds by pointer:
+        its header declares them only, and its operations (the text form
+        shows the record) look inside."""
+        group = node.scc.members if node.scc else set()
+        return {e.header for e in node.edges if e not in group and self.held_header(e) != e.header}
 
     def sources_of(self, area):
         """The operations sources of an area (file names under the home directory)."""
@@ -569,8 +590,9 @@ class Emitter:
             text = GENERATED
             text += "// The operations of one large enumeration.\n"
             text += '#include <cstddef>\n#include <string>\n#include <type_traits>\n#include <utility>\n#include <variant>\n\n'
-            text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n#include "%s"\n\n%s' % (
-                header, body)
+            text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n#include "%s"\n' % header
+            text += "".join('#include "%s"\n' % h for h in sorted(self.own_ops_heads.get(header, ())))
+            text += "\n" + body
             self.files["%s/Ops_%s_%s.cpp" % (self.m.home_dir, a, stem)] = text
 
     # -- registry tables ------------------------------------------------------------

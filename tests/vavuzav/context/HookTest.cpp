@@ -10,6 +10,7 @@
 #include "jp/tenu/util/TenuError.hpp"
 #include "support/HookHarness.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/context/remote/RemoteForSection.hpp"
-#include "vavuzav/remote/asset/AssetVersion.hpp"
-#include "vavuzav/remote/asset/getPath/AssetGetPathResponse.hpp"
-#include "vavuzav/remote/asset/versionInfo/AssetVersionInfoResponse.hpp"
+#include "vavuzav/remote/asset/AssetVersionFwd.hpp"
+#include "vavuzav/remote/asset/getPath/AssetGetPathResponseFwd.hpp"
+#include "vavuzav/remote/asset/versionInfo/AssetVersionInfoResponseFwd.hpp"
 
 namespace vavuzav::context::remote {
 

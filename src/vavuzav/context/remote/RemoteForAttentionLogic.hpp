@@ -10,8 +10,8 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
-#include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
-#include "vavuzav/remote/attention/logger/AttentionLog.hpp"
+#include "vavuzav/common/data/quest/id/MultiQuestIdKindFwd.hpp"
+#include "vavuzav/remote/attention/logger/AttentionLogFwd.hpp"
 
 namespace vavuzav::context::remote {
 

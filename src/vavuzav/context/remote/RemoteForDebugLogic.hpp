@@ -13,13 +13,13 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
-#include "vavuzav/common/data/mission/common/MissionUpdateStatusKind.hpp"
-#include "vavuzav/common/data/mission/id/MissionIdKind.hpp"
-#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
-#include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
-#include "vavuzav/common/data/shop/ProductIdKind.hpp"
-#include "vavuzav/remote/common/character/CommonResponseCharacterInfo.hpp"
-#include "vavuzav/remote/quest/finish/rankingEvent/RankingEventRecord.hpp"
+#include "vavuzav/common/data/mission/common/MissionUpdateStatusKindFwd.hpp"
+#include "vavuzav/common/data/mission/id/MissionIdKindFwd.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKindFwd.hpp"
+#include "vavuzav/common/data/quest/id/SingleQuestIdKindFwd.hpp"
+#include "vavuzav/common/data/shop/ProductIdKindFwd.hpp"
+#include "vavuzav/remote/common/character/CommonResponseCharacterInfoFwd.hpp"
+#include "vavuzav/remote/quest/finish/rankingEvent/RankingEventRecordFwd.hpp"
 
 namespace vavuzav::context::remote {
 

@@ -12,9 +12,9 @@
 #include "lang/Option.hpp"
 #include "vavuzav/context/input/HookEntrance.hpp"
 #include "vavuzav/context/remote/RemoteForSection.hpp"
-#include "vavuzav/remote/payment/finish/PaymentFinishResponse.hpp"
-#include "vavuzav/remote/payment/start/PaymentStartRemoteInput.hpp"
-#include "vavuzav/remote/request/PurchasedProduct.hpp"
+#include "vavuzav/remote/payment/finish/PaymentFinishResponseFwd.hpp"
+#include "vavuzav/remote/payment/start/PaymentStartRemoteInputFwd.hpp"
+#include "vavuzav/remote/request/PurchasedProductFwd.hpp"
 
 namespace vavuzav::context::remote {
 

@@ -9,8 +9,8 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
-#include "vavuzav/remote/asset/AssetVersion.hpp"
-#include "vavuzav/remote/asset/versionInfo/AssetVersionInfoResponse.hpp"
+#include "vavuzav/remote/asset/AssetVersionFwd.hpp"
+#include "vavuzav/remote/asset/versionInfo/AssetVersionInfoResponseFwd.hpp"
 
 namespace vavuzav::context::remote {
 

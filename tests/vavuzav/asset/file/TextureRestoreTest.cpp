@@ -227,7 +227,7 @@ TEST_F(Textures, ATextureComesBackAfterTheContextIsLostReadAfresh) {
   EXPECT_NO_THROW(Texture::recreateContext());  // reported by input (kind 2, check on)
   s.events->drain();
   EXPECT_EQ(log.size(), 5u);
-  EXPECT_EQ(s.hook->entrance->sent.size(), 1u);
+  EXPECT_EQ(s.hook->entrance->count(), 1u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
 #include "support/NoteCapture.hpp"
+#include "vavuzav/common/data/save/PartySaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/Logic.hpp"

@@ -14,6 +14,7 @@
 #include "vavuzav/context/input/HookDispatcher.hpp"
 #include "vavuzav/context/input/HookEntranceTools.hpp"
 #include "vavuzav/context/input/RootHookDispatcherImpl.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {

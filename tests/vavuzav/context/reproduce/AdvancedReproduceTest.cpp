@@ -9,6 +9,7 @@
 #include "support/NoteCapture.hpp"
 #include "support/ReproduceHarness.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"

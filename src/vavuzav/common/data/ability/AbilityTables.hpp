@@ -11,8 +11,7 @@
 #include "vavuzav/common/data/ability/LeaderAbilityValues.hpp"
 #include "vavuzav/common/data/ability/during/CommonAbilityContentMasterValue.hpp"
 #include "vavuzav/common/data/ability/during/DuringAbilityTriggerMasterValue.hpp"
-#include "vavuzav/common/data/ability/instant/InstantAbilityContentMasterValue.hpp"
-#include "vavuzav/common/data/ability/instant/InstantAbilityTriggerMasterValue.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilityCells.hpp"
 #include "vavuzav/master/runtime/KeyedMasterTable.hpp"
 #include "vavuzav/master/runtime/MasterPlaceholderCells.hpp"
 
@@ -50,9 +49,8 @@ VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::AbilitySoulValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::LeaderAbilityValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::ability::AbilityStatueGroupValues);
 // The rules' vocabularies are compiled each in a source of its own (their
-// package's `...Cells.cpp`), so that no one file holds them all.
-VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::instant::InstantAbilityTriggerMasterValue);
-VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::instant::InstantAbilityContentMasterValue);
+// package's `...Cells.cpp`), so that no one file holds them all; the instant
+// rules' two are declared in InstantAbilityCells.hpp.
 VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::during::DuringAbilityTriggerMasterValue);
 VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::during::CommonAbilityContentMasterValue);
 VZ_MASTER_UNION_CELLS_EXTERN(vavuzav::common::data::ability::AbilityTriggerMasterValue);

@@ -11,6 +11,7 @@
 #include "vavuzav/channels/KestrunSDKExtension.hpp"
 #include "vavuzav/common/data/item/ItemTables.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategory.hpp"
+#include "vavuzav/common/data/save/PartySaveData.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/error/ClientError.hpp"

@@ -9,6 +9,8 @@
 #include "vavuzav/common/data/ability/mana/ManaNodeIdTools.hpp"
 #include "vavuzav/common/data/degree/DegreeConstants.hpp"
 #include "vavuzav/common/data/player/ViewerIdTools.hpp"
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
+#include "vavuzav/common/data/save/EquipmentSaveData.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::save {

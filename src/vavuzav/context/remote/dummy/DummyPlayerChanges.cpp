@@ -1,3 +1,5 @@
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
+#include "vavuzav/common/data/save/EquipmentSaveData.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
 
 namespace vavuzav::context::remote::dummy {

@@ -32,7 +32,16 @@
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/remote/dummy/DummyRewards.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/remote/character/overLimit/CharacterOverLimitRemoteInput.hpp"
+#include "vavuzav/remote/equipment/upgrade/EquipmentUpgradeRemoteInput.hpp"
+#include "vavuzav/remote/gacha/GachaRemoteInput.hpp"
+#include "vavuzav/remote/initialize/LoadRemoteInput.hpp"
+#include "vavuzav/remote/item/sell/ItemSellRemoteInput.hpp"
+#include "vavuzav/remote/mail/MailRemoteInput.hpp"
 #include "vavuzav/remote/news/NewsInterruptInput.hpp"
+#include "vavuzav/remote/quest/finish/BattleQuestFinishRemoteInput.hpp"
+#include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
+#include "vavuzav/remote/shop/buy/ShopBuyRemoteInput.hpp"
 
 namespace vavuzav::context::remote::dummy {
 

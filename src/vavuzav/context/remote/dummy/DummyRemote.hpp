@@ -52,6 +52,8 @@
 #include "vavuzav/context/remote/dummy/DummyRemoteAnswers.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/remote/asset/getPath/AssetGetPathResponse.hpp"
+#include "vavuzav/remote/asset/versionInfo/AssetVersionInfoResponse.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
 #include "vavuzav/remote/common/character/CharacterBondTokenInfo.hpp"
 #include "vavuzav/remote/mail/Mail.hpp"

@@ -9,7 +9,34 @@
 // answers to the player's own operations (characters, items, shops, payment,
 // missions, mail, news, profiles, follows, take-over, feedback) are in
 // DummyRemoteNeutralPlayer.cpp, compiled apart.
+#include "vavuzav/common/data/cooperation/RoomIdKind.hpp"
+#include "vavuzav/common/data/mission/common/MissionUpdateStatusKind.hpp"
+#include "vavuzav/common/data/mission/id/MissionIdKind.hpp"
+#include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
+#include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
+#include "vavuzav/common/data/shop/ProductIdKind.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/remote/agreement/AgreementRemoteInput.hpp"
+#include "vavuzav/remote/episodeTrialReading/finish/EpisodeTrialReadingFinishRemoteInput.hpp"
+#include "vavuzav/remote/multiBattleQuest/createRoom/MultiBattleQuestCreateRoomRemoteInput.hpp"
+#include "vavuzav/remote/multiBattleQuest/getRooms/MultiBattleQuestGetRoomsRemoteInput.hpp"
+#include "vavuzav/remote/multiBattleQuest/prepare/MultiBattleQuestPrepareRemoteInput.hpp"
+#include "vavuzav/remote/multiBattleQuest/restoreRoom/MultiBattleQuestRestoreRoomRemoteInput.hpp"
+#include "vavuzav/remote/multiBattleQuest/searchRoom/MultiBattleQuestSearchRoomRemoteInput.hpp"
+#include "vavuzav/remote/multiBattleQuest/selectRoom/MultiBattleQuestSelectRoomRemoteInput.hpp"
+#include "vavuzav/remote/multiBattleQuest/verifyAccessToken/MultiBattleQuestVerifyAccessTokenRemoteInput.hpp"
+#include "vavuzav/remote/quest/abort/QuestAbortRemoteInput.hpp"
+#include "vavuzav/remote/quest/playContinue/QuestPlayContinueRemoteInput.hpp"
+#include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
+#include "vavuzav/remote/quest/storyFinish/StoryQuestFinishRemoteInput.hpp"
+#include "vavuzav/remote/rankingEvent/getSummary/RankingEventGetSummaryRemoteInput.hpp"
+#include "vavuzav/remote/rankingEvent/receiveReward/RankingEventReceiveRewardRemoteInput.hpp"
+#include "vavuzav/remote/request/QuestAbortParameter.hpp"
+#include "vavuzav/remote/request/QuestPlayContinueParameter.hpp"
+#include "vavuzav/remote/request/TutorialUpdateStepKind.hpp"
+#include "vavuzav/remote/tool/agreement/ToolAgreementRemoteInput.hpp"
+#include "vavuzav/remote/tool/userReset/ToolUserResetRemoteInput.hpp"
+#include "vavuzav/remote/tutorial/updateStep/TutorialUpdateStepRemoteInput.hpp"
 
 namespace vavuzav::context::remote::dummy {
 

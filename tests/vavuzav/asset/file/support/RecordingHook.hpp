@@ -1,30 +1,38 @@
 #pragma once
 // An input gateway that records what sections send through its root
-// entrance.
+// entrance. The section input is only declared here (its definition is the
+// whole input vocabulary): a test that reads what was sent includes
+// SectionCommand.hpp itself.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "lang/SourcePos.hpp"
 #include "vavuzav/context/HookForSection.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
+#include "vavuzav/context/input/HookEntrance.hpp"
 
 namespace vztest::assetfile {
 
 class RecordingEntrance final : public vavuzav::context::input::HookEntrance<vavuzav::context::SectionCommand> {
  public:
   using In = vavuzav::context::SectionCommand;
-  void ready(In input, lang::SourcePos) override { sent.push_back(std::move(input)); }
-  void readyWithHandler(In input, Handler, lang::SourcePos) override { sent.push_back(std::move(input)); }
-  void instant(In input, lang::SourcePos) override { sent.push_back(std::move(input)); }
-  void instantWithHandler(In input, Handler, lang::SourcePos) override { sent.push_back(std::move(input)); }
+  RecordingEntrance();
+  ~RecordingEntrance() override;
+  void ready(In input, lang::SourcePos) override;
+  void readyWithHandler(In input, Handler, lang::SourcePos) override;
+  void instant(In input, lang::SourcePos) override;
+  void instantWithHandler(In input, Handler, lang::SourcePos) override;
+  // How many inputs were sent, for a test that does not look at them.
+  std::size_t count() const noexcept;
   std::vector<In> sent;
 };
 
 class RecordingHook final : public vavuzav::context::HookForSection {
  public:
-  std::shared_ptr<vavuzav::context::input::HookEntrance<vavuzav::context::SectionCommand>> dispatcher() const override {
-    return entrance;
-  }
-  std::shared_ptr<RecordingEntrance> entrance = std::make_shared<RecordingEntrance>();
+  RecordingHook();
+  std::shared_ptr<vavuzav::context::input::HookEntrance<vavuzav::context::SectionCommand>> dispatcher() const override;
+  std::shared_ptr<RecordingEntrance> entrance;
 };
 
 }  // namespace vztest::assetfile

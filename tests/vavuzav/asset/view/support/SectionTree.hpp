@@ -12,7 +12,6 @@
 #include "jp/tenu/kabo/core/GearPreparationTool.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
-#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
@@ -20,6 +19,12 @@
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "velmiro/timeline/PlayheadTimeline.hpp"
+
+// The characters' logic is only handed out by pointer here, and never asked:
+// declared, not included (it brings the whole character vocabulary).
+namespace vavuzav::common::data::character {
+class GeneralCharacterLogic;
+}  // namespace vavuzav::common::data::character
 
 namespace vztest::section {
 

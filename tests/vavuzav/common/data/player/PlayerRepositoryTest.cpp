@@ -14,6 +14,7 @@
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
 #include "vavuzav/common/data/player/PlayerRepository.hpp"
 #include "vavuzav/common/data/player/PlayerTables.hpp"
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 

@@ -15,6 +15,8 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/quest/event/quests/DailyEventQuestTables.hpp"
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
+#include "vavuzav/common/data/save/EquipmentSaveData.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"
 #include "vavuzav/common/data/save/PartySaveDataTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"

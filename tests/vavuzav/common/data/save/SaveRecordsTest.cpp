@@ -9,7 +9,10 @@
 #include <string>
 
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
+#include "vavuzav/common/data/save/EquipmentSaveData.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"
+#include "vavuzav/common/data/save/PartySaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/save/restore/RestoreState.hpp"
 #include "vavuzav/common/data/save/simple/LoadedSimpleDataTool.hpp"

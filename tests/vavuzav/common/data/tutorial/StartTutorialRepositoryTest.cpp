@@ -17,6 +17,7 @@
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
 #include "vavuzav/common/data/player/PlayerTables.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/data/scene/TransitionRouterResult.hpp"
 #include "vavuzav/common/data/tutorial/ShortPrologueContentRepository.hpp"

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "vavuzav/common/random/MersenneTwister.hpp"
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
+#include "vavuzav/common/data/save/EquipmentSaveData.hpp"
 #include "vavuzav/context/remote/dummy/DummyAttentionRandomizer.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"

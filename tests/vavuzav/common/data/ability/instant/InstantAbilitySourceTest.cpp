@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilityCells.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
 #include "vavuzav/common/data/ability/BattleAbilitySource.hpp"
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"

@@ -83,19 +83,13 @@ class SingleChapterWorld {
     return v;
   }
 
-  // Rows under their keys, in the order given (the tables keep it).
+  // Rows under their keys, in the order given (the tables keep it). Defined
+  // once, in SingleChapterWorld.cpp, for the chapter, stage-node, position
+  // and quest tables of the main, ex and boss-battle chapters and the event
+  // quest tables: each table's row writer is compiled there, not in every
+  // test that puts rows (a table missing there fails at the link).
   template <class Table, class Row>
-  void put(const std::vector<std::string>& keyNames, const std::vector<std::pair<std::vector<lang::Int>, Row>>& rows) {
-    std::vector<std::string> names = keyNames;
-    for (const auto name : Row::kFieldNames) names.emplace_back(name);
-    std::vector<std::pair<std::vector<std::string>, Row>> keyed;
-    for (const auto& [keys, row] : rows) {
-      std::vector<std::string> texts;
-      for (const lang::Int k : keys) texts.push_back(std::to_string(k));
-      keyed.push_back({texts, row});
-    }
-    assets->put<Table>(csvSource<Row>(names, keyed));
-  }
+  void put(const std::vector<std::string>& keyNames, const std::vector<std::pair<std::vector<lang::Int>, Row>>& rows);
   template <class Table, class Row>
   void putChapters(const std::vector<std::pair<std::vector<lang::Int>, Row>>& rows) {
     put<Table>({"#chapter"}, rows);
