@@ -246,8 +246,12 @@ TEST(LogicStartTest, ADispatchInsideARunningOneFailsTheSnapshotsFrame) {
   const auto groups = untilTheGlobalLoadingHoldsItsGroups(b);
   ASSERT_EQ(groups.size(), 2u);
   const auto builder = groups[1].builder;
-  builder->leadingLogicLoadedDispatcher().add(
-      [builder](asset::logic::LeadingLogicAssetCache& cache) { builder->dispatchLeadingLogicLoaded(cache); });
+  // Held weakly: the builder keeps its handlers, so a strong hold here
+  // would keep both alive for ever.
+  const std::weak_ptr<asset::group::AssetPathCollectionBuilder> weak = builder;
+  builder->leadingLogicLoadedDispatcher().add([weak](asset::logic::LeadingLogicAssetCache& cache) {
+    if (const auto b = weak.lock()) b->dispatchLeadingLogicLoaded(cache);
+  });
   lang::Int code = 0;
   try {
     b.frame(3);
