@@ -243,6 +243,16 @@ TEST_F(BattleQuestBuilderTest, TheFloorHandlerRunsAfterTheLeadingPhase) {
   EXPECT_EQ(b->bgm().toArray(), Paths{"bgm/floor"});
   EXPECT_TRUE(has(b->animationLayout().toArray(),
                   "battle/field_object/common/yakumono/bumper/bumper_big/bumper_big"));
+
+  // With the floor checker, the number of floor 0 of the quest's one floor.
+  Permits checker = nothingPermitted();
+  checker.displaysFloorChecker = true;
+  auto counted = make(checker);
+  counted->addFieldAssets(kPractice, 0, common::time::AppTime::make(1'000));
+  Paths keys;
+  for (const auto& key : counted->dynamicTexture().keys()) keys.push_back(key);
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_TRUE(keys[0].ends_with("/floor_checker_number/0/1")) << keys[0];
 }
 
 // Which handler a line of the leading phase came from.
