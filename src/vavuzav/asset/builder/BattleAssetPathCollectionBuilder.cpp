@@ -168,7 +168,9 @@ void BattleAssetPathCollectionBuilder::addFieldAssets(const common::data::quest:
   const auto quest = globalLogic->getQuestRepository()->getQuest(questId);
   std::shared_ptr<const common::data::quest::battle::BattleQuestLogic> battle = quest->getBattleDetail();
   battle->leadingResolvePathCollection(*globalLogic->getPlayer(), *this, floorIndex);
-  leadingLogicLoadedDispatcher().add([this, battle, floorIndex](logic::LeadingLogicAssetCache& cache) {
+  // The definition answers its progress questions through the quest, so
+  // the handler keeps the quest alive until it runs.
+  leadingLogicLoadedDispatcher().add([this, quest, battle, floorIndex](logic::LeadingLogicAssetCache& cache) {
     leadingLogicLoadedHandler(battle, floorIndex, cache);
   });
   // Score rewards, the first clear's, the SS rank's.

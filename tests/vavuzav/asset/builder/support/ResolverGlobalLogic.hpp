@@ -30,13 +30,22 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
   bool duringTutorial = false;
   // The town content table.
   std::shared_ptr<TutorialAssets> townAssets = std::make_shared<TutorialAssets>();
+  // Where set, the quest repository and the player come from this facade
+  // (a loaded world over the same tables).
+  std::shared_ptr<vavuzav::context::global::GlobalLogicForAssetResolver> world;
 
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {
     return assets;
   }
   vavuzav::common::time::AppTime getTime() override { return now; }
-  std::shared_ptr<const vavuzav::common::data::player::PlayerPeek> getPlayer() override { notAsked("getPlayer"); }
-  std::shared_ptr<vavuzav::common::data::player::PlayerLogic> getPlayerLogic() override { notAsked("getPlayerLogic"); }
+  std::shared_ptr<const vavuzav::common::data::player::PlayerPeek> getPlayer() override {
+    if (world) return world->getPlayer();
+    notAsked("getPlayer");
+  }
+  std::shared_ptr<vavuzav::common::data::player::PlayerLogic> getPlayerLogic() override {
+    if (world) return world->getPlayerLogic();
+    notAsked("getPlayerLogic");
+  }
   // A new character over the tables (the character table put by the test).
   std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const override {
     return std::make_shared<vavuzav::common::data::character::GeneralCharacterLogic>(id, assets);
@@ -50,6 +59,7 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
   }
   std::shared_ptr<vavuzav::common::data::quest::repository::model::QuestModelRepository> getQuestRepository()
       override {
+    if (world) return world->getQuestRepository();
     notAsked("getQuestRepository");
   }
   std::shared_ptr<vavuzav::common::data::event::EventRepository> getEventRepositoryLogic() override {
