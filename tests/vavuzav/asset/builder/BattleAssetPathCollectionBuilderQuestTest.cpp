@@ -13,6 +13,7 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/asset/builder/BattleAssetPathCollectionBuilder.hpp"
+#include "vavuzav/asset/builder/support/NothingPermitted.hpp"
 #include "vavuzav/asset/builder/support/ResolverGlobalLogic.hpp"
 #include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
@@ -44,19 +45,7 @@ using q::id::QuestIdGroupKind;
 
 const QuestIdGroupKind kPractice = QuestIdGroupKind::Single{q::id::SingleQuestIdKind::Practice{{5}}};
 
-// Every Boolean permit false, the quest-clear ending.
-Permits nothingPermitted() {
-  Permits p;
-  for (bool* f : {&p.playsSoundEffect, &p.displaysPause, &p.displaysTutorial, &p.canGameover, &p.displaysCombo,
-                  &p.displaysZoneObjective, &p.displaysBossRush, &p.displaysFloorChecker, &p.displaysBoss,
-                  &p.displaysJoiningAssistCharacterCutin, &p.dashEnabled, &p.autoStart, &p.displaysCooperative,
-                  &p.feverGaugeEnabled, &p.displaysControlBoard, &p.displaysSkillReady, &p.displaysTapIndicator,
-                  &p.displaysTapInstruction, &p.displaysAbility, &p.displaysMemberStatus, &p.displaysSkillCutin}) {
-    *f = false;
-  }
-  p.questClearKind = 0;
-  return p;
-}
+using vztest::nothingPermitted;
 
 // What the builder was told, in order: sounds, music and images.
 class Recording final : public BattleAssetPathCollectionBuilder {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "vavuzav/asset/AssetResolver.hpp"
+#include "vavuzav/asset/builder/support/NothingPermitted.hpp"
 #include "vavuzav/asset/builder/support/ResolverGlobalLogic.hpp"
 #include "vavuzav/asset/logic/FollowingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
@@ -30,19 +31,7 @@ using Paths = std::vector<std::string>;
 using Permits = scene::battle::battle::BattleFeaturePermitData;
 using Slot = BattleAssetPathCollectionBuilder::SlotElement;
 
-// Every Boolean permit false, the quest-clear ending.
-Permits nothingPermitted() {
-  Permits p;
-  for (bool* f : {&p.playsSoundEffect, &p.displaysPause, &p.displaysTutorial, &p.canGameover, &p.displaysCombo,
-                  &p.displaysZoneObjective, &p.displaysBossRush, &p.displaysFloorChecker, &p.displaysBoss,
-                  &p.displaysJoiningAssistCharacterCutin, &p.dashEnabled, &p.autoStart, &p.displaysCooperative,
-                  &p.feverGaugeEnabled, &p.displaysControlBoard, &p.displaysSkillReady, &p.displaysTapIndicator,
-                  &p.displaysTapInstruction, &p.displaysAbility, &p.displaysMemberStatus, &p.displaysSkillCutin}) {
-    *f = false;
-  }
-  p.questClearKind = 0;
-  return p;
-}
+using vztest::nothingPermitted;
 
 bool has(const Paths& paths, const std::string& path) {
   return std::find(paths.begin(), paths.end(), path) != paths.end();
