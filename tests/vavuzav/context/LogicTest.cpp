@@ -250,7 +250,7 @@ TEST(LogicStartTest, ADispatchInsideARunningOneFailsTheSnapshotsFrame) {
   // would keep both alive for ever.
   const std::weak_ptr<asset::group::AssetPathCollectionBuilder> weak = builder;
   builder->leadingLogicLoadedDispatcher().add([weak](asset::logic::LeadingLogicAssetCache& cache) {
-    if (const auto b = weak.lock()) b->dispatchLeadingLogicLoaded(cache);
+    if (const auto held = weak.lock()) held->dispatchLeadingLogicLoaded(cache);
   });
   lang::Int code = 0;
   try {
