@@ -262,14 +262,16 @@ TEST(MainRun, TheTitleLogsInAndGoesOnPastTheServersFaults) {
 TEST(MainRun, ADevelopersQuestClearReachesTheFakeServerAndItsRewardTheClientsPlayer) {
   MainRunOptions options;
   options.frames = 150;
-  const std::string clear = "send [\"GlobalDebug\",[\"QuestManipulate\",[\"QuestClear\",[\"Single\",[\"Normal\",1001001]]]]]";
+  const std::string clear =
+      "send [\"GlobalDebug\",[\"QuestManipulate\",[\"QuestClear\",[\"Single\",[\"Normal\",1001001]]]]]";
   const std::string title = "send [\"GlobalDebug\",[\"ChangeScene\",[\"Title\"]]]";
   options.script = "10 " + title + "\n40 " + clear + "\n60 " + title + "\n90 " + clear + "\n";
   options.scriptName = "test script";
   const Outcome r = run(options);
   ASSERT_EQ(r.status, 0) << r.all();
   const std::vector<std::string> inOrder = {
-      "player loaded: stamina 100, free mana 10000, free stones 3000, paid stones 0, 0 characters, 0 items, 0 quests cleared",
+      "player loaded: stamina 100, free mana 10000, free stones 3000, paid stones 0, 0 characters, 0 items, "
+      "0 quests cleared",
       "server: debugQuestClear answered",
       "player: stamina 100, free mana 10000, free stones 3000, paid stones 0, 0 characters, 3 items, 0 quests cleared; "
       "changed: 0 items -> 3 items",

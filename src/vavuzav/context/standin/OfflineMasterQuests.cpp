@@ -67,7 +67,8 @@ std::vector<std::pair<std::string, std::vector<std::uint8_t>>> OfflineMasterQues
        encode<reward::ClearRewardValues>(
            {"#id"},
            {{{kFirstReward}, reward::ClearRewardValues{QuestRewardKind::Item{kFirstQuestItem, kFirstQuestItemCount}}},
-            {{kSecondReward}, reward::ClearRewardValues{QuestRewardKind::Item{kSecondQuestItem, kSecondQuestItemCount}}}})},
+            {{kSecondReward},
+             reward::ClearRewardValues{QuestRewardKind::Item{kSecondQuestItem, kSecondQuestItemCount}}}})},
   };
 }
 

@@ -69,7 +69,8 @@ void DummyQuestRewards::apply(::vavuzav::remote::quest::finish::BattleQuestFinis
   if (firstSS.isSome()) rewards.addReward(firstSS.get(), true);
   if (firstClearReward.isSome()) rewards.addReward(*firstClearReward.get(), true);
   // Kept by the server, so that the next load shows the quest cleared.
-  player.applyQuestProgress(questId, common::data::save::QuestProgress{lang::Some(static_cast<double>(total.value)), true, lang::None});
+  player.applyQuestProgress(
+      questId, common::data::save::QuestProgress{lang::Some(static_cast<double>(total.value)), true, lang::None});
 }
 
 namespace {

@@ -33,7 +33,8 @@ namespace q = common::data::quest;
 // The offline set's quest tables, read as the logic caches read them.
 std::shared_ptr<vztest::AbilityAssets> offlineQuestTables() {
   auto assets = std::make_shared<vztest::AbilityAssets>();
-  standin::OfflineMasterFileReader reader(std::make_shared<vztest::logic::MemoryLogicFileReader>(), [] { return true; });
+  standin::OfflineMasterFileReader reader(std::make_shared<vztest::logic::MemoryLogicFileReader>(),
+                                          [] { return true; });
   const auto read = [&](const master::runtime::MasterTableClass& table, std::string_view path) {
     reader.readMasterFiles(table, {std::string(path)}, [&](auto t) { assets->tables[std::string(table.name)] = t; });
   };
@@ -126,7 +127,8 @@ TEST(DummyQuestClear, AStartLeavesAnUnclearedRecordAndAFinishKeepsTheClear) {
   std::vector<Start> started;
   std::vector<Finish> finished;
   auto start = s.h->provider().createHookDispatcher<SC::QuestStartRemote>([&](const auto& v) { started.push_back(v); });
-  auto finish = s.h->provider().createHookDispatcher<SC::QuestFinishRemote>([&](const auto& v) { finished.push_back(v); });
+  auto finish =
+      s.h->provider().createHookDispatcher<SC::QuestFinishRemote>([&](const auto& v) { finished.push_back(v); });
   s.h->logic().add(start);
   s.h->logic().add(finish);
   s.h->frame();
