@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
@@ -21,9 +22,36 @@ std::string playerText(const common::data::save::PlayerSaveData& player) {
   for (const auto& [id, count] : player.items) items += count;
   lang::Int characters = 0;
   for (const auto& [id, character] : player.characters) characters += character ? 1 : 0;
+  lang::Int cleared = 0;
+  for (const auto& [category, quests] : player.questProgress) {
+    for (const auto& [id, progress] : quests) cleared += progress.is_cleared ? 1 : 0;
+  }
   return "stamina " + std::to_string(u.stamina.value) + ", free mana " + std::to_string(u.free_mana.value) +
          ", free stones " + std::to_string(u.free_vmoney.value) + ", paid stones " + std::to_string(u.vmoney.value) +
-         ", " + std::to_string(characters) + " characters, " + std::to_string(items) + " items";
+         ", " + std::to_string(characters) + " characters, " + std::to_string(items) + " items, " +
+         std::to_string(cleared) + " quests cleared";
+}
+
+// What differs between two player texts, part by part: "; changed: 5
+// items -> 8 items".
+std::string changedText(const std::string& before, const std::string& now) {
+  const auto parts = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t comma = text.find(", "); comma != std::string::npos; comma = text.find(", ", start)) {
+      out.push_back(text.substr(start, comma - start));
+      start = comma + 2;
+    }
+    out.push_back(text.substr(start));
+    return out;
+  };
+  const auto was = parts(before);
+  const auto is = parts(now);
+  std::string out;
+  for (std::size_t i = 0; i < std::min(was.size(), is.size()); ++i) {
+    if (was[i] != is[i]) out += (out.empty() ? "" : ", ") + was[i] + " -> " + is[i];
+  }
+  return out.empty() ? "" : "; changed: " + out;
 }
 
 // The name of the developer command held, its family's and its own.
@@ -48,7 +76,7 @@ void MainRunWatch::frame(const context::Logic& logic) {
       out_("player loaded: " + now);
     } else if (now != player_) {
       ++playerChanges_;
-      out_("player: " + now);
+      out_("player: " + now + changedText(player_, now));
     }
     player_ = now;
   }

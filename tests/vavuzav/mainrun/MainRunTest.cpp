@@ -255,4 +255,36 @@ TEST(MainRun, TheTitleLogsInAndGoesOnPastTheServersFaults) {
   }
 }
 
+// The developer's quest clear reaches the fake server once the player's
+// world is loaded; its first-clear items land in the client's player at
+// once, and the clear the server kept comes with the next login's load.
+// A second clear of the same quest gives nothing.
+TEST(MainRun, ADevelopersQuestClearReachesTheFakeServerAndItsRewardTheClientsPlayer) {
+  MainRunOptions options;
+  options.frames = 150;
+  const std::string clear =
+      "send [\"GlobalDebug\",[\"QuestManipulate\",[\"QuestClear\",[\"Single\",[\"Normal\",1001001]]]]]";
+  const std::string title = "send [\"GlobalDebug\",[\"ChangeScene\",[\"Title\"]]]";
+  options.script = "10 " + title + "\n40 " + clear + "\n60 " + title + "\n90 " + clear + "\n";
+  options.scriptName = "test script";
+  const Outcome r = run(options);
+  ASSERT_EQ(r.status, 0) << r.all();
+  const std::vector<std::string> inOrder = {
+      "player loaded: stamina 100, free mana 10000, free stones 3000, paid stones 0, 0 characters, 0 items, "
+      "0 quests cleared",
+      "server: debugQuestClear answered",
+      "player: stamina 100, free mana 10000, free stones 3000, paid stones 0, 0 characters, 3 items, 0 quests cleared; "
+      "changed: 0 items -> 3 items",
+      "server: load answered",
+      "player: stamina 100, free mana 10000, free stones 3000, paid stones 0, 0 characters, 3 items, 1 quests cleared; "
+      "changed: 0 quests cleared -> 1 quests cleared",
+      "server: debugQuestClear answered",
+      "2 changes of the player, 0 dialogs"};
+  std::size_t next = 0;
+  for (const auto& line : r.lines) {
+    if (next < inOrder.size() && line.find(inOrder[next]) != std::string::npos) ++next;
+  }
+  EXPECT_EQ(next, inOrder.size()) << "missing \"" << (next < inOrder.size() ? inOrder[next] : "") << "\"\n" << r.all();
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "vavuzav/common/data/attention/config/AttentionConfigLogic.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 #include "vavuzav/config/kind/RemoteKind.hpp"
+#include "vavuzav/context/standin/OfflineMasterQuests.hpp"
 #include "vavuzav/master/runtime/MasterRecordCells.hpp"
 
 namespace vavuzav::context::standin {
@@ -52,13 +53,17 @@ std::vector<std::uint8_t> encode(std::vector<std::string> names, const std::vect
 }
 
 const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() {
-  static const std::map<std::string, std::vector<std::uint8_t>, std::less<>> made{
+  static const std::map<std::string, std::vector<std::uint8_t>, std::less<>> made = [] {
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> out{
       {std::string(AttentionConfigTable::kMasterPath),
        encode<AttentionConfigValues>({"#id", "polling_delay", "multi_attention_lifetime_seconds",
                                       "attention_animation_time_seconds", "contribution_score_rate_to_parasite",
                                       "attention_log_interval_seconds", "disable"},
                                      {{std::to_string(AttentionConfigLogic::ATTENTION_CONFIG_ID), attentionConfig()}})},
-  };
+    };
+    for (auto& [path, bytes] : OfflineMasterQuests::files()) out.emplace(std::move(path), std::move(bytes));
+    return out;
+  }();
   return made;
 }
 
@@ -69,7 +74,9 @@ bool OfflineMasterData::inUse(const config::core::DevConfig& config) {
 }
 
 std::vector<asset::logic::MasterGroupAssetPath> OfflineMasterData::tables() {
-  return {asset::logic::MasterGroupAssetPath::of<AttentionConfigTable>()};
+  std::vector<asset::logic::MasterGroupAssetPath> out{asset::logic::MasterGroupAssetPath::of<AttentionConfigTable>()};
+  for (auto& table : OfflineMasterQuests::tables()) out.push_back(std::move(table));
+  return out;
 }
 
 const std::vector<std::uint8_t>* OfflineMasterData::file(std::string_view masterPath) {

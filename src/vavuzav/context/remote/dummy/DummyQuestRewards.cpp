@@ -14,9 +14,11 @@
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/common/data/quest/reward/QuestClearRewardLogic.hpp"
 #include "vavuzav/common/data/quest/reward/QuestRewardKindTools.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyQuestModel.hpp"
 #include "vavuzav/context/remote/dummy/DummyRewards.hpp"
+#include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/remote/quest/finish/BattleQuestFinishResponse.hpp"
 
@@ -66,6 +68,30 @@ void DummyQuestRewards::apply(::vavuzav::remote::quest::finish::BattleQuestFinis
   rewards.addCommonScoreRewards(keys, element);
   if (firstSS.isSome()) rewards.addReward(firstSS.get(), true);
   if (firstClearReward.isSome()) rewards.addReward(*firstClearReward.get(), true);
+  // Kept by the server, so that the next load shows the quest cleared.
+  player.applyQuestProgress(
+      questId, common::data::save::QuestProgress{lang::Some(static_cast<double>(total.value)), true, lang::None});
+}
+
+namespace {
+constexpr lang::Int kTableNotLoaded = 8013;
+constexpr lang::Int kNoSuchKey = 8601;
+}  // namespace
+
+void DummyQuestRewards::clear(const q::id::QuestIdGroupKind& questId, DummyPlayerLogic& player, DummyRewards* rewards,
+                              const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets) {
+  lang::Option<std::shared_ptr<q::reward::QuestClearRewardLogic>> firstClearReward;
+  if (rewards != nullptr && assets) {
+    try {
+      const auto model = DummyQuestModel::of(player.save(), assets);
+      const auto quest = model.repository->getQuest(questId);
+      if (!quest->isCleared(player)) firstClearReward = quest->get_firstTimeClearReward();
+    } catch (const error::ClientError& e) {
+      if (e.code() != kTableNotLoaded && e.code() != kNoSuchKey) throw;
+    }
+  }
+  if (firstClearReward.isSome()) rewards->addReward(*firstClearReward.get(), true);
+  player.applyQuestProgress(questId, common::data::save::QuestProgress{lang::None, true, lang::None});
 }
 
 }  // namespace vavuzav::context::remote::dummy

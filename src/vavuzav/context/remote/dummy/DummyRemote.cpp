@@ -9,6 +9,7 @@
 #include "vavuzav/common/data/mail/MailKind.hpp"
 #include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
@@ -269,11 +270,14 @@ void DummyRemote::toolGetHeaderResponse() { answerBlock("toolGetHeaderResponse",
 // --- Quests.
 
 void DummyRemote::questStart(const HookEntrancePtr<::vavuzav::remote::quest::start::QuestStartRemoteInput>& entrance,
-                             const ::vavuzav::common::data::quest::id::SingleQuestIdKind&, lang::Int,
+                             const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, lang::Int,
                              const lang::Option<lang::Int>&, bool, bool) {
   using Out = ::vavuzav::remote::quest::start::QuestStartRemoteInput;
-  answer<Out>(entrance, "questStart", [this] {
+  const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Single{quest}};
+  answer<Out>(entrance, "questStart", [this, id] {
     player_->consumeStamina(DummyRemoteWorld::kQuestStamina);
+    // A first play leaves an uncleared record, as the client's own does.
+    player_->applyQuestProgress(id, common::data::save::QuestProgress{lang::None, false, lang::None});
     Out::Finished f;
     f.p1 = ::vavuzav::common::data::quest::PlayId{"dummy-play-" + std::to_string(++plays_)};
     return Out{std::move(f)};
@@ -307,6 +311,8 @@ Out finishQuest(DummyPlayerLogic& player, const std::shared_ptr<const master::ru
       if (e.code() != kTableNotLoaded) throw;
     }
   }
+  // Without the quest's rows the clear is kept all the same, with no score.
+  player.applyQuestProgress(quest, common::data::save::QuestProgress{lang::None, true, lang::None});
   return Out{std::move(f)};
 }
 
@@ -335,6 +341,17 @@ void DummyRemote::multiBattleQuestFinish(
     if (!logicAssets_) return finishQuest<Out>(*player_, logicAssets_, nullptr, id, clear);
     DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
     return finishQuest<Out>(*player_, logicAssets_, &rewards, id, clear);
+  });
+}
+
+// A developer's clear of a quest: marked cleared in the fake player, the
+// first-clear reward given before the first clear (DummyQuestRewards).
+void DummyRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind& quest) {
+  recordDeveloperRequest("debugQuestClear", quest);
+  answerBlock("debugQuestClear", [this, quest] {
+    if (!logicAssets_) return DummyQuestRewards::clear(quest, *player_, nullptr, logicAssets_);
+    DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
+    DummyQuestRewards::clear(quest, *player_, &rewards, logicAssets_);
   });
 }
 

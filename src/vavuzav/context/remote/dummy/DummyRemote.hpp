@@ -15,7 +15,8 @@
 // (the loaded state a client builds for itself around a copy of the fake's
 // player; a snapshot's loaded state gives the fake a copy of its player),
 // the header call, quest start and finish (the quest reward is in the
-// common block before the outcome), gacha draws, the four box-gacha
+// common block before the outcome, the progress kept in the fake's
+// player), the developer's quest clear, gacha draws, the four box-gacha
 // operations, shop purchases, item sale and use, character over-limit,
 // equipment upgrade, mail, and the invitation check (weighted, from the
 // fake server's seeded generator). Every other operation answers the
@@ -146,6 +147,9 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   void questFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) override;
   void multiBattleQuestFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) override;
   void itemUseItem(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::loading::item::useItem::ItemUseItemRemoteInput>& entrance, const ::std::map<::lang::Int, ::lang::Int>& items, const ::std::map<::lang::Int, ::lang::Int>& targets) override;
+
+  // The developer's quest clear.
+  void debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind& quest) override;
 
   // --- Neutral answers (DummyRemoteNeutral.cpp).
   void multiBattleQuestShareRoom(const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, const std::string& roomNumber, const ::std::vector<::lang::Int>& shareTypes) override;
@@ -294,7 +298,6 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   void debugTriggeredTutorialReset(::lang::Int triggeredTutorialId) override;
   void debugInitUserQuest() override;
   void debugInitTargetQuestCategory(::lang::Int questCategory) override;
-  void debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind& p1) override;
   void debugSingleQuestAllClear(::lang::Int mainQuestId) override;
   void debugSetUserDrawnQuest(::lang::Int questCategory, ::lang::Int anyQuestId, ::lang::Int anyQuestOddsId) override;
   void debugRankingEventRecordClear(::lang::Int rankingEventId, ::lang::Int anyQuestId) override;

@@ -359,10 +359,6 @@ void DummyRemote::debugInitTargetQuestCategory(::lang::Int a1) {
   recordDeveloperRequest("debugInitTargetQuestCategory", a1);
 }
 
-void DummyRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind& a1) {
-  recordDeveloperRequest("debugQuestClear", a1);
-}
-
 void DummyRemote::debugSingleQuestAllClear(::lang::Int a1) {
   recordDeveloperRequest("debugSingleQuestAllClear", a1);
 }

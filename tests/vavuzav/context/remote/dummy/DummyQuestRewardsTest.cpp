@@ -135,6 +135,11 @@ TEST_F(FinishRewards, TheQuestsRewardsLandInThePlayer) {
     EXPECT_EQ(save->userInfo.free_vmoney.value, c.stones) << c.name;
     EXPECT_EQ(item(501), c.item501) << c.name;
     EXPECT_EQ(item(703), c.item703) << c.name;
+    // The fake player keeps the clear and the better score.
+    const auto& kept = save->questProgress.at(q::common::QuestCategory::PracticeQuest).at({5});
+    EXPECT_TRUE(kept.is_cleared) << c.name;
+    ASSERT_TRUE(kept.high_score.isSome()) << c.name;
+    EXPECT_GE(kept.high_score.get(), c.highScore.isSome() ? c.highScore.get() : 1.0) << c.name;
   }
 }
 

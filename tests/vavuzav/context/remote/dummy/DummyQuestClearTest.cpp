@@ -1,0 +1,151 @@
+// Quests against the fake server over the offline client's quest tables
+// (read back from their packed files): a developer's clear marks the quest
+// cleared in the fake player and gives its first-clear reward once, in the
+// common block of the answer; a quest the tables do not hold is cleared
+// without one; a start leaves an uncleared record and a finish keeps the
+// clear, so that the next load shows both.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/HookHarness.hpp"
+#include "vavuzav/asset/logic/support/LogicFixtures.hpp"
+#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
+#include "vavuzav/common/data/quest/normal/single/SingleQuestTables.hpp"
+#include "vavuzav/common/data/quest/reward/RewardTables.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
+#include "vavuzav/context/standin/OfflineMasterQuests.hpp"
+#include "vavuzav/remote/quest/finish/BattleQuestFinishRemoteInput.hpp"
+#include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
+
+namespace vavuzav::context::remote::dummy {
+namespace {
+
+using SC = SectionCommand;
+using standin::OfflineMasterQuests;
+namespace q = common::data::quest;
+
+// The offline set's quest tables, read as the logic caches read them.
+std::shared_ptr<vztest::AbilityAssets> offlineQuestTables() {
+  auto assets = std::make_shared<vztest::AbilityAssets>();
+  standin::OfflineMasterFileReader reader(std::make_shared<vztest::logic::MemoryLogicFileReader>(),
+                                          [] { return true; });
+  const auto read = [&](const master::runtime::MasterTableClass& table, std::string_view path) {
+    reader.readMasterFiles(table, {std::string(path)}, [&](auto t) { assets->tables[std::string(table.name)] = t; });
+  };
+  read(master::runtime::MasterTableClass::of<q::normal::single::MainQuestTable>(),
+       q::normal::single::MainQuestTable::kMasterPath);
+  read(master::runtime::MasterTableClass::of<q::reward::ClearRewardTable>(), q::reward::ClearRewardTable::kMasterPath);
+  return assets;
+}
+
+q::id::QuestIdGroupKind mainQuest(lang::Int id) {
+  return q::id::QuestIdGroupKind::Single{q::id::SingleQuestIdKind::Normal{{id}}};
+}
+
+struct Server {
+  explicit Server(std::shared_ptr<const master::runtime::ILogicAssetContainer> assets) {
+    auto config = std::make_shared<DummyRemoteConfig>(online::socket::SocketConfig("127.0.0.1", 9090));
+    remote = std::make_shared<DummyRemote>(config, nullptr, nullptr, std::move(assets));
+    h = std::make_unique<vztest::HookHarness>(nullptr,
+                                              std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{remote});
+    h->perFrame = [this] { remote->asyncUpdate(); };
+    h->onDeliver = [this](const SectionCommandRecord& r) {
+      if (const auto* b = r.c.getIf<SC::ReceiveCommonResponse>()) blocks.push_back(b->value);
+    };
+    h->begin();
+    h->frame();
+  }
+  // The fake player's record of a main quest: none, or whether cleared.
+  lang::Option<bool> cleared(lang::Int id) const {
+    const auto& all = remote->player().questProgress;
+    const auto category = all.find(q::common::QuestCategory::MainQuest);
+    if (category == all.end()) return lang::None;
+    const auto quest = category->second.find({id});
+    if (quest == category->second.end()) return lang::None;
+    return lang::Some(quest->second.is_cleared);
+  }
+  lang::Int item(lang::Int id) const {
+    const auto it = remote->player().items.find({id});
+    return it == remote->player().items.end() ? 0 : it->second;
+  }
+
+  std::shared_ptr<DummyRemote> remote;
+  std::unique_ptr<vztest::HookHarness> h;
+  std::vector<::vavuzav::remote::common::CommonResponse> blocks;
+};
+
+TEST(DummyQuestClear, ADevelopersClearGivesTheFirstClearRewardOnceAndMarksTheQuestCleared) {
+  using Q = OfflineMasterQuests;
+  Server s(offlineQuestTables());
+  const struct {
+    const char* name;
+    lang::Int quest;
+    lang::Int first, second;  // the two reward items held afterwards
+    bool block;               // whether the answer carries items
+  } cases[] = {
+      {"the first quest's first clear", Q::kFirstQuest, Q::kFirstQuestItemCount, 0, true},
+      {"the first quest again", Q::kFirstQuest, Q::kFirstQuestItemCount, 0, false},
+      {"the second quest", Q::kSecondQuest, Q::kFirstQuestItemCount, Q::kSecondQuestItemCount, true},
+      {"a quest the tables lack (the end of chapter 7)", 7'999'999, Q::kFirstQuestItemCount, Q::kSecondQuestItemCount,
+       false},
+  };
+  for (const auto& c : cases) {
+    s.blocks.clear();
+    s.remote->debugQuestClear(mainQuest(c.quest));
+    s.h->frame();
+    EXPECT_EQ(s.cleared(c.quest), lang::Some(true)) << c.name;
+    EXPECT_EQ(s.item(Q::kFirstQuestItem), c.first) << c.name;
+    EXPECT_EQ(s.item(Q::kSecondQuestItem), c.second) << c.name;
+    ASSERT_EQ(s.blocks.size(), 1u) << c.name;
+    const auto& items = s.blocks[0].item_list;
+    ASSERT_EQ(items.isSome(), c.block) << c.name;
+    if (items.isSome()) {
+      const lang::Int id = c.quest == Q::kFirstQuest ? Q::kFirstQuestItem : Q::kSecondQuestItem;
+      EXPECT_EQ(items.get().at(master::generated::ItemId{id}), s.item(id)) << c.name;
+    }
+  }
+  EXPECT_EQ(s.remote->developerRequests().back(), "debugQuestClear(Single(Normal(7999999)))");
+
+  // A fake server without master data clears by id alone.
+  Server bare(nullptr);
+  bare.remote->debugQuestClear(mainQuest(Q::kFirstQuest));
+  bare.h->frame();
+  EXPECT_EQ(bare.cleared(Q::kFirstQuest), lang::Some(true));
+  EXPECT_EQ(bare.item(Q::kFirstQuestItem), 0);
+}
+
+TEST(DummyQuestClear, AStartLeavesAnUnclearedRecordAndAFinishKeepsTheClear) {
+  Server s(nullptr);
+  using Start = ::vavuzav::remote::quest::start::QuestStartRemoteInput;
+  using Finish = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
+  std::vector<Start> started;
+  std::vector<Finish> finished;
+  auto start = s.h->provider().createHookDispatcher<SC::QuestStartRemote>([&](const auto& v) { started.push_back(v); });
+  auto finish =
+      s.h->provider().createHookDispatcher<SC::QuestFinishRemote>([&](const auto& v) { finished.push_back(v); });
+  s.h->logic().add(start);
+  s.h->logic().add(finish);
+  s.h->frame();
+  const q::id::SingleQuestIdKind quest = q::id::SingleQuestIdKind::Normal{{OfflineMasterQuests::kSecondQuest}};
+  s.remote->questStart(start, quest, 1, lang::None, false, false);
+  s.h->frame();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(s.cleared(OfflineMasterQuests::kSecondQuest), lang::Some(false));
+  s.remote->questFinish(finish, quest, {});
+  s.h->frame();
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(s.cleared(OfflineMasterQuests::kSecondQuest), lang::Some(true));
+  // Starting a cleared quest again keeps it cleared.
+  s.remote->questStart(start, quest, 1, lang::None, false, false);
+  s.h->frame();
+  EXPECT_EQ(s.cleared(OfflineMasterQuests::kSecondQuest), lang::Some(true));
+}
+
+}  // namespace
+}  // namespace vavuzav::context::remote::dummy
