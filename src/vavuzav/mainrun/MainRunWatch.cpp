@@ -15,7 +15,8 @@ namespace vavuzav::mainrun {
 
 namespace {
 
-std::string playerText(const common::data::save::PlayerSaveData& player) {
+std::string playerText(const common::data::save::LoadedData& loaded) {
+  const auto& player = *loaded.player;
   const auto& u = player.userInfo;
   lang::Int items = 0;
   for (const auto& [id, count] : player.items) items += count;
@@ -23,7 +24,8 @@ std::string playerText(const common::data::save::PlayerSaveData& player) {
   for (const auto& [id, character] : player.characters) characters += character ? 1 : 0;
   return "stamina " + std::to_string(u.stamina.value) + ", free mana " + std::to_string(u.free_mana.value) +
          ", free stones " + std::to_string(u.free_vmoney.value) + ", paid stones " + std::to_string(u.vmoney.value) +
-         ", " + std::to_string(characters) + " characters, " + std::to_string(items) + " items";
+         ", " + std::to_string(characters) + " characters, " + std::to_string(items) + " items" +
+         (loaded.mailArrived ? ", presents waiting" : "");
 }
 
 // The name of the developer command held, its family's and its own.
@@ -43,7 +45,7 @@ void MainRunWatch::frame(const context::Logic& logic) {
   const auto& status = logic.logicStatus();
   if (!status) return;
   if (status->loadedData.isSome() && status->loadedData.get().player) {
-    const std::string now = playerText(*status->loadedData.get().player);
+    const std::string now = playerText(status->loadedData.get());
     if (player_.empty()) {
       out_("player loaded: " + now);
     } else if (now != player_) {
