@@ -65,8 +65,10 @@ TEST(OfflineMasterFileReader, OnlyAClientWithoutTheRealServerReadsTheSet) {
   config.remote = vavuzav::config::kind::RemoteKind::EmptyRemote{};
   EXPECT_TRUE(OfflineMasterData::inUse(config));
   EXPECT_EQ(OfflineMasterData::file("/quest/quest"), nullptr);
-  ASSERT_EQ(OfflineMasterData::tables().size(), 1u);
-  EXPECT_EQ(OfflineMasterData::tables()[0].key, "/attention/attention_config");
+  std::vector<std::string> keys;
+  for (const auto& table : OfflineMasterData::tables()) keys.push_back(table.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"/attention/attention_config", "/gacha/gacha", "/item/item"}));
+  for (const auto& key : keys) EXPECT_NE(OfflineMasterData::file(key), nullptr) << key;
 }
 
 }  // namespace
