@@ -1,10 +1,11 @@
 #pragma once
 // The offline client's master data: the few tables the root logic's own
 // sections read once the global data are loaded (the invitation system's
-// configuration), made here with values of our own, since the offline
-// fake server ships no downloaded master files. The loading stand-in
-// lists them in the global group; OfflineMasterFileReader answers their
-// files. Each file is encoded as the master-data tool packs its source.
+// configuration) and those the fake server's developer commands read (the
+// banner and the items, OfflineMasterGacha), made here with values of our
+// own, since the offline fake server ships no downloaded master files. The
+// loading stand-in lists them in the global group; OfflineMasterFileReader
+// answers their files. Each file is encoded as the master-data tool packs its source.
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -170,6 +170,18 @@ void DummyRemote::debugAddCharacterByCharacterId(Int characterId) {
   answerBlock("debugAddCharacterByCharacterId", [this, characterId] { addCharacter(characterId); });
 }
 
+// Every character of the fake's lineup not yet owned joins (an owned one
+// keeps its stack).
+void DummyRemote::debugAddAllCharacter() {
+  recordDeveloperRequest("debugAddAllCharacter");
+  answerBlock("debugAddAllCharacter", [this] {
+    for (Int i = 0; i < DummyRemoteWorld::kGachaCharacterCount; ++i) {
+      const Int id = DummyRemoteWorld::kGachaFirstCharacterId + i;
+      if (!owns(id)) addCharacter(id);
+    }
+  });
+}
+
 // One free draw of the banner: a banner the gacha table lacks fails as
 // the table's lookup does; the character comes from the fake's lineup.
 void DummyRemote::debugAddCharacterByGachaId(Int gachaId) {

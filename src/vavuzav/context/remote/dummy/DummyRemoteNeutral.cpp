@@ -360,10 +360,6 @@ void DummyRemote::debugDeleteAllEquipment() {
   recordDeveloperRequest("debugDeleteAllEquipment");
 }
 
-void DummyRemote::debugAddAllCharacter() {
-  recordDeveloperRequest("debugAddAllCharacter");
-}
-
 void DummyRemote::debugDeleteAllCharacter() {
   recordDeveloperRequest("debugDeleteAllCharacter");
 }

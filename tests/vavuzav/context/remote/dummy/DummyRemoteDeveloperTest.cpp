@@ -157,6 +157,15 @@ TEST(DummyRemoteDeveloper, ItemsCharactersAndAMissionPresentReachThePlayer) {
   ASSERT_TRUE(f.blocks().back().character_list.isSome());
   EXPECT_EQ(f.blocks().back().character_list.get().at(0).character_id.value, 7);
   EXPECT_TRUE(f.blocks().back().mail_arrived.isNone());
+  // All of the lineup joins once; a second call changes nothing.
+  r.debugAddCharacterByCharacterId(DummyRemoteWorld::kGachaFirstCharacterId);
+  r.debugAddAllCharacter();
+  r.debugAddAllCharacter();
+  f.h->frame();
+  EXPECT_EQ(f.remote->player().characters.size(), 1u + DummyRemoteWorld::kGachaCharacterCount);
+  EXPECT_EQ(f.blocks().back().character_list.isNone(), true);
+  EXPECT_EQ(f.blocks()[f.blocks().size() - 2].character_list.get().size(),
+            static_cast<std::size_t>(DummyRemoteWorld::kGachaCharacterCount - 1));
 
   r.debugChangeMissionComplete("all");
   f.h->frame();
