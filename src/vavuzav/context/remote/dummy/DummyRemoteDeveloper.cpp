@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "vavuzav/common/data/character/CharacterTables.hpp"
 #include "vavuzav/common/data/gacha/GachaRepository.hpp"
 #include "vavuzav/common/data/item/ItemTables.hpp"
 #include "vavuzav/common/data/mail/MailTools.hpp"
@@ -21,8 +22,10 @@ namespace {
 
 using lang::Int;
 
-// The master data's answer for a table the loading did not bring.
+// The master data's answers for a table the loading did not bring, and
+// for one its catalogue has no path for.
 constexpr Int kTableNotLoaded = 8013;
+constexpr Int kNoMasterPath = 8014;
 
 }  // namespace
 
@@ -121,7 +124,7 @@ std::vector<std::pair<Int, Int>> DummyRemote::itemMaxCounts() const {
       for (const Int id : rows.rawKeys()) out.emplace_back(id, rows.get(id)->max_count);
       return out;
     } catch (const error::ClientError& e) {
-      if (e.code() != kTableNotLoaded) throw;
+      if (e.code() != kTableNotLoaded && e.code() != kNoMasterPath) throw;
     }
   }
   for (const auto& [id, count] : save_->items) out.emplace_back(id.value, caps_->itemMaxCount(id.value));
@@ -170,13 +173,19 @@ void DummyRemote::debugAddCharacterByCharacterId(Int characterId) {
   answerBlock("debugAddCharacterByCharacterId", [this, characterId] { addCharacter(characterId); });
 }
 
-// Every character of the fake's lineup not yet owned joins (an owned one
-// keeps its stack).
+// Every character of the character table not yet owned joins (an owned
+// one keeps its stack); without the table there is none to give.
 void DummyRemote::debugAddAllCharacter() {
   recordDeveloperRequest("debugAddAllCharacter");
   answerBlock("debugAddAllCharacter", [this] {
-    for (Int i = 0; i < DummyRemoteWorld::kGachaCharacterCount; ++i) {
-      const Int id = DummyRemoteWorld::kGachaFirstCharacterId + i;
+    if (!logicAssets_) return;
+    std::vector<Int> ids;
+    try {
+      ids = logicAssets_->getMasterTable<common::data::character::CharacterTable>()->get_data().rawKeys();
+    } catch (const error::ClientError& e) {
+      if (e.code() != kTableNotLoaded && e.code() != kNoMasterPath) throw;
+    }
+    for (const Int id : ids) {
       if (!owns(id)) addCharacter(id);
     }
   });

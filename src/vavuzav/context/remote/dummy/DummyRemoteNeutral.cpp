@@ -5,7 +5,7 @@
 // without either answers the news flag and an empty common block; a
 // developer request is recorded (developerRequests) and answers nothing.
 // One definition per operation of the server client's interfaces that
-// DummyRemote.cpp does not answer. The
+// DummyRemote.cpp and DummyRemoteDeveloper.cpp do not answer. The
 // answers to the player's own operations (characters, items, shops, payment,
 // missions, mail, news, profiles, follows, take-over, feedback) are in
 // DummyRemoteNeutralPlayer.cpp, compiled apart.

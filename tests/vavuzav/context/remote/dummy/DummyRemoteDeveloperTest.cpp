@@ -15,12 +15,15 @@
 
 #include "support/HookHarness.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
+#include "vavuzav/asset/master/MasterFixtures.hpp"
+#include "vavuzav/common/data/character/CharacterTables.hpp"
 #include "vavuzav/common/data/gacha/GachaTables.hpp"
 #include "vavuzav/common/data/item/ItemTables.hpp"
 #include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/remote/dummy/DummyFallbackCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "vavuzav/context/standin/OfflineMasterEncode.hpp"
 #include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/mail/MailRemoteInput.hpp"
@@ -41,6 +44,15 @@ class OfflineTables final : public master::runtime::ILogicAssetContainer {
   void load() {
     standin::OfflineMasterFileReader reader(std::make_shared<vztest::logic::MemoryLogicFileReader>(),
                                             [] { return true; });
+    reader.readMasterFiles(MasterTableClass::of<T>(), {std::string(T::kMasterPath)},
+                           [&](auto t) { tables[std::string(T::kTypeName)] = std::move(t); });
+  }
+  // A table of our own rows, encoded as the offline set encodes its own.
+  template <class T, class R>
+  void put(const std::vector<std::pair<std::string, R>>& rows) {
+    vztest::FakeMasterFileReader reader;
+    reader.files["master" + std::string(T::kMasterPath) + ".orderedmap"] =
+        standin::encodeOfflineTable<R>(standin::offlineColumns<R>(), rows);
     reader.readMasterFiles(MasterTableClass::of<T>(), {std::string(T::kMasterPath)},
                            [&](auto t) { tables[std::string(T::kTypeName)] = std::move(t); });
   }
@@ -157,15 +169,10 @@ TEST(DummyRemoteDeveloper, ItemsCharactersAndAMissionPresentReachThePlayer) {
   ASSERT_TRUE(f.blocks().back().character_list.isSome());
   EXPECT_EQ(f.blocks().back().character_list.get().at(0).character_id.value, 7);
   EXPECT_TRUE(f.blocks().back().mail_arrived.isNone());
-  // All of the lineup joins once; a second call changes nothing.
-  r.debugAddCharacterByCharacterId(DummyRemoteWorld::kGachaFirstCharacterId);
-  r.debugAddAllCharacter();
+  // Without master data there is no character to give.
   r.debugAddAllCharacter();
   f.h->frame();
-  EXPECT_EQ(f.remote->player().characters.size(), 1u + DummyRemoteWorld::kGachaCharacterCount);
-  EXPECT_EQ(f.blocks().back().character_list.isNone(), true);
-  EXPECT_EQ(f.blocks()[f.blocks().size() - 2].character_list.get().size(),
-            static_cast<std::size_t>(DummyRemoteWorld::kGachaCharacterCount - 1));
+  EXPECT_EQ(f.remote->player().characters.size(), 1u);
 
   r.debugChangeMissionComplete("all");
   f.h->frame();
@@ -222,6 +229,29 @@ TEST(DummyRemoteDeveloper, TheOfflineTablesGiveTheItemsAndTheBanner) {
   EXPECT_EQ(f.remote->player().characters.size(), 1u);
   EXPECT_EQ(f.blocks().size(), answered);
   EXPECT_EQ(f.told.back().rfind("debugAddCharacterByGachaId failed:", 0), 0u) << f.told.back();
+}
+
+// Every character of the character table joins once: one owned already
+// keeps its stack, and a second call changes nothing.
+TEST(DummyRemoteDeveloper, AllCharactersAreTheCharacterTables) {
+  using common::data::character::CharacterTable;
+  using common::data::character::CharacterValues;
+  auto assets = std::make_shared<OfflineTables>();
+  assets->put<CharacterTable, CharacterValues>({{"5", {}}, {"6", {}}, {"9", {}}});
+  Fixture f(assets);
+  auto& r = *f.remote;
+  r.debugAddCharacterByCharacterId(6);
+  r.debugAddAllCharacter();
+  r.debugAddAllCharacter();
+  f.h->frame();
+  std::vector<lang::Int> owned;
+  for (const auto& [id, record] : f.remote->player().characters) owned.push_back(id.value);
+  EXPECT_EQ(owned, (std::vector<lang::Int>{5, 6, 9}));
+  EXPECT_EQ(f.remote->player().characters.at(master::generated::CharacterId{6})->stack.value, 0);
+  ASSERT_EQ(f.blocks().size(), 3u);
+  ASSERT_TRUE(f.blocks()[1].character_list.isSome());
+  EXPECT_EQ(f.blocks()[1].character_list.get().size(), 2u);
+  EXPECT_TRUE(f.blocks()[2].character_list.isNone());
 }
 
 // The configuration's caps where it can be read; the world's for a table
