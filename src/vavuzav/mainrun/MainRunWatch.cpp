@@ -16,7 +16,8 @@ namespace vavuzav::mainrun {
 
 namespace {
 
-std::string playerText(const common::data::save::PlayerSaveData& player) {
+std::string playerText(const common::data::save::LoadedData& loaded) {
+  const auto& player = *loaded.player;
   const auto& u = player.userInfo;
   lang::Int items = 0;
   for (const auto& [id, count] : player.items) items += count;
@@ -29,7 +30,7 @@ std::string playerText(const common::data::save::PlayerSaveData& player) {
   return "stamina " + std::to_string(u.stamina.value) + ", free mana " + std::to_string(u.free_mana.value) +
          ", free stones " + std::to_string(u.free_vmoney.value) + ", paid stones " + std::to_string(u.vmoney.value) +
          ", " + std::to_string(characters) + " characters, " + std::to_string(items) + " items, " +
-         std::to_string(cleared) + " quests cleared";
+         std::to_string(cleared) + " quests cleared" + (loaded.mailArrived ? ", presents waiting" : "");
 }
 
 // What differs between two player texts, part by part: "; changed: 5
@@ -51,6 +52,9 @@ std::string changedText(const std::string& before, const std::string& now) {
   for (std::size_t i = 0; i < std::min(was.size(), is.size()); ++i) {
     if (was[i] != is[i]) out += (out.empty() ? "" : ", ") + was[i] + " -> " + is[i];
   }
+  // A part only one text has (a present that began or stopped waiting).
+  for (std::size_t i = was.size(); i < is.size(); ++i) out += (out.empty() ? "" : ", ") + is[i];
+  for (std::size_t i = is.size(); i < was.size(); ++i) out += (out.empty() ? "" : ", ") + "no longer " + was[i];
   return out.empty() ? "" : "; changed: " + out;
 }
 
@@ -71,7 +75,7 @@ void MainRunWatch::frame(const context::Logic& logic) {
   const auto& status = logic.logicStatus();
   if (!status) return;
   if (status->loadedData.isSome() && status->loadedData.get().player) {
-    const std::string now = playerText(*status->loadedData.get().player);
+    const std::string now = playerText(status->loadedData.get());
     if (player_.empty()) {
       out_("player loaded: " + now);
     } else if (now != player_) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the main run follows in the root logic after every frame, one line
-// per change a person would notice: the player's data when it is loaded
-// and whenever it changes afterwards (with what changed), each dialog opened on the current
-// scene, and each developer command held back with the reason it waits.
+// per change a person would notice: the player's data (and whether a
+// present waits in the box) when it is loaded and whenever it changes
+// afterwards (with what changed), each dialog opened on the current scene,
+// and each developer command held back with the reason it waits.
 #include <cstddef>
 #include <functional>
 #include <string>

@@ -287,4 +287,43 @@ TEST(MainRun, ADevelopersQuestClearReachesTheFakeServerAndItsRewardTheClientsPla
   EXPECT_EQ(next, inOrder.size()) << "missing \"" << (next < inOrder.size() ? inOrder[next] : "") << "\"\n" << r.all();
 }
 
+// After the login the developer's commands reach the fake server and its
+// answers land in the client's player, one line each: stones bought (paid
+// first, under the cap), every item of the offline item table at half its
+// maximum count (999, 99 and 10: 499 + 49 + 5), a free draw of the
+// offline banner, and completed missions whose present arrives; a banner
+// the gacha table lacks fails and changes nothing.
+TEST(MainRun, TheDevelopersCommandsChangeTheFakePlayerAndTheClientsPlayerFollows) {
+  MainRunOptions options;
+  options.frames = 150;
+  options.script =
+      "10 send [\"GlobalDebug\",[\"ChangeScene\",[\"Title\"]]]\n"
+      "80 send [\"GlobalDebug\",[\"UserManipulate\",[\"PurchaseVmoney\",0,1200]]]\n"
+      "90 send [\"GlobalDebug\",[\"ItemManipulate\",[\"SetHalfAllItem\"]]]\n"
+      "100 send [\"GlobalDebug\",[\"CharacterManipulate\",[\"AddCharacterByGachaId\",1]]]\n"
+      "110 send [\"GlobalDebug\",[\"CharacterManipulate\",[\"AddCharacterByGachaId\",9]]]\n"
+      "120 send [\"GlobalDebug\",[\"UserManipulate\",[\"SetMissionComplete\",\"all\"]]]\n";
+  options.scriptName = "test script";
+  const Outcome r = run(options);
+  ASSERT_EQ(r.status, 0) << r.all();
+  const std::vector<std::string> inOrder = {
+      "player loaded: stamina 100, free mana 10000, free stones 3000, paid stones 0, 0 characters, 0 items, 0 quests cleared",
+      "server: debugPurchaseVmoney answered",
+      "player: stamina 100, free mana 10000, free stones 3000, paid stones 1200, 0 characters, 0 items, 0 quests cleared",
+      "server: debugSetHalfAllItem answered",
+      "player: stamina 100, free mana 10000, free stones 3000, paid stones 1200, 0 characters, 553 items, 0 quests cleared",
+      "server: debugAddCharacterByGachaId answered",
+      "player: stamina 100, free mana 10000, free stones 3000, paid stones 1200, 1 characters, 553 items, 0 quests cleared",
+      "server: debugAddCharacterByGachaId failed: ",
+      "server: debugChangeMissionComplete answered",
+      "player: stamina 100, free mana 10000, free stones 3000, paid stones 1200, 1 characters, 553 items, "
+      "0 quests cleared, presents waiting"};
+  std::size_t seen = 0;
+  for (const auto& line : r.lines) {
+    if (seen < inOrder.size() && line.find(inOrder[seen]) != std::string::npos) ++seen;
+  }
+  EXPECT_EQ(seen, inOrder.size()) << r.all();
+  EXPECT_TRUE(r.has("4 changes of the player")) << r.all();
+}
+
 }  // namespace

@@ -2,15 +2,14 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
-#include "vavuzav/asset/master/MasterCsv.hpp"
-#include "vavuzav/asset/master/MasterFileEncoder.hpp"
-#include "vavuzav/asset/master/MasterSourcePacker.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigLogic.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 #include "vavuzav/config/kind/RemoteKind.hpp"
+#include "vavuzav/context/standin/OfflineMasterEncode.hpp"
+#include "vavuzav/context/standin/OfflineMasterGacha.hpp"
 #include "vavuzav/context/standin/OfflineMasterQuests.hpp"
-#include "vavuzav/master/runtime/MasterRecordCells.hpp"
 
 namespace vavuzav::context::standin {
 
@@ -40,29 +39,18 @@ AttentionConfigValues attentionConfig() {
   return v;
 }
 
-// A table's file from its column names and its rows (key cells first).
-template <class R>
-std::vector<std::uint8_t> encode(std::vector<std::string> names, const std::vector<std::pair<std::string, R>>& rows) {
-  asset::master::Table source{std::move(names)};
-  for (const auto& [key, record] : rows) {
-    asset::master::Row cells{key};
-    for (auto& c : master::runtime::writeRecordRow(record)) cells.push_back(std::move(c));
-    source.push_back(std::move(cells));
-  }
-  return asset::master::encodeMasterFile(asset::master::packCsvSource(asset::master::writeCsv(source)));
-}
-
 const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() {
   static const std::map<std::string, std::vector<std::uint8_t>, std::less<>> made = [] {
-    std::map<std::string, std::vector<std::uint8_t>, std::less<>> out{
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> all{
       {std::string(AttentionConfigTable::kMasterPath),
-       encode<AttentionConfigValues>({"#id", "polling_delay", "multi_attention_lifetime_seconds",
+       encodeOfflineTable<AttentionConfigValues>({"#id", "polling_delay", "multi_attention_lifetime_seconds",
                                       "attention_animation_time_seconds", "contribution_score_rate_to_parasite",
                                       "attention_log_interval_seconds", "disable"},
                                      {{std::to_string(AttentionConfigLogic::ATTENTION_CONFIG_ID), attentionConfig()}})},
     };
-    for (auto& [path, bytes] : OfflineMasterQuests::files()) out.emplace(std::move(path), std::move(bytes));
-    return out;
+    for (auto& [path, bytes] : OfflineMasterQuests::files()) all.emplace(std::move(path), std::move(bytes));
+    OfflineMasterGacha::addFiles(all);
+    return all;
   }();
   return made;
 }
@@ -74,9 +62,10 @@ bool OfflineMasterData::inUse(const config::core::DevConfig& config) {
 }
 
 std::vector<asset::logic::MasterGroupAssetPath> OfflineMasterData::tables() {
-  std::vector<asset::logic::MasterGroupAssetPath> out{asset::logic::MasterGroupAssetPath::of<AttentionConfigTable>()};
-  for (auto& table : OfflineMasterQuests::tables()) out.push_back(std::move(table));
-  return out;
+  auto all = std::vector<asset::logic::MasterGroupAssetPath>{asset::logic::MasterGroupAssetPath::of<AttentionConfigTable>()};
+  for (auto& table : OfflineMasterQuests::tables()) all.push_back(std::move(table));
+  for (auto& table : OfflineMasterGacha::tables()) all.push_back(std::move(table));
+  return all;
 }
 
 const std::vector<std::uint8_t>* OfflineMasterData::file(std::string_view masterPath) {

@@ -1,11 +1,13 @@
 #pragma once
 // The offline client's master data: the few tables the root logic's own
 // sections read once the global data are loaded (the invitation system's
-// configuration; the quests of OfflineMasterQuests), made here with values
-// of our own, since the offline fake server ships no downloaded master
-// files. The loading stand-in
-// lists them in the global group; OfflineMasterFileReader answers their
-// files. Each file is encoded as the master-data tool packs its source.
+// configuration), the quests the developer's quest clear reads
+// (OfflineMasterQuests) and those the fake server's other developer
+// commands read (the banner and the items, OfflineMasterGacha), made here
+// with values of our own, since the offline fake server ships no downloaded
+// master files. The loading stand-in lists them in the global group;
+// OfflineMasterFileReader answers their files. Each file is encoded as the
+// master-data tool packs its source.
 #include <cstdint>
 #include <string_view>
 #include <vector>

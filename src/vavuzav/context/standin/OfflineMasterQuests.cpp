@@ -1,12 +1,9 @@
 #include "vavuzav/context/standin/OfflineMasterQuests.hpp"
 
-#include "vavuzav/asset/master/MasterCsv.hpp"
-#include "vavuzav/asset/master/MasterFileEncoder.hpp"
-#include "vavuzav/asset/master/MasterSourcePacker.hpp"
 #include "vavuzav/common/data/quest/normal/single/SingleQuestTables.hpp"
 #include "vavuzav/common/data/quest/reward/RewardTables.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
-#include "vavuzav/master/runtime/MasterRecordCells.hpp"
+#include "vavuzav/context/standin/OfflineMasterEncode.hpp"
 
 namespace vavuzav::context::standin {
 
@@ -32,22 +29,6 @@ single::MainQuestValues storyQuest(const std::string& name, const std::string& s
   return v;
 }
 
-// A table's file from its key column names, its rows' keys and its rows.
-template <class R>
-std::vector<std::uint8_t> encode(const std::vector<std::string>& keyNames,
-                                 const std::vector<std::pair<std::vector<lang::Int>, R>>& rows) {
-  std::vector<std::string> names = keyNames;
-  for (const auto name : R::kFieldNames) names.emplace_back(name);
-  asset::master::Table source{std::move(names)};
-  for (const auto& [keys, record] : rows) {
-    asset::master::Row cells;
-    for (const lang::Int k : keys) cells.push_back(std::to_string(k));
-    for (auto& c : master::runtime::writeRecordRow(record)) cells.push_back(std::move(c));
-    source.push_back(std::move(cells));
-  }
-  return asset::master::encodeMasterFile(asset::master::packCsvSource(asset::master::writeCsv(source)));
-}
-
 }  // namespace
 
 std::vector<asset::logic::MasterGroupAssetPath> OfflineMasterQuests::tables() {
@@ -59,12 +40,12 @@ std::vector<std::pair<std::string, std::vector<std::uint8_t>>> OfflineMasterQues
   using reward::QuestRewardKind;
   return {
       {std::string(single::MainQuestTable::kMasterPath),
-       encode<single::MainQuestValues>(
+       encodeOfflineKeyedTable<single::MainQuestValues>(
            {"#chapter", "#stage", "#quest"},
            {{{1, 1, 1}, storyQuest("The road out of the village", "scenario/main/001_001_001", kFirstReward)},
             {{1, 1, 2}, storyQuest("The field at dusk", "scenario/main/001_001_002", kSecondReward)}})},
       {std::string(reward::ClearRewardTable::kMasterPath),
-       encode<reward::ClearRewardValues>(
+       encodeOfflineKeyedTable<reward::ClearRewardValues>(
            {"#id"},
            {{{kFirstReward}, reward::ClearRewardValues{QuestRewardKind::Item{kFirstQuestItem, kFirstQuestItemCount}}},
             {{kSecondReward},

@@ -142,6 +142,23 @@ class DummyPlayerLogic final : private DummyPlayerEnvironment, public common::da
   void healStamina(lang::Int n);
   // A developer's stamina: as given, a negative one as 0.
   void setStamina(lang::Int n);
+  // --- A developer's settings (DummyPlayerDeveloper.cpp): each value as
+  // given, kept within 0 and its cap; paid stones (mana) take the cap on
+  // paid + free first, the free ones what is left of it.
+  void setVirtualMoney(lang::Int free, lang::Int paid);
+  // A part not given stays as it is.
+  void setMana(lang::Option<lang::Int> free, lang::Option<lang::Int> paid);
+  void setStarCrumb(lang::Int n);
+  void setRecuritMedal(lang::Int n);
+  void setBondToken(lang::Int n);
+  void setBoostPoint(lang::Int n);
+  void setBossBoostPoint(lang::Int n);
+  // The stored pool; what accrues since its gain time still adds to it.
+  void setPooledExperience(lang::Int n);
+  // The item's count within 0 and its maximum count; 0 keeps the entry.
+  void setItemCount(lang::Int itemId, lang::Int n);
+  // Takes the item's entry out of the record (nothing for one not held).
+  void deleteItem(lang::Int itemId);
   // healStamina of the maximum stamina times the rate, tolerantly floored.
   void healStaminaByRate(double rate);
   // Takes one of the soul's item and puts the soul into the character's

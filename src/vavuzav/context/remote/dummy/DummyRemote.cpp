@@ -27,6 +27,7 @@
 #include "vavuzav/common/data/quest/battle/BattleQuestClearParameter.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/context/remote/dummy/DummyConfigCaps.hpp"
+#include "vavuzav/context/remote/dummy/DummyFallbackCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyAttentionRandomizer.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
 #include "vavuzav/context/remote/dummy/DummyQuestRewards.hpp"
@@ -85,7 +86,9 @@ DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
                          std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
     : config_(std::move(config)),
       random_(std::make_shared<common::random::MersenneTwister>(config_ ? config_->randomSeed : 0)),
-      caps_(configProvider ? std::shared_ptr<const DummyPlayerCaps>(std::make_shared<DummyConfigCaps>(configProvider))
+      caps_(configProvider ? std::shared_ptr<const DummyPlayerCaps>(std::make_shared<DummyFallbackCaps>(
+                                 std::make_shared<DummyConfigCaps>(configProvider),
+                                 std::make_shared<DummyRemoteWorld::Caps>()))
                            : std::make_shared<DummyRemoteWorld::Caps>()),
       timer_(std::move(timer)),
       configProvider_(std::move(configProvider)),
@@ -103,6 +106,7 @@ DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
     mail.type = {m.type};
     if (m.typeId != 0) mail.type_id = lang::Some(::vavuzav::remote::mail::MailTypeId{m.typeId});
     mails_.push_back(std::move(mail));
+    nextMailId_ = std::max(nextMailId_, m.id + 1);
   }
 }
 
@@ -158,6 +162,7 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
     // the operation did before it failed.
     *save_ = *before;
     player_->miscData().quest = quest;
+    mailArrived_ = false;
     auto failure = RemoteError::make(
         RemoteErrorKind{RemoteErrorKind::FailureResult{rc::ResultCode{e.code()}, std::string(e.what())}},
         "dummy:" + operation);
@@ -168,7 +173,9 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   // Like a reply's server time, it reaches the clock before the handlers.
   applyServerTime();
   told(operation, "answered");
-  sendRoot(SectionCommand{SectionCommand::ReceiveCommonResponse{commonBlockSince(*before)}});
+  auto block = commonBlockSince(*before);
+  if (std::exchange(mailArrived_, false)) block.mail_arrived = lang::Some(true);
+  sendRoot(SectionCommand{SectionCommand::ReceiveCommonResponse{std::move(block)}});
   return true;
 }
 

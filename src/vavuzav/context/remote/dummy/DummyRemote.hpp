@@ -18,13 +18,16 @@
 // common block before the outcome, the progress kept in the fake's
 // player), the developer's quest clear, gacha draws, the four box-gacha
 // operations, shop purchases, item sale and use, character over-limit,
-// equipment upgrade, mail, and the invitation check (weighted, from the
-// fake server's seeded generator). Every other operation answers the
-// neutral finished case of its outcome (DummyRemoteNeutral.cpp), calls its
-// first callback with a blank value, or (a developer request) records it
-// and answers nothing. What the master data would give (prices, rewards, lineups) is
-// the fake's own, in DummyRemoteWorld; the caps are the game
-// configuration's.
+// equipment upgrade, mail, the invitation check (weighted, from the
+// fake server's seeded generator), and the developer commands on the
+// account, the items, the characters and the missions
+// (DummyRemoteDeveloper.cpp: answered by the common block of what they
+// changed). Every other operation answers the neutral finished case of its
+// outcome (DummyRemoteNeutral.cpp), calls its first callback with a blank
+// value, or (a developer request) records it and answers nothing. What the
+// master data would give (prices, rewards, lineups) is the fake's own, in
+// DummyRemoteWorld; the caps are the game configuration's, the world's
+// where the master data holds no configuration (DummyFallbackCaps).
 //
 // Its clock starts at the world's server time and runs with the runtime's
 // timer; every answer hands that time to the server clock it was handed
@@ -394,6 +397,12 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   void sendRoot(SectionCommand command);
   // Hands the fake server's time to the server clock, when it has one.
   void applyServerTime();
+  // One character of the fake's gacha lineup, by its seeded generator,
+  // joined to the fake player.
+  lang::Int drawCharacter();
+  // Every item a developer's all-items command sets, with its maximum
+  // count (DummyRemoteDeveloper.cpp).
+  std::vector<std::pair<lang::Int, lang::Int>> itemMaxCounts() const;
 
   jp::tenu::kabo::core::Absorb<HookForSection> hook{gear};
   std::shared_ptr<const DummyRemoteConfig> config_;
@@ -408,6 +417,9 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   std::map<lang::Int, common::data::save::CharacterSaveData> lost_;
   std::map<lang::Int, lang::Int> entryCounts_;
   std::vector<::vavuzav::remote::mail::Mail> mails_;
+  lang::Int nextMailId_ = 1;
+  // A present went to the box: the next common block says so.
+  bool mailArrived_ = false;
   std::vector<std::string> developerRequests_;
   std::vector<Fault> faults_;
   bool signedUp_ = false;

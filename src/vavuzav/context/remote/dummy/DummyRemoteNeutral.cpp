@@ -5,7 +5,7 @@
 // without either answers the news flag and an empty common block; a
 // developer request is recorded (developerRequests) and answers nothing.
 // One definition per operation of the server client's interfaces that
-// DummyRemote.cpp does not answer. The
+// DummyRemote.cpp and DummyRemoteDeveloper.cpp do not answer. The
 // answers to the player's own operations (characters, items, shops, payment,
 // missions, mail, news, profiles, follows, take-over, feedback) are in
 // DummyRemoteNeutralPlayer.cpp, compiled apart.
@@ -232,53 +232,6 @@ void DummyRemote::debugSetAccountType(::lang::Int a1) {
   recordDeveloperRequest("debugSetAccountType", a1);
 }
 
-void DummyRemote::debugSetVmoney(::lang::Int a1, ::lang::Int a2) {
-  recordDeveloperRequest("debugSetVmoney", a1, a2);
-}
-
-void DummyRemote::debugPurchaseVmoney(::lang::Int a1, ::lang::Int a2) {
-  recordDeveloperRequest("debugPurchaseVmoney", a1, a2);
-}
-
-void DummyRemote::debugSetMana(const ::lang::Option<::lang::Int>& a1, const ::lang::Option<::lang::Int>& a2) {
-  recordDeveloperRequest("debugSetMana", a1, a2);
-}
-
-// The two developer commands the fake applies to its player, answered by
-// the common block of what changed.
-void DummyRemote::debugSetStamina(::lang::Int a1) {
-  recordDeveloperRequest("debugSetStamina", a1);
-  answerBlock("debugSetStamina", [this, a1] { player_->setStamina(a1); });
-}
-
-void DummyRemote::debugSpendAllStamina() {
-  recordDeveloperRequest("debugSpendAllStamina");
-}
-
-void DummyRemote::debugSetStarCrumb(::lang::Int a1) {
-  recordDeveloperRequest("debugSetStarCrumb", a1);
-}
-
-void DummyRemote::debugSetRecuritMedal(::lang::Int a1) {
-  recordDeveloperRequest("debugSetRecuritMedal", a1);
-}
-
-void DummyRemote::debugSetBondToken(::lang::Int a1) {
-  recordDeveloperRequest("debugSetBondToken", a1);
-}
-
-void DummyRemote::debugSetBoostPoint(::lang::Int a1) {
-  recordDeveloperRequest("debugSetBoostPoint", a1);
-}
-
-void DummyRemote::debugSetBossBoostPoint(::lang::Int a1) {
-  recordDeveloperRequest("debugSetBossBoostPoint", a1);
-}
-
-void DummyRemote::debugSetPooledExp(::lang::Int a1) {
-  recordDeveloperRequest("debugSetPooledExp", a1);
-}
-
 void DummyRemote::debugChangeUserRank(::lang::Int a1, double a2) {
   recordDeveloperRequest("debugChangeUserRank", a1, a2);
 }
@@ -313,10 +266,6 @@ void DummyRemote::debugResetUserMerchantHistory(::lang::Int a1) {
 
 void DummyRemote::debugChangeMissionProgress(const ::vavuzav::common::data::mission::id::MissionIdKind& a1, const ::vavuzav::common::data::mission::common::MissionUpdateStatusKind& a2, const std::string& a3) {
   recordDeveloperRequest("debugChangeMissionProgress", a1, a2, a3);
-}
-
-void DummyRemote::debugChangeMissionComplete(const std::string& a1) {
-  recordDeveloperRequest("debugChangeMissionComplete", a1);
 }
 
 void DummyRemote::debugDeleteMissionRewardHistory(const ::std::vector<::vavuzav::common::data::mission::id::MissionIdKind>& a1, const std::string& a2) {
@@ -383,27 +332,6 @@ void DummyRemote::debugRankingEventSetResultRecord(::lang::Int a1, ::lang::Int a
   recordDeveloperRequest("debugRankingEventSetResultRecord", a1, a2, a3, a4);
 }
 
-void DummyRemote::debugSetFullAllItem() {
-  recordDeveloperRequest("debugSetFullAllItem");
-}
-
-void DummyRemote::debugSetHalfAllItem() {
-  recordDeveloperRequest("debugSetHalfAllItem");
-}
-
-void DummyRemote::debugAddItem(::lang::Int a1, ::lang::Int a2) {
-  recordDeveloperRequest("debugAddItem", a1, a2);
-  answerBlock("debugAddItem", [this, a1, a2] { player_->addItem(a1, a2); });
-}
-
-void DummyRemote::debugDeleteItem(::lang::Int a1) {
-  recordDeveloperRequest("debugDeleteItem", a1);
-}
-
-void DummyRemote::debugDeleteAllItem() {
-  recordDeveloperRequest("debugDeleteAllItem");
-}
-
 void DummyRemote::debugAddAllEquipment() {
   recordDeveloperRequest("debugAddAllEquipment");
 }
@@ -428,20 +356,8 @@ void DummyRemote::debugDeleteAllEquipment() {
   recordDeveloperRequest("debugDeleteAllEquipment");
 }
 
-void DummyRemote::debugAddAllCharacter() {
-  recordDeveloperRequest("debugAddAllCharacter");
-}
-
 void DummyRemote::debugDeleteAllCharacter() {
   recordDeveloperRequest("debugDeleteAllCharacter");
-}
-
-void DummyRemote::debugAddCharacterByCharacterId(::lang::Int a1) {
-  recordDeveloperRequest("debugAddCharacterByCharacterId", a1);
-}
-
-void DummyRemote::debugAddCharacterByGachaId(::lang::Int a1) {
-  recordDeveloperRequest("debugAddCharacterByGachaId", a1);
 }
 
 void DummyRemote::debugAddCharacterByCharacterRarity(::lang::Int a1) {

@@ -77,6 +77,10 @@ struct DummyRemoteWorld {
   }
   static constexpr std::string_view kMailSubject = "Welcome";
   static constexpr std::string_view kMailDescription = "A gift for a new player";
+  // The present a completed mission sends: free stones.
+  static constexpr lang::Int kMissionRewardStones = 100;
+  static constexpr std::string_view kMissionMailSubject = "Mission reward";
+  static constexpr std::string_view kMissionMailDescription = "A reward for a completed mission";
 
   // The caps the fake takes without a game configuration (a fake server
   // made alone, as in its own tests), and the item and equipment limits.

@@ -1,0 +1,204 @@
+// The developer commands the fake server applies to its player, each
+// answered like an operation: the common block of what it changed (the
+// client's player takes it as from a server), or the failure with its
+// code, changing nothing. Every one is also kept among the developer
+// requests. The others are only kept (DummyRemoteNeutral.cpp).
+#include <utility>
+#include <vector>
+
+#include "vavuzav/common/data/character/CharacterTables.hpp"
+#include "vavuzav/common/data/gacha/GachaRepository.hpp"
+#include "vavuzav/common/data/item/ItemTables.hpp"
+#include "vavuzav/common/data/mail/MailTools.hpp"
+#include "vavuzav/common/math/Tolerant.hpp"
+#include "vavuzav/common/time/JapanStandardTimeString.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace vavuzav::context::remote::dummy {
+
+namespace {
+
+using lang::Int;
+
+// The master data's answers for a table the loading did not bring, and
+// for one its catalogue has no path for.
+constexpr Int kTableNotLoaded = 8013;
+constexpr Int kNoMasterPath = 8014;
+
+}  // namespace
+
+lang::Int DummyRemote::drawCharacter() {
+  const Int id = DummyRemoteWorld::kGachaFirstCharacterId +
+                 random_->randomRange(0, DummyRemoteWorld::kGachaCharacterCount - 1);
+  addCharacter(id);
+  return id;
+}
+
+// --- The account.
+
+void DummyRemote::debugSetVmoney(Int free, Int paid) {
+  recordDeveloperRequest("debugSetVmoney", free, paid);
+  answerBlock("debugSetVmoney", [this, free, paid] { player_->setVirtualMoney(free, paid); });
+}
+
+// Bought stones: added under the cap, as a purchase adds them.
+void DummyRemote::debugPurchaseVmoney(Int free, Int paid) {
+  recordDeveloperRequest("debugPurchaseVmoney", free, paid);
+  answerBlock("debugPurchaseVmoney", [this, free, paid] { player_->addVirtualMoney(paid, free); });
+}
+
+void DummyRemote::debugSetMana(const lang::Option<Int>& free, const lang::Option<Int>& paid) {
+  recordDeveloperRequest("debugSetMana", free, paid);
+  answerBlock("debugSetMana", [this, free, paid] { player_->setMana(free, paid); });
+}
+
+void DummyRemote::debugSetStamina(Int stamina) {
+  recordDeveloperRequest("debugSetStamina", stamina);
+  answerBlock("debugSetStamina", [this, stamina] { player_->setStamina(stamina); });
+}
+
+void DummyRemote::debugSpendAllStamina() {
+  recordDeveloperRequest("debugSpendAllStamina");
+  answerBlock("debugSpendAllStamina", [this] { player_->setStamina(0); });
+}
+
+void DummyRemote::debugSetStarCrumb(Int n) {
+  recordDeveloperRequest("debugSetStarCrumb", n);
+  answerBlock("debugSetStarCrumb", [this, n] { player_->setStarCrumb(n); });
+}
+
+void DummyRemote::debugSetRecuritMedal(Int n) {
+  recordDeveloperRequest("debugSetRecuritMedal", n);
+  answerBlock("debugSetRecuritMedal", [this, n] { player_->setRecuritMedal(n); });
+}
+
+void DummyRemote::debugSetBondToken(Int n) {
+  recordDeveloperRequest("debugSetBondToken", n);
+  answerBlock("debugSetBondToken", [this, n] { player_->setBondToken(n); });
+}
+
+void DummyRemote::debugSetBoostPoint(Int n) {
+  recordDeveloperRequest("debugSetBoostPoint", n);
+  answerBlock("debugSetBoostPoint", [this, n] { player_->setBoostPoint(n); });
+}
+
+void DummyRemote::debugSetBossBoostPoint(Int n) {
+  recordDeveloperRequest("debugSetBossBoostPoint", n);
+  answerBlock("debugSetBossBoostPoint", [this, n] { player_->setBossBoostPoint(n); });
+}
+
+void DummyRemote::debugSetPooledExp(Int n) {
+  recordDeveloperRequest("debugSetPooledExp", n);
+  answerBlock("debugSetPooledExp", [this, n] { player_->setPooledExperience(n); });
+}
+
+// --- Missions: the fake keeps no mission progress; completing them sends
+// their reward to the present box, and the answer says a present arrived.
+
+void DummyRemote::debugChangeMissionComplete(const std::string& missions) {
+  recordDeveloperRequest("debugChangeMissionComplete", missions);
+  answerBlock("debugChangeMissionComplete", [this] {
+    ::vavuzav::remote::mail::Mail mail;
+    mail.create_time = common::time::JapanStandardTimeString{DummyRemoteWorld::kServerTime};
+    mail.receive_time = common::time::JapanStandardTimeString::empty();
+    mail.subject = lang::Some(std::string(DummyRemoteWorld::kMissionMailSubject));
+    mail.description = lang::Some(std::string(DummyRemoteWorld::kMissionMailDescription));
+    mail.id = {nextMailId_++};
+    mail.number = DummyRemoteWorld::kMissionRewardStones;
+    mail.type = {common::data::mail::MailTools::FREE_VIRTUAL_MONEY};
+    mails_.push_back(std::move(mail));
+    mailArrived_ = true;
+  });
+}
+
+// --- Items: every item of the item table (the items held when the
+// loading brought none), at its maximum count or half of it.
+
+std::vector<std::pair<Int, Int>> DummyRemote::itemMaxCounts() const {
+  std::vector<std::pair<Int, Int>> out;
+  if (logicAssets_) {
+    try {
+      const auto& rows = logicAssets_->getMasterTable<common::data::item::ItemTable>()->get_data();
+      for (const Int id : rows.rawKeys()) out.emplace_back(id, rows.get(id)->max_count);
+      return out;
+    } catch (const error::ClientError& e) {
+      if (e.code() != kTableNotLoaded && e.code() != kNoMasterPath) throw;
+    }
+  }
+  for (const auto& [id, count] : save_->items) out.emplace_back(id.value, caps_->itemMaxCount(id.value));
+  return out;
+}
+
+void DummyRemote::debugSetFullAllItem() {
+  recordDeveloperRequest("debugSetFullAllItem");
+  answerBlock("debugSetFullAllItem", [this] {
+    for (const auto& [id, max] : itemMaxCounts()) player_->setItemCount(id, max);
+  });
+}
+
+void DummyRemote::debugSetHalfAllItem() {
+  recordDeveloperRequest("debugSetHalfAllItem");
+  answerBlock("debugSetHalfAllItem", [this] {
+    for (const auto& [id, max] : itemMaxCounts()) {
+      player_->setItemCount(id, common::math::tolerantFloor(static_cast<double>(max) / 2));
+    }
+  });
+}
+
+void DummyRemote::debugAddItem(Int itemId, Int n) {
+  recordDeveloperRequest("debugAddItem", itemId, n);
+  answerBlock("debugAddItem", [this, itemId, n] { player_->addItem(itemId, n); });
+}
+
+void DummyRemote::debugDeleteItem(Int itemId) {
+  recordDeveloperRequest("debugDeleteItem", itemId);
+  answerBlock("debugDeleteItem", [this, itemId] { player_->deleteItem(itemId); });
+}
+
+void DummyRemote::debugDeleteAllItem() {
+  recordDeveloperRequest("debugDeleteAllItem");
+  answerBlock("debugDeleteAllItem", [this] {
+    std::vector<Int> held;
+    for (const auto& [id, count] : save_->items) held.push_back(id.value);
+    for (const Int id : held) player_->deleteItem(id);
+  });
+}
+
+// --- Characters.
+
+void DummyRemote::debugAddCharacterByCharacterId(Int characterId) {
+  recordDeveloperRequest("debugAddCharacterByCharacterId", characterId);
+  answerBlock("debugAddCharacterByCharacterId", [this, characterId] { addCharacter(characterId); });
+}
+
+// Every character of the character table not yet owned joins (an owned
+// one keeps its stack); without the table there is none to give.
+void DummyRemote::debugAddAllCharacter() {
+  recordDeveloperRequest("debugAddAllCharacter");
+  answerBlock("debugAddAllCharacter", [this] {
+    if (!logicAssets_) return;
+    std::vector<Int> ids;
+    try {
+      ids = logicAssets_->getMasterTable<common::data::character::CharacterTable>()->get_data().rawKeys();
+    } catch (const error::ClientError& e) {
+      if (e.code() != kTableNotLoaded && e.code() != kNoMasterPath) throw;
+    }
+    for (const Int id : ids) {
+      if (!owns(id)) addCharacter(id);
+    }
+  });
+}
+
+// One free draw of the banner: a banner the gacha table lacks fails as
+// the table's lookup does; the character comes from the fake's lineup.
+void DummyRemote::debugAddCharacterByGachaId(Int gachaId) {
+  recordDeveloperRequest("debugAddCharacterByGachaId", gachaId);
+  answerBlock("debugAddCharacterByGachaId", [this, gachaId] {
+    if (logicAssets_) common::data::gacha::GachaRepository(logicAssets_).getGachaLogic(master::generated::GachaId{gachaId});
+    drawCharacter();
+  });
+}
+
+}  // namespace vavuzav::context::remote::dummy
