@@ -54,7 +54,9 @@ std::string changedText(const std::string& before, const std::string& now) {
   }
   // A part only one text has (a present that began or stopped waiting).
   for (std::size_t i = was.size(); i < is.size(); ++i) out += (out.empty() ? "" : ", ") + is[i];
-  for (std::size_t i = is.size(); i < was.size(); ++i) out += (out.empty() ? "" : ", ") + "no longer " + was[i];
+  for (std::size_t i = is.size(); i < was.size(); ++i) {
+    out += (out.empty() ? "" : ", ") + std::string("no longer ") + was[i];
+  }
   return out.empty() ? "" : "; changed: " + out;
 }
 
