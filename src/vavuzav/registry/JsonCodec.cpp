@@ -15,6 +15,7 @@
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/registry/DirectReader.hpp"
+#include "vavuzav/registry/JsonAppend.hpp"
 #include "vavuzav/registry/SerialError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueStream.hpp"
@@ -68,6 +69,13 @@ void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const 
 class TextOut {
  public:
   TextOut() { grow(kFirstCapacity); }
+  // Writes after the text already in `start`, in its room: a caller that
+  // keeps one string for every recorded input allocates nothing.
+  explicit TextOut(std::string start) : buffer_(std::move(start)) {
+    end_ = buffer_.data() + buffer_.size();
+    cap_ = end_;
+    grow(kFirstCapacity);
+  }
   // The ends point into the writer's own string.
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
@@ -104,7 +112,8 @@ class TextOut {
 
   void grow(std::size_t more) {
     const std::size_t size = static_cast<std::size_t>(end_ - buffer_.data());
-    const std::size_t capacity = std::max(size + more, 2 * buffer_.size());
+    // The string's own room first: it is there already.
+    const std::size_t capacity = std::max(std::max(size + more, 2 * buffer_.size()), buffer_.capacity());
     // Only the first `size` bytes are text; the rest is overwritten before
     // it is read.
     buffer_.resize(capacity);
@@ -119,6 +128,8 @@ class TextOut {
 
 class JsonWriter final : public ValueSink {
  public:
+  JsonWriter() = default;
+  explicit JsonWriter(std::string start) : out_(std::move(start)) {}
   std::string take() { return out_.take(); }
 
   void null() override {
@@ -265,6 +276,20 @@ std::string TypedSerializer::writeJson(const TypeDescriptor& d, const void* valu
   JsonWriter w;
   write(d, value, w);
   return w.take();
+}
+
+void appendJson(const TypedSerializer& serializer, const TypeDescriptor& d, const void* value, std::string& out) {
+  const std::size_t kept = out.size();
+  JsonWriter w(std::move(out));
+  try {
+    serializer.write(d, value, w);
+  } catch (...) {
+    // Nothing partial: the text is as it was.
+    out = w.take();
+    out.resize(kept);
+    throw;
+  }
+  out = w.take();
 }
 
 void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string_view text) const {

@@ -11,6 +11,12 @@ class StringReproduceLogSink final : public ReproduceLogSink {
  public:
   void restart() override { text_.clear(); }
   void append(std::string_view bytes) override { text_ += bytes; }
+  // Written in place: no line is made only to be copied.
+  void appendLine(std::string_view head, std::string_view payload) override {
+    text_ += head;
+    text_ += payload;
+    text_ += '\n';
+  }
   const std::string& text() const noexcept { return text_; }
 
  private:
