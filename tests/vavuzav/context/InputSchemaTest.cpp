@@ -133,7 +133,7 @@ TEST(InputSchema, AnInvitationIsStoredInItsExactForm) {
   const std::string payload =
       R"({"f":215,"k":["Instant",{"c":["Attention",["ReceiveMulti","attention_0123456",)"
       R"({"establisherFollowState":2,"multiQuestId":["Normal",4101],"roomNumber":"500001",)"
-      R"("roomUrl":"wss://room.invalid/500001"},)"
+      R"("roomUrl":["Some","wss://room.invalid/500001"]},)"
       R"({"characterEvolutionLevel":1,"characterId":1001,"playerName":"Host \"2\"","playerRank":30},)"
       R"(1700000000.5]],"i":-1}],"p":0})";
   EXPECT_EQ(LogPartStructCodec::encode(215, logged, 0), payload);
@@ -147,7 +147,7 @@ TEST(InputSchema, AnInvitationIsStoredInItsExactForm) {
   writer.begin();
   writer.append(payload);
   writer.append(payload);
-  EXPECT_EQ(sink->text(), "vavuzav-reproduce-log 1\n0 CRC " + payload + "\n1 CRC " + payload + "\n");
+  EXPECT_EQ(sink->text(), "vavuzav-reproduce-log 1\n0 b93fb4e5 " + payload + "\n1 b93fb4e5 " + payload + "\n");
 }
 
 TEST(InputSchema, CredentialsInInputsReachNeitherTheStoredLogNorTheTextForm) {
