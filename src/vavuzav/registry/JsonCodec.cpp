@@ -15,6 +15,7 @@
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/registry/DirectReader.hpp"
+#include "vavuzav/registry/JsonAppend.hpp"
 #include "vavuzav/registry/SerialError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueStream.hpp"
@@ -68,6 +69,13 @@ void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const 
 class TextOut {
  public:
   TextOut() { grow(kFirstCapacity); }
+  // Writes after the text already in `start`, in its room: a caller that
+  // keeps one string for every recorded input allocates nothing.
+  explicit TextOut(std::string start) : buffer_(std::move(start)) {
+    end_ = buffer_.data() + buffer_.size();
+    cap_ = end_;
+    grow(kFirstCapacity);
+  }
   // The ends point into the writer's own string.
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
@@ -89,6 +97,15 @@ class TextOut {
     return *this;
   }
 
+  // Room for `n` more bytes at the end of the text: the caller writes them
+  // and hands the new end to commit().
+  char* room(std::size_t n) {
+    if (static_cast<std::size_t>(cap_ - end_) < n) [[unlikely]]
+      grow(n);
+    return end_;
+  }
+  void commit(char* end) noexcept { end_ = end; }
+
   // The text written; the writer is left empty.
   std::string take() {
     buffer_.resize(static_cast<std::size_t>(end_ - buffer_.data()));
@@ -104,7 +121,8 @@ class TextOut {
 
   void grow(std::size_t more) {
     const std::size_t size = static_cast<std::size_t>(end_ - buffer_.data());
-    const std::size_t capacity = std::max(size + more, 2 * buffer_.size());
+    // The string's own room first: it is there already.
+    const std::size_t capacity = std::max(std::max(size + more, 2 * buffer_.size()), buffer_.capacity());
     // Only the first `size` bytes are text; the rest is overwritten before
     // it is read.
     buffer_.resize(capacity);
@@ -119,6 +137,8 @@ class TextOut {
 
 class JsonWriter final : public ValueSink {
  public:
+  JsonWriter() = default;
+  explicit JsonWriter(std::string start) : out_(std::move(start)) {}
   std::string take() { return out_.take(); }
 
   void null() override {
@@ -194,9 +214,12 @@ class JsonWriter final : public ValueSink {
     // Keys and most texts are plain ASCII with nothing to escape: one scan
     // and one append.
     if (plainAscii(s)) {
-      out_ += '"';
-      out_.append(s);
-      out_ += '"';
+      char* at = out_.room(s.size() + 2);
+      *at++ = '"';
+      if (!s.empty()) std::memcpy(at, s.data(), s.size());
+      at += s.size();
+      *at++ = '"';
+      out_.commit(at);
       return;
     }
     bool ascii = true;
@@ -236,22 +259,30 @@ class JsonWriter final : public ValueSink {
     constexpr std::uint64_t kHigh = 0x8080808080808080u;
     // High bit of each byte that is zero.
     const auto zeroBytes = [](std::uint64_t w) { return (w - kOnes) & ~w & kHigh; };
-    const char* p = s.data();
-    std::size_t n = s.size();
-    for (; n >= 8; p += 8, n -= 8) {
+    const auto plainWord = [&](const char* at) {
       std::uint64_t w;
-      std::memcpy(&w, p, 8);
+      std::memcpy(&w, at, 8);
       // Below 0x20: subtracting 0x20 borrows into the high bit of a byte
       // that had it clear; the bytes at or above 0x80 are caught by w itself.
       const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
       const std::uint64_t special = zeroBytes(w ^ ('"' * kOnes)) | zeroBytes(w ^ ('\\' * kOnes));
-      if ((w & kHigh) | control | special) return false;
+      return ((w & kHigh) | control | special) == 0;
+    };
+    const char* p = s.data();
+    std::size_t n = s.size();
+    if (n < 8) {
+      for (; n != 0; ++p, --n) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+      }
+      return true;
     }
-    for (; n != 0; ++p, --n) {
-      const auto c = static_cast<unsigned char>(*p);
-      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+    for (; n > 8; p += 8, n -= 8) {
+      if (!plainWord(p)) return false;
     }
-    return true;
+    // The last eight bytes, overlapping those already seen: no byte-wise
+    // tail.
+    return plainWord(s.data() + s.size() - 8);
   }
 
   TextOut out_;
@@ -265,6 +296,20 @@ std::string TypedSerializer::writeJson(const TypeDescriptor& d, const void* valu
   JsonWriter w;
   write(d, value, w);
   return w.take();
+}
+
+void appendJson(const TypedSerializer& serializer, const TypeDescriptor& d, const void* value, std::string& out) {
+  const std::size_t kept = out.size();
+  JsonWriter w(std::move(out));
+  try {
+    serializer.write(d, value, w);
+  } catch (...) {
+    // Nothing partial: the text is as it was.
+    out = w.take();
+    out.resize(kept);
+    throw;
+  }
+  out = w.take();
 }
 
 void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string_view text) const {

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogWriter.hpp"
+#include "vavuzav/context/reproduce/StringReproduceLogSink.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/registry/Registry.hpp"
@@ -105,6 +109,45 @@ TEST(InputSchema, AnEntryWrittenFromItsPartsIsTheEntrysText) {
       {0, LogwayKind::Snapshot{context::reproduce::SnapshotImpl{context::reproduce::SnapshotKind::Blank{}, snapshotStatus}}, {0}},
   };
   for (const auto& e : entries) EXPECT_EQ(LogPartStructCodec::encode(e.f, e.k, e.p.value), LogPartStructCodec::encode(e));
+}
+
+// An invitation as the recorder stores it, every byte pinned: the entry
+// written from its parts, and its line in the in-memory log (index,
+// CRC-32 of the payload, payload), also when the recorder's string is
+// reused and was holding text before.
+TEST(InputSchema, AnInvitationIsStoredInItsExactForm) {
+  using namespace vavuzav;
+  context::attention::AttentionInput::ReceiveMulti in;
+  in.p0 = {"attention_0123456"};
+  in.p1.establisherFollowState = {2};
+  in.p1.multiQuestId = common::data::quest::id::MultiQuestIdKind::Normal{{4101}};
+  in.p1.roomNumber = {"500001"};
+  in.p1.roomUrl = lang::Some(std::string("wss://room.invalid/500001"));
+  in.p2.characterEvolutionLevel = {1};
+  in.p2.characterId = {1001};
+  in.p2.playerName = "Host \"2\"";
+  in.p2.playerRank = {30};
+  in.p3 = {1700000000.5};
+  const LogwayKind logged = LogwayKind::Instant{SectionCommandRecord{
+      SectionCommand{SectionCommand::Attention{context::attention::AttentionInput{in}}}, HookDispatcherIndex{-1}}};
+  const std::string payload =
+      R"({"f":215,"k":["Instant",{"c":["Attention",["ReceiveMulti","attention_0123456",)"
+      R"({"establisherFollowState":2,"multiQuestId":["Normal",4101],"roomNumber":"500001",)"
+      R"("roomUrl":["Some","wss://room.invalid/500001"]},)"
+      R"({"characterEvolutionLevel":1,"characterId":1001,"playerName":"Host \"2\"","playerRank":30},)"
+      R"(1700000000.5]],"i":-1}],"p":0})";
+  EXPECT_EQ(LogPartStructCodec::encode(215, logged, 0), payload);
+  std::string reused = "kept ";
+  reused.reserve(4096);
+  LogPartStructCodec::appendEncoded(reused, 215, logged, 0);
+  EXPECT_EQ(reused, "kept " + payload);
+
+  auto sink = std::make_shared<context::reproduce::StringReproduceLogSink>();
+  context::reproduce::ReproduceLogWriter writer(sink);
+  writer.begin();
+  writer.append(payload);
+  writer.append(payload);
+  EXPECT_EQ(sink->text(), "vavuzav-reproduce-log 1\n0 b93fb4e5 " + payload + "\n1 b93fb4e5 " + payload + "\n");
 }
 
 TEST(InputSchema, CredentialsInInputsReachNeitherTheStoredLogNorTheTextForm) {

@@ -57,10 +57,11 @@ TEST(WrittenForms, FollowFollowerUserInfoIsAClassRecord) {
 
 }  // namespace
 
-// A text is scanned eight bytes at a time for what must be escaped: each
-// such byte at every place of a longer text (in the first word, across a
-// word boundary, in the tail) is escaped, and the bytes that need nothing
-// (DEL, UTF-8) pass as they are.
+// A text is scanned eight bytes at a time for what must be escaped (a
+// shorter one byte by byte, the last word overlapping the one before):
+// each such byte at every place of a text of every length up to a few
+// words (in the first word, across a word boundary, in the last) is
+// escaped, and the bytes that need nothing (DEL, UTF-8) pass as they are.
 TEST(WrittenForms, TextsEscapeWhatNeedsItWhereverItStands) {
   using K = vavuzav::context::remote::RemoteErrorKind;
   const std::string key = "vavuzav.context.remote.RemoteErrorKind";
@@ -71,10 +72,13 @@ TEST(WrittenForms, TextsEscapeWhatNeedsItWhereverItStands) {
   } cases[] = {{"\"", "\\\""}, {"\\", "\\\\"}, {"\n", "\\n"},      {"\t", "\\t"},        {std::string(1, '\x01'), "\\u0001"},
                {"\x1f", "\\u001f"}, {"\x7f", "\x7f"}, {"é", "é"}, {"道", "道"}};
   for (const auto& c : cases) {
-    for (std::size_t at = 0; at <= plain.size(); ++at) {
-      const std::string text = plain.substr(0, at) + c.in + plain.substr(at);
-      const std::string json = "[\"FailureResult\",1,\"" + plain.substr(0, at) + c.out + plain.substr(at) + "\"]";
-      writesAndReads(key, K(K::FailureResult{{1}, text}), json);
+    for (std::size_t length = 0; length <= plain.size(); ++length) {
+      const std::string around = plain.substr(0, length);
+      for (std::size_t at = 0; at <= length; ++at) {
+        const std::string text = around.substr(0, at) + c.in + around.substr(at);
+        const std::string json = "[\"FailureResult\",1,\"" + around.substr(0, at) + c.out + around.substr(at) + "\"]";
+        writesAndReads(key, K(K::FailureResult{{1}, text}), json);
+      }
     }
   }
   writesAndReads(key, K(K::FailureResult{{1}, plain}), "[\"FailureResult\",1,\"" + plain + "\"]");

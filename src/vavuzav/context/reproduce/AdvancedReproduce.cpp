@@ -38,9 +38,19 @@ void AdvancedReproduce::partRecorded(const jp::tenu::kabo::reproduce::LogPart& p
     note().warning("The stored record/replay log ends before entry " + lang::intToText(part.id) +
                    ", which cannot be written: " + e.what() + " " + part.toString());
   };
-  std::string payload;
+  // One string for every part: written in its room, it allocates nothing
+  // once it has grown to an input's size. A snapshot's room is given back
+  // after it is written.
+  struct Release {
+    std::string& text;
+    ~Release() {
+      if (text.capacity() > kKeptPayloadBytes) std::string().swap(text);
+    }
+  } release{payload_};
+  payload_.clear();
+  const std::string& payload = payload_;
   try {
-    payload = LogPartStructCodec::encode(part.frame, LogwayTools::kindOf(part.logway), part.phase);
+    LogPartStructCodec::appendEncoded(payload_, part.frame, LogwayTools::kindOf(part.logway), part.phase);
   } catch (const std::exception& e) {
     // A log opens with its start snapshot, and a replay opens from a start
     // snapshot of its own: a snapshot that cannot be written is left out,

@@ -17,6 +17,7 @@
 // with: a replay opens from its own start snapshot, so a snapshot that
 // cannot be written is left out (with a warning) and the inputs after it
 // are stored.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ class AdvancedReproduce : public jp::tenu::kabo::reproduce::Reproduce {
   // stored form ends there until the next log begins.
   bool textEnded_ = false;
   bool storedEnded_ = false;
+  // The payload of the part being written, its room kept for the next one
+  // up to this size.
+  static constexpr std::size_t kKeptPayloadBytes = std::size_t{64} << 10;
+  std::string payload_;
 };
 
 }  // namespace vavuzav::context::reproduce

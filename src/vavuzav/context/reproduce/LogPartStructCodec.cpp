@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "lang/TextError.hpp"
+#include "vavuzav/registry/JsonAppend.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
@@ -57,19 +58,30 @@ std::string LogPartStructCodec::encode(const LogPartStruct& entry) {
 
 std::string LogPartStructCodec::encode(lang::Int frame, const jp::tenu::kabo::reproduce::LogwayKind& logged,
                                        lang::Int phase) {
-  // The entry is a record of three fields, written in the order of their
-  // names: {"f":frame,"k":logged,"p":phase}.
-  const std::string k = registry::TypedSerializer().toJsonText(loggedType(), logged);
   std::string out;
-  out.reserve(k.size() + 40);
-  out += "{\"f\":";
-  appendInt(out, frame);
-  out += ",\"k\":";
-  out += k;
-  out += ",\"p\":";
-  appendInt(out, phase);
-  out += '}';
+  appendEncoded(out, frame, logged, phase);
   return out;
+}
+
+void LogPartStructCodec::appendEncoded(std::string& out, lang::Int frame,
+                                       const jp::tenu::kabo::reproduce::LogwayKind& logged, lang::Int phase) {
+  // The entry is a record of three fields, written in the order of their
+  // names: {"f":frame,"k":logged,"p":phase}. The logged input is written in
+  // place, after the text before it.
+  const std::size_t kept = out.size();
+  try {
+    const registry::TypeDescriptor& type = loggedType();
+    out += "{\"f\":";
+    appendInt(out, frame);
+    out += ",\"k\":";
+    registry::appendJsonText(registry::TypedSerializer(), type, logged, out);
+    out += ",\"p\":";
+    appendInt(out, phase);
+    out += '}';
+  } catch (...) {
+    out.resize(kept);
+    throw;
+  }
 }
 
 LogPartStruct LogPartStructCodec::decode(std::string_view text) {

@@ -20,6 +20,10 @@ struct LogPartStructCodec {
   // entry: recording every input copied the logged input only to write it.
   static std::string encode(lang::Int frame, const jp::tenu::kabo::reproduce::LogwayKind& logged,
                             lang::Int phase);
+  // That text appended to `out`, in its room (a recorder keeps one string
+  // for every input it writes); on a failure `out` is left as it was.
+  static void appendEncoded(std::string& out, lang::Int frame, const jp::tenu::kabo::reproduce::LogwayKind& logged,
+                            lang::Int phase);
   // Fails with a text that says what is wrong when the text is not an
   // entry; the serializer bounds the nesting and sizes it accepts.
   static LogPartStruct decode(std::string_view text);

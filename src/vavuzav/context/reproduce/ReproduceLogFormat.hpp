@@ -41,6 +41,12 @@ struct ReproduceLogFormat {
   // payload is empty, holds a line break or exceeds kMaxPayloadBytes, or the
   // index is outside 0..kMaxEntries-1.
   static std::string entryLine(lang::Int index, std::string_view payload);
+  // Room for an entry line's head: the index, the checksum and their spaces.
+  static constexpr std::size_t kMaxHeadBytes = 24;
+  // The head of the payload's entry line ("index checksum "), written into
+  // `room`; what the line holds after it is the payload and its line feed.
+  // Refuses what entryLine refuses, with the same errors.
+  static std::string_view entryHead(lang::Int index, std::string_view payload, char (&room)[kMaxHeadBytes]);
   static std::uint32_t checksum(std::string_view payload);
 };
 

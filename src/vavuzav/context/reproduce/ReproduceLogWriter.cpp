@@ -18,10 +18,11 @@ void ReproduceLogWriter::begin() {
 }
 
 void ReproduceLogWriter::append(std::string_view payload) {
-  // The line is made (and checked) before anything is written.
-  const std::string line = ReproduceLogFormat::entryLine(count_, payload);
+  // The line is checked (and its head made) before anything is written.
+  char room[ReproduceLogFormat::kMaxHeadBytes];
+  const std::string_view head = ReproduceLogFormat::entryHead(count_, payload, room);
   if (!begun_) begin();
-  sink_->append(line);
+  sink_->appendLine(head, payload);
   ++count_;
 }
 

@@ -1,5 +1,7 @@
 #include "vavuzav/context/attention/multi/MultiAttentionLogicImpl.hpp"
 
+#include <utility>
+
 #include "lang/Show.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogicForSubSystem.hpp"
 #include "vavuzav/context/attention/common/AttentionLogicTools.hpp"
@@ -99,16 +101,18 @@ void MultiAttentionLogicImpl::receive(const AttentionKey& key, const SelectedRoo
     // The replaced one is kept only for the line that shows it.
     if (attentionSystem.logging()) {
       const MultiAttentionInfo before = logicStatus.multi.get();
-      logicStatus.multi = lang::Some(next);
-      logChange(attentionSystem, "未開封のマルチアテンションを上書きしました(", before, next);
+      logicStatus.multi = lang::Some(std::move(next));
+      logChange(attentionSystem, "未開封のマルチアテンションを上書きしました(", before, logicStatus.multi.get());
     } else {
-      logicStatus.multi = lang::Some(next);
+      logicStatus.multi = lang::Some(std::move(next));
     }
   } else {
-    logicStatus.multi = lang::Some(next);
-    logWith(attentionSystem, "マルチアテンションを受け取りました(", next);
+    logicStatus.multi = lang::Some(std::move(next));
+    logWith(attentionSystem, "マルチアテンションを受け取りました(", logicStatus.multi.get());
   }
-  attentionSystem.storeAttentionLog(AttentionLogKind::Receive, next.room, next.key.value);
+  // The held one is moved in, not copied: an invitation comes every check.
+  const MultiAttentionInfo& held = logicStatus.multi.get();
+  attentionSystem.storeAttentionLog(AttentionLogKind::Receive, held.room, held.key.value);
 }
 
 void MultiAttentionLogicImpl::open() {
