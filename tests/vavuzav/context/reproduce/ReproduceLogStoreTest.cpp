@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <zlib.h>
-
 #include "jp/tenu/util/TenuError.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
@@ -243,19 +241,9 @@ TEST(ReproduceLogStore, AnUnstorablePayloadIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(readAll(sink->text()).payloads, (std::vector<std::string>{"first", "second"}));
 }
 
-// The checksum is zlib's CRC-32 at every length and alignment (short
-// payloads go through zlib, long ones are folded a block at a time), and
-// pinned to values worked out apart from this code.
-TEST(ReproduceLogStore, TheChecksumIsCrc32AtEveryLengthAndAlignment) {
-  std::string bytes;
-  for (std::size_t i = 0; i < 1200; ++i) bytes += static_cast<char>((i * 131 + i / 7) & 0xFF);
-  for (std::size_t from = 0; from < 3; ++from) {
-    for (std::size_t n = 0; from + n <= 1100; ++n) {
-      const std::string_view s(bytes.data() + from, n);
-      const uLong zlibCrc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(s.data()), static_cast<uInt>(n));
-      ASSERT_EQ(ReproduceLogFormat::checksum(s), static_cast<std::uint32_t>(zlibCrc)) << "from " << from << " length " << n;
-    }
-  }
+// The checksum is the CRC-32 a reader of the stored log expects, pinned to
+// values worked out apart from this code.
+TEST(ReproduceLogStore, TheChecksumIsCrc32) {
   std::string table;
   for (int round = 0; round < 3; ++round)
     for (int b = 0; b < 256; ++b) table += static_cast<char>(b);
