@@ -5,8 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "jp/tenu/kabo/core/Gear.hpp"
+#include "jp/tenu/kabo/core/GearPreparationTool.hpp"
+#include "jp/tenu/util/GlobalDispatcher.hpp"
 #include "lang/Option.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
+#include "platform/runtime/ApplicationEvents.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
@@ -16,24 +20,49 @@
 #include "vavuzav/channels/KestrunSDKExtension.hpp"
 #include "vavuzav/channels/kestrun/ChannelKestrunSDKAndroid.hpp"
 #include "vavuzav/channels/kestrun/RealKestrunChannelRemote.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
+#include "vavuzav/context/Hook.hpp"
+#include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/UpdateTransmission.hpp"
+#include "vavuzav/context/achievement/Achievement.hpp"
 #include "vavuzav/context/achievement/GooglePlayGamesAchievement.hpp"
+#include "vavuzav/context/activity/Activity.hpp"
+#include "vavuzav/context/adjust/AdjustSection.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundDownloadWorker.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundUnzipWorker.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
+#include "vavuzav/context/backButton/BackButtonEventProcessor.hpp"
+#include "vavuzav/context/battery/BatterySection.hpp"
+#include "vavuzav/context/clock/ClockSection.hpp"
+#include "vavuzav/context/debug/MisclogChannel.hpp"
 #include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
+#include "vavuzav/context/downloadedCache/DownloadedCache.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicAchievementRecords.hpp"
+#include "vavuzav/context/localStore/LocalStore.hpp"
 #include "vavuzav/context/lumora/DummyLumoraSection.hpp"
 #include "vavuzav/context/lumora/RealLumoraSection.hpp"
 #include "vavuzav/context/native/NativeExtensionInitializer.hpp"
+#include "vavuzav/context/preference/DummySettingsAndPreferences.hpp"
+#include "vavuzav/context/remote/Remote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/empty/EmptyRemote.hpp"
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/standin/FWordMain.hpp"
 #include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
+#include "vavuzav/context/standin/OperationDummyHook.hpp"
+#include "vavuzav/context/standin/ProductionSoundSection.hpp"
 #include "vavuzav/context/standin/ProductionView.hpp"
+#include "vavuzav/context/standin/ScreenSizeSection.hpp"
+#include "vavuzav/context/standin/StandInLoading.hpp"
+#include "vavuzav/context/standin/StandInSections.hpp"
+#include "vavuzav/context/top/FrameLoop.hpp"
 #include "vavuzav/context/top/PreloadMgr.hpp"
 #include "vavuzav/context/top/RealDeviceHeaderSource.hpp"
+#include "vavuzav/view/View.hpp"
 #include "vavuzav/view/empty/EmptyView.hpp"
 
 namespace vavuzav::context {
@@ -42,6 +71,35 @@ namespace {
 
 using jp::tenu::kabo::core::GearPreparationTool;
 namespace kind = config::kind;
+
+// The asset downloader's developer loops, over the runtime's HTTP client
+// and millisecond timer. Without a network the loops are not built (a start
+// only warns).
+assetDownloader::AssetDownloader::DebugLoops debugLoops(const TopPlatform& platform, const lang::Clock& timerClock,
+                                                        const config::core::DevConfig& config) {
+  if (platform.http == nullptr) return {};
+  const remote::RemoteTransfer transfer{platform.http, platform.clock != nullptr ? platform.clock : &timerClock,
+                                        config.isStrictRemote()};
+  const std::string base = config::setting::Settings::current().text(config::setting::SettingKey::DevelopContentBase);
+  const auto timerMs = platform.timerMs;
+  return {[transfer, base] { return std::make_shared<assetDownloader::AssetBackgroundDownloadWorker>(transfer, base); },
+          [transfer, base, timerMs] {
+            return std::make_shared<assetDownloader::AssetBackgroundUnzipWorker>(transfer, base, timerMs);
+          }};
+}
+
+// What the asset downloader asks of the application.
+assetDownloader::AssetDownloader::Application assetDownloaderApplication(const std::shared_ptr<Logic>& rootLogic,
+                                                                         platform::runtime::ApplicationEvents* events) {
+  assetDownloader::AssetDownloader::Application app;
+  // Weak: the root logic holds the section in its registry.
+  app.isActive = [weak = std::weak_ptr<Logic>(rootLogic)] {
+    const auto logic = weak.lock();
+    return !logic || logic->globalLogic().isApplicationActive();
+  };
+  if (events != nullptr) app.exit = [application = events] { application->exit(0); };
+  return app;
+}
 
 }  // namespace
 
@@ -129,7 +187,8 @@ void Top::prepareChildren(GearPreparationTool& tool) {
                            std::make_shared<debug::batteryCounter::BatteryCounter>(misclogChannel()));
   assetDownloader_ = book(
       tool, "assetDownloader", "AssetDownloader",
-      std::make_shared<assetDownloader::AssetDownloader>(platform_.files, debugLoops(), assetDownloaderApplication()));
+      std::make_shared<assetDownloader::AssetDownloader>(platform_.files, debugLoops(platform_, *timerClock_, c),
+                                                         assetDownloaderApplication(logic_, platform_.application)));
   prepareLumora(tool);
   adjustSection_ = book(tool, "adjustSection", "AdjustSection", std::make_shared<adjust::AdjustSection>());
   shareSection_ = book(tool, "shareSection", "PlatformShareSection", std::make_shared<standin::PlatformShareSection>());
@@ -239,30 +298,6 @@ void Top::prepareRemote(GearPreparationTool& tool) {
     remote_ = realRemote_->client();
     remoteSection_ = realRemote_;
   }
-}
-
-// Without a network the loops are not built (a start only warns).
-assetDownloader::AssetDownloader::DebugLoops Top::debugLoops() const {
-  if (platform_.http == nullptr) return {};
-  const remote::RemoteTransfer transfer{
-      platform_.http, platform_.clock != nullptr ? platform_.clock : timerClock_.get(), devConfig_->isStrictRemote()};
-  const std::string base = config::setting::Settings::current().text(config::setting::SettingKey::DevelopContentBase);
-  const auto timerMs = platform_.timerMs;
-  return {[transfer, base] { return std::make_shared<assetDownloader::AssetBackgroundDownloadWorker>(transfer, base); },
-          [transfer, base, timerMs] {
-            return std::make_shared<assetDownloader::AssetBackgroundUnzipWorker>(transfer, base, timerMs);
-          }};
-}
-
-assetDownloader::AssetDownloader::Application Top::assetDownloaderApplication() const {
-  assetDownloader::AssetDownloader::Application app;
-  // Weak: the root logic holds the section in its registry.
-  app.isActive = [weak = std::weak_ptr<Logic>(logic_)] {
-    const auto logic = weak.lock();
-    return !logic || logic->globalLogic().isApplicationActive();
-  };
-  if (platform_.application != nullptr) app.exit = [application = platform_.application] { application->exit(0); };
-  return app;
 }
 
 void Top::prepareFileReader(GearPreparationTool& tool) {
