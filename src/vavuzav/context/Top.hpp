@@ -26,19 +26,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
+#include "jp/tenu/kabo/core/GearPreparationTool.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/TopPlatform.hpp"
 #include "vavuzav/context/invokeObserver/InvokeInputFwd.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntry.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
-
-namespace jp::tenu::kabo::core {
-class GearPreparationTool;
-}
 
 namespace jp::tenu::util {
 class GlobalDispatcher;
@@ -86,6 +84,10 @@ class ChannelSDKMain;
 class ChannelSDKImpl;
 }  // namespace vavuzav::channels
 
+namespace vavuzav::context::global {
+class GlobalLogic;
+}
+
 namespace vavuzav::context::lumora {
 class LumoraSection;
 }
@@ -99,6 +101,10 @@ namespace batteryCounter {
 class BatteryCounter;
 }
 }  // namespace vavuzav::context::debug
+
+namespace vavuzav::context::top {
+class LogicChannelScenes;
+}
 
 namespace vavuzav::context::reproduce {
 class AdvancedReproduce;
@@ -281,6 +287,15 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
             const std::shared_ptr<P>& provider);
   void preparation(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareChildren(jp::tenu::kabo::core::GearPreparationTool& tool);
+  // The root logic, booked after the file reader and before the gateway.
+  void bookLogic(jp::tenu::kabo::core::GearPreparationTool& tool);
+  // The root logic's facade and its scenes as the publisher channel reads
+  // them, for the bookings made without the root logic's definition.
+  const std::shared_ptr<global::GlobalLogic>& globalLogicPtr() const;
+  const std::shared_ptr<top::LogicChannelScenes>& channelScenes() const;
+  // Whether the root logic lets the application count as active (true once
+  // it is gone).
+  std::function<bool()> logicApplicationActive() const;
   void prepareRemote(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareLumora(jp::tenu::kabo::core::GearPreparationTool& tool);
   // The publisher channel over the real server client (the holder makes it
@@ -379,5 +394,14 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<jp::tenu::util::GlobalDispatcher> globalDispatcher_;
   std::shared_ptr<UpdateTransmission> updateTransmission_;
 };
+
+// The bookings are made in several sources (by what they read).
+template <class S>
+std::shared_ptr<S> Top::book(jp::tenu::kabo::core::GearPreparationTool& tool, std::string field, std::string name,
+                             std::shared_ptr<S> section) {
+  bookings_.push_back(std::move(name));
+  sections_[std::move(field)] = section.get();
+  return tool.bookChild(std::move(section));
+}
 
 }  // namespace vavuzav::context
