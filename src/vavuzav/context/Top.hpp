@@ -29,9 +29,11 @@
 #include <utility>
 #include <vector>
 
+#include "jp/tenu/kabo/core/Gear.hpp"
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "jp/tenu/kabo/core/GearPreparationTool.hpp"
 #include "lang/Option.hpp"
+#include "lang/TypeName.hpp"
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/TopPlatform.hpp"
 #include "vavuzav/context/invokeObserver/InvokeInputFwd.hpp"
@@ -309,6 +311,8 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void prepareEventDispatcher(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareTransmission(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareRelation();
+  // The hand-overs to the sections other than the root logic.
+  void prepareSectionRelation();
   void prepareView();
   // Whether the configuration builds the developer overlay.
   bool operationEnabled() const;
@@ -395,13 +399,21 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<UpdateTransmission> updateTransmission_;
 };
 
-// The bookings are made in several sources (by what they read).
+// The bookings and the hand-overs are made in several sources (by what
+// they read).
 template <class S>
 std::shared_ptr<S> Top::book(jp::tenu::kabo::core::GearPreparationTool& tool, std::string field, std::string name,
                              std::shared_ptr<S> section) {
   bookings_.push_back(std::move(name));
   sections_[std::move(field)] = section.get();
   return tool.bookChild(std::move(section));
+}
+
+template <class I, class P>
+void Top::give(std::string_view receiverField, jp::tenu::kabo::core::GearHolder& receiver,
+               std::string_view providerField, const std::shared_ptr<P>& provider) {
+  receiver.gearOutside().otherDiffuse<I>(provider);
+  handOvers_.push_back({std::string(receiverField), std::string(lang::typeNameOf<I>), std::string(providerField)});
 }
 
 }  // namespace vavuzav::context

@@ -1,6 +1,7 @@
 // Booking the top object's server client (the fake, the empty or the real
-// one, by the configuration's kind) and making the publisher channel over
-// the real one. They read the root logic's facade, not the root logic.
+// one, by the configuration's kind) and its push section, and making the
+// publisher channel over the real server client. They read the root
+// logic's facade, not the root logic.
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/context/lumora/DummyLumoraSection.hpp"
+#include "vavuzav/context/lumora/RealLumoraSection.hpp"
 #include "vavuzav/context/remote/Remote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/empty/EmptyRemote.hpp"
@@ -26,6 +29,23 @@ using jp::tenu::kabo::core::GearPreparationTool;
 namespace kind = config::kind;
 
 }  // namespace
+
+// The push section is chosen before the replay overrides change the mode.
+void Top::prepareLumora(GearPreparationTool& tool) {
+  const auto& mode = devConfig_->lumoraMode;
+  if (mode.isNone()) {
+    lumora_ = book(tool, "lumora", "DummyLumoraSection", std::make_shared<lumora::DummyLumoraSection>());
+    return;
+  }
+  lumora::RealLumoraSection::Wiring w;
+  w.applicationOption = [globalLogic = globalLogicPtr()] { return globalLogic->getApplicationOption(); };
+  // The server client is booked after the push section.
+  w.gameActiveState = [this](bool active) {
+    if (remote_) remote_->gameActiveState(active);
+  };
+  lumora_ =
+      book(tool, "lumora", "RealLumoraSection", std::make_shared<lumora::RealLumoraSection>(mode.get(), std::move(w)));
+}
 
 std::unique_ptr<channels::ChannelSDKImpl> Top::makePublisherChannel() {
   channels::kestrun::ChannelKestrunSDK::Wiring w;

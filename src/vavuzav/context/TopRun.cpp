@@ -1,7 +1,6 @@
 // The top object's calls into the root logic and the gateway: the start of
-// the run, the frame loop's per-frame work and the links the application
-// is opened with. They read the two sections' definitions, which the rest
-// of the top object names by declaration only.
+// the run and the frame loop's per-frame work. They read the two sections'
+// definitions, which the rest of the top object names by declaration only.
 #include <memory>
 #include <string>
 
@@ -12,14 +11,12 @@
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/Logic.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/battery/BatterySection.hpp"
 #include "vavuzav/context/clock/ClockSection.hpp"
 #include "vavuzav/context/debug/MisclogChannel.hpp"
 #include "vavuzav/context/debug/fpsCounter/FpsCounterImpl.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
-#include "vavuzav/context/invokeObserver/InvokeInput.hpp"
 #include "vavuzav/context/lumora/LumoraSection.hpp"
 #include "vavuzav/context/remote/Remote.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
@@ -55,10 +52,6 @@ void Top::run() {
 // The application's events and the game state's flag (set from the moment
 // the logic holds a snapshot) must both allow the frame.
 bool Top::isApplicationActive() { return applicationActive_ && logic_->globalLogic().isApplicationActive(); }
-
-void Top::notifyInvoke(const invokeObserver::InvokeInput& input) {
-  if (auto entrance = hook_->dispatcher()) entrance->instant(SectionCommand::Invoke{input});
-}
 
 // The view's asyncUpdate runs before these (view::ViewFrame).
 void Top::perFrameUpdates() {

@@ -34,11 +34,8 @@
 #include "vavuzav/context/debug/MisclogChannel.hpp"
 #include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
 #include "vavuzav/context/downloadedCache/DownloadedCache.hpp"
-#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicAchievementRecords.hpp"
 #include "vavuzav/context/localStore/LocalStore.hpp"
-#include "vavuzav/context/lumora/DummyLumoraSection.hpp"
-#include "vavuzav/context/lumora/RealLumoraSection.hpp"
 #include "vavuzav/context/native/NativeExtensionInitializer.hpp"
 #include "vavuzav/context/preference/DummySettingsAndPreferences.hpp"
 #include "vavuzav/context/remote/Remote.hpp"
@@ -206,23 +203,6 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   versionLogic_ = book(tool, "versionLogic", "TovixVersionLogic", std::make_shared<standin::TovixVersionLogic>());
   top::PreloadMgr::renew(std::make_shared<top::PreloadMgr>(devConfig_, assetDownloader_, remote_));
   standin::FWordMain::Init(fileReader_);
-}
-
-// The push section is chosen before the replay overrides change the mode.
-void Top::prepareLumora(GearPreparationTool& tool) {
-  const auto& mode = devConfig_->lumoraMode;
-  if (mode.isNone()) {
-    lumora_ = book(tool, "lumora", "DummyLumoraSection", std::make_shared<lumora::DummyLumoraSection>());
-    return;
-  }
-  lumora::RealLumoraSection::Wiring w;
-  w.applicationOption = [globalLogic = globalLogicPtr()] { return globalLogic->getApplicationOption(); };
-  // The server client is booked after the push section.
-  w.gameActiveState = [this](bool active) {
-    if (remote_) remote_->gameActiveState(active);
-  };
-  lumora_ =
-      book(tool, "lumora", "RealLumoraSection", std::make_shared<lumora::RealLumoraSection>(mode.get(), std::move(w)));
 }
 
 void Top::prepareFileReader(GearPreparationTool& tool) {
