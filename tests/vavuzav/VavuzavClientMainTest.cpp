@@ -14,6 +14,8 @@
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/remote/Remote.hpp"
 
 namespace vavuzav {
 namespace {

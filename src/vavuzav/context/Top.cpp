@@ -7,20 +7,26 @@
 
 #include "jp/tenu/kabo/core/Gear.hpp"
 #include "jp/tenu/util/Note.hpp"
-#include "vavuzav/channels/ChannelSDKMain.hpp"
+#include "platform/display/DisplayNode.hpp"
+#include "platform/display/KeyboardEvents.hpp"
+#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/tools/DateUtil.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/ContinuationComponentInfo.hpp"
 #include "vavuzav/context/DebugPanelContainer.hpp"
-#include "vavuzav/NoteTag.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/UpdateTransmission.hpp"
+#include "vavuzav/context/debug/MisclogChannel.hpp"
 #include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
 #include "vavuzav/context/debug/fpsCounter/ExtraStatsDisplay.hpp"
-#include "vavuzav/context/debug/fpsCounter/FpsCounterImpl.hpp"
-#include "vavuzav/context/lumora/LumoraSection.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
-#include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/context/standin/ProductionSoundSection.hpp"
+#include "vavuzav/context/standin/StandInCrashUtil.hpp"
+#include "vavuzav/context/standin/StandInSections.hpp"
 #include "vavuzav/context/top/InnerTestTools.hpp"
 #include "vavuzav/context/top/TimerClock.hpp"
+#include "vavuzav/view/View.hpp"
 
 namespace vavuzav::context {
 
@@ -33,7 +39,10 @@ namespace kind = config::kind;
 
 Top::Top(TopPlatform platform, std::shared_ptr<config::core::DevConfig> devConfig,
          std::shared_ptr<reproduce::SnapshotImpl> startSnapshot)
-    : platform_(std::move(platform)), devConfig_(std::move(devConfig)), startSnapshot_(std::move(startSnapshot)) {
+    : platform_(std::move(platform)),
+      devConfig_(std::move(devConfig)),
+      startSnapshot_(std::move(startSnapshot)),
+      crashUtil_(std::make_shared<standin::StandInCrashUtil>()) {
   if (!platform_.timerMs) platform_.timerMs = [] { return 0.0; };
   timerClock_ = std::make_shared<top::TimerClock>(platform_.timerMs);
   if (!startSnapshot_) startSnapshot_ = std::make_shared<reproduce::SnapshotImpl>();
@@ -95,10 +104,6 @@ std::shared_ptr<const lang::Clock> Top::runtimeClock() const {
   return std::shared_ptr<const lang::Clock>(std::shared_ptr<const lang::Clock>(), platform_.clock);
 }
 
-void Top::checkUserOperations(bool applicationActive) {
-  logic_->userOperations().update(*channelSDK_, applicationActive);
-}
-
 // The view draws into the display root (the headless view draws nothing
 // and needs no layer of its own); the developer overlay's layer goes above
 // what it draws.
@@ -125,48 +130,6 @@ void Top::prepareOperationLayer() {
   });
 }
 
-void Top::run() {
-  // The frames follow the application's own events: inactive from a
-  // deactivation to the next activation.
-  if (platform_.application != nullptr) {
-    activateListener_ = platform_.application->addActivateListener([this] { applicationActive_ = true; });
-    deactivateListener_ = platform_.application->addDeactivateListener([this] { applicationActive_ = false; });
-    gear.disposeTask([this] {
-      platform_.application->removeListener(activateListener_);
-      platform_.application->removeListener(deactivateListener_);
-    });
-  }
-  reproduce_->startOutFramePhase();
-  logic_->start(*startSnapshot_, 1);
-  if (devConfig_->reproduceLog.isSome()) {
-    const auto parsed = reproduce::ReproduceLogEntryTools::parse(devConfig_->reproduceLog.get());
-    if (parsed.log) reproduce_->startReplay(parsed.log->convertReplay(), 0);
-  }
-}
-
-// The application's events and the game state's flag (set from the moment
-// the logic holds a snapshot) must both allow the frame.
-bool Top::isApplicationActive() { return applicationActive_ && logic_->globalLogic().isApplicationActive(); }
-
-void Top::notifyInvoke(const invokeObserver::InvokeInput& input) {
-  if (auto entrance = hook_->dispatcher()) entrance->instant(SectionCommand::Invoke{input});
-}
-
-// The view's asyncUpdate runs before these (view::ViewFrame).
-void Top::perFrameUpdates() {
-  clock_->adjustTime();
-  if (remoteAsyncUpdate_) {
-    remoteAsyncUpdate_();
-  } else {
-    remote_->asyncUpdate();
-  }
-  battery_->asyncUpdate();
-  lumora_->asyncUpdate();
-  hook_->asyncUpdate();
-  if (socket_) socket_->asyncUpdate();
-  signatureGenerator_->asyncUpdate();
-}
-
 void Top::countSteps(lang::Int steps) {
   if (fpsCounter_) fpsCounter_->updateCount(steps);
 }
@@ -176,13 +139,6 @@ void Top::resetLogicAll() {
 }
 
 debug::MisclogChannel Top::misclogChannel() const { return {platform_.http, runtimeClock(), platform_.device}; }
-
-// Filling the slot leaves what was in it attached, fed no more frames.
-void Top::startFpsMeasuring(const std::string& category) {
-  auto counter = gear.addChild(std::make_shared<debug::fpsCounter::FpsCounterImpl>(category, hook_, misclogChannel()));
-  counter->startCount();
-  fpsCounter_ = counter;
-}
 
 void Top::stopFpsMeasuring() {
   if (!fpsCounter_) return;
@@ -230,5 +186,23 @@ void Top::setGMButtonVisible() {}
 void Top::restartClient(const lang::Option<reproduce::ReproduceLogEntry>& replayLog) {
   if (platform_.restartWithLog) platform_.restartWithLog(replayLog);
 }
+
+void Top::resetRestFrame() { loop_.resetRestFrame(); }
+
+double Top::timerMs() { return platform_.timerMs(); }
+
+double Top::speedRate() { return updateTransmission_->get_speedRate(); }
+
+void Top::startOutFramePhase() { reproduce_->startOutFramePhase(); }
+
+void Top::startInFramePhase() { reproduce_->startInFramePhase(); }
+
+void Top::endPhase() { reproduce_->endPhase(); }
+
+void Top::reproduceUpdate() { reproduce_->update(); }
+
+bool Top::checkCanProgress() { return reproduce_->checkCanProgress(); }
+
+void Top::soundUpdate() { sound_->update(); }
 
 }  // namespace vavuzav::context

@@ -15,57 +15,67 @@
 // The top object catches nothing: what is raised while it prepares, runs
 // or steps reaches the runtime's uncaught-error event (a failed start
 // disposes the tree on its way out).
+//
+// Every section is named here by declaration: the header is included by the
+// client's main run and the shell's tests, and the sections' definitions
+// (the root logic's above all) are read by the sources that book, wire or
+// call them.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "jp/tenu/kabo/core/Gear.hpp"
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "jp/tenu/kabo/core/GearPreparationTool.hpp"
-#include "jp/tenu/util/GlobalDispatcher.hpp"
-#include "platform/display/DisplayNode.hpp"
-#include "platform/display/KeyboardEvents.hpp"
-#include "vavuzav/asset/logic/LogicFileReader.hpp"
-#include "vavuzav/authentication/signatureGenerator/SignatureGenerator.hpp"
-#include "vavuzav/config/core/DevConfig.hpp"
-#include "vavuzav/context/Hook.hpp"
-#include "vavuzav/context/Logic.hpp"
+#include "lang/Option.hpp"
+#include "lang/TypeName.hpp"
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/TopPlatform.hpp"
-#include "vavuzav/context/UpdateTransmission.hpp"
-#include "vavuzav/context/achievement/Achievement.hpp"
-#include "vavuzav/context/achievement/AchievementRecordsForAchievement.hpp"
-#include "vavuzav/context/activity/Activity.hpp"
-#include "vavuzav/context/adjust/AdjustSection.hpp"
-#include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
-#include "vavuzav/context/backButton/BackButtonEventProcessor.hpp"
-#include "vavuzav/context/battery/BatterySection.hpp"
-#include "vavuzav/context/clock/ClockSection.hpp"
-#include "vavuzav/context/debug/MisclogChannel.hpp"
-#include "vavuzav/context/downloadedCache/DownloadedCache.hpp"
-#include "vavuzav/context/invokeObserver/InvokeInput.hpp"
-#include "vavuzav/context/localStore/LocalStore.hpp"
-#include "vavuzav/context/preference/DummySettingsAndPreferences.hpp"
-#include "vavuzav/context/remote/Remote.hpp"
-#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
-#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
-#include "vavuzav/context/standin/OperationDummyHook.hpp"
-#include "vavuzav/context/standin/ProductionSoundSection.hpp"
-#include "vavuzav/context/standin/ScreenSizeSection.hpp"
-#include "vavuzav/context/standin/StandInCrashUtil.hpp"
-#include "vavuzav/context/standin/StandInLoading.hpp"
-#include "vavuzav/context/standin/StandInSection.hpp"
-#include "vavuzav/context/standin/StandInSections.hpp"
+#include "vavuzav/context/invokeObserver/InvokeInputFwd.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogEntry.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
-#include "vavuzav/view/View.hpp"
+
+namespace jp::tenu::util {
+class GlobalDispatcher;
+}
+
+namespace lang {
+class Clock;
+}
+
+namespace platform::display {
+class DisplayNode;
+}
 
 namespace vavuzav::asset::file {
 class FileReader;
 class HttpIntermediateDownloadTransport;
 }  // namespace vavuzav::asset::file
+
+namespace vavuzav::asset::logic {
+class LogicFileReader;
+}
+
+namespace vavuzav::authentication::signatureGenerator {
+class SignatureGenerator;
+}
+
+namespace vavuzav::config::core {
+class DevConfig;
+}
+
+namespace vavuzav::view {
+class View;
+}
+
+namespace vavuzav::context::remote {
+class Remote;
+}
 
 namespace vavuzav::context::remote::real {
 class RealRemoteSection;
@@ -76,11 +86,16 @@ class ChannelSDKMain;
 class ChannelSDKImpl;
 }  // namespace vavuzav::channels
 
+namespace vavuzav::context::global {
+class GlobalLogic;
+}
+
 namespace vavuzav::context::lumora {
 class LumoraSection;
 }
 
 namespace vavuzav::context::debug {
+struct MisclogChannel;
 namespace fpsCounter {
 class FpsCounter;
 }
@@ -89,7 +104,69 @@ class BatteryCounter;
 }
 }  // namespace vavuzav::context::debug
 
+namespace vavuzav::context::top {
+class LogicChannelScenes;
+}
+
+namespace vavuzav::context::reproduce {
+class AdvancedReproduce;
+struct SnapshotImpl;
+}  // namespace vavuzav::context::reproduce
+
+namespace vavuzav::context::standin {
+class StandInCrashUtil;
+class StandInSection;
+class SystemIdleSection;
+class ScreenSizeSection;
+class OperationDummyHook;
+class Restore;
+class ProductionSoundSection;
+class ProductionLoading;
+class PlatformShareSection;
+class DummyStatusBarSection;
+class StoreReviewSection;
+class VibrationSection;
+class TovixVersionLogic;
+}  // namespace vavuzav::context::standin
+
+namespace vavuzav::context::achievement {
+class Achievement;
+class AchievementRecordsForAchievement;
+}  // namespace vavuzav::context::achievement
+
+namespace vavuzav::context::activity {
+class Activity;
+}
+namespace vavuzav::context::adjust {
+class AdjustSection;
+}
+namespace vavuzav::context::assetDownloader {
+class AssetDownloader;
+}
+namespace vavuzav::context::backButton {
+class BackButtonEventProcessor;
+}
+namespace vavuzav::context::battery {
+class BatterySection;
+}
+namespace vavuzav::context::clock {
+class ClockSection;
+}
+namespace vavuzav::context::downloadedCache {
+class DownloadedCache;
+}
+namespace vavuzav::context::localStore {
+class LocalStore;
+}
+namespace vavuzav::context::preference {
+class DummySettingsAndPreferences;
+}
+
 namespace vavuzav::context {
+
+class Hook;
+class Logic;
+class UpdateTransmission;
 
 class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogic, private top::FrameLoopHost {
  public:
@@ -141,7 +218,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void showStats() override;
   void hideStats() override;
   void setGMButtonVisible() override;
-  void resetRestFrame() override { loop_.resetRestFrame(); }
+  void resetRestFrame() override;
   void restartClient(const lang::Option<reproduce::ReproduceLogEntry>& replayLog) override;
 
   // --- Queries.
@@ -212,6 +289,15 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
             const std::shared_ptr<P>& provider);
   void preparation(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareChildren(jp::tenu::kabo::core::GearPreparationTool& tool);
+  // The root logic, booked after the file reader and before the gateway.
+  void bookLogic(jp::tenu::kabo::core::GearPreparationTool& tool);
+  // The root logic's facade and its scenes as the publisher channel reads
+  // them, for the bookings made without the root logic's definition.
+  const std::shared_ptr<global::GlobalLogic>& globalLogicPtr() const;
+  const std::shared_ptr<top::LogicChannelScenes>& channelScenes() const;
+  // Whether the root logic lets the application count as active (true once
+  // it is gone).
+  std::function<bool()> logicApplicationActive() const;
   void prepareRemote(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareLumora(jp::tenu::kabo::core::GearPreparationTool& tool);
   // The publisher channel over the real server client (the holder makes it
@@ -222,13 +308,11 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void applyReplayOverrides();
   void prepareFileReader(jp::tenu::kabo::core::GearPreparationTool& tool);
   std::shared_ptr<asset::logic::LogicFileReader> logicFileReader() const;
-  // The asset downloader's developer loops (over the runtime's HTTP client
-  // and millisecond timer) and what it asks of the application.
-  assetDownloader::AssetDownloader::DebugLoops debugLoops() const;
-  assetDownloader::AssetDownloader::Application assetDownloaderApplication() const;
   void prepareEventDispatcher(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareTransmission(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareRelation();
+  // The hand-overs to the sections other than the root logic.
+  void prepareSectionRelation();
   void prepareView();
   // Whether the configuration builds the developer overlay.
   bool operationEnabled() const;
@@ -240,16 +324,16 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   // --- FrameLoopHost.
   bool isApplicationActive() override;
   void perFrameUpdates() override;
-  double timerMs() override { return platform_.timerMs(); }
-  double speedRate() override { return updateTransmission_->get_speedRate(); }
-  void startOutFramePhase() override { reproduce_->startOutFramePhase(); }
-  void startInFramePhase() override { reproduce_->startInFramePhase(); }
-  void endPhase() override { reproduce_->endPhase(); }
-  void reproduceUpdate() override { reproduce_->update(); }
-  bool checkCanProgress() override { return reproduce_->checkCanProgress(); }
-  void hookAsyncUpdate() override { hook_->asyncUpdate(); }
-  void logicUpdate() override { logic_->update(); }
-  void soundUpdate() override { sound_->update(); }
+  double timerMs() override;
+  double speedRate() override;
+  void startOutFramePhase() override;
+  void startInFramePhase() override;
+  void endPhase() override;
+  void reproduceUpdate() override;
+  bool checkCanProgress() override;
+  void hookAsyncUpdate() override;
+  void logicUpdate() override;
+  void soundUpdate() override;
   void countSteps(lang::Int steps) override;
   void checkUserOperations(bool applicationActive) override;
 
@@ -268,7 +352,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::uint64_t activateListener_ = 0;
   std::uint64_t deactivateListener_ = 0;
 
-  std::shared_ptr<standin::StandInCrashUtil> crashUtil_ = std::make_shared<standin::StandInCrashUtil>();
+  std::shared_ptr<standin::StandInCrashUtil> crashUtil_;
   std::shared_ptr<standin::SystemIdleSection> systemIdleSection_;
   std::shared_ptr<standin::ScreenSizeSection> screenSize_;
   std::shared_ptr<standin::OperationDummyHook> operation_;
@@ -314,5 +398,22 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<jp::tenu::util::GlobalDispatcher> globalDispatcher_;
   std::shared_ptr<UpdateTransmission> updateTransmission_;
 };
+
+// The bookings and the hand-overs are made in several sources (by what
+// they read).
+template <class S>
+std::shared_ptr<S> Top::book(jp::tenu::kabo::core::GearPreparationTool& tool, std::string field, std::string name,
+                             std::shared_ptr<S> section) {
+  bookings_.push_back(std::move(name));
+  sections_[std::move(field)] = section.get();
+  return tool.bookChild(std::move(section));
+}
+
+template <class I, class P>
+void Top::give(std::string_view receiverField, jp::tenu::kabo::core::GearHolder& receiver,
+               std::string_view providerField, const std::shared_ptr<P>& provider) {
+  receiver.gearOutside().otherDiffuse<I>(provider);
+  handOvers_.push_back({std::string(receiverField), std::string(lang::typeNameOf<I>), std::string(providerField)});
+}
 
 }  // namespace vavuzav::context

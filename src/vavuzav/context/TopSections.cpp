@@ -5,35 +5,52 @@
 #include <string>
 #include <utility>
 
+#include "jp/tenu/kabo/core/Gear.hpp"
+#include "jp/tenu/kabo/core/GearPreparationTool.hpp"
+#include "jp/tenu/util/GlobalDispatcher.hpp"
 #include "lang/Option.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
+#include "platform/runtime/ApplicationEvents.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
-#include "vavuzav/asset/logic/FileReaderForLogic.hpp"
-#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/authentication/signatureGenerator/EmptySignatureGenerator.hpp"
 #include "vavuzav/channels/ChannelSDKMain.hpp"
 #include "vavuzav/channels/KestrunSDKExtension.hpp"
-#include "vavuzav/channels/kestrun/ChannelKestrunSDKAndroid.hpp"
-#include "vavuzav/channels/kestrun/RealKestrunChannelRemote.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
+#include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/UpdateTransmission.hpp"
+#include "vavuzav/context/achievement/Achievement.hpp"
 #include "vavuzav/context/achievement/GooglePlayGamesAchievement.hpp"
+#include "vavuzav/context/activity/Activity.hpp"
+#include "vavuzav/context/adjust/AdjustSection.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundDownloadWorker.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundUnzipWorker.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
+#include "vavuzav/context/backButton/BackButtonEventProcessor.hpp"
+#include "vavuzav/context/battery/BatterySection.hpp"
+#include "vavuzav/context/clock/ClockSection.hpp"
+#include "vavuzav/context/debug/MisclogChannel.hpp"
 #include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
+#include "vavuzav/context/downloadedCache/DownloadedCache.hpp"
 #include "vavuzav/context/global/GlobalLogicAchievementRecords.hpp"
-#include "vavuzav/context/lumora/DummyLumoraSection.hpp"
-#include "vavuzav/context/lumora/RealLumoraSection.hpp"
+#include "vavuzav/context/localStore/LocalStore.hpp"
 #include "vavuzav/context/native/NativeExtensionInitializer.hpp"
-#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
-#include "vavuzav/context/remote/empty/EmptyRemote.hpp"
-#include "vavuzav/context/remote/real/RealRemoteSection.hpp"
+#include "vavuzav/context/preference/DummySettingsAndPreferences.hpp"
+#include "vavuzav/context/remote/Remote.hpp"
+#include "vavuzav/context/remote/RemoteUtil.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/standin/FWordMain.hpp"
-#include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
+#include "vavuzav/context/standin/OperationDummyHook.hpp"
+#include "vavuzav/context/standin/ProductionSoundSection.hpp"
 #include "vavuzav/context/standin/ProductionView.hpp"
+#include "vavuzav/context/standin/ScreenSizeSection.hpp"
+#include "vavuzav/context/standin/StandInLoading.hpp"
+#include "vavuzav/context/standin/StandInSections.hpp"
+#include "vavuzav/context/top/FrameLoop.hpp"
 #include "vavuzav/context/top/PreloadMgr.hpp"
-#include "vavuzav/context/top/RealDeviceHeaderSource.hpp"
+#include "vavuzav/view/View.hpp"
 #include "vavuzav/view/empty/EmptyView.hpp"
 
 namespace vavuzav::context {
@@ -43,15 +60,32 @@ namespace {
 using jp::tenu::kabo::core::GearPreparationTool;
 namespace kind = config::kind;
 
-}  // namespace
-
-template <class S>
-std::shared_ptr<S> Top::book(GearPreparationTool& tool, std::string field, std::string name,
-                             std::shared_ptr<S> section) {
-  bookings_.push_back(std::move(name));
-  sections_[std::move(field)] = section.get();
-  return tool.bookChild(std::move(section));
+// The asset downloader's developer loops, over the runtime's HTTP client
+// and millisecond timer. Without a network the loops are not built (a start
+// only warns).
+assetDownloader::AssetDownloader::DebugLoops debugLoops(const TopPlatform& platform, const lang::Clock& timerClock,
+                                                        const config::core::DevConfig& config) {
+  if (platform.http == nullptr) return {};
+  const remote::RemoteTransfer transfer{platform.http, platform.clock != nullptr ? platform.clock : &timerClock,
+                                        config.isStrictRemote()};
+  const std::string base = config::setting::Settings::current().text(config::setting::SettingKey::DevelopContentBase);
+  const auto timerMs = platform.timerMs;
+  return {[transfer, base] { return std::make_shared<assetDownloader::AssetBackgroundDownloadWorker>(transfer, base); },
+          [transfer, base, timerMs] {
+            return std::make_shared<assetDownloader::AssetBackgroundUnzipWorker>(transfer, base, timerMs);
+          }};
 }
+
+// What the asset downloader asks of the application.
+assetDownloader::AssetDownloader::Application assetDownloaderApplication(std::function<bool()> isActive,
+                                                                         platform::runtime::ApplicationEvents* events) {
+  assetDownloader::AssetDownloader::Application app;
+  app.isActive = std::move(isActive);
+  if (events != nullptr) app.exit = [application = events] { application->exit(0); };
+  return app;
+}
+
+}  // namespace
 
 void Top::applyReplayOverrides() {
   auto& c = *devConfig_;
@@ -76,16 +110,7 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   hook_ = std::make_shared<Hook>();
   if (!platform_.files) platform_.files = std::make_shared<platform::file::MemoryFileSystem>();
   prepareFileReader(tool);
-  logic_ = book(tool, "logic", "Logic",
-                std::make_shared<Logic>(
-                    c.showsDebugGuide,
-                    [this](asset::logic::LogicAssetSettings s) {
-                      return std::make_shared<asset::logic::LogicAssetContainer>(logicFileReader(), timerClock_,
-                                                                                   std::move(s));
-                    },
-                    Logic::UserOperationsPlatform{platform_.application, platform_.root, runtimeClock()}));
-  if (!platform_.device) platform_.device = std::make_shared<top::RealDeviceHeaderSource>();
-  logic_->globalLogic().setDeviceHeaderSource(platform_.device);
+  bookLogic(tool);
   book(tool, "hook", "Hook", hook_);
   // The back key's processor is no section of its own: it rides beside the
   // gateway it sends to.
@@ -119,7 +144,7 @@ void Top::prepareChildren(GearPreparationTool& tool) {
                       }));
   // The achievements the player's regular missions unlock, and the master
   // rows that map each platform's id, read through the facade.
-  achievementRecords_ = std::make_shared<global::GlobalLogicAchievementRecords>(logic_->globalLogicPtr());
+  achievementRecords_ = std::make_shared<global::GlobalLogicAchievementRecords>(globalLogicPtr());
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
                                  std::make_shared<preference::DummySettingsAndPreferences>());
   battery_ = book(tool, "battery", "BatterySection", std::make_shared<battery::BatterySection>());
@@ -129,7 +154,8 @@ void Top::prepareChildren(GearPreparationTool& tool) {
                            std::make_shared<debug::batteryCounter::BatteryCounter>(misclogChannel()));
   assetDownloader_ = book(
       tool, "assetDownloader", "AssetDownloader",
-      std::make_shared<assetDownloader::AssetDownloader>(platform_.files, debugLoops(), assetDownloaderApplication()));
+      std::make_shared<assetDownloader::AssetDownloader>(platform_.files, debugLoops(platform_, *timerClock_, c),
+                                                         assetDownloaderApplication(logicApplicationActive(), platform_.application)));
   prepareLumora(tool);
   adjustSection_ = book(tool, "adjustSection", "AdjustSection", std::make_shared<adjust::AdjustSection>());
   shareSection_ = book(tool, "shareSection", "PlatformShareSection", std::make_shared<standin::PlatformShareSection>());
@@ -179,92 +205,6 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   standin::FWordMain::Init(fileReader_);
 }
 
-// The push section is chosen before the replay overrides change the mode.
-void Top::prepareLumora(GearPreparationTool& tool) {
-  const auto& mode = devConfig_->lumoraMode;
-  if (mode.isNone()) {
-    lumora_ = book(tool, "lumora", "DummyLumoraSection", std::make_shared<lumora::DummyLumoraSection>());
-    return;
-  }
-  lumora::RealLumoraSection::Wiring w;
-  w.applicationOption = [globalLogic = logic_->globalLogicPtr()] { return globalLogic->getApplicationOption(); };
-  // The server client is booked after the push section.
-  w.gameActiveState = [this](bool active) {
-    if (remote_) remote_->gameActiveState(active);
-  };
-  lumora_ =
-      book(tool, "lumora", "RealLumoraSection", std::make_shared<lumora::RealLumoraSection>(mode.get(), std::move(w)));
-}
-
-std::unique_ptr<channels::ChannelSDKImpl> Top::makePublisherChannel() {
-  channels::kestrun::ChannelKestrunSDK::Wiring w;
-  w.remote = std::make_shared<channels::kestrun::RealKestrunChannelRemote>(realRemote_->client()->service().wiring());
-  w.scenes = logic_->channelScenes();
-  w.application = platform_.application;
-  w.clock = runtimeClock();
-  w.config = devConfig_.get();
-  w.storeDeviceToken = [globalLogic = logic_->globalLogicPtr()](const std::string& token) {
-    auto misc = globalLogic->getMiscData();
-    auto record = misc.getDeviceTokenData();
-    record.deviceTokenId = token;
-    misc.setDeviceTokenData(record);
-  };
-  w.restartClient = platform_.restartClient;
-  return std::make_unique<channels::kestrun::ChannelKestrunSDKAndroid>(std::move(w));
-}
-
-void Top::prepareRemote(GearPreparationTool& tool) {
-  const auto& c = *devConfig_;
-  if (const auto* dummy = c.remote.getIf<kind::RemoteKind::DummyRemote>()) {
-    // The fake server reads its caps from the game configuration, and its
-    // player the master data.
-    auto section =
-        book(tool, "remote", "DummyRemote",
-             std::make_shared<remote::dummy::DummyRemote>(
-                 dummy->config, std::shared_ptr<const common::data::config::ConfigProvider>(logic_->globalLogicPtr()),
-                 timerClock_, logic_->globalLogicPtr()->getLogicAssets()));
-    remoteReset_ = [s = section.get()] { s->reset(); };
-    remote_ = section;
-    remoteSection_ = section;
-  } else if (c.remote.is<kind::RemoteKind::EmptyRemote>()) {
-    auto section = book(tool, "remote", "EmptyRemote", std::make_shared<remote::empty::EmptyRemote>());
-    remote_ = section;
-    remoteSection_ = section;
-  } else {
-    realRemote_ = book(tool, "remote", "RealRemote",
-                       std::make_shared<remote::real::RealRemoteSection>(devConfig_, platform_.http, runtimeClock(),
-                                                                         platform_.device));
-    remoteReset_ = [s = realRemote_.get()] { s->queue().reset(); };
-    remoteAsyncUpdate_ = [s = realRemote_.get()] { s->asyncUpdate(); };
-    remote_ = realRemote_->client();
-    remoteSection_ = realRemote_;
-  }
-}
-
-// Without a network the loops are not built (a start only warns).
-assetDownloader::AssetDownloader::DebugLoops Top::debugLoops() const {
-  if (platform_.http == nullptr) return {};
-  const remote::RemoteTransfer transfer{
-      platform_.http, platform_.clock != nullptr ? platform_.clock : timerClock_.get(), devConfig_->isStrictRemote()};
-  const std::string base = config::setting::Settings::current().text(config::setting::SettingKey::DevelopContentBase);
-  const auto timerMs = platform_.timerMs;
-  return {[transfer, base] { return std::make_shared<assetDownloader::AssetBackgroundDownloadWorker>(transfer, base); },
-          [transfer, base, timerMs] {
-            return std::make_shared<assetDownloader::AssetBackgroundUnzipWorker>(transfer, base, timerMs);
-          }};
-}
-
-assetDownloader::AssetDownloader::Application Top::assetDownloaderApplication() const {
-  assetDownloader::AssetDownloader::Application app;
-  // Weak: the root logic holds the section in its registry.
-  app.isActive = [weak = std::weak_ptr<Logic>(logic_)] {
-    const auto logic = weak.lock();
-    return !logic || logic->globalLogic().isApplicationActive();
-  };
-  if (platform_.application != nullptr) app.exit = [application = platform_.application] { application->exit(0); };
-  return app;
-}
-
 void Top::prepareFileReader(GearPreparationTool& tool) {
   asset::file::FileReader::Wiring w;
   w.devConfig = devConfig_;
@@ -282,16 +222,6 @@ void Top::prepareFileReader(GearPreparationTool& tool) {
   // Its bundle lists are read when the logic asset container initialises.
   fileReader_ = std::make_shared<asset::file::FileReader>(std::move(w));
   tool.diffuse<asset::file::FileReader>(fileReader_);
-}
-
-// Without the real server nothing was downloaded: the offline master data
-// set stands over the device's files (a replay runs without a server too,
-// its configuration changed once the root logic is made, and reads the
-// same tables as the run it replays).
-std::shared_ptr<asset::logic::LogicFileReader> Top::logicFileReader() const {
-  return std::make_shared<standin::OfflineMasterFileReader>(
-      std::make_shared<asset::logic::FileReaderForLogic>(fileReader_),
-      [config = devConfig_] { return standin::OfflineMasterData::inUse(*config); });
 }
 
 void Top::prepareEventDispatcher(GearPreparationTool& tool) {

@@ -30,6 +30,9 @@
 #include "vavuzav/mainrun/MainRunWatch.hpp"
 #include "vavuzav/mainrun/MainRunScript.hpp"
 #include "vavuzav/mainrun/ReplayCheck.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/context/Hook.hpp"
 
 namespace vavuzav::mainrun {
 

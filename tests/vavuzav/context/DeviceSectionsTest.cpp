@@ -23,6 +23,10 @@
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/achievement/GooglePlayGamesAchievement.hpp"
 #include "vavuzav/context/native/NativeExtensionInitializer.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/invokeObserver/InvokeInput.hpp"
 
 namespace vavuzav::context {
 namespace {

@@ -44,6 +44,9 @@
 #include "vavuzav/context/input/HookDispatcherProvider.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
 #include "vavuzav/scene/battle/battle/debug/BattleDebugSettings.hpp"
+#include "vavuzav/context/standin/StandInLoading.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/context/Hook.hpp"
 
 namespace vavuzav::context {
 namespace {

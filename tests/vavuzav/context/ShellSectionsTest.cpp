@@ -19,6 +19,12 @@
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/localStore/LocalStoreFiles.hpp"
 #include "vavuzav/context/remote/StoredAccount.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/localStore/LocalStore.hpp"
+#include "vavuzav/context/backButton/BackButtonEventProcessor.hpp"
+#include "vavuzav/common/data/player/ViewerId.hpp"
 
 namespace vavuzav::context {
 namespace {

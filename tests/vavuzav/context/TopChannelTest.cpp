@@ -39,6 +39,7 @@
 #include "vavuzav/context/standin/TitleSceneStandIn.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "support/testserver/LoopbackServer.hpp"
+#include "vavuzav/context/Logic.hpp"
 
 namespace vavuzav::context {
 namespace {

@@ -37,6 +37,14 @@
 #include "vavuzav/view/empty/EmptyView.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/Hook.hpp"
+#include "vavuzav/context/localStore/LocalStore.hpp"
+#include "vavuzav/context/activity/Activity.hpp"
+#include "vavuzav/context/battery/BatterySection.hpp"
+#include "vavuzav/context/adjust/AdjustSection.hpp"
+#include "vavuzav/context/preference/DummySettingsAndPreferences.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
 
 namespace vavuzav::context {
 namespace {

@@ -40,6 +40,8 @@
 #include "vavuzav/mainrun/ReplayCheck.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
 #include "vavuzav/remote/common/config/CommonResponseConfigInfo.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/context/Hook.hpp"
 
 namespace vavuzav::context {
 namespace {

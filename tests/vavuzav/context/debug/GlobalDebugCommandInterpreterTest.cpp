@@ -41,6 +41,7 @@
 #include "vavuzav/common/random/Xorshift.hpp"
 #include "vavuzav/payment/PaymentStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/context/Hook.hpp"
 
 namespace vavuzav::context::debug {
 namespace {

@@ -21,6 +21,8 @@
 #include "vavuzav/context/debug/fpsCounter/ExtraStatsDisplay.hpp"
 #include "vavuzav/context/debug/fpsCounter/FpsCounterImpl.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/Hook.hpp"
 
 namespace vavuzav::context {
 namespace {
