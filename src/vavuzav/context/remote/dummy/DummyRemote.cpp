@@ -31,6 +31,19 @@
 #include "vavuzav/context/remote/dummy/DummyQuestRewards.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/remote/dummy/DummyRewards.hpp"
+#include "vavuzav/context/remote/api/RemoteApiTable.hpp"
+#include "vavuzav/context/remote/real/CommonResponseReader.hpp"
+#include "vavuzav/context/remote/real/NewsInterruptFlagSender.hpp"
+#include "vavuzav/remote/request/GachaExecRequest.hpp"
+#include "vavuzav/remote/request/InitializeRequest.hpp"
+#include "vavuzav/remote/request/ItemSellRequest.hpp"
+#include "vavuzav/remote/request/LoadRequest.hpp"
+#include "vavuzav/remote/request/MailIndexRequest.hpp"
+#include "vavuzav/remote/request/MailReceiveRequest.hpp"
+#include "vavuzav/remote/request/QuestFinishRequest.hpp"
+#include "vavuzav/remote/request/QuestStartRequest.hpp"
+#include "vavuzav/remote/request/ShopBuyRequest.hpp"
+#include "vavuzav/remote/request/ToolGetHeaderResponseRequest.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/character/overLimit/CharacterOverLimitRemoteInput.hpp"
 #include "vavuzav/remote/equipment/upgrade/EquipmentUpgradeRemoteInput.hpp"
@@ -90,7 +103,8 @@ DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
       configProvider_(std::move(configProvider)),
       logicAssets_(std::move(logicAssets)),
       save_(DummyRemoteWorld::freshPlayer()),
-      player_(makePlayer(save_)) {
+      player_(makePlayer(save_)),
+      wire_(config_ && config_->framed ? std::make_unique<DummyRemoteWire>(timer_) : nullptr) {
   for (const auto& m : DummyRemoteWorld::freshMailbox()) {
     ::vavuzav::remote::mail::Mail mail;
     mail.create_time = serverTime();
@@ -120,20 +134,29 @@ double DummyRemote::nowMs() const {
   return DummyRemoteWorld::kServerEpochSeconds * 1000 + (timer_ ? std::floor(timer_->sinceStartMs()) : 0);
 }
 
-void DummyRemote::applyServerTime() {
+void DummyRemote::applyServerTime() { applyServerTime(nowMs() / 1000); }
+
+void DummyRemote::applyServerTime(double seconds) {
   const auto* entry = gear.diffuser().findType(lang::typeNameOf<clock::ClockForRemote>);
-  if (entry != nullptr) entry->as<clock::ClockForRemote>()->applyServerTime(nowMs() / 1000);
+  if (entry != nullptr) entry->as<clock::ClockForRemote>()->applyServerTime(seconds);
 }
 
 void DummyRemote::sendRoot(SectionCommand command) {
   if (const auto root = hook->dispatcher()) root->instant(std::move(command));
 }
 
-bool DummyRemote::answerFault(const std::string& operation) {
+lang::Option<DummyRemote::Fault> DummyRemote::takeFault(const std::string& operation) {
   const auto it = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.operation == operation; });
-  if (it == faults_.end()) return false;
-  const Fault fault = *it;
+  if (it == faults_.end()) return lang::None;
+  Fault fault = *it;
   faults_.erase(it);
+  return lang::Some(std::move(fault));
+}
+
+bool DummyRemote::answerFault(const std::string& operation) {
+  const auto taken = takeFault(operation);
+  if (taken.isNone()) return false;
+  const Fault& fault = taken.get();
   lang::Option<RemoteErrorKind> kind = lang::Some(RemoteErrorKind{RemoteErrorKind::Timeout{}});
   if (fault.resultCode.isSome()) kind = RemoteUtil::errorOfResultCode(fault.resultCode.get());
   if (kind.isNone()) return false;
@@ -171,9 +194,83 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   return true;
 }
 
-void DummyRemote::answerBlock(std::string_view operation, std::function<void()> work) {
-  answers_.push([this, operation = std::string(operation), work = std::move(work)] { respond(operation, work); },
-                nullptr);
+void DummyRemote::answerBlock(std::string_view operation, std::function<void()> work,
+                              lang::Option<registry::ValueTree> body) {
+  answers_.push(
+      [this, operation = std::string(operation), work = std::move(work), body = std::move(body)] {
+        if (wire_ && body.isSome()) {
+          respondFramed(
+              operation, body.get(),
+              [&work] {
+                if (work) work();
+                return registry::ValueTree::object();
+              },
+              nullptr);
+          return;
+        }
+        respond(operation, work);
+      },
+      nullptr);
+}
+
+void DummyRemote::respondFramed(const std::string& operation, registry::ValueTree body,
+                                const std::function<registry::ValueTree()>& work,
+                                const std::function<void(const ResponseData&)>& received, bool early) {
+  const auto fault = takeFault(operation);
+  // A time-out has no reply to carry: it fails as the watch of a request
+  // that got none would.
+  if (fault.isSome() && fault.get().resultCode.isNone()) {
+    told(operation, "failed: time-out (injected)");
+    sendRoot(SectionCommand{SectionCommand::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{
+        RemoteError::make(RemoteErrorKind{RemoteErrorKind::Timeout{}},
+                          std::string(DummyRemoteWire::kBaseUrl) + "/" +
+                              std::string(api::RemoteApiTable::of(operation).endpoint))}}}});
+    return;
+  }
+  const auto serve = [&](const registry::ValueTree&) -> DummyRemoteWire::Answer {
+    // An injected result code that reads as a failure is the whole reply.
+    if (fault.isSome() && RemoteUtil::errorOfResultCode(fault.get().resultCode.get()).isSome()) {
+      told(operation, "failed: " + std::to_string(fault.get().resultCode.get()) + " (injected)");
+      return {fault.get().resultCode.get(), registry::ValueTree::object(), lang::None};
+    }
+    const auto before = common::data::save::PlayerSaveDataTools::copy(*save_);
+    const auto quest = player_->miscData().quest;
+    registry::ValueTree data = registry::ValueTree::object();
+    try {
+      if (work) data = work();
+    } catch (const error::ClientError& e) {
+      // A failed request changes nothing on a server.
+      *save_ = *before;
+      player_->miscData().quest = quest;
+      told(operation, "failed: " + std::to_string(e.code()) + " " + e.what());
+      return {e.code(), registry::ValueTree::object({{"message", registry::ValueTree::text(e.what())}}), lang::None};
+    }
+    told(operation, "answered");
+    // The sections the operation changed, beside its own members (a
+    // section it left alone is not sent).
+    registry::ValueTree common = DummyRemoteWire::replyValue(commonBlockSince(*before));
+    for (auto& member : common.asObject())
+      if (!member.second.isNull()) data.asObject().push_back(std::move(member));
+    return {1, std::move(data), lang::Some(nowMs() / 1000)};
+  };
+  wire_->exchange(
+      api::RemoteApiTable::of(operation).endpoint, std::move(body), serve,
+      [this, &received, early](const ResponseData& reply) {
+        if (early) {
+          real::NewsInterruptFlagSender(hook->dispatcher()).send(reply.header.force_news);
+          // Like a reply's server time, it reaches the clock before the handlers.
+          if (reply.header.servertime.isSome()) applyServerTime(reply.header.servertime.get());
+          const registry::ValueTree* data = reply.rawData.member("data");
+          if (data && !data->isNull())
+            sendRoot(SectionCommand{SectionCommand::ReceiveCommonResponse{real::CommonResponseReader::read(*data)}});
+        } else if (reply.header.servertime.isSome()) {
+          applyServerTime(reply.header.servertime.get());
+        }
+        if (received) received(reply);
+      },
+      [this](const RemoteErrorPtr& e) {
+        sendRoot(SectionCommand{SectionCommand::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{e}}}});
+      });
 }
 
 rc::CommonResponse DummyRemote::commonBlockSince(const common::data::save::PlayerSaveData& before) const {
@@ -240,16 +337,25 @@ void DummyRemote::initialize(const std::function<void()>& onSignedUp, const std:
                              const std::function<void()>&) {
   answers_.push(
       [this, onSignedUp, onLoggedIn, onReady] {
+        auto signUp = [this, onSignedUp, onLoggedIn, onReady] {
+          // The first start of a fake server signs a fresh player up.
+          if (!signedUp_) {
+            signedUp_ = true;
+            if (onSignedUp) onSignedUp();
+          }
+          if (onLoggedIn) onLoggedIn();
+          if (onReady) onReady();
+        };
+        if (wire_) {
+          // The sign-up reply carries no common block: only its time is read.
+          respondFramed("initialize", DummyRemoteWire::body(::vavuzav::remote::request::InitializeRequest{}), nullptr,
+                        [&signUp](const ResponseData&) { signUp(); }, false);
+          return;
+        }
         if (answerFault("initialize")) return;
         applyServerTime();
         told("initialize", "answered");
-        // The first start of a fake server signs a fresh player up.
-        if (!signedUp_) {
-          signedUp_ = true;
-          if (onSignedUp) onSignedUp();
-        }
-        if (onLoggedIn) onLoggedIn();
-        if (onReady) onReady();
+        signUp();
       },
       nullptr);
 }
@@ -258,26 +364,38 @@ void DummyRemote::load(const HookEntrancePtr<::vavuzav::remote::initialize::Load
   using Out = ::vavuzav::remote::initialize::LoadRemoteInput;
   // The loaded state a client builds for itself, around a copy of the
   // fake's player: the client's record changes only by the answers.
-  answer<Out>(entrance, "load", [this] {
-    return Out{Out::Loaded{common::data::save::LoadedDataTools::createDummyWithPlayer(
-        common::data::save::PlayerSaveDataTools::copy(*save_))}};
-  });
+  answer<Out>(
+      entrance, "load",
+      [this] {
+        return Out{Out::Loaded{common::data::save::LoadedDataTools::createDummyWithPlayer(
+            common::data::save::PlayerSaveDataTools::copy(*save_))}};
+      },
+      lang::Some(DummyRemoteWire::body(::vavuzav::remote::request::LoadRequest{})));
 }
 
-void DummyRemote::toolGetHeaderResponse() { answerBlock("toolGetHeaderResponse", nullptr); }
+void DummyRemote::toolGetHeaderResponse() {
+  answerBlock("toolGetHeaderResponse", nullptr,
+              lang::Some(DummyRemoteWire::body(::vavuzav::remote::request::ToolGetHeaderResponseRequest{})));
+}
 
 // --- Quests.
 
 void DummyRemote::questStart(const HookEntrancePtr<::vavuzav::remote::quest::start::QuestStartRemoteInput>& entrance,
-                             const ::vavuzav::common::data::quest::id::SingleQuestIdKind&, lang::Int,
-                             const lang::Option<lang::Int>&, bool, bool) {
+                             const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, lang::Int partyId,
+                             const lang::Option<lang::Int>& helper, bool useBoostPoint, bool autoPlay) {
   using Out = ::vavuzav::remote::quest::start::QuestStartRemoteInput;
+  ::vavuzav::remote::request::QuestStartRequest request;
+  request.quest = quest;
+  request.party_id = partyId;
+  request.helper = helper;
+  request.use_boost_point = useBoostPoint;
+  request.auto_play = autoPlay;
   answer<Out>(entrance, "questStart", [this] {
     player_->consumeStamina(DummyRemoteWorld::kQuestStamina);
     Out::Finished f;
     f.p1 = ::vavuzav::common::data::quest::PlayId{"dummy-play-" + std::to_string(++plays_)};
     return Out{std::move(f)};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 namespace {
@@ -318,11 +436,13 @@ void DummyRemote::questFinish(
     const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
   const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Single{quest}};
+  ::vavuzav::remote::request::QuestFinishRequest request;
+  request.quest = quest;
   answer<Out>(entrance, "questFinish", [this, id, clear] {
     if (!logicAssets_) return finishQuest<Out>(*player_, logicAssets_, nullptr, id, clear);
     DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
     return finishQuest<Out>(*player_, logicAssets_, &rewards, id, clear);
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::multiBattleQuestFinish(
@@ -340,9 +460,13 @@ void DummyRemote::multiBattleQuestFinish(
 
 // --- Gacha.
 
-void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::GachaRemoteInput>& entrance, lang::Int,
-                            lang::Int drawKind, lang::Int) {
+void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::GachaRemoteInput>& entrance,
+                            lang::Int gachaId, lang::Int drawKind, lang::Int paymentType) {
   using Out = ::vavuzav::remote::gacha::GachaRemoteInput;
+  ::vavuzav::remote::request::GachaExecRequest request;
+  request.gacha_id = gachaId;
+  request.draw_kind = drawKind;
+  request.payment_type = paymentType;
   answer<Out>(entrance, "gachaExec", [this, drawKind] {
     const lang::Int draws = drawKind == DummyRemoteWorld::kGachaTenDrawKind ? 10 : 1;
     player_->consumeVirtualMoney(DummyRemoteWorld::kGachaPrice * draws);
@@ -360,7 +484,7 @@ void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::Gach
       if (isNew) g.p2.push_back(gen::CharacterId{id});
     }
     return Out{std::move(g)};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // --- Box gacha.
@@ -460,6 +584,9 @@ void DummyRemote::boxGachaClose(const HookEntrancePtr<boxGacha::close::BoxGachaC
 void DummyRemote::shopBuy(const HookEntrancePtr<::vavuzav::remote::shop::buy::ShopBuyRemoteInput>& entrance,
                           const ::vavuzav::common::data::shop::ProductIdKind& product, lang::Int number) {
   using Out = ::vavuzav::remote::shop::buy::ShopBuyRemoteInput;
+  ::vavuzav::remote::request::ShopBuyRequest request;
+  request.product = product;
+  request.number = number;
   answer<Out>(entrance, "shopBuy", [this, product, number] {
     if (number <= 0) throw error::ClientError(10000, "shopBuy: a purchase of " + std::to_string(number));
     player_->consumeVirtualMoney(DummyRemoteWorld::kShopPrice * number);
@@ -467,17 +594,20 @@ void DummyRemote::shopBuy(const HookEntrancePtr<::vavuzav::remote::shop::buy::Sh
     const lang::Int itemId = product.visit([](const auto& p) { return static_cast<lang::Int>(p.value.value); });
     player_->addItem(itemId, number);
     return Out{Out::Finished{product, number}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::ItemSellRemoteInput>& entrance,
                            lang::Int itemId, lang::Int number) {
   using Out = ::vavuzav::remote::item::sell::ItemSellRemoteInput;
+  ::vavuzav::remote::request::ItemSellRequest request;
+  request.item_id = itemId;
+  request.number = number;
   answer<Out>(entrance, "itemSell", [this, itemId, number] {
     player_->consumeItem(itemId, number);
     player_->addFreeMana(DummyRemoteWorld::kItemSalePrice * number);
     return Out{Out::Finished{gen::ItemId{itemId}, number}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::useItem::ItemUseItemRemoteInput>& entrance,
@@ -522,7 +652,9 @@ void DummyRemote::equipmentUpgrade(
 
 void DummyRemote::mailIndex(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance) {
   using Out = ::vavuzav::remote::mail::MailRemoteInput;
-  answer<Out>(entrance, "mailIndex", [this] { return Out{Out::IndexFinished{{mails_}}}; });
+  const ::vavuzav::remote::request::MailIndexRequest request;
+  answer<Out>(entrance, "mailIndex", [this] { return Out{Out::IndexFinished{{mails_}}}; },
+              lang::Some(DummyRemoteWire::body(request)));
 }
 
 namespace {
@@ -548,6 +680,8 @@ bool receiveMail(std::vector<::vavuzav::remote::mail::Mail>& mails, DummyPlayerL
 void DummyRemote::mailReceive(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance,
                               lang::Int mailId) {
   using Out = ::vavuzav::remote::mail::MailRemoteInput;
+  ::vavuzav::remote::request::MailReceiveRequest request;
+  request.mail_id = mailId;
   answer<Out>(entrance, "mailReceive", [this, mailId] {
     if (!receiveMail(mails_, *player_, mailId)) {
       throw error::ClientError(rc::ResultCode::ReceiveErrorNoPresent.value,
@@ -556,7 +690,7 @@ void DummyRemote::mailReceive(const HookEntrancePtr<::vavuzav::remote::mail::Mai
     Out::ReceiveFinished r;
     r.p0 = {mailId};
     return Out{std::move(r)};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::mailReceiveAll(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance,

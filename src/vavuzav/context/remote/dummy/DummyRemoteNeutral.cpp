@@ -32,6 +32,9 @@
 #include "vavuzav/remote/rankingEvent/getSummary/RankingEventGetSummaryRemoteInput.hpp"
 #include "vavuzav/remote/rankingEvent/receiveReward/RankingEventReceiveRewardRemoteInput.hpp"
 #include "vavuzav/remote/request/QuestAbortParameter.hpp"
+#include "vavuzav/remote/request/DebugAddItemRequest.hpp"
+#include "vavuzav/remote/request/DebugSetStaminaRequest.hpp"
+#include "vavuzav/remote/request/GameActiveStateRequest.hpp"
 #include "vavuzav/remote/request/QuestPlayContinueParameter.hpp"
 #include "vavuzav/remote/request/TutorialUpdateStepKind.hpp"
 #include "vavuzav/remote/tool/agreement/ToolAgreementRemoteInput.hpp"
@@ -52,8 +55,10 @@ void DummyRemote::attentionAction(const ::std::vector<::lang::Int>&, const std::
   callLater("attentionAction", log);
 }
 
-void DummyRemote::gameActiveState(bool) {
-  answerBlock("gameActiveState", nullptr);
+void DummyRemote::gameActiveState(bool active) {
+  ::vavuzav::remote::request::GameActiveStateRequest request;
+  request.active = active;
+  answerBlock("gameActiveState", nullptr, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::bonusShown() {
@@ -248,7 +253,9 @@ void DummyRemote::debugSetMana(const ::lang::Option<::lang::Int>& a1, const ::la
 // the common block of what changed.
 void DummyRemote::debugSetStamina(::lang::Int a1) {
   recordDeveloperRequest("debugSetStamina", a1);
-  answerBlock("debugSetStamina", [this, a1] { player_->setStamina(a1); });
+  ::vavuzav::remote::request::DebugSetStaminaRequest request;
+  request.stamina = a1;
+  answerBlock("debugSetStamina", [this, a1] { player_->setStamina(a1); }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::debugSpendAllStamina() {
@@ -397,7 +404,10 @@ void DummyRemote::debugSetHalfAllItem() {
 
 void DummyRemote::debugAddItem(::lang::Int a1, ::lang::Int a2) {
   recordDeveloperRequest("debugAddItem", a1, a2);
-  answerBlock("debugAddItem", [this, a1, a2] { player_->addItem(a1, a2); });
+  ::vavuzav::remote::request::DebugAddItemRequest request;
+  request.item_id = a1;
+  request.p2 = a2;
+  answerBlock("debugAddItem", [this, a1, a2] { player_->addItem(a1, a2); }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::debugDeleteItem(::lang::Int a1) {
