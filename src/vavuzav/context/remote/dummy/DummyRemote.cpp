@@ -34,12 +34,21 @@
 #include "vavuzav/context/remote/api/RemoteApiTable.hpp"
 #include "vavuzav/context/remote/real/CommonResponseReader.hpp"
 #include "vavuzav/context/remote/real/NewsInterruptFlagSender.hpp"
+#include "vavuzav/remote/request/BoxGachaCloseRequest.hpp"
+#include "vavuzav/remote/request/BoxGachaExecRequest.hpp"
+#include "vavuzav/remote/request/BoxGachaGetBoxListRequest.hpp"
+#include "vavuzav/remote/request/BoxGachaResetRequest.hpp"
+#include "vavuzav/remote/request/CharacterOverLimitRequest.hpp"
+#include "vavuzav/remote/request/EquipmentUpgradeRequest.hpp"
 #include "vavuzav/remote/request/GachaExecRequest.hpp"
 #include "vavuzav/remote/request/InitializeRequest.hpp"
 #include "vavuzav/remote/request/ItemSellRequest.hpp"
+#include "vavuzav/remote/request/ItemUseItemRequest.hpp"
 #include "vavuzav/remote/request/LoadRequest.hpp"
 #include "vavuzav/remote/request/MailIndexRequest.hpp"
+#include "vavuzav/remote/request/MailReceiveAllRequest.hpp"
 #include "vavuzav/remote/request/MailReceiveRequest.hpp"
+#include "vavuzav/remote/request/MultiBattleQuestFinishRequest.hpp"
 #include "vavuzav/remote/request/QuestFinishRequest.hpp"
 #include "vavuzav/remote/request/QuestStartRequest.hpp"
 #include "vavuzav/remote/request/ShopBuyRequest.hpp"
@@ -451,11 +460,13 @@ void DummyRemote::multiBattleQuestFinish(
     const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
   const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Multi{quest}};
+  ::vavuzav::remote::request::MultiBattleQuestFinishRequest request;
+  request.quest = quest;
   answer<Out>(entrance, "multiBattleQuestFinish", [this, id, clear] {
     if (!logicAssets_) return finishQuest<Out>(*player_, logicAssets_, nullptr, id, clear);
     DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
     return finishQuest<Out>(*player_, logicAssets_, &rewards, id, clear);
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // --- Gacha.
@@ -541,14 +552,20 @@ std::vector<boxGacha::BoxGachaBoxInfo> boxesOf(Boxes& boxes,
 void DummyRemote::boxGachaGetBoxList(
     const HookEntrancePtr<boxGacha::getBoxList::BoxGachaGetBoxListRemoteInput>& entrance, lang::Int boxGachaId) {
   using Out = boxGacha::getBoxList::BoxGachaGetBoxListRemoteInput;
+  ::vavuzav::remote::request::BoxGachaGetBoxListRequest request;
+  request.box_gacha_id = boxGachaId;
   answer<Out>(entrance, "boxGachaGetBoxList", [this, boxGachaId] {
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::boxGachaExec(const HookEntrancePtr<boxGacha::exec::BoxGachaExecRemoteInput>& entrance,
                                lang::Int boxGachaId, lang::Int boxId, lang::Int count) {
   using Out = boxGacha::exec::BoxGachaExecRemoteInput;
+  ::vavuzav::remote::request::BoxGachaExecRequest request;
+  request.box_gacha_id = boxGachaId;
+  request.box_id = boxId;
+  request.count = count;
   answer<Out>(entrance, "boxGachaExec", [this, boxGachaId, boxId, count] {
     // A capsule gives what its reward row says; without the rows there is
     // nothing to give, so nothing is drawn.
@@ -558,25 +575,31 @@ void DummyRemote::boxGachaExec(const HookEntrancePtr<boxGacha::exec::BoxGachaExe
     DummyRewards rewards(*player_, [this](lang::Int id) { addCharacter(id); }, *logicAssets_);
     for (const auto& r : drawn) rewards.addBoxGachaReward(r.reward_id, r.number);
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId), rewardList(drawn)}}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::boxGachaReset(const HookEntrancePtr<boxGacha::reset::BoxGachaResetRemoteInput>& entrance,
                                 lang::Int boxGachaId, lang::Int boxId) {
   using Out = boxGacha::reset::BoxGachaResetRemoteInput;
+  ::vavuzav::remote::request::BoxGachaResetRequest request;
+  request.box_gacha_id = boxGachaId;
+  request.box_id = boxId;
   answer<Out>(entrance, "boxGachaReset", [this, boxGachaId, boxId] {
     boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId).reset();
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::boxGachaClose(const HookEntrancePtr<boxGacha::close::BoxGachaCloseRemoteInput>& entrance,
                                 lang::Int boxGachaId, lang::Int boxId) {
   using Out = boxGacha::close::BoxGachaCloseRemoteInput;
+  ::vavuzav::remote::request::BoxGachaCloseRequest request;
+  request.box_gacha_id = boxGachaId;
+  request.box_id = boxId;
   answer<Out>(entrance, "boxGachaClose", [this, boxGachaId, boxId] {
     boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId).close();
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // --- Shop and items.
@@ -611,8 +634,11 @@ void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::
 }
 
 void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::useItem::ItemUseItemRemoteInput>& entrance,
-                              const std::map<lang::Int, lang::Int>& items, const std::map<lang::Int, lang::Int>&) {
+                              const std::map<lang::Int, lang::Int>& items, const std::map<lang::Int, lang::Int>& targets) {
   using Out = ::vavuzav::loading::item::useItem::ItemUseItemRemoteInput;
+  ::vavuzav::remote::request::ItemUseItemRequest request;
+  request.items = items;
+  request.targets = targets;
   answer<Out>(entrance, "itemUseItem", [this, items] {
     // Tested whole before anything is taken.
     for (const auto& [id, n] : items) {
@@ -622,7 +648,7 @@ void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::us
     for (const auto& [id, n] : items) player_->consumeItem(id, n);
     // Its outcome is not described yet: a blank one.
     return Out{};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // --- Characters and equipment.
@@ -631,21 +657,31 @@ void DummyRemote::characterOverLimit(
     const HookEntrancePtr<::vavuzav::remote::character::overLimit::CharacterOverLimitRemoteInput>& entrance,
     lang::Int characterId, bool useStack, lang::Int steps, const lang::Option<lang::Int>& itemId) {
   using Out = ::vavuzav::remote::character::overLimit::CharacterOverLimitRemoteInput;
+  ::vavuzav::remote::request::CharacterOverLimitRequest request;
+  request.character_id = characterId;
+  request.use_stack = useStack;
+  request.steps = steps;
+  request.item_id = itemId;
   answer<Out>(entrance, "characterOverLimit", [this, characterId, useStack, steps, itemId] {
     player_->characterOverLimit(characterId, useStack, steps, itemId);
     return Out::Finished;
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::equipmentUpgrade(
     const HookEntrancePtr<::vavuzav::remote::equipment::upgrade::EquipmentUpgradeRemoteInput>& entrance,
     lang::Int equipmentId, bool useStack, const lang::Option<lang::Int>& itemId, lang::Int count) {
   using Out = ::vavuzav::remote::equipment::upgrade::EquipmentUpgradeRemoteInput;
+  ::vavuzav::remote::request::EquipmentUpgradeRequest request;
+  request.equipment_id = equipmentId;
+  request.use_stack = useStack;
+  request.item_id = itemId;
+  request.count = count;
   answer<Out>(entrance, "equipmentUpgrade", [this, equipmentId, useStack, itemId, count] {
     if (!useStack && itemId.isSome()) player_->consumeItem(itemId.get(), count);
     player_->upgradeEquipment(equipmentId, useStack, count);
     return Out::Finished;
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // --- Mail.
@@ -696,6 +732,8 @@ void DummyRemote::mailReceive(const HookEntrancePtr<::vavuzav::remote::mail::Mai
 void DummyRemote::mailReceiveAll(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance,
                                  const std::vector<lang::Int>& mailIds) {
   using Out = ::vavuzav::remote::mail::MailRemoteInput;
+  ::vavuzav::remote::request::MailReceiveAllRequest request;
+  request.mail_ids = mailIds;
   answer<Out>(entrance, "mailReceiveAll", [this, mailIds] {
     Out::ReceiveAllFinished r;
     for (lang::Int id : mailIds) {
@@ -707,7 +745,7 @@ void DummyRemote::mailReceiveAll(const HookEntrancePtr<::vavuzav::remote::mail::
       }
     }
     return Out{std::move(r)};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // --- Invitations.

@@ -233,6 +233,30 @@ TEST(DummyRemoteWire, OperationsOverTheWireDeliverWhatTheyDeliverInProcess) {
          f.remote->mailReceive(d, 2);
        },
        2},
+      {"a box gacha's boxes, a draw, a reset and a close",
+       [](FramedFixture& f) {
+         auto list = f.entrance<SC::BoxGachaGetBoxListRemote>();
+         auto exec = f.entrance<SC::BoxGachaExecRemote>();
+         auto reset = f.entrance<SC::BoxGachaResetRemote>();
+         auto close = f.entrance<SC::BoxGachaCloseRemote>();
+         f.h->frame();
+         f.remote->boxGachaGetBoxList(list, 7);
+         f.remote->boxGachaExec(exec, 7, 1, 1);
+         f.remote->boxGachaReset(reset, 7, 1);
+         f.remote->boxGachaClose(close, 7, 1);
+       },
+       4},
+      {"presents received all, items used, an over-limit refused",
+       [](FramedFixture& f) {
+         auto mail = f.entrance<SC::MailRemote>();
+         auto use = f.entrance<SC::ItemUseItemRemote>();
+         auto over = f.entrance<SC::CharacterOverLimitRemote>();
+         f.h->frame();
+         f.remote->mailReceiveAll(mail, {1, 2});
+         f.remote->itemUseItem(use, {{11, 2}}, {});
+         f.remote->characterOverLimit(over, 1001, false, 1, lang::None);
+       },
+       3},
       {"the debug operations and the header call",
        [](FramedFixture& f) {
          f.remote->debugAddItem(1001, 5);
