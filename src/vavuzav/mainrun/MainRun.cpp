@@ -252,7 +252,8 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, " + std::to_string(top->logic().steps()) +
         " logic steps, " + std::to_string(top->logic().events()) + " inputs delivered, " + std::to_string(given) +
         " scripted inputs given" + (next < script.size() ? " (" + std::to_string(script.size() - next) + " not reached)" : "") +
-        ", " + std::to_string(answers) + " server answers (" + std::to_string(framed) + " over the wire), " + watch.summary() + ", scene " + (scene.empty() ? std::string("(none)") : scene));
+        ", " + std::to_string(answers) + " server answers (" + std::to_string(framed) + " over the wire), " +
+        watch.summary() + ", scene " + (scene.empty() ? std::string("(none)") : scene));
     if (sink) {
       sink->close();
       const auto stored = ReproduceLogEntryTools::parseText(top->reproduce().getDataString());

@@ -634,7 +634,8 @@ void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::
 }
 
 void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::useItem::ItemUseItemRemoteInput>& entrance,
-                              const std::map<lang::Int, lang::Int>& items, const std::map<lang::Int, lang::Int>& targets) {
+                              const std::map<lang::Int, lang::Int>& items,
+                              const std::map<lang::Int, lang::Int>& targets) {
   using Out = ::vavuzav::loading::item::useItem::ItemUseItemRemoteInput;
   ::vavuzav::remote::request::ItemUseItemRequest request;
   request.items = items;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "lang/NumberText.hpp"
-
 #include "vavuzav/context/remote/DeviceHeaderSource.hpp"
 #include "vavuzav/context/remote/RemoteTransfers.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
@@ -98,10 +97,9 @@ ScriptedReply DummyRemoteWire::answer(const HttpRequest& request, const Serve& s
     reply = record(a.resultCode, std::move(a.data), a.servertime);
   }
   std::string text = RemoteUtil::encodeMessagePackBody(reply);
-  const std::string signature =
-      RemoteUtil::requestHash(udid, lang::intToText(kViewerId), path, text);
-  return ScriptedReply::ok(std::move(text), {{"Content-Type", std::string(RemoteUtil::kMessagePackType)},
-                                             {"param", signature}});
+  const std::string signature = RemoteUtil::requestHash(udid, lang::intToText(kViewerId), path, text);
+  return ScriptedReply::ok(std::move(text),
+                           {{"Content-Type", std::string(RemoteUtil::kMessagePackType)}, {"param", signature}});
 }
 
 void DummyRemoteWire::exchange(std::string_view endpoint, ValueTree body, const Serve& serve, Received received,

@@ -2,8 +2,6 @@
 // (bytes and PARAM worked out by hand), a reply framed as a server's and
 // read back, a bad PARAM answered 209 and surfacing as the client's error;
 // and the fake server over it, whose answers reach the logic as before.
-#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,13 +10,14 @@
 
 #include "support/HookHarness.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
+#include "vavuzav/common/data/shop/ProductIdKind.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
-#include "vavuzav/common/data/shop/ProductIdKind.hpp"
 #include "vavuzav/remote/initialize/LoadRemoteInput.hpp"
 #include "vavuzav/remote/request/DebugSetStaminaRequest.hpp"
 
@@ -211,11 +210,13 @@ TEST(DummyRemoteWire, OperationsOverTheWireDeliverWhatTheyDeliverInProcess) {
          f.remote->questFinish(finish, {}, {});
        },
        2},
-      {"ten gacha draws", [](FramedFixture& f) {
+      {"ten gacha draws",
+       [](FramedFixture& f) {
          auto d = f.entrance<SC::GachaRemote>();
          f.h->frame();
          f.remote->gachaExec(d, 1, World::kGachaTenDrawKind, 0);
-       }, 1},
+       },
+       1},
       {"a purchase and a sale",
        [](FramedFixture& f) {
          auto buy = f.entrance<SC::ShopBuyRemote>();
@@ -226,7 +227,8 @@ TEST(DummyRemoteWire, OperationsOverTheWireDeliverWhatTheyDeliverInProcess) {
        },
        2},
       {"a sale of an item not held fails", [](FramedFixture& f) { f.remote->itemSell(nullptr, 42, 1); }, 1},
-      {"the mailbox and a present", [](FramedFixture& f) {
+      {"the mailbox and a present",
+       [](FramedFixture& f) {
          auto d = f.entrance<SC::MailRemote>();
          f.h->frame();
          f.remote->mailIndex(d);
