@@ -26,11 +26,12 @@
 // configuration's.
 //
 // With the settings' `framed` on (the offline default of the main run) the
-// operations whose request body it builds go over DummyRemoteWire: the
-// request as the real client frames it, checked and decoded by the server
-// half, and the reply (its common block and outcome) as a server's signed
-// MessagePack record, read back with the real client's rules. The rest are
-// answered in process as above.
+// operations answered by a common block or an outcome go over
+// DummyRemoteWire: the request record written and framed as the real client
+// frames it, checked and decoded by the server half, and the reply (its
+// common block and outcome) as a server's signed MessagePack record, read
+// back with the real client's rules. The invitation check, the operations
+// answered through a callback and an injected time-out stay in process.
 //
 // Its clock starts at the world's server time and runs with the runtime's
 // timer; every answer hands that time to the server clock it was handed

@@ -18,8 +18,17 @@
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "vavuzav/remote/attention/logger/AttentionLog.hpp"
 #include "vavuzav/remote/initialize/LoadRemoteInput.hpp"
+#include "vavuzav/remote/request/AgreementKind.hpp"
 #include "vavuzav/remote/request/DebugSetStaminaRequest.hpp"
+#include "vavuzav/remote/request/MissionProgressUpdate.hpp"
+#include "vavuzav/remote/request/OptionUpdateRequestBody.hpp"
+#include "vavuzav/remote/request/QuestAbortParameter.hpp"
+#include "vavuzav/remote/request/QuestPlayContinueParameter.hpp"
+#include "vavuzav/remote/request/SnsUpdateTwitterConfig.hpp"
+#include "vavuzav/remote/request/SocialAccountKind.hpp"
+#include "vavuzav/remote/request/TutorialUpdateStepKind.hpp"
 
 namespace vavuzav::context::remote::dummy {
 namespace {
@@ -190,6 +199,25 @@ TEST(DummyRemoteWire, TheFakeServerAnswersOverTheWireAsInProcess) {
   EXPECT_EQ(error->kind.getIf<RemoteErrorKind::FailureResult>()->code.value, 209);
 }
 
+// What reached the logic, failures by their code.
+std::vector<std::string> seen(const FramedFixture& f) {
+  std::vector<std::string> out;
+  for (const auto& r : f.delivered) {
+    if (const auto* e = r.c.getIf<SC::RemoteCommon>()) {
+      const auto& error = e->value.getIf<RemoteCommonInput::Error>()->value;
+      const auto* failure = error->kind.getIf<RemoteErrorKind::FailureResult>();
+      out.push_back("failure " + (failure ? std::to_string(failure->code.value) : error->toString()));
+    } else {
+      out.push_back(SectionCommandRecordTools::commandText(r.c));
+    }
+  }
+  // The in-process fake sends the news flag before it knows the answer
+  // failed; a failed reply brings the real reader none.
+  for (std::size_t i = 0; i + 1 < out.size(); ++i)
+    if (out[i].starts_with("NewsInterruptFlag") && out[i + 1].starts_with("failure ")) out.erase(out.begin() + i);
+  return out;
+}
+
 // Each operation over the wire reaches the logic exactly as when answered in
 // process: the same inputs with the same values, in the same order (a
 // failure: the same result code).
@@ -268,24 +296,6 @@ TEST(DummyRemoteWire, OperationsOverTheWireDeliverWhatTheyDeliverInProcess) {
        },
        4},
   };
-  // What reached the logic, failures by their code.
-  auto seen = [](const FramedFixture& f) {
-    std::vector<std::string> out;
-    for (const auto& r : f.delivered) {
-      if (const auto* e = r.c.getIf<SC::RemoteCommon>()) {
-        const auto& error = e->value.getIf<RemoteCommonInput::Error>()->value;
-        const auto* failure = error->kind.getIf<RemoteErrorKind::FailureResult>();
-        out.push_back("failure " + (failure ? std::to_string(failure->code.value) : error->toString()));
-      } else {
-        out.push_back(SectionCommandRecordTools::commandText(r.c));
-      }
-    }
-    // The in-process fake sends the news flag before it knows the answer
-    // failed; a failed reply brings the real reader none.
-    for (std::size_t i = 0; i + 1 < out.size(); ++i)
-      if (out[i].starts_with("NewsInterruptFlag") && out[i + 1].starts_with("failure ")) out.erase(out.begin() + i);
-    return out;
-  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FramedFixture framed, inProcess(false);
@@ -297,6 +307,125 @@ TEST(DummyRemoteWire, OperationsOverTheWireDeliverWhatTheyDeliverInProcess) {
     EXPECT_FALSE(inProcess.delivered.empty());
     EXPECT_EQ(seen(framed), seen(inProcess));
     EXPECT_TRUE(DummyPlayerChanges::between(framed.remote->player(), inProcess.remote->player()).empty());
+  }
+}
+
+// Every neutral answer over the wire: its request reaches the server half
+// and its reply reads back into what the in-process answer delivers (the
+// outcomes too: an entrance-less call still reads the reply's outcome).
+TEST(DummyRemoteWire, EveryNeutralAnswerReadsBackAsInProcess) {
+  const struct {
+    const char* name;
+    void (*call)(DummyRemote&);
+  } cases[] = {
+      {"multiBattleQuestShareRoom", [](DummyRemote& r) { r.multiBattleQuestShareRoom({}, {}, {}); }},
+      {"attentionLogger", [](DummyRemote& r) { r.attentionLogger({}); }},
+      {"bonusShown", [](DummyRemote& r) { r.bonusShown(); }},
+      {"agreementAgree", [](DummyRemote& r) { r.agreementAgree(nullptr, {}); }},
+      {"toolAgreement", [](DummyRemote& r) { r.toolAgreement(nullptr); }},
+      {"toolUserReset", [](DummyRemote& r) { r.toolUserReset(nullptr); }},
+      {"tutorialFinishTrigger", [](DummyRemote& r) { r.tutorialFinishTrigger({}); }},
+      {"questPlayContinue", [](DummyRemote& r) { r.questPlayContinue(nullptr, {}); }},
+      {"questAbort", [](DummyRemote& r) { r.questAbort(nullptr, {}); }},
+      {"storyQuestFinish", [](DummyRemote& r) { r.storyQuestFinish(nullptr, {}, {}); }},
+      {"storyQuestFinishWithSkip", [](DummyRemote& r) { r.storyQuestFinishWithSkip({}, {}); }},
+      {"rankingEventGetSummary", [](DummyRemote& r) { r.rankingEventGetSummary(nullptr, {}, {}); }},
+      {"rankingEventReceiveReward", [](DummyRemote& r) { r.rankingEventReceiveReward(nullptr, {}); }},
+      {"multiBattleQuestCreateRoom", [](DummyRemote& r) { r.multiBattleQuestCreateRoom(nullptr, {}, {}); }},
+      {"multiBattleQuestGetRooms", [](DummyRemote& r) { r.multiBattleQuestGetRooms(nullptr, {}, {}, {}); }},
+      {"multiBattleQuestSearchRoom", [](DummyRemote& r) { r.multiBattleQuestSearchRoom(nullptr, {}); }},
+      {"multiBattleQuestVerifyAccessToken", [](DummyRemote& r) { r.multiBattleQuestVerifyAccessToken(nullptr, {}); }},
+      {"multiBattleQuestRestoreRoom", [](DummyRemote& r) { r.multiBattleQuestRestoreRoom(nullptr, {}, {}); }},
+      {"multiBattleQuestDisbandRoom", [](DummyRemote& r) { r.multiBattleQuestDisbandRoom({}); }},
+      {"multiBattleQuestPrepare", [](DummyRemote& r) { r.multiBattleQuestPrepare(nullptr, {}, {}, {}, {}); }},
+      {"multiBattleQuestSelectRoom", [](DummyRemote& r) { r.multiBattleQuestSelectRoom(nullptr, {}, {}, {}, {}); }},
+      {"multiBattleQuestStart", [](DummyRemote& r) { r.multiBattleQuestStart(nullptr, {}, {}, {}, {}, {}, {}, {}); }},
+      {"tutorialUpdateStep", [](DummyRemote& r) { r.tutorialUpdateStep(nullptr, {}); }},
+      {"trialReadingFinish", [](DummyRemote& r) { r.trialReadingFinish(nullptr, {}, {}); }},
+      {"optionUpdate", [](DummyRemote& r) { r.optionUpdate({}); }},
+      {"characterAddCharacterFromTown", [](DummyRemote& r) { r.characterAddCharacterFromTown(nullptr, {}); }},
+      {"characterBulkOverLimit", [](DummyRemote& r) { r.characterBulkOverLimit(nullptr); }},
+      {"characterLearnManaNode", [](DummyRemote& r) { r.characterLearnManaNode(nullptr, {}); }},
+      {"characterOpenManaBoard", [](DummyRemote& r) { r.characterOpenManaBoard(nullptr, {}, {}); }},
+      {"characterReceiveBondToken", [](DummyRemote& r) { r.characterReceiveBondToken(nullptr, {}, {}); }},
+      {"characterSetAbilitySoul", [](DummyRemote& r) { r.characterSetAbilitySoul(nullptr, {}, {}, {}); }},
+      {"characterRemoveAbilitySoul", [](DummyRemote& r) { r.characterRemoveAbilitySoul(nullptr, {}, {}); }},
+      {"characterSetProtection", [](DummyRemote& r) { r.characterSetProtection({}, {}); }},
+      {"expodCharacterToExp", [](DummyRemote& r) { r.expodCharacterToExp(nullptr, {}); }},
+      {"expodInjectExp", [](DummyRemote& r) { r.expodInjectExp(nullptr, {}, {}); }},
+      {"expodStackToExp", [](DummyRemote& r) { r.expodStackToExp(nullptr, {}, {}); }},
+      {"equipmentSetProtection", [](DummyRemote& r) { r.equipmentSetProtection({}, {}); }},
+      {"crazyGachaResultSaveRealRemote", [](DummyRemote& r) { r.crazyGachaResultSaveRealRemote(nullptr, {}); }},
+      {"crazyGachaResultSelectRealRemote", [](DummyRemote& r) { r.crazyGachaResultSelectRealRemote(nullptr, {}, {}); }},
+      {"shopGetSalesList", [](DummyRemote& r) { r.shopGetSalesList(nullptr, {}, {}); }},
+      {"shopRecoverStamina", [](DummyRemote& r) { r.shopRecoverStamina(nullptr); }},
+      {"exchangeStarCrumb", [](DummyRemote& r) { r.exchangeStarCrumb(nullptr, {}); }},
+      {"exchangeRecuritMedal", [](DummyRemote& r) { r.exchangeRecuritMedal(nullptr, {}); }},
+      {"exchangeBondToken", [](DummyRemote& r) { r.exchangeBondToken(nullptr, {}); }},
+      {"exchangeGetBondTokenExchangeList", [](DummyRemote& r) { r.exchangeGetBondTokenExchangeList(nullptr); }},
+      {"specialExchangeBuyTicket", [](DummyRemote& r) { r.specialExchangeBuyTicket(nullptr, {}); }},
+      {"specialExchangeExchangeCharacter", [](DummyRemote& r) { r.specialExchangeExchangeCharacter(nullptr, {}, {}); }},
+      {"specialExchangeExchangeEquipment", [](DummyRemote& r) { r.specialExchangeExchangeEquipment(nullptr, {}, {}); }},
+      {"paymentItemList", [](DummyRemote& r) { r.paymentItemList(nullptr); }},
+      {"paymentDetailItems", [](DummyRemote& r) { r.paymentDetailItems(nullptr); }},
+      {"paymentUpdateBirthDay", [](DummyRemote& r) { r.paymentUpdateBirthDay(nullptr, {}); }},
+      {"growthFundReceiveBonus", [](DummyRemote& r) { r.growthFundReceiveBonus(nullptr, {}); }},
+      {"getPayRebate", [](DummyRemote& r) { r.getPayRebate(nullptr); }},
+      {"getGift", [](DummyRemote& r) { r.getGift(nullptr, {}); }},
+      {"missionGetMissionProgress", [](DummyRemote& r) { r.missionGetMissionProgress(nullptr, {}); }},
+      {"historyReceive", [](DummyRemote& r) { r.historyReceive(nullptr, {}); }},
+      {"newsIndex", [](DummyRemote& r) { r.newsIndex(nullptr, {}, {}, {}); }},
+      {"newsGetInfo", [](DummyRemote& r) { r.newsGetInfo(nullptr, {}, {}); }},
+      {"newsLatestForced", [](DummyRemote& r) { r.newsLatestForced(nullptr); }},
+      {"comicGetList", [](DummyRemote& r) { r.comicGetList(nullptr, {}, {}); }},
+      {"profileGetProfile", [](DummyRemote& r) { r.profileGetProfile(nullptr, {}); }},
+      {"profileRename", [](DummyRemote& r) { r.profileRename(nullptr, {}); }},
+      {"profileUpdateComment", [](DummyRemote& r) { r.profileUpdateComment(nullptr, {}); }},
+      {"profileUpdateDegree", [](DummyRemote& r) { r.profileUpdateDegree(nullptr, {}); }},
+      {"profileGetDegreeList", [](DummyRemote& r) { r.profileGetDegreeList(nullptr); }},
+      {"followLists", [](DummyRemote& r) { r.followLists(nullptr); }},
+      {"followAdd", [](DummyRemote& r) { r.followAdd(nullptr, {}); }},
+      {"followDelete", [](DummyRemote& r) { r.followDelete(nullptr, {}); }},
+      {"followSearchId", [](DummyRemote& r) { r.followSearchId(nullptr, {}); }},
+      {"followSearchTwitter", [](DummyRemote& r) { r.followSearchTwitter(nullptr, {}); }},
+      {"takeOverRegisterGetTakeOverSetting", [](DummyRemote& r) { r.takeOverRegisterGetTakeOverSetting(nullptr); }},
+      {"takeOverRegisterRegisterTakeOverData",
+       [](DummyRemote& r) { r.takeOverRegisterRegisterTakeOverData(nullptr, {}); }},
+      {"takeOverGetUserDataByTakeOverData",
+       [](DummyRemote& r) { r.takeOverGetUserDataByTakeOverData(nullptr, {}, {}); }},
+      {"takeOverTakeOverByTakeOverData", [](DummyRemote& r) { r.takeOverTakeOverByTakeOverData(nullptr, {}, {}); }},
+      {"oAuthRequestToken", [](DummyRemote& r) { r.oAuthRequestToken(nullptr, {}); }},
+      {"oAuthAccessToken", [](DummyRemote& r) { r.oAuthAccessToken(nullptr, {}, {}); }},
+      {"twitterOAuthAuthenticate", [](DummyRemote& r) { r.twitterOAuthAuthenticate({}, {}); }},
+      {"usersShow", [](DummyRemote& r) { r.usersShow(nullptr, {}); }},
+      {"friendsIds", [](DummyRemote& r) { r.friendsIds(nullptr, {}, {}); }},
+      {"followersIds", [](DummyRemote& r) { r.followersIds(nullptr, {}, {}); }},
+      {"snsGet", [](DummyRemote& r) { r.snsGet(nullptr, {}); }},
+      {"feedbackSuggest", [](DummyRemote& r) { r.feedbackSuggest(nullptr, {}); }},
+      {"feedbackFinish", [](DummyRemote& r) { r.feedbackFinish(nullptr); }},
+      {"partyEdit", [](DummyRemote& r) { r.partyEdit({}); }},
+      {"equipmentSellEquipment", [](DummyRemote& r) { r.equipmentSellEquipment(nullptr, {}); }},
+      {"equipmentSellStack", [](DummyRemote& r) { r.equipmentSellStack(nullptr, {}, {}); }},
+      {"missionUpdateMissionProgress", [](DummyRemote& r) { r.missionUpdateMissionProgress({}); }},
+      {"takeOverRegisterRegisterSocialAccount",
+       [](DummyRemote& r) { r.takeOverRegisterRegisterSocialAccount(nullptr, {}); }},
+      {"takeOverRegisterDisableSocialAccount",
+       [](DummyRemote& r) { r.takeOverRegisterDisableSocialAccount(nullptr, {}); }},
+      {"takeOverGetUserDataBySocialAccount", [](DummyRemote& r) { r.takeOverGetUserDataBySocialAccount(nullptr, {}); }},
+      {"takeOverTakeOverBySocialAccount", [](DummyRemote& r) { r.takeOverTakeOverBySocialAccount(nullptr, {}); }},
+      {"snsUpdateTwitter", [](DummyRemote& r) { r.snsUpdateTwitter(nullptr, {}); }},
+      {"paymentStart", [](DummyRemote& r) { r.paymentStart(nullptr, {}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FramedFixture framed, inProcess(false);
+    c.call(*framed.remote);
+    c.call(*inProcess.remote);
+    framed.h->frames(2);
+    inProcess.h->frames(2);
+    ASSERT_EQ(framed.remote->wire()->requests().size(), 1u);
+    EXPECT_EQ(framed.remote->wire()->lastReply().status, 200);
+    EXPECT_EQ(seen(framed), seen(inProcess));
   }
 }
 
