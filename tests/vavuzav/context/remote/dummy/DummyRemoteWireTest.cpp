@@ -287,6 +287,15 @@ TEST(DummyRemoteWire, OperationsOverTheWireDeliverWhatTheyDeliverInProcess) {
          f.remote->characterOverLimit(over, 1001, false, 1, lang::None);
        },
        3},
+      {"an upgrade of equipment not held, a co-op quest finished",
+       [](FramedFixture& f) {
+         auto upgrade = f.entrance<SC::EquipmentUpgrade>();
+         auto finish = f.entrance<SC::QuestFinishRemote>();
+         f.h->frame();
+         f.remote->equipmentUpgrade(upgrade, 7, true, lang::None, 1);
+         f.remote->multiBattleQuestFinish(finish, {}, {});
+       },
+       2},
       {"the debug operations and the header call",
        [](FramedFixture& f) {
          f.remote->debugAddItem(1001, 5);
