@@ -17,6 +17,9 @@ Int compose(Int high, Int low) { return lang::wrapAdd(lang::wrapMul(high, kRadix
 void DevConfigTools::initStatic() {
   dummyRemoteConfig =
       std::make_shared<context::remote::dummy::DummyRemoteConfig>(online::socket::SocketConfig("127.0.0.1", 9090));
+  // The offline default speaks the server's wire form, so a run without a
+  // server still frames, signs and reads every reply as it would online.
+  dummyRemoteConfig->framed = true;
 }
 
 Int DevConfigTools::convertToQuestId(Int chapter, Int stage, Int node) { return compose(compose(chapter, stage), node); }

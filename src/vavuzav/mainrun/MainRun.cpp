@@ -142,6 +142,7 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   std::size_t next = 0;
   lang::Int given = 0;
   lang::Int answers = 0;
+  lang::Int framed = 0;
   const context::Top* listened = nullptr;
   std::string scene;
   const void* sceneObject = nullptr;
@@ -177,6 +178,15 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
           ++answers;
           out(at() + "server: " + operation + " " + outcome);
         });
+        // One line per request that went over the fake's wire.
+        if (auto* wire = fake->wire()) {
+          wire->setListener([&](const context::remote::dummy::DummyRemoteWire::Exchange& e) {
+            ++framed;
+            out(at() + "wire: POST " + e.endpoint + ", request " + std::to_string(e.requestBytes) +
+                " bytes (Base64 MessagePack, PARAM), reply " + std::to_string(e.replyBytes) +
+                " bytes signed, result code " + std::to_string(e.resultCode));
+          });
+        }
       }
     }
     const auto entrance = top ? top->hook().dispatcher() : nullptr;
@@ -245,7 +255,8 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, " + std::to_string(top->logic().steps()) +
         " logic steps, " + std::to_string(top->logic().events()) + " inputs delivered, " + std::to_string(given) +
         " scripted inputs given" + (next < script.size() ? " (" + std::to_string(script.size() - next) + " not reached)" : "") +
-        ", " + std::to_string(answers) + " server answers, " + watch.summary() + ", scene " + (scene.empty() ? std::string("(none)") : scene));
+        ", " + std::to_string(answers) + " server answers (" + std::to_string(framed) + " over the wire), " +
+        watch.summary() + ", scene " + (scene.empty() ? std::string("(none)") : scene));
     if (sink) {
       sink->close();
       const auto stored = ReproduceLogEntryTools::parseText(top->reproduce().getDataString());

@@ -33,6 +33,29 @@
 #include "vavuzav/context/remote/dummy/DummyQuestRewards.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/remote/dummy/DummyRewards.hpp"
+#include "vavuzav/context/remote/api/RemoteApiTable.hpp"
+#include "vavuzav/context/remote/real/CommonResponseReader.hpp"
+#include "vavuzav/context/remote/real/NewsInterruptFlagSender.hpp"
+#include "vavuzav/remote/request/BoxGachaCloseRequest.hpp"
+#include "vavuzav/remote/request/BoxGachaExecRequest.hpp"
+#include "vavuzav/remote/request/BoxGachaGetBoxListRequest.hpp"
+#include "vavuzav/remote/request/BoxGachaResetRequest.hpp"
+#include "vavuzav/remote/request/CharacterOverLimitRequest.hpp"
+#include "vavuzav/remote/request/DebugQuestClearRequest.hpp"
+#include "vavuzav/remote/request/EquipmentUpgradeRequest.hpp"
+#include "vavuzav/remote/request/GachaExecRequest.hpp"
+#include "vavuzav/remote/request/InitializeRequest.hpp"
+#include "vavuzav/remote/request/ItemSellRequest.hpp"
+#include "vavuzav/remote/request/ItemUseItemRequest.hpp"
+#include "vavuzav/remote/request/LoadRequest.hpp"
+#include "vavuzav/remote/request/MailIndexRequest.hpp"
+#include "vavuzav/remote/request/MailReceiveAllRequest.hpp"
+#include "vavuzav/remote/request/MailReceiveRequest.hpp"
+#include "vavuzav/remote/request/MultiBattleQuestFinishRequest.hpp"
+#include "vavuzav/remote/request/QuestFinishRequest.hpp"
+#include "vavuzav/remote/request/QuestStartRequest.hpp"
+#include "vavuzav/remote/request/ShopBuyRequest.hpp"
+#include "vavuzav/remote/request/ToolGetHeaderResponseRequest.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/character/overLimit/CharacterOverLimitRemoteInput.hpp"
 #include "vavuzav/remote/equipment/upgrade/EquipmentUpgradeRemoteInput.hpp"
@@ -94,7 +117,8 @@ DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
       configProvider_(std::move(configProvider)),
       logicAssets_(std::move(logicAssets)),
       save_(DummyRemoteWorld::freshPlayer()),
-      player_(makePlayer(save_)) {
+      player_(makePlayer(save_)),
+      wire_(config_ && config_->framed ? std::make_unique<DummyRemoteWire>(timer_) : nullptr) {
   for (const auto& m : DummyRemoteWorld::freshMailbox()) {
     ::vavuzav::remote::mail::Mail mail;
     mail.create_time = serverTime();
@@ -125,20 +149,29 @@ double DummyRemote::nowMs() const {
   return DummyRemoteWorld::kServerEpochSeconds * 1000 + (timer_ ? std::floor(timer_->sinceStartMs()) : 0);
 }
 
-void DummyRemote::applyServerTime() {
+void DummyRemote::applyServerTime() { applyServerTime(nowMs() / 1000); }
+
+void DummyRemote::applyServerTime(double seconds) {
   const auto* entry = gear.diffuser().findType(lang::typeNameOf<clock::ClockForRemote>);
-  if (entry != nullptr) entry->as<clock::ClockForRemote>()->applyServerTime(nowMs() / 1000);
+  if (entry != nullptr) entry->as<clock::ClockForRemote>()->applyServerTime(seconds);
 }
 
 void DummyRemote::sendRoot(SectionCommand command) {
   if (const auto root = hook->dispatcher()) root->instant(std::move(command));
 }
 
-bool DummyRemote::answerFault(const std::string& operation) {
+lang::Option<DummyRemote::Fault> DummyRemote::takeFault(const std::string& operation) {
   const auto it = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.operation == operation; });
-  if (it == faults_.end()) return false;
-  const Fault fault = *it;
+  if (it == faults_.end()) return lang::None;
+  Fault fault = *it;
   faults_.erase(it);
+  return lang::Some(std::move(fault));
+}
+
+bool DummyRemote::answerFault(const std::string& operation) {
+  const auto taken = takeFault(operation);
+  if (taken.isNone()) return false;
+  const Fault& fault = taken.get();
   lang::Option<RemoteErrorKind> kind = lang::Some(RemoteErrorKind{RemoteErrorKind::Timeout{}});
   if (fault.resultCode.isSome()) kind = RemoteUtil::errorOfResultCode(fault.resultCode.get());
   if (kind.isNone()) return false;
@@ -179,9 +212,86 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   return true;
 }
 
-void DummyRemote::answerBlock(std::string_view operation, std::function<void()> work) {
-  answers_.push([this, operation = std::string(operation), work = std::move(work)] { respond(operation, work); },
-                nullptr);
+void DummyRemote::answerBlock(std::string_view operation, std::function<void()> work,
+                              lang::Option<registry::ValueTree> body) {
+  answers_.push(
+      [this, operation = std::string(operation), work = std::move(work), body = std::move(body)] {
+        if (wire_ && body.isSome()) {
+          respondFramed(
+              operation, body.get(),
+              [&work] {
+                if (work) work();
+                return registry::ValueTree::object();
+              },
+              nullptr);
+          return;
+        }
+        respond(operation, work);
+      },
+      nullptr);
+}
+
+void DummyRemote::respondFramed(const std::string& operation, registry::ValueTree body,
+                                const std::function<registry::ValueTree()>& work,
+                                const std::function<void(const ResponseData&)>& received, bool early) {
+  const auto fault = takeFault(operation);
+  // A time-out has no reply to carry: it fails as the watch of a request
+  // that got none would.
+  if (fault.isSome() && fault.get().resultCode.isNone()) {
+    told(operation, "failed: time-out (injected)");
+    sendRoot(SectionCommand{SectionCommand::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{
+        RemoteError::make(RemoteErrorKind{RemoteErrorKind::Timeout{}},
+                          std::string(DummyRemoteWire::kBaseUrl) + "/" +
+                              std::string(api::RemoteApiTable::of(operation).endpoint))}}}});
+    return;
+  }
+  const auto serve = [&](const registry::ValueTree&) -> DummyRemoteWire::Answer {
+    // An injected result code that reads as a failure is the whole reply.
+    if (fault.isSome() && RemoteUtil::errorOfResultCode(fault.get().resultCode.get()).isSome()) {
+      told(operation, "failed: " + std::to_string(fault.get().resultCode.get()) + " (injected)");
+      return {fault.get().resultCode.get(), registry::ValueTree::object(), lang::None};
+    }
+    const auto before = common::data::save::PlayerSaveDataTools::copy(*save_);
+    const auto quest = player_->miscData().quest;
+    registry::ValueTree data = registry::ValueTree::object();
+    try {
+      if (work) data = work();
+    } catch (const error::ClientError& e) {
+      // A failed request changes nothing on a server.
+      *save_ = *before;
+      player_->miscData().quest = quest;
+      mailArrived_ = false;
+      told(operation, "failed: " + std::to_string(e.code()) + " " + e.what());
+      return {e.code(), registry::ValueTree::object({{"message", registry::ValueTree::text(e.what())}}), lang::None};
+    }
+    told(operation, "answered");
+    // The sections the operation changed, beside its own members (a
+    // section it left alone is not sent).
+    auto block = commonBlockSince(*before);
+    if (std::exchange(mailArrived_, false)) block.mail_arrived = lang::Some(true);
+    registry::ValueTree common = DummyRemoteWire::replyValue(block);
+    for (auto& member : common.asObject())
+      if (!member.second.isNull()) data.asObject().push_back(std::move(member));
+    return {1, std::move(data), lang::Some(nowMs() / 1000)};
+  };
+  wire_->exchange(
+      api::RemoteApiTable::of(operation).endpoint, std::move(body), serve,
+      [this, &received, early](const ResponseData& reply) {
+        if (early) {
+          real::NewsInterruptFlagSender(hook->dispatcher()).send(reply.header.force_news);
+          // Like a reply's server time, it reaches the clock before the handlers.
+          if (reply.header.servertime.isSome()) applyServerTime(reply.header.servertime.get());
+          const registry::ValueTree* data = reply.rawData.member("data");
+          if (data && !data->isNull())
+            sendRoot(SectionCommand{SectionCommand::ReceiveCommonResponse{real::CommonResponseReader::read(*data)}});
+        } else if (reply.header.servertime.isSome()) {
+          applyServerTime(reply.header.servertime.get());
+        }
+        if (received) received(reply);
+      },
+      [this](const RemoteErrorPtr& e) {
+        sendRoot(SectionCommand{SectionCommand::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{e}}}});
+      });
 }
 
 rc::CommonResponse DummyRemote::commonBlockSince(const common::data::save::PlayerSaveData& before) const {
@@ -248,16 +358,25 @@ void DummyRemote::initialize(const std::function<void()>& onSignedUp, const std:
                              const std::function<void()>&) {
   answers_.push(
       [this, onSignedUp, onLoggedIn, onReady] {
+        auto signUp = [this, onSignedUp, onLoggedIn, onReady] {
+          // The first start of a fake server signs a fresh player up.
+          if (!signedUp_) {
+            signedUp_ = true;
+            if (onSignedUp) onSignedUp();
+          }
+          if (onLoggedIn) onLoggedIn();
+          if (onReady) onReady();
+        };
+        if (wire_) {
+          // The sign-up reply carries no common block: only its time is read.
+          respondFramed("initialize", DummyRemoteWire::body(::vavuzav::remote::request::InitializeRequest{}), nullptr,
+                        [&signUp](const ResponseData&) { signUp(); }, false);
+          return;
+        }
         if (answerFault("initialize")) return;
         applyServerTime();
         told("initialize", "answered");
-        // The first start of a fake server signs a fresh player up.
-        if (!signedUp_) {
-          signedUp_ = true;
-          if (onSignedUp) onSignedUp();
-        }
-        if (onLoggedIn) onLoggedIn();
-        if (onReady) onReady();
+        signUp();
       },
       nullptr);
 }
@@ -266,21 +385,33 @@ void DummyRemote::load(const HookEntrancePtr<::vavuzav::remote::initialize::Load
   using Out = ::vavuzav::remote::initialize::LoadRemoteInput;
   // The loaded state a client builds for itself, around a copy of the
   // fake's player: the client's record changes only by the answers.
-  answer<Out>(entrance, "load", [this] {
-    return Out{Out::Loaded{common::data::save::LoadedDataTools::createDummyWithPlayer(
-        common::data::save::PlayerSaveDataTools::copy(*save_))}};
-  });
+  answer<Out>(
+      entrance, "load",
+      [this] {
+        return Out{Out::Loaded{common::data::save::LoadedDataTools::createDummyWithPlayer(
+            common::data::save::PlayerSaveDataTools::copy(*save_))}};
+      },
+      lang::Some(DummyRemoteWire::body(::vavuzav::remote::request::LoadRequest{})));
 }
 
-void DummyRemote::toolGetHeaderResponse() { answerBlock("toolGetHeaderResponse", nullptr); }
+void DummyRemote::toolGetHeaderResponse() {
+  answerBlock("toolGetHeaderResponse", nullptr,
+              lang::Some(DummyRemoteWire::body(::vavuzav::remote::request::ToolGetHeaderResponseRequest{})));
+}
 
 // --- Quests.
 
 void DummyRemote::questStart(const HookEntrancePtr<::vavuzav::remote::quest::start::QuestStartRemoteInput>& entrance,
-                             const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, lang::Int,
-                             const lang::Option<lang::Int>&, bool, bool) {
+                             const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, lang::Int partyId,
+                             const lang::Option<lang::Int>& helper, bool useBoostPoint, bool autoPlay) {
   using Out = ::vavuzav::remote::quest::start::QuestStartRemoteInput;
   const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Single{quest}};
+  ::vavuzav::remote::request::QuestStartRequest request;
+  request.quest = quest;
+  request.party_id = partyId;
+  request.helper = helper;
+  request.use_boost_point = useBoostPoint;
+  request.auto_play = autoPlay;
   answer<Out>(entrance, "questStart", [this, id] {
     player_->consumeStamina(DummyRemoteWorld::kQuestStamina);
     // A first play leaves an uncleared record, as the client's own does.
@@ -288,7 +419,7 @@ void DummyRemote::questStart(const HookEntrancePtr<::vavuzav::remote::quest::sta
     Out::Finished f;
     f.p1 = ::vavuzav::common::data::quest::PlayId{"dummy-play-" + std::to_string(++plays_)};
     return Out{std::move(f)};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 namespace {
@@ -331,11 +462,13 @@ void DummyRemote::questFinish(
     const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
   const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Single{quest}};
+  ::vavuzav::remote::request::QuestFinishRequest request;
+  request.quest = quest;
   answer<Out>(entrance, "questFinish", [this, id, clear] {
     if (!logicAssets_) return finishQuest<Out>(*player_, logicAssets_, nullptr, id, clear);
     DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
     return finishQuest<Out>(*player_, logicAssets_, &rewards, id, clear);
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::multiBattleQuestFinish(
@@ -344,29 +477,38 @@ void DummyRemote::multiBattleQuestFinish(
     const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
   const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Multi{quest}};
+  ::vavuzav::remote::request::MultiBattleQuestFinishRequest request;
+  request.quest = quest;
   answer<Out>(entrance, "multiBattleQuestFinish", [this, id, clear] {
     if (!logicAssets_) return finishQuest<Out>(*player_, logicAssets_, nullptr, id, clear);
     DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
     return finishQuest<Out>(*player_, logicAssets_, &rewards, id, clear);
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // A developer's clear of a quest: marked cleared in the fake player, the
 // first-clear reward given before the first clear (DummyQuestRewards).
 void DummyRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind& quest) {
   recordDeveloperRequest("debugQuestClear", quest);
-  answerBlock("debugQuestClear", [this, quest] {
-    if (!logicAssets_) return DummyQuestRewards::clear(quest, *player_, nullptr, logicAssets_);
-    DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
-    DummyQuestRewards::clear(quest, *player_, &rewards, logicAssets_);
-  });
+  answerBlock(
+      "debugQuestClear",
+      [this, quest] {
+        if (!logicAssets_) return DummyQuestRewards::clear(quest, *player_, nullptr, logicAssets_);
+        DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
+        DummyQuestRewards::clear(quest, *player_, &rewards, logicAssets_);
+      },
+      lang::Some(DummyRemoteWire::body(::vavuzav::remote::request::DebugQuestClearRequest{})));
 }
 
 // --- Gacha.
 
-void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::GachaRemoteInput>& entrance, lang::Int,
-                            lang::Int drawKind, lang::Int) {
+void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::GachaRemoteInput>& entrance,
+                            lang::Int gachaId, lang::Int drawKind, lang::Int paymentType) {
   using Out = ::vavuzav::remote::gacha::GachaRemoteInput;
+  ::vavuzav::remote::request::GachaExecRequest request;
+  request.gacha_id = gachaId;
+  request.draw_kind = drawKind;
+  request.payment_type = paymentType;
   answer<Out>(entrance, "gachaExec", [this, drawKind] {
     const lang::Int draws = drawKind == DummyRemoteWorld::kGachaTenDrawKind ? 10 : 1;
     player_->consumeVirtualMoney(DummyRemoteWorld::kGachaPrice * draws);
@@ -384,7 +526,7 @@ void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::Gach
       if (isNew) g.p2.push_back(gen::CharacterId{id});
     }
     return Out{std::move(g)};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // --- Box gacha.
@@ -441,14 +583,20 @@ std::vector<boxGacha::BoxGachaBoxInfo> boxesOf(Boxes& boxes,
 void DummyRemote::boxGachaGetBoxList(
     const HookEntrancePtr<boxGacha::getBoxList::BoxGachaGetBoxListRemoteInput>& entrance, lang::Int boxGachaId) {
   using Out = boxGacha::getBoxList::BoxGachaGetBoxListRemoteInput;
+  ::vavuzav::remote::request::BoxGachaGetBoxListRequest request;
+  request.box_gacha_id = boxGachaId;
   answer<Out>(entrance, "boxGachaGetBoxList", [this, boxGachaId] {
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::boxGachaExec(const HookEntrancePtr<boxGacha::exec::BoxGachaExecRemoteInput>& entrance,
                                lang::Int boxGachaId, lang::Int boxId, lang::Int count) {
   using Out = boxGacha::exec::BoxGachaExecRemoteInput;
+  ::vavuzav::remote::request::BoxGachaExecRequest request;
+  request.box_gacha_id = boxGachaId;
+  request.box_id = boxId;
+  request.count = count;
   answer<Out>(entrance, "boxGachaExec", [this, boxGachaId, boxId, count] {
     // A capsule gives what its reward row says; without the rows there is
     // nothing to give, so nothing is drawn.
@@ -458,25 +606,31 @@ void DummyRemote::boxGachaExec(const HookEntrancePtr<boxGacha::exec::BoxGachaExe
     DummyRewards rewards(*player_, [this](lang::Int id) { addCharacter(id); }, *logicAssets_);
     for (const auto& r : drawn) rewards.addBoxGachaReward(r.reward_id, r.number);
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId), rewardList(drawn)}}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::boxGachaReset(const HookEntrancePtr<boxGacha::reset::BoxGachaResetRemoteInput>& entrance,
                                 lang::Int boxGachaId, lang::Int boxId) {
   using Out = boxGacha::reset::BoxGachaResetRemoteInput;
+  ::vavuzav::remote::request::BoxGachaResetRequest request;
+  request.box_gacha_id = boxGachaId;
+  request.box_id = boxId;
   answer<Out>(entrance, "boxGachaReset", [this, boxGachaId, boxId] {
     boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId).reset();
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::boxGachaClose(const HookEntrancePtr<boxGacha::close::BoxGachaCloseRemoteInput>& entrance,
                                 lang::Int boxGachaId, lang::Int boxId) {
   using Out = boxGacha::close::BoxGachaCloseRemoteInput;
+  ::vavuzav::remote::request::BoxGachaCloseRequest request;
+  request.box_gacha_id = boxGachaId;
+  request.box_id = boxId;
   answer<Out>(entrance, "boxGachaClose", [this, boxGachaId, boxId] {
     boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId).close();
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // --- Shop and items.
@@ -484,6 +638,9 @@ void DummyRemote::boxGachaClose(const HookEntrancePtr<boxGacha::close::BoxGachaC
 void DummyRemote::shopBuy(const HookEntrancePtr<::vavuzav::remote::shop::buy::ShopBuyRemoteInput>& entrance,
                           const ::vavuzav::common::data::shop::ProductIdKind& product, lang::Int number) {
   using Out = ::vavuzav::remote::shop::buy::ShopBuyRemoteInput;
+  ::vavuzav::remote::request::ShopBuyRequest request;
+  request.product = product;
+  request.number = number;
   answer<Out>(entrance, "shopBuy", [this, product, number] {
     if (number <= 0) throw error::ClientError(10000, "shopBuy: a purchase of " + std::to_string(number));
     player_->consumeVirtualMoney(DummyRemoteWorld::kShopPrice * number);
@@ -491,22 +648,29 @@ void DummyRemote::shopBuy(const HookEntrancePtr<::vavuzav::remote::shop::buy::Sh
     const lang::Int itemId = product.visit([](const auto& p) { return static_cast<lang::Int>(p.value.value); });
     player_->addItem(itemId, number);
     return Out{Out::Finished{product, number}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::ItemSellRemoteInput>& entrance,
                            lang::Int itemId, lang::Int number) {
   using Out = ::vavuzav::remote::item::sell::ItemSellRemoteInput;
+  ::vavuzav::remote::request::ItemSellRequest request;
+  request.item_id = itemId;
+  request.number = number;
   answer<Out>(entrance, "itemSell", [this, itemId, number] {
     player_->consumeItem(itemId, number);
     player_->addFreeMana(DummyRemoteWorld::kItemSalePrice * number);
     return Out{Out::Finished{gen::ItemId{itemId}, number}};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::useItem::ItemUseItemRemoteInput>& entrance,
-                              const std::map<lang::Int, lang::Int>& items, const std::map<lang::Int, lang::Int>&) {
+                              const std::map<lang::Int, lang::Int>& items,
+                              const std::map<lang::Int, lang::Int>& targets) {
   using Out = ::vavuzav::loading::item::useItem::ItemUseItemRemoteInput;
+  ::vavuzav::remote::request::ItemUseItemRequest request;
+  request.items = items;
+  request.targets = targets;
   answer<Out>(entrance, "itemUseItem", [this, items] {
     // Tested whole before anything is taken.
     for (const auto& [id, n] : items) {
@@ -516,7 +680,7 @@ void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::us
     for (const auto& [id, n] : items) player_->consumeItem(id, n);
     // Its outcome is not described yet: a blank one.
     return Out{};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // --- Characters and equipment.
@@ -525,28 +689,40 @@ void DummyRemote::characterOverLimit(
     const HookEntrancePtr<::vavuzav::remote::character::overLimit::CharacterOverLimitRemoteInput>& entrance,
     lang::Int characterId, bool useStack, lang::Int steps, const lang::Option<lang::Int>& itemId) {
   using Out = ::vavuzav::remote::character::overLimit::CharacterOverLimitRemoteInput;
+  ::vavuzav::remote::request::CharacterOverLimitRequest request;
+  request.character_id = characterId;
+  request.use_stack = useStack;
+  request.steps = steps;
+  request.item_id = itemId;
   answer<Out>(entrance, "characterOverLimit", [this, characterId, useStack, steps, itemId] {
     player_->characterOverLimit(characterId, useStack, steps, itemId);
     return Out::Finished;
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::equipmentUpgrade(
     const HookEntrancePtr<::vavuzav::remote::equipment::upgrade::EquipmentUpgradeRemoteInput>& entrance,
     lang::Int equipmentId, bool useStack, const lang::Option<lang::Int>& itemId, lang::Int count) {
   using Out = ::vavuzav::remote::equipment::upgrade::EquipmentUpgradeRemoteInput;
+  ::vavuzav::remote::request::EquipmentUpgradeRequest request;
+  request.equipment_id = equipmentId;
+  request.use_stack = useStack;
+  request.item_id = itemId;
+  request.count = count;
   answer<Out>(entrance, "equipmentUpgrade", [this, equipmentId, useStack, itemId, count] {
     if (!useStack && itemId.isSome()) player_->consumeItem(itemId.get(), count);
     player_->upgradeEquipment(equipmentId, useStack, count);
     return Out::Finished;
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // --- Mail.
 
 void DummyRemote::mailIndex(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance) {
   using Out = ::vavuzav::remote::mail::MailRemoteInput;
-  answer<Out>(entrance, "mailIndex", [this] { return Out{Out::IndexFinished{{mails_}}}; });
+  const ::vavuzav::remote::request::MailIndexRequest request;
+  answer<Out>(entrance, "mailIndex", [this] { return Out{Out::IndexFinished{{mails_}}}; },
+              lang::Some(DummyRemoteWire::body(request)));
 }
 
 namespace {
@@ -572,6 +748,8 @@ bool receiveMail(std::vector<::vavuzav::remote::mail::Mail>& mails, DummyPlayerL
 void DummyRemote::mailReceive(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance,
                               lang::Int mailId) {
   using Out = ::vavuzav::remote::mail::MailRemoteInput;
+  ::vavuzav::remote::request::MailReceiveRequest request;
+  request.mail_id = mailId;
   answer<Out>(entrance, "mailReceive", [this, mailId] {
     if (!receiveMail(mails_, *player_, mailId)) {
       throw error::ClientError(rc::ResultCode::ReceiveErrorNoPresent.value,
@@ -580,12 +758,14 @@ void DummyRemote::mailReceive(const HookEntrancePtr<::vavuzav::remote::mail::Mai
     Out::ReceiveFinished r;
     r.p0 = {mailId};
     return Out{std::move(r)};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 void DummyRemote::mailReceiveAll(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance,
                                  const std::vector<lang::Int>& mailIds) {
   using Out = ::vavuzav::remote::mail::MailRemoteInput;
+  ::vavuzav::remote::request::MailReceiveAllRequest request;
+  request.mail_ids = mailIds;
   answer<Out>(entrance, "mailReceiveAll", [this, mailIds] {
     Out::ReceiveAllFinished r;
     for (lang::Int id : mailIds) {
@@ -597,7 +777,7 @@ void DummyRemote::mailReceiveAll(const HookEntrancePtr<::vavuzav::remote::mail::
       }
     }
     return Out{std::move(r)};
-  });
+  }, lang::Some(DummyRemoteWire::body(request)));
 }
 
 // --- Invitations.

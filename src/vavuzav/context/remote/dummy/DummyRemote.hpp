@@ -29,6 +29,14 @@
 // DummyRemoteWorld; the caps are the game configuration's, the world's
 // where the master data holds no configuration (DummyFallbackCaps).
 //
+// With the settings' `framed` on (the offline default of the main run) the
+// operations answered by a common block or an outcome go over
+// DummyRemoteWire: the request record written and framed as the real client
+// frames it, checked and decoded by the server half, and the reply (its
+// common block and outcome) as a server's signed MessagePack record, read
+// back with the real client's rules. The invitation check, the operations
+// answered through a callback and an injected time-out stay in process.
+//
 // Its clock starts at the world's server time and runs with the runtime's
 // timer; every answer hands that time to the server clock it was handed
 // (ClockForRemote), as a server's reply carries its time.
@@ -50,12 +58,15 @@
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
 #include "vavuzav/context/HookForSection.hpp"
 #include "vavuzav/context/remote/Remote.hpp"
+#include "vavuzav/context/remote/ResponseData.hpp"
 #include "vavuzav/context/remote/dummy/DummyBoxGachaBoxLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteAnswers.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
 #include "vavuzav/remote/asset/getPath/AssetGetPathResponse.hpp"
 #include "vavuzav/remote/asset/versionInfo/AssetVersionInfoResponse.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
@@ -109,6 +120,9 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   void deleteCharacter(lang::Int characterId);
   bool owns(lang::Int characterId) const;
   std::size_t pendingAnswers() const noexcept { return answers_.pending(); }
+  // The wire the requests go over when the settings ask for it; null when
+  // the fake answers in process.
+  DummyRemoteWire* wire() noexcept { return wire_.get(); }
   // Told of every answer as it goes out: the operation, and "answered" or
   // "failed: " with the code and message.
   using AnswerListener = std::function<void(const std::string& operation, const std::string& outcome)>;
@@ -351,11 +365,26 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // Queues the answer of `operation`: next frame `work` runs on the fake
   // player and gives the outcome; the news flag and the common block of
   // what it changed go first, the outcome after them. A ClientError from
-  // `work` undoes its changes and answers RemoteCommon instead.
+  // `work` undoes its changes and answers RemoteCommon instead. With the
+  // wire on and the request's body given, the request and its reply (the
+  // outcome as the member "outcome" of its data) go over the wire.
   template <class T>
-  void answer(const HookEntrancePtr<T>& entrance, std::string_view operation, std::function<T()> work) {
+  void answer(const HookEntrancePtr<T>& entrance, std::string_view operation, std::function<T()> work,
+              lang::Option<registry::ValueTree> body = lang::None) {
     answers_.push(
-        [this, entrance, operation = std::string(operation), work = std::move(work)] {
+        [this, entrance, operation = std::string(operation), work = std::move(work), body = std::move(body)] {
+          if (wire_ && body.isSome()) {
+            respondFramed(
+                operation, body.get(),
+                [&work] {
+                  return registry::ValueTree::object({{"outcome", DummyRemoteWire::replyValue<T>(work())}});
+                },
+                [&entrance](const ResponseData& reply) {
+                  T outcome = DummyRemoteWire::readMember<T>(reply, "outcome");
+                  if (entrance) entrance->instant(std::move(outcome));
+                });
+            return;
+          }
           lang::Option<T> outcome;
           if (!respond(operation, [&] { outcome = lang::Some(work()); })) return;
           if (entrance) entrance->instant(std::move(outcome.get()));
@@ -363,7 +392,8 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
         nullptr);
   }
   // The same for an operation answered by the common block alone.
-  void answerBlock(std::string_view operation, std::function<void()> work);
+  void answerBlock(std::string_view operation, std::function<void()> work,
+                   lang::Option<registry::ValueTree> body = lang::None);
   // Calls `done` next frame with a blank value.
   template <class... A>
   void callLater(std::string_view operation, const std::function<void(const A&...)>& done) {
@@ -390,12 +420,25 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   bool respond(const std::string& operation, const std::function<void()>& work);
   // Answers the next fault injected for `operation`, when there is one.
   bool answerFault(const std::string& operation);
+  // Takes the next fault injected for `operation`.
+  lang::Option<Fault> takeFault(const std::string& operation);
+  // `respond` over the wire: the server half runs `work` (which gives the
+  // operation's own members of the reply's data) and adds the common block
+  // of what it changed; the client half reads the reply as the real
+  // client's early handler does (news flag, server time, common block) and
+  // hands it to `received`. A failure, the server's or the wire's, reaches
+  // the logic as RemoteCommon. With `early` false the reply goes to
+  // `received` alone.
+  void respondFramed(const std::string& operation, registry::ValueTree body,
+                     const std::function<registry::ValueTree()>& work,
+                     const std::function<void(const ResponseData&)>& received, bool early = true);
   ::vavuzav::remote::common::CommonResponse commonBlockSince(const common::data::save::PlayerSaveData& before) const;
   // The player over `save`, with the caps, the fake's clock and the master
   // data.
   std::shared_ptr<DummyPlayerLogic> makePlayer(std::shared_ptr<common::data::save::PlayerSaveData> save);
   void sendRoot(SectionCommand command);
-  // Hands the fake server's time to the server clock, when it has one.
+  // Hands the fake server's time (or a reply's, in seconds) to the server
+  // clock, when it has one.
   void applyServerTime();
   // One character of the fake's gacha lineup, by its seeded generator,
   // joined to the fake player.
@@ -403,6 +446,7 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // Every item a developer's all-items command sets, with its maximum
   // count (DummyRemoteDeveloper.cpp).
   std::vector<std::pair<lang::Int, lang::Int>> itemMaxCounts() const;
+  void applyServerTime(double seconds);
 
   jp::tenu::kabo::core::Absorb<HookForSection> hook{gear};
   std::shared_ptr<const DummyRemoteConfig> config_;
@@ -426,6 +470,7 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   lang::Int plays_ = 0;
   AnswerListener listener_;
   DummyRemoteAnswers answers_;
+  std::unique_ptr<DummyRemoteWire> wire_;
 };
 
 }  // namespace vavuzav::context::remote::dummy

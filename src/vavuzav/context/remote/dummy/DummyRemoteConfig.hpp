@@ -41,6 +41,9 @@ class DummyRemoteConfig {
   // The seed of the fake server's random generator (gacha draws, box
   // shuffles, the invitation check): one seed, one sequence of answers.
   lang::Int randomSeed = 1;
+  // The requests and replies go over the fake's wire (DummyRemoteWire) in
+  // the form a game server speaks; off, the fake answers in process.
+  bool framed = false;
 };
 
 }  // namespace vavuzav::context::remote::dummy

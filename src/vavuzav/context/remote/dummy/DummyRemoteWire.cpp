@@ -1,0 +1,144 @@
+#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "lang/NumberText.hpp"
+#include "vavuzav/context/remote/DeviceHeaderSource.hpp"
+#include "vavuzav/context/remote/RemoteTransfers.hpp"
+#include "vavuzav/context/remote/RemoteUtil.hpp"
+#include "vavuzav/context/remote/WireBase64.hpp"
+#include "vavuzav/error/ClientError.hpp"
+
+namespace vavuzav::context::remote::dummy {
+
+namespace {
+
+using platform::http::HttpRequest;
+using platform::http::ScriptedReply;
+using registry::ValueTree;
+
+// No reply waits: the transfer ends before exchange() returns. The watch
+// still gets a limit, as every request of the real client does.
+constexpr lang::Int kTimeoutMs = 30'000;
+
+const lang::Clock& standingClock() {
+  static const lang::VirtualClock clock;
+  return clock;
+}
+
+ValueTree record(lang::Int resultCode, ValueTree data, const lang::Option<double>& servertime) {
+  ValueTree::Object headers{{"result_code", ValueTree::integer(resultCode)}};
+  if (servertime.isSome()) headers.emplace_back("servertime", ValueTree::number(servertime.get()));
+  headers.emplace_back("viewer_id", ValueTree::integer(DummyRemoteWire::kViewerId));
+  return ValueTree::object({{"data_headers", ValueTree::object(std::move(headers))}, {"data", std::move(data)}});
+}
+
+}  // namespace
+
+DummyRemoteWire::DummyRemoteWire(std::shared_ptr<const lang::Clock> clock) : clock_(std::move(clock)) {}
+
+const registry::TypeDescriptor* DummyRemoteWire::descriptor(std::string_view key) {
+  const auto* d = registry::SerializedTypeRegistry::lookup(key);
+  if (!d) throw error::ClientError(9010, "type not registered: " + std::string(key));
+  return d;
+}
+
+// As the real client writes a body: credentials in their values.
+const registry::TypedSerializer& DummyRemoteWire::requestWriter() {
+  static const registry::TypedSerializer writer([] {
+    registry::SerializerSettings s;
+    s.secretsInClear = true;
+    return s;
+  }());
+  return writer;
+}
+
+// A server writes options plainly (none as null), the form its reply
+// reader expects.
+const registry::TypedSerializer& DummyRemoteWire::replyWriter() {
+  static const registry::TypedSerializer writer([] {
+    registry::SerializerSettings s;
+    s.secretsInClear = true;
+    s.options = registry::OptionForm::Plain;
+    return s;
+  }());
+  return writer;
+}
+
+const ValueTree& DummyRemoteWire::nullValue() {
+  static const ValueTree null;
+  return null;
+}
+
+ScriptedReply DummyRemoteWire::answer(const HttpRequest& request, const Serve& serve, lang::Int& resultCode) {
+  const std::string path = RemoteUtil::urlPath(request.url);
+  const std::string udid = RemoteUtil::headerValue(request.headers, "UDID");
+  std::string param = RemoteUtil::headerValue(request.headers, "PARAM");
+  if (std::exchange(corruptNextParam_, false) && !param.empty()) param[0] = param[0] == '0' ? '1' : '0';
+
+  lang::Option<ValueTree> body;
+  if (const auto bytes = WireBase64::decode(request.data)) {
+    try {
+      body = lang::Some(registry::parseMessagePack(*bytes));
+    } catch (const std::exception&) {
+      // Answered as a request that failed its check.
+    }
+  }
+  ValueTree reply;
+  if (body.isNone() ||
+      param != RemoteUtil::requestHash(udid, RemoteUtil::viewerIdText(body.get()), path, request.data)) {
+    resultCode = kBadParamResultCode;
+    reply = record(resultCode, ValueTree::object(), lang::None);
+  } else {
+    Answer a = serve(body.get());
+    resultCode = a.resultCode;
+    reply = record(a.resultCode, std::move(a.data), a.servertime);
+  }
+  std::string text = RemoteUtil::encodeMessagePackBody(reply);
+  const std::string signature = RemoteUtil::requestHash(udid, lang::intToText(kViewerId), path, text);
+  return ScriptedReply::ok(std::move(text),
+                           {{"Content-Type", std::string(RemoteUtil::kMessagePackType)}, {"param", signature}});
+}
+
+void DummyRemoteWire::exchange(std::string_view endpoint, ValueTree body, const Serve& serve, Received received,
+                               Failed failed) {
+  HttpRequest request;
+  {
+    NoDeviceHeaderSource device;
+    request = RemoteUtil::getURLRequest(std::string(kBaseUrl) + "/" + std::string(endpoint), 1, device);
+  }
+  request.headers.push_back({"UDID", std::string(kUdid)});
+  if (body.kind() == registry::NodeKind::Object)
+    body.asObject().emplace_back("viewer_id", ValueTree::number(static_cast<double>(kViewerId)));
+
+  Exchange seen{std::string(endpoint), 0, 0, 0};
+  transport_.respondWith([this, &serve, &seen](const HttpRequest& r) {
+    seen.requestBytes = r.data.size();
+    lang::Int code = 0;
+    ScriptedReply reply = answer(r, serve, code);
+    seen.replyBytes = reply.body.size();
+    seen.resultCode = code;
+    lastReply_ = reply;
+    return std::optional<ScriptedReply>(std::move(reply));
+  });
+  bool done = false;
+  RemoteUtil::Success success = [&done, received = std::move(received)](const ValueTree& response) {
+    done = true;
+    if (received) received(ResponseData::fromRecord(response));
+  };
+  RemoteUtil::Failure failure = [&done, failed = std::move(failed)](const RemoteErrorPtr& e) {
+    done = true;
+    if (failed) failed(e);
+  };
+  const RemoteTransfer transfer{&transport_, clock_ ? clock_.get() : &standingClock(), true};
+  RemoteUtil::startRequest(transfer, std::move(request), body, std::move(success), std::move(failure), nullptr, 1,
+                           kTimeoutMs);
+  transport_.respondWith(nullptr);
+  // The events of the one transfer: status, then its end.
+  while (!done && transport_.activeCount() > 0) transport_.poll();
+  if (listener_) listener_(seen);
+}
+
+}  // namespace vavuzav::context::remote::dummy

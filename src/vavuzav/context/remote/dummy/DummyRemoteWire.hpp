@@ -1,0 +1,124 @@
+#pragma once
+// The offline fake server's wire: one operation's request and reply carried
+// in the form a game server speaks, inside the process and within the call.
+//
+// Client half (the real client's rules): the POST of base URL + endpoint
+// with the device headers (RemoteUtil::getURLRequest), the fake account's
+// UDID header and viewer_id member, the body as Base64 MessagePack with its
+// PARAM header, sent by RemoteUtil::startRequest; the reply completed by
+// RemoteUtil::requestCompleteHandler (content type, result code, the
+// "param" signature) and handed on as a ResponseData.
+//
+// Server half: the body is decoded and PARAM checked; a body that does not
+// decode or a PARAM that does not match is answered with result code 209
+// without serving it. Otherwise the record {"data_headers": {"result_code",
+// "servertime", "viewer_id"}, "data"} of what `serve` answers goes back as
+// Base64 MessagePack, content type "application/x-msgpack", signed with the
+// header "param".
+//
+// No socket and no thread: the transfer starts and its events are raised
+// before exchange() returns, so a run over the wire stays replayable.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lang/Clock.hpp"
+#include "lang/Int.hpp"
+#include "lang/Option.hpp"
+#include "lang/TypeName.hpp"
+#include "platform/http/HttpRequest.hpp"
+#include "platform/http/ScriptedTransport.hpp"
+#include "vavuzav/context/remote/RemoteError.hpp"
+#include "vavuzav/context/remote/ResponseData.hpp"
+#include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
+
+namespace vavuzav::context::remote::dummy {
+
+class DummyRemoteWire {
+ public:
+  // Where the fake server is reached; never resolved.
+  static constexpr std::string_view kBaseUrl = "https://offline.invalid/api/index.php";
+  // The fake server's one account.
+  static constexpr std::string_view kUdid = "00000000-0000-4000-8000-000000000001";
+  static constexpr lang::Int kViewerId = 100000001;
+  static constexpr lang::Int kBadParamResultCode = 209;
+
+  // What the server half answers to one request that passed its check.
+  struct Answer {
+    lang::Int resultCode = 1;
+    registry::ValueTree data = registry::ValueTree::object();
+    lang::Option<double> servertime;
+  };
+  using Serve = std::function<Answer(const registry::ValueTree& body)>;
+  using Received = std::function<void(const ResponseData&)>;
+  using Failed = std::function<void(const RemoteErrorPtr&)>;
+
+  // One request and its reply as they went over the wire.
+  struct Exchange {
+    std::string endpoint;
+    std::size_t requestBytes = 0;
+    std::size_t replyBytes = 0;
+    lang::Int resultCode = 0;
+  };
+  using Listener = std::function<void(const Exchange&)>;
+
+  // `clock` times the reply (none: a clock standing at 0).
+  explicit DummyRemoteWire(std::shared_ptr<const lang::Clock> clock = nullptr);
+
+  // Sends `body` to `endpoint`; exactly one of `received` and `failed` has
+  // run when it returns.
+  void exchange(std::string_view endpoint, registry::ValueTree body, const Serve& serve, Received received,
+                Failed failed);
+  void setListener(Listener listener) { listener_ = std::move(listener); }
+
+  // The requests as they were sent, in order.
+  const std::vector<platform::http::HttpRequest>& requests() const noexcept { return transport_.requests(); }
+  // The last reply as the server half sent it.
+  const platform::http::ScriptedReply& lastReply() const noexcept { return lastReply_; }
+  // Spoils the PARAM of the next request after it is computed (a request
+  // corrupted on the way, for a check of the server's refusal).
+  void corruptNextParam() { corruptNextParam_ = true; }
+
+  // A request record's body, written as the real client writes it.
+  template <class Request>
+  static registry::ValueTree body(const Request& request) {
+    return requestWriter().writeValue(*descriptor(lang::typeNameOf<Request>), request);
+  }
+  // The server half's writing of a reply value, and the client half's
+  // reading of it (the server reply rules).
+  template <class T>
+  static registry::ValueTree replyValue(const T& value) {
+    return replyWriter().writeValue(*descriptor(lang::typeNameOf<T>), value);
+  }
+  template <class T>
+  static T readMember(const ResponseData& response, std::string_view name) {
+    const registry::ValueTree* data = response.rawData.member("data");
+    const registry::ValueTree* v = data ? data->member(name) : nullptr;
+    auto s = registry::SerializerSettings::serverReply();
+    s.rootPath = "data." + std::string(name);
+    return registry::TypedSerializer(s).readValue<T>(*descriptor(lang::typeNameOf<T>), v ? *v : nullValue());
+  }
+
+ private:
+  static const registry::TypeDescriptor* descriptor(std::string_view key);
+  static const registry::TypedSerializer& requestWriter();
+  static const registry::TypedSerializer& replyWriter();
+  static const registry::ValueTree& nullValue();
+  // The server half: the reply to one request as it arrived.
+  platform::http::ScriptedReply answer(const platform::http::HttpRequest& request, const Serve& serve,
+                                       lang::Int& resultCode);
+
+  std::shared_ptr<const lang::Clock> clock_;
+  platform::http::ScriptedTransport transport_;
+  Listener listener_;
+  platform::http::ScriptedReply lastReply_;
+  bool corruptNextParam_ = false;
+};
+
+}  // namespace vavuzav::context::remote::dummy
