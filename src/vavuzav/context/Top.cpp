@@ -16,6 +16,7 @@
 #include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
 #include "vavuzav/context/debug/fpsCounter/ExtraStatsDisplay.hpp"
 #include "vavuzav/context/debug/fpsCounter/FpsCounterImpl.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/lumora/LumoraSection.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"

@@ -30,6 +30,7 @@
 #include "vavuzav/context/clock/ClockForLogic.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/clock/LogicForClock.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForPayment.hpp"
 #include "vavuzav/context/global/GlobalLogicForRemote.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"

@@ -22,6 +22,7 @@
 #include "vavuzav/context/assetDownloader/AssetBackgroundDownloadWorker.hpp"
 #include "vavuzav/context/assetDownloader/AssetBackgroundUnzipWorker.hpp"
 #include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicAchievementRecords.hpp"
 #include "vavuzav/context/lumora/DummyLumoraSection.hpp"
 #include "vavuzav/context/lumora/RealLumoraSection.hpp"

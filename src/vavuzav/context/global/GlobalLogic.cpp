@@ -18,6 +18,7 @@
 #include "vavuzav/common/data/event/EventRepository.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/common/data/mission/id/MissionRewardIdKindTools.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
@@ -54,6 +55,8 @@ std::shared_ptr<common::data::player::PlayerLogic> GlobalLogic::get_player() {
   player_ = std::make_shared<common::data::player::PlayerLogic>(record, logicAssets_, self, self, self, self);
   return player_;
 }
+
+std::shared_ptr<const common::data::player::PlayerPeek> GlobalLogic::getPlayer() { return get_player(); }
 
 void GlobalLogic::clearCache() {
   player_.reset();
