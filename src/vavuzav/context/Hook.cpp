@@ -4,6 +4,7 @@
 
 #include "jp/tenu/util/TenuError.hpp"
 #include "lang/NumberText.hpp"
+#include "vavuzav/context/LogicSnapshotBook.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
@@ -28,6 +29,8 @@ Hook::Hook() {
     dispatcher_ = gear.addChild(std::make_shared<input::RootHookDispatcherImpl>(*this));
   });
 }
+
+Hook::~Hook() = default;
 
 std::shared_ptr<input::HookEntrance<SectionCommand>> Hook::dispatcher() const { return dispatcher_; }
 
@@ -77,7 +80,7 @@ void Hook::executeEvent(const jp::tenu::kabo::reproduce::Logway& executed, const
 void Hook::logicSnapshot(const reproduce::SnapshotImpl& snapshot, lang::Int logType, lang::SourcePos factorPos) {
   if (!reproduce->isInPhase()) {
     // Only the last request made outside a phase survives.
-    logicSnapshotBook_ = LogicSnapshotBook{snapshot, logType, std::move(factorPos)};
+    logicSnapshotBook_ = std::make_unique<LogicSnapshotBook>(LogicSnapshotBook{snapshot, logType, std::move(factorPos)});
     return;
   }
   applyLogicSnapshot(snapshot, factorPos, logType);

@@ -18,7 +18,6 @@
 // A delivery inside a delivery is refused with TenuError 3000; entrances
 // never cause it, since they book while canNotifyEvent() is false.
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,11 +30,12 @@
 #include "vavuzav/context/HookForDispatcher.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/LogicForHook.hpp"
-#include "vavuzav/context/LogicSnapshotBook.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 
 namespace vavuzav::context {
+
+struct LogicSnapshotBook;
 
 namespace input {
 class RootHookDispatcherImpl;
@@ -52,6 +52,7 @@ class Hook final : public jp::tenu::kabo::core::GearHolderImpl,
   static constexpr std::string_view AUTO_REPORT = "系统自动发送";
 
   Hook();
+  ~Hook() override;
 
   // --- HookForSection / HookForLogic.
   std::shared_ptr<input::HookEntrance<SectionCommand>> dispatcher() const override;
@@ -78,7 +79,7 @@ class Hook final : public jp::tenu::kabo::core::GearHolderImpl,
   const std::shared_ptr<input::RootHookDispatcherImpl>& rootEntrance() const noexcept { return dispatcher_; }
   bool isSnapshotLoading() const noexcept { return isSnapshotLoading_; }
   bool isNotifyingEvent() const noexcept { return notifyingEvent_; }
-  bool hasBookedSnapshot() const noexcept { return logicSnapshotBook_.has_value(); }
+  bool hasBookedSnapshot() const noexcept { return logicSnapshotBook_ != nullptr; }
   std::string toString() const override { return "[Hook]"; }
 
  private:
@@ -95,7 +96,9 @@ class Hook final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::kabo::core::handler::GenericGearDispatcher<> asyncUpdateDispatcher_;
   bool notifyingEvent_ = false;
   bool isSnapshotLoading_ = false;
-  std::optional<LogicSnapshotBook> logicSnapshotBook_;
+  // Held by pointer so that the gateway's users need not see every scene
+  // kind a snapshot may name.
+  std::unique_ptr<LogicSnapshotBook> logicSnapshotBook_;
 };
 
 }  // namespace vavuzav::context

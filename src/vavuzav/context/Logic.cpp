@@ -6,8 +6,10 @@
 
 #include "lang/Show.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/asset/AssetGroupResolver.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
@@ -18,13 +20,16 @@
 #include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogicForOtherLogic.hpp"
 #include "vavuzav/context/attention/CooperationRoomSocketContact.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/input/HookDispatcherProvider.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/logic/AttentionRemoteRelay.hpp"
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
+#include "vavuzav/context/loading/LoadingAssetGroups.hpp"
 #include "vavuzav/context/logic/TitleLoginScene.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
 #include "vavuzav/context/standin/StandInRoomSocketContact.hpp"
 #include "vavuzav/scene/battle/battle/debug/BattleDebugSettings.hpp"
@@ -41,6 +46,8 @@ using common::data::scene::SceneKind;
 Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperationsPlatform userOperations)
     : showsDebugGuide_(showsDebugGuide),
       logicStatus_(std::make_shared<reproduce::LogicStatus>()),
+      snapshotTarget_(std::make_unique<lang::Option<reproduce::SnapshotKind>>()),
+      loadingAssetGroups_(std::make_unique<loading::LoadingAssetGroups>()),
       cancelNote_({NoteTag::CancelInput}),
       newsNote_({NoteTag::News}) {
   asset_ = makeAsset(assetSettings());
@@ -85,6 +92,14 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
     // Last: it reads everything registered above.
     tool.bookChild(debugCommands_);
   });
+}
+
+Logic::~Logic() = default;
+
+const lang::Option<reproduce::SnapshotKind>& Logic::snapshotTarget() const noexcept { return *snapshotTarget_; }
+
+const lang::Option<std::vector<asset::group::AssetGroup>>& Logic::loadingAssetGroups() const noexcept {
+  return loadingAssetGroups_->held();
 }
 
 asset::logic::LogicAssetSettings Logic::assetSettings() {
@@ -175,7 +190,7 @@ void Logic::setSnapshot(const reproduce::SnapshotImpl& snapshot, const lang::Sou
     startSnapshot(snapshot.kind);
   } else if (!snapshot.kind.is<reproduce::SnapshotKind::Blank>()) {
     // Scene and ChangeScene: the scene starts once the loadings are done.
-    snapshotTarget_ = lang::Some(snapshot.kind);
+    *snapshotTarget_ = lang::Some(snapshot.kind);
     reproduce::LogicStatusTools::resetAssetsWithGroups(*logicStatus_, {});
     snapshotInitialAssetKinds_ = reproduce::LogicStatusTools::resetAssetsWithGroups(*logicStatus_, kept);
     startInitialLoad();
@@ -183,7 +198,7 @@ void Logic::setSnapshot(const reproduce::SnapshotImpl& snapshot, const lang::Sou
 }
 
 void Logic::startSnapshot(const reproduce::SnapshotKind& kind) {
-  snapshotTarget_ = lang::None;
+  *snapshotTarget_ = lang::None;
   hook->finishSnapshotSetup();
   input::RootSend::ready(*hook->dispatcher(), SectionCommand_::LogicReady{LogicReadyInput::Snapshot});
   if (kind.is<reproduce::SnapshotKind::Initialize>()) {

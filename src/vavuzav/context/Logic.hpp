@@ -43,11 +43,11 @@
 #include "lang/Option.hpp"
 #include "platform/display/DisplayNode.hpp"
 #include "platform/runtime/ApplicationEvents.hpp"
-#include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/asset/AssetGroupKindFwd.hpp"
 #include "vavuzav/asset/logic/LogicAssetSettings.hpp"
 #include "vavuzav/channels/CheckUserOperations.hpp"
 #include "vavuzav/common/data/save/LoadedDataFwd.hpp"
-#include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/common/data/scene/SceneKindFwd.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/LogicForHook.hpp"
@@ -58,8 +58,6 @@
 #include "vavuzav/context/attention/AttentionSystemHost.hpp"
 #include "vavuzav/context/clock/ClockForLogic.hpp"
 #include "vavuzav/context/clock/LogicForClock.hpp"
-#include "vavuzav/context/global/GlobalLogic.hpp"
-#include "vavuzav/context/loading/LoadingAssetGroups.hpp"
 #include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
 #include "vavuzav/context/logic/ILogicScene.hpp"
@@ -67,12 +65,26 @@
 #include "vavuzav/context/logic/ProcessingDialogBoard.hpp"
 #include "vavuzav/context/missionCounter/MissionCounterLogic.hpp"
 #include "vavuzav/context/missionCounter/SceneChangeDispatcherForMissionCounter.hpp"
-#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/context/reproduce/LogicStatusFwd.hpp"
+#include "vavuzav/context/reproduce/SnapshotImplFwd.hpp"
+#include "vavuzav/context/reproduce/SnapshotKindFwd.hpp"
 #include "vavuzav/context/top/DisplayRootPresses.hpp"
 #include "vavuzav/context/top/LogicChannelScenes.hpp"
 
 namespace vavuzav::asset::logic {
 class LogicAssetContainer;
+}
+
+namespace vavuzav::asset::group {
+struct AssetGroup;
+}
+
+namespace vavuzav::context::global {
+class GlobalLogic;
+}
+
+namespace vavuzav::context::loading {
+class LoadingAssetGroups;
 }
 
 namespace vavuzav::context::remote {
@@ -126,6 +138,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
       std::function<std::shared_ptr<asset::logic::LogicAssetContainer>(asset::logic::LogicAssetSettings)>;
   using UserOperationsPlatform = LogicUserOperationsPlatform;
   Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperationsPlatform userOperations = {});
+  ~Logic() override;
 
   // Starts from the snapshot through the gateway (logType 1 from the top
   // object's run).
@@ -159,7 +172,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   const logic::ILogicScenePtr& oldState() const noexcept { return oldState_; }
   jp::tenu::kabo::core::handler::GenericGearDispatcher<>& changeStateDispatcher() override { return changeStateDispatcher_; }
   // Some while a snapshot is prepared.
-  const lang::Option<reproduce::SnapshotKind>& snapshotTarget() const noexcept { return snapshotTarget_; }
+  const lang::Option<reproduce::SnapshotKind>& snapshotTarget() const noexcept;
   // The asset groups of the scene last entered; None when they could not
   // be resolved (a warning said why).
   const lang::Option<std::vector<asset::AssetGroupKind>>& sceneAssetGroups() const noexcept {
@@ -167,9 +180,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   }
   // The groups of the snapshot's loading that runs; None when no loading
   // runs or its groups could not be resolved or their handlers failed.
-  const lang::Option<std::vector<asset::group::AssetGroup>>& loadingAssetGroups() const noexcept {
-    return loadingAssetGroups_.held();
-  }
+  const lang::Option<std::vector<asset::group::AssetGroup>>& loadingAssetGroups() const noexcept;
 
   // --- The co-op invitation system: the developer tools' interface and
   // the whole system (for the tests).
@@ -284,13 +295,15 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<debug::GlobalDebugCommandInterpreter> debugCommands_;
   logic::ILogicScenePtr state_;
   logic::ILogicScenePtr oldState_;
-  lang::Option<reproduce::SnapshotKind> snapshotTarget_;
+  // Held by pointer so that the root logic's users need not see every
+  // scene kind a snapshot may name.
+  std::unique_ptr<lang::Option<reproduce::SnapshotKind>> snapshotTarget_;
   // The resident groups kept for the snapshot's initial loading, and every
   // group the snapshot's status had loaded (the global loading's).
   std::vector<asset::AssetGroupKind> snapshotInitialAssetKinds_;
   std::vector<asset::AssetGroupKind> snapshotAssetGroups_;
   lang::Option<std::vector<asset::AssetGroupKind>> sceneAssetGroups_;
-  loading::LoadingAssetGroups loadingAssetGroups_;
+  std::unique_ptr<loading::LoadingAssetGroups> loadingAssetGroups_;
   std::shared_ptr<loading::GlobalLoadingOrder> globalLoadingOrder_;
   std::shared_ptr<input::HookDispatcherProvider> hookDispatcherProvider_;
   std::shared_ptr<logic::ProcessingDialogBoard> processingDialogs_ = std::make_shared<logic::ProcessingDialogBoard>();

@@ -8,6 +8,7 @@
 #include "vavuzav/common/data/option/UserOption.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 
 namespace vavuzav::context {

@@ -8,6 +8,7 @@
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/logic/ProcessingDialogBoard.hpp"
 #include "vavuzav/context/logic/ProcessingDialogKind.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"

@@ -16,8 +16,10 @@
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
 #include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/lumora/LumoraInput.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context {
@@ -70,7 +72,7 @@ static_assert(kLogicReady == 0 && kCooperationRoomSocket == 1 && kBattleSocket =
 
 void Logic::notifyEvent(const SectionCommandRecord& record, const lang::SourcePos&) {
   ++events_;
-  if (snapshotTarget_.isSome()) {
+  if (snapshotTarget_->isSome()) {
     const std::size_t i = record.c.index();
     if (i == kInitialLoading || i == kGlobalLoading) {
       prepareSnapshotInput(record);

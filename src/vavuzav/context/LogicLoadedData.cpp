@@ -10,6 +10,7 @@
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/TopForLogic.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/global/MiscDataLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"

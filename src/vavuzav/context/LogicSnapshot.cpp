@@ -10,10 +10,13 @@
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/input/HookEntranceTools.hpp"
+#include "vavuzav/context/loading/LoadingAssetGroups.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context {
@@ -25,7 +28,7 @@ using vavuzav::loading::initial::InitialLoadingInput;
 
 std::vector<asset::group::AssetGroup> Logic::holdLoadingAssetGroups(std::string_view loading,
                                                                    const std::vector<asset::AssetGroupKind>& kinds) {
-  return loadingAssetGroups_.hold(loading, [&] { return asset::AssetResolver::resolve(kinds, globalLogic_); });
+  return loadingAssetGroups_->hold(loading, [&] { return asset::AssetResolver::resolve(kinds, globalLogic_); });
 }
 
 void Logic::startInitialLoad() {
@@ -37,9 +40,9 @@ void Logic::startInitialLoad() {
 void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
   if (const auto* initial = record.c.getIf<SectionCommand::InitialLoading>()) {
     if (initial->value == InitialLoadingInput::LeadingLogicAssetLoaded) {
-      loadingAssetGroups_.leadingLoaded(*asset_);
+      loadingAssetGroups_->leadingLoaded(*asset_);
     } else if (initial->value == InitialLoadingInput::FollowingLogicAssetLoaded) {
-      loadingAssetGroups_.followingLoaded(*asset_);
+      loadingAssetGroups_->followingLoaded(*asset_);
     } else if (initial->value == InitialLoadingInput::Complete) {
       reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotInitialAssetKinds_);
       globalLoadingOrder_ = loading->startGlobalLoad(globalLoadingDispatcher_, false);
@@ -49,19 +52,19 @@ void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
   }
   const auto& global = record.c.as<SectionCommand::GlobalLoading>().value;
   if (global.is<GlobalLoadingInput::LeadingLogicAssetLoaded>()) {
-    loadingAssetGroups_.leadingLoaded(*asset_);
+    loadingAssetGroups_->leadingLoaded(*asset_);
   } else if (global.is<GlobalLoadingInput::FollowingLogicAssetLoaded>()) {
-    loadingAssetGroups_.followingLoaded(*asset_);
+    loadingAssetGroups_->followingLoaded(*asset_);
   } else if (global.is<GlobalLoadingInput::StartLoading>()) {
     if (globalLoadingOrder_) globalLoadingOrder_->startLoading();
   } else if (global.is<GlobalLoadingInput::Complete>()) {
     if (logicStatus_->loadedData.isNone()) throw error::ClientError(2001, "无法获取LoadedData");
     if (const auto server = remote()) server->applyLoadedData(logicStatus_->loadedData.get());
     reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotAssetGroups_);
-    loadingAssetGroups_.drop();
+    loadingAssetGroups_->drop();
     globalLoadingOrder_ = nullptr;
     if (globalLogic_->isAfterTutorialGlobalLoaded()) logicStatus_->afterTutorialGlobalLoaded = true;
-    const reproduce::SnapshotKind kind = snapshotTarget_.get();
+    const reproduce::SnapshotKind kind = snapshotTarget_->get();
     startSnapshot(kind);
     // After the errors of a soft restart are shown.
     applyReservedDebugCommands();

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/asset/AssetGroupKindFwd.hpp"
 
 namespace vavuzav::context {
 

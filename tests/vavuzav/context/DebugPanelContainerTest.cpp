@@ -19,6 +19,7 @@
 #include "platform/display/KeyboardEvents.hpp"
 #include "platform/ui/Style.hpp"
 #include "support/HookHarness.hpp"
+#include "support/HookInputs.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/context/ContinuationComponentInfo.hpp"
 #include "vavuzav/context/DebugPanelContainer.hpp"

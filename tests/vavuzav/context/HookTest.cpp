@@ -9,8 +9,11 @@
 
 #include "jp/tenu/util/TenuError.hpp"
 #include "support/HookHarness.hpp"
+#include "support/HookInputs.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "support/HookHarness.hpp"
+#include "support/HookInputs.hpp"
 #include "vavuzav/context/input/HookDispatcher.hpp"
 #include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"

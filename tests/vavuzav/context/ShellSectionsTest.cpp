@@ -17,6 +17,7 @@
 #include "platform/random/UniformRandomSource.hpp"
 #include "vavuzav/common/data/option/DeviceId.hpp"
 #include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/localStore/LocalStoreFiles.hpp"
 #include "vavuzav/context/remote/StoredAccount.hpp"
 #include "vavuzav/context/Logic.hpp"

@@ -26,6 +26,7 @@
 #include "vavuzav/context/ContinuationComponentInfo.hpp"
 #include "vavuzav/context/DebugPanelContainer.hpp"
 #include "vavuzav/context/clock/ClockSection.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "support/ScopedSettings.hpp"

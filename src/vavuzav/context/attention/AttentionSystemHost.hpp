@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "lang/Option.hpp"
-#include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/common/data/scene/SceneKindFwd.hpp"
 
 namespace vavuzav::context::attention {
 

@@ -32,7 +32,6 @@
 #include "vavuzav/common/data/payment/PaymentStatusHolder.hpp"
 #include "vavuzav/common/data/player/LogicStatusForPlayerLogic.hpp"
 #include "vavuzav/common/data/player/PlayerLocalRecords.hpp"
-#include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/context/global/ApplicationOptionLogic.hpp"
 #include "vavuzav/context/global/ApplicationOptionPeek.hpp"
 #include "vavuzav/context/global/MiscDataLogic.hpp"
@@ -146,6 +145,8 @@ class StoryJoinCharacterRepository;
 }
 namespace vavuzav::common::data::player {
 class PlayerDefaultNameRepository;
+class PlayerLogic;
+class PlayerPeek;
 }
 
 namespace vavuzav::context::global {
@@ -216,7 +217,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // ClientError 2000 "尚未登录" without a save record; 6501 and 6503 without
   // the stored records.
   std::shared_ptr<common::data::player::PlayerLogic> get_player() override;
-  std::shared_ptr<const common::data::player::PlayerPeek> getPlayer() override { return get_player(); }
+  std::shared_ptr<const common::data::player::PlayerPeek> getPlayer() override;
   // The quest repository over the loaded state: the same one until the
   // caches are cleared (2000 without a loaded state).
   std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> getQuestRepository() override;

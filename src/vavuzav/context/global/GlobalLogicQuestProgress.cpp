@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vavuzav/common/data/battle/BattleAutoplayData.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"

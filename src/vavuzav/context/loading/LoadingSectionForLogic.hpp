@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/asset/AssetGroupKindFwd.hpp"
 #include "vavuzav/asset/group/AssetGroup.hpp"
 #include "vavuzav/context/input/HookEntrance.hpp"
-#include "vavuzav/loading/global/GlobalLoadingInput.hpp"
+#include "vavuzav/loading/global/GlobalLoadingInputFwd.hpp"
 #include "vavuzav/loading/initial/InitialLoadingInput.hpp"
 
 namespace vavuzav::context::loading {

@@ -22,6 +22,7 @@
 #include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
 #include "vavuzav/context/standin/OfflineMasterData.hpp"
 #include "vavuzav/context/standin/StandInSection.hpp"
+#include "vavuzav/loading/global/GlobalLoadingInput.hpp"
 
 namespace vavuzav::context::standin {
 

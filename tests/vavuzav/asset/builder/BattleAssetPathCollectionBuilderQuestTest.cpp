@@ -26,6 +26,7 @@
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
 #include "vavuzav/context/clock/ComplexTime.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"

@@ -34,6 +34,7 @@
 #include "vavuzav/common/data/localStore/StoredApplicationOptionData.hpp"
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
 #include "vavuzav/common/data/quest/transition/QuestSceneTransitionSource.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/HookHarness.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/input/HookDispatcher.hpp"
 #include "support/CountingAllocator.hpp"
 

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "support/HookHarness.hpp"
+#include "support/HookInputs.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/input/HookCommandAppliee.hpp"
 #include "vavuzav/context/input/HookDispatcher.hpp"
 #include "vavuzav/context/input/HookEntranceTools.hpp"
 #include "vavuzav/context/input/RootHookDispatcherImpl.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {

@@ -30,6 +30,7 @@
 #include "vavuzav/context/remote/dummy/DummyFallbackCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyAttentionRandomizer.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
+#include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyQuestRewards.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/remote/dummy/DummyRewards.hpp"
@@ -133,6 +134,8 @@ DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
     nextMailId_ = std::max(nextMailId_, m.id + 1);
   }
 }
+
+DummyRemote::~DummyRemote() = default;
 
 std::shared_ptr<DummyPlayerLogic> DummyRemote::makePlayer(std::shared_ptr<common::data::save::PlayerSaveData> save) {
   return std::make_shared<DummyPlayerLogic>(std::move(save), caps_, [this] { return nowMs(); }, logicAssets_,

@@ -61,7 +61,6 @@
 #include "vavuzav/context/remote/ResponseData.hpp"
 #include "vavuzav/context/remote/dummy/DummyBoxGachaBoxLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
-#include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteAnswers.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
@@ -74,6 +73,8 @@
 #include "vavuzav/remote/mail/Mail.hpp"
 
 namespace vavuzav::context::remote::dummy {
+
+class DummyPlayerLogic;
 
 class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Remote {
  public:
@@ -89,6 +90,8 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
                        std::shared_ptr<const common::data::config::ConfigProvider> configProvider = nullptr,
                        std::shared_ptr<const lang::Clock> timer = nullptr,
                        std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets = nullptr);
+  // Out of line: the held records are only declared here.
+  ~DummyRemote() override;
 
   std::string toString() const override { return "[DummyRemote]"; }
   // Delivers the answers of the calls made before this frame.

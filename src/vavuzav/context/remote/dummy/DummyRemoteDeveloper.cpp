@@ -13,6 +13,7 @@
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/error/ClientError.hpp"

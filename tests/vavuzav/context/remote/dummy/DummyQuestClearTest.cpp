@@ -16,6 +16,8 @@
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/data/quest/normal/single/SingleQuestTables.hpp"
 #include "vavuzav/common/data/quest/reward/RewardTables.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/standin/OfflineMasterFileReader.hpp"

@@ -3,6 +3,10 @@
 // changed before the outcome, failures as RemoteCommon with the fake
 // player's codes and nothing changed, neutral answers for the rest; and
 // the empty server client, which answers nothing.
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 
 #include <gtest/gtest.h>

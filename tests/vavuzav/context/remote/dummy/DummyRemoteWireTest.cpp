@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "support/HookHarness.hpp"
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
+#include "vavuzav/common/data/save/EquipmentSaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/shop/ProductIdKind.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
