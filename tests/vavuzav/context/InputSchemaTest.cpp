@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
