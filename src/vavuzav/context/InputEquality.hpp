@@ -14,6 +14,8 @@
 #include "lang/Box.hpp"
 #include "lang/Enum.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/scene/SceneKindFwd.hpp"
+#include "vavuzav/context/debug/GlobalDebugInputFwd.hpp"
 
 namespace vavuzav::context::inputEquality {
 
@@ -64,14 +66,33 @@ bool samePayload(const P& a, const P& b) {
   return sameFields(ta, tb, std::make_index_sequence<std::tuple_size_v<Tuple>>{});
 }
 
+// Two values of enumeration E whose constructor (the same in both) lies in
+// [Lo, Lo + sizeof...(Is)): that constructor's payloads. For the sources
+// that compile a large enumeration's rule in parts by constructor range.
+template <std::size_t Lo, class E, std::size_t... Is>
+bool samePayloadInRange(const E& a, const E& b, std::index_sequence<Is...>) {
+  const std::size_t i = a.index();
+  bool result = false;
+  (void)((i == Lo + Is ? (result = samePayload(*a.v.template getIf<Lo + Is>(), *b.v.template getIf<Lo + Is>()), true)
+                       : false) ||
+         ...);
+  return result;
+}
+
+// Two values of enumeration E: the same constructor, equal parameters.
+template <class E>
+bool sameEnumeration(const E& a, const E& b) {
+  if (a.index() != b.index()) return false;
+  return a.visit([&b](const auto& pa) {
+    using P = std::decay_t<decltype(pa)>;
+    return samePayload(pa, b.template as<P>());
+  });
+}
+
 template <class T>
 bool same(const T& a, const T& b) {
   if constexpr (lang::TaggedUnion<T>) {
-    if (a.index() != b.index()) return false;
-    return a.visit([&b](const auto& pa) {
-      using P = std::decay_t<decltype(pa)>;
-      return samePayload(pa, b.template as<P>());
-    });
+    return sameEnumeration(a, b);
   } else if constexpr (IsOption<T>::value) {
     if (a.isSome() != b.isSome()) return false;
     return a.isNone() || same(a.get(), b.get());
@@ -95,5 +116,17 @@ bool same(const T& a, const T& b) {
     return std::addressof(a) == std::addressof(b);
   }
 }
+
+// The scene vocabulary compared structurally (every scene, and the loading
+// tasks and back kinds that name scenes again) is most of the cost of the
+// rule over the inputs: it is compiled once, in parts, in
+// InputEqualityScene*.cpp, not in every source that compares inputs. The
+// developer commands, the next largest, once in InputEqualityDebug.cpp.
+template <>
+bool same<::vavuzav::common::data::scene::SceneKind>(const ::vavuzav::common::data::scene::SceneKind& a,
+                                                     const ::vavuzav::common::data::scene::SceneKind& b);
+template <>
+bool same<::vavuzav::context::debug::GlobalDebugInput>(const ::vavuzav::context::debug::GlobalDebugInput& a,
+                                                       const ::vavuzav::context::debug::GlobalDebugInput& b);
 
 }  // namespace vavuzav::context::inputEquality

@@ -7,9 +7,4 @@ bool samePayload<0>(const SectionCommand& a, const SectionCommand& b) {
   return samePayloadOfPart<0>(a, b);
 }
 
-template <>
-std::string text<0>(const SectionCommand& c) {
-  return textOfPart<0>(c);
-}
-
 }  // namespace vavuzav::context::sectionCommandParts

@@ -7,9 +7,4 @@ bool samePayload<1>(const SectionCommand& a, const SectionCommand& b) {
   return samePayloadOfPart<1>(a, b);
 }
 
-template <>
-std::string text<1>(const SectionCommand& c) {
-  return textOfPart<1>(c);
-}
-
 }  // namespace vavuzav::context::sectionCommandParts

@@ -7,9 +7,4 @@ bool samePayload<7>(const SectionCommand& a, const SectionCommand& b) {
   return samePayloadOfPart<7>(a, b);
 }
 
-template <>
-std::string text<7>(const SectionCommand& c) {
-  return textOfPart<7>(c);
-}
-
 }  // namespace vavuzav::context::sectionCommandParts

@@ -44,11 +44,9 @@ bool SectionCommandRecordTools::commandEquals(const SectionCommand& a, const Sec
 }
 
 std::string SectionCommandRecordTools::commandText(const SectionCommand& command) {
-  static constexpr std::string (*text[])(const SectionCommand&) = {
-      &parts::text<0>, &parts::text<1>, &parts::text<2>, &parts::text<3>,
-      &parts::text<4>, &parts::text<5>, &parts::text<6>, &parts::text<7>};
-  static_assert(std::size(text) == parts::kParts);
-  return text[partOf(command)](command);
+  // lang::show's form of an enumeration with a text form of its own: the
+  // generated one, compiled once with the enumeration's operations.
+  return command.toString();
 }
 
 std::string_view SectionCommandRecordTools::constructorName(const SectionCommand& command) {

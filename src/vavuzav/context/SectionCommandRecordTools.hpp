@@ -25,8 +25,7 @@ class SectionCommandRecordTools {
   static bool equals(const SectionCommandRecord& a, const SectionCommandRecord& b);
   static bool commandEquals(const SectionCommand& a, const SectionCommand& b);
   // lang::show(command), compiled once: "BackButton(0)". Files that log an
-  // input use this, not lang::show, which would instantiate the text form
-  // of the whole input vocabulary where it is called.
+  // input use this and need not include the whole input enumeration.
   static std::string commandText(const SectionCommand& command);
   // The constructor's name: "BackButton".
   static std::string_view constructorName(const SectionCommand& command);

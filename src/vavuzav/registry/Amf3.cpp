@@ -10,10 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include <simdjson.h>
-
 #include "lang/NumberText.hpp"
 #include "vavuzav/registry/SerialError.hpp"
+#include "vavuzav/registry/Utf8Check.hpp"
 
 namespace vavuzav::registry {
 
@@ -147,7 +146,7 @@ class Reader {
   std::string_view utf8(std::size_t n) {
     need(n);
     const char* s = reinterpret_cast<const char*>(p_ + pos_);
-    if (!simdjson::validate_utf8(s, n)) fail("text is not UTF-8", pos_);
+    if (!isValidUtf8(s, n)) fail("text is not UTF-8", pos_);
     pos_ += n;
     spend(n);
     return {s, n};

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/debug/ChangeSceneDebugInput.hpp"
+#include "vavuzav/context/debug/GlobalDebugInput.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/scene/battle/viewInput/dispatcher/BattleViewInput.hpp"
 
@@ -79,6 +82,31 @@ TEST(InputEquality, EveryConstructorReachesItsPart) {
     EXPECT_FALSE(SectionCommandRecordTools::commandEquals(c, other)) << name;
   }
   EXPECT_EQ(SectionCommandRecordTools::commandText(back(1)), "BackButton(1)");
+}
+
+// The developer commands and the scenes inside them are compared in sources
+// of their own, the scenes in parts by constructor range: every scene, at
+// every part's edge too, compares structurally through them.
+TEST(InputEquality, EveryScenePassesThroughTheDeveloperCommands) {
+  using vavuzav::common::data::scene::SceneKind;
+  using vavuzav::context::debug::ChangeSceneDebugInput;
+  using vavuzav::context::debug::GlobalDebugInput;
+  auto changeScene = [](const SceneKind& scene) {
+    return SectionCommand{SectionCommand::GlobalDebug{GlobalDebugInput::ChangeScene{ChangeSceneDebugInput::Any{scene}}}};
+  };
+  for (std::size_t i = 0; i < SceneKind::kCount; ++i) {
+    SceneKind scene;
+    scene.selectBlank(i);
+    SceneKind next;
+    next.selectBlank((i + 1) % SceneKind::kCount);
+    const SectionCommand c = changeScene(scene);
+    EXPECT_TRUE(SectionCommandRecordTools::commandEquals(c, c)) << SceneKind::kConstructors[i];
+    EXPECT_FALSE(SectionCommandRecordTools::commandEquals(c, changeScene(next))) << SceneKind::kConstructors[i];
+  }
+  // Scenes built apart compare by their parameters.
+  const SceneKind title{SceneKind::Title{true}};
+  EXPECT_TRUE(SectionCommandRecordTools::commandEquals(changeScene(title), changeScene(SceneKind::Title{true})));
+  EXPECT_FALSE(SectionCommandRecordTools::commandEquals(changeScene(title), changeScene(SceneKind::Title{false})));
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogWriter.hpp"

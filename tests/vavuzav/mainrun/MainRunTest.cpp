@@ -14,8 +14,10 @@
 
 #include <unistd.h>
 
+#include "jp/tenu/kabo/reproduce/ReproducePhase.hpp"
 #include "jp/tenu/util/Delay.hpp"
 #include "support/ReproduceHarness.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogWriter.hpp"
 #include "vavuzav/context/reproduce/StringReproduceLogSink.hpp"

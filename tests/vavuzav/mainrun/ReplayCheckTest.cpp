@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/ReproduceHarness.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogWriter.hpp"
 #include "vavuzav/context/reproduce/StringReproduceLogSink.hpp"

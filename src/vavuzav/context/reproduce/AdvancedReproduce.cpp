@@ -5,7 +5,7 @@
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
-#include "vavuzav/context/reproduce/LogwayTools.hpp"
+#include "vavuzav/context/reproduce/LogwayToolsDecl.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 
 namespace vavuzav::context::reproduce {

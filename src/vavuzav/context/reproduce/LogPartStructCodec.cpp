@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/registry/JsonAppend.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
+#include "jp/tenu/kabo/reproduce/LogwayKindFwd.hpp"
 #include "lang/Int.hpp"
-#include "vavuzav/context/reproduce/LogPartStruct.hpp"
+#include "vavuzav/context/reproduce/LogPartStructFwd.hpp"
 
 namespace vavuzav::context::reproduce {
 

@@ -6,6 +6,7 @@
 #include "jp/tenu/kabo/core/config/GearNoteTag.hpp"
 #include "jp/tenu/util/Note.hpp"
 #include "lang/NumberText.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/context/reproduce/LogPartStructTools.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogReader.hpp"
