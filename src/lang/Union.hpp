@@ -53,26 +53,12 @@ Tagged<I, T> pick(const Tagged<I, T>&);
 template <std::size_t I, class... Ts>
 using Nth = typename decltype(pick<I>(Indexer<std::index_sequence_for<Ts...>, Ts...>{}))::type;
 
-// The position of T, deduced from the one base Tagged<I, T> of the indexer:
-// the compiler finds it without a template per alternative. A type that is
-// not among Ts (or is there twice) is not deduced and takes the linear scan,
-// which gives sizeof...(Ts) (or the first position). Every payload's
-// conversion into a large enumeration asks for its index: the scan made
-// each of them instantiate one is_same per alternative.
-template <class T, std::size_t I>
-std::integral_constant<std::size_t, I> pickIndex(const Tagged<I, T>&);
-
 template <class T, class... Ts>
 constexpr std::size_t indexOf() {
-  using Ix = Indexer<std::index_sequence_for<Ts...>, Ts...>;
-  if constexpr (requires { pickIndex<T>(std::declval<const Ix&>()); }) {
-    return decltype(pickIndex<T>(std::declval<const Ix&>()))::value;
-  } else {
-    constexpr bool same[] = {std::is_same_v<T, Ts>...};
-    for (std::size_t i = 0; i < sizeof...(Ts); ++i)
-      if (same[i]) return i;
-    return sizeof...(Ts);
-  }
+  constexpr bool same[] = {std::is_same_v<T, Ts>...};
+  for (std::size_t i = 0; i < sizeof...(Ts); ++i)
+    if (same[i]) return i;
+  return sizeof...(Ts);
 }
 
 // True when every flag is: the pack is compared as a whole, not folded, so a

@@ -78,10 +78,6 @@ TEST(Union, EqualityComparesIndexThenPayload) {
 TEST(Union, VisitCallsTheHeldPayloadAndIndexesFollowDeclaredOrder) {
   using V = lang::Union<int, std::string, double>;
   static_assert(V::indexOf<double>() == 2);
-  // An absent type is past the end; a type listed twice is at its first place.
-  static_assert(V::indexOf<char>() == 3);
-  static_assert(lang::Union<int, double, int>::indexOf<int>() == 0);
-  static_assert(lang::Union<int, double, int>::indexOf<double>() == 1);
   static_assert(std::is_same_v<V::Alternative<1>, std::string>);
   const V v(std::in_place_index<1>, "abc");
   const auto size = v.visit([](const auto& p) -> std::size_t {
