@@ -192,6 +192,14 @@ class Parts(unittest.TestCase):
         self.assertIn("auto ::p::Big::toString() const -> std::string {\n  switch (v.index()) {",
                       whole.files["t/gen/Ops_t_p_Big_text.cpp"])
 
+    def test_a_very_large_enumeration_copies_in_a_source_of_its_own(self):
+        e = self.emit("package p\nenum Huge { %s }" % ", ".join("H%d(Int)" % i for i in range(70)), 10 ** 9)
+        copy, rest = e.files["t/gen/Ops_t_p_Huge_copy.cpp"], e.files["t/gen/Ops_t_p_Huge.cpp"]
+        self.assertIn("::p::Huge::Huge(const ::p::Huge&) = default;", copy)
+        self.assertNotIn("(const ::p::Huge&) = default", rest)
+        self.assertIn("if (this != &o) *this = ::p::Huge(o);", rest)
+        self.assertIn("::p::Huge::~Huge() = default;", rest)
+
     def test_record_text_form_field_by_field_with_the_mask(self):
         ops = self.emit(self.SCHEMA, 10 ** 9).files["t/gen/Ops_t.cpp"]
         self.assertIn('auto ::p::A::toString() const -> std::string {\n  std::string out = "{";\n'

@@ -404,11 +404,19 @@ class Emitter:
                   "  %s& operator=(const %s&);\n"
                   "  %s& operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>);\n"
                   "  ~%s();\n") % (name, name, name, name, name, name, name, name, name, name)
-            o += ("%s::%s(const %s&) = default;\n"
-                  "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n"
-                  "%s& %s::operator=(const %s&) = default;\n"
-                  "%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
-                  "%s::~%s() = default;\n") % (q, name, q, q, name, q, q, q, q, q, q, q, q, name)
+            copy = "%s::%s(const %s&) = default;\n" % (q, name, q)
+            move = "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n" % (q, name, q)
+            rest = ("%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
+                    "%s::~%s() = default;\n") % (q, q, q, q, name)
+            if len(d.ctors) >= SPLIT_ENUM:
+                # The copy's walk (every payload's copy) in a source of its
+                # own; the copy assignment is a copy and a move, so that it
+                # does not walk every alternative again here.
+                self.add_op(node, copy, own=True, part="_copy")
+                o += ("%s& %s::operator=(const %s& o) {\n  if (this != &o) *this = %s(o);\n  return *this;\n}\n"
+                      % (q, q, q, q)) + move + rest
+            else:
+                o += copy + move + "%s& %s::operator=(const %s&) = default;\n" % (q, q, q) + rest
         ctors = list(enumerate(d.ctors))
         if all(self.caps.comparable(p) for p in params):
             s += "  bool operator==(const %s&) const;\n" % name
