@@ -28,7 +28,9 @@ PART_COST = 64_000
 # the areas' operations (defaulted equality and text forms walk every member
 # type); a large enumeration's walks by constructor (text forms, equality,
 # registry slots, wrapping a payload).
-WEIGHT = {"entries": 1.0, "ops": 3.0, "_text": 4.0, "_eq": 4.0, "_slots": 2.0, "_wrap": 1.0}
+# An enumeration's walks weigh little against the parse of its header, which
+# every range repeats: they split only where the walk clearly outweighs it.
+WEIGHT = {"entries": 1.0, "ops": 3.0, "_text": 2.0, "_eq": 2.0, "_slots": 1.0, "_wrap": 0.5}
 
 
 def cstr(s):
