@@ -6,9 +6,11 @@
 #   the generated sources, which the caller adds to one library or binary:
 #   the table of every entry (RegistryTable.cpp) and, per schema file (area),
 #   the operations of the area's types (Ops_<area>.cpp, and
-#   Ops_<area>_<type>[_eq|_text|_slots].cpp for each large enumeration) and its registry
-#   entries (Types_<area>.cpp). Every generated header is announced to the
-#   build, and every target that may include one depends on `name`.
+#   Ops_<area>_<type>[_eq|_text|_slots|_wrap].cpp for each large enumeration) and its registry
+#   entries (Types_<area>.cpp); a large one in parts (Types_<area>_<k>.cpp,
+#   ..._text_<k>.cpp), as the generator's --list names them. Every generated
+#   header is announced to the build, and every target that may include one
+#   depends on `name`.
 #   SRC is where hand-written headers live (default src/).
 
 # Debian's interpreter first: the build must not depend on a user's own Python.

@@ -130,6 +130,83 @@ class OutOfLine(unittest.TestCase):
         self.assertIn('#include "p/State.hpp"\n', files["t/gen/Ops_t.cpp"])
 
 
+class Parts(unittest.TestCase):
+    """Large generated sources are cut into parts; what they define, and in
+    which order, is the same as in one source."""
+
+    def emit(self, text, cost):
+        e = Emitter(model(text))
+        e.part_cost = cost
+        e.emit_headers()
+        e.emit_ops(["t"])
+        e.emit_tables(["t"])
+        return e
+
+    SCHEMA = """
+        package p
+        record A { x : Int, y : String @secret }
+        record B { a : A }
+        record C { z : Array<Int> }
+        enum Big { %s }
+    """ % ", ".join("K%d%s" % (i, "(Int)" if i % 3 else "") for i in range(20))
+
+    def test_registry_entries_keep_their_order_across_parts(self):
+        whole, cut = self.emit(self.SCHEMA, 10 ** 9), self.emit(self.SCHEMA, 1500)
+        self.assertEqual(whole.types_sources_of("t"), ["Types_t.cpp"])
+        names = cut.types_sources_of("t")
+        self.assertGreater(len(names), 2)
+        self.assertEqual(names, ["Types_t_%d.cpp" % k for k in range(len(names))])
+        fills = [l for l in whole.files["t/gen/Types_t.cpp"].splitlines() if l.startswith("  t[")]
+        cut_fills, defs = [], ""
+        for k, n in enumerate(names):
+            text = cut.files["t/gen/" + n]
+            self.assertIn("void fill_t_%d(TypeDescriptor*" % k, text)
+            cut_fills += [l for l in text.splitlines() if l.startswith("  t[")]
+            defs += text
+        self.assertEqual(cut_fills, fills)
+        table = cut.files["t/gen/RegistryTable.cpp"]
+        calls = [l.strip() for l in table.splitlines() if l.strip().startswith("fill_t")]
+        self.assertEqual(calls, ["fill_t_%d(t.data());" % k for k in range(len(names))])
+        # A part includes the headers of its own entries only.
+        self.assertLess(min(cut.files["t/gen/" + n].count('#include "p/') for n in names),
+                        whole.files["t/gen/Types_t.cpp"].count('#include "p/'))
+
+    def test_enumeration_walks_in_ranges_cover_every_constructor_once(self):
+        cut = self.emit(self.SCHEMA, 400)
+        texts = {n: cut.files["t/gen/" + n] for n in cut.sources_of("t") if "_p_Big_text" in n}
+        self.assertGreater(len(texts), 1)
+        cases = []
+        for n, text in sorted(texts.items(), key=lambda x: int(x[0].rsplit("_", 1)[1][:-4])):
+            cases += [int(l.split()[1].rstrip(":")) for l in text.splitlines() if l.startswith("    case ")]
+        self.assertEqual(cases, list(range(20)))
+        first = texts["Ops_t_p_Big_text_0.cpp"]
+        self.assertIn("auto ::p::Big::toString() const -> std::string {", first)
+        # Every other range reached from the dispatch by its first index.
+        self.assertEqual(first.count("  if (i < "), len(texts) - 1)
+        slots = [cut.files["t/gen/" + n] for n in cut.sources_of("t") if "_p_Big_slots" in n]
+        blanks = [int(l.split()[1].rstrip(":")) for t in slots for l in t.splitlines() if "emplace<" in l]
+        self.assertEqual(blanks, list(range(20)))
+        # With room for all, one source holds the walk itself, as before.
+        whole = self.emit(self.SCHEMA, 10 ** 9)
+        self.assertIn("Ops_t_p_Big_text.cpp", whole.sources_of("t"))
+        self.assertIn("auto ::p::Big::toString() const -> std::string {\n  switch (v.index()) {",
+                      whole.files["t/gen/Ops_t_p_Big_text.cpp"])
+
+    def test_a_very_large_enumeration_copies_in_a_source_of_its_own(self):
+        e = self.emit("package p\nenum Huge { %s }" % ", ".join("H%d(Int)" % i for i in range(70)), 10 ** 9)
+        copy, rest = e.files["t/gen/Ops_t_p_Huge_copy.cpp"], e.files["t/gen/Ops_t_p_Huge.cpp"]
+        self.assertIn("::p::Huge::Huge(const ::p::Huge&) = default;", copy)
+        self.assertNotIn("(const ::p::Huge&) = default", rest)
+        self.assertIn("if (this != &o) *this = ::p::Huge(o);", rest)
+        self.assertIn("::p::Huge::~Huge() = default;", rest)
+
+    def test_record_text_form_field_by_field_with_the_mask(self):
+        ops = self.emit(self.SCHEMA, 10 ** 9).files["t/gen/Ops_t.cpp"]
+        self.assertIn('auto ::p::A::toString() const -> std::string {\n  std::string out = "{";\n'
+                      '  out += " x : ";\n  out += ::lang::show(this->x);\n'
+                      '  out += ", y : ";\n  out += ::lang::SecretText::kMask;\n  return out + " }";\n}\n', ops)
+
+
 class Refusals(unittest.TestCase):
     cases = [
         ("package p\nrecord R { a : Missing }", "unknown type Missing"),

@@ -18,6 +18,19 @@ LARGE_ENUM = 16
 # enumeration, or finds it in one, through functions defined once with the
 # enumeration's operations.
 SPLIT_ENUM = 64
+# A generated source is split into parts that each compile alone in a few
+# seconds and a few hundred megabytes: a part holds definitions up to this
+# many bytes, weighted by what compiling a byte of that kind costs. Parts are
+# filled in order, so the registry's entries and every table keep their
+# order, and each part includes only the headers its own definitions name.
+PART_COST = 64_000
+# The weights: registry entries (operation tables over the glue templates);
+# the areas' operations (defaulted equality and text forms walk every member
+# type); a large enumeration's walks by constructor (text forms, equality,
+# registry slots, wrapping a payload).
+# An enumeration's walks weigh little against the parse of its header, which
+# every range repeats: they split only where the walk clearly outweighs it.
+WEIGHT = {"entries": 1.0, "ops": 3.0, "_text": 2.0, "_eq": 2.0, "_slots": 1.0, "_wrap": 0.5}
 
 
 def cstr(s):
@@ -30,13 +43,15 @@ class Emitter:
         self.files = {}  # relative path -> text
         self.deferred = None  # out-of-class definitions of a recursive group
         self.caps = Capabilities(model)
-        self.ops = {}  # area -> definitions of the operations of its types
-        self.ops_heads = {}  # area -> headers those definitions need
+        self.ops = {}  # area -> (definition, headers it needs) of the operations of its types
         self.own_ops = []  # (area, file stem, header, text): a large enumeration's operations, in a source of their own
         self.own_ops_heads = {}  # header -> the @shared records' headers its own operations sources include
         self.out_of_line_areas = set()  # areas with records marked @outOfLine
         self.first_area = min((d.area for d in model.schema.decls), default="")
         self.current = None  # the node whose definition is being written
+        self.part_cost = PART_COST
+        self.types_sources = {}  # area -> its registry entries' sources
+        self.ops_sources = {}  # area -> its operations sources
 
     # -- helpers -----------------------------------------------------------------
     def cpp(self, t, boxed=False):
@@ -109,18 +124,6 @@ class Emitter:
             ident(d.name), self.payload_struct(d, node, j, c, True), ident(d.name))
         return text + "\n" + self.wrap_ns(namespace(d.package), body)
 
-    def wrap_defs(self, node):
-        d = node.decl
-        name = ident(d.name)
-        q = "::%s::%s" % (namespace(d.package), name)
-        o = ""
-        for c in d.ctors:
-            cq = "%s_::%s" % (q, self.ctor_ident(d, c))
-            o += "void %s::wrap(%s p, ::lang::FunctionRef<void(%s&&)> use) {\n" % (cq, cq, q)
-            o += "  %s e{std::move(p)};\n  use(std::move(e));\n}\n" % q
-            o += "auto %s::in(const %s& e) noexcept -> const %s* { return e.getIf<%s>(); }\n" % (cq, q, cq, cq)
-        return o
-
     def prim_or_text(self, t):
         return self.m.prim_kind(t) is not None or self.m.is_textual(t)
 
@@ -192,8 +195,7 @@ class Emitter:
                 self.own_ops.append((a, node.decl.full.replace(".", "_") + part, node.header, text))
                 self.own_ops_heads[node.header] = self.pointee_headers(node)
             return
-        self.ops.setdefault(a, []).append(text)
-        self.ops_heads.setdefault(a, set()).update({node.header} | self.pointee_headers(node))
+        self.ops.setdefault(a, []).append((text, {node.header} | self.pointee_headers(node)))
 
     def pointee_headers(self, node):
         """The full headers of the @shared records node holds by pointer:
@@ -204,7 +206,32 @@ class Emitter:
 
     def sources_of(self, area):
         """The operations sources of an area (file names under the home directory)."""
-        return ["Ops_%s.cpp" % area] + ["Ops_%s_%s.cpp" % (area, stem) for a, stem, _, _ in self.own_ops if a == area]
+        return (self.ops_sources.get(area, ["Ops_%s.cpp" % area])
+                + ["Ops_%s_%s.cpp" % (area, stem) for a, stem, _, _ in self.own_ops if a == area])
+
+    def types_sources_of(self, area):
+        return self.types_sources.get(area, ["Types_%s.cpp" % area])
+
+    # -- parts ------------------------------------------------------------------------
+    def pack(self, sizes, weight):
+        """Splits items of the given definition bytes, in order, into runs
+        whose weighted bytes stay within the part cost (an item alone may
+        pass it). The runs as lists of positions; at least one, maybe empty."""
+        parts, cur, total = [], [], 0.0
+        for i, n in enumerate(sizes):
+            if cur and (total + n) * weight > self.part_cost:
+                parts.append(cur)
+                cur, total = [], 0.0
+            cur.append(i)
+            total += n
+        if cur or not parts:
+            parts.append(cur)
+        return parts
+
+    @staticmethod
+    def part_name(stem, k, count):
+        """The source of part k: the whole stem when there is one part."""
+        return stem if count == 1 else "%s_%d" % (stem, k)
 
     def area_deps(self):
         """area -> the other areas whose operations its types and entries use."""
@@ -284,13 +311,28 @@ class Emitter:
         showable = self.caps.showable(node.inline) if d is None else self.caps.record_showable(d)
         if showable:
             s += "  std::string toString() const;\n"
-            self.add_op(node, "auto %s::toString() const -> std::string {\n  return ::lang::showFields(%s);\n}\n"
-                        % (q, args))
+            self.add_op(node, self.fields_text(q, fields, secret))
         else:
             s += "  template <class = void>\n  std::string toString() const {\n"
             s += "    return ::lang::showFields(%s);\n  }\n" % args
         s += "};\n"
         return s
+
+    def fields_text(self, q, fields, secret):
+        """The out-of-line text form, field by field: what lang::showFields
+        gives, without the tuple of every field that it walks (a record of
+        ninety fields instantiated ninety levels of it)."""
+        o = "auto %s::toString() const -> std::string {\n" % q
+        if not fields:
+            return o + '  return "{}";\n}\n'
+        o += '  std::string out = "{";\n'
+        for i, (f, _) in enumerate(fields):
+            o += "  out += %s;\n" % cstr((" " if i == 0 else ", ") + f + " : ")
+            if f in secret:
+                o += "  out += ::lang::SecretText::kMask;\n"
+            else:
+                o += "  out += ::lang::show(this->%s);\n" % ident(f)
+        return o + '  return out + " }";\n}\n'
 
     def special_members(self, node, name, q):
         """A record marked @outOfLine: its construction, copies, moves and
@@ -356,88 +398,192 @@ class Emitter:
         s, o = "", "// %s\n" % d.full
         large = len(d.ctors) >= LARGE_ENUM
         # A large enumeration's equality, text form and registry slots go to
-        # sources of their own (parts "_eq", "_text", "_slots"); its copy,
-        # move and destruction stay in o.
-        o_eq, o_text = "", ""
+        # sources of their own (parts "_eq", "_text", "_slots", each in ranges
+        # of constructors); its copy, move and destruction stay in o.
         if large:
             s += ("  %s() = default;\n  %s(const %s&);\n"
                   "  %s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n"
                   "  %s& operator=(const %s&);\n"
                   "  %s& operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>);\n"
                   "  ~%s();\n") % (name, name, name, name, name, name, name, name, name, name)
-            o += ("%s::%s(const %s&) = default;\n"
-                  "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n"
-                  "%s& %s::operator=(const %s&) = default;\n"
-                  "%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
-                  "%s::~%s() = default;\n") % (q, name, q, q, name, q, q, q, q, q, q, q, q, name)
+            copy = "%s::%s(const %s&) = default;\n" % (q, name, q)
+            move = "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n" % (q, name, q)
+            rest = ("%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
+                    "%s::~%s() = default;\n") % (q, q, q, q, name)
+            if len(d.ctors) >= SPLIT_ENUM:
+                # The copy's walk (every payload's copy) in a source of its
+                # own; the copy assignment is a copy and a move, so that it
+                # does not walk every alternative again here.
+                self.add_op(node, copy, own=True, part="_copy")
+                o += ("%s& %s::operator=(const %s& o) {\n  if (this != &o) *this = %s(o);\n  return *this;\n}\n"
+                      % (q, q, q, q)) + move + rest
+            else:
+                o += copy + move + "%s& %s::operator=(const %s&) = default;\n" % (q, q, q) + rest
+        ctors = list(enumerate(d.ctors))
         if all(self.caps.comparable(p) for p in params):
             s += "  bool operator==(const %s&) const;\n" % name
-            e = "bool %s::operator==(const %s& o) const {\n  if (v.index() != o.v.index()) return false;\n" % (q, q)
-            cases = "".join("    case %d: return *::lang::get_if<%d>(&v) == *::lang::get_if<%d>(&o.v);\n" % (j, j, j)
-                            for j, c in enumerate(d.ctors) if c.params)
-            if cases:
-                e += "  switch (v.index()) {\n%s    default: return true;\n  }\n}\n" % cases
-            else:
-                e += "  return true;\n}\n"
             if large:
-                o_eq += e
+                self.ranged(node, q, "_eq", [self.eq_case(j, c, "e.v") for j, c in ctors])
             else:
-                o += e
+                o += self.eq_def(q, ctors)
         if all(self.caps.showable(p) for p in params):
             # The text form "Name(a,b)", the name alone without parameters;
             # a credential shown as the mask.
             s += "  std::string toString() const;\n"
-            t = "auto %s::toString() const -> std::string {\n  switch (v.index()) {\n" % q
-            for j, c in enumerate(d.ctors):
-                if not c.params:
-                    t += "    case %d: return %s;\n" % (j, cstr(c.name))
-                    continue
-                shown = ' + "," + '.join(
-                    "std::string(::lang::SecretText::kMask)" if i in c.secret else "::lang::show(p.%s)" % n
-                    for i, n in enumerate(self.param_names(c)))
-                if len(c.secret) == len(c.params):  # nothing of the value is shown
-                    t += "    case %d:\n      return %s + %s + \")\";\n" % (j, cstr(c.name + "("), shown)
-                    continue
-                t += "    case %d: {\n      const auto& p = *::lang::get_if<%d>(&v);\n" % (j, j)
-                t += "      return %s + %s + \")\";\n    }\n" % (cstr(c.name + "("), shown)
-            t += "  }\n  throw std::bad_variant_access();\n}\n"
             if large:
-                o_text += t
+                self.ranged(node, q, "_text", [self.text_case(j, c, "e.v") for j, c in ctors])
             else:
-                o += t
+                o += self.text_def(q, ctors)
         if large:
             s += self.enum_slots(d, node, q)
-            self.add_op(node, self.enum_slots_def(d, node, q), own=True, part="_slots")
-            self.add_op(node, o_eq, own=True, part="_eq")
-            self.add_op(node, o_text, own=True, part="_text")
+            self.ranged(node, q, "_slots", [(self.blank_case(j, "e.v"), self.addresses_case(node, j, c, "e.v"))
+                                            for j, c in ctors])
         if self.splits(node):
-            self.add_op(node, self.wrap_defs(node), own=True, part="_wrap")
+            self.ranged(node, q, "_wrap", [self.wrap_def(node, c) for c in d.ctors])
         self.add_op(node, o, own=large)
         return s
+
+    # A large enumeration's walks by constructor: one case per constructor,
+    # the cases in ranges (see PART_COST), each range a function of its own
+    # source and the operation a dispatch by index to them. With one range the
+    # operation holds the cases itself.
+    def eq_case(self, j, c, v):
+        if not c.params:
+            return ""
+        return "    case %d: return *::lang::get_if<%d>(&%s) == *::lang::get_if<%d>(&o.v);\n" % (j, j, v, j)
+
+    def eq_def(self, q, ctors):
+        e = "bool %s::operator==(const %s& o) const {\n  if (v.index() != o.v.index()) return false;\n" % (q, q)
+        cases = "".join(self.eq_case(j, c, "v") for j, c in ctors)
+        if cases:
+            return e + "  switch (v.index()) {\n%s    default: return true;\n  }\n}\n" % cases
+        return e + "  return true;\n}\n"
+
+    def text_case(self, j, c, v):
+        if not c.params:
+            return "    case %d: return %s;\n" % (j, cstr(c.name))
+        shown = ' + "," + '.join(
+            "std::string(::lang::SecretText::kMask)" if i in c.secret else "::lang::show(p.%s)" % n
+            for i, n in enumerate(self.param_names(c)))
+        if len(c.secret) == len(c.params):  # nothing of the value is shown
+            return "    case %d:\n      return %s + %s + \")\";\n" % (j, cstr(c.name + "("), shown)
+        t = "    case %d: {\n      const auto& p = *::lang::get_if<%d>(&%s);\n" % (j, j, v)
+        return t + "      return %s + %s + \")\";\n    }\n" % (cstr(c.name + "("), shown)
+
+    def text_def(self, q, ctors):
+        t = "auto %s::toString() const -> std::string {\n  switch (v.index()) {\n" % q
+        t += "".join(self.text_case(j, c, "v") for j, c in ctors)
+        return t + "  }\n  throw std::bad_variant_access();\n}\n"
+
+    def blank_case(self, j, v):
+        return "    case %d: %s.template emplace<%d>(); return;\n" % (j, v, j)
+
+    def addresses_case(self, node, j, c, v):
+        if not c.params:
+            return ""
+        o = "    case %d: {\n      const auto& p = *::lang::get_if<%d>(&%s);\n" % (j, j, v)
+        for i, n in enumerate(self.param_names(c)):
+            ref = "*p.%s" % n if (c.name, i) in node.boxed else "p.%s" % n
+            o += "      out[%d] = const_cast<void*>(static_cast<const void*>(&%s));\n" % (i, ref)
+        return o + "      return %d;\n    }\n" % len(c.params)
+
+    def slots_def(self, q, blanks, addresses):
+        o = "void %s::selectBlank(std::size_t i) {\n  switch (i) {\n%s  }\n}\n" % (q, "".join(blanks))
+        o += "auto %s::parameterAddresses(void** out) const -> std::size_t {\n" % q
+        o += "  if (v.valueless_by_exception()) throw std::bad_variant_access();\n  switch (v.index()) {\n"
+        return o + "".join(addresses) + "  }\n  return 0;\n}\n"
+
+    def wrap_def(self, node, c):
+        q = "::%s::%s" % (namespace(node.decl.package), ident(node.decl.name))
+        cq = "%s_::%s" % (q, self.ctor_ident(node.decl, c))
+        o = "void %s::wrap(%s p, ::lang::FunctionRef<void(%s&&)> use) {\n" % (cq, cq, q)
+        o += "  %s e{std::move(p)};\n  use(std::move(e));\n}\n" % q
+        return o + "auto %s::in(const %s& e) noexcept -> const %s* { return e.getIf<%s>(); }\n" % (cq, q, cq, cq)
+
+    def ranged(self, node, q, kind, cases):
+        """The sources of one operation of a large enumeration (kind "_eq",
+        "_text", "_slots" or "_wrap") from its per-constructor cases."""
+        def size(x):
+            return sum(len(y) for y in x) if isinstance(x, tuple) else len(x)
+        runs = self.pack([size(x) for x in cases], WEIGHT[kind])
+        if kind == "_wrap":  # no dispatch: each constructor has functions of its own
+            for k, run in enumerate(runs):
+                self.add_op(node, "".join(cases[j] for j in run), own=True, part=self.part_name(kind, k, len(runs)))
+            return
+        if len(runs) == 1:
+            ctors = list(enumerate(node.decl.ctors))
+            text = {"_eq": lambda: self.eq_def(q, ctors),
+                    "_text": lambda: self.text_def(q, ctors),
+                    "_slots": lambda: self.slots_def(q, [self.blank_case(j, "v") for j, _ in ctors],
+                                                     [self.addresses_case(node, j, c, "v") for j, c in ctors])}[kind]()
+            self.add_op(node, text, own=True, part=kind)
+            return
+        home = self.m.home
+        fn = node.decl.full.replace(".", "_") + kind
+        funcs = []  # per range: its functions' definitions
+        for k, run in enumerate(runs):
+            f = "%s_%d" % (fn, k)
+            if kind == "_eq":
+                body = "".join(cases[j] for j in run)
+                if body:
+                    body = "  switch (e.v.index()) {\n%s    default: return true;\n  }\n" % body
+                else:
+                    body = "  return true;\n"
+                funcs.append("bool %s(const %s& e, const %s& o) {\n%s}\n" % (f, q, q, body))
+            elif kind == "_text":
+                funcs.append("std::string %s(const %s& e) {\n  switch (e.v.index()) {\n%s  }\n"
+                             "  throw std::bad_variant_access();\n}\n" % (f, q, "".join(cases[j] for j in run)))
+            else:
+                blanks = "".join(cases[j][0] for j in run)
+                addresses = "".join(cases[j][1] for j in run)
+                g = "void %s_blank(%s& e, std::size_t i) {\n  switch (i) {\n%s  }\n}\n" % (f, q, blanks)
+                if addresses:
+                    g += ("std::size_t %s_addresses(const %s& e, void** out) {\n  switch (e.v.index()) {\n%s  }\n"
+                          "  return 0;\n}\n") % (f, q, addresses)
+                else:
+                    g += "std::size_t %s_addresses(const %s&, void**) { return 0; }\n" % (f, q)
+                funcs.append(g)
+        ends = [run[-1] + 1 for run in runs]
+
+        def dispatch(call, ret="return "):
+            out = ""
+            for k in range(len(runs)):
+                c = call % ("%s_%d" % (fn, k))
+                if k + 1 < len(runs):
+                    out += "  if (i < %d) %s\n" % (ends[k], ("{ %s; return; }" % c) if ret == "" else "return %s;" % c)
+                else:
+                    out += "  %s%s;\n" % (ret, c)
+            return out
+
+        if kind == "_eq":
+            top = ("bool %s::operator==(const %s& o) const {\n  if (v.index() != o.v.index()) return false;\n"
+                   "  const std::size_t i = v.index();\n%s}\n") % (q, q, dispatch("::%s::%%s(*this, o)" % home))
+            decl = "bool %s(const %s& e, const %s& o);\n"
+            decls = [decl % ("%s_%d" % (fn, k), q, q) for k in range(len(runs))]
+        elif kind == "_text":
+            top = ("auto %s::toString() const -> std::string {\n  const std::size_t i = v.index();\n%s}\n"
+                   % (q, dispatch("::%s::%%s(*this)" % home)))
+            decls = ["std::string %s_%d(const %s& e);\n" % (fn, k, q) for k in range(len(runs))]
+        else:
+            top = ("void %s::selectBlank(std::size_t i) {\n%s}\n" % (q, dispatch("::%s::%%s_blank(*this, i)" % home, ""))
+                   + "auto %s::parameterAddresses(void** out) const -> std::size_t {\n"
+                     "  if (v.valueless_by_exception()) throw std::bad_variant_access();\n"
+                     "  const std::size_t i = v.index();\n%s}\n" % (q, dispatch("::%s::%%s_addresses(*this, out)" % home)))
+            decls = ["void %s_%d_blank(%s& e, std::size_t i);\nstd::size_t %s_%d_addresses(const %s& e, void** out);\n"
+                     % (fn, k, q, fn, k, q) for k in range(len(runs))]
+        for k in range(len(runs)):
+            if k == 0:
+                # The dispatch sits with the first range.
+                text = self.wrap_ns(home, "".join(decls) + "\n" + funcs[0]) + top
+            else:
+                text = self.wrap_ns(home, decls[k] + "\n" + funcs[k])
+            self.add_op(node, text, own=True, part=self.part_name(kind, k, len(runs)))
 
     def enum_slots(self, d, node, q):
         return ("  // For the registry: constructor i with blank parameters; the addresses of\n"
                 "  // the current constructor's parameters (unboxed), their count returned.\n"
                 "  void selectBlank(std::size_t i);\n"
                 "  std::size_t parameterAddresses(void** out) const;\n")
-
-    def enum_slots_def(self, d, node, q):
-        o = "void %s::selectBlank(std::size_t i) {\n  switch (i) {\n" % q
-        for j, c in enumerate(d.ctors):
-            o += "    case %d: v.template emplace<%d>(); return;\n" % (j, j)
-        o += "  }\n}\n"
-        o += "auto %s::parameterAddresses(void** out) const -> std::size_t {\n" % q
-        o += "  if (v.valueless_by_exception()) throw std::bad_variant_access();\n  switch (v.index()) {\n"
-        for j, c in enumerate(d.ctors):
-            if not c.params:
-                continue
-            o += "    case %d: {\n      const auto& p = *::lang::get_if<%d>(&v);\n" % (j, j)
-            for i, n in enumerate(self.param_names(c)):
-                ref = "*p.%s" % n if (c.name, i) in node.boxed else "p.%s" % n
-                o += "      out[%d] = const_cast<void*>(static_cast<const void*>(&%s));\n" % (i, ref)
-            o += "      return %d;\n    }\n" % len(c.params)
-        o += "  }\n  return 0;\n}\n"
-        return o
 
     def plain_enum_info(self, d):
         full = "::%s::%s" % (namespace(d.package), ident(d.name))
@@ -578,14 +724,22 @@ class Emitter:
     def emit_ops(self, areas):
         """One source per area with the out-of-line operations of its types."""
         for a in areas:
-            text = GENERATED
-            text += "// Equality, text forms and the copy, move and destruction of large enumerations%s.\n" % (
-                " and of records marked @outOfLine" if a in self.out_of_line_areas else "")
-            text += '#include <string>\n#include <type_traits>\n#include <variant>\n\n'
-            text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
-            text += "".join('#include "%s"\n' % h for h in sorted(self.ops_heads.get(a, ())))
-            text += "\n" + "".join(self.ops.get(a, []))
-            self.files["%s/Ops_%s.cpp" % (self.m.home_dir, a)] = text
+            defs = self.ops.get(a, [])
+            parts = self.pack([len(t) for t, _ in defs], WEIGHT["ops"])
+            names = []
+            for k, run in enumerate(parts):
+                text = GENERATED
+                text += "// Equality, text forms and the copy, move and destruction of large enumerations%s.\n" % (
+                    " and of records marked @outOfLine" if a in self.out_of_line_areas else "")
+                text += '#include <string>\n#include <type_traits>\n#include <variant>\n\n'
+                text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
+                heads = set().union(*(defs[i][1] for i in run)) if run else set()
+                text += "".join('#include "%s"\n' % h for h in sorted(heads))
+                text += "\n" + "".join(defs[i][0] for i in run)
+                name = "%s.cpp" % self.part_name("Ops_%s" % a, k, len(parts))
+                names.append(name)
+                self.put("%s/%s" % (self.m.home_dir, name), text)
+            self.ops_sources[a] = names
         for a, stem, header, body in self.own_ops:
             text = GENERATED
             text += "// The operations of one large enumeration.\n"
@@ -593,7 +747,13 @@ class Emitter:
             text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n#include "%s"\n' % header
             text += "".join('#include "%s"\n' % h for h in sorted(self.own_ops_heads.get(header, ())))
             text += "\n" + body
-            self.files["%s/Ops_%s_%s.cpp" % (self.m.home_dir, a, stem)] = text
+            self.put("%s/Ops_%s_%s.cpp" % (self.m.home_dir, a, stem), text)
+
+    def put(self, rel, text):
+        """A generated source; two of one name would lose one silently."""
+        if rel in self.files:
+            raise AssertionError("two generated sources named " + rel)
+        self.files[rel] = text
 
     # -- registry tables ------------------------------------------------------------
     def ref(self, t):
@@ -622,6 +782,23 @@ class Emitter:
             names = [f.name for f in d.fields]
             if name in names:
                 return self.struct_of(TNamed(d)), names.index(name)
+            d = d.base
+        raise AssertionError(name)
+
+    def generated_declarer(self, t, name):
+        """Whether the record part declaring field name of t is written by
+        the generator (its members carry the fields' names)."""
+        if isinstance(t, TBuiltin):
+            return False
+        if isinstance(t, TInline):
+            k = key(t)
+            if k in self.m.record_by_key:
+                return self.generated_declarer(TNamed(self.m.record_by_key[k]), name)
+            return True
+        d = t.decl
+        while d is not None:
+            if name in [f.name for f in d.fields]:
+                return d.header is None
             d = d.base
         raise AssertionError(name)
 
@@ -661,8 +838,16 @@ class Emitter:
                 acc = []
                 for n, t, _ in d.fields:
                     decl_t, pos = self.field_home(e.t, n)
-                    acc.append("+[](void* o) -> void* { return glue::field<%s, %d, %s>(*static_cast<%s*>(o)); }"
-                               % (decl_t, pos, self.cpp(t), S))
+                    if self.generated_declarer(e.t, n):
+                        # The member by its name: reaching it through tie()
+                        # made every accessor build the tuple of all the
+                        # record's fields, which the optimizer then took
+                        # apart again (square in the field count).
+                        acc.append("+[](void* o) -> void* { return glue::member<%s>(static_cast<%s*>(o)->%s::%s); }"
+                                   % (self.cpp(t), S, decl_t, ident(n)))
+                    else:
+                        acc.append("+[](void* o) -> void* { return glue::field<%s, %d, %s>(*static_cast<%s*>(o)); }"
+                                   % (decl_t, pos, self.cpp(t), S))
                 decl += "constexpr FieldAccess kAccess%d[] = {\n    %s};\n" % (i, ",\n    ".join(acc))
                 fields, access = "kFields%d" % i, "kAccess%d" % i
             else:
@@ -743,34 +928,51 @@ class Emitter:
             e = self.m.entries[k]
             e.cpp = self.cpp(e.t)
             by_area.setdefault(e.area, []).append(e)
+        # The entries of each area, in parts (see PART_COST).
+        area_parts = {}
+        for a in areas:
+            entries = sorted(by_area.get(a, []), key=lambda e: e.index)
+            items = []
+            for e in entries:
+                heads = set()
+                self.headers_for_type(e.t, heads)
+                for r in e.desc.refs():
+                    self.headers_for_type(r, heads)
+                dcl, fill = self.entry_code(e)
+                items.append((dcl, fill, heads))
+            runs = self.pack([len(d) + len(f) for d, f, _ in items], WEIGHT["entries"])
+            area_parts[a] = [[items[i] for i in run] for run in runs]
         decls = ""
         for a in areas:
-            decls += "void fill_%s(::vavuzav::registry::TypeDescriptor* t);\n" % ident(a)
+            n = len(area_parts[a])
+            for k in range(n):
+                decls += "void %s(::vavuzav::registry::TypeDescriptor* t);\n" % self.part_name("fill_" + ident(a), k, n)
         self.files[self.m.home_dir + "/Registry.hpp"] = (
             "#pragma once\n" + GENERATED + '#include "vavuzav/registry/Registry.hpp"\n\n' +
             self.wrap_ns(home, "// The registry of this schema, built by the first call.\n"
                                "const ::vavuzav::registry::Registry& registry();\n\n" + decls))
+        fill_calls = ""
         for a in areas:
-            entries = sorted(by_area.get(a, []), key=lambda e: e.index)
-            heads = set()
-            for e in entries:
-                self.headers_for_type(e.t, heads)
-                for r in e.desc.refs():
-                    self.headers_for_type(r, heads)
-            body, fills = "", ""
-            for e in entries:
-                dcl, fill = self.entry_code(e)
-                body += dcl
-                fills += fill
-            text = GENERATED
-            text += '#include "vavuzav/registry/Glue.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
-            text += '#include "%s/Registry.hpp"\n' % self.m.home_dir
-            text += "".join('#include "%s"\n' % h for h in sorted(heads))
-            text += "\nnamespace %s {\n\nusing namespace ::vavuzav::registry;\n\nnamespace {\n\n%s\n}  // namespace\n\n" % (
-                home, body)
-            text += "void fill_%s(TypeDescriptor*%s) {\n%s}\n\n}  // namespace %s\n" % (
-                ident(a), " t" if fills else "", fills, home)
-            self.files["%s/Types_%s.cpp" % (self.m.home_dir, a)] = text
+            parts = area_parts[a]
+            names = []
+            for k, run in enumerate(parts):
+                heads = set().union(*(h for _, _, h in run)) if run else set()
+                body = "".join(d for d, _, _ in run)
+                fills = "".join(f for _, f, _ in run)
+                fn = self.part_name("fill_" + ident(a), k, len(parts))
+                fill_calls += "  %s(t.data());\n" % fn
+                text = GENERATED
+                text += '#include "vavuzav/registry/Glue.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
+                text += '#include "%s/Registry.hpp"\n' % self.m.home_dir
+                text += "".join('#include "%s"\n' % h for h in sorted(heads))
+                text += "\nnamespace %s {\n\nusing namespace ::vavuzav::registry;\n\nnamespace {\n\n%s\n}  // namespace\n\n" % (
+                    home, body)
+                text += "void %s(TypeDescriptor*%s) {\n%s}\n\n}  // namespace %s\n" % (
+                    fn, " t" if fills else "", fills, home)
+                name = "%s.cpp" % self.part_name("Types_" + a, k, len(parts))
+                names.append(name)
+                self.put("%s/%s" % (self.m.home_dir, name), text)
+            self.types_sources[a] = names
         classes = sorted({d.full for d in self.m.schema.decls if d.kind in ("class", "classname")})
         enums = sorted({d.full for d in self.m.schema.decls if d.kind == "enum"} | {"Option"})
         n = len(self.m.order)
@@ -781,7 +983,7 @@ class Emitter:
         body += "constexpr std::string_view kEnumNames[] = {%s};\n\n" % ", ".join(cstr(c) for c in enums)
         body += "::vavuzav::registry::Registry build() {\n"
         body += "  std::vector<::vavuzav::registry::TypeDescriptor> t(%d);\n" % n
-        body += "".join("  fill_%s(t.data());\n" % ident(a) for a in areas)
+        body += fill_calls
         body += "  return ::vavuzav::registry::Registry(std::move(t), kClassNames, kEnumNames);\n}\n\n}  // namespace\n\n"
         body += "const ::vavuzav::registry::Registry& registry() {\n  static const ::vavuzav::registry::Registry r = build();\n  return r;\n}\n"
         self.files[self.m.home_dir + "/RegistryTable.cpp"] = text + self.wrap_ns(home, body)

@@ -91,6 +91,14 @@ void* field(Declarer& record) noexcept {
   return static_cast<void*>(&Unbox<M>::get(m));
 }
 
+// Address of a generated record's member, checked against the schema's
+// field type.
+template <class Expected, class M>
+void* member(M& m) noexcept {
+  static_assert(std::is_same_v<Unboxed<M>, Expected>, "a record field's C++ type differs from its schema type");
+  return static_cast<void*>(&Unbox<M>::get(m));
+}
+
 // ---- records --------------------------------------------------------------
 template <class T>
 struct RecordOf {
