@@ -20,6 +20,7 @@
 #include "vavuzav/common/data/challengePoint/DailyChallengePointData.hpp"
 #include "vavuzav/common/data/banner/feature/GachaRepositoryForFeatureTransition.hpp"
 #include "vavuzav/common/data/banner/feature/GlobalLogicForFeatureTransition.hpp"
+#include "vavuzav/common/data/payment/PaymentItemResponse.hpp"
 #include "vavuzav/common/data/payment/PaymentLogic.hpp"
 #include "vavuzav/common/data/payment/PaymentStatusHolder.hpp"
 #include "vavuzav/common/data/payment/PaymentTables.hpp"
