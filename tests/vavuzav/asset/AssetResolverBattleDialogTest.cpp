@@ -18,6 +18,7 @@
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
 #include "vavuzav/common/data/cooperation/Room.hpp"
 #include "vavuzav/common/data/gacha/GachaLogic.hpp"
+#include "vavuzav/common/data/gacha/GachaRepository.hpp"
 #include "vavuzav/common/data/gacha/support/GachaFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/generated/MultiballActionValues.hpp"

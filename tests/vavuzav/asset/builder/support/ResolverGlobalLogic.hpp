@@ -1,20 +1,18 @@
 #pragma once
 // The facade as the asset groups' contents see it, over the ability
 // fixture's master tables and a set time; the getters a test does not
-// prepare fail with TextError naming themselves.
+// prepare fail with TextError naming themselves. The getters' bodies are
+// compiled once, in ResolverGlobalLogic.cpp: the logic objects they make
+// are large and most tests only name them.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "lang/TextError.hpp"
+#include "lang/Int.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
-#include "vavuzav/common/data/bonus/LoginBonusRepository.hpp"
-#include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
-#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
-#include "vavuzav/common/data/gacha/GachaRepository.hpp"
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
 #include "vavuzav/common/data/tutorial/support/TutorialAssets.hpp"
-#include "vavuzav/common/data/town/TownContentLogic.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/global/GlobalLogicForAssetResolver.hpp"
 
@@ -22,6 +20,9 @@ namespace vztest {
 
 class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicForAssetResolver {
  public:
+  ResolverGlobalLogic();
+  ~ResolverGlobalLogic() override;
+
   std::shared_ptr<AbilityAssets> assets = std::make_shared<AbilityAssets>();
   vavuzav::common::time::AppTime now{};
   vavuzav::common::data::localStore::StoredMiscData misc{};
@@ -34,65 +35,32 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
   // (a loaded world over the same tables).
   std::shared_ptr<vavuzav::context::global::GlobalLogicForAssetResolver> world;
 
-  std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {
-    return assets;
-  }
-  vavuzav::common::time::AppTime getTime() override { return now; }
-  std::shared_ptr<const vavuzav::common::data::player::PlayerPeek> getPlayer() override {
-    if (world) return world->getPlayer();
-    notAsked("getPlayer");
-  }
-  std::shared_ptr<vavuzav::common::data::player::PlayerLogic> getPlayerLogic() override {
-    if (world) return world->getPlayerLogic();
-    notAsked("getPlayerLogic");
-  }
+  std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override;
+  vavuzav::common::time::AppTime getTime() override;
+  std::shared_ptr<const vavuzav::common::data::player::PlayerPeek> getPlayer() override;
+  std::shared_ptr<vavuzav::common::data::player::PlayerLogic> getPlayerLogic() override;
   // A new character over the tables (the character table put by the test).
-  std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const override {
-    return std::make_shared<vavuzav::common::data::character::GeneralCharacterLogic>(id, assets);
-  }
+  std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(
+      lang::Int id) const override;
   std::vector<std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic>> getAllCharacters()
-      const override {
-    notAsked("getAllCharacters");
-  }
-  std::shared_ptr<vavuzav::common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int) const override {
-    notAsked("getGeneralEquipment");
-  }
+      const override;
+  std::shared_ptr<vavuzav::common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int) const override;
   std::shared_ptr<vavuzav::common::data::quest::repository::model::QuestModelRepository> getQuestRepository()
-      override {
-    if (world) return world->getQuestRepository();
-    notAsked("getQuestRepository");
-  }
-  std::shared_ptr<vavuzav::common::data::event::EventRepository> getEventRepositoryLogic() override {
-    notAsked("getEventRepositoryLogic");
-  }
+      override;
+  std::shared_ptr<vavuzav::common::data::event::EventRepository> getEventRepositoryLogic() override;
   // A new repository over the tables (its gacha table put by the test).
-  std::shared_ptr<vavuzav::common::data::gacha::GachaRepository> getGachaRepositoryLogic() const override {
-    return std::make_shared<vavuzav::common::data::gacha::GachaRepository>(assets);
-  }
-  std::shared_ptr<vavuzav::common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override {
-    return std::make_shared<vavuzav::common::data::boxGacha::BoxGachaRepository>(assets);
-  }
-  std::shared_ptr<vavuzav::common::data::bonus::LoginBonusRepository> getLoginBonusRepository() const override {
-    return std::make_shared<vavuzav::common::data::bonus::LoginBonusRepository>(assets);
-  }
+  std::shared_ptr<vavuzav::common::data::gacha::GachaRepository> getGachaRepositoryLogic() const override;
+  std::shared_ptr<vavuzav::common::data::boxGacha::BoxGachaRepository> getBoxGachaRepository() const override;
+  std::shared_ptr<vavuzav::common::data::bonus::LoginBonusRepository> getLoginBonusRepository() const override;
   std::shared_ptr<vavuzav::common::data::banner::feature::FeatureAnnouncementRepository>
-  getFeatureAnnouncementRepository() const override {
-    notAsked("getFeatureAnnouncementRepository");
-  }
-  const vavuzav::common::data::localStore::StoredMiscData& getStoredMiscData() const override { return misc; }
-  vavuzav::common::data::town::TownContentLogic getTownContentById(lang::Int id) const override {
-    return vavuzav::common::data::town::TownContentLogic(id, *townAssets);
-  }
-  bool isDuringTutorial() const override { return duringTutorial; }
-  const vavuzav::config::core::DevConfig& getDevConfig() const override { return config; }
+  getFeatureAnnouncementRepository() const override;
+  const vavuzav::common::data::localStore::StoredMiscData& getStoredMiscData() const override;
+  vavuzav::common::data::town::TownContentLogic getTownContentById(lang::Int id) const override;
+  bool isDuringTutorial() const override;
+  const vavuzav::config::core::DevConfig& getDevConfig() const override;
   std::shared_ptr<const vavuzav::common::data::quest::reward::AdditionalRewardRepository>
-  getAdditionalRewardRepository() override {
-    return nullptr;
-  }
-  lang::Int getWeightSavingMode() override { return weightSavingMode; }
-
- private:
-  [[noreturn]] static void notAsked(const std::string& getter) { throw lang::TextError(getter + " is not prepared"); }
+  getAdditionalRewardRepository() override;
+  lang::Int getWeightSavingMode() override;
 };
 
 }  // namespace vztest

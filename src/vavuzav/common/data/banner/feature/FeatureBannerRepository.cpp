@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "vavuzav/common/data/banner/feature/FeatureBannerTables.hpp"
+#include "vavuzav/common/data/payment/PaymentLogic.hpp"
 #include "vavuzav/master/generated/StoreProductId.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::common::data::banner::feature {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "vavuzav/common/data/banner/feature/FeatureBannerTables.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::common::data::banner::feature {
 

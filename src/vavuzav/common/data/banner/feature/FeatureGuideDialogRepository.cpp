@@ -5,6 +5,7 @@
 
 #include "vavuzav/common/data/banner/feature/FeatureBannerTables.hpp"
 #include "vavuzav/common/tools/DateUtil.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::common::data::banner::feature {
 

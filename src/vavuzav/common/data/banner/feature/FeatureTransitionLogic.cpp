@@ -5,7 +5,9 @@
 
 #include "lang/Show.hpp"
 #include "vavuzav/common/data/growthFund/GrowthFundLogic.hpp"
+#include "vavuzav/common/data/payment/PaymentLogic.hpp"
 #include "vavuzav/common/data/payment/PaymentProductLogic.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/generated/GachaId.hpp"
 #include "vavuzav/master/generated/StoreProductId.hpp"

@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "vavuzav/common/data/gacha/GachaRepositoryPeek.hpp"
-#include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/TimeRange.hpp"
 #include "vavuzav/master/generated/GachaId.hpp"
+
+namespace vavuzav::common::data::player {
+class PlayerLogic;
+}
 
 namespace vavuzav::common::data::banner::feature {
 

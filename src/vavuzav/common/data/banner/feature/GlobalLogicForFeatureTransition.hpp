@@ -9,10 +9,15 @@
 
 #include "vavuzav/common/data/banner/feature/EventRepositoryForFeatureTransition.hpp"
 #include "vavuzav/common/data/banner/feature/GachaRepositoryForFeatureTransition.hpp"
-#include "vavuzav/common/data/payment/PaymentItemResponse.hpp"
-#include "vavuzav/common/data/payment/PaymentLogic.hpp"
-#include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/common/data/payment/PaymentItemResponseFwd.hpp"
 #include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
+
+namespace vavuzav::common::data::payment {
+class PaymentLogic;
+}
+namespace vavuzav::common::data::player {
+class PlayerLogic;
+}
 
 namespace vavuzav::common::data::banner::feature {
 

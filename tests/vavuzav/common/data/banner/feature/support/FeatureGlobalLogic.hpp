@@ -20,6 +20,7 @@
 #include "vavuzav/common/data/challengePoint/DailyChallengePointData.hpp"
 #include "vavuzav/common/data/banner/feature/GachaRepositoryForFeatureTransition.hpp"
 #include "vavuzav/common/data/banner/feature/GlobalLogicForFeatureTransition.hpp"
+#include "vavuzav/common/data/payment/PaymentItemResponse.hpp"
 #include "vavuzav/common/data/payment/PaymentLogic.hpp"
 #include "vavuzav/common/data/payment/PaymentStatusHolder.hpp"
 #include "vavuzav/common/data/payment/PaymentTables.hpp"
@@ -59,21 +60,13 @@ struct HeldGachas final : feature::GachaRepositoryForFeatureTransition {
 };
 
 struct HeldEvents final : feature::EventRepositoryForFeatureTransition {
-  vavuzav::common::time::TimeRange getMultiPickupEventPeriod(lang::Int id) const override { return pickups.at(id); }
-  vavuzav::common::time::TimeRange getCollectItemEventPeriod(lang::Int id) const override { return collects.at(id); }
+  vavuzav::common::time::TimeRange getMultiPickupEventPeriod(lang::Int id) const override;
+  vavuzav::common::time::TimeRange getCollectItemEventPeriod(lang::Int id) const override;
   lang::Option<vavuzav::common::time::TimeRange> getPlayableTimeRange(
-      const vavuzav::common::data::quest::event::EventIdKind& event) const override {
-    const auto it = playable.find(lang::show(event));
-    if (it == playable.end()) throw vavuzav::error::ClientError(8601, "no event " + lang::show(event));
-    return it->second;
-  }
+      const vavuzav::common::data::quest::event::EventIdKind& event) const override;
   vavuzav::common::data::banner::BannerImageLogic getBannerImageLogic(
-      const vavuzav::common::data::quest::event::EventIdKind& event) const override {
-    return {eventBannerImages.at(lang::show(event)), getPlayableTimeRange(event), global};
-  }
-  bool isSpecialExchangeCampaignAvailableScene(lang::Int id, vavuzav::common::time::AppTime) const override {
-    return campaigns.at(id);
-  }
+      const vavuzav::common::data::quest::event::EventIdKind& event) const override;
+  bool isSpecialExchangeCampaignAvailableScene(lang::Int id, vavuzav::common::time::AppTime) const override;
   std::map<lang::Int, vavuzav::common::time::TimeRange> pickups;
   std::map<lang::Int, vavuzav::common::time::TimeRange> collects;
   // By the event's text form, "StoryEvent(3)".
@@ -85,51 +78,25 @@ struct HeldEvents final : feature::EventRepositoryForFeatureTransition {
 
 class FeatureGlobalLogic final : public NotAskedDataLogic<feature::GlobalLogicForFeatureTransition> {
  public:
-  FeatureGlobalLogic() {
-    putConfig(*assets, {{"growth_fund_unlock_chapter", "0"}, {"max_virtual_money", "100000"}});
-    // Not owning: the events live inside this object.
-    events.global = std::shared_ptr<vavuzav::context::global::GlobalLogicForDataLogic>(std::shared_ptr<void>(), this);
-  }
-  vavuzav::common::time::AppTime getTime() override { return now; }
-  std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {
-    return assets;
-  }
+  FeatureGlobalLogic();
+  ~FeatureGlobalLogic() override;
+  vavuzav::common::time::AppTime getTime() override;
+  std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override;
   // Every system is locked while the tutorial runs.
-  bool isGameSystemUnlocked(std::string_view name) const override {
-    return !tutorial && !locked.contains(std::string(name));
-  }
+  bool isGameSystemUnlocked(std::string_view name) const override;
   const std::vector<vavuzav::common::data::challengePoint::DailyChallengePointData>& getDailyChallengePointList()
-      const override {
-    return challengePoints_;
-  }
-  std::shared_ptr<const vavuzav::common::data::player::PlayerLogic> get_player() const override {
-    return world.makePlayer();
-  }
+      const override;
+  std::shared_ptr<const vavuzav::common::data::player::PlayerLogic> get_player() const override;
   // Made anew at every call, over the table and the counts as they are.
-  const payment::PaymentLogic& getPaymentLogic() const override {
-    payment_.emplace(assets, purchases);
-    return *payment_;
-  }
-  std::vector<payment::PaymentItemResponse> getSimplePaymentItemList() const override { return storeItems; }
-  const feature::GachaRepositoryForFeatureTransition& getGachaBanners() const override { return gachas; }
-  const feature::EventRepositoryForFeatureTransition& getLinkedEvents() const override { return events; }
+  const payment::PaymentLogic& getPaymentLogic() const override;
+  std::vector<payment::PaymentItemResponse> getSimplePaymentItemList() const override;
+  const feature::GachaRepositoryForFeatureTransition& getGachaBanners() const override;
+  const feature::EventRepositoryForFeatureTransition& getLinkedEvents() const override;
 
   // The store-product table from its rows by id.
-  void putProducts(const std::vector<std::pair<std::string, payment::AndroidPaymentValues>>& rows) {
-    std::vector<std::string> names{"#id"};
-    for (const auto name : payment::AndroidPaymentValues::kFieldNames) names.emplace_back(name);
-    std::vector<std::pair<std::vector<std::string>, payment::AndroidPaymentValues>> keyed;
-    for (const auto& [id, row] : rows) keyed.push_back({{id}, row});
-    assets->put<payment::AndroidPaymentTable>(csvSource<payment::AndroidPaymentValues>(names, keyed));
-  }
+  void putProducts(const std::vector<std::pair<std::string, payment::AndroidPaymentValues>>& rows);
   // A store item of the product over [start, end] in Unix seconds.
-  void offer(std::string id, double startSeconds, double endSeconds) {
-    payment::PaymentItemResponse item;
-    item.store_product_id = {std::move(id)};
-    item.start_time = {startSeconds};
-    item.end_time = {endSeconds};
-    storeItems.push_back(std::move(item));
-  }
+  void offer(std::string id, double startSeconds, double endSeconds);
 
   vavuzav::common::time::AppTime now;
   bool tutorial = false;
@@ -148,18 +115,9 @@ class FeatureGlobalLogic final : public NotAskedDataLogic<feature::GlobalLogicFo
 
 // A store-product row over [start, end] (server-zone texts) with an
 // optional feature and purchase limit.
-inline payment::AndroidPaymentValues productRow(const std::string& start, const std::string& end,
-                                                lang::Option<std::string> feature = lang::None,
-                                                lang::Option<payment::PurchaseRestrictionPeriod> limit = lang::None,
-                                                lang::Int requiredMainQuest = 0) {
-  payment::AndroidPaymentValues v;
-  v.name = "product";
-  v.start_time = serverAt(start);
-  v.end_time = serverAt(end);
-  v.feature = std::move(feature);
-  v.purchase_restriction_period = std::move(limit);
-  v.required_main_quest_id = requiredMainQuest;
-  return v;
-}
+payment::AndroidPaymentValues productRow(const std::string& start, const std::string& end,
+                                         lang::Option<std::string> feature = lang::None,
+                                         lang::Option<payment::PurchaseRestrictionPeriod> limit = lang::None,
+                                         lang::Int requiredMainQuest = 0);
 
 }  // namespace vztest
