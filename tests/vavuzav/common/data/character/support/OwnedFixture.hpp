@@ -35,28 +35,21 @@ inline item::ItemEffectKind crystal(lang::Int rarity, bool allowBelow) {
 
 std::shared_ptr<AbilityAssets> ownedAssets();
 
+// The bodies are in OwnedFixture.cpp: making the player instantiates its
+// model and the held fakes, which each test would compile again.
 struct OwnedWorld {
-  std::shared_ptr<AbilityAssets> assets = ownedAssets();
-  std::shared_ptr<vavuzav::common::data::save::PlayerSaveData> save =
-      std::make_shared<vavuzav::common::data::save::PlayerSaveData>();
-  std::shared_ptr<player::PlayerLogic> player = makePlayer();
+  OwnedWorld();
+  ~OwnedWorld();
+  std::shared_ptr<AbilityAssets> assets;
+  std::shared_ptr<vavuzav::common::data::save::PlayerSaveData> save;
+  std::shared_ptr<player::PlayerLogic> player;
 
   // A new player over the record and the tables as they are now.
-  std::shared_ptr<player::PlayerLogic> makePlayer() const {
-    return std::make_shared<player::PlayerLogic>(save, assets, std::make_shared<HandClock>(),
-                                                 std::make_shared<HeldLocalRecords>(), std::make_shared<TableConfig>(assets),
-                                                 std::make_shared<HeldLogicStatus>());
-  }
+  std::shared_ptr<player::PlayerLogic> makePlayer() const;
   // A new record of the character (or one more duplicate of it).
-  std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> add(lang::Int id) {
-    return vavuzav::common::data::save::PlayerSaveDataTools::addCharacterOrStack(
-        *save, {id}, {1}, chr::CharacterBondTokenInfoTools::createAllUngettable(),
-        vavuzav::common::time::AppTime::make(1000));
-  }
-  std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> record(lang::Int id) const {
-    return save->characters.at({id});
-  }
-  std::shared_ptr<chr::OwnedCharacterLogic> owned(lang::Int id) const { return player->getOwnedCharacter({id}); }
+  std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> add(lang::Int id);
+  std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> record(lang::Int id) const;
+  std::shared_ptr<chr::OwnedCharacterLogic> owned(lang::Int id) const;
 };
 
 }  // namespace vztest
