@@ -37,6 +37,8 @@ std::shared_ptr<player::PlayerLogic> OwnedWorld::makePlayer() const {
                                                std::make_shared<HeldLogicStatus>());
 }
 
+const vavuzav::common::data::ability::mana::PlayerForManaNode& OwnedWorld::forManaNode() const { return *player; }
+
 std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> OwnedWorld::add(lang::Int id) {
   return vavuzav::common::data::save::PlayerSaveDataTools::addCharacterOrStack(
       *save, {id}, {1}, chr::CharacterBondTokenInfoTools::createAllUngettable(),

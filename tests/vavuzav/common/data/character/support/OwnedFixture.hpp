@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vavuzav/common/data/character/support/MemberFixture.hpp"
+#include "vavuzav/common/data/character/support/OwnedWorld.hpp"
 #include "vavuzav/common/data/item/ItemTables.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
@@ -32,24 +33,5 @@ inline item::ItemValues itemRow(item::ItemEffectKind effect) {
 inline item::ItemEffectKind crystal(lang::Int rarity, bool allowBelow) {
   return item::ItemEffectKind::OverLimitAwakingCrystal{item::OverLimitAwakingCrystalRecord{rarity, allowBelow}};
 }
-
-std::shared_ptr<AbilityAssets> ownedAssets();
-
-// The bodies are in OwnedFixture.cpp: making the player instantiates its
-// model and the held fakes, which each test would compile again.
-struct OwnedWorld {
-  OwnedWorld();
-  ~OwnedWorld();
-  std::shared_ptr<AbilityAssets> assets;
-  std::shared_ptr<vavuzav::common::data::save::PlayerSaveData> save;
-  std::shared_ptr<player::PlayerLogic> player;
-
-  // A new player over the record and the tables as they are now.
-  std::shared_ptr<player::PlayerLogic> makePlayer() const;
-  // A new record of the character (or one more duplicate of it).
-  std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> add(lang::Int id);
-  std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> record(lang::Int id) const;
-  std::shared_ptr<chr::OwnedCharacterLogic> owned(lang::Int id) const;
-};
 
 }  // namespace vztest
