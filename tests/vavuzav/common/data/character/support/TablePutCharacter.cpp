@@ -1,4 +1,5 @@
-// The character area's own tables.
+// The character area's own tables: the characters, their texts and images,
+// and the boards' opening conditions.
 #include <string>
 
 #include "vavuzav/common/data/character/CharacterTables.hpp"
@@ -10,11 +11,6 @@ namespace chr = vavuzav::common::data::character;
 
 template void putTable<chr::CharacterTable>(AbilityAssets&, const std::string&);
 template void putTable<chr::CharacterTextTable>(AbilityAssets&, const std::string&);
-template void putTable<chr::CharacterStatusTable>(AbilityAssets&, const std::string&);
-template void putTable<chr::LevelCapTable>(AbilityAssets&, const std::string&);
-template void putTable<chr::CharacterLevelTable>(AbilityAssets&, const std::string&);
-template void putTable<chr::EvolutionStatusTable>(AbilityAssets&, const std::string&);
-template void putTable<chr::ExperienceConversionRateTable>(AbilityAssets&, const std::string&);
 template void putTable<chr::FullShotImageAttributeTable>(AbilityAssets&, const std::string&);
 template void putTable<chr::CharacterImageTable>(AbilityAssets&, const std::string&);
 template void putTable<chr::BoardOpenConditionTable>(AbilityAssets&, const std::string&);
