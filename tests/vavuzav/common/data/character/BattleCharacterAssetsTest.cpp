@@ -12,6 +12,7 @@
 #include "vavuzav/common/data/battle/EnemyFixtures.hpp"
 #include "vavuzav/common/data/character/BattleCharacterLogic.hpp"
 #include "vavuzav/common/data/character/support/MemberFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/scene/battle/battle/BattleFeaturePermitData.hpp"
 
 namespace {
@@ -34,9 +35,9 @@ std::shared_ptr<vztest::AbilityAssets> assets() {
   const auto a = vztest::memberAssets();
   const abt::AbilityTargetMasterValue myself = abt::AbilityTargetMasterValue::Myself{};
   using CM = ins::InstantAbilityContentMasterValue;
-  a->put<abt::AbilitySoulTable>(vztest::csvSource<abt::AbilitySoulValues>(
+  vztest::putTable<abt::AbilitySoulTable>(*a, vztest::csvSource<abt::AbilitySoulValues>(
       {"#id", "trigger"}, {{{"300"}, {instantRule(CM::EnemyDamageByAttackRed{{myself, {1, 1}}})}}}));
-  a->put<abt::LeaderAbilityTable>(vztest::csvSource<abt::LeaderAbilityValues>(
+  vztest::putTable<abt::LeaderAbilityTable>(*a, vztest::csvSource<abt::LeaderAbilityValues>(
       {"#id", "trigger"}, {{{"400"}, {instantRule(CM::Barrier{{myself, {1, 1}}})}}}));
   for (const auto* name : {"skill_0", "skill_1", "skill_ready", "power_flip_0", "outhole_0", "battle_start_0",
                            "win_0", "win_1"}) {

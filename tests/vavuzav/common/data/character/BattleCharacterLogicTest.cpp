@@ -17,6 +17,7 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/character/BattleCharacterLogic.hpp"
 #include "vavuzav/common/data/character/support/MemberFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/party/BattlePartyLogic.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -122,7 +123,7 @@ TEST(BattleCharacterLogic, ActionSkillsCountTheirNodesAndThePartnersJoinsWhenUni
   EXPECT_EQ(member(a, memberRecord(2001), member(a, memberRecord(2002)))->getActionSkills().size(), 1u);
 
   // The weights are summed as integers, which wrap: 2e9 + 2e9 is -294967296.
-  a->put<vavuzav::common::data::skill::ActionSkillTable>(vztest::csvSource<vavuzav::master::generated::ActionSkillValues>(
+  vztest::putTable<vavuzav::common::data::skill::ActionSkillTable>(*a, vztest::csvSource<vavuzav::master::generated::ActionSkillValues>(
       {"#id", "#evolution", "name", "description", "program_path", "min_skill_weight", "max_skill_weight",
        "skill_chain_strength", "unisonable", "icon_id", "autoplay_auto_invocation_condition"},
       {{{"u", "1"}, vztest::fixedSkill(2000000000, true)}, {{"n", "1"}, vztest::fixedSkill(2000000000, false)}}));
@@ -362,7 +363,7 @@ TEST(BattleCharacterLogic, ABoardOpensAtTheBaseCapWithThePreviousBoardLearnedAnd
 
   // A rarity without opening rows opens board 1 only; its board 2 fails.
   const auto other = vztest::memberAssets();
-  other->put<BoardOpenConditionTable>("#rarity,#board,required_over_limit_step\n4,2,0\n");
+  vztest::putTable<BoardOpenConditionTable>(*other, "#rarity,#board,required_over_limit_step\n4,2,0\n");
   const auto m = member(other, memberRecord(1001, allHeroNodes(), kCap, 0, 4));
   EXPECT_EQ(m->getMaxOpenableManaBoard(), 1);
   const auto e = vztest::raised<ClientError>([&] { m->getRequiredConditionsToOpenManaBoard({2}); });

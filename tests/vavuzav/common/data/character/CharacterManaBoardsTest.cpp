@@ -11,6 +11,7 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -56,11 +57,11 @@ TEST(CharacterManaBoards, BoardsAreTheBoardTablesOnesThatTheNodeTableHas) {
 
   // A board table without the character: the single board 1.
   const auto a = vztest::characterAssets();
-  a->put<mana::ManaBoardTable>("#character,#board,#node,x,y,parent,road,pedestal_size\n7,1,1,0,0,,s,1\n");
+  vztest::putTable<mana::ManaBoardTable>(*a, "#character,#board,#node,x,y,parent,road,pedestal_size\n7,1,1,0,0,,s,1\n");
   EXPECT_EQ(hero(a)->getManaBoardIndexes(), (std::vector<mana::ManaBoardIndex>{{1}}));
   // A board the node table lacks is dropped.
   const auto b = vztest::characterAssets();
-  b->put<mana::ManaBoardTable>(
+  vztest::putTable<mana::ManaBoardTable>(*b,
       "#character,#board,#node,x,y,parent,road,pedestal_size\n1001,3,0,0,0,,s,1\n1001,2,0,0,0,,s,1\n");
   EXPECT_EQ(hero(b)->getManaBoardIndexes(), (std::vector<mana::ManaBoardIndex>{{2}}));
 }
@@ -118,7 +119,7 @@ TEST(CharacterManaBoards, AbilityPowersCountTheSlotsNodesAgainstAllBoards) {
 TEST(CharacterManaBoards, IndexedAbilitiesShowASlotTheCapDoesNotReachAtItsFirstNode) {
   // Slot 2 from level 60: above the base cap (50), within the highest (70).
   const auto a = without({{1, 6}});
-  a->put<mana::LevelRequiredManaNodeTable>(
+  vztest::putTable<mana::LevelRequiredManaNodeTable>(*a,
       "#rarity,ability_1_level,ability_2_level,ability_3_level,ability_4_level,ability_5_level,ability_6_level,"
       "skill_evolution_level\n5,10,60,30,40,50,60,70\n");
   const auto c = hero(a);

@@ -9,6 +9,7 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -71,7 +72,7 @@ TEST(GeneralCharacterLogic, TheOverLimitStepOfALevelIsTheFirstWhoseCapReachesIt)
 
   // A rarity allowing more steps than there are: step 13 is refused.
   const auto a = vztest::characterAssets();
-  a->put<LevelCapTable>(vztest::csvSource<LevelCapValues>(
+  vztest::putTable<LevelCapTable>(*a, vztest::csvSource<LevelCapValues>(
       {"#rarity", "base_level_cap", "uncap_level_per_over_limit", "max_over_limit_count", "hp_up_by_over_limit",
        "atk_up_by_over_limit"},
       {{{"5"}, {50, 5, 13, 8, 2}}}));
@@ -130,7 +131,7 @@ TEST(GeneralCharacterLogic, BuildingFailsWithoutTheRowsItNeeds) {
   EXPECT_NE(notLoaded->messageText().find("的主表尚未加载"), std::string::npos);
   // No status rows for a character that has its rows.
   const auto noStatus = vztest::characterAssets();
-  noStatus->put<CharacterStatusTable>("#id,#level,hp,atk\n7,1,1,1\n");
+  vztest::putTable<CharacterStatusTable>(*noStatus, "#id,#level,hp,atk\n7,1,1,1\n");
   const auto status = vztest::raised<ClientError>([&] { GeneralCharacterLogic(1001, noStatus); });
   ASSERT_TRUE(status);
   EXPECT_EQ(status->code(), 8013);

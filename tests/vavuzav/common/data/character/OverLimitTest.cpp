@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/character/OwnedOverLimitLogic.hpp"
-#include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/character/support/OwnedWorld.hpp"
+#include "vavuzav/common/data/item/OwnedItemLogic.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -69,8 +73,8 @@ TEST(OverLimit, CountsArePerUnitAndCappedByTheRemainingSteps) {
   const auto c = w.owned(1001);
   EXPECT_EQ(c->getRestOverLimitStep(), 2);
   EXPECT_EQ(c->getPossibleOverLimitCountByStack(), 2);
-  EXPECT_EQ(c->getPossibleOverLimitCountByItem(*w.player, ItemId{10}), 2);
-  EXPECT_EQ(c->getPossibleOverLimitCountByItem(*w.player, ItemId{12}), 0);
+  EXPECT_EQ(c->getPossibleOverLimitCountByItem(w.forManaNode(), ItemId{10}), 2);
+  EXPECT_EQ(c->getPossibleOverLimitCountByItem(w.forManaNode(), ItemId{12}), 0);
   record->stack = {1};
   EXPECT_EQ(w.owned(1001)->getPossibleOverLimitCountByStack(), 1);
   EXPECT_EQ(c->getAwakingCrystalToOverLimit(), (std::vector<ItemId>{ItemId{10}, ItemId{11}}));
@@ -80,7 +84,7 @@ TEST(OverLimit, CountsArePerUnitAndCappedByTheRemainingSteps) {
     const auto top = w.owned(1001);
     EXPECT_EQ(top->getRestOverLimitStep(), 0) << step;
     EXPECT_EQ(top->getPossibleOverLimitCountByStack(), 0) << step;
-    EXPECT_EQ(top->getPossibleOverLimitCountByItem(*w.player, ItemId{10}), 0) << step;
+    EXPECT_EQ(top->getPossibleOverLimitCountByItem(w.forManaNode(), ItemId{10}), 0) << step;
   }
   // The rarity-4 character: its own crystal first, then the higher one that
   // serves lower rarities (not crystal 10, which does not).

@@ -18,6 +18,7 @@
 #include "vavuzav/common/data/character/speech/CharacterSpeechRepository.hpp"
 #include "vavuzav/common/data/character/speech/CharacterSpeechTable.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -229,7 +230,7 @@ TEST(OwnedCharacterLogic, TheSpeechRepositoryIsOpenedAtTheCurrentEvolutionLevel)
   namespace sp = vavuzav::common::data::character::speech;
   const std::vector<std::pair<std::vector<std::string>, sp::CharacterSpeechValues>> rows{
       {{"1001"}, {sp::CharacterSpeechKind::Join{}, "joined", lang::None}}};
-  w.assets->put<sp::CharacterSpeechTable>(
+  vztest::putTable<sp::CharacterSpeechTable>(*w.assets,
       vztest::csvSource<sp::CharacterSpeechValues>({"#id", "kind", "speech", "voice_path"}, rows));
   w.add(1001);
   const auto c = w.owned(1001);

@@ -27,34 +27,11 @@ namespace vztest {
 
 namespace chr = vavuzav::common::data::character;
 
-inline chr::CharacterValues heroValues() {
-  chr::CharacterValues v;
-  v.string_id = "hero";
-  v.rarity = 5;
-  v.race = {{"human"}, {"elf"}};
-  v.gender = {1};
-  v.element = {3};
-  v.character_tag = {{"hero"}};
-  v.speciality_type = {2};
-  v.obtain_source = 7;
-  v.max_evolution_level = 2;
-  v.identity_character_id = lang::Some(vavuzav::master::generated::CharacterId{1});
-  v.pedestal_image = lang::Some(std::string("ped/hero"));
-  v.ability_1 = lang::Some(abt::AbilityId{100});
-  v.ability_2 = lang::Some(abt::AbilityId{200});
-  v.leader_ability = lang::Some(abt::LeaderAbilityReference{{400}, lang::Some(std::string("Lead"))});
-  v.action_skill = "s";
-  return v;
-}
+// The hero's character row.
+chr::CharacterValues heroValues();
 
-inline vavuzav::master::generated::ActionSkillValues skillRow(std::string name) {
-  vavuzav::master::generated::ActionSkillValues v;
-  v.name = std::move(name);
-  v.program_path = "skill/s";
-  v.min_skill_weight = 1000;
-  v.max_skill_weight = 850;
-  return v;
-}
+// An action skill row of the hero's weights (1000 to 850).
+vavuzav::master::generated::ActionSkillValues skillRow(std::string name);
 
 // Every character table, the hero's status rows as given.
 void putCharacterTables(AbilityAssets& a, const std::vector<std::pair<lang::Int, chr::CharacterStatusValues>>&

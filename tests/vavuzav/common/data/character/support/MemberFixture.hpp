@@ -25,62 +25,32 @@
 
 namespace vztest {
 
-inline chr::CharacterValues partnerValues(std::string stringId, lang::Int element, std::string skill) {
-  chr::CharacterValues v = heroValues();
-  v.string_id = std::move(stringId);
-  v.race = {{"orc"}};
-  v.gender = {0};
-  v.element = {element};
-  v.character_tag = {{"red"}};
-  v.speciality_type = {0};
-  v.leader_ability = lang::None;
-  v.action_skill = std::move(skill);
-  return v;
-}
+// A partner's row: the hero's with the fields given and those listed above.
+chr::CharacterValues partnerValues(std::string stringId, lang::Int element, std::string skill);
 
-inline vavuzav::master::generated::ActionSkillValues fixedSkill(lang::Int weight, bool unisonable) {
-  vavuzav::master::generated::ActionSkillValues v;
-  v.name = "Fixed";
-  v.program_path = "skill/fixed";
-  v.min_skill_weight = weight;
-  v.max_skill_weight = weight;
-  v.unisonable = unisonable;
-  return v;
-}
+// An action skill of one fixed weight.
+vavuzav::master::generated::ActionSkillValues fixedSkill(lang::Int weight, bool unisonable);
 
 // The hero's tables with the partners beside it.
 std::shared_ptr<AbilityAssets> memberAssets();
 
-inline vavuzav::common::data::party::BattleCharacterData memberRecord(
-    lang::Int id, std::vector<mana::ManaNodeCompositeId> learned = {}, lang::Int experience = 0,
-    lang::Int evolutionLevel = 0, lang::Int overLimitStep = 0) {
-  vavuzav::common::data::party::BattleCharacterData r;
-  r.id = {id};
-  r.mana_node_ids = std::move(learned);
-  r.exp = {experience};
-  r.evolution_level = {evolutionLevel};
-  r.over_limit_step = {overLimitStep};
-  return r;
-}
+vavuzav::common::data::party::BattleCharacterData memberRecord(lang::Int id,
+                                                              std::vector<mana::ManaNodeCompositeId> learned = {},
+                                                              lang::Int experience = 0, lang::Int evolutionLevel = 0,
+                                                              lang::Int overLimitStep = 0);
 
-inline std::shared_ptr<const chr::BattleCharacterLogic> member(
+std::shared_ptr<const chr::BattleCharacterLogic> member(
     const std::shared_ptr<AbilityAssets>& assets, const vavuzav::common::data::party::BattleCharacterData& record,
     std::shared_ptr<const chr::BattleCharacterLogic> partner = nullptr,
-    std::shared_ptr<const chr::EquipmentForCharacter> equipment = nullptr) {
-  return std::make_shared<const chr::BattleCharacterLogic>(record, assets, std::move(partner), std::move(equipment));
-}
+    std::shared_ptr<const chr::EquipmentForCharacter> equipment = nullptr);
 
 // An equipment with fixed bonuses and the ability soul 301 as its ability.
 class FakeEquipment final : public chr::EquipmentForCharacter {
  public:
   FakeEquipment(lang::Int hp, lang::Int attack, std::shared_ptr<const AbilityAssets> assets)
       : hp_(hp), attack_(attack), assets_(std::move(assets)) {}
-  lang::Int getPlusValue(chr::EquipmentPlusValueKind kind) const override {
-    return kind == chr::EquipmentPlusValueKind::Hp ? hp_ : attack_;
-  }
-  std::shared_ptr<const abt::AbilitySoulAbilityLogic> getCurrentAbility() const override {
-    return abt::AbilitySoulAbilityLogic::createForEquipment({301}, 1, 5, assets_);
-  }
+  lang::Int getPlusValue(chr::EquipmentPlusValueKind kind) const override;
+  std::shared_ptr<const abt::AbilitySoulAbilityLogic> getCurrentAbility() const override;
 
  private:
   lang::Int hp_, attack_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vavuzav/common/data/character/support/MemberFixture.hpp"
+#include "vavuzav/common/data/character/support/OwnedWorld.hpp"
 #include "vavuzav/common/data/item/ItemTables.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
@@ -32,31 +33,5 @@ inline item::ItemValues itemRow(item::ItemEffectKind effect) {
 inline item::ItemEffectKind crystal(lang::Int rarity, bool allowBelow) {
   return item::ItemEffectKind::OverLimitAwakingCrystal{item::OverLimitAwakingCrystalRecord{rarity, allowBelow}};
 }
-
-std::shared_ptr<AbilityAssets> ownedAssets();
-
-struct OwnedWorld {
-  std::shared_ptr<AbilityAssets> assets = ownedAssets();
-  std::shared_ptr<vavuzav::common::data::save::PlayerSaveData> save =
-      std::make_shared<vavuzav::common::data::save::PlayerSaveData>();
-  std::shared_ptr<player::PlayerLogic> player = makePlayer();
-
-  // A new player over the record and the tables as they are now.
-  std::shared_ptr<player::PlayerLogic> makePlayer() const {
-    return std::make_shared<player::PlayerLogic>(save, assets, std::make_shared<HandClock>(),
-                                                 std::make_shared<HeldLocalRecords>(), std::make_shared<TableConfig>(assets),
-                                                 std::make_shared<HeldLogicStatus>());
-  }
-  // A new record of the character (or one more duplicate of it).
-  std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> add(lang::Int id) {
-    return vavuzav::common::data::save::PlayerSaveDataTools::addCharacterOrStack(
-        *save, {id}, {1}, chr::CharacterBondTokenInfoTools::createAllUngettable(),
-        vavuzav::common::time::AppTime::make(1000));
-  }
-  std::shared_ptr<vavuzav::common::data::save::CharacterSaveData> record(lang::Int id) const {
-    return save->characters.at({id});
-  }
-  std::shared_ptr<chr::OwnedCharacterLogic> owned(lang::Int id) const { return player->getOwnedCharacter({id}); }
-};
 
 }  // namespace vztest
