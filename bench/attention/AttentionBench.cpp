@@ -25,6 +25,7 @@
 #include "vavuzav/common/time/TimeSpan.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/RemoteKind.hpp"
+#include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/Top.hpp"

@@ -17,6 +17,7 @@
 
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "jp/tenu/kabo/core/handler/GenericGearDispatcher.hpp"
+#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
 #include "jp/tenu/kabo/reproduce/OperationHookForReproduce.hpp"
 #include "jp/tenu/util/Note.hpp"
 #include "platform/file/LocalFileSystem.hpp"
@@ -25,9 +26,11 @@
 #include "vavuzav/TopDiffuseKey.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Hook.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/input/HookDispatcher.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
+#include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogWriter.hpp"
 

@@ -13,6 +13,8 @@
 #include "vavuzav/Boot.hpp"
 #include "vavuzav/StaticInit.hpp"
 #include "vavuzav/VavuzavClientMain.hpp"
+#include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
 #include "vavuzav/view/empty/EmptyView.hpp"
 
