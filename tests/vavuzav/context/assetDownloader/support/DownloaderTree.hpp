@@ -151,8 +151,7 @@ class DownloaderTree {
     return std::string(bytes.begin(), bytes.end());
   }
   // The errors the section and its children sent, in order (in
-  // DownloaderTree.cpp: reading the sent inputs needs their whole
-  // vocabulary, which the downloader's tests do not otherwise read).
+  // DownloaderTree.cpp, with the one constructor's header it reads).
   std::vector<ad::AssetDownloaderError> errors() const;
   // Whether the reader asks the file system again for a location it has
   // asked before (its existence cache was cleared in between).
