@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "vavuzav/authentication/signatureGenerator/SignatureGeneratorInput.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/AchievementCommon.hpp"
 #include "vavuzav/context/SectionCommand_/GetIdToken.hpp"
 #include "vavuzav/context/achievement/AchievementCommonInput.hpp"
 #include "vavuzav/context/achievement/AchievementErrorTools.hpp"
 #include "vavuzav/context/achievement/GetIdTokenInput.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::authentication {
@@ -54,7 +55,8 @@ CloseBehavior PlatformAccountGetFlow::signatureGeneratorInput(const signatureGen
         context::achievement::AchievementErrorKind::GameCenterError{0, std::string(kEmptySignature)});
     return CloseBehavior::CloseThen([root, error] {
       if (root) {
-        root->instant(context::SectionCommand::AchievementCommon{context::achievement::AchievementCommonInput::Error{error}});
+        context::input::RootSend::instant(
+            *root, context::SectionCommand_::AchievementCommon{context::achievement::AchievementCommonInput::Error{error}});
       }
     });
   }

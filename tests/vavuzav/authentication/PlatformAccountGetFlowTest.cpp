@@ -17,7 +17,6 @@
 #include "vavuzav/authentication/PlatformAccountGetFlow.hpp"
 #include "vavuzav/authentication/signatureGenerator/EmptySignatureGenerator.hpp"
 #include "vavuzav/authentication/signatureGenerator/SignatureGeneratorInput.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommand_/GetIdToken.hpp"
 #include "vavuzav/context/achievement/AchievementForLogic.hpp"
 #include "vavuzav/context/achievement/GetIdTokenInput.hpp"

@@ -5,11 +5,12 @@
 #include "lang/TextError.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/ane/GoogleIdAne.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/AchievementCommon.hpp"
 #include "vavuzav/context/achievement/AchievementCommonInput.hpp"
 #include "vavuzav/context/achievement/AchievementErrorKind.hpp"
 #include "vavuzav/context/achievement/AchievementErrorTools.hpp"
 #include "vavuzav/context/achievement/GetIdTokenInput.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/native/GameServicesKit.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -298,8 +299,8 @@ void GooglePlayGamesAchievement::googleIdGetIdTokenFailedHandler(const GoogleIdE
 void GooglePlayGamesAchievement::sendError(const AchievementErrorKind& kind) {
   const auto root = hook_->dispatcher();
   if (!root) return;
-  root->instant(SectionCommand{SectionCommand::AchievementCommon{
-      AchievementCommonInput{AchievementCommonInput::Error{AchievementErrorTools::create(kind)}}}});
+  input::RootSend::instant(*root, SectionCommand_::AchievementCommon{
+      AchievementCommonInput{AchievementCommonInput::Error{AchievementErrorTools::create(kind)}}});
 }
 
 lang::Option<std::string> GooglePlayGamesAchievement::getAccountId() {

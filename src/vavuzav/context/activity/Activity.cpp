@@ -6,8 +6,9 @@
 #include "platform/file/FileIoError.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/asset/file/FileStreamWithCounter.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/Activity.hpp"
 #include "vavuzav/context/activity/ActivityInput.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 
 namespace vavuzav::context::activity {
 
@@ -46,7 +47,7 @@ void Activity::application_deactivate() {
   writeMarker(deactiveMarkerFile_);
   if (enabled()) {
     note.log("アプリケーションが無効化されました");
-    hook->dispatcher()->instant(SectionCommand::Activity{ActivityInput::Deactivate});
+    input::RootSend::instant(*hook->dispatcher(), SectionCommand_::Activity{ActivityInput::Deactivate});
   }
 }
 
@@ -62,7 +63,7 @@ void Activity::application_activate() {
     note.log("アプリケーションが有効化されました");
     clock->adjustTime();
     clock->verifyTime();
-    hook->dispatcher()->instant(SectionCommand::Activity{ActivityInput::Activate});
+    input::RootSend::instant(*hook->dispatcher(), SectionCommand_::Activity{ActivityInput::Activate});
   }
 }
 

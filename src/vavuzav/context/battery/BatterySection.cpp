@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/Battery.hpp"
 #include "vavuzav/context/battery/BatteryInput.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/native/VendorExtensions.hpp"
 
 namespace vavuzav::context::battery {
@@ -74,8 +75,8 @@ void BatterySection::batteryInfoHandler(double percent, lang::Int state) {
   if (level != batteryLevel_ || state != batteryState_) {
     batteryLevel_ = level;
     batteryState_ = state;
-    hook->dispatcher()->instant(
-        SectionCommand::Battery{BatteryInput::UpdateBatteryInfo{level, BatteryState{state}}});
+    input::RootSend::instant(*hook->dispatcher(),
+                             SectionCommand_::Battery{BatteryInput::UpdateBatteryInfo{level, BatteryState{state}}});
   }
   if (batteryInfoReceiveDispatcher_) batteryInfoReceiveDispatcher_->execute(batteryLevel_);
 }

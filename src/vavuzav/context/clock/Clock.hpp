@@ -12,7 +12,7 @@
 //
 // Wiring (by the shell): the entrance (the hook's root entrance wrapped in
 // the constructor Clock:
-// HookEntranceTools::createEntranceChild<SectionCommand::Clock>(hook->dispatcher())), the root logic's availability of a
+// RootEntranceChild<SectionCommand_::Clock>::create(hook->dispatcher())), the root logic's availability of a
 // date change, the facade's elapsed time (AppTimeProvider), the platform
 // clock (millisecond timer since start, device time), and the program-wide
 // switch DevConfig::applyServerTime.

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "vavuzav/context/SectionCommand.hpp"
-#include "vavuzav/context/input/HookEntranceTools.hpp"
+#include "vavuzav/context/SectionCommand_/Clock.hpp"
+#include "vavuzav/context/input/RootEntranceChild.hpp"
 
 namespace vavuzav::context::clock {
 
 ClockSection::ClockSection(std::shared_ptr<const lang::Clock> platformClock)
     : platformClock_(std::move(platformClock)) {
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool&) {
-    entrance_ = input::HookEntranceTools::createEntranceChild<SectionCommand::Clock>(hook->dispatcher());
+    entrance_ = input::RootEntranceChild<SectionCommand_::Clock>::create(hook->dispatcher());
     clock_ = std::make_unique<Clock>(*entrance_, *logic, *globalLogic, *platformClock_);
   });
   // The logic and the facade belong to the tree being disposed.

@@ -8,6 +8,7 @@
 //   input::RootSend::instant(*hook->dispatcher(), SectionCommand_::BackButton{BackButtonInput{0}});
 //
 // The position is the caller's, as if it had called the entrance itself.
+#include <functional>
 #include <utility>
 
 #include "lang/SourcePos.hpp"
@@ -25,8 +26,27 @@ struct RootSend {
   static void instant(HookEntrance<SectionCommand>& root, C payload, lang::SourcePos pos = lang::SourcePos::here()) {
     C::wrap(std::move(payload), [&](SectionCommand&& command) { instantWhole(root, std::move(command), std::move(pos)); });
   }
+  // The same, with a handler that runs once the input has been taken.
+  template <class C>
+  static void readyWithHandler(HookEntrance<SectionCommand>& root, C payload, std::function<void()> handler,
+                               lang::SourcePos pos = lang::SourcePos::here()) {
+    C::wrap(std::move(payload), [&](SectionCommand&& command) {
+      readyWholeWithHandler(root, std::move(command), std::move(handler), std::move(pos));
+    });
+  }
+  template <class C>
+  static void instantWithHandler(HookEntrance<SectionCommand>& root, C payload, std::function<void()> handler,
+                                 lang::SourcePos pos = lang::SourcePos::here()) {
+    C::wrap(std::move(payload), [&](SectionCommand&& command) {
+      instantWholeWithHandler(root, std::move(command), std::move(handler), std::move(pos));
+    });
+  }
   static void readyWhole(HookEntrance<SectionCommand>& root, SectionCommand&& command, lang::SourcePos pos);
   static void instantWhole(HookEntrance<SectionCommand>& root, SectionCommand&& command, lang::SourcePos pos);
+  static void readyWholeWithHandler(HookEntrance<SectionCommand>& root, SectionCommand&& command,
+                                    std::function<void()> handler, lang::SourcePos pos);
+  static void instantWholeWithHandler(HookEntrance<SectionCommand>& root, SectionCommand&& command,
+                                      std::function<void()> handler, lang::SourcePos pos);
 };
 
 }  // namespace vavuzav::context::input

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "lang/Enum.hpp"
 #include "lang/Option.hpp"
+#include "lang/Tie.hpp"
 
 namespace vavuzav::context::reproduce {
 
@@ -18,7 +18,10 @@ namespace ReproduceLogEntry_ {
 struct ReproduceLog {
   std::string text0;
   std::string text1;
-  auto tie() const { return std::tie(text0, text1); }
+  // A member template, as the generated payloads' (lang/Tie.hpp): the tuple
+  // is made only where a file calls it, not in every includer.
+  template <class Use = void>
+  auto tie() const { return lang::tieOf<Use>(text0, text1); }
   bool operator==(const ReproduceLog&) const = default;
 };
 struct BattleLog {
@@ -26,7 +29,8 @@ struct BattleLog {
   std::string text1;
   std::string text2;
   lang::Option<std::vector<std::uint8_t>> bytes;
-  auto tie() const { return std::tie(text0, text1, text2, bytes); }
+  template <class Use = void>
+  auto tie() const { return lang::tieOf<Use>(text0, text1, text2, bytes); }
   bool operator==(const BattleLog&) const = default;
 };
 }  // namespace ReproduceLogEntry_

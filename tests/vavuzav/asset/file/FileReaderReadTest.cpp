@@ -28,7 +28,7 @@
 #include "vavuzav/asset/file/support/AssetTreeFixture.hpp"
 #include "vavuzav/asset/file/support/ReaderSetup.hpp"
 #include "vavuzav/asset/master/SeekableDataInput.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/FileNotFound.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/ui/richText/RichTextLayoutData.hpp"
 #include "vavuzav/ui/richText/RichTextStyle.hpp"
@@ -211,18 +211,18 @@ TEST_F(Reads, AMissingFileIsReportedByInputOnlyWhereTheCheckRuns) {
     const auto [code, message] = errorOf(read);
     s.events->drain();
     EXPECT_FALSE(completed) << c.what;
-    auto& sent = s.hook->entrance->sent;
+    const auto& sent = *s.hook->entrance;
     if (c.byInput) {
       EXPECT_EQ(code, 0) << c.what;
-      ASSERT_EQ(sent.size(), 1u) << c.what;
-      const auto* input = sent[0].getIf<vavuzav::context::SectionCommand::FileNotFound>();
+      ASSERT_EQ(sent.count(), 1u) << c.what;
+      const auto* input = vavuzav::context::SectionCommand_::FileNotFound::in(sent.at(0));
       ASSERT_NE(input, nullptr);
       EXPECT_EQ(input->value, vavuzav::asset::file::FileNotFoundInput(
                                   vavuzav::asset::file::FileNotFoundInput::Error{"ui/missing.png"}));
     } else {
       EXPECT_EQ(code, FileReader::kAssetNotFound) << c.what;
       EXPECT_EQ(message, "未找到素材 ui/missing.png ") << c.what;
-      EXPECT_TRUE(sent.empty()) << c.what;
+      EXPECT_EQ(sent.count(), 0u) << c.what;
     }
     // Master parts: the input and then no getter, or 8102 naming the candidates.
     std::vector<bool> answers;
@@ -231,7 +231,7 @@ TEST_F(Reads, AMissingFileIsReportedByInputOnlyWhereTheCheckRuns) {
     });
     if (c.byInput) {
       EXPECT_EQ(answers, std::vector<bool>{false});
-      EXPECT_EQ(sent.size(), 2u);
+      EXPECT_EQ(sent.count(), 2u);
     } else {
       EXPECT_EQ(mcode, FileReader::kMasterFileNotFound);
       EXPECT_EQ(mmessage.rfind("素材 master//chars.orderedmap将其打开后未出现。对象文件：", 0), 0u) << mmessage;
@@ -246,7 +246,7 @@ TEST_F(Reads, AMissingFileIsReportedByInputOnlyWhereTheCheckRuns) {
   auto reader = none.make();
   bool completed = false;
   reader->readDataFile("scene/x", ".ui", [&](auto) { completed = true; });
-  EXPECT_EQ(none.hook->entrance->sent.size(), 1u);
+  EXPECT_EQ(none.hook->entrance->count(), 1u);
   EXPECT_FALSE(reader->readAssetFileSync("scene/x", ".ui").has_value());
   EXPECT_FALSE(completed);
 }

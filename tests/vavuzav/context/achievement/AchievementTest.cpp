@@ -12,7 +12,6 @@
 
 #include "support/HookHarness.hpp"
 #include "support/Raised.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommand_/SynchronizeAchievement.hpp"
 #include "vavuzav/context/achievement/Achievement.hpp"
 #include "vavuzav/context/achievement/AchievementCommonInput.hpp"

@@ -19,7 +19,6 @@
 #include "support/HookHarness.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommand_/GetIdToken.hpp"
 #include "vavuzav/context/SectionCommand_/SignInAchievement.hpp"
 #include "vavuzav/context/SectionCommand_/SynchronizeAchievement.hpp"

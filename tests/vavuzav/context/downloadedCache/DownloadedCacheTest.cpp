@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@
 #include "lang/Clock.hpp"
 #include "platform/http/ScriptedTransport.hpp"
 #include "vavuzav/asset/file/support/RecordingHook.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context::downloadedCache {
@@ -67,8 +68,8 @@ struct Tree {
   // The codes of the failures sent through the gateway, in order.
   std::vector<std::string> failures() const {
     std::vector<std::string> out;
-    for (const auto& c : hook->entrance->sent) {
-      if (const auto* e = c.getIf<SectionCommand::RemoteCommon>()) {
+    for (std::size_t i = 0; i < hook->entrance->count(); ++i) {
+      if (const auto* e = vavuzav::context::SectionCommand_::RemoteCommon::in(hook->entrance->at(i))) {
         out.push_back(e->value.as<remote::RemoteCommonInput::Error>().value->errorCode);
       }
     }

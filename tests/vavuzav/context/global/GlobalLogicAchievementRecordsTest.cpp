@@ -21,7 +21,6 @@
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/achievement/AchievementTable.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommand_/SynchronizeAchievement.hpp"
 #include "vavuzav/context/achievement/Achievement.hpp"
 #include "vavuzav/context/achievement/GooglePlayGamesAchievement.hpp"

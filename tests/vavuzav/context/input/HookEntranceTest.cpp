@@ -15,6 +15,7 @@
 #include "vavuzav/context/input/HookCommandAppliee.hpp"
 #include "vavuzav/context/input/HookDispatcher.hpp"
 #include "vavuzav/context/input/HookEntranceTools.hpp"
+#include "vavuzav/context/input/RootEntranceChild.hpp"
 #include "vavuzav/context/input/RootHookDispatcherImpl.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
@@ -27,7 +28,9 @@ using vavuzav::context::LogicReadyInput;
 using vavuzav::context::SectionCommand;
 using vavuzav::context::input::HookCommandAppliee;
 using vavuzav::context::input::HookDispatcher;
+using vavuzav::context::input::HookEntrance;
 using vavuzav::context::input::HookEntranceTools;
+using vavuzav::context::input::RootEntranceChild;
 using vztest::backButton;
 using vztest::Delivery;
 using vztest::HookHarness;
@@ -238,6 +241,39 @@ TEST(HookEntrance, AnEntranceChildOfTheRootIsLoggedWrappedWithIndexMinusOne) {
   child->instantWithHandler(BackButtonInput{5}, [&] { ++handled; });
   EXPECT_EQ(inputs(h.deliveries), std::vector<std::string>{rec(-1, "BackButton(5)")});
   EXPECT_EQ(handled, 1);
+}
+
+// The root child named by one constructor's header gives the logic what the
+// general entrance child gives: the same records in the same order, every
+// handler run, for each of the four ways of sending.
+TEST(HookEntrance, ARootChildByOneConstructorSendsWhatTheGeneralChildSends) {
+  struct Run {
+    std::vector<Delivery> deliveries;
+    std::vector<int> handled;
+  };
+  auto run = [](bool light) {
+    HookHarness h;
+    h.begin();
+    const auto root = h.hook().dispatcher();
+    std::shared_ptr<HookEntrance<BackButtonInput>> child =
+        light ? RootEntranceChild<vavuzav::context::SectionCommand_::BackButton>::create(root)
+              : HookEntranceTools::createEntranceChild<SectionCommand::BackButton>(root);
+    Run r;
+    child->instant(BackButtonInput{1});
+    child->instantWithHandler(BackButtonInput{2}, [&] { r.handled.push_back(2); });
+    child->ready(BackButtonInput{3});
+    child->readyWithHandler(BackButtonInput{4}, [&] { r.handled.push_back(4); });
+    h.frames(2);
+    r.deliveries = h.deliveries;
+    return r;
+  };
+  const Run general = run(false);
+  const Run light = run(true);
+  EXPECT_EQ(inputs(general.deliveries), (std::vector<std::string>{rec(-1, "BackButton(1)"), rec(-1, "BackButton(2)"),
+                                                                   rec(-1, "BackButton(3)"), rec(-1, "BackButton(4)")}));
+  EXPECT_EQ(general.handled, (std::vector<int>{2, 4}));
+  EXPECT_EQ(light.deliveries, general.deliveries);
+  EXPECT_EQ(light.handled, general.handled);
 }
 
 TEST(HookEntrance, OneAsyncUpdateFlushesProvidersInStartOrderThenTheRootThenTheSnapshot) {

@@ -15,11 +15,12 @@
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "jp/tenu/kabo/core/GearPreparationTool.hpp"
 #include "lang/Show.hpp"
+#include "lang/SourcePos.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForSection.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
-#include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
 #include "vavuzav/context/clock/ClockForActivity.hpp"
+#include "vavuzav/context/input/HookEntrance.hpp"
 
 namespace vztest {
 
@@ -30,13 +31,15 @@ class SectionTree {
   class Entrance final : public vavuzav::context::input::HookEntrance<SectionCommand> {
    public:
     explicit Entrance(std::vector<std::string>& sent) : sent_(sent) {}
-    void ready(SectionCommand c, lang::SourcePos) override { record(c); }
-    void readyWithHandler(SectionCommand c, Handler, lang::SourcePos) override { record(c); }
-    void instant(SectionCommand c, lang::SourcePos) override { record(c); }
-    void instantWithHandler(SectionCommand c, Handler, lang::SourcePos) override { record(c); }
+    // Out of line (SectionTree.cpp): taking the input by value needs its
+    // whole vocabulary, which the sections' tests do not otherwise read.
+    void ready(SectionCommand c, lang::SourcePos) override;
+    void readyWithHandler(SectionCommand c, Handler, lang::SourcePos) override;
+    void instant(SectionCommand c, lang::SourcePos) override;
+    void instantWithHandler(SectionCommand c, Handler, lang::SourcePos) override;
 
    private:
-    void record(const SectionCommand& c) { sent_.push_back(vavuzav::context::SectionCommandRecordTools::commandText(c)); }
+    void record(const SectionCommand& c);
     std::vector<std::string>& sent_;
   };
 

@@ -13,6 +13,7 @@ void RecordingEntrance::readyWithHandler(In input, Handler, lang::SourcePos) { s
 void RecordingEntrance::instant(In input, lang::SourcePos) { sent.push_back(std::move(input)); }
 void RecordingEntrance::instantWithHandler(In input, Handler, lang::SourcePos) { sent.push_back(std::move(input)); }
 std::size_t RecordingEntrance::count() const noexcept { return sent.size(); }
+const RecordingEntrance::In& RecordingEntrance::at(std::size_t i) const { return sent.at(i); }
 
 RecordingHook::RecordingHook() : entrance(std::make_shared<RecordingEntrance>()) {}
 

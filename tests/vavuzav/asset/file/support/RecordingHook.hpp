@@ -23,8 +23,11 @@ class RecordingEntrance final : public vavuzav::context::input::HookEntrance<vav
   void readyWithHandler(In input, Handler, lang::SourcePos) override;
   void instant(In input, lang::SourcePos) override;
   void instantWithHandler(In input, Handler, lang::SourcePos) override;
-  // How many inputs were sent, for a test that does not look at them.
+  // How many inputs were sent, and the i-th of them: a test that looks at
+  // one constructor reads it with SectionCommand_::<Ctor>::in(at(i)), from
+  // that constructor's header alone.
   std::size_t count() const noexcept;
+  const In& at(std::size_t i) const;
   std::vector<In> sent;
 };
 

@@ -22,7 +22,6 @@
 #include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/asset/file/support/RecordingHook.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
 #include "vavuzav/context/remote/RemoteForAssetDownloader.hpp"
@@ -151,16 +150,9 @@ class DownloaderTree {
     const auto bytes = fs->contents(kInfo);
     return std::string(bytes.begin(), bytes.end());
   }
-  // The errors the section and its children sent, in order.
-  std::vector<ad::AssetDownloaderError> errors() const {
-    std::vector<ad::AssetDownloaderError> out;
-    for (const auto& c : hook->entrance->sent) {
-      if (const auto* e = c.getIf<vavuzav::context::SectionCommand::AssetDownloaderCommon>()) {
-        out.push_back(e->value.as<ad::AssetDownloaderCommonInput::Error>().value);
-      }
-    }
-    return out;
-  }
+  // The errors the section and its children sent, in order (in
+  // DownloaderTree.cpp, with the one constructor's header it reads).
+  std::vector<ad::AssetDownloaderError> errors() const;
   // Whether the reader asks the file system again for a location it has
   // asked before (its existence cache was cleared in between).
   bool readerCacheCleared(const std::string& probe) {
