@@ -833,6 +833,10 @@ class Emitter:
         if k in ("AnonymousRecord", "ClassRecord"):
             S = self.struct_of(e.t)
             if d.fields:
+                # The JSON writer writes a field's name as it is, unescaped.
+                for n, _, _ in d.fields:
+                    if not n.isascii() or not (n.replace("_", "a").isalnum() and not n[0].isdigit()):
+                        raise SystemExit("field name %r of %s is not a plain identifier" % (n, e.key))
                 decl += "constexpr FieldInfo kFields%d[] = {%s};\n" % (i, ", ".join(
                     "{%s, %s, %s}" % (cstr(n), self.ref(t), "true" if sec else "false") for n, t, sec in d.fields))
                 acc = []
