@@ -37,10 +37,37 @@ class DirectWriter : Walk {
   DirectWriter(const Registry& r, const SerializerSettings& s, Out& out) : Walk(r, s), out_(out) {}
 
   void value(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
-    d.visit([&](const auto& k) { kind(k, d, v, p, depth); });
+    if constexpr (kDirect) {
+      // One switch on the kind, the kinds' walks inlined into it, instead of
+      // the visit's call per value.
+      switch (d.v.index()) {  // the kind (`index` is the registry entry's)
+        case kIndex<TD::AnonymousRecord>: return at<TD::AnonymousRecord>(d, v, p, depth);
+        case kIndex<TD::ClassRecord>: return at<TD::ClassRecord>(d, v, p, depth);
+        case kIndex<TD::Enumeration>: return at<TD::Enumeration>(d, v, p, depth);
+        case kIndex<TD::KeyedMap>: return at<TD::KeyedMap>(d, v, p, depth);
+        case kIndex<TD::AbstractValue>: return at<TD::AbstractValue>(d, v, p, depth);
+        case kIndex<TD::Collection>: return at<TD::Collection>(d, v, p, depth);
+        case kIndex<TD::Primitive>: return at<TD::Primitive>(d, v, p, depth);
+        case kIndex<TD::Text>: return at<TD::Text>(d, v, p, depth);
+        case kIndex<TD::ClassName>: return at<TD::ClassName>(d, v, p, depth);
+        case kIndex<TD::EnumName>: return at<TD::EnumName>(d, v, p, depth);
+        case kIndex<TD::Bytes>: return at<TD::Bytes>(d, v, p, depth);
+        case kIndex<TD::StringKeyedObject>: return at<TD::StringKeyedObject>(d, v, p, depth);
+        default: fail("a type description of no kind", p);
+      }
+    } else {
+      d.visit([&](const auto& k) { kind(k, d, v, p, depth); });
+    }
   }
 
  private:
+  template <class Kind>
+  static constexpr std::size_t kIndex = TD::Variant::template indexOf<Kind>();
+  template <class Kind>
+  void at(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
+    kind(*d.template getIf<Kind>(), d, v, p, depth);
+  }
+
   void fields(std::span<const FieldInfo> fs, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
     const auto* ops = static_cast<const RecordOps*>(d.ops);
     const void* r = ops->view(v);
@@ -53,8 +80,8 @@ class DirectWriter : Walk {
     for (std::size_t i = 0; i < fs.size(); ++i) {
       const FieldInfo& f = fs[i];
       PathFrame fp{p, PathFrame::Kind::Member, f.name, 0};
-      // A field's name is a schema identifier: a writer may take it as
-      // text with nothing to escape.
+      // A field's name is a schema identifier (the generator refuses any
+      // other): a writer may take it as text with nothing to escape.
       if constexpr (requires { out_.memberKey(f.name); })
         out_.memberKey(f.name);
       else
@@ -95,6 +122,8 @@ class DirectWriter : Walk {
     out_.beginArray(1 + n);
     if (s_.enumByIndex)
       out_.integer(static_cast<std::int64_t>(idx));
+    else if constexpr (requires { out_.plainText(k.constructors[idx]); })
+      out_.plainText(k.constructors[idx]);  // a schema identifier, as a field's name
     else
       out_.text(k.constructors[idx]);
     const std::uint64_t secret =
@@ -155,7 +184,13 @@ class DirectWriter : Walk {
         out_.null();
         return;
       }
-    } else if (kDirect && ops->innerMut) {
+    } else if (kDirect && ops->elements) {
+      if (const auto* seq = resolve(k.underlying, p).template getIf<TD::Collection>()) {
+        elementsInPlace(*seq, ops, v, p, depth);
+        return;
+      }
+    }
+    if (kDirect && !ops->isNull && ops->innerMut) {
       // A type without a null whose underlying value is a member of it:
       // innerMut hands that member over unchanged (there is no null to make
       // present), without the callback a temporary needs.
@@ -170,6 +205,24 @@ class DirectWriter : Walk {
           x.w->value(x.w->resolve(x.ref, x.p), inner, x.p, x.depth);
         },
         &ctx);
+  }
+
+  // A value type's sequence read where its elements lie, as the sequence
+  // itself would be written.
+  void elementsInPlace(const TD::Collection& k, const AbstractOps* ops, const void* v, const PathFrame* p,
+                       std::size_t depth) {
+    const void* first = nullptr;
+    std::size_t stride = 0;
+    const std::size_t n = ops->elements(v, &first, &stride);
+    checkDepth(depth + 1, p);
+    out_.beginArray(n);
+    const TD* element = nullptr;
+    for (std::size_t i = 0; i < n; ++i) {
+      PathFrame fp{p, PathFrame::Kind::Index, {}, i};
+      if (!element) element = &resolve(k.element, &fp);
+      value(*element, static_cast<const char*>(first) + i * stride, &fp, depth + 1);
+    }
+    out_.endArray();
   }
 
   void kind(const TD::Collection& k, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {

@@ -196,8 +196,9 @@ class JsonWriter final : public ValueSink {
     out_ += ':';
     afterKey_ = true;
   }
-  // A record's field name: plain ASCII with nothing to escape (a schema
-  // identifier), written without the scan a text needs.
+  // A record's field name and an enumeration's constructor name: plain
+  // ASCII with nothing to escape (schema identifiers), written without the
+  // scan a text needs.
   void memberKey(std::string_view name) {
     sep();
     char* at = out_.room(name.size() + 3);
@@ -208,6 +209,15 @@ class JsonWriter final : public ValueSink {
     *at++ = ':';
     out_.commit(at);
     afterKey_ = true;
+  }
+  void plainText(std::string_view name) {
+    sep();
+    char* at = out_.room(name.size() + 2);
+    *at++ = '"';
+    std::memcpy(at, name.data(), name.size());
+    at += name.size();
+    *at++ = '"';
+    out_.commit(at);
   }
   void endObject() override {
     out_ += '}';

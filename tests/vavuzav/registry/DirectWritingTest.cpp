@@ -24,10 +24,12 @@
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/achievement/GetIdTokenInput.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
+#include "vavuzav/context/attention/data/AttentionLogList.hpp"
 #include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/SerialError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/remote/attention/logger/AttentionLog.hpp"
 
 namespace {
 
@@ -174,3 +176,39 @@ TEST(DirectWriting, JsonAndMessagePackAgreeWithTheGeneralWalkInEveryMode) {
 }
 
 }  // namespace
+
+// The invitation log list counts its oldest entries as gone before it moves
+// the live ones down; the writers read the live ones where they lie, and
+// write what the general walk writes after moving them, and what a list
+// that never held the gone ones gives.
+TEST(DirectWriting, TheInvitationLogListIsWrittenWithoutItsDroppedEntries) {
+  using vavuzav::context::attention::data::AttentionLogList;
+  const auto* d = SerializedTypeRegistry::lookup(AttentionLogList::kTypeName);
+  ASSERT_NE(d, nullptr);
+  const auto entry = [](int i) {
+    vavuzav::remote::attention::logger::AttentionLog e;
+    e.log_type = i % 2 ? "Open" : "Decline";
+    e.attention_key = {"attention_" + std::to_string(i)};
+    e.room_number = {std::to_string(500000 + i)};
+    e.timestamp = {1.7e9 + i};
+    return e;
+  };
+  for (int mode = 0; mode < kModes; mode += 2) {
+    SCOPED_TRACE(mode);
+    const TypedSerializer w(settingsFor(mode, false));
+    AttentionLogList dropped;
+    AttentionLogList live;
+    for (int i = 0; i < 10; ++i) dropped.push_back(entry(i));
+    for (int i = 1; i < 10; ++i) live.push_back(entry(i));
+    dropped.dropOldest(1);  // one gone of ten: not yet moved down
+    const std::string pack = hex(w.toMessagePack(*d, dropped));
+    EXPECT_EQ(pack, hex(vavuzav::registry::toMessagePack(w.writeValue(*d, live))));
+    if (!(mode & 8)) {
+      const std::string json = w.toJsonText(*d, dropped);
+      EXPECT_EQ(json, vavuzav::registry::toJson(w.writeValue(*d, live)));
+      EXPECT_EQ(json.find("attention_0\""), std::string::npos) << json;
+      EXPECT_NE(json.find("attention_9\""), std::string::npos) << json;
+    }
+    EXPECT_EQ(pack, hex(vavuzav::registry::toMessagePack(w.writeValue(*d, dropped))));
+  }
+}
