@@ -33,6 +33,13 @@ PART_COST = 64_000
 WEIGHT = {"entries": 1.0, "ops": 3.0, "_text": 2.0, "_eq": 2.0, "_slots": 1.0, "_wrap": 0.5}
 
 
+def plain_name(name, what, key):
+    """The JSON writer writes field and constructor names as they are,
+    unescaped: each must be a plain ASCII identifier."""
+    if not (name.isascii() and name.replace("_", "a").isalnum() and not name[0].isdigit()):
+        raise SystemExit("%s name %r of %s is not a plain ASCII identifier" % (what, name, key))
+
+
 def cstr(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
@@ -833,6 +840,8 @@ class Emitter:
         if k in ("AnonymousRecord", "ClassRecord"):
             S = self.struct_of(e.t)
             if d.fields:
+                for n, _, _ in d.fields:
+                    plain_name(n, "field", e.key)
                 decl += "constexpr FieldInfo kFields%d[] = {%s};\n" % (i, ", ".join(
                     "{%s, %s, %s}" % (cstr(n), self.ref(t), "true" if sec else "false") for n, t, sec in d.fields))
                 acc = []
@@ -862,6 +871,8 @@ class Emitter:
         elif k == "Enumeration":
             n = len(d.ctors)
             if n:
+                for c, _ in d.ctors:
+                    plain_name(c, "constructor", e.key)
                 decl += "constexpr std::string_view kCtors%d[] = {%s};\n" % (i, ", ".join(cstr(c) for c, _ in d.ctors))
                 by = sorted((c, j) for j, (c, _) in enumerate(d.ctors))
                 decl += "constexpr ConstructorIndex kByName%d[] = {%s};\n" % (i, ", ".join(

@@ -343,20 +343,40 @@ struct IsOptional : std::false_type {};
 template <class U>
 struct IsOptional<std::optional<U>> : std::true_type {};
 
+// The elements of a value type over a sequence that shows them in place
+// (`serialElements()`, a span of the underlying sequence's elements), else
+// nullptr.
+template <class T, class U>
+constexpr auto elementsOf() -> std::size_t (*)(const void*, const void**, std::size_t*) {
+  if constexpr (requires(const T& t) { t.serialElements(); }) {
+    using E = typename decltype(std::declval<const T&>().serialElements())::element_type;
+    static_assert(std::is_same_v<std::remove_const_t<E>, typename U::value_type>,
+                  "a value type's elements differ from its underlying sequence's");
+    return [](const void* v, const void** first, std::size_t* stride) -> std::size_t {
+      const auto span = static_cast<const T*>(v)->serialElements();
+      *first = span.data();
+      *stride = sizeof(E);
+      return span.size();
+    };
+  } else {
+    return nullptr;
+  }
+}
+
 // T holds values of the value type's key, U those of its underlying key.
 template <class T, class U>
 constexpr AbstractOps abstractOps() {
   if constexpr (std::is_same_v<T, U>) {
     return {nullptr, [](void* v) { *static_cast<T*>(v) = T{}; },
             [](const void* v, VisitConst f, void* ctx) { f(ctx, v); },
-            [](void* v, VisitMut f, void* ctx) { f(ctx, v); }, [](void* v) -> void* { return v; }};
+            [](void* v, VisitMut f, void* ctx) { f(ctx, v); }, [](void* v) -> void* { return v; }, nullptr};
   } else if constexpr (IsOptional<T>::value) {
     static_assert(std::is_same_v<typename T::value_type, U>);
     return {[](const void* v) { return !static_cast<const T*>(v)->has_value(); },
             [](void* v) { static_cast<T*>(v)->reset(); },
             [](const void* v, VisitConst f, void* ctx) { f(ctx, &**static_cast<const T*>(v)); },
             [](void* v, VisitMut f, void* ctx) { f(ctx, &static_cast<T*>(v)->emplace()); },
-            [](void* v) -> void* { return &static_cast<T*>(v)->emplace(); }};
+            [](void* v) -> void* { return &static_cast<T*>(v)->emplace(); }, nullptr};
   } else if constexpr (std::is_same_v<T, std::int64_t> && std::is_same_v<U, Int64Halves>) {
     return {nullptr, [](void* v) { *static_cast<T*>(v) = 0; },
             [](const void* v, VisitConst f, void* ctx) {
@@ -368,7 +388,7 @@ constexpr AbstractOps abstractOps() {
               f(ctx, &h);
               *static_cast<T*>(v) = h.value();
             },
-            nullptr};
+            nullptr, nullptr};
   } else if constexpr (lang::HasSerialForm<T>) {
     // Written as the form made from the value, read into a form the value
     // is then made from.
@@ -384,7 +404,7 @@ constexpr AbstractOps abstractOps() {
               f(ctx, &form);
               *static_cast<T*>(v) = lang::SerialForm<T>::from(std::move(form));
             },
-            nullptr};
+            nullptr, nullptr};
   } else {
     static_assert(std::is_same_v<Unboxed<decltype(ValueAccess<T>::ref(std::declval<T&>()))>, U>,
                   "a value type's underlying C++ type differs from its schema type");
@@ -394,7 +414,7 @@ constexpr AbstractOps abstractOps() {
               f(ctx, unboxedPtr(inner));
             },
             [](void* v, VisitMut f, void* ctx) { f(ctx, unboxedPtr(ValueAccess<T>::ref(*static_cast<T*>(v)))); },
-            [](void* v) -> void* { return unboxedPtr(ValueAccess<T>::ref(*static_cast<T*>(v))); }};
+            [](void* v) -> void* { return unboxedPtr(ValueAccess<T>::ref(*static_cast<T*>(v))); }, elementsOf<T, U>()};
   }
 }
 

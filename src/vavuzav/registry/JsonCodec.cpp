@@ -15,6 +15,7 @@
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/registry/DirectReader.hpp"
+#include "vavuzav/registry/DirectWriter.hpp"
 #include "vavuzav/registry/JsonAppend.hpp"
 #include "vavuzav/registry/SerialError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
@@ -195,6 +196,29 @@ class JsonWriter final : public ValueSink {
     out_ += ':';
     afterKey_ = true;
   }
+  // A record's field name and an enumeration's constructor name: plain
+  // ASCII with nothing to escape (schema identifiers), written without the
+  // scan a text needs.
+  void memberKey(std::string_view name) {
+    sep();
+    char* at = out_.room(name.size() + 3);
+    *at++ = '"';
+    std::memcpy(at, name.data(), name.size());
+    at += name.size();
+    *at++ = '"';
+    *at++ = ':';
+    out_.commit(at);
+    afterKey_ = true;
+  }
+  void plainText(std::string_view name) {
+    sep();
+    char* at = out_.room(name.size() + 2);
+    *at++ = '"';
+    std::memcpy(at, name.data(), name.size());
+    at += name.size();
+    *at++ = '"';
+    out_.commit(at);
+  }
   void endObject() override {
     out_ += '}';
     first_.pop_back();
@@ -294,7 +318,7 @@ class JsonWriter final : public ValueSink {
 
 std::string TypedSerializer::writeJson(const TypeDescriptor& d, const void* value) const {
   JsonWriter w;
-  write(d, value, w);
+  DirectWriter<JsonWriter>(*registry_, settings_, w).value(d, value, nullptr, 0);
   return w.take();
 }
 
@@ -302,7 +326,7 @@ void appendJson(const TypedSerializer& serializer, const TypeDescriptor& d, cons
   const std::size_t kept = out.size();
   JsonWriter w(std::move(out));
   try {
-    serializer.write(d, value, w);
+    DirectWriter<JsonWriter>(serializer.registry(), serializer.settings(), w).value(d, value, nullptr, 0);
   } catch (...) {
     // Nothing partial: the text is as it was.
     out = w.take();

@@ -13,6 +13,7 @@
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/registry/DirectReader.hpp"
+#include "vavuzav/registry/DirectWriter.hpp"
 #include "vavuzav/registry/SerialError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
@@ -588,7 +589,7 @@ lang::Bytes toMessagePack(const ValueTree& tree) {
 lang::Bytes TypedSerializer::writeMessagePack(const TypeDescriptor& d, const void* value) const {
   lang::Bytes out;
   MessagePackWriter w(out);
-  write(d, value, w);
+  DirectWriter<MessagePackWriter>(*registry_, settings_, w).value(d, value, nullptr, 0);
   return out;
 }
 

@@ -63,6 +63,11 @@ struct AbstractOps {
   void (*inner)(const void* v, VisitConst f, void* ctx);
   void (*edit)(void* v, VisitMut f, void* ctx);  // f fills the underlying value
   void* (*innerMut)(void* v);  // the underlying value to fill (a null made present), or nullptr when it is a temporary
+  // A value type over a sequence that holds its elements in place, one after
+  // another (`serialElements()`): their count, the first in `*first` and the
+  // bytes from one to the next in `*stride`, read where they lie. nullptr for
+  // every other type.
+  std::size_t (*elements)(const void* v, const void** first, std::size_t* stride);
 };
 
 struct PrimitiveOps {

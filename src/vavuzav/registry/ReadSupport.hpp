@@ -41,7 +41,8 @@ class Walk {
  public:
   Walk(const Registry& r, const SerializerSettings& s) : reg_(r), s_(s) {}
 
-  const TypeDescriptor& resolve(const TypeRef& ref, const PathFrame* p) const {
+  // On every value of every walk: inlined, its failure out of line.
+  [[gnu::always_inline]] const TypeDescriptor& resolve(const TypeRef& ref, const PathFrame* p) const {
     const TypeDescriptor* d = reg_.resolve(ref);
     if (!d) [[unlikely]]
       unregistered(ref, p);

@@ -1,7 +1,6 @@
 #include "vavuzav/registry/TypedSerializer.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/registry/Base64.hpp"
 #include "vavuzav/registry/ClassRef.hpp"
+#include "vavuzav/registry/DirectWriter.hpp"
 #include "vavuzav/registry/Ops.hpp"
 #include "vavuzav/registry/ReadSupport.hpp"
 
@@ -21,199 +21,6 @@ namespace vavuzav::registry {
 namespace {
 
 using TD = TypeDescriptor;
-
-// ---------------------------------------------------------------------------
-class Writer : Walk {
- public:
-  Writer(const Registry& r, const SerializerSettings& s, ValueSink& out) : Walk(r, s), out_(out) {}
-
-  void value(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
-    d.visit([&](const auto& k) { kind(k, d, v, p, depth); });
-  }
-
- private:
-  void fields(std::span<const FieldInfo> fs, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
-    const auto* ops = static_cast<const RecordOps*>(d.ops);
-    const void* r = ops->view(v);
-    if (!r) {
-      out_.null();
-      return;
-    }
-    checkDepth(depth + 1, p);
-    out_.beginObject(fs.size());
-    for (std::size_t i = 0; i < fs.size(); ++i) {
-      const FieldInfo& f = fs[i];
-      PathFrame fp{p, PathFrame::Kind::Member, f.name, 0};
-      out_.key(f.name);
-      if (f.secret && !s_.secretsInClear) {
-        out_.text("");
-        continue;
-      }
-      value(resolve(f.type, &fp), ops->fields[i](const_cast<void*>(r)), &fp, depth + 1);
-    }
-    out_.endObject();
-  }
-
-  void kind(const TD::AnonymousRecord& k, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
-    fields(k.fields, d, v, p, depth);
-  }
-  void kind(const TD::ClassRecord& k, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
-    fields(k.fields, d, v, p, depth);
-  }
-
-  void kind(const TD::Enumeration& k, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
-    const auto* ops = static_cast<const EnumOps*>(d.ops);
-    const std::size_t idx = ops->index(v);
-    void* params[kMaxParameters];
-    if (s_.options == OptionForm::Plain && k.enumName == "Option") {
-      if (idx == 0 && ops->params(v, params) == 1)
-        value(resolve(k.parameters[0][0], p), params[0], p, depth);
-      else
-        out_.null();
-      return;
-    }
-    if (idx >= k.constructors.size()) {  // an enumeration without constructors has no value but null
-      out_.null();
-      return;
-    }
-    checkDepth(depth + 1, p);
-    const std::size_t n = ops->params(v, params);
-    out_.beginArray(1 + n);
-    if (s_.enumByIndex)
-      out_.integer(static_cast<std::int64_t>(idx));
-    else
-      out_.text(k.constructors[idx]);
-    const std::uint64_t secret =
-        idx < k.secretParameters.size() && !s_.secretsInClear ? k.secretParameters[idx] : 0;
-    for (std::size_t j = 0; j < n; ++j) {
-      if (secret >> j & 1u) {
-        out_.text("");
-        continue;
-      }
-      PathFrame fp{p, PathFrame::Kind::Index, {}, j + 1};
-      value(resolve(k.parameters[idx][j], &fp), params[j], &fp, depth + 1);
-    }
-    out_.endArray();
-  }
-
-  struct EntryCtx {
-    Writer* w;
-    TypeRef ref;
-    const TD* d;
-    const PathFrame* p;
-    std::size_t depth;
-  };
-
-  void mapEntries(const MapOps* ops, TypeRef valueRef, const void* v, const PathFrame* p, std::size_t depth) {
-    checkDepth(depth + 1, p);
-    out_.beginObject(ops->size(v));
-    EntryCtx ctx{this, valueRef, nullptr, p, depth};
-    ops->each(
-        v,
-        [](void* c, lang::Int ik, std::string_view tk, const void* val) {
-          auto& x = *static_cast<EntryCtx*>(c);
-          char buf[16];
-          std::string_view name = tk;
-          if (tk.data() == nullptr) {
-            auto r = std::to_chars(buf, buf + sizeof buf, ik);
-            name = std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
-          }
-          PathFrame fp{x.p, PathFrame::Kind::Key, name, 0};
-          if (!x.d) x.d = &x.w->resolve(x.ref, &fp);
-          x.w->out_.key(name);
-          x.w->value(*x.d, val, &fp, x.depth + 1);
-        },
-        &ctx);
-    out_.endObject();
-  }
-
-  void kind(const TD::KeyedMap& k, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
-    mapEntries(static_cast<const MapOps*>(d.ops), k.value, v, p, depth);
-  }
-  void kind(const TD::StringKeyedObject& k, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
-    mapEntries(static_cast<const MapOps*>(d.ops), k.value, v, p, depth);
-  }
-
-  void kind(const TD::AbstractValue& k, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
-    const auto* ops = static_cast<const AbstractOps*>(d.ops);
-    if (ops->isNull && ops->isNull(v)) {
-      out_.null();
-      return;
-    }
-    EntryCtx ctx{this, k.underlying, nullptr, p, depth};
-    ops->inner(
-        v,
-        [](void* c, const void* inner) {
-          auto& x = *static_cast<EntryCtx*>(c);
-          x.w->value(x.w->resolve(x.ref, x.p), inner, x.p, x.depth);
-        },
-        &ctx);
-  }
-
-  void kind(const TD::Collection& k, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
-    const auto* ops = static_cast<const SequenceOps*>(d.ops);
-    checkDepth(depth + 1, p);
-    out_.beginArray(ops->size(v));
-    struct Ctx {
-      Writer* w;
-      TypeRef ref;
-      const TD* d;
-      const PathFrame* p;
-      std::size_t depth;
-      std::size_t i;
-    } ctx{this, k.element, nullptr, p, depth, 0};
-    ops->each(
-        v,
-        [](void* c, const void* e) {
-          auto& x = *static_cast<Ctx*>(c);
-          PathFrame fp{x.p, PathFrame::Kind::Index, {}, x.i++};
-          if (!x.d) x.d = &x.w->resolve(x.ref, &fp);
-          x.w->value(*x.d, e, &fp, x.depth + 1);
-        },
-        &ctx);
-    out_.endArray();
-  }
-
-  void kind(const TD::Primitive& k, const TD& d, const void* v, const PathFrame*, std::size_t) {
-    const auto* ops = static_cast<const PrimitiveOps*>(d.ops);
-    if (ops->isNull && ops->isNull(v)) {
-      out_.null();
-      return;
-    }
-    switch (k.kind) {
-      case PrimitiveKind::Int: out_.integer(ops->getInt(v)); break;
-      case PrimitiveKind::Float: out_.number(ops->getFloat(v)); break;
-      case PrimitiveKind::Bool: out_.boolean(ops->getBool(v)); break;
-    }
-  }
-
-  void kind(const TD::Text&, const TD&, const void* v, const PathFrame*, std::size_t) {
-    out_.text(*static_cast<const std::string*>(v));
-  }
-  void kind(const TD::ClassName&, const TD&, const void* v, const PathFrame*, std::size_t) {
-    const auto& c = *static_cast<const ClassRef*>(v);
-    if (c.isNone())
-      out_.null();
-    else
-      out_.text(c.name());
-  }
-  void kind(const TD::EnumName&, const TD&, const void* v, const PathFrame*, std::size_t) {
-    const auto& e = *static_cast<const EnumRef*>(v);
-    if (e.isNone())
-      out_.null();
-    else
-      out_.text(e.name());
-  }
-  void kind(const TD::Bytes&, const TD&, const void* v, const PathFrame*, std::size_t) {
-    const auto& b = *static_cast<const lang::Bytes*>(v);
-    if (s_.bytesAsBase64)
-      out_.text(base64Encode(b));
-    else
-      out_.bytes(b);
-  }
-
-  ValueSink& out_;
-};
 
 // ---------------------------------------------------------------------------
 class Reader : Walk {
@@ -600,7 +407,7 @@ TypedSerializer::TypedSerializer(SerializerSettings settings)
       registry_(settings_.lookup ? settings_.lookup : &SerializedTypeRegistry::instance()) {}
 
 void TypedSerializer::write(const TypeDescriptor& d, const void* value, ValueSink& out) const {
-  Writer(*registry_, settings_, out).value(d, value, nullptr, 0);
+  DirectWriter<ValueSink>(*registry_, settings_, out).value(d, value, nullptr, 0);
 }
 
 void TypedSerializer::read(const TypeDescriptor& d, void* value, ValueIn& in) const {

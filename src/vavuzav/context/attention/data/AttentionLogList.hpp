@@ -8,10 +8,13 @@
 // as gone, and the live entries move down once the gone ones reach a
 // quarter of them (a few moves per dropped entry). Whatever reads the
 // list as a whole (the serializer, through tie()) sees the live entries
-// alone, moved down first.
+// alone, moved down first; the JSON and MessagePack writers read the live
+// entries where they lie (serialElements()), so that a snapshot of the
+// store moves nothing.
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -83,6 +86,9 @@ class AttentionLogList {
     out.swap(entries_);
     return out;
   }
+
+  // The live entries in place, oldest first.
+  std::span<const value_type> serialElements() const noexcept { return {entries_.data() + gone_, size()}; }
 
   // The serialized value: the live entries as a plain list (the gone ones
   // are moved out of the way first, so that a reader can also fill it).
