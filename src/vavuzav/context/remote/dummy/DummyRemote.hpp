@@ -439,7 +439,13 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // The player over `save`, with the caps, the fake's clock and the master
   // data.
   std::shared_ptr<DummyPlayerLogic> makePlayer(std::shared_ptr<common::data::save::PlayerSaveData> save);
-  void sendRoot(SectionCommand command);
+  // Sends one constructor's payload to the gateway's root entrance; the
+  // file that calls it includes that constructor's header alone.
+  template <class C>
+  void send(C payload) {
+    C::wrap(std::move(payload), [this](SectionCommand&& command) { sendRoot(std::move(command)); });
+  }
+  void sendRoot(SectionCommand&& command);
   // Hands the fake server's time (or a reply's, in seconds) to the server
   // clock, when it has one.
   void applyServerTime();

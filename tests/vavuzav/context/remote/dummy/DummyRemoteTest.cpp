@@ -364,10 +364,13 @@ TEST(DummyRemote, AnAttentionCheckAnswersAnInvitationOrNothingOneFrameLater) {
       config.attentionActionWeights.set(only, 1);
     });
     const auto& remote = f.remote;
+    std::vector<attention::AttentionInput> inputs;
+    f.onCommand = [&](const SectionCommand& c) {
+      if (const auto* a = SC::Attention::in(c)) inputs.push_back(a->value);
+    };
     remote->attentionCheck();
-    EXPECT_TRUE(f.payloads<SC::Attention>().empty()) << "nothing within the frame of the call";
+    EXPECT_TRUE(inputs.empty()) << "nothing within the frame of the call";
     f.h->frame();
-    const std::vector<attention::AttentionInput> inputs = f.payloads<SC::Attention>();
     if (only == A::NotReceive) {
       EXPECT_TRUE(inputs.empty());
       continue;

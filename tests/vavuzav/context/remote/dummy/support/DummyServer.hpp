@@ -1,29 +1,29 @@
 #pragma once
 // The fake server section in a small tree with the real gateway, driven the
 // way the frame loop drives them, with what reached the logic kept in
-// delivery order: the constructor names, the frames, the records.
+// delivery order: the constructor names, the frames, and what each record
+// held (its common block, its error, its text).
 //
 //   vztest::DummyServer f;                    // the default settings
 //   f.remote->debugSetStamina(37);
 //   f.h->frames(2);
 //   f.blocks().at(0).user_info ...            // the common blocks delivered
 //
-// The records and the scene vocabulary stay declared here: the bodies that
-// read them are in DummyServer.cpp, compiled once, so that a test that only
-// calls the fake and reads its answers does not parse every constructor.
-// A test that names one constructor includes its header
-// ("vavuzav/context/SectionCommand_/X.hpp") and reads it with payloads<X>().
+// The scene vocabulary stays declared here and in DummyServer.cpp, which
+// reads each delivery by the headers of the constructors it looks for, so
+// that neither parses every constructor; a test that reads one more
+// constructor includes its header ("vavuzav/context/SectionCommand_/X.hpp")
+// and looks for it in `onCommand`.
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "lang/Option.hpp"
 #include "support/HookHarness.hpp"
 #include "vavuzav/context/SectionCommandFwd.hpp"
-#include "vavuzav/context/SectionCommandRecordFwd.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
@@ -56,9 +56,11 @@ class DummyServer {
   std::vector<std::string> kinds;
   std::vector<int> frames;
 
+  // Told of every command delivered, after it is kept.
+  std::function<void(const vavuzav::context::SectionCommand&)> onCommand;
+
   // --- What reached the logic.
-  std::size_t deliveredCount() const noexcept;
-  const vavuzav::context::SectionCommand& command(std::size_t i) const;
+  std::size_t deliveredCount() const noexcept { return delivered_.size(); }
   // Forgets what was delivered so far.
   void clearDelivered();
   // The common blocks delivered, in order.
@@ -72,23 +74,20 @@ class DummyServer {
   // Each record as text, a failure as "failure " and its code (or, for an
   // error without one, the error's text).
   std::vector<std::string> texts() const;
-  // The payloads of constructor C delivered, in order.
-  template <class C>
-  std::vector<std::remove_cvref_t<decltype(C::value)>> payloads() const {
-    std::vector<std::remove_cvref_t<decltype(C::value)>> out;
-    for (std::size_t i = 0; i < deliveredCount(); ++i) {
-      if (const C* p = C::in(command(i))) out.push_back(p->value);
-    }
-    return out;
-  }
 
   // The record the fake player's logic works on (the fake's own, when the
   // two agree).
   const vavuzav::common::data::save::PlayerSaveData* playerLogicRecord() const;
 
  private:
-  struct Delivered;
-  std::unique_ptr<Delivered> delivered_;
+  // One delivery as the checks read it.
+  struct Delivered {
+    lang::Option<::vavuzav::remote::common::CommonResponse> block;
+    std::shared_ptr<vavuzav::context::remote::RemoteError> error;
+    std::string text;
+  };
+  void keep(const vavuzav::context::SectionCommand& command);
+  std::vector<Delivered> delivered_;
 };
 
 }  // namespace vztest
