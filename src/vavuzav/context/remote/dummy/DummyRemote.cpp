@@ -225,6 +225,26 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   return true;
 }
 
+void DummyRemote::answerOutcome(std::string_view operation, std::shared_ptr<Outcome> outcome,
+                                lang::Option<registry::ValueTree> body) {
+  answers_.push(
+      [this, operation = std::string(operation), outcome = std::move(outcome), body = std::move(body)] {
+        if (wire_ && body.isSome()) {
+          respondFramed(
+              operation, body.get(),
+              [&outcome] { return registry::ValueTree::object({{"outcome", outcome->reply()}}); },
+              [&outcome](const ResponseData& reply) {
+                outcome->read(reply);
+                outcome->deliver();
+              });
+          return;
+        }
+        if (!respond(operation, [&outcome] { outcome->run(); })) return;
+        outcome->deliver();
+      },
+      nullptr);
+}
+
 void DummyRemote::answerBlock(std::string_view operation, std::function<void()> work,
                               lang::Option<registry::ValueTree> body) {
   answers_.push(

@@ -371,29 +371,41 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // `work` undoes its changes and answers RemoteCommon instead. With the
   // wire on and the request's body given, the request and its reply (the
   // outcome as the member "outcome" of its data) go over the wire.
-  template <class T>
-  void answer(const HookEntrancePtr<T>& entrance, std::string_view operation, std::function<T()> work,
+  template <class T, class Work>
+  void answer(const HookEntrancePtr<T>& entrance, std::string_view operation, Work work,
               lang::Option<registry::ValueTree> body = lang::None) {
-    answers_.push(
-        [this, entrance, operation = std::string(operation), work = std::move(work), body = std::move(body)] {
-          if (wire_ && body.isSome()) {
-            respondFramed(
-                operation, body.get(),
-                [&work] {
-                  return registry::ValueTree::object({{"outcome", DummyRemoteWire::replyValue<T>(work())}});
-                },
-                [&entrance](const ResponseData& reply) {
-                  T outcome = DummyRemoteWire::readMember<T>(reply, "outcome");
-                  if (entrance) entrance->instant(std::move(outcome));
-                });
-            return;
-          }
-          lang::Option<T> outcome;
-          if (!respond(operation, [&] { outcome = lang::Some(work()); })) return;
-          if (entrance) entrance->instant(std::move(outcome.get()));
-        },
-        nullptr);
+    answerOutcome(operation, std::make_shared<OutcomeOf<T, Work>>(entrance, std::move(work)), std::move(body));
   }
+  // One answer's outcome behind the calls the answering makes of it, so
+  // that each outcome type compiles these four and the answering itself
+  // (answerOutcome) is compiled once: `run` does the work in process,
+  // `reply` does it on the wire's server half and gives the outcome as the
+  // reply's value, `read` takes the outcome back from the reply, `deliver`
+  // hands it to the caller's entrance.
+  struct Outcome {
+    virtual ~Outcome() = default;
+    virtual void run() = 0;
+    virtual registry::ValueTree reply() = 0;
+    virtual void read(const ResponseData& reply) = 0;
+    virtual void deliver() = 0;
+  };
+  template <class T, class Work>
+  struct OutcomeOf final : Outcome {
+    OutcomeOf(HookEntrancePtr<T> e, Work w) : entrance(std::move(e)), work(std::move(w)) {}
+    void run() override { value = lang::Some(T(work())); }
+    registry::ValueTree reply() override { return DummyRemoteWire::replyValue<T>(work()); }
+    void read(const ResponseData& reply) override {
+      value = lang::Some(DummyRemoteWire::readMember<T>(reply, "outcome"));
+    }
+    void deliver() override {
+      if (entrance) entrance->instant(std::move(value.get()));
+    }
+    HookEntrancePtr<T> entrance;
+    Work work;
+    lang::Option<T> value;
+  };
+  void answerOutcome(std::string_view operation, std::shared_ptr<Outcome> outcome,
+                     lang::Option<registry::ValueTree> body);
   // The same for an operation answered by the common block alone.
   void answerBlock(std::string_view operation, std::function<void()> work,
                    lang::Option<registry::ValueTree> body = lang::None);
