@@ -53,7 +53,6 @@
 #include "lang/Clock.hpp"
 #include "lang/Option.hpp"
 #include "lang/Show.hpp"
-#include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
 #include "vavuzav/context/HookForSection.hpp"
@@ -64,13 +63,19 @@
 #include "vavuzav/context/remote/dummy/DummyRemoteAnswers.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
-#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "vavuzav/remote/asset/getPath/AssetGetPathResponse.hpp"
 #include "vavuzav/remote/asset/versionInfo/AssetVersionInfoResponse.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
 #include "vavuzav/remote/common/character/CharacterBondTokenInfo.hpp"
 #include "vavuzav/remote/mail/Mail.hpp"
+
+namespace vavuzav::common::data::config {
+class ConfigProvider;
+}
+namespace vavuzav::master::runtime {
+class ILogicAssetContainer;
+}
 
 namespace vavuzav::context::remote::dummy {
 
