@@ -54,6 +54,7 @@ void HookHarness::Logic::notifyEvent(const Record& record, const lang::SourcePos
       {h_.r().frame(), h_.r().phase(), vavuzav::context::SectionCommandRecordTools::toString(record)});
   if (record.i.value >= 0 && provider->isTarget(record.c)) provider->notifyEvent(record);
   if (h_.onDeliver) h_.onDeliver(record);
+  if (h_.onDeliverCommand) h_.onDeliverCommand(record.c);
 }
 
 void HookHarness::Logic::setSnapshot(const vavuzav::context::reproduce::SnapshotImpl& snapshot,

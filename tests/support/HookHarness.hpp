@@ -23,6 +23,7 @@
 #include "support/HarnessFrame.hpp"
 #include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/LogicForHook.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
 #include "vavuzav/context/SectionCommandRecordFwd.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
 #include "vavuzav/context/input/HookDispatcherProvider.hpp"
@@ -114,6 +115,9 @@ class HookHarness {
   std::function<void()> earlyUpdate;
   std::function<void()> logicUpdate;
   std::function<void(const Record&)> onDeliver;
+  // The same delivery's command, for a file that reads one constructor by
+  // its own header and so never has the whole record.
+  std::function<void(const vavuzav::context::SectionCommand&)> onDeliverCommand;
 
  private:
   class Top;

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "jp/tenu/util/Delay.hpp"
@@ -15,7 +17,8 @@
 #include "platform/http/ScriptedTransport.hpp"
 #include "platform/http/UrlVariables.hpp"
 #include "platform/runtime/ApplicationEvents.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/BatteryMeasuring.hpp"
+#include "vavuzav/context/SectionCommand_/FpsMeasuring.hpp"
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
 #include "vavuzav/context/debug/fpsCounter/ExtraStatsDisplay.hpp"
@@ -23,6 +26,7 @@
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/Hook.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 
 namespace vavuzav::context {
 namespace {
@@ -32,6 +36,8 @@ using debug::batteryCounter::BatteryMeasuringState;
 using debug::fpsCounter::FpsMeasuringInput;
 using debug::fpsCounter::FpsMeasuringState;
 using platform::http::ScriptedReply;
+// One measuring input, by its constructor's header.
+using Input = std::variant<SectionCommand_::FpsMeasuring, SectionCommand_::BatteryMeasuring>;
 
 struct Client {
   std::shared_ptr<platform::display::HeadlessDisplayContainer> root =
@@ -70,8 +76,9 @@ struct Client {
       net.poll();
     }
   }
-  void send(SectionCommand input) {
-    top->hook().dispatcher()->instant(std::move(input));
+  void send(Input input) {
+    std::visit([this](auto payload) { input::RootSend::instant(*top->hook().dispatcher(), std::move(payload)); },
+               std::move(input));
     frame();
   }
   reproduce::LogicStatus& status() { return *top->logic().logicStatus(); }
@@ -83,19 +90,19 @@ struct Client {
   }
 };
 
-SectionCommand fps(FpsMeasuringInput in) { return SectionCommand::FpsMeasuring{std::move(in)}; }
-SectionCommand battery(BatteryMeasuringInput in) { return SectionCommand::BatteryMeasuring{std::move(in)}; }
+Input fps(FpsMeasuringInput in) { return SectionCommand_::FpsMeasuring{std::move(in)}; }
+Input battery(BatteryMeasuringInput in) { return SectionCommand_::BatteryMeasuring{std::move(in)}; }
 
 // Each row: the inputs in order, the two states after them and the counts
 // of runs begun and uploaded, as the shell made them.
 TEST(MeasuringStates, OneTableOfInputsStatesAndShellCalls) {
-  const SectionCommand fpsStart = fps(FpsMeasuringInput::Start{"c"});
-  const SectionCommand fpsStop = fps(FpsMeasuringInput::Stop{});
-  const SectionCommand batStart = battery(BatteryMeasuringInput::Start{"t", 0.5});
-  const SectionCommand batStop = battery(BatteryMeasuringInput::Stop{});
+  const Input fpsStart = fps(FpsMeasuringInput::Start{"c"});
+  const Input fpsStop = fps(FpsMeasuringInput::Stop{});
+  const Input batStart = battery(BatteryMeasuringInput::Start{"t", 0.5});
+  const Input batStop = battery(BatteryMeasuringInput::Stop{});
   struct Row {
     const char* name;
-    std::vector<SectionCommand> inputs;
+    std::vector<Input> inputs;
     FpsMeasuringState fpsAfter;
     BatteryMeasuringState batteryAfter;
     bool counting;     // a frame-rate run in the slot

@@ -14,13 +14,22 @@
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/common/random/MersenneTwister.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/Attention.hpp"
+#include "vavuzav/context/SectionCommand_/NewsInterruptFlag.hpp"
+#include "vavuzav/context/SectionCommand_/ReceiveCommonResponse.hpp"
+#include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
+#include "vavuzav/remote/boxGacha/close/BoxGachaCloseRemoteInput.hpp"
+#include "vavuzav/remote/boxGacha/exec/BoxGachaExecRemoteInput.hpp"
+#include "vavuzav/remote/boxGacha/getBoxList/BoxGachaGetBoxListRemoteInput.hpp"
+#include "vavuzav/remote/boxGacha/reset/BoxGachaResetRemoteInput.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/common/data/boxGacha/BoxData.hpp"
+#include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaLogic.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
 #include "vavuzav/common/data/boxGacha/BoxLogic.hpp"
@@ -37,6 +46,7 @@
 #include "vavuzav/context/remote/api/RemoteApiTable.hpp"
 #include "vavuzav/context/remote/real/CommonResponseReader.hpp"
 #include "vavuzav/context/remote/real/NewsInterruptFlagSender.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/remote/request/BoxGachaCloseRequest.hpp"
 #include "vavuzav/remote/request/BoxGachaExecRequest.hpp"
 #include "vavuzav/remote/request/BoxGachaGetBoxListRequest.hpp"
@@ -159,8 +169,10 @@ void DummyRemote::applyServerTime(double seconds) {
   if (entry != nullptr) entry->as<clock::ClockForRemote>()->applyServerTime(seconds);
 }
 
-void DummyRemote::sendRoot(SectionCommand command) {
-  if (const auto root = hook->dispatcher()) root->instant(std::move(command));
+void DummyRemote::sendRoot(SectionCommand&& command) {
+  if (const auto root = hook->dispatcher()) {
+    input::RootSend::instantWhole(*root, std::move(command), lang::SourcePos::here());
+  }
 }
 
 lang::Option<DummyRemote::Fault> DummyRemote::takeFault(const std::string& operation) {
@@ -180,8 +192,8 @@ bool DummyRemote::answerFault(const std::string& operation) {
   if (kind.isNone()) return false;
   told(operation, fault.resultCode.isSome() ? "failed: " + std::to_string(fault.resultCode.get()) + " (injected)"
                                             : "failed: time-out (injected)");
-  sendRoot(SectionCommand{SectionCommand::RemoteCommon{
-      RemoteCommonInput{RemoteCommonInput::Error{RemoteError::make(kind.get(), "dummy:" + operation)}}}});
+  send(SectionCommand_::RemoteCommon{
+      RemoteCommonInput{RemoteCommonInput::Error{RemoteError::make(kind.get(), "dummy:" + operation)}}});
   return true;
 }
 
@@ -189,8 +201,8 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   if (answerFault(operation)) return false;
   const auto before = common::data::save::PlayerSaveDataTools::copy(*save_);
   const auto quest = player_->miscData().quest;
-  sendRoot(SectionCommand{SectionCommand::NewsInterruptFlag{
-      ::vavuzav::remote::news::NewsInterruptInput{::vavuzav::remote::news::NewsInterruptInput::SetFlag{lang::None}}}});
+  send(SectionCommand_::NewsInterruptFlag{
+      ::vavuzav::remote::news::NewsInterruptInput{::vavuzav::remote::news::NewsInterruptInput::SetFlag{lang::None}}});
   try {
     if (work) work();
   } catch (const error::ClientError& e) {
@@ -203,7 +215,7 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
         RemoteErrorKind{RemoteErrorKind::FailureResult{rc::ResultCode{e.code()}, std::string(e.what())}},
         "dummy:" + operation);
     told(operation, "failed: " + std::to_string(e.code()) + " " + e.what());
-    sendRoot(SectionCommand{SectionCommand::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{failure}}}});
+    send(SectionCommand_::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{failure}}});
     return false;
   }
   // Like a reply's server time, it reaches the clock before the handlers.
@@ -211,8 +223,28 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   told(operation, "answered");
   auto block = commonBlockSince(*before);
   if (std::exchange(mailArrived_, false)) block.mail_arrived = lang::Some(true);
-  sendRoot(SectionCommand{SectionCommand::ReceiveCommonResponse{std::move(block)}});
+  send(SectionCommand_::ReceiveCommonResponse{std::move(block)});
   return true;
+}
+
+void DummyRemote::answerOutcome(std::string_view operation, std::shared_ptr<Outcome> outcome,
+                                lang::Option<registry::ValueTree> body) {
+  answers_.push(
+      [this, operation = std::string(operation), outcome = std::move(outcome), body = std::move(body)] {
+        if (wire_ && body.isSome()) {
+          respondFramed(
+              operation, body.get(),
+              [&outcome] { return registry::ValueTree::object({{"outcome", outcome->reply()}}); },
+              [&outcome](const ResponseData& reply) {
+                outcome->read(reply);
+                outcome->deliver();
+              });
+          return;
+        }
+        if (!respond(operation, [&outcome] { outcome->run(); })) return;
+        outcome->deliver();
+      },
+      nullptr);
 }
 
 void DummyRemote::answerBlock(std::string_view operation, std::function<void()> work,
@@ -242,10 +274,10 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
   // that got none would.
   if (fault.isSome() && fault.get().resultCode.isNone()) {
     told(operation, "failed: time-out (injected)");
-    sendRoot(SectionCommand{SectionCommand::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{
+    send(SectionCommand_::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{
         RemoteError::make(RemoteErrorKind{RemoteErrorKind::Timeout{}},
                           std::string(DummyRemoteWire::kBaseUrl) + "/" +
-                              std::string(api::RemoteApiTable::of(operation).endpoint))}}}});
+                              std::string(api::RemoteApiTable::of(operation).endpoint))}}});
     return;
   }
   const auto serve = [&](const registry::ValueTree&) -> DummyRemoteWire::Answer {
@@ -286,14 +318,14 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
           if (reply.header.servertime.isSome()) applyServerTime(reply.header.servertime.get());
           const registry::ValueTree* data = reply.rawData.member("data");
           if (data && !data->isNull())
-            sendRoot(SectionCommand{SectionCommand::ReceiveCommonResponse{real::CommonResponseReader::read(*data)}});
+            send(SectionCommand_::ReceiveCommonResponse{real::CommonResponseReader::read(*data)});
         } else if (reply.header.servertime.isSome()) {
           applyServerTime(reply.header.servertime.get());
         }
         if (received) received(reply);
       },
       [this](const RemoteErrorPtr& e) {
-        sendRoot(SectionCommand{SectionCommand::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{e}}}});
+        send(SectionCommand_::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{e}}});
       });
 }
 
@@ -802,7 +834,7 @@ void DummyRemote::attentionCheck() {
         invitation.p1.roomNumber = {std::to_string(kAttentionRoomNumberBase + index)};
         invitation.p2.playerName = "Host " + std::to_string(index + 1);
         invitation.p3 = {std::floor(nowMs() / 1000)};
-        sendRoot(SectionCommand{SectionCommand::Attention{::vavuzav::context::attention::AttentionInput{std::move(invitation)}}});
+        send(SectionCommand_::Attention{::vavuzav::context::attention::AttentionInput{std::move(invitation)}});
       },
       nullptr);
 }

@@ -53,7 +53,6 @@
 #include "lang/Clock.hpp"
 #include "lang/Option.hpp"
 #include "lang/Show.hpp"
-#include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
 #include "vavuzav/context/HookForSection.hpp"
@@ -64,13 +63,19 @@
 #include "vavuzav/context/remote/dummy/DummyRemoteAnswers.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
-#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "vavuzav/remote/asset/getPath/AssetGetPathResponse.hpp"
 #include "vavuzav/remote/asset/versionInfo/AssetVersionInfoResponse.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
 #include "vavuzav/remote/common/character/CharacterBondTokenInfo.hpp"
 #include "vavuzav/remote/mail/Mail.hpp"
+
+namespace vavuzav::common::data::config {
+class ConfigProvider;
+}
+namespace vavuzav::master::runtime {
+class ILogicAssetContainer;
+}
 
 namespace vavuzav::context::remote::dummy {
 
@@ -371,29 +376,41 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // `work` undoes its changes and answers RemoteCommon instead. With the
   // wire on and the request's body given, the request and its reply (the
   // outcome as the member "outcome" of its data) go over the wire.
-  template <class T>
-  void answer(const HookEntrancePtr<T>& entrance, std::string_view operation, std::function<T()> work,
+  template <class T, class Work>
+  void answer(const HookEntrancePtr<T>& entrance, std::string_view operation, Work work,
               lang::Option<registry::ValueTree> body = lang::None) {
-    answers_.push(
-        [this, entrance, operation = std::string(operation), work = std::move(work), body = std::move(body)] {
-          if (wire_ && body.isSome()) {
-            respondFramed(
-                operation, body.get(),
-                [&work] {
-                  return registry::ValueTree::object({{"outcome", DummyRemoteWire::replyValue<T>(work())}});
-                },
-                [&entrance](const ResponseData& reply) {
-                  T outcome = DummyRemoteWire::readMember<T>(reply, "outcome");
-                  if (entrance) entrance->instant(std::move(outcome));
-                });
-            return;
-          }
-          lang::Option<T> outcome;
-          if (!respond(operation, [&] { outcome = lang::Some(work()); })) return;
-          if (entrance) entrance->instant(std::move(outcome.get()));
-        },
-        nullptr);
+    answerOutcome(operation, std::make_shared<OutcomeOf<T, Work>>(entrance, std::move(work)), std::move(body));
   }
+  // One answer's outcome behind the calls the answering makes of it, so
+  // that each outcome type compiles these four and the answering itself
+  // (answerOutcome) is compiled once: `run` does the work in process,
+  // `reply` does it on the wire's server half and gives the outcome as the
+  // reply's value, `read` takes the outcome back from the reply, `deliver`
+  // hands it to the caller's entrance.
+  struct Outcome {
+    virtual ~Outcome() = default;
+    virtual void run() = 0;
+    virtual registry::ValueTree reply() = 0;
+    virtual void read(const ResponseData& reply) = 0;
+    virtual void deliver() = 0;
+  };
+  template <class T, class Work>
+  struct OutcomeOf final : Outcome {
+    OutcomeOf(HookEntrancePtr<T> e, Work w) : entrance(std::move(e)), work(std::move(w)) {}
+    void run() override { value = lang::Some(T(work())); }
+    registry::ValueTree reply() override { return DummyRemoteWire::replyValue<T>(work()); }
+    void read(const ResponseData& reply) override {
+      value = lang::Some(DummyRemoteWire::readMember<T>(reply, "outcome"));
+    }
+    void deliver() override {
+      if (entrance) entrance->instant(std::move(value.get()));
+    }
+    HookEntrancePtr<T> entrance;
+    Work work;
+    lang::Option<T> value;
+  };
+  void answerOutcome(std::string_view operation, std::shared_ptr<Outcome> outcome,
+                     lang::Option<registry::ValueTree> body);
   // The same for an operation answered by the common block alone.
   void answerBlock(std::string_view operation, std::function<void()> work,
                    lang::Option<registry::ValueTree> body = lang::None);
@@ -439,7 +456,13 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // The player over `save`, with the caps, the fake's clock and the master
   // data.
   std::shared_ptr<DummyPlayerLogic> makePlayer(std::shared_ptr<common::data::save::PlayerSaveData> save);
-  void sendRoot(SectionCommand command);
+  // Sends one constructor's payload to the gateway's root entrance; the
+  // file that calls it includes that constructor's header alone.
+  template <class C>
+  void send(C payload) {
+    C::wrap(std::move(payload), [this](SectionCommand&& command) { sendRoot(std::move(command)); });
+  }
+  void sendRoot(SectionCommand&& command);
   // Hands the fake server's time (or a reply's, in seconds) to the server
   // clock, when it has one.
   void applyServerTime();

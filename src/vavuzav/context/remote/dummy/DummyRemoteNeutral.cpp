@@ -15,7 +15,6 @@
 #include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
 #include "vavuzav/common/data/shop/ProductIdKind.hpp"
-#include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/remote/agreement/AgreementRemoteInput.hpp"
 #include "vavuzav/remote/episodeTrialReading/finish/EpisodeTrialReadingFinishRemoteInput.hpp"

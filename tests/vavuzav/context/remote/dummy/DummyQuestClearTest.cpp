@@ -16,10 +16,11 @@
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/data/quest/normal/single/SingleQuestTables.hpp"
 #include "vavuzav/common/data/quest/reward/RewardTables.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
-#include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/SectionCommand_/QuestFinishRemote.hpp"
+#include "vavuzav/context/SectionCommand_/QuestStartRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "vavuzav/context/remote/dummy/support/DummyServer.hpp"
 #include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
 #include "vavuzav/context/standin/OfflineMasterQuests.hpp"
 #include "vavuzav/remote/quest/finish/BattleQuestFinishRemoteInput.hpp"
@@ -28,7 +29,7 @@
 namespace vavuzav::context::remote::dummy {
 namespace {
 
-using SC = SectionCommand;
+namespace SC = SectionCommand_;
 using standin::OfflineMasterQuests;
 namespace q = common::data::quest;
 
@@ -50,17 +51,9 @@ q::id::QuestIdGroupKind mainQuest(lang::Int id) {
   return q::id::QuestIdGroupKind::Single{q::id::SingleQuestIdKind::Normal{{id}}};
 }
 
-struct Server {
-  explicit Server(std::shared_ptr<const master::runtime::ILogicAssetContainer> assets) {
-    auto config = std::make_shared<DummyRemoteConfig>(online::socket::SocketConfig("127.0.0.1", 9090));
-    remote = std::make_shared<DummyRemote>(config, nullptr, nullptr, std::move(assets));
-    h = std::make_unique<vztest::HookHarness>(nullptr,
-                                              std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{remote});
-    h->perFrame = [this] { remote->asyncUpdate(); };
-    h->onDeliver = [this](const SectionCommandRecord& r) {
-      if (const auto* b = r.c.getIf<SC::ReceiveCommonResponse>()) blocks.push_back(b->value);
-    };
-    h->begin();
+struct Server : vztest::DummyServer {
+  explicit Server(std::shared_ptr<const master::runtime::ILogicAssetContainer> assets)
+      : DummyServer({}, std::move(assets)) {
     h->frame();
   }
   // The fake player's record of a main quest: none, or whether cleared.
@@ -76,10 +69,6 @@ struct Server {
     const auto it = remote->player().items.find({id});
     return it == remote->player().items.end() ? 0 : it->second;
   }
-
-  std::shared_ptr<DummyRemote> remote;
-  std::unique_ptr<vztest::HookHarness> h;
-  std::vector<::vavuzav::remote::common::CommonResponse> blocks;
 };
 
 TEST(DummyQuestClear, ADevelopersClearGivesTheFirstClearRewardOnceAndMarksTheQuestCleared) {
@@ -98,14 +87,15 @@ TEST(DummyQuestClear, ADevelopersClearGivesTheFirstClearRewardOnceAndMarksTheQue
        false},
   };
   for (const auto& c : cases) {
-    s.blocks.clear();
+    s.clearDelivered();
     s.remote->debugQuestClear(mainQuest(c.quest));
     s.h->frame();
     EXPECT_EQ(s.cleared(c.quest), lang::Some(true)) << c.name;
     EXPECT_EQ(s.item(Q::kFirstQuestItem), c.first) << c.name;
     EXPECT_EQ(s.item(Q::kSecondQuestItem), c.second) << c.name;
-    ASSERT_EQ(s.blocks.size(), 1u) << c.name;
-    const auto& items = s.blocks[0].item_list;
+    const auto blocks = s.blocks();
+    ASSERT_EQ(blocks.size(), 1u) << c.name;
+    const auto& items = blocks[0].item_list;
     ASSERT_EQ(items.isSome(), c.block) << c.name;
     if (items.isSome()) {
       const lang::Int id = c.quest == Q::kFirstQuest ? Q::kFirstQuestItem : Q::kSecondQuestItem;

@@ -22,11 +22,10 @@
 #include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/common/data/save/CharacterSaveData.hpp"
 #include "vavuzav/common/data/save/EquipmentSaveData.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
-#include "vavuzav/context/SectionCommandRecord.hpp"
-#include "vavuzav/context/remote/RemoteCommonInput.hpp"
+#include "vavuzav/context/SectionCommand_/MailRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyFallbackCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "vavuzav/context/remote/dummy/support/DummyServer.hpp"
 #include "vavuzav/context/standin/OfflineMasterEncode.hpp"
 #include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -35,7 +34,7 @@
 namespace vavuzav::context::remote::dummy {
 namespace {
 
-using SC = SectionCommand;
+namespace SC = SectionCommand_;
 using master::generated::ItemId;
 using master::runtime::MasterTable;
 using master::runtime::MasterTableClass;
@@ -68,31 +67,15 @@ class OfflineTables final : public master::runtime::ILogicAssetContainer {
   std::map<std::string, std::shared_ptr<MasterTable>> tables;
 };
 
-struct Fixture {
-  std::shared_ptr<DummyRemote> remote;
-  std::unique_ptr<vztest::HookHarness> h;
-  std::vector<SectionCommandRecord> delivered;
+struct Fixture : vztest::DummyServer {
   std::vector<std::string> told;
 
-  explicit Fixture(std::shared_ptr<const master::runtime::ILogicAssetContainer> assets = nullptr) {
-    auto config = std::make_shared<DummyRemoteConfig>(online::socket::SocketConfig("127.0.0.1", 9090));
-    remote = std::make_shared<DummyRemote>(config, nullptr, nullptr, std::move(assets));
+  explicit Fixture(std::shared_ptr<const master::runtime::ILogicAssetContainer> assets = nullptr)
+      : DummyServer({}, std::move(assets)) {
     remote->setAnswerListener([this](const std::string& op, const std::string& outcome) {
       told.push_back(op + " " + outcome.substr(0, outcome.find(' ', outcome.find(' ') + 1)));
     });
-    h = std::make_unique<vztest::HookHarness>(nullptr,
-                                              std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{remote});
-    h->perFrame = [this] { remote->asyncUpdate(); };
-    h->onDeliver = [this](const SectionCommandRecord& r) { delivered.push_back(r); };
-    h->begin();
     h->frame();
-  }
-  std::vector<::vavuzav::remote::common::CommonResponse> blocks() const {
-    std::vector<::vavuzav::remote::common::CommonResponse> out;
-    for (const auto& r : delivered) {
-      if (const auto* b = r.c.getIf<SC::ReceiveCommonResponse>()) out.push_back(b->value);
-    }
-    return out;
   }
   const common::data::save::UserInfoSaveData& user() const { return remote->player().userInfo; }
   lang::Int item(lang::Int id) const {

@@ -3,10 +3,6 @@
 // changed before the outcome, failures as RemoteCommon with the fake
 // player's codes and nothing changed, neutral answers for the rest; and
 // the empty server client, which answers nothing.
-#include "vavuzav/context/SectionCommand.hpp"
-#include "vavuzav/context/SectionCommandRecord.hpp"
-#include "vavuzav/context/SectionCommandRecordTools.hpp"
-#include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 
 #include <gtest/gtest.h>
@@ -19,68 +15,39 @@
 #include "lang/Clock.hpp"
 #include "support/HookHarness.hpp"
 #include "vavuzav/common/data/mail/MailKind.hpp"
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
+#include "vavuzav/common/data/shop/ProductIdKind.hpp"
 #include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
+#include "vavuzav/context/SectionCommand_/Attention.hpp"
+#include "vavuzav/context/SectionCommand_/BoxGachaGetBoxListRemote.hpp"
+#include "vavuzav/context/SectionCommand_/LoadRemote.hpp"
+#include "vavuzav/context/SectionCommand_/MailRemote.hpp"
+#include "vavuzav/context/SectionCommand_/ProfileRenameRemote.hpp"
+#include "vavuzav/context/SectionCommand_/QuestFinishRemote.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/mainrun/ReplayCheck.hpp"
-#include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/remote/empty/EmptyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "vavuzav/context/remote/dummy/support/DummyServer.hpp"
 #include "vavuzav/remote/mail/MailRemoteInput.hpp"
 
 namespace vavuzav::context::remote::dummy {
 namespace {
 
-using SC = SectionCommand;
+namespace SC = SectionCommand_;
 using Record = common::data::save::PlayerSaveData;
 
-struct Fixture {
-  std::shared_ptr<DummyRemote> remote;
-  std::unique_ptr<vztest::HookHarness> h;
-  std::vector<SectionCommandRecord> delivered;
-  std::vector<std::string> kinds;  // constructor names in delivery order
-  std::vector<int> frames;
-
-  explicit Fixture(lang::Int seed = 1) {
-    auto config = std::make_shared<DummyRemoteConfig>(online::socket::SocketConfig("127.0.0.1", 9090));
-    config->randomSeed = seed;
-    remote = std::make_shared<DummyRemote>(config);
-    h = std::make_unique<vztest::HookHarness>(nullptr, std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{remote});
-    h->perFrame = [this] { remote->asyncUpdate(); };
-    h->onDeliver = [this](const SectionCommandRecord& r) {
-      delivered.push_back(r);
-      kinds.emplace_back(SectionCommandRecordTools::constructorName(r.c));
-      frames.push_back(h->displayedFrame);
-    };
-    h->begin();
-  }
+struct Fixture : vztest::DummyServer {
+  explicit Fixture(lang::Int seed = 1) : DummyServer([seed](DummyRemoteConfig& c) { c.randomSeed = seed; }) {}
   template <class C>
   std::shared_ptr<input::HookDispatcher<C>> entrance(std::vector<std::remove_cvref_t<decltype(C::value)>>& out) {
     auto d = h->provider().createHookDispatcher<C>([&out](const auto& v) { out.push_back(v); });
     h->logic().add(d);
     return d;
-  }
-  // The common blocks delivered, in order.
-  std::vector<::vavuzav::remote::common::CommonResponse> blocks() const {
-    std::vector<::vavuzav::remote::common::CommonResponse> out;
-    for (const auto& r : delivered) {
-      if (const auto* b = r.c.getIf<SC::ReceiveCommonResponse>()) out.push_back(b->value);
-    }
-    return out;
-  }
-  // The result codes of the failures delivered, in order.
-  std::vector<lang::Int> failures() const {
-    std::vector<lang::Int> out;
-    for (const auto& r : delivered) {
-      if (const auto* f = r.c.getIf<SC::RemoteCommon>()) {
-        const auto& error = f->value.getIf<RemoteCommonInput::Error>()->value;
-        out.push_back(error->kind.getIf<RemoteErrorKind::FailureResult>()->code.value);
-      }
-    }
-    return out;
   }
 };
 
@@ -140,7 +107,7 @@ TEST(DummyRemote, LoadHandsOutACopyOfThePlayerAndASnapshotGivesOneBack) {
   f.remote->applyLoadedData(snapshot);
   EXPECT_EQ(f.remote->player().userInfo.free_vmoney.value, 77);
   EXPECT_NE(&f.remote->player(), snapshot.player.get());
-  EXPECT_EQ(f.remote->playerLogic().saveData.get(), &f.remote->player());
+  EXPECT_EQ(f.playerLogicRecord(), &f.remote->player());
 }
 
 // Every answer hands the fake server's time to the server clock it was
@@ -177,7 +144,7 @@ TEST(DummyRemote, AQuestRewardComesInTheCommonBlockBeforeTheOutcomeOneFrameLater
   auto d = f.entrance<SC::QuestFinishRemote>(outcomes);
   f.h->frame();  // frame 1: the dispatcher runs
   f.remote->questFinish(d, {}, {});
-  EXPECT_TRUE(f.delivered.empty()) << "nothing within the frame of the call";
+  EXPECT_EQ(f.deliveredCount(), 0u) << "nothing within the frame of the call";
   f.h->frame();  // frame 2
   ASSERT_EQ(f.kinds, (std::vector<std::string>{"NewsInterruptFlag", "ReceiveCommonResponse", "QuestFinishRemote"}));
   EXPECT_EQ(f.frames, (std::vector<int>{2, 2, 2}));
@@ -392,20 +359,18 @@ TEST(EmptyRemote, SendsNothingAndCallsNoCallback) {
 TEST(DummyRemote, AnAttentionCheckAnswersAnInvitationOrNothingOneFrameLater) {
   using A = DummyAttentionRandomizerAction;
   for (const A only : {A::ReceiveMulti, A::NotReceive}) {
-    auto config = std::make_shared<DummyRemoteConfig>(online::socket::SocketConfig("127.0.0.1", 9090));
-    config->attentionActionWeights = DummyRemoteConfig::Weights{};
-    config->attentionActionWeights.set(only, 1);
-    auto remote = std::make_shared<DummyRemote>(config);
-    vztest::HookHarness h(nullptr, std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{remote});
-    h.perFrame = [&] { remote->asyncUpdate(); };
+    vztest::DummyServer f([only](DummyRemoteConfig& config) {
+      config.attentionActionWeights = DummyRemoteConfig::Weights{};
+      config.attentionActionWeights.set(only, 1);
+    });
+    const auto& remote = f.remote;
     std::vector<attention::AttentionInput> inputs;
-    h.onDeliver = [&](const SectionCommandRecord& r) {
-      if (const auto* a = r.c.getIf<SC::Attention>()) inputs.push_back(a->value);
+    f.onCommand = [&](const SectionCommand& c) {
+      if (const auto* a = SC::Attention::in(c)) inputs.push_back(a->value);
     };
-    h.begin();
     remote->attentionCheck();
     EXPECT_TRUE(inputs.empty()) << "nothing within the frame of the call";
-    h.frame();
+    f.h->frame();
     if (only == A::NotReceive) {
       EXPECT_TRUE(inputs.empty());
       continue;
@@ -445,11 +410,7 @@ TEST(DummyRemote, DeveloperStaminaAndItemsReachThePlayerAndInjectedFaultsChangeN
   EXPECT_EQ(f.remote->player().userInfo.stamina.value, before);
   EXPECT_EQ(f.remote->player().items.count(master::generated::ItemId{31}), 0u);
   std::vector<std::string> errors;
-  for (const auto& r : f.delivered) {
-    if (const auto* e = r.c.getIf<SC::RemoteCommon>()) {
-      errors.emplace_back(RemoteErrorKind::kConstructors[e->value.getIf<RemoteCommonInput::Error>()->value->kind.index()]);
-    }
-  }
+  for (const auto& e : f.errors()) errors.emplace_back(RemoteErrorKind::kConstructors[e->kind.index()]);
   EXPECT_EQ(errors, (std::vector<std::string>{"Timeout", "WholeMaintenanceError"}));
   EXPECT_TRUE(f.blocks().empty());
 

@@ -9,19 +9,32 @@
 #include <vector>
 
 #include "support/HookHarness.hpp"
+#include "vavuzav/common/data/cooperation/RoomIdKind.hpp"
+#include "vavuzav/common/data/mission/id/MissionIdKind.hpp"
 #include "vavuzav/common/data/save/CharacterSaveData.hpp"
 #include "vavuzav/common/data/save/EquipmentSaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/shop/ProductIdKind.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
-#include "vavuzav/context/SectionCommandRecord.hpp"
-#include "vavuzav/context/SectionCommandRecordTools.hpp"
-#include "vavuzav/context/remote/RemoteCommonInput.hpp"
+#include "vavuzav/context/SectionCommand_/BoxGachaCloseRemote.hpp"
+#include "vavuzav/context/SectionCommand_/BoxGachaExecRemote.hpp"
+#include "vavuzav/context/SectionCommand_/BoxGachaGetBoxListRemote.hpp"
+#include "vavuzav/context/SectionCommand_/BoxGachaResetRemote.hpp"
+#include "vavuzav/context/SectionCommand_/CharacterOverLimitRemote.hpp"
+#include "vavuzav/context/SectionCommand_/EquipmentUpgrade.hpp"
+#include "vavuzav/context/SectionCommand_/GachaRemote.hpp"
+#include "vavuzav/context/SectionCommand_/ItemSellRemote.hpp"
+#include "vavuzav/context/SectionCommand_/ItemUseItemRemote.hpp"
+#include "vavuzav/context/SectionCommand_/LoadRemote.hpp"
+#include "vavuzav/context/SectionCommand_/MailRemote.hpp"
+#include "vavuzav/context/SectionCommand_/QuestFinishRemote.hpp"
+#include "vavuzav/context/SectionCommand_/QuestStartRemote.hpp"
+#include "vavuzav/context/SectionCommand_/ShopBuyRemote.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
+#include "vavuzav/context/remote/dummy/support/DummyServer.hpp"
 #include "vavuzav/remote/attention/logger/AttentionLog.hpp"
 #include "vavuzav/remote/initialize/LoadRemoteInput.hpp"
 #include "vavuzav/remote/request/AgreementKind.hpp"
@@ -38,7 +51,7 @@ namespace vavuzav::context::remote::dummy {
 namespace {
 
 using registry::ValueTree;
-using SC = SectionCommand;
+namespace SC = SectionCommand_;
 
 constexpr std::string_view kEndpoint = "debug/set_stamina";
 
@@ -131,25 +144,8 @@ TEST(DummyRemoteWire, RefusedAndFailedRequestsSurfaceAsTheClientsErrors) {
 }
 
 // The fake server with the wire on, in a small tree with the real gateway.
-struct FramedFixture {
-  std::shared_ptr<DummyRemote> remote;
-  std::unique_ptr<vztest::HookHarness> h;
-  std::vector<std::string> kinds;
-  std::vector<SectionCommandRecord> delivered;
-
-  explicit FramedFixture(bool framed = true) {
-    auto config = std::make_shared<DummyRemoteConfig>(online::socket::SocketConfig("127.0.0.1", 9090));
-    config->framed = framed;
-    remote = std::make_shared<DummyRemote>(config);
-    h = std::make_unique<vztest::HookHarness>(nullptr,
-                                              std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{remote});
-    h->perFrame = [this] { remote->asyncUpdate(); };
-    h->onDeliver = [this](const SectionCommandRecord& r) {
-      delivered.push_back(r);
-      kinds.emplace_back(SectionCommandRecordTools::constructorName(r.c));
-    };
-    h->begin();
-  }
+struct FramedFixture : vztest::DummyServer {
+  explicit FramedFixture(bool framed = true) : DummyServer([framed](DummyRemoteConfig& c) { c.framed = framed; }) {}
   // An entrance whose outcomes are delivered (and so seen) after a frame.
   template <class C>
   std::shared_ptr<input::HookDispatcher<C>> entrance() {
@@ -169,7 +165,7 @@ TEST(DummyRemoteWire, TheFakeServerAnswersOverTheWireAsInProcess) {
   EXPECT_EQ(f.remote->player().userInfo.stamina.value, 37);
   // The news flag, then the common block read back from the reply.
   ASSERT_EQ(f.kinds, (std::vector<std::string>{"NewsInterruptFlag", "ReceiveCommonResponse"}));
-  const auto& block = f.delivered[1].c.getIf<SC::ReceiveCommonResponse>()->value;
+  const auto& block = *f.blockAt(1);
   ASSERT_TRUE(block.user_info.isSome());
   ASSERT_TRUE(block.user_info.get().stamina.isSome());
   EXPECT_EQ(block.user_info.get().stamina.get().value, 37);
@@ -191,30 +187,20 @@ TEST(DummyRemoteWire, TheFakeServerAnswersOverTheWireAsInProcess) {
 
   // A request spoiled on the way changes nothing and reaches the logic as
   // the client's failure.
-  f.kinds.clear();
-  f.delivered.clear();
+  f.clearDelivered();
   f.remote->wire()->corruptNextParam();
   f.remote->debugSetStamina(5);
   f.h->frames(2);
   EXPECT_EQ(f.remote->player().userInfo.stamina.value, 37);
   ASSERT_EQ(f.kinds, (std::vector<std::string>{"RemoteCommon"}));
-  const auto& error = f.delivered[0].c.getIf<SC::RemoteCommon>()->value.getIf<RemoteCommonInput::Error>()->value;
+  const auto error = f.errors().at(0);
   ASSERT_TRUE(error->kind.is<RemoteErrorKind::FailureResult>());
   EXPECT_EQ(error->kind.getIf<RemoteErrorKind::FailureResult>()->code.value, 209);
 }
 
 // What reached the logic, failures by their code.
 std::vector<std::string> seen(const FramedFixture& f) {
-  std::vector<std::string> out;
-  for (const auto& r : f.delivered) {
-    if (const auto* e = r.c.getIf<SC::RemoteCommon>()) {
-      const auto& error = e->value.getIf<RemoteCommonInput::Error>()->value;
-      const auto* failure = error->kind.getIf<RemoteErrorKind::FailureResult>();
-      out.push_back("failure " + (failure ? std::to_string(failure->code.value) : error->toString()));
-    } else {
-      out.push_back(SectionCommandRecordTools::commandText(r.c));
-    }
-  }
+  std::vector<std::string> out = f.texts();
   // The in-process fake sends the news flag before it knows the answer
   // failed; a failed reply brings the real reader none.
   for (std::size_t i = 0; i + 1 < out.size(); ++i)
@@ -317,7 +303,7 @@ TEST(DummyRemoteWire, OperationsOverTheWireDeliverWhatTheyDeliverInProcess) {
     framed.h->frames(3);
     inProcess.h->frames(3);
     EXPECT_EQ(framed.remote->wire()->requests().size(), c.requests);
-    EXPECT_FALSE(inProcess.delivered.empty());
+    EXPECT_NE(inProcess.deliveredCount(), 0u);
     EXPECT_EQ(seen(framed), seen(inProcess));
     EXPECT_TRUE(DummyPlayerChanges::between(framed.remote->player(), inProcess.remote->player()).empty());
   }
