@@ -1,8 +1,7 @@
-// The event list, the banners and the shops and pickups events name.
+// The event list and the shops and pickups events name (the banners are
+// in the home tests' TablePutFeature.cpp).
 #include <string>
 
-#include "vavuzav/common/data/banner/BannerImageTable.hpp"
-#include "vavuzav/common/data/banner/feature/FeatureBannerTables.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleMultiPickupTables.hpp"
 #include "vavuzav/common/data/character/support/TablePutDefinition.hpp"
 #include "vavuzav/common/data/collectItem/CollectItemEventTables.hpp"
@@ -11,8 +10,6 @@
 
 namespace vztest {
 
-template void putTable<vavuzav::common::data::banner::BannerImageTable>(AbilityAssets&, const std::string&);
-template void putTable<vavuzav::common::data::banner::feature::FeatureBannerTable>(AbilityAssets&, const std::string&);
 template void putTable<vavuzav::common::data::bossBattle::BossBattleMultiPickupEventTable>(AbilityAssets&,
                                                                                            const std::string&);
 template void putTable<vavuzav::common::data::collectItem::CollectItemEventTable>(AbilityAssets&, const std::string&);
