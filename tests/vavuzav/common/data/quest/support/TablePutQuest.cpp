@@ -1,4 +1,5 @@
-// The other quests' tables and the battle fields, floors and zones they name.
+// The quest categories, the other quests' tables and the battle fields,
+// floors and zones they name.
 #include <string>
 
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
@@ -6,6 +7,7 @@
 #include "vavuzav/common/data/character/support/TablePutDefinition.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/PhaseQuestRewardTable.hpp"
+#include "vavuzav/common/data/quest/common/QuestTables.hpp"
 #include "vavuzav/common/data/quest/normal/character/CharacterQuestTables.hpp"
 #include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestRankTable.hpp"
@@ -20,6 +22,7 @@ template void putTable<vavuzav::common::data::quest::battle::FieldDataTable>(Abi
 template void putTable<vavuzav::common::data::quest::battle::FieldTable>(AbilityAssets&, const std::string&);
 template void putTable<vavuzav::common::data::quest::battle::FloorTable>(AbilityAssets&, const std::string&);
 template void putTable<vavuzav::common::data::quest::battle::PhaseQuestRewardTable>(AbilityAssets&, const std::string&);
+template void putTable<vavuzav::common::data::quest::common::QuestCategoryTable>(AbilityAssets&, const std::string&);
 template void putTable<vavuzav::common::data::quest::normal::character::CharacterQuestTable>(AbilityAssets&,
                                                                                              const std::string&);
 template void putTable<vavuzav::common::data::quest::practice::PracticeQuestTable>(AbilityAssets&, const std::string&);
