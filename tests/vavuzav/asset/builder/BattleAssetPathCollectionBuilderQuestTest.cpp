@@ -23,6 +23,7 @@
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneTables.hpp"
 #include "vavuzav/common/data/character/support/MemberFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
@@ -73,18 +74,21 @@ class BattleQuestBuilderTest : public ::testing::Test {
     data.field = "field_main";
     data.terrain = "tmx_main";
     data.zone = "zone_main";
-    assets->put<q::battle::FieldDataTable>(
+    vztest::putTable<q::battle::FieldDataTable>(
+        *assets,
         vztest::csvSource<q::battle::FieldDataValues>({"#id", "field", "terrain", "zone"}, {{{"fd_main"}, data}}));
     q::battle::FieldValues field;
     field.background_animation = "main/bg";
     field.fever_gauge_animation = "main/fever";
     field.gate_animation = "main/gate";
     field.transit_pod_animation = "main/pod";
-    assets->put<q::battle::FieldTable>(vztest::csvSource<q::battle::FieldValues>(
-        {"#field", "background_animation", "fever_gauge_animation", "foreground_added_animation",
-         "foreground_animation", "foreground_fixed_animation", "foreground_multiply_animation",
-         "foreground_overlay_animation", "foreground_tiled_animation", "gate_animation", "transit_pod_animation"},
-        {{{"field_main"}, field}}));
+    vztest::putTable<q::battle::FieldTable>(
+        *assets,
+        vztest::csvSource<q::battle::FieldValues>(
+            {"#field", "background_animation", "fever_gauge_animation", "foreground_added_animation",
+             "foreground_animation", "foreground_fixed_animation", "foreground_multiply_animation",
+             "foreground_overlay_animation", "foreground_tiled_animation", "gate_animation", "transit_pod_animation"},
+            {{{"field_main"}, field}}));
     {
       namespace zone = common::data::battle::zone;
       zone::ZoneValues z;
@@ -93,9 +97,9 @@ class BattleQuestBuilderTest : public ::testing::Test {
       std::vector<std::string> names = {"#zone", "#index"};
       const std::size_t cells = ::vavuzav::master::runtime::writeRecordRow(zone::ZoneValues{}).size();
       for (std::size_t c = 0; c < cells; ++c) names.push_back("c" + std::to_string(c));
-      assets->put<zone::ZoneTable>(vztest::csvSource<zone::ZoneValues>(names, {{{"zone_main", "0"}, z}}));
-      assets->put<zone::ZoneActionTable>(
-          vztest::csvSource<zone::ZoneActionValues>({"#zone", "#index", "trigger", "action"}, {}));
+      vztest::putTable<zone::ZoneTable>(*assets, vztest::csvSource<zone::ZoneValues>(names, {{{"zone_main", "0"}, z}}));
+      vztest::putTable<zone::ZoneActionTable>(
+          *assets, vztest::csvSource<zone::ZoneActionValues>({"#zone", "#index", "trigger", "action"}, {}));
     }
     {
       using common::data::battle::asset::BattleBgmCustomPaths;
@@ -104,8 +108,8 @@ class BattleQuestBuilderTest : public ::testing::Test {
       BattleBgmGroupValues music;
       music.kind = BattleBgmGroupKind::Custom{
           BattleBgmCustomPaths{lang::Some(std::vector<std::string>{"bgm/floor"}), lang::None, lang::None}};
-      assets->put<common::data::battle::asset::BattleBgmGroupTable>(
-          vztest::csvSource<BattleBgmGroupValues>({"#group", "kind"}, {{{"bgm_main"}, music}}));
+      vztest::putTable<common::data::battle::asset::BattleBgmGroupTable>(
+          *assets, vztest::csvSource<BattleBgmGroupValues>({"#group", "kind"}, {{{"bgm_main"}, music}}));
     }
     assets->terrains["tmx_main"] = terrain();
     q::battle::BattleQuestValues row;
@@ -121,15 +125,15 @@ class BattleQuestBuilderTest : public ::testing::Test {
     practice.thumbnail_image = "thumb/practice";
     std::vector<std::string> names{"#id"};
     for (const auto name : q::practice::PracticeQuestValues::kFieldNames) names.emplace_back(name);
-    assets->put<q::practice::PracticeQuestTable>(
-        vztest::csvSource<q::practice::PracticeQuestValues>(names, {{{"5"}, practice}}));
+    vztest::putTable<q::practice::PracticeQuestTable>(
+        *assets, vztest::csvSource<q::practice::PracticeQuestValues>(names, {{{"5"}, practice}}));
     // The leader's power flip and the battle's two sound bookings.
     {
       using Flip = common::data::skill::PowerFlipActionValues;
       std::vector<std::string> flipNames{"#key"};
       for (const auto& f : Flip::kFieldNames) flipNames.emplace_back(f);
-      assets->put<common::data::skill::PowerFlipActionTable>(
-          vztest::csvSource<Flip>(flipNames, {{{"knight"}, Flip{"pf/k1", "pf/k2", "pf/k3"}}}));
+      vztest::putTable<common::data::skill::PowerFlipActionTable>(
+          *assets, vztest::csvSource<Flip>(flipNames, {{{"knight"}, Flip{"pf/k1", "pf/k2", "pf/k3"}}}));
     }
     gen::SoundEffectAssetValues se{};
     std::vector<std::pair<std::vector<std::string>, gen::SoundEffectAssetValues>> seRows;
@@ -137,9 +141,10 @@ class BattleQuestBuilderTest : public ::testing::Test {
       se.loading = loading;
       seRows.push_back({{path}, se});
     }
-    assets->put<gen::SoundEffectAssetTable>(
-        vztest::csvSource<gen::SoundEffectAssetValues>({"#path", "volume", "start_second", "priority", "loading"}, seRows));
-    assets->put<gen::BgmAssetTable>(vztest::csvSource<gen::BgmAssetValues>({"#path", "loading"}, {}));
+    vztest::putTable<gen::SoundEffectAssetTable>(
+        *assets, vztest::csvSource<gen::SoundEffectAssetValues>(
+                     {"#path", "volume", "start_second", "priority", "loading"}, seRows));
+    vztest::putTable<gen::BgmAssetTable>(*assets, vztest::csvSource<gen::BgmAssetValues>({"#path", "loading"}, {}));
 
     common::data::save::LoadedData loaded;
     loaded.player = std::make_shared<common::data::save::PlayerSaveData>();

@@ -16,6 +16,7 @@
 #include "vavuzav/asset/builder/support/ResolverGlobalLogic.hpp"
 #include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/story/ScenarioCommandSource.hpp"
 #include "vavuzav/common/data/town/TownContentTable.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
@@ -42,9 +43,10 @@ void putSounds(vztest::AbilityAssets& assets, const std::vector<int>& loadings) 
     b.loading = n;
     bgm.push_back({{"bgm/" + std::to_string(n)}, b});
   }
-  assets.put<gen::SoundEffectAssetTable>(
+  vztest::putTable<gen::SoundEffectAssetTable>(
+      assets,
       vztest::csvSource<gen::SoundEffectAssetValues>({"#path", "volume", "start_second", "priority", "loading"}, se));
-  assets.put<gen::BgmAssetTable>(vztest::csvSource<gen::BgmAssetValues>({"#path", "loading"}, bgm));
+  vztest::putTable<gen::BgmAssetTable>(assets, vztest::csvSource<gen::BgmAssetValues>({"#path", "loading"}, bgm));
 }
 
 class SceneBuildersTest : public ::testing::Test {

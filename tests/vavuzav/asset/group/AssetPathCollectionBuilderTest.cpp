@@ -1,5 +1,3 @@
-#include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,11 +7,13 @@
 #include "jp/tenu/util/Delay.hpp"
 #include "platform/display/RenderContext.hpp"
 #include "platform/display/Texture.hpp"
+#include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/logic/FollowingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
 #include "vavuzav/asset/view/BattleDynamicTextureKind.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
 
@@ -34,15 +34,16 @@ void putSoundTables(vztest::AbilityAssets& assets) {
     se.loading = loading;
     seRows.push_back({{path}, se});
   }
-  assets.put<gen::SoundEffectAssetTable>(
-      vztest::csvSource<gen::SoundEffectAssetValues>({"#path", "volume", "start_second", "priority", "loading"}, seRows));
+  vztest::putTable<gen::SoundEffectAssetTable>(
+      assets, vztest::csvSource<gen::SoundEffectAssetValues>({"#path", "volume", "start_second", "priority", "loading"},
+                                                             seRows));
   gen::BgmAssetValues bgm{};
   std::vector<std::pair<std::vector<std::string>, gen::BgmAssetValues>> bgmRows;
   for (const auto& [path, loading] : std::vector<std::pair<std::string, int>>{{"bgm/z", 3}, {"bgm/y", 4}}) {
     bgm.loading = loading;
     bgmRows.push_back({{path}, bgm});
   }
-  assets.put<gen::BgmAssetTable>(vztest::csvSource<gen::BgmAssetValues>({"#path", "loading"}, bgmRows));
+  vztest::putTable<gen::BgmAssetTable>(assets, vztest::csvSource<gen::BgmAssetValues>({"#path", "loading"}, bgmRows));
 }
 
 // The group's logic caches, made over memory files.

@@ -7,8 +7,9 @@
 
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
-#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -53,11 +54,12 @@ TEST(GlobalLogicTest, MasterDataGettersReadTheContainerAndPassItsFailuresOn) {
   namespace chr = common::data::character;
   auto second = vztest::heroValues();
   second.string_id = "sidekick";
-  f.assets->put<chr::CharacterTable>(vztest::csvSource<chr::CharacterValues>(
-      {"#id", "string_id", "rarity", "race", "gender", "element", "character_tag", "speciality_type", "obtain_source",
-       "max_evolution_level", "identity_character_id", "pedestal_image", "ability_1", "ability_2", "ability_3",
-       "leader_ability", "action_skill"},
-      {{{"1002"}, second}, {{"1001"}, vztest::heroValues()}}));
+  vztest::putTable<chr::CharacterTable>(
+      *f.assets, vztest::csvSource<chr::CharacterValues>(
+                     {"#id", "string_id", "rarity", "race", "gender", "element", "character_tag", "speciality_type",
+                      "obtain_source", "max_evolution_level", "identity_character_id", "pedestal_image", "ability_1",
+                      "ability_2", "ability_3", "leader_ability", "action_skill"},
+                     {{{"1002"}, second}, {{"1001"}, vztest::heroValues()}}));
   f.assets->put<chr::CharacterStatusTable>(vztest::csvSource<chr::CharacterStatusValues>(
       {"#id", "#level", "hp", "atk"}, {{{"1001", "1"}, {225, 100}}, {{"1002", "1"}, {200, 90}}}));
   std::vector<std::string> names;

@@ -11,13 +11,14 @@
 
 #include "vavuzav/asset/master/MasterFileEncoder.hpp"
 #include "vavuzav/common/data/battle/BattleAutoplayData.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/player/PlayerDefaultNameRepository.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
-#include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainChapterLogic.hpp"
+#include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
 #include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/support/SingleChapterWorld.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
@@ -182,7 +183,8 @@ TEST(GlobalLogicQuestProgressTest, AutoplayAllowsX2AtTheBestRank) {
     field.field = "field_main";
     field.terrain = "tmx_main";
     field.zone = "zone_main";
-    p.assets->put<q::battle::FieldDataTable>(
+    vztest::putTable<q::battle::FieldDataTable>(
+        *p.assets,
         vztest::csvSource<q::battle::FieldDataValues>({"#id", "field", "terrain", "zone"}, {{{"fd_main"}, field}}));
     q::battle::BattleQuestValues row;
     row.battle_field_data_id.value = "fd_main";
@@ -195,8 +197,8 @@ TEST(GlobalLogicQuestProgressTest, AutoplayAllowsX2AtTheBestRank) {
     practice.name = "Practice";
     std::vector<std::string> names{"#id"};
     for (const auto name : q::practice::PracticeQuestValues::kFieldNames) names.emplace_back(name);
-    p.assets->put<q::practice::PracticeQuestTable>(
-        vztest::csvSource<q::practice::PracticeQuestValues>(names, {{{"5"}, practice}}));
+    vztest::putTable<q::practice::PracticeQuestTable>(
+        *p.assets, vztest::csvSource<q::practice::PracticeQuestValues>(names, {{{"5"}, practice}}));
     if (c.highScore.isSome()) {
       p.record->questProgress[q::common::QuestCategory::PracticeQuest][{5}] =
           common::data::save::QuestProgress{c.highScore, true, lang::None};

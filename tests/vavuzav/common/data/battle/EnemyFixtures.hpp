@@ -41,15 +41,12 @@ inline MasterNode keyed(std::vector<std::pair<std::string, MasterNode>> children
 
 class EnemyAssets final : public vavuzav::master::runtime::ILogicAssetContainer {
  public:
+  // The table of T from a node tree. Only declared here: its body (the
+  // table's reader, level by level) is compiled once per table, in the
+  // EnemyAssetsPut*.cpp sources beside this header (a table missing there
+  // fails at the link).
   template <class T>
-  void put(const MasterNode& root) {
-    reader.files["master" + std::string(T::kMasterPath) + ".orderedmap"] =
-        vavuzav::asset::master::encodeMasterFile(root);
-    std::shared_ptr<vavuzav::master::runtime::MasterTable> got;
-    reader.readMasterFiles(vavuzav::master::runtime::MasterTableClass::of<T>(), {std::string(T::kMasterPath)},
-                           [&](auto t) { got = std::move(t); });
-    tables[std::string(T::kTypeName)] = got;
-  }
+  void put(const MasterNode& root);
   void loadProgram(const std::string& path) {
     programs[path] = std::make_shared<const vavuzav::battle::action::dsl::ActionDsl>();
   }

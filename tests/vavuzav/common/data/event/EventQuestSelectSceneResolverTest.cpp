@@ -12,6 +12,7 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/banner/BannerImageTable.hpp"
 #include "vavuzav/common/data/challengePoint/DailyChallengePointTables.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/event/EventQuestSelectSceneResolver.hpp"
 #include "vavuzav/common/data/event/EventRepository.hpp"
 #include "vavuzav/common/data/quest/event/AdventEventLogic.hpp"
@@ -65,8 +66,8 @@ class EventQuestSelectSceneResolverTest : public ::testing::Test {
     for (const auto name : ev::ExpertSingleEventQuestValues::kFieldNames) names.emplace_back(name);
     ev::ExpertSingleEventQuestValues quest;
     quest.folder_id = 3;
-    global->assets->put<eq::ExpertSingleEventQuestTable>(
-        vztest::csvSource<ev::ExpertSingleEventQuestValues>(names, {{{"1", "4"}, quest}}));
+    vztest::putTable<eq::ExpertSingleEventQuestTable>(
+        *global->assets, vztest::csvSource<ev::ExpertSingleEventQuestValues>(names, {{{"1", "4"}, quest}}));
   }
   template <class Row>
   static Row row() {
@@ -85,7 +86,7 @@ class EventQuestSelectSceneResolverTest : public ::testing::Test {
     for (const auto name : Row::kFieldNames) names.emplace_back(name);
     std::vector<std::pair<std::vector<std::string>, Row>> keyed;
     for (const auto& k : keys) keyed.push_back({{std::to_string(k[0]), std::to_string(k[1])}, Row{}});
-    global->assets->put<Table>(vztest::csvSource<Row>(names, keyed));
+    vztest::putTable<Table>(*global->assets, vztest::csvSource<Row>(names, keyed));
   }
   ev::EventLogicKind kind(const ev::EventIdKind& id) const { return events.get(id)->toDetail(); }
 

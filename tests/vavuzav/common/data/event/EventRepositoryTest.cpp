@@ -14,18 +14,19 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/banner/BannerImageTable.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/event/EventListTable.hpp"
 #include "vavuzav/common/data/event/EventRepository.hpp"
 #include "vavuzav/common/data/quest/event/EventLogic.hpp"
-#include "vavuzav/common/data/quest/event/StoryEventLogic.hpp"
-#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
-#include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKind.hpp"
-#include "vavuzav/common/data/shop/ShopTables.hpp"
 #include "vavuzav/common/data/quest/event/EventTables.hpp"
+#include "vavuzav/common/data/quest/event/StoryEventLogic.hpp"
 #include "vavuzav/common/data/quest/event/quests/EventQuestTables.hpp"
 #include "vavuzav/common/data/quest/event/support/EventAssets.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
+#include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKind.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/shop/ShopTables.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -43,7 +44,7 @@ class EventRepositoryTest : public ::testing::Test {
     for (const auto name : Row::kFieldNames) names.emplace_back(name);
     std::vector<std::pair<std::vector<std::string>, Row>> keyed;
     for (const auto& k : keys) keyed.push_back({{std::to_string(k[0]), std::to_string(k[1])}, Row{}});
-    global->assets->put<Table>(vztest::csvSource<Row>(names, keyed));
+    vztest::putTable<Table>(*global->assets, vztest::csvSource<Row>(names, keyed));
   }
   EventRepository make() { return EventRepository({false, false, false, false}, global, repository, nullptr); }
 
@@ -149,7 +150,7 @@ class EventListTest : public ::testing::Test {
     for (const auto name : Row::kFieldNames) names.emplace_back(name);
     std::vector<std::pair<std::vector<std::string>, Row>> keyed;
     for (const auto& k : keys) keyed.push_back({{std::to_string(k[0]), std::to_string(k[1])}, Row{}});
-    global->assets->put<Table>(vztest::csvSource<Row>(names, keyed));
+    vztest::putTable<Table>(*global->assets, vztest::csvSource<Row>(names, keyed));
   }
   // The event list: each event with its display order and header-banner
   // order, keyed in the order given.

@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "support/NotAskedGlobalLogic.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/challengePoint/DailyChallengePointData.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/item/ItemTables.hpp"
 #include "vavuzav/common/data/mail/MailListTools.hpp"
 #include "vavuzav/common/data/mail/MailLogic.hpp"
@@ -21,7 +23,6 @@
 #include "vavuzav/common/data/mail/ReceiveHistoryRecordLogic.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
-#include "support/NotAskedGlobalLogic.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -76,10 +77,12 @@ struct Box {
     vztest::putConfig(*world.assets, {{"max_virtual_money", "1000"}, {"max_star_crumb", "100"}, {"max_mana", "1000"},
                                       {"max_bond_token", "100"}, {"max_boss_boost_point", "100"},
                                       {"max_boost_point", "100"}});
-    world.assets->put<item::ItemTable>(vztest::csvSource<item::ItemValues>(
-        {"#id", "name", "description", "string_id", "thumbnail_id", "small_vector_icon_id", "rarity", "category",
-         "effect_kind", "max_count", "sellable", "sale_price", "start_time", "end_time", "select_bonus_id"},
-        {{{"60"}, itemOf(6, true)}, {{"61"}, itemOf(6, false)}, {{"62"}, itemOf(2, true)}}));
+    vztest::putTable<item::ItemTable>(
+        *world.assets,
+        vztest::csvSource<item::ItemValues>(
+            {"#id", "name", "description", "string_id", "thumbnail_id", "small_vector_icon_id", "rarity", "category",
+             "effect_kind", "max_count", "sellable", "sale_price", "start_time", "end_time", "select_bonus_id"},
+            {{{"60"}, itemOf(6, true)}, {{"61"}, itemOf(6, false)}, {{"62"}, itemOf(2, true)}}));
     world.assets->put<ReasonTable>(vztest::csvSource<ReasonValues>({"#id", "subject", "description"},
                                                                    {{{"5"}, {"Row subject", "Row description"}}}));
     world.save->userInfo.vmoney.value = 400;

@@ -15,6 +15,7 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/player/PlayerTables.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
@@ -52,19 +53,23 @@ struct StartTutorialRepositoryTest : ::testing::Test {
     using vztest::csvSource;
     namespace player = vavuzav::common::data::player;
     const lang::Option<vavuzav::master::generated::CharacterId> none;
-    assets->tables->put<player::PlayerTable>(csvSource<player::PlayerValues>(
-        {"#player", "vmoney", "free_vmoney", "paid_mana", "free_mana", "rp", "name", "comment"},
-        {{{"1"}, {0, 0, 0, 0, 0, "Guide", ""}}}));
-    assets->tables->put<player::PlayerPartyTable>(csvSource<player::PlayerPartyValues>(
-        {"#player", "main_character_id_1", "main_character_id_2", "main_character_id_3", "unison_character_id_1",
-         "unison_character_id_2", "unison_character_id_3"},
-        {{{"1"}, {{1001}, none, none, none, none, none}}}));
-    assets->tables->put<player::PlayerCharacterTable>(csvSource<player::PlayerCharacterValues>(
-        {"#player", "#character", "character_level"}, {{{"1", "1001"}, {1}}}));
-    assets->tables->put<player::PlayerItemTable>(
-        csvSource<player::PlayerItemValues>({"#player", "#item", "number"}, {}));
-    assets->tables->put<player::PlayerCharacterManaNodeTable>(csvSource<player::PlayerCharacterManaNodeValues>(
-        {"#player", "#character", "#group", "mana_node_multiplied_id"}, {}));
+    vztest::putTable<player::PlayerTable>(
+        *assets->tables, csvSource<player::PlayerValues>(
+                             {"#player", "vmoney", "free_vmoney", "paid_mana", "free_mana", "rp", "name", "comment"},
+                             {{{"1"}, {0, 0, 0, 0, 0, "Guide", ""}}}));
+    vztest::putTable<player::PlayerPartyTable>(
+        *assets->tables, csvSource<player::PlayerPartyValues>(
+                             {"#player", "main_character_id_1", "main_character_id_2", "main_character_id_3",
+                              "unison_character_id_1", "unison_character_id_2", "unison_character_id_3"},
+                             {{{"1"}, {{1001}, none, none, none, none, none}}}));
+    vztest::putTable<player::PlayerCharacterTable>(
+        *assets->tables,
+        csvSource<player::PlayerCharacterValues>({"#player", "#character", "character_level"}, {{{"1", "1001"}, {1}}}));
+    vztest::putTable<player::PlayerItemTable>(*assets->tables,
+                                              csvSource<player::PlayerItemValues>({"#player", "#item", "number"}, {}));
+    vztest::putTable<player::PlayerCharacterManaNodeTable>(
+        *assets->tables, csvSource<player::PlayerCharacterManaNodeValues>(
+                             {"#player", "#character", "#group", "mana_node_multiplied_id"}, {}));
 
     tu::TutorialQuestValues battle;
     battle.kind = tu::TutorialQuestKind::Battle{{}};

@@ -11,6 +11,7 @@
 
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategory.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryValues.hpp"
 #include "vavuzav/common/data/quest/common/QuestTables.hpp"
@@ -95,8 +96,9 @@ struct AttentionSystemRig {
     using namespace vavuzav::common::data::quest::common;
     QuestCategoryValues main;
     main.attention_enable_in_battle = true;
-    assets.put<QuestCategoryTable>(vztest::csvSource<QuestCategoryValues>(
-        {"#id", "boost_point", "attention_enable_in_battle"}, {{{std::to_string(QuestCategory::MainQuest.value)}, main}}));
+    vztest::putTable<QuestCategoryTable>(
+        assets, vztest::csvSource<QuestCategoryValues>({"#id", "boost_point", "attention_enable_in_battle"},
+                                                       {{{std::to_string(QuestCategory::MainQuest.value)}, main}}));
     system = std::make_shared<vavuzav::context::attention::AttentionSystemLogic>(host, clock, store, remote, assets);
     system->gearOutside().otherDiffuse<vavuzav::context::attention::CooperationRoomSocketContact>(contact);
     system->gearOutside().initializeTop();

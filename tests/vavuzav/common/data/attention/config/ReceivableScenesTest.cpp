@@ -10,6 +10,7 @@
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigLogic.hpp"
 #include "vavuzav/common/data/battle/BattleSceneKind.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategory.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryValues.hpp"
 #include "vavuzav/common/data/quest/common/QuestTables.hpp"
@@ -54,10 +55,11 @@ struct Fixture {
   Fixture() {
     // Main quests allow invitations in battle, Ex quests do not; character
     // quests have no row.
-    assets.put<quest::common::QuestCategoryTable>(vztest::csvSource<quest::common::QuestCategoryValues>(
-        {"#id", "boost_point", "attention_enable_in_battle"},
-        {{{std::to_string(quest::common::QuestCategory::MainQuest.value)}, category(true)},
-         {{std::to_string(quest::common::QuestCategory::ExQuest.value)}, category(false)}}));
+    vztest::putTable<quest::common::QuestCategoryTable>(
+        assets, vztest::csvSource<quest::common::QuestCategoryValues>(
+                    {"#id", "boost_point", "attention_enable_in_battle"},
+                    {{{std::to_string(quest::common::QuestCategory::MainQuest.value)}, category(true)},
+                     {{std::to_string(quest::common::QuestCategory::ExQuest.value)}, category(false)}}));
   }
   vztest::AbilityAssets assets;
 };

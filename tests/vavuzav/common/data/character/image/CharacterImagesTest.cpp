@@ -13,6 +13,7 @@
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/image/FullShotImageAttributeTools.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 
 namespace {
 
@@ -27,11 +28,12 @@ std::shared_ptr<GeneralCharacterLogic> heroAs(lang::Int element, lang::Int rarit
   row.element = {element};
   row.rarity = rarity;
   row.pedestal_image = std::move(pedestal);
-  a->put<CharacterTable>(vztest::csvSource<CharacterValues>(
-      {"#id", "string_id", "rarity", "race", "gender", "element", "character_tag", "speciality_type", "obtain_source",
-       "max_evolution_level", "identity_character_id", "pedestal_image", "ability_1", "ability_2", "ability_3",
-       "leader_ability", "action_skill"},
-      {{{"1001"}, row}}));
+  vztest::putTable<CharacterTable>(
+      *a, vztest::csvSource<CharacterValues>(
+              {"#id", "string_id", "rarity", "race", "gender", "element", "character_tag", "speciality_type",
+               "obtain_source", "max_evolution_level", "identity_character_id", "pedestal_image", "ability_1",
+               "ability_2", "ability_3", "leader_ability", "action_skill"},
+              {{{"1001"}, row}}));
   return std::make_shared<GeneralCharacterLogic>(1001, a);
 }
 

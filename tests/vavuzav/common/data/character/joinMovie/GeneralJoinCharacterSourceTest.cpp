@@ -14,6 +14,7 @@
 #include "vavuzav/common/data/character/joinMovie/GeneralJoinCharacterSource.hpp"
 #include "vavuzav/common/data/character/speech/CharacterSpeechTable.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -48,14 +49,16 @@ struct JoinWorld {
           {{"1001", "2"}, {"se/a"}}, {{"1001", "2"}, {"se/b"}}, {{"1001", "0"}, {"se/c"}}, {{"2004", "1"}, {"se/d"}}}) {
     auto hero = vztest::heroValues();
     hero.rarity = rarity;
-    w.assets->put<CharacterTable>(vztest::csvSource<CharacterValues>(
-        {"#id", "string_id", "rarity", "race", "gender", "element", "character_tag", "speciality_type", "obtain_source",
-         "max_evolution_level", "identity_character_id", "pedestal_image", "ability_1", "ability_2", "ability_3",
-         "leader_ability", "action_skill"},
-        {{{"1001"}, hero}}));
-    w.assets->put<CharacterTextTable>(vztest::csvSource<CharacterTextValues>(
-        {"#id", "name", "nickname", "description", "voice_actor"},
-        {{{"1001"}, {"Hero", lang::Some(std::string("Brave")), lang::None, lang::None}}}));
+    vztest::putTable<CharacterTable>(
+        *w.assets, vztest::csvSource<CharacterValues>(
+                       {"#id", "string_id", "rarity", "race", "gender", "element", "character_tag", "speciality_type",
+                        "obtain_source", "max_evolution_level", "identity_character_id", "pedestal_image", "ability_1",
+                        "ability_2", "ability_3", "leader_ability", "action_skill"},
+                       {{{"1001"}, hero}}));
+    vztest::putTable<CharacterTextTable>(
+        *w.assets, vztest::csvSource<CharacterTextValues>(
+                       {"#id", "name", "nickname", "description", "voice_actor"},
+                       {{{"1001"}, {"Hero", lang::Some(std::string("Brave")), lang::None, lang::None}}}));
     std::vector<std::pair<std::vector<std::string>, sp::CharacterSpeechValues>> keyed;
     for (const auto& s : speeches) keyed.push_back({{"1001"}, s});
     w.assets->put<sp::CharacterSpeechTable>(

@@ -14,6 +14,7 @@
 #include "vavuzav/common/data/character/speech/CharacterSpeechRepository.hpp"
 #include "vavuzav/common/data/character/speech/CharacterSpeechTable.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -56,11 +57,12 @@ TEST(CharacterShortVoiceLogic, AMutedCharacterHasNoVoicesAndProbesNothing) {
   const auto a = vztest::characterAssets();
   auto row = vztest::heroValues();
   row.string_id = "bishop_girl_smr20";
-  a->put<CharacterTable>(vztest::csvSource<CharacterValues>(
-      {"#id", "string_id", "rarity", "race", "gender", "element", "character_tag", "speciality_type", "obtain_source",
-       "max_evolution_level", "identity_character_id", "pedestal_image", "ability_1", "ability_2", "ability_3",
-       "leader_ability", "action_skill"},
-      {{{"1001"}, row}}));
+  vztest::putTable<CharacterTable>(
+      *a, vztest::csvSource<CharacterValues>(
+              {"#id", "string_id", "rarity", "race", "gender", "element", "character_tag", "speciality_type",
+               "obtain_source", "max_evolution_level", "identity_character_id", "pedestal_image", "ability_1",
+               "ability_2", "ability_3", "leader_ability", "action_skill"},
+              {{{"1001"}, row}}));
   const std::string dir = "character/bishop_girl_smr20/voice/battle/";
   for (const auto* name : {"win_0", "battle_start_0", "skill_0", "power_flip_0", "outhole_0", "skill_ready"}) {
     a->voiceFiles.insert(dir + name);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vavuzav/common/data/character/CharacterTables.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/item/support/ItemFixture.hpp"
 #include "vavuzav/common/data/mission/common/MissionLogicImpl.hpp"
 #include "vavuzav/common/data/mission/common/MissionNameTemplate.hpp"
@@ -24,8 +25,10 @@ namespace chr = vavuzav::common::data::character;
 struct Rewards {
   Rewards() {
     vztest::putItemTables(*world.assets);
-    world.assets->put<chr::CharacterTextTable>(vztest::csvSource<chr::CharacterTextValues>(
-        {"#id", "name", "nickname", "description", "voice_actor"}, {{{"1001"}, {"Hero", lang::None, lang::None, lang::None}}}));
+    vztest::putTable<chr::CharacterTextTable>(
+        *world.assets,
+        vztest::csvSource<chr::CharacterTextValues>({"#id", "name", "nickname", "description", "voice_actor"},
+                                                    {{{"1001"}, {"Hero", lang::None, lang::None, lang::None}}}));
   }
   // A stage of mission "Clear ::target_value::" at target 3 with these rewards.
   std::shared_ptr<common::MissionStageLogicImpl> stage(std::vector<MissionRewardKind> rewards) {

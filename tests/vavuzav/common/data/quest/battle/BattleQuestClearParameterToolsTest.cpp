@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/player/ViewerIdTools.hpp"
 #include "vavuzav/common/data/quest/battle/BattleClearParameterTools.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
@@ -57,8 +58,9 @@ struct ClearParameters : ::testing::Test {
   ClearParameters() {
     vztest::putScoreBonusTable(*assets);
     // The definition is built with its floor, so its field must be known.
-    assets->put<battle::FieldDataTable>(vztest::csvSource<battle::FieldDataValues>(
-        {"#id", "field", "terrain", "zone"}, {{{"fd"}, battle::FieldDataValues{}}}));
+    vztest::putTable<battle::FieldDataTable>(
+        *assets, vztest::csvSource<battle::FieldDataValues>({"#id", "field", "terrain", "zone"},
+                                                            {{{"fd"}, battle::FieldDataValues{}}}));
     row.battle_field_data_id.value = "fd";
   }
 

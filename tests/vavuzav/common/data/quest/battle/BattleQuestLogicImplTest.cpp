@@ -23,9 +23,10 @@
 #include "vavuzav/common/data/battle/EnemyFixtures.hpp"
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
-#include "vavuzav/common/data/battle/yakumono/directInstantItem/DirectInstantItemSource.hpp"
 #include "vavuzav/common/data/battle/yakumono/YakumonoTmxSourceKind.hpp"
+#include "vavuzav/common/data/battle/yakumono/directInstantItem/DirectInstantItemSource.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneTables.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/item/InstantItemTables.hpp"
 #include "vavuzav/common/data/party/PartyPeek.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
@@ -115,7 +116,7 @@ void putZones(vztest::AbilityAssets& assets,
   std::vector<std::string> names = {"#zone", "#index"};
   const std::size_t cells = vavuzav::master::runtime::writeRecordRow(zone::ZoneValues{}).size();
   for (std::size_t c = 0; c < cells; ++c) names.push_back("c" + std::to_string(c));
-  assets.put<zone::ZoneTable>(vztest::csvSource<zone::ZoneValues>(names, rows));
+  vztest::putTable<zone::ZoneTable>(assets, vztest::csvSource<zone::ZoneValues>(names, rows));
 }
 
 zone::ZoneActionValues actionRow(zone::ZoneActionKind action) {
@@ -137,10 +138,11 @@ struct Definition : ::testing::Test {
     vztest::putScoreRewardTables(*assets);
     battle::PhaseQuestRewardValues phaseRow;
     phaseRow.battle_reward_rp.value = 9;
-    assets->put<battle::PhaseQuestRewardTable>(vztest::csvSource<battle::PhaseQuestRewardValues>(
-        {"#group", "#phase", "battle_item_count", "battle_reward_exp", "battle_reward_group_id", "battle_reward_mana",
-         "battle_reward_pool_exp", "battle_reward_rp"},
-        {{{"1", "1"}, phaseRow}}));
+    vztest::putTable<battle::PhaseQuestRewardTable>(
+        *assets, vztest::csvSource<battle::PhaseQuestRewardValues>(
+                     {"#group", "#phase", "battle_item_count", "battle_reward_exp", "battle_reward_group_id",
+                      "battle_reward_mana", "battle_reward_pool_exp", "battle_reward_rp"},
+                     {{{"1", "1"}, phaseRow}}));
     row.battle_enemy_level.value = 30;
     row.battle_recommended_element = ElementKind::Green;
     row.battle_hide_recommended_element = true;
@@ -154,20 +156,21 @@ struct Definition : ::testing::Test {
     row.battle_rank_b_score = 200;
     row.battle_rank_ss_reward_id = lang::Some(10);
     row.battle_phase_reward_group_id = 1;
-    assets->put<battle::FieldDataTable>(vztest::csvSource<battle::FieldDataValues>(
-        {"#id", "field", "terrain", "zone"},
-        {{{"fd_main"}, fieldData("main")},
-         {{"fd_tutorial"}, fieldData("tutorial")},
-         {{"fd_preview"}, fieldData("preview")},
-         {{"fd_odds"}, fieldData("odds")},
-         {{"fd_1"}, fieldData("1")},
-         {{"fd_2"}, fieldData("2")}}));
+    vztest::putTable<battle::FieldDataTable>(
+        *assets, vztest::csvSource<battle::FieldDataValues>({"#id", "field", "terrain", "zone"},
+                                                            {{{"fd_main"}, fieldData("main")},
+                                                             {{"fd_tutorial"}, fieldData("tutorial")},
+                                                             {{"fd_preview"}, fieldData("preview")},
+                                                             {{"fd_odds"}, fieldData("odds")},
+                                                             {{"fd_1"}, fieldData("1")},
+                                                             {{"fd_2"}, fieldData("2")}}));
     // Floor 3 stands on floor 1's field again: floors are rows, not fields.
-    assets->put<battle::FloorTable>(vztest::csvSource<battle::FloorValues>(
-        {"#tower", "battle_bgm_prefix", "battle_field_data_id", "battle_thumbnail_image"},
-        {{{"tower_a"}, towerFloor("fd_1", "1")},
-         {{"tower_a"}, towerFloor("fd_2", "2")},
-         {{"tower_a"}, towerFloor("fd_1", "3")}}));
+    vztest::putTable<battle::FloorTable>(
+        *assets, vztest::csvSource<battle::FloorValues>(
+                     {"#tower", "battle_bgm_prefix", "battle_field_data_id", "battle_thumbnail_image"},
+                     {{{"tower_a"}, towerFloor("fd_1", "1")},
+                      {{"tower_a"}, towerFloor("fd_2", "2")},
+                      {{"tower_a"}, towerFloor("fd_1", "3")}}));
     // No zone has scripted actions unless a test gives some.
     assets->putNode<zone::ZoneActionTable>(vavuzav::asset::master::MasterNode::keyed());
     row.battle_field_data_id.value = "fd_main";
@@ -332,19 +335,21 @@ TEST_F(Definition, FieldRowAndMusicOfAFloor) {
   field.background_animation = "battle/field/main/bg";
   field.foreground_animation = lang::Some(std::string("battle/field/main/fg"));
   field.gate_animation = "battle/field/main/gate";
-  assets->put<battle::FieldTable>(vztest::csvSource<FieldValues>(
-      {"#field", "background_animation", "fever_gauge_animation", "foreground_added_animation",
-       "foreground_animation", "foreground_fixed_animation", "foreground_multiply_animation",
-       "foreground_overlay_animation", "foreground_tiled_animation", "gate_animation", "transit_pod_animation"},
-      {{{"field_main"}, field}}));
+  vztest::putTable<battle::FieldTable>(
+      *assets,
+      vztest::csvSource<FieldValues>(
+          {"#field", "background_animation", "fever_gauge_animation", "foreground_added_animation",
+           "foreground_animation", "foreground_fixed_animation", "foreground_multiply_animation",
+           "foreground_overlay_animation", "foreground_tiled_animation", "gate_animation", "transit_pod_animation"},
+          {{{"field_main"}, field}}));
   using vavuzav::common::data::battle::asset::BattleBgmCustomPaths;
   using vavuzav::common::data::battle::asset::BattleBgmGroupKind;
   using vavuzav::common::data::battle::asset::BattleBgmGroupValues;
   BattleBgmGroupValues music;
   music.kind = BattleBgmGroupKind::Custom{
       BattleBgmCustomPaths{lang::Some(std::vector<std::string>{"bgm/main_normal"}), lang::None, lang::None}};
-  assets->put<vavuzav::common::data::battle::asset::BattleBgmGroupTable>(
-      vztest::csvSource<BattleBgmGroupValues>({"#group", "kind"}, {{{"bgm_main"}, music}}));
+  vztest::putTable<vavuzav::common::data::battle::asset::BattleBgmGroupTable>(
+      *assets, vztest::csvSource<BattleBgmGroupValues>({"#group", "kind"}, {{{"bgm_main"}, music}}));
 
   const auto d = make(Kind::Normal{row});
   EXPECT_EQ(d.getFieldValues(0), field);
@@ -366,11 +371,12 @@ TEST_F(Definition, FieldRowAndMusicOfAFloor) {
 TEST_F(Definition, ZonesKeepMovieDialogsUntilTheFirstClear) {
   putZones(*assets, {{"zone_main", {zone::ZoneObjective::Unspecified{}, zone::ZoneObjective::BossClear{}}}});
   const zone::ZoneActionKind movie = zone::ZoneActionKind::MovieDialog{};
-  assets->put<zone::ZoneActionTable>(vztest::csvSource<zone::ZoneActionValues>(
-      {"#zone", "#index", "trigger", "action"},
-      {{{"zone_main", "1"}, actionRow(zone::ZoneActionKind::HintTap{})},
-       {{"zone_main", "1"}, actionRow(movie)},
-       {{"zone_main", "1"}, actionRow(zone::ZoneActionKind::EnableSkill{})}}));
+  vztest::putTable<zone::ZoneActionTable>(*assets,
+                                          vztest::csvSource<zone::ZoneActionValues>(
+                                              {"#zone", "#index", "trigger", "action"},
+                                              {{{"zone_main", "1"}, actionRow(zone::ZoneActionKind::HintTap{})},
+                                               {{"zone_main", "1"}, actionRow(movie)},
+                                               {{"zone_main", "1"}, actionRow(zone::ZoneActionKind::EnableSkill{})}}));
   const auto kinds = [](const std::vector<zone::ZoneActionValues>& actions) {
     std::vector<std::size_t> got;
     for (const auto& a : actions) got.push_back(a.action.index());
@@ -489,16 +495,20 @@ TEST_F(Definition, LeadingAssetsOfAFloor) {
     f.transit_pod_animation = name + "/pod";
     return f;
   };
-  assets->put<battle::FieldTable>(vztest::csvSource<FieldValues>(
-      {"#field", "background_animation", "fever_gauge_animation", "foreground_added_animation",
-       "foreground_animation", "foreground_fixed_animation", "foreground_multiply_animation",
-       "foreground_overlay_animation", "foreground_tiled_animation", "gate_animation", "transit_pod_animation"},
-      {{{"field_main"}, fieldRow("main", true)}, {{"field_1"}, fieldRow("one", false)}}));
+  vztest::putTable<battle::FieldTable>(
+      *assets,
+      vztest::csvSource<FieldValues>(
+          {"#field", "background_animation", "fever_gauge_animation", "foreground_added_animation",
+           "foreground_animation", "foreground_fixed_animation", "foreground_multiply_animation",
+           "foreground_overlay_animation", "foreground_tiled_animation", "gate_animation", "transit_pod_animation"},
+          {{{"field_main"}, fieldRow("main", true)}, {{"field_1"}, fieldRow("one", false)}}));
   using vavuzav::common::data::battle::zone::ZoneObjective;
   putZones(*assets, {{"zone_main", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}},
                      {"zone_1", {ZoneObjective::BossClear{}}}});
-  assets->put<zone::ZoneActionTable>(vztest::csvSource<zone::ZoneActionValues>(
-      {"#zone", "#index", "trigger", "action"}, {{{"zone_1", "0"}, actionRow(zone::ZoneActionKind::EnableSkill{})}}));
+  vztest::putTable<zone::ZoneActionTable>(
+      *assets,
+      vztest::csvSource<zone::ZoneActionValues>({"#zone", "#index", "trigger", "action"},
+                                                {{{"zone_1", "0"}, actionRow(zone::ZoneActionKind::EnableSkill{})}}));
 
   // Two zones: the gate and the transit pod between them.
   vztest::RecordingBuilder twoZones;
@@ -668,8 +678,10 @@ TEST_F(Definition, FollowingAssetsOfAFloor) {
                                                              lang::None, lang::None}};
     return v;
   };
-  assets->put<vavuzav::common::data::battle::asset::BattleBgmGroupTable>(vztest::csvSource<BattleBgmGroupValues>(
-      {"#group", "kind"}, {{{"bgm_1"}, music("one")}, {{"bgm_2"}, music("two")}, {{"bgm_3"}, music("three")}}));
+  vztest::putTable<vavuzav::common::data::battle::asset::BattleBgmGroupTable>(
+      *assets,
+      vztest::csvSource<BattleBgmGroupValues>(
+          {"#group", "kind"}, {{{"bgm_1"}, music("one")}, {{"bgm_2"}, music("two")}, {{"bgm_3"}, music("three")}}));
   using vavuzav::common::data::battle::zone::ZoneObjective;
   putZones(*assets,
            {{"zone_1", {ZoneObjective::BossClear{}, ZoneObjective::BossClear{}}}, {"zone_2", {ZoneObjective::BossClear{}}}},

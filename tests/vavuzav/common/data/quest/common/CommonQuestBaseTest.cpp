@@ -15,6 +15,7 @@
 #include "lang/Show.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/common/MultiQuestDetailFactory.hpp"
@@ -114,10 +115,12 @@ struct Base : ::testing::Test {
     field.field = "f";
     field.terrain = "t";
     field.zone = "z";
-    assets->tables->put<q::battle::FieldDataTable>(
+    vztest::putTable<q::battle::FieldDataTable>(
+        *assets->tables,
         vztest::csvSource<q::battle::FieldDataValues>({"#id", "field", "terrain", "zone"}, {{{"fd"}, field}}));
-    assets->tables->put<q::common::QuestCategoryTable>(vztest::csvSource<q::common::QuestCategoryValues>(
-        {"#id", "boost_point", "attention_enable_in_battle"}, {{{"15"}, {}}}));
+    vztest::putTable<q::common::QuestCategoryTable>(
+        *assets->tables, vztest::csvSource<q::common::QuestCategoryValues>(
+                             {"#id", "boost_point", "attention_enable_in_battle"}, {{{"15"}, {}}}));
     row.battle_field_data_id.value = "fd";
     row.battle_enemy_level.value = 30;
     row.battle_stamina_cost = 8;

@@ -9,6 +9,7 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryLogic.hpp"
 #include "vavuzav/common/data/quest/common/QuestTables.hpp"
 
@@ -29,11 +30,11 @@ QuestCategoryValues row(lang::Option<BoostPointKind> boost, bool attention) {
 
 TEST(QuestCategoryLogic, ReadsTheRowOfItsCode) {
   vztest::AbilityAssets assets;
-  assets.put<QuestCategoryTable>(vztest::csvSource<QuestCategoryValues>(
-      {"#id", "boost_point", "attention_enable_in_battle"},
-      {{{"1"}, row(lang::None, true)},
-       {{"2"}, row(lang::Some(BoostPointKind::BossBoostPoint), false)},
-       {{"6"}, row(lang::Some(BoostPointKind::BoostPoint), true)}}));
+  vztest::putTable<QuestCategoryTable>(
+      assets, vztest::csvSource<QuestCategoryValues>({"#id", "boost_point", "attention_enable_in_battle"},
+                                                     {{{"1"}, row(lang::None, true)},
+                                                      {{"2"}, row(lang::Some(BoostPointKind::BossBoostPoint), false)},
+                                                      {{"6"}, row(lang::Some(BoostPointKind::BoostPoint), true)}}));
 
   const QuestCategoryLogic main(1, assets);
   EXPECT_EQ(main.id, 1);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/party/PartyPeek.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogicImpl.hpp"
@@ -74,7 +75,8 @@ struct Presentation : ::testing::Test {
   Presentation() {
     q::battle::FieldDataValues field;
     field.zone = "z";
-    world.assets->put<q::battle::FieldDataTable>(
+    vztest::putTable<q::battle::FieldDataTable>(
+        *world.assets,
         vztest::csvSource<q::battle::FieldDataValues>({"#id", "field", "terrain", "zone"}, {{{"fd"}, field}}));
     row.battle_field_data_id.value = "fd";
     row.battle_startable_use_item_ids = {{10}};

@@ -12,6 +12,7 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/character/CharacterTables.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/condition/QuestSelectableConditionByLearningEpisodeNode.hpp"
 #include "vavuzav/common/data/quest/condition/QuestSelectableConditionByOwnedCharacter.hpp"
 #include "vavuzav/common/data/quest/condition/QuestSelectableConditionByPlayerRank.hpp"
@@ -41,12 +42,13 @@ G single(S s) { return G::Single{std::move(s)}; }
 struct Conditions : ::testing::Test {
   Conditions() {
     // 2001 has a nickname; 2002 and 2003 have none.
-    world.assets->put<chr::CharacterTextTable>(vztest::csvSource<chr::CharacterTextValues>(
-        {"#id", "name", "nickname", "description", "voice_actor"},
-        {{{"1001"}, {"Hero", lang::None, lang::None, lang::None}},
-         {{"2001"}, {"Red", lang::Some(std::string("Scarlet")), lang::None, lang::None}},
-         {{"2002"}, {"Blue", lang::None, lang::None, lang::None}},
-         {{"2003"}, {"Teal", lang::None, lang::None, lang::None}}}));
+    vztest::putTable<chr::CharacterTextTable>(
+        *world.assets, vztest::csvSource<chr::CharacterTextValues>(
+                           {"#id", "name", "nickname", "description", "voice_actor"},
+                           {{{"1001"}, {"Hero", lang::None, lang::None, lang::None}},
+                            {{"2001"}, {"Red", lang::Some(std::string("Scarlet")), lang::None, lang::None}},
+                            {{"2002"}, {"Blue", lang::None, lang::None, lang::None}},
+                            {{"2003"}, {"Teal", lang::None, lang::None, lang::None}}}));
   }
   Strings asked() const { return world.assets->strings.asked; }
 

@@ -14,6 +14,7 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/banner/BannerImageTable.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/event/AdventEventLogic.hpp"
 #include "vavuzav/common/data/quest/event/ChallengeDungeonEventLogic.hpp"
 #include "vavuzav/common/data/quest/event/DailyWeekEventLogic.hpp"
@@ -73,7 +74,7 @@ class EventKindLogicTest : public ::testing::Test {
     for (const auto name : Row::kFieldNames) names.emplace_back(name);
     std::vector<std::pair<std::vector<std::string>, Row>> keyed;
     for (const auto& [keys, row] : rows) keyed.push_back({{std::to_string(keys[0]), std::to_string(keys[1])}, row});
-    global->assets->put<Table>(vztest::csvSource<Row>(names, keyed));
+    vztest::putTable<Table>(*global->assets, vztest::csvSource<Row>(names, keyed));
   }
   template <class Table, class Row>
   void putEvent(lang::Int id, const Row& row) {

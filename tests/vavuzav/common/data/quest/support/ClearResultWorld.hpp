@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogicImpl.hpp"
@@ -68,9 +69,9 @@ struct ClearResultWorld : OwnedWorld {
     field.field = "field_main";
     field.terrain = "tmx_main";
     field.zone = "zone_main";
-    assets->put<vavuzav::common::data::quest::battle::FieldDataTable>(
-        csvSource<vavuzav::common::data::quest::battle::FieldDataValues>({"#id", "field", "terrain", "zone"},
-                                                                         {{{"fd_main"}, field}}));
+    vztest::putTable<vavuzav::common::data::quest::battle::FieldDataTable>(
+        *assets, csvSource<vavuzav::common::data::quest::battle::FieldDataValues>({"#id", "field", "terrain", "zone"},
+                                                                                  {{{"fd_main"}, field}}));
     row.battle_field_data_id.value = "fd_main";
     row.battle_recommended_element = vavuzav::common::data::general::ElementKind::Green;
     row.battle_rank_ss_score = 1'000;

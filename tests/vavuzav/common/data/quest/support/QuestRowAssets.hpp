@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/support/PlayerPeekStub.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
@@ -30,7 +31,7 @@ class QuestRowAssets final : public vavuzav::master::runtime::ILogicAssetContain
     for (const auto name : Row::kFieldNames) names.emplace_back(name);
     std::vector<std::pair<std::vector<std::string>, Row>> keyed;
     for (const auto& [id, row] : rows) keyed.push_back({{std::to_string(id)}, row});
-    tables->put<Table>(csvSource<Row>(names, keyed));
+    putTable<Table>(*tables, csvSource<Row>(names, keyed));
   }
 
   std::shared_ptr<AbilityAssets> tables = std::make_shared<AbilityAssets>();

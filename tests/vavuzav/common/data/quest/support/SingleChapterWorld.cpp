@@ -1,5 +1,6 @@
 #include "vavuzav/common/data/quest/support/SingleChapterWorld.hpp"
 
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/event/quests/DailyEventQuestTables.hpp"
 #include "vavuzav/common/data/quest/event/quests/EventQuestTables.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleTables.hpp"
@@ -17,7 +18,7 @@ void SingleChapterWorld::put(const std::vector<std::string>& keyNames,
     for (const lang::Int k : keys) texts.push_back(std::to_string(k));
     keyed.push_back({texts, row});
   }
-  assets->put<Table>(csvSource<Row>(names, keyed));
+  putTable<Table>(*assets, csvSource<Row>(names, keyed));
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "vavuzav/asset/master/MasterFileEncoder.hpp"
 #include "vavuzav/asset/master/MasterSourcePacker.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/story/ScenarioCommandTable.hpp"
 #include "vavuzav/common/data/story/ScenarioCommandValues.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -48,7 +49,7 @@ class TutorialAssets final : public vavuzav::master::runtime::ILogicAssetContain
     std::vector<std::string> names;
     for (const auto& k : keyNames) names.push_back("#" + k);
     for (const auto name : Row::kFieldNames) names.emplace_back(name);
-    tables->put<Table>(csvSource<Row>(names, rows));
+    putTable<Table>(*tables, csvSource<Row>(names, rows));
   }
   // A table keyed by integers alone.
   template <class Table, class Row>

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "support/NotAskedGlobalLogic.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
-#include "support/NotAskedGlobalLogic.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vztest {
@@ -32,7 +33,7 @@ void putKeyedRows(AbilityAssets& assets, const std::vector<std::pair<lang::Int, 
   for (const auto name : Row::kFieldNames) names.emplace_back(name);
   std::vector<std::pair<std::vector<std::string>, Row>> keyed;
   for (const auto& [id, row] : rows) keyed.push_back({{std::to_string(id)}, row});
-  assets.put<Table>(csvSource<Row>(names, keyed));
+  putTable<Table>(assets, csvSource<Row>(names, keyed));
 }
 
 class EventGlobalLogic final : public NotAskedDataLogic<> {

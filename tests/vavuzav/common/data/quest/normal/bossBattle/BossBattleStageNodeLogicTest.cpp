@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleChapterLogic.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleQuestCompositeIdTools.hpp"
@@ -105,7 +106,8 @@ TEST_F(BossBattleStageNodeLogicTest, StatusStepsAndClearCount) {
   // The battle judges the clear rank: its field must be there.
   q::battle::FieldDataValues field;
   field.field = "field";
-  assets->put<q::battle::FieldDataTable>(
+  vztest::putTable<q::battle::FieldDataTable>(
+      *assets,
       vztest::csvSource<q::battle::FieldDataValues>({"#id", "field", "terrain", "zone"}, {{{"fd_boss"}, field}}));
   putNodes<b::BossBattleStageNodeTable>(NodeRows{{{1, 1}, bossNode("Boss")}});
   putQuests<b::BossBattleQuestTable>(
