@@ -13,6 +13,8 @@
 #include "vavuzav/common/data/ability/AbilityTrigger.hpp"
 #include "vavuzav/common/data/ability/description/AbilityDescriptionEntryTools.hpp"
 #include "vavuzav/common/data/ability/description/AbilityGroupingDescriptionGenerator.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilitySource.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
 #include "vavuzav/common/text/TextTemplate.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 

@@ -10,7 +10,7 @@
 #include "vavuzav/common/data/ability/AbilityPeek.hpp"
 #include "vavuzav/common/data/ability/AbilityPowerValue.hpp"
 #include "vavuzav/common/data/ability/AbilityStatueGroupId.hpp"
-#include "vavuzav/common/data/ability/AbilityValues.hpp"
+#include "vavuzav/common/data/ability/AbilityValuesFwd.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::common::data::ability {

@@ -12,7 +12,6 @@
 #include "vavuzav/common/data/ability/AbilityPeek.hpp"
 #include "vavuzav/common/data/ability/AbilityPowerValue.hpp"
 #include "vavuzav/common/data/ability/AbilitySoulId.hpp"
-#include "vavuzav/common/data/ability/AbilitySoulValues.hpp"
 #include "vavuzav/common/data/general/ElementKind.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 

@@ -2,6 +2,8 @@
 // One rule of an ability in typed form: an instant or continuous rule as
 // its reader resolved it, or an opening rule. Immutable once built; the
 // readers are shared between copies. Compared by the rules' values.
+// The two rule classes are named by declaration: they reach the long
+// content vocabularies, and most holders of a trigger only pass it on.
 #include <array>
 #include <memory>
 #include <string_view>
@@ -9,8 +11,13 @@
 
 #include "lang/Enum.hpp"
 #include "vavuzav/common/data/ability/OpeningAbilityKind.hpp"
-#include "vavuzav/common/data/ability/during/DuringAbilitySource.hpp"
-#include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
+
+namespace vavuzav::common::data::ability::instant {
+class InstantAbilitySource;
+}  // namespace vavuzav::common::data::ability::instant
+namespace vavuzav::common::data::ability::during {
+class DuringAbilitySource;
+}  // namespace vavuzav::common::data::ability::during
 
 namespace vavuzav::common::data::ability {
 
@@ -18,12 +25,12 @@ namespace AbilityTrigger_ {
 struct Instant {
   std::shared_ptr<const instant::InstantAbilitySource> source;
   auto tie() const { return std::tie(source); }
-  bool operator==(const Instant& o) const { return *source == *o.source; }
+  bool operator==(const Instant& o) const;
 };
 struct During {
   std::shared_ptr<const during::DuringAbilitySource> source;
   auto tie() const { return std::tie(source); }
-  bool operator==(const During& o) const { return *source == *o.source; }
+  bool operator==(const During& o) const;
 };
 struct Opening {
   OpeningAbilityKind kind;

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "vavuzav/common/data/ability/during/DuringAbilitySource.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
+
 namespace vavuzav::common::data::ability {
 
 AbilityTrigger AbilityTriggerTools::resolve(const AbilityTriggerMasterValue& value, const AbilityPowerValue& power,

@@ -5,6 +5,9 @@
 
 #include "lang/Show.hpp"
 #include "vavuzav/common/data/ability/InitialAbilityCountTools.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilitySource.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
+#include "vavuzav/common/data/ability/pre/AbilityPreconditionKind.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::ability {

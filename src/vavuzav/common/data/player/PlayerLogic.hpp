@@ -29,12 +29,8 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/character/CharacterEvolutionLevel.hpp"
-#include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/character/PlayerForCharacter.hpp"
-#include "vavuzav/common/data/character/repository/OwnedCharacterRepository.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
-#include "vavuzav/common/data/item/OwnedEquipmentLogic.hpp"
-#include "vavuzav/common/data/item/repository/OwnedEquipmentRepository.hpp"
 #include "vavuzav/common/data/item/repository/OwnedItemRepository.hpp"
 #include "vavuzav/common/data/battle/AutoButtonMode.hpp"
 #include "vavuzav/common/data/battle/AutoSkillMode.hpp"
@@ -56,6 +52,10 @@
 #include "vavuzav/common/data/quest/MainQuestCompositeId.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
+// The record's characters and equipment complete: callers walk them
+// through the public `saveData` (small records, unlike their logics).
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
+#include "vavuzav/common/data/save/EquipmentSaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/save/QuestProgress.hpp"
 #include "vavuzav/common/data/save/UserNotice.hpp"
@@ -63,16 +63,34 @@
 #include "vavuzav/master/generated/GachaId.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/master/runtime/MasterMap.hpp"
-#include "vavuzav/remote/common/CommonResponse.hpp"
-#include "vavuzav/remote/gacha/GachaDrawData.hpp"
-#include "vavuzav/remote/gacha/GachaInfo.hpp"
-#include "vavuzav/remote/party/PartyInfo.hpp"
-#include "vavuzav/remote/payment/finish/PaymentFinishResponse.hpp"
-#include "vavuzav/remote/quest/abort/QuestAbortResponse.hpp"
-#include "vavuzav/remote/quest/finish/BattleQuestFinishResponse.hpp"
-#include "vavuzav/remote/quest/finish/StoryQuestFinishResponse.hpp"
+#include "vavuzav/remote/common/CommonResponseFwd.hpp"
+#include "vavuzav/remote/common/user/CommonResponseUserInfoFwd.hpp"
+#include "vavuzav/remote/common/character/CommonResponseCharacterInfoFwd.hpp"
+#include "vavuzav/remote/common/equipment/CommonResponseEquipmentInfoFwd.hpp"
+#include "vavuzav/remote/common/monthChargeBonusInfo/CommonResponseMonthChargeBonusInfoFwd.hpp"
+#include "vavuzav/remote/gacha/GachaDrawDataFwd.hpp"
+#include "vavuzav/remote/gacha/GachaInfoFwd.hpp"
+#include "vavuzav/remote/party/PartyInfoFwd.hpp"
+#include "vavuzav/remote/payment/finish/PaymentFinishResponseFwd.hpp"
+#include "vavuzav/remote/quest/abort/QuestAbortResponseFwd.hpp"
+#include "vavuzav/remote/quest/finish/BattleQuestFinishResponseFwd.hpp"
+#include "vavuzav/remote/quest/finish/StoryQuestFinishResponseFwd.hpp"
 #include "vavuzav/online/ConnectionId.hpp"
 
+// The owned characters and equipment are handed out by pointer only: their
+// headers reach the whole character and ability model.
+namespace vavuzav::common::data::character {
+class OwnedCharacterLogic;
+}
+namespace vavuzav::common::data::character::repository {
+class OwnedCharacterRepository;
+}
+namespace vavuzav::common::data::item {
+class OwnedEquipmentLogic;
+}
+namespace vavuzav::common::data::item::repository {
+class OwnedEquipmentRepository;
+}
 namespace vavuzav::common::data::party {
 class PartyLogic;
 }

@@ -5,10 +5,14 @@
 #include <utility>
 
 #include "lang/NumberText.hpp"
+#include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
+#include "vavuzav/common/data/character/repository/OwnedCharacterRepository.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/common/data/item/OwnedEquipmentLogic.hpp"
+#include "vavuzav/common/data/item/repository/OwnedEquipmentRepository.hpp"
 #include "vavuzav/common/data/party/PartyLogic.hpp"
-#include "vavuzav/common/data/payment/PaymentProductKind.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/common/data/payment/PaymentProductKind.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryTools.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/quest/id/StageNodeMultipliedIdTools.hpp"

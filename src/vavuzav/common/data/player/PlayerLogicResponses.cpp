@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "lang/NumberText.hpp"
-
+#include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
+#include "vavuzav/common/data/character/repository/OwnedCharacterRepository.hpp"
+#include "vavuzav/common/data/item/OwnedEquipmentLogic.hpp"
+#include "vavuzav/common/data/item/repository/OwnedEquipmentRepository.hpp"
 #include "vavuzav/common/data/party/PartyLogic.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/player/PlayerResponseChecks.hpp"
@@ -15,6 +18,14 @@
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/remote/common/CommonResponse.hpp"
+#include "vavuzav/remote/gacha/GachaDrawData.hpp"
+#include "vavuzav/remote/gacha/GachaInfo.hpp"
+#include "vavuzav/remote/party/PartyInfo.hpp"
+#include "vavuzav/remote/payment/finish/PaymentFinishResponse.hpp"
+#include "vavuzav/remote/quest/abort/QuestAbortResponse.hpp"
+#include "vavuzav/remote/quest/finish/BattleQuestFinishResponse.hpp"
+#include "vavuzav/remote/quest/finish/StoryQuestFinishResponse.hpp"
 
 namespace vavuzav::common::data::player {
 

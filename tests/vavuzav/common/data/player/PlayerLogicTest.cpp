@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
 #include "vavuzav/common/data/save/QuestProgress.hpp"

@@ -16,6 +16,13 @@
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/remote/common/CommonResponse.hpp"
+#include "vavuzav/remote/gacha/GachaInfo.hpp"
+#include "vavuzav/remote/party/PartyInfo.hpp"
+#include "vavuzav/remote/payment/finish/PaymentFinishResponse.hpp"
+#include "vavuzav/remote/quest/abort/QuestAbortResponse.hpp"
+#include "vavuzav/remote/quest/finish/BattleQuestFinishResponse.hpp"
+#include "vavuzav/remote/quest/finish/StoryQuestFinishResponse.hpp"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "vavuzav/common/data/ability/description/AbilityDescriptionGenerator.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilitySource.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
 
 namespace vavuzav::common::data::ability::description {
 namespace {

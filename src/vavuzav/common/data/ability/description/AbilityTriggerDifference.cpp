@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "vavuzav/common/data/ability/during/CommonAbilityContent.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilitySource.hpp"
 #include "vavuzav/common/data/ability/during/DuringAbilityTriggerKind.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityContent.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityTriggerKind.hpp"
 #include "vavuzav/common/data/ability/pre/AbilityPreconditionKind.hpp"
 #include "vavuzav/common/data/character/condition/ConditionChangeContent.hpp"

@@ -4,6 +4,7 @@
 
 #include "lang/Show.hpp"
 #include "vavuzav/common/data/ability/during/CommonAbilityContentMasterValueTools.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilityMasterRecord.hpp"
 #include "vavuzav/common/data/ability/during/DuringAbilityTriggerMasterValueTools.hpp"
 #include "vavuzav/common/data/ability/pre/AbilityPreconditionMasterValueTools.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "vavuzav/common/data/ability/AbilityPowerValue.hpp"
 #include "vavuzav/common/data/ability/during/CommonAbilityContent.hpp"
-#include "vavuzav/common/data/ability/during/DuringAbilityMasterRecord.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilityMasterRecordFwd.hpp"
 #include "vavuzav/common/data/ability/during/DuringAbilityTriggerKind.hpp"
 #include "vavuzav/common/data/ability/pre/AbilityPreconditionKind.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vavuzav/common/data/ability/during/DuringAbilitySource.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
 #include "vavuzav/common/data/general/ElementKindTools.hpp"
 
 namespace vavuzav::common::data::ability::element {

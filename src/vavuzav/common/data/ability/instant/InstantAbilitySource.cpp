@@ -4,6 +4,7 @@
 
 #include "lang/Show.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityContentResolution.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilityMasterRecord.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityTriggerResolution.hpp"
 #include "vavuzav/common/data/ability/pre/AbilityPreconditionMasterValueTools.hpp"
 

@@ -10,7 +10,7 @@
 #include "vavuzav/common/data/ability/AbilityPowerPair.hpp"
 #include "vavuzav/common/data/ability/AbilityPowerValue.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityContent.hpp"
-#include "vavuzav/common/data/ability/instant/InstantAbilityMasterRecord.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilityMasterRecordFwd.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityTriggerKind.hpp"
 #include "vavuzav/common/data/ability/pre/AbilityPreconditionKind.hpp"
 #include "vavuzav/common/data/character/BattleCharacterOwner.hpp"

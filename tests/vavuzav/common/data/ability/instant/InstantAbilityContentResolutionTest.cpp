@@ -11,6 +11,7 @@
 #include "lang/EnumByIndex.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/ability/during/CommonAbilityContentMasterValueTools.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilityMasterRecord.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"
 
@@ -59,8 +60,28 @@ C resolve(const M& value, AbilityPowerValue at = power) {
                                           InstantAbilityTriggerMasterValue::Initial{}, value};
   return InstantAbilitySource(record, at, *assets).content;
 }
+// Sets the fields a payload has that the rows below know (or none): one
+// filler type for every walk over the vocabularies, so that the makers of
+// their hundreds of constructors are compiled once.
+struct KnownFields {
+  bool set = true;
+  template <class P>
+  void operator()(P& p) const {
+    if constexpr (requires { p.value; }) {
+      if (!set) return;
+      auto& r = p.value;
+      if constexpr (requires { r.target; }) r.target = leaderMaster;
+      if constexpr (requires { r.character_groups; }) r.character_groups = redIds;
+      if constexpr (requires { r.strength; }) r.strength = {0.1, 0.3};
+      if constexpr (requires { r.frame; }) r.frame = frames;
+      if constexpr (requires { r.flip_limit; }) r.flip_limit = two;
+      if constexpr (requires { r.max_accumulation; }) r.max_accumulation = two;
+    }
+  }
+};
+
 M blankAt(std::size_t index) {
-  return lang::makeByIndex<M>(index, [](auto&) {});
+  return lang::makeByIndex<M>(index, KnownFields{false});
 }
 C character(CH content) { return C::Common{CA::Character{leader, std::move(content)}}; }
 C extend(T selector, double s, AbilityTargetKind target = leader) {
@@ -226,28 +247,18 @@ TEST(InstantAbilityContentResolution, SharedNamesResolveAsTheLastingRulesDo) {
   using LM = during::CommonAbilityContentMasterValue;
   auto assets = vztest::groupAssets();
   const AbilityPowerValue at(2, 3);
-  const auto fill = [&](auto& p) {
-    if constexpr (requires { p.value; }) {
-      auto& r = p.value;
-      if constexpr (requires { r.target; }) r.target = leaderMaster;
-      if constexpr (requires { r.character_groups; }) r.character_groups = redIds;
-      if constexpr (requires { r.strength; }) r.strength = {0.1, 0.3};
-      if constexpr (requires { r.frame; }) r.frame = frames;
-      if constexpr (requires { r.flip_limit; }) r.flip_limit = two;
-      if constexpr (requires { r.max_accumulation; }) r.max_accumulation = two;
-    }
-  };
   std::size_t shared = 0;
   std::vector<std::string_view> ownCommon;
   for (std::size_t i = 0; i < M::kCount; ++i) {
-    const C got = resolve(lang::makeByIndex<M>(i, fill), at);
+    const C got = resolve(lang::makeByIndex<M>(i, KnownFields{}), at);
     const auto* lasting = std::find(LM::kConstructors.begin(), LM::kConstructors.end(), M::kConstructors[i]);
     if (lasting == LM::kConstructors.end()) {
       if (got.is<C::Common>()) ownCommon.push_back(M::kConstructors[i]);
       continue;
     }
     ++shared;
-    const LM same = lang::makeByIndex<LM>(static_cast<std::size_t>(lasting - LM::kConstructors.begin()), fill);
+    const LM same =
+        lang::makeByIndex<LM>(static_cast<std::size_t>(lasting - LM::kConstructors.begin()), KnownFields{});
     EXPECT_EQ(got, C::Common{during::CommonAbilityContentMasterValueTools::resolve(same, at, *assets)})
         << M::kConstructors[i];
   }

@@ -6,6 +6,7 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityCells.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilityMasterRecord.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
 #include "vavuzav/common/data/ability/BattleAbilitySource.hpp"
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "vavuzav/common/data/ability/AbilityTrigger.hpp"
+#include "vavuzav/common/data/ability/during/DuringAbilitySource.hpp"
+#include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
 
 namespace vztest {
 
