@@ -8,3 +8,6 @@ VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::HpCorrectionCurveValue
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::AtkBasicCurveValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::AtkCorrectionCurveValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::enemy::TpBasicCurveValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::enemy, Name);
