@@ -188,4 +188,11 @@ std::shared_ptr<IMasterBinaryMap<K>> IMasterBinary::readMap() {
   return std::make_shared<MasterBinaryMap<K>>(std::move(map));
 }
 
+// The text and integer key levels that every table reader walks, compiled
+// once (IMasterBinary.cpp), not in each table's source.
+extern template class MasterBinaryMap<std::string>;
+extern template class MasterBinaryMap<lang::Int>;
+extern template std::shared_ptr<IMasterBinaryMap<std::string>> IMasterBinary::readMap<std::string>();
+extern template std::shared_ptr<IMasterBinaryMap<lang::Int>> IMasterBinary::readMap<lang::Int>();
+
 }  // namespace vavuzav::asset::master

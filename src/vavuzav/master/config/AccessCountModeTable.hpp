@@ -18,7 +18,8 @@ class AccessCountModeTable final
  public:
   static constexpr std::string_view kTypeName = "vavuzav.master.config.AccessCountModeTable";
   static constexpr std::string_view kMasterPath = "/config/access_count_mode";
-  using MasterTableOf::MasterTableOf;
+  using TableBase = MasterTableOf;
+  VZ_MASTER_TABLE_MEMBERS(AccessCountModeTable)
 
  protected:
   Data buildData(asset::master::IMasterBinary& root) override;

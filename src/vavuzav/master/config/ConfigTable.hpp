@@ -11,7 +11,8 @@ class ConfigTable final : public runtime::MasterTableOf<ConfigTable, lang::Int, 
  public:
   static constexpr std::string_view kTypeName = "vavuzav.master.config.ConfigTable";
   static constexpr std::string_view kMasterPath = "/config/config";
-  using MasterTableOf::MasterTableOf;
+  using TableBase = MasterTableOf;
+  VZ_MASTER_TABLE_MEMBERS(ConfigTable)
 
  protected:
   Data buildData(asset::master::IMasterBinary& root) override;

@@ -63,3 +63,9 @@ NewsSettingTable::Data NewsSettingTable::buildData(asset::master::IMasterBinary&
 
 }  // namespace news
 }  // namespace vavuzav::master
+
+// The tables' construction and destruction, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::master::config, ConfigTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::master::config, AccessCountModeTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::master::config, TipsLoadingTransitionTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::master::news, NewsSettingTable);

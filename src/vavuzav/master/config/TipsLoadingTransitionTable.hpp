@@ -19,7 +19,8 @@ class TipsLoadingTransitionTable final
  public:
   static constexpr std::string_view kTypeName = "vavuzav.master.config.TipsLoadingTransitionTable";
   static constexpr std::string_view kMasterPath = "/config/tips_loading_transition";
-  using MasterTableOf::MasterTableOf;
+  using TableBase = MasterTableOf;
+  VZ_MASTER_TABLE_MEMBERS(TipsLoadingTransitionTable)
 
  protected:
   Data buildData(asset::master::IMasterBinary& root) override;

@@ -18,7 +18,8 @@ class NewsSettingTable final
  public:
   static constexpr std::string_view kTypeName = "vavuzav.master.news.NewsSettingTable";
   static constexpr std::string_view kMasterPath = "/news/news_setting";
-  using MasterTableOf::MasterTableOf;
+  using TableBase = MasterTableOf;
+  VZ_MASTER_TABLE_MEMBERS(NewsSettingTable)
 
  protected:
   Data buildData(asset::master::IMasterBinary& root) override;

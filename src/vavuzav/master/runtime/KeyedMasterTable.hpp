@@ -109,11 +109,14 @@ auto KeyedMasterTable<Derived, Row, FirstKey, Keys...>::buildData(asset::master:
 // A table class: the package of its C++ home, its name, its master path,
 // its row record and its key types. Its full name is the master catalogue's
 // for the class ("vavuzav.master.generated." Name) whatever its home, so that
-// the catalogue finds the table's path by it.
+// the catalogue finds the table's path by it. Its construction, destruction
+// and readers are defined in one source, with
+// VZ_MASTER_TABLE_DEFINE(its::name::space, Name) at global scope.
 #define VZ_KEYED_MASTER_TABLE(package, Name, Row, path, ...)                                       \
   class Name final : public ::vavuzav::master::runtime::KeyedMasterTable<Name, Row, __VA_ARGS__> { \
    public:                                                                                         \
+    using TableBase = ::vavuzav::master::runtime::KeyedMasterTable<Name, Row, __VA_ARGS__>;        \
     static constexpr std::string_view kTypeName = "vavuzav.master.generated." #Name;              \
     static constexpr std::string_view kMasterPath = path;                                          \
-    using KeyedMasterTable::KeyedMasterTable;                                                      \
+    VZ_MASTER_TABLE_MEMBERS(Name)                                                                  \
   }

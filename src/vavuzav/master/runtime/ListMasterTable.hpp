@@ -44,7 +44,8 @@ auto ListMasterTable<Derived, Row>::buildData(asset::master::IMasterBinary& root
 #define VZ_LIST_MASTER_TABLE(package, Name, Row, path)                                 \
   class Name final : public ::vavuzav::master::runtime::ListMasterTable<Name, Row> {   \
    public:                                                                             \
+    using TableBase = ::vavuzav::master::runtime::ListMasterTable<Name, Row>;          \
     static constexpr std::string_view kTypeName = "vavuzav.master.generated." #Name;  \
     static constexpr std::string_view kMasterPath = path;                              \
-    using ListMasterTable::ListMasterTable;                                            \
+    VZ_MASTER_TABLE_MEMBERS(Name)                                                      \
   }

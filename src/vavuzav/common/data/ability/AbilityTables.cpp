@@ -15,3 +15,9 @@ VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilityStatueGroupValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilityValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::AbilitySoulValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::ability::LeaderAbilityValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::ability, AbilityTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::ability, AbilitySoulTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::ability, LeaderAbilityTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::ability, AbilityStatueGroupTable);

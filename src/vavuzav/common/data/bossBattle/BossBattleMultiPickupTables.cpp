@@ -3,3 +3,7 @@
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::bossBattle::BossBattleMultiPickupEventValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::bossBattle::BossBattleMultiPickupEventScheduleValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::bossBattle, BossBattleMultiPickupEventTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::bossBattle, BossBattleMultiPickupEventScheduleTable);

@@ -4,3 +4,8 @@
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::collectItem::CollectItemEventValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::collectItem::CollectItemEventQuestRelationValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::collectItem::CollectItemEventRewardRelationValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::collectItem, CollectItemEventTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::collectItem, CollectItemEventQuestRelationTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::collectItem, CollectItemEventRewardRelationTable);

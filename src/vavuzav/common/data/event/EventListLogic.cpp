@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "vavuzav/common/data/event/EventListTable.hpp"
+
 // The cells of the event list rows, instantiated here alone.
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::event::EventListValues);
 
@@ -55,3 +57,6 @@ std::vector<quest::event::EventIdKind> EventListLogic::getAllEventIdsSortedByDis
 }
 
 }  // namespace vavuzav::common::data::event
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::event, EventListTable);

@@ -2,3 +2,6 @@
 #include "vavuzav/common/data/growthFund/GrowthFundTables.hpp"
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::growthFund::GrowthFundValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::growthFund, GrowthFundTable);

@@ -6,3 +6,10 @@ VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::ExecutableInstantItemValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::ExecutableInstantItemLevelValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::item::ExecutableInstantItemAtkCurveValues);
 VZ_MASTER_ROW_CELLS(vavuzav::master::generated::ObtainableInstantItemValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::item, InstantItemOddsTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::item, ExecutableInstantItemTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::item, ExecutableInstantItemLevelTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::item, ExecutableInstantItemAtkCurveTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::item, ObtainableInstantItemTable);

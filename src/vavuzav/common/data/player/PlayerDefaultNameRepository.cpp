@@ -12,3 +12,6 @@ std::string PlayerDefaultNameRepository::getRandomName() const {
 }  // namespace vavuzav::common::data::player
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::player::PlayerDefaultNameValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::player, PlayerDefaultNameTable);

@@ -4,3 +4,8 @@
 VZ_MASTER_ROW_CELLS(vavuzav::master::generated::ActionSkillValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::skill::PowerFlipActionValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::skill::SkillReplaceStringValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::skill, ActionSkillTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::skill, PowerFlipActionTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::skill, SkillReplaceStringTable);

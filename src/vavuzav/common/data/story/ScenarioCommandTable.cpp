@@ -53,3 +53,6 @@ ScenarioCommandTable::Data ScenarioCommandTable::buildData(::vavuzav::asset::mas
 }
 
 }  // namespace vavuzav::common::data::story
+
+// The tables' construction and destruction, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::story, ScenarioCommandTable);

@@ -28,7 +28,8 @@ class ScenarioCommandTable final
   static constexpr lang::Int MAX_SCENARIOS = 64;
   static constexpr lang::Int MAX_COMMANDS = 20000;
   static constexpr std::size_t MAX_FACES = 64;
-  using MasterTableOf::MasterTableOf;
+  using TableBase = MasterTableOf;
+  VZ_MASTER_TABLE_MEMBERS(ScenarioCommandTable)
 
  protected:
   Data buildData(::vavuzav::asset::master::IMasterBinary& root) override;

@@ -3,3 +3,7 @@
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::story::StoryCharacterValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::story::ScreenColorEffectPresetValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::story, StoryCharacterTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::story, ScreenColorEffectPresetTable);

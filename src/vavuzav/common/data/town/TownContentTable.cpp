@@ -2,3 +2,6 @@
 #include "vavuzav/common/data/town/TownContentTable.hpp"
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::town::TownContentValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::town, TownContentTable);

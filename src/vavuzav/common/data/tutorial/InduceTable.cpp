@@ -2,3 +2,6 @@
 #include "vavuzav/common/data/tutorial/InduceTable.hpp"
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::tutorial::InduceValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::tutorial, InduceTable);

@@ -4,3 +4,8 @@
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::tutorial::StartTutorialStepValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::tutorial::StartTutorialShortenedStepValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::tutorial::ShortPrologueContentsValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::tutorial, StartTutorialStepTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::tutorial, StartTutorialShortenedStepTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::tutorial, ShortPrologueContentsTable);

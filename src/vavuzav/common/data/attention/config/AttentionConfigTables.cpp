@@ -2,3 +2,6 @@
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::attention::config::AttentionConfigValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::attention::config, AttentionConfigTable);

@@ -2,3 +2,6 @@
 #include "vavuzav/common/data/character/joinMovie/CharacterGachaSoundTable.hpp"
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::character::joinMovie::CharacterGachaSoundValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::character::joinMovie, CharacterGachaSoundTable);

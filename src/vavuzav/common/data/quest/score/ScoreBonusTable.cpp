@@ -2,3 +2,6 @@
 #include "vavuzav/common/data/quest/score/ScoreBonusTable.hpp"
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::score::ScoreBonusValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::score, ScoreBonusTable);

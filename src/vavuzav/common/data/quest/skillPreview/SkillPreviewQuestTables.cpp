@@ -2,3 +2,6 @@
 #include "vavuzav/common/data/quest/skillPreview/SkillPreviewQuestTables.hpp"
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::skillPreview::SkillPreviewQuestValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::skillPreview, SkillPreviewQuestTable);

@@ -62,3 +62,12 @@ battle::BattleQuestValues battleColumnsOf(const WorldStoryEventBossBattleQuestVa
 }
 
 }  // namespace vavuzav::common::data::quest::event::quests
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::event::quests, AdventEventQuestTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::event::quests, WorldStoryEventBossBattleQuestTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::event::quests, ChallengeDungeonEventQuestTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::event::quests, ExpertSingleEventQuestTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::event::quests, StoryEventSingleQuestTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::event::quests, TowerDungeonEventQuestTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::event::quests, WorldStoryEventQuestTable);

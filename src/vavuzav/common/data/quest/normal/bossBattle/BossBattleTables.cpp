@@ -58,3 +58,8 @@ battle::BattleQuestValues battleColumnsOf(const BossBattleQuestValues& row) {
 }
 
 }  // namespace vavuzav::common::data::quest::normal::bossBattle
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::normal::bossBattle, BossBattleChapterTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::normal::bossBattle, BossBattleStageNodeTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::normal::bossBattle, BossBattleQuestTable);

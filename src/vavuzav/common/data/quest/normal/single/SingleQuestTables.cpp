@@ -9,3 +9,13 @@ VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::normal::single::MainStageNodeP
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::normal::single::ExStageNodePositionValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::normal::single::MainQuestValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::normal::single::ExQuestValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::normal::single, MainChapterTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::normal::single, ExChapterTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::normal::single, MainStageNodeTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::normal::single, ExStageNodeTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::normal::single, MainStageNodePositionTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::normal::single, ExStageNodePositionTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::normal::single, MainQuestTable);
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::normal::single, ExQuestTable);

@@ -2,3 +2,6 @@
 #include "vavuzav/common/data/quest/repository/model/QuestRankTable.hpp"
 
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::quest::repository::model::QuestRankValues);
+
+// The tables' construction, destruction and readers, compiled here alone.
+VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::quest::repository::model, QuestRankTable);
