@@ -193,8 +193,8 @@ class Union {
  public:
 
   // As std::variant: the first alternative, value-initialised.
-  Union() noexcept(std::is_nothrow_default_constructible_v<Alternative<0>> && !union_detail::kHeld<Alternative<0>>)
-    requires std::is_default_constructible_v<Alternative<0>>
+  Union() noexcept(traits::kNothrowDefaultConstructible<Alternative<0>> && !union_detail::kHeld<Alternative<0>>)
+    requires traits::kDefaultConstructible<Alternative<0>>
   {
     union_detail::makeAt<Alternative<0>>(buf_);
     index_ = 0;
@@ -303,7 +303,7 @@ class Union {
     return table[index_](f, buf_);
   }
 
-  bool operator==(const Union& o) const requires(union_detail::kAll<std::equality_comparable<Cs>...>) {
+  bool operator==(const Union& o) const requires(union_detail::kAll<traits::kEqualityComparable<Cs>...>) {
     if (index_ != o.index_) return false;
     if (index_ == kNpos) return true;
     static constexpr bool (*table[])(const void*, const void*) = {&union_detail::equalAt<Cs>...};
