@@ -30,6 +30,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "lang/Traits.hpp"
 #include "lang/Union.hpp"
 
 namespace lang {
@@ -71,7 +72,7 @@ struct Enum {
   }
   // Enumeration equality: same constructor and equal parameters.
   bool operator==(const Enum& o) const
-    requires(union_detail::kAll<std::equality_comparable<Cs>...>)
+    requires(union_detail::kAll<traits::kEqualityComparable<Cs>...>)
   {
     return v == o.v;
   }

@@ -24,6 +24,10 @@ inline constexpr bool kTriviallyDestructible = __has_trivial_destructor(T);
 template <class T>
 inline constexpr bool kTriviallyDefaultConstructible = __is_trivially_constructible(T);
 template <class T>
+inline constexpr bool kDefaultConstructible = __is_constructible(T);
+template <class T>
+inline constexpr bool kNothrowDefaultConstructible = __is_nothrow_constructible(T);
+template <class T>
 inline constexpr bool kCopyConstructible = __is_constructible(T, const T&);
 template <class T>
 inline constexpr bool kMoveConstructible = __is_constructible(T, T&&);
@@ -43,5 +47,12 @@ template <class T>
 inline constexpr bool kNothrowMoveConstructible = __is_nothrow_constructible(T, T&&);
 template <class T>
 inline constexpr bool kNothrowMoveAssignable = __is_nothrow_assignable(T&, T&&);
+
+// Equality as the containers ask for it (Option's test): std::equality_comparable
+// also checks != and both operand orders, four overload resolutions per
+// payload in every file that compares a union, where the generated payloads
+// all define == (and so != by rewriting).
+template <class T>
+inline constexpr bool kEqualityComparable = requires(const T& a) { a == a; };
 
 }  // namespace lang::traits

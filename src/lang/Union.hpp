@@ -49,17 +49,21 @@ struct Indexer<std::index_sequence<Is...>, Ts...> : Tagged<Is, Ts>... {};
 template <std::size_t I, class T>
 Tagged<I, T> pick(const Tagged<I, T>&);
 
-// The I-th type of a pack, found by overload resolution (no recursion).
-template <std::size_t I, class... Ts>
-using Nth = typename decltype(pick<I>(Indexer<std::index_sequence_for<Ts...>, Ts...>{}))::type;
+// The position of T in a pack, deduced from the one base Tagged<I, T> of the
+// pack's indexer (no comparison per alternative). Deduction fails where T is
+// no alternative or appears twice; the caller then compares one by one.
+template <class T, std::size_t I>
+std::integral_constant<std::size_t, I> tagOf(const Tagged<I, T>&);
 
 template <class T, class... Ts>
-constexpr std::size_t indexOf() {
-  constexpr bool same[] = {std::is_same_v<T, Ts>...};
+constexpr std::size_t indexOfSlow() {
+  constexpr bool same[] = {__is_same(T, Ts)...};
   for (std::size_t i = 0; i < sizeof...(Ts); ++i)
     if (same[i]) return i;
   return sizeof...(Ts);
 }
+template <class T, class... Ts>
+inline constexpr std::size_t kSlowIndex = indexOfSlow<T, Ts...>();
 
 // True when every flag is: the pack is compared as a whole, not folded, so a
 // long constructor list does not nest one bracket per constructor (clang caps
@@ -147,11 +151,21 @@ class Union {
  public:
   static constexpr std::size_t kCount = sizeof...(Cs);
   static constexpr std::size_t kNpos = static_cast<std::size_t>(-1);
+
+ private:
+  // One base per alternative, tagged with its index: the walks by index and
+  // by type are overload resolution against it, not recursion.
+  using Indexer = union_detail::Indexer<std::index_sequence_for<Cs...>, Cs...>;
+
+ public:
   template <std::size_t I>
-  using Alternative = union_detail::Nth<I, Cs...>;
+  using Alternative = typename decltype(union_detail::pick<I>(*static_cast<const Indexer*>(nullptr)))::type;
   template <class C>
   static constexpr std::size_t indexOf() noexcept {
-    return union_detail::indexOf<C, Cs...>();
+    if constexpr (requires { union_detail::tagOf<C>(*static_cast<const Indexer*>(nullptr)); })
+      return decltype(union_detail::tagOf<C>(*static_cast<const Indexer*>(nullptr)))::value;
+    else
+      return union_detail::kSlowIndex<C, Cs...>;
   }
 
  private:
@@ -179,8 +193,8 @@ class Union {
  public:
 
   // As std::variant: the first alternative, value-initialised.
-  Union() noexcept(std::is_nothrow_default_constructible_v<Alternative<0>> && !union_detail::kHeld<Alternative<0>>)
-    requires std::is_default_constructible_v<Alternative<0>>
+  Union() noexcept(traits::kNothrowDefaultConstructible<Alternative<0>> && !union_detail::kHeld<Alternative<0>>)
+    requires traits::kDefaultConstructible<Alternative<0>>
   {
     union_detail::makeAt<Alternative<0>>(buf_);
     index_ = 0;
@@ -289,7 +303,7 @@ class Union {
     return table[index_](f, buf_);
   }
 
-  bool operator==(const Union& o) const requires(union_detail::kAll<std::equality_comparable<Cs>...>) {
+  bool operator==(const Union& o) const requires(union_detail::kAll<traits::kEqualityComparable<Cs>...>) {
     if (index_ != o.index_) return false;
     if (index_ == kNpos) return true;
     static constexpr bool (*table[])(const void*, const void*) = {&union_detail::equalAt<Cs>...};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <concepts>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -87,6 +88,42 @@ TEST(Union, VisitCallsTheHeldPayloadAndIndexesFollowDeclaredOrder) {
       return 0;
   });
   EXPECT_EQ(size, 3u);
+}
+
+struct NoEquality {};
+struct NoDefault {
+  explicit NoDefault(int) {}
+};
+struct ThrowingDefault {
+  ThrowingDefault() noexcept(false) {}
+};
+struct Base {};
+struct Derived : Base {};
+
+TEST(Union, IndexOfMatchesExactTypesAndTheFirstOfARepeat) {
+  using V = lang::Union<int, Base, std::string, int>;
+  static_assert(V::indexOf<Base>() == 1 && V::indexOf<std::string>() == 2);
+  // A repeated alternative is found at its first place; a type that is none
+  // of them (a derived, a qualified or an unrelated one) gives the count.
+  static_assert(V::indexOf<int>() == 0);
+  static_assert(V::indexOf<Derived>() == V::kCount && V::indexOf<const int>() == V::kCount &&
+                V::indexOf<double>() == V::kCount);
+  static_assert(std::is_same_v<V::Alternative<3>, int> && std::is_same_v<V::Alternative<1>, Base>);
+  V v(std::in_place_index<3>, 7);
+  EXPECT_EQ(v.index(), 3u);
+  EXPECT_EQ(lang::get_if<0>(&v), nullptr);
+  EXPECT_EQ(*lang::get_if<3>(&v), 7);
+}
+
+TEST(Union, EqualityAndDefaultConstructionFollowThePayloads) {
+  static_assert(std::equality_comparable<lang::Union<int, std::string>>);
+  static_assert(!std::equality_comparable<lang::Union<int, NoEquality>>);
+  static_assert(std::is_nothrow_default_constructible_v<lang::Union<int, std::string>>);
+  static_assert(!std::is_nothrow_default_constructible_v<lang::Union<ThrowingDefault, int>>);
+  static_assert(!std::is_default_constructible_v<lang::Union<NoDefault, int>>);
+  const lang::Union<std::string, int> made;
+  EXPECT_EQ(made.index(), 0u);
+  EXPECT_EQ(*lang::get_if<0>(&made), "");
 }
 
 TEST(Union, ThrowingCopyLeavesTheTargetUnchangedAndThrowingMoveLeavesItValueless) {
