@@ -37,7 +37,7 @@ endif()
 if(VZ_SANITIZE)
   target_compile_options(vz_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(vz_flags INTERFACE -fsanitize=address,undefined)
-  # g++ 12 with the sanitizers at -O1 reported the inactive text member of a
+  # g++ 12 with the sanitizers at -O1 reports the inactive text member of a
   # std::variant (every tagged enumeration) as maybe uninitialised on plain
   # assignments; the release build keeps the warning.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
