@@ -39,6 +39,7 @@ function(vz_unity_batches)
     list(APPEND _alone_abs ${CMAKE_SOURCE_DIR}/${_a})
   endforeach()
   _vz_unity_targets(${CMAKE_SOURCE_DIR} _targets)
+  set(_listing "")
   # A source compiled into several targets keeps one set of properties:
   # such files are compiled alone.
   foreach(_t ${_targets})
@@ -123,6 +124,8 @@ function(vz_unity_batches)
       foreach(_f ${_files})
         math(EXPR _b "${_i} / ${_per}")
         set_source_files_properties(${_f} TARGET_DIRECTORY ${_t} PROPERTIES UNITY_GROUP "${_id}_${_b}")
+        file(RELATIVE_PATH _frel ${CMAKE_SOURCE_DIR} ${_f})
+        string(APPEND _listing "${_t}:${_id}_${_b}\t${_frel}\n")
         math(EXPR _i "${_i} + 1")
       endforeach()
       set(_any ON)
@@ -136,4 +139,10 @@ function(vz_unity_batches)
       set_target_properties(${_t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     endif()
   endforeach()
+  # The batches, for scripts/check-unity-names (test architecture.unity_names).
+  file(WRITE ${CMAKE_BINARY_DIR}/unity-batches.txt "${_listing}")
+  add_test(NAME architecture.unity_names
+           COMMAND ${VZ_PYTHON} -B ${CMAKE_SOURCE_DIR}/scripts/check-unity-names ${CMAKE_BINARY_DIR}/unity-batches.txt
+                   ${CMAKE_SOURCE_DIR})
+  set_tests_properties(architecture.unity_names PROPERTIES LABELS architecture)
 endfunction()
