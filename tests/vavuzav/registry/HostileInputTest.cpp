@@ -32,7 +32,7 @@ std::string nestedBlocks(std::size_t depth) {
   return s;
 }
 
-std::string failureOf(auto&& f) {
+std::string hostileFailureOf(auto&& f) {
   try {
     f();
   } catch (const SerialError& e) {
@@ -49,7 +49,7 @@ TEST(HostileInput, NestingIsBounded) {
   EXPECT_EQ(s.toJsonText(expr, s.fromJsonText<sample::action::Expr>(expr, deep)), deep);
   // Beyond it, and far beyond what a stack would take, a clear failure.
   for (std::size_t depth : {300u, 100000u}) {
-    const std::string why = failureOf([&] { (void)s.fromJsonText<sample::action::Expr>(expr, nestedBlocks(depth)); });
+    const std::string why = hostileFailureOf([&] { (void)s.fromJsonText<sample::action::Expr>(expr, nestedBlocks(depth)); });
     EXPECT_NE(why.find("nesting deeper than 512"), std::string::npos) << why.substr(0, 200);
   }
   // The tree parsers keep the same limit.
@@ -78,7 +78,7 @@ TEST(HostileInput, MessagePackCutShortOrClaimingTooMuch) {
   }
   auto longer = packed;
   longer.push_back(0xc0);
-  EXPECT_EQ(failureOf([&] { (void)s.fromMessagePack<sample::data::Everything>(d, longer); }),
+  EXPECT_EQ(hostileFailureOf([&] { (void)s.fromMessagePack<sample::data::Everything>(d, longer); }),
             "invalid MessagePack: bytes after the value");
   const std::vector<std::vector<std::uint8_t>> bad = {
       {0xdd, 0xff, 0xff, 0xff, 0xff},        // an array of 4294967295 elements in 5 bytes
@@ -115,12 +115,12 @@ TEST(HostileInput, TheDecodedTreeIsBoundedNotOnlyTheInput) {
   ASSERT_LT(packed.size(), budget.maxDecodedBytes);
   ASSERT_LT(json.size(), budget.maxDecodedBytes);
   const std::string limit = "the decoded value is larger than the limit";
-  EXPECT_EQ(failureOf([&] { (void)vavuzav::registry::parseMessagePack(packed, budget); }), limit);
-  EXPECT_EQ(failureOf([&] { (void)vavuzav::registry::parseJson(json, budget); }), limit);
+  EXPECT_EQ(hostileFailureOf([&] { (void)vavuzav::registry::parseMessagePack(packed, budget); }), limit);
+  EXPECT_EQ(hostileFailureOf([&] { (void)vavuzav::registry::parseJson(json, budget); }), limit);
   // Texts and names count with their length.
   budget.maxDecodedBytes = 3 << 20;
-  EXPECT_EQ(failureOf([&] { (void)vavuzav::registry::parseJson(texts, budget); }), limit);
-  EXPECT_EQ(failureOf([&] { (void)vavuzav::registry::parseMessagePack(members, budget); }), limit);
+  EXPECT_EQ(hostileFailureOf([&] { (void)vavuzav::registry::parseJson(texts, budget); }), limit);
+  EXPECT_EQ(hostileFailureOf([&] { (void)vavuzav::registry::parseMessagePack(members, budget); }), limit);
   // The default budget takes them all.
   EXPECT_EQ(vavuzav::registry::parseMessagePack(packed).asArray().size(), kValues);
   EXPECT_EQ(vavuzav::registry::parseJson(json).asArray().size(), kValues);
@@ -131,7 +131,7 @@ TEST(HostileInput, SizesAndWrongKindsFailClearly) {
   auto small = settings();
   small.maxInputBytes = 16;
   const auto& program = desc("sample.action.Program");
-  EXPECT_NE(failureOf([&] { (void)TypedSerializer(small).fromJsonText<sample::action::Program>(program, nestedBlocks(3)); })
+  EXPECT_NE(hostileFailureOf([&] { (void)TypedSerializer(small).fromJsonText<sample::action::Program>(program, nestedBlocks(3)); })
                 .find("larger than the limit"),
             std::string::npos);
   const TypedSerializer s(settings());
@@ -146,7 +146,7 @@ TEST(HostileInput, SizesAndWrongKindsFailClearly) {
       {R"(["Program",2,true,false,["Ref","\u00"]])", "invalid JSON"},
   };
   for (const auto& [json, why] : cases) {
-    const std::string got = failureOf([&] { (void)s.fromJsonText<sample::action::Program>(program, json); });
+    const std::string got = hostileFailureOf([&] { (void)s.fromJsonText<sample::action::Program>(program, json); });
     EXPECT_EQ(got.substr(0, why.size()), why) << json;
   }
 }

@@ -21,7 +21,7 @@ using vztest::downloader::DownloaderTree;
 
 lang::Option<AssetVersion> v(const std::string& s) { return lang::Some(AssetVersion{s}); }
 
-AssetDiffInfo step(const std::string& from, const std::string& to) {
+AssetDiffInfo checkerStep(const std::string& from, const std::string& to) {
   return AssetDiffInfo{{AssetLocationInfo{from + to + ".zip", 1}}, AssetVersion{from}, AssetVersion{to}};
 }
 
@@ -55,13 +55,13 @@ TEST(AssetDownloadChecker, TheDecisionTableAndTheWalk) {
   const auto A = lang::Some(std::string(R"({"version":"A"})"));
   const lang::Option<std::string> none;
   const std::vector<Case> cases = {
-      {"chain", A, none, lang::Some(Diff{step("A", "B"), step("B", "C")}), v("A"), v("C")},
-      {"out of order", A, none, lang::Some(Diff{step("B", "C"), step("A", "B")}), v("A"), v("C")},
-      {"no step from A", A, none, lang::Some(Diff{step("B", "C")}), v("A"), v("A")},
+      {"chain", A, none, lang::Some(Diff{checkerStep("A", "B"), checkerStep("B", "C")}), v("A"), v("C")},
+      {"out of order", A, none, lang::Some(Diff{checkerStep("B", "C"), checkerStep("A", "B")}), v("A"), v("C")},
+      {"no step from A", A, none, lang::Some(Diff{checkerStep("B", "C")}), v("A"), v("A")},
       {"empty list", A, none, lang::Some(Diff{}), v("A"), v("A")},
-      {"the later step counts", A, none, lang::Some(Diff{step("A", "B"), step("A", "X"), step("X", "Y")}), v("A"),
+      {"the later step counts", A, none, lang::Some(Diff{checkerStep("A", "B"), checkerStep("A", "X"), checkerStep("X", "Y")}), v("A"),
        v("Y")},
-      {"full then diff", A, lang::Some(std::string("F")), lang::Some(Diff{step("F", "G")}), v("A"), v("G")},
+      {"full then diff", A, lang::Some(std::string("F")), lang::Some(Diff{checkerStep("F", "G")}), v("A"), v("G")},
       {"full alone, no file", none, lang::Some(std::string("F")), lang::None, lang::None, v("F")},
       {"null version", lang::Some(std::string(R"({"version":null})")), lang::Some(std::string("F")), lang::None,
        lang::None, v("F")},
@@ -112,11 +112,11 @@ TEST(AssetDownloadChecker, UnusableAnswersAreRefusedWithoutCallingTheCaller) {
   };
   const auto A = lang::Some(std::string(R"({"version":"A"})"));
   const std::vector<Case> cases = {
-      {lang::None, lang::None, Diff{step("A", "B")}, "応答にFull Assetが存在しませんでした。"},
+      {lang::None, lang::None, Diff{checkerStep("A", "B")}, "応答にFull Assetが存在しませんでした。"},
       {lang::Some(std::string("{broken")), lang::None, Diff{}, "応答にFull Assetが存在しませんでした。"},
-      {A, lang::None, Diff{step("A", "B"), step("B", "A")}, "応答の差分Assetが循環しています: A"},
-      {A, lang::None, Diff{step("A", "A")}, "応答の差分Assetが循環しています: A"},
-      {A, lang::Some(std::string("F")), Diff{step("F", "G"), step("G", "H"), step("H", "G")},
+      {A, lang::None, Diff{checkerStep("A", "B"), checkerStep("B", "A")}, "応答の差分Assetが循環しています: A"},
+      {A, lang::None, Diff{checkerStep("A", "A")}, "応答の差分Assetが循環しています: A"},
+      {A, lang::Some(std::string("F")), Diff{checkerStep("F", "G"), checkerStep("G", "H"), checkerStep("H", "G")},
        "応答の差分Assetが循環しています: G"},
   };
   for (const auto& c : cases) {
@@ -155,12 +155,12 @@ TEST(AssetDownloadChecker, ChecksAreIndependentAndALateAnswerFindsNothing) {
 
 // The walk the archive download shares: the steps taken, in order.
 TEST(AssetDiffChain, GivesTheStepsTakenAndWhereALoopCloses) {
-  const std::vector<AssetDiffInfo> diff = {step("B", "C"), step("A", "B"), step("A", "X"), step("X", "Y")};
+  const std::vector<AssetDiffInfo> diff = {checkerStep("B", "C"), checkerStep("A", "B"), checkerStep("A", "X"), checkerStep("X", "Y")};
   const auto w = AssetDiffChain::walk(AssetVersion{"A"}, diff);
   EXPECT_EQ(w.end, AssetVersion{"Y"});
   EXPECT_EQ(w.steps, (std::vector<std::size_t>{2, 3}));
   EXPECT_TRUE(w.repeated.isNone());
-  const auto loop = AssetDiffChain::walk(AssetVersion{"A"}, {step("A", "B"), step("B", "C"), step("C", "B")});
+  const auto loop = AssetDiffChain::walk(AssetVersion{"A"}, {checkerStep("A", "B"), checkerStep("B", "C"), checkerStep("C", "B")});
   EXPECT_EQ(loop.steps, (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_EQ(loop.repeated, v("B"));
 }

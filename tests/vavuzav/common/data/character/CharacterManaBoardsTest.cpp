@@ -21,7 +21,7 @@ namespace mana = vavuzav::common::data::ability::mana;
 using vavuzav::error::ClientError;
 using vztest::heroNode;
 
-std::shared_ptr<GeneralCharacterLogic> hero(std::shared_ptr<vztest::AbilityAssets> a = vztest::characterAssets()) {
+std::shared_ptr<GeneralCharacterLogic> boardHero(std::shared_ptr<vztest::AbilityAssets> a = vztest::characterAssets()) {
   return std::make_shared<GeneralCharacterLogic>(1001, std::move(a));
 }
 
@@ -47,7 +47,7 @@ lang::Option<AbilitySummary> summary(const std::shared_ptr<const vavuzav::common
 }
 
 TEST(CharacterManaBoards, BoardsAreTheBoardTablesOnesThatTheNodeTableHas) {
-  const auto c = hero();
+  const auto c = boardHero();
   EXPECT_EQ(c->getManaBoardIndexes(), (std::vector<mana::ManaBoardIndex>{{1}, {2}}));
   EXPECT_EQ(c->getManaNodeIds(), (std::vector<mana::ManaNodeCompositeId>{heroNode(1, 1), heroNode(1, 2), heroNode(1, 3),
                                                                          heroNode(1, 4), heroNode(1, 5), heroNode(1, 6),
@@ -58,16 +58,16 @@ TEST(CharacterManaBoards, BoardsAreTheBoardTablesOnesThatTheNodeTableHas) {
   // A board table without the character: the single board 1.
   const auto a = vztest::characterAssets();
   vztest::putTable<mana::ManaBoardTable>(*a, "#character,#board,#node,x,y,parent,road,pedestal_size\n7,1,1,0,0,,s,1\n");
-  EXPECT_EQ(hero(a)->getManaBoardIndexes(), (std::vector<mana::ManaBoardIndex>{{1}}));
+  EXPECT_EQ(boardHero(a)->getManaBoardIndexes(), (std::vector<mana::ManaBoardIndex>{{1}}));
   // A board the node table lacks is dropped.
   const auto b = vztest::characterAssets();
   vztest::putTable<mana::ManaBoardTable>(*b,
       "#character,#board,#node,x,y,parent,road,pedestal_size\n1001,3,0,0,0,,s,1\n1001,2,0,0,0,,s,1\n");
-  EXPECT_EQ(hero(b)->getManaBoardIndexes(), (std::vector<mana::ManaBoardIndex>{{2}}));
+  EXPECT_EQ(boardHero(b)->getManaBoardIndexes(), (std::vector<mana::ManaBoardIndex>{{2}}));
 }
 
 TEST(CharacterManaBoards, CountsTakeTheNodesOfTheKindAndLendTheTablesOnlyWhileCounting) {
-  const auto c = hero();
+  const auto c = boardHero();
   const auto nodes = c->getMaxManaNodes();
   ASSERT_EQ(nodes.size(), 8u);
   EXPECT_EQ(c->getPlusValueByManaNodes(nodes, ManaNodePlusValueKind::Ability{1}), 2);
@@ -90,7 +90,7 @@ TEST(CharacterManaBoards, CountsTakeTheNodesOfTheKindAndLendTheTablesOnlyWhileCo
 }
 
 TEST(CharacterManaBoards, AbilityPowersCountTheSlotsNodesAgainstAllBoards) {
-  const auto c = hero();
+  const auto c = boardHero();
   EXPECT_EQ(c->getMaxAbilityPowerAt(1), 2);
   EXPECT_EQ(c->getMaxAbilityPowerAt(2), 2);
   EXPECT_EQ(c->getMaxAbilityPowerAt(3), 1);  // the slot has nodes but no ability
@@ -113,7 +113,7 @@ TEST(CharacterManaBoards, AbilityPowersCountTheSlotsNodesAgainstAllBoards) {
   EXPECT_EQ(lent[1], nullptr);
 
   // A slot whose ability has no node anywhere has power 0: none.
-  EXPECT_EQ(hero(without({{1, 7}, {2, 0}}))->getMaxAbilities()[1], nullptr);
+  EXPECT_EQ(boardHero(without({{1, 7}, {2, 0}}))->getMaxAbilities()[1], nullptr);
 }
 
 TEST(CharacterManaBoards, IndexedAbilitiesShowASlotTheCapDoesNotReachAtItsFirstNode) {
@@ -122,7 +122,7 @@ TEST(CharacterManaBoards, IndexedAbilitiesShowASlotTheCapDoesNotReachAtItsFirstN
   vztest::putTable<mana::LevelRequiredManaNodeTable>(*a,
       "#rarity,ability_1_level,ability_2_level,ability_3_level,ability_4_level,ability_5_level,ability_6_level,"
       "skill_evolution_level\n5,10,60,30,40,50,60,70\n");
-  const auto c = hero(a);
+  const auto c = boardHero(a);
   const auto base = c->getMaxIndexedAbilities(true);
   ASSERT_TRUE(base.at(1).isSome());
   EXPECT_TRUE(base.at(1).get().learned);
@@ -137,14 +137,14 @@ TEST(CharacterManaBoards, IndexedAbilitiesShowASlotTheCapDoesNotReachAtItsFirstN
   EXPECT_EQ(summary(top.at(2).get().ability), lang::Some(AbilitySummary{2, 2, 2}));
 
   // Nodes of a slot without an ability id cannot be shown.
-  const auto e = vztest::raised<ClientError>([&] { hero()->getMaxIndexedAbilities(false); });
+  const auto e = vztest::raised<ClientError>([&] { boardHero()->getMaxIndexedAbilities(false); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 2306);
   EXPECT_EQ(e->messageText(), "无法获取与SkillSlotIndex(3)相对应的AbilityId。");
 }
 
 TEST(CharacterManaBoards, TheFirstEvolutionNeedsANodeOfEverySlotAndASkillEvolutionNodeOfBoardOne) {
-  const auto c = hero();
+  const auto c = boardHero();
   struct Case {
     std::string what;
     std::vector<mana::ManaNodeCompositeId> learned;
@@ -161,12 +161,12 @@ TEST(CharacterManaBoards, TheFirstEvolutionNeedsANodeOfEverySlotAndASkillEvoluti
   EXPECT_TRUE(c->isAbilitiesEvolution(0, cases[0].learned));
   EXPECT_FALSE(c->isAbilitiesEvolution(1, cases[0].learned));
   // Board 1 without ability or skill evolution nodes: any list evolves.
-  const auto bare = hero(without({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}}));
+  const auto bare = boardHero(without({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}}));
   EXPECT_EQ(bare->getEvolutionLevelForLearnedAbilities({}), 1);
 }
 
 TEST(CharacterManaBoards, TheMaximumActionSkillCountsItsNodesAndTheLeaderAbilityItsEvolution) {
-  const auto c = hero();
+  const auto c = boardHero();
   EXPECT_EQ(c->get_maxActionSkillLevel(), 2);
   EXPECT_EQ(c->get_maxActionSkillEvolution(), 2);
   const auto skill = c->getMaxActionSkill();
@@ -175,7 +175,7 @@ TEST(CharacterManaBoards, TheMaximumActionSkillCountsItsNodesAndTheLeaderAbility
   EXPECT_EQ(skill->get_skillWeight(), 962);
   EXPECT_EQ(c->getMaxActionSkillName(), "Second\nForm");
   // Without action-skill nodes: level 1, evolution 1.
-  const auto plain = hero(without({{1, 3}, {1, 4}}));
+  const auto plain = boardHero(without({{1, 3}, {1, 4}}));
   EXPECT_EQ(plain->get_maxActionSkillLevel(), 1);
   EXPECT_EQ(plain->getMaxActionSkill()->get_name(), "FirstForm");
 
@@ -185,7 +185,7 @@ TEST(CharacterManaBoards, TheMaximumActionSkillCountsItsNodesAndTheLeaderAbility
 }
 
 TEST(CharacterManaBoards, NodesHandedOutKeepTheCharacterAliveAndTheKeptOnesDoNot) {
-  auto c = hero();
+  auto c = boardHero();
   const std::weak_ptr<const GeneralCharacterLogic> watch = c;
   auto nodes = c->getMaxManaNodes();
   c->getMaxAbilities();

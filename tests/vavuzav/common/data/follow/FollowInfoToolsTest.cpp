@@ -15,7 +15,7 @@
 namespace vavuzav::common::data::follow {
 namespace {
 
-FollowInfo entry(double viewer, double lastLogin, lang::Option<double> followed = lang::None) {
+FollowInfo infoEntry(double viewer, double lastLogin, lang::Option<double> followed = lang::None) {
   FollowInfo e;
   e.viewer_id = player::ViewerId{viewer};
   e.last_login_time = time::UnixTime{lastLogin};
@@ -42,16 +42,16 @@ TEST(FollowInfoToolsTest, TheListsSortLaterTimesFirstAndTiesByAscendingViewerId)
   };
   for (const auto& c : cases) {
     // Logins: 4 latest, 9 and 2 tied; the follower times run the other way.
-    std::vector<FollowInfo> list{entry(9, 200, lang::Some(20.0)), entry(7, 100, lang::Some(40.0)),
-                                 entry(4, 300, lang::Some(5.0)), entry(2, 200, lang::Some(20.0))};
+    std::vector<FollowInfo> list{infoEntry(9, 200, lang::Some(20.0)), infoEntry(7, 100, lang::Some(40.0)),
+                                 infoEntry(4, 300, lang::Some(5.0)), infoEntry(2, 200, lang::Some(20.0))};
     FollowInfoTools::sort(list, c.compare);
     EXPECT_EQ(ids(list), c.order) << c.what;
   }
-  EXPECT_EQ(FollowInfoTools::compareForFollowList(entry(3, 1), entry(3, 1)), 0);
+  EXPECT_EQ(FollowInfoTools::compareForFollowList(infoEntry(3, 1), infoEntry(3, 1)), 0);
 }
 
 TEST(FollowInfoToolsTest, AFollowerWithoutItsStartTimeIsError2820AndTheListStaysAsItWas) {
-  std::vector<FollowInfo> list{entry(5, 0, lang::Some(1.0)), entry(12345678901, 0), entry(8, 0, lang::Some(3.0))};
+  std::vector<FollowInfo> list{infoEntry(5, 0, lang::Some(1.0)), infoEntry(12345678901, 0), infoEntry(8, 0, lang::Some(3.0))};
   const auto before = list;
   try {
     FollowInfoTools::sort(list, &FollowInfoTools::compareForFollowerList);
@@ -65,7 +65,7 @@ TEST(FollowInfoToolsTest, AFollowerWithoutItsStartTimeIsError2820AndTheListStays
 
 TEST(FollowInfoToolsTest, TheFirstEntryIsTestedFirstForItsStartTime) {
   try {
-    FollowInfoTools::compareForFollowerList(entry(1, 0), entry(2, 0));
+    FollowInfoTools::compareForFollowerList(infoEntry(1, 0), infoEntry(2, 0));
     ADD_FAILURE() << "compared";
   } catch (const error::ClientError& e) {
     EXPECT_EQ(e.internalMessage(), lang::Some(std::string("被关注日期不明: viewer_id=1")));
@@ -73,11 +73,11 @@ TEST(FollowInfoToolsTest, TheFirstEntryIsTestedFirstForItsStartTime) {
 }
 
 TEST(FollowInfoToolsTest, FillReplacesWhatTheSourceCarriesAndKeepsWhatItLacks) {
-  FollowInfo target = entry(1, 10, lang::Some(7.0));
+  FollowInfo target = infoEntry(1, 10, lang::Some(7.0));
   target.name = "old";
   target.profile_image_url = lang::Some(std::string("old.png"));
   target.rank = 3;
-  FollowInfo source = entry(1, 20);
+  FollowInfo source = infoEntry(1, 20);
   source.name = "new";
   source.rank = 9;
   source.follow_state = FollowState{2};

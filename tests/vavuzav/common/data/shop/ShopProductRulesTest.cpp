@@ -26,7 +26,7 @@ using vavuzav::remote::shop::getSalesList::ShopGetSalesListResponseItem;
 
 const ProductIdKind kId{ProductIdKind::Treasure{{1}}};
 
-ShopProductValues row() {
+ShopProductValues productRow() {
   ShopProductValues v;
   v.name = "p";
   v.start_time = AppTime::make(1000);
@@ -36,7 +36,7 @@ ShopProductValues row() {
 }
 
 ShopProductValues priced(lang::Int stones) {
-  auto v = row();
+  auto v = productRow();
   v.price = lang::Some(ShopPriceValues{PriceKind::Stone, stones});
   return v;
 }
@@ -63,16 +63,16 @@ TEST(ShopProduct, PurchaseTestsInTheirOrder) {
   // Item 10 holds at most 0: any unit of it overflows.
   auto overflowing = priced(100000);
   overflowing.kind2 = lang::Some(ShopProductKind{ShopProductKind::Item{{10}, 1}});
-  auto daily = row();
+  auto daily = productRow();
   daily.daily_stock = lang::Some(3);
-  auto costs = row();
+  auto costs = productRow();
   costs.cost_item1 = lang::Some(ShopCostItemValues{{9}, 1});
   costs.cost_item2 = lang::Some(ShopCostItemValues{{4}, 1});
-  auto monthly = ShopProductValuesTools::copySharedFields<BossCoinShopValues>(row());
+  auto monthly = ShopProductValuesTools::copySharedFields<BossCoinShopValues>(productRow());
   monthly.monthly_stock = lang::Some(2);
   auto month = record(-1);
   month.this_month_purchase_num = lang::Some(2);
-  auto onlyGrowth = row();
+  auto onlyGrowth = productRow();
   onlyGrowth.kind2 = lang::Some(ShopProductKind{ShopProductKind::Character{{2001}, 3}});
   struct Case {
     const char* what;
@@ -81,9 +81,9 @@ TEST(ShopProduct, PurchaseTestsInTheirOrder) {
     State expected;
   };
   const Case cases[] = {
-      {"no stock left", ShopProductLogic(kId, row()), lang::Some(record(0)), State::OutOfStock{}},
-      {"a negative stock is sold out too", ShopProductLogic(kId, row()), lang::Some(record(-2)), State::OutOfStock{}},
-      {"a stock of -1 has no limit", ShopProductLogic(kId, row()), lang::Some(record(-1)), State::Possible{}},
+      {"no stock left", ShopProductLogic(kId, productRow()), lang::Some(record(0)), State::OutOfStock{}},
+      {"a negative stock is sold out too", ShopProductLogic(kId, productRow()), lang::Some(record(-2)), State::OutOfStock{}},
+      {"a stock of -1 has no limit", ShopProductLogic(kId, productRow()), lang::Some(record(-1)), State::Possible{}},
       {"the day's units bought", ShopProductLogic(kId, daily), lang::Some(record(-1, 3)), State::OutOfStock{}},
       {"contents before costs", ShopProductLogic(kId, overflowing), lang::None, State::Overflow{}},
       {"experience and characters never overflow", ShopProductLogic(kId, onlyGrowth), lang::None, State::Possible{}},
@@ -102,12 +102,12 @@ TEST(ShopProduct, PurchaseTestsInTheirOrder) {
 
 TEST(ShopProduct, ContentsOfManyUnitsAreCountedIn64Bits) {
   Shop t;
-  auto v = row();
+  auto v = productRow();
   v.kind1 = lang::Some(ShopProductKind{ShopProductKind::Item{{10}, 65536}});
   const ShopProductLogic product(kId, v);
   // 65536 x 65536 wraps to 0 in 32 bits, which any item would hold.
   EXPECT_FALSE(product.checkBuyStockNumber(*t.w.player, 65536));
-  EXPECT_TRUE(ShopProductLogic(kId, row()).checkBuyStockNumber(*t.w.player, 65536));
+  EXPECT_TRUE(ShopProductLogic(kId, productRow()).checkBuyStockNumber(*t.w.player, 65536));
 }
 
 TEST(ShopProduct, BoundsOfOnePurchase) {
@@ -117,7 +117,7 @@ TEST(ShopProduct, BoundsOfOnePurchase) {
   EXPECT_EQ(ShopProductLogic(kId, v).getMaxBuyCount(*t.w.player), 3);
   v.buy_max_count = 2;
   EXPECT_EQ(ShopProductLogic(kId, v).getMaxBuyCount(*t.w.player), 2);
-  auto free = row();
+  auto free = productRow();
   free.buy_max_count = 7;
   const ShopProductLogic unlimited(kId, free);
   EXPECT_EQ(unlimited.getMaxBuyCount(*t.w.player), 7);
@@ -125,7 +125,7 @@ TEST(ShopProduct, BoundsOfOnePurchase) {
   EXPECT_FALSE(unlimited.getMaxBuyDenominator().isSome());
   EXPECT_EQ(unlimited.getBuyCountCurrent(), 0);
 
-  auto limited = row();
+  auto limited = productRow();
   limited.daily_stock = lang::Some(5);
   limited.max_frequency = lang::Some(4);
   ShopProductLogic product(kId, limited);
@@ -144,7 +144,7 @@ TEST(ShopProduct, BoundsOfOnePurchase) {
 }
 
 TEST(ShopProduct, NewFromTheGameDayOfItsStartAndDiscounts) {
-  auto v = row();
+  auto v = productRow();
   v.start_time = AppTime::make(1704832200000.0);  // 04:30 server time, before the day's 05:00
   const ShopProductLogic product(kId, v);
   EXPECT_TRUE(product.isNew(AppTime::make(1705006800000.0), 3));  // 05:00 two days later
@@ -163,7 +163,7 @@ TEST(ShopProduct, NewFromTheGameDayOfItsStartAndDiscounts) {
   EXPECT_EQ(discounted.get_catalogPrice(), 500);
   // A record without the month's count leaves it as it was.
   EXPECT_EQ(discounted.thisMonthPurchaseNum, 0);
-  auto boss = ShopProductValuesTools::copySharedFields<BossCoinShopValues>(row());
+  auto boss = ShopProductValuesTools::copySharedFields<BossCoinShopValues>(productRow());
   boss.monthly_stock = lang::Some(2);
   BossCoinShopProductLogic monthly(kId, boss);
   auto r2 = record(-1);
@@ -174,7 +174,7 @@ TEST(ShopProduct, NewFromTheGameDayOfItsStartAndDiscounts) {
 }
 
 TEST(ShopProduct, CostItemsByIdAndGroupFigures) {
-  auto v = row();
+  auto v = productRow();
   v.cost_item1 = lang::Some(ShopCostItemValues{{9}, 1});
   v.cost_item3 = lang::Some(ShopCostItemValues{{4}, 2});
   ShopProductLogic product(kId, v);

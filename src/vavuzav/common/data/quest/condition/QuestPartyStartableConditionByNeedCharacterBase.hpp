@@ -26,7 +26,7 @@ class QuestPartyStartableConditionByNeedCharacterBase : public QuestPartyStartab
 
   bool satisfied(const party::PartyPeek& party) const override;
 
-  static master::generated::CharacterId getOriginalCharacterId(const character::GeneralCharacterLogic& character);
+  static master::generated::CharacterId getOriginalCharacterId(const vavuzav::common::data::character::GeneralCharacterLogic& character);
   // The ids the given members count as, in member order.
   static std::vector<master::generated::CharacterId> collectTargetCharacterIds(const std::vector<Member>& members);
   std::string formatCharacterNames(const std::vector<master::generated::CharacterId>& ids,

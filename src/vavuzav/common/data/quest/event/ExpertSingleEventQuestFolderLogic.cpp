@@ -15,7 +15,7 @@ namespace vavuzav::common::data::quest::event {
 
 namespace {
 
-const ExpertSingleEventQuestFolderValues& rowOf(const master::runtime::ILogicAssetContainer& assets, lang::Int eventId,
+const ExpertSingleEventQuestFolderValues& folderRowOf(const master::runtime::ILogicAssetContainer& assets, lang::Int eventId,
                                                 lang::Int folderId) {
   return *assets.getMasterTable<ExpertSingleEventQuestFolderTable>()->get_data().get(eventId)->get(folderId);
 }
@@ -33,7 +33,7 @@ ExpertSingleEventQuestFolderLogic::ExpertSingleEventQuestFolderLogic(
       eventId(eventId_),
       folderId(folderId_),
       eventRepository(std::move(eventRepository_)),
-      values(rowOf(*logicAssets_, eventId_, folderId_)) {}
+      values(folderRowOf(*logicAssets_, eventId_, folderId_)) {}
 
 std::vector<AnyQuestId> ExpertSingleEventQuestFolderLogic::getQuestIds(lang::Int folderId_,
                                                                        repository::EventRepositoryPeek& events,

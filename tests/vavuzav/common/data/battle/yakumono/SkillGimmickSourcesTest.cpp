@@ -89,7 +89,7 @@ yakumono::skillInvoker::SkillInvokerSource invoker(const std::shared_ptr<vztest:
   return yakumono::skillInvoker::SkillInvokerSource(id, YakumonoAvailableTime::Always{}, level, ElementKind{3}, a);
 }
 
-Lines listing(const auto& source) {
+Lines skillListing(const auto& source) {
   vztest::RecordingBuilder builder;
   source.resolvePathCollection(builder);
   return builder.lines;
@@ -178,7 +178,7 @@ TEST(SkillInvokerSource, ListsTheSkillsCutInOnlyWithAnImageAndTheOthersCutInAlwa
       {"plain", {"layout si/fore", name, "program skill/p:3", "layout battle/common/layer1/cutin_action_skill_other_single"}},
       {"idle", {"layout si/fore", "layout battle/common/layer1/cutin_action_skill_other_single"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(listing(invoker(a, c.id)), c.lines) << c.id;
+  for (const auto& c : cases) EXPECT_EQ(skillListing(invoker(a, c.id)), c.lines) << c.id;
 }
 
 // Rows are read in the construction's order, so the first missing one names
@@ -314,10 +314,10 @@ TEST(AssistYakumonoSource, ListsLayoutThenSkillThenCutIn) {
       {lang::None, "voiceless", {"layout assist/fore", "character 100/chara/a 1 bilinear", layout, name, "program skill/p:0"}},
       {lang::None, "quiet", {"layout assist/fore"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(listing(assistOf(a, c.cutin, c.id)), c.lines) << c.id << " " << c.cutin.isSome();
+  for (const auto& c : cases) EXPECT_EQ(skillListing(assistOf(a, c.cutin, c.id)), c.lines) << c.id << " " << c.cutin.isSome();
   // A second assist character of the battle draws its name and words under
   // its own id, beside the first one's.
-  EXPECT_EQ(listing(assistOf(a, lang::Some(2), "quiet", 10, 1)),
+  EXPECT_EQ(skillListing(assistOf(a, lang::Some(2), "quiet", 10, 1)),
             (Lines{"layout assist/fore", "sound j/1", "sound j/2", "texture AssistCharacterName(1,Other)",
                    "texture AssistCharacterWord(1,Hello)"}));
 }

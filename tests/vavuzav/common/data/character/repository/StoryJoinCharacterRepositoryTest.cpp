@@ -83,7 +83,7 @@ struct World : vztest::OwnedWorld {
 };
 
 template <class C>
-Ids ids(const C& list) {
+Ids storyJoinIds(const C& list) {
   Ids out;
   for (const auto& id : list) out.push_back(id.value);
   return out;
@@ -135,19 +135,19 @@ TEST(StoryJoinCharacterRepository, TheTownCharacterIsTheBestUnlockedCharacterNot
 
 TEST(StoryJoinCharacterRepository, UnlockedCharactersAreThoseWhoseQuestThisPlayerCleared) {
   World w(townRows());
-  EXPECT_EQ(ids(w.repo().getUnlockedCharacterIds(*w.player)), Ids{});
+  EXPECT_EQ(storyJoinIds(w.repo().getUnlockedCharacterIds(*w.player)), Ids{});
   for (const auto& r : townRows()) {
     if (r.id != 1200) w.clear(r.reference);
   }
   // Table order, owned ones included, whatever the join type.
   w.add(1100);
-  EXPECT_EQ(ids(w.repo().getUnlockedCharacterIds(*w.player)), (Ids{1100, 1300, 1400, 1500, 1600, 1700}));
+  EXPECT_EQ(storyJoinIds(w.repo().getUnlockedCharacterIds(*w.player)), (Ids{1100, 1300, 1400, 1500, 1600, 1700}));
   // Another player's clears are not this one's.
   const auto other =
       std::make_shared<PlayerLogic>(std::make_shared<vavuzav::common::data::save::PlayerSaveData>(), w.assets,
                                     std::make_shared<vztest::HandClock>(), std::make_shared<vztest::HeldLocalRecords>(),
                                     std::make_shared<vztest::TableConfig>(w.assets), std::make_shared<vztest::HeldLogicStatus>());
-  EXPECT_EQ(ids(w.repo().getUnlockedCharacterIds(*other)), Ids{});
+  EXPECT_EQ(storyJoinIds(w.repo().getUnlockedCharacterIds(*other)), Ids{});
   EXPECT_EQ(w.repo().getTownCharacterId(*other), lang::None);
 }
 
@@ -161,7 +161,7 @@ TEST(StoryJoinCharacterRepository, ACharacterJoinsByAClearOnlyWhenItsJoinTypeIsQ
       {1600, R::DailyWeekEvent{7, lang::None, 4}, 1},
   });
   const auto repo = w.repo();
-  const auto joining = [&](const G& quest) { return ids(repo.getJoiningCharacterIdByQuestClear(quest)); };
+  const auto joining = [&](const G& quest) { return storyJoinIds(repo.getJoiningCharacterIdByQuestClear(quest)); };
   using S = qid::SingleQuestIdKind;
   EXPECT_EQ(joining(G::Single{S::Normal{{1001001}}}), (Ids{1100, 1300}));
   EXPECT_EQ(joining(G::Single{S::Normal{{1001002}}}), Ids{});
@@ -183,13 +183,13 @@ TEST(StoryJoinCharacterRepository, ReadsReferencesAsTheirCellsAreWritten) {
       "1300,\"WorldStoryEventBossBattle(30,9,1)\",2,story\n");
   const auto repo = w.repo();
   using S = qid::SingleQuestIdKind;
-  EXPECT_EQ(ids(repo.getJoiningCharacterIdByQuestClear(G::Single{S::AdventEvent{{15002}}})), Ids{1100});
-  EXPECT_EQ(ids(repo.getJoiningCharacterIdByQuestClear(G::Single{S::Normal{{1002003}}})), Ids{1200});
+  EXPECT_EQ(storyJoinIds(repo.getJoiningCharacterIdByQuestClear(G::Single{S::AdventEvent{{15002}}})), Ids{1100});
+  EXPECT_EQ(storyJoinIds(repo.getJoiningCharacterIdByQuestClear(G::Single{S::Normal{{1002003}}})), Ids{1200});
   EXPECT_EQ(repo.getPriority({1200}), -7);
   w.quests->known[lang::show(G(G::Single{S::AdventEvent{{15002}}}))] = true;
   w.quests->known[lang::show(G(G::Single{S::Normal{{1002003}}}))] = true;
   w.quests->known[lang::show(G(G::Single{S::WorldStoryEventBossBattle{{30001}}}))] = true;
-  EXPECT_EQ(ids(repo.getUnlockedCharacterIds(*w.player)), (Ids{1100, 1200, 1300}));
+  EXPECT_EQ(storyJoinIds(repo.getUnlockedCharacterIds(*w.player)), (Ids{1100, 1200, 1300}));
 }
 
 TEST(StoryJoinCharacterRepository, AMissingRowOrAnUnknownQuestFailsWhereItIsLookedUp) {

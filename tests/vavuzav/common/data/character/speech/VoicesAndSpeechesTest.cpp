@@ -86,20 +86,20 @@ TEST(CharacterShortVoiceLogic, ACharacterWithoutRowFailsWhenBuilt) {
   EXPECT_EQ(e->code(), 8013);
 }
 
-CharacterSpeechValues home(lang::Int constraint, std::string body, lang::Option<std::string> voice = lang::None) {
+CharacterSpeechValues speechHome(lang::Int constraint, std::string body, lang::Option<std::string> voice = lang::None) {
   return {CharacterSpeechKind::Home{{constraint}}, std::move(body), std::move(voice)};
 }
 CharacterSpeechValues evolution(lang::Int level, std::string body) {
   return {CharacterSpeechKind::Evolution{{level}}, std::move(body), lang::None};
 }
-CharacterSpeechValues join(std::string body) { return {CharacterSpeechKind::Join{}, std::move(body), lang::None}; }
+CharacterSpeechValues speechJoin(std::string body) { return {CharacterSpeechKind::Join{}, std::move(body), lang::None}; }
 
 // The hero's speech rows as given.
 std::shared_ptr<vztest::AbilityAssets> speechAssets(const std::vector<CharacterSpeechValues>& rows) {
   const auto a = vztest::characterAssets();
   std::vector<std::pair<std::vector<std::string>, CharacterSpeechValues>> keyed;
   for (const auto& r : rows) keyed.push_back({{"1001"}, r});
-  keyed.push_back({{"1"}, join("someone else")});
+  keyed.push_back({{"1"}, speechJoin("someone else")});
   a->put<CharacterSpeechTable>(vztest::csvSource<CharacterSpeechValues>({"#id", "kind", "speech", "voice_path"}, keyed));
   return a;
 }
@@ -112,10 +112,10 @@ TEST(Speech, ReleaseAndVisibilityByKindAndEvolutionLevel) {
     bool viewable;
   };
   const std::vector<Case> cases = {
-      {home(0, "h"), 0, true, true},       {home(0, "h"), 1, true, false},      {home(1, "h"), 0, false, false},
-      {home(1, "h"), 1, true, true},       {home(1, "h"), 2, true, true},       {home(2, "h"), 0, true, true},
-      {home(2, "h"), 3, true, true},       {home(3, "h"), 0, false, false},     {evolution(2, "e"), 1, false, false},
-      {evolution(2, "e"), 2, true, true},  {evolution(2, "e"), 3, true, true},  {join("j"), 0, true, true},
+      {speechHome(0, "h"), 0, true, true},       {speechHome(0, "h"), 1, true, false},      {speechHome(1, "h"), 0, false, false},
+      {speechHome(1, "h"), 1, true, true},       {speechHome(1, "h"), 2, true, true},       {speechHome(2, "h"), 0, true, true},
+      {speechHome(2, "h"), 3, true, true},       {speechHome(3, "h"), 0, false, false},     {evolution(2, "e"), 1, false, false},
+      {evolution(2, "e"), 2, true, true},  {evolution(2, "e"), 3, true, true},  {speechJoin("j"), 0, true, true},
       {evolution(0, "e"), 0, true, true},
   };
   const auto character = std::make_shared<const GeneralCharacterLogic>(1001, vztest::characterAssets());
@@ -125,7 +125,7 @@ TEST(Speech, ReleaseAndVisibilityByKindAndEvolutionLevel) {
     EXPECT_EQ(s.isViewable(c.level), c.viewable) << lang::show(c.row) << " at " << c.level;
   }
   EXPECT_EQ(Speech(character, evolution(2, "e")).get_evolutionLevel(), lang::Some(lang::Int{2}));
-  EXPECT_EQ(Speech(character, home(0, "h")).get_evolutionLevel(), lang::None);
+  EXPECT_EQ(Speech(character, speechHome(0, "h")).get_evolutionLevel(), lang::None);
 
   const Speech negative(character, evolution(-1, "e"));
   for (const auto& read : std::vector<std::function<void()>>{[&] { negative.get_evolutionLevel(); },
@@ -137,16 +137,16 @@ TEST(Speech, ReleaseAndVisibilityByKindAndEvolutionLevel) {
     EXPECT_EQ(e->messageText(), "角色进化等级必须在0以上 value:-1");
   }
 
-  const Speech voiced(character, home(0, "h", lang::Some(std::string("home_1"))));
+  const Speech voiced(character, speechHome(0, "h", lang::Some(std::string("home_1"))));
   EXPECT_TRUE(voiced.hasVoice());
   EXPECT_EQ(voiced.voicePath, lang::Some(voice("home_1")));
   EXPECT_EQ(voiced.get_body(), "h");
-  EXPECT_FALSE(Speech(character, join("j")).hasVoice());
+  EXPECT_FALSE(Speech(character, speechJoin("j")).hasVoice());
 }
 
 TEST(CharacterSpeechRepository, HomeEvolutionAndJoinLinesInTableOrder) {
-  const auto a = speechAssets({home(1, "after"), evolution(1, "e1 first"), home(0, "before"), home(2, "always"),
-                               evolution(2, "e2"), evolution(1, "e1 second"), join("j1"), join("j2")});
+  const auto a = speechAssets({speechHome(1, "after"), evolution(1, "e1 first"), speechHome(0, "before"), speechHome(2, "always"),
+                               evolution(2, "e2"), evolution(1, "e1 second"), speechJoin("j1"), speechJoin("j2")});
   const auto atZero = std::make_shared<GeneralCharacterLogic>(1001, a)->getSpeechRepositoryOfEvolutionLevel(0);
   EXPECT_EQ(atZero->characterId, 1001);
   EXPECT_EQ(atZero->evolutionLevel, 0);
@@ -184,9 +184,9 @@ TEST(CharacterSpeechRepository, MissingLinesAndNegativeEvolutionLevels) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"no home line viewable before evolution", {home(1, "after"), join("j")},
+      {"no home line viewable before evolution", {speechHome(1, "after"), speechJoin("j")},
        [](const auto& r) { r.getViewableHomeSpeeches(); }, 2265, "ID: 1001角色的主城台词不存在"},
-      {"no join line", {home(0, "h")}, [](const auto& r) { r.getJoinSpeech(); }, 2265, "1001的加入台词不存在"},
+      {"no join line", {speechHome(0, "h")}, [](const auto& r) { r.getJoinSpeech(); }, 2265, "1001的加入台词不存在"},
       {"a negative level before the one asked for", {evolution(-1, "bad"), evolution(1, "good")},
        [](const auto& r) { r.getSpecificEvolutionSpeech(1); }, 2027, "角色进化等级必须在0以上 value:-1"},
   };

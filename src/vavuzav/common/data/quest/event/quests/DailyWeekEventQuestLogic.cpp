@@ -20,7 +20,7 @@ namespace {
 
 // The drawn odds are looked up by the quest's identity, whose own odds
 // part the lookup does not read.
-lang::Int oddsIdOf(const DailyWeekEventQuestValues& row, lang::Int id, const lang::Option<lang::Int>& passed,
+lang::Int weekOddsIdOf(const DailyWeekEventQuestValues& row, lang::Int id, const lang::Option<lang::Int>& passed,
                    const repository::QuestRepository& questRepository) {
   if (passed.isSome()) return passed.get();
   const auto drawn = questRepository.getDrawnQuest(
@@ -32,7 +32,7 @@ lang::Int oddsIdOf(const DailyWeekEventQuestValues& row, lang::Int id, const lan
   return id::QuestMultipliedIdTools::createWithoutStageNode(row.odds_group_id, drawn.get().value);
 }
 
-common::QuestValuesKind valuesKindOf(const DailyWeekEventQuestValues& row, const DailyEventQuestOddsValues& odds) {
+common::QuestValuesKind weekValuesKindOf(const DailyWeekEventQuestValues& row, const DailyEventQuestOddsValues& odds) {
   return common::QuestValuesKindTools::fromDailyEventQuestKind(
       common::DailyEventQuestKind::Battle{dailyColumnsOf(row), lang::Some(odds)});
 }
@@ -43,7 +43,7 @@ DailyWeekEventQuestLogic::Rows DailyWeekEventQuestLogic::rowsOf(
     lang::Int id_, const lang::Option<lang::Int>& oddsId_, const repository::QuestRepository& questRepository,
     const master::runtime::ILogicAssetContainer& logicAssets) {
   Rows rows{rowOf<DailyWeekEventQuestTable>(logicAssets, id_), 0, {}};
-  rows.oddsId = oddsIdOf(rows.row, id_, oddsId_, questRepository);
+  rows.oddsId = weekOddsIdOf(rows.row, id_, oddsId_, questRepository);
   rows.oddsRow = rowOf<DailyWeekEventQuestOddsTable>(logicAssets, rows.oddsId);
   return rows;
 }
@@ -57,10 +57,10 @@ DailyWeekEventQuestLogic::DailyWeekEventQuestLogic(
 DailyWeekEventQuestLogic::DailyWeekEventQuestLogic(
     Rows rows, lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
     std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : OrdinaryQuestBase(valuesKindOf(rows.row, rows.oddsRow), common::commonColumnsOf(rows.row),
+    : OrdinaryQuestBase(weekValuesKindOf(rows.row, rows.oddsRow), common::commonColumnsOf(rows.row),
                         common::conditionColumnsOf(rows.row),
                         {std::move(questRepository), logicAssets,
-                         std::make_shared<common::SingleQuestDetailFactory>(*this, valuesKindOf(rows.row, rows.oddsRow),
+                         std::make_shared<common::SingleQuestDetailFactory>(*this, weekValuesKindOf(rows.row, rows.oddsRow),
                                                                             logicAssets)}),
       values(std::move(rows.row)),
       id(id_),
