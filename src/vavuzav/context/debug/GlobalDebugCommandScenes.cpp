@@ -116,7 +116,7 @@ void GlobalDebugCommandInterpreter::executeChangeScene(const ChangeSceneDebugInp
     } else if constexpr (is<C, D::FlowTest>) {
       go(SceneKind::FlowTest{}, addCurrent);
     } else if constexpr (is<C, D::Any>) {
-      go(c.value, addCurrent);
+      go(*c.value, addCurrent);
     }
     // Title and QuestStart are handled above.
   });
