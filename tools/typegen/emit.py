@@ -386,6 +386,13 @@ class Emitter:
         s += tp + "struct %s : ::lang::Enum<%s> {\n" % (name, payloads)
         if d.params and not d.phantom:
             s += "  using EnumBase = ::lang::Enum<%s>;\n  using EnumBase::EnumBase;\n" % payloads
+        elif d.indirect:
+            # One constructor per payload, defined with the operations: the
+            # inherited converting constructor would destroy the whole
+            # union, boxes of declared types included, in every file that
+            # makes a value.
+            for c in d.ctors:
+                s += "  %s(%s::%s p);  // NOLINT: a payload converts\n" % (name, qual, self.ctor_ident(d, c))
         else:
             s += "  using Enum::Enum;\n"
         for c in d.ctors:
@@ -429,6 +436,9 @@ class Emitter:
                   "%s& %s::operator=(const %s&) = default;\n"
                   "%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
                   "%s::~%s() = default;\n") % (q, name, q, name, q, q, name, q, q, q, q, q, q, q, q, name)
+        if d.indirect:
+            for c in d.ctors:
+                o += "%s::%s(%s_::%s p) : Enum(std::move(p)) {}\n" % (q, name, q, self.ctor_ident(d, c))
         if large:
             s += ("  %s() = default;\n  %s(const %s&);\n"
                   "  %s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n"

@@ -54,8 +54,10 @@ template <class T>
 void writesAndReads(std::string_view key, const T& value, const std::string& byName, const std::string& byIndex = "") {
   SCOPED_TRACE(std::string(key) + " " + byName);
   const auto& d = described(key);
-  for (const auto& [s, json] : {std::pair{serializer(false), byName}, std::pair{serializer(true), byIndex}}) {
+  for (const bool index : {false, true}) {
+    const std::string& json = index ? byIndex : byName;
     if (json.empty()) continue;
+    const TypedSerializer s = serializer(index);
     EXPECT_EQ(s.toJsonText(d, value), json);
     EXPECT_TRUE(s.fromJsonText<T>(d, json) == value);
   }
@@ -88,7 +90,7 @@ TEST(HeldByDeclaration, HoldersOfAScenePassItOnUnchanged) {
                  R"([1,[1,false]])");
   writesAndReads(next, ChangeSceneNextKind(ChangeSceneNextKind::Transition{TransitionKind::Immediate{title}}),
                  R"(["Transition",["Immediate",["Title",false]]])");
-  writesAndReads(next, ChangeSceneNextKind(ChangeSceneNextKind::Loading{LoadingTaskKind::TakeOver{}}),
+  writesAndReads(next, ChangeSceneNextKind(ChangeSceneNextKind::Loading{LoadingTaskKind{LoadingTaskKind::TakeOver{}}}),
                  R"(["Loading",["TakeOver"]])");
 }
 
@@ -96,7 +98,7 @@ TEST(HeldByDeclaration, HoldersOfAScenePassItOnUnchanged) {
 // original as it was, and the two then differ.
 TEST(HeldByDeclaration, CopiesOwnTheirHeldValue) {
   using vavuzav::context::debug::ChangeSceneDebugInput;
-  ChangeSceneDebugInput::Any original{SceneKind::Title{false}};
+  ChangeSceneDebugInput::Any original{SceneKind{SceneKind::Title{false}}};
   ChangeSceneDebugInput::Any copy = original;
   *copy.value = SceneKind::Title{true};
   EXPECT_EQ(*original.value, SceneKind(SceneKind::Title{false}));

@@ -195,7 +195,7 @@ TEST(GlobalDebugHoldingTest, TheHeldCommandOfADeveloperStartStatusRunsOverItsSna
   EXPECT_EQ(status->random, common::random::Xorshift(7));
   EXPECT_TRUE(status->miscData.isSome() && status->applicationOption.isSome());
   Client c(true, std::make_shared<reproduce::SnapshotImpl>(
-                     reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{SceneKind::Home{lang::None}}, status}));
+                     reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{SceneKind{SceneKind::Home{lang::None}}}, status}));
   c.frame(10);
   EXPECT_TRUE(c.status().afterTutorialGlobalLoaded);
   EXPECT_TRUE(c.status().reservedDebugCommands.empty());

@@ -5,7 +5,6 @@
 
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
-#include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"
 #include "vavuzav/common/data/quest/event/quests/DailyEventQuestTables.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
