@@ -137,7 +137,8 @@ TEST(HeldByDeclaration, HoldersOfABattleHeaderWriteItInPlace) {
   BattleQuestFinishRemoteInput::Finished finished;
   *finished.p4 = lang::Some(header);
   const std::string f = serializer(false).toJsonText(described(finishKey), BattleQuestFinishRemoteInput(finished));
-  ASSERT_TRUE(f.size() > h.size() + 12 && f.substr(f.size() - h.size() - 12) == R"(,["Some",)" + h + "]]") << f;
+  const std::string tail = R"(,[],{},0,["Some",)" + h + "]]";  // no characters, no bond tokens, rank 0
+  ASSERT_TRUE(f.size() > tail.size() && f.substr(f.size() - tail.size()) == tail) << f;
   EXPECT_TRUE(serializer(false).fromJsonText<BattleQuestFinishRemoteInput>(described(finishKey), f) ==
               BattleQuestFinishRemoteInput(finished));
 }
