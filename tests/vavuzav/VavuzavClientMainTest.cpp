@@ -174,7 +174,7 @@ TEST(VavuzavClientMainTest, TheConfiguredStartSnapshotReachesTheRootLogic) {
   auto status = std::make_shared<context::reproduce::LogicStatus>();
   status->loadedData = lang::Some(common::data::save::LoadedData{});
   config->snapshot = std::make_shared<context::reproduce::SnapshotImpl>(context::reproduce::SnapshotImpl{
-      context::reproduce::SnapshotKind::Scene{common::data::scene::SceneKind::Home{lang::None}}, status});
+      context::reproduce::SnapshotKind::Scene{common::data::scene::SceneKind{common::data::scene::SceneKind::Home{lang::None}}}, status});
   VavuzavClientMain::start({error::ErrorInfo{{}, "E1", {}, "shown"}}, lang::None, config);
   f.runtime.runFrames(3);
   const auto& top = VavuzavClientMain::top();

@@ -140,8 +140,14 @@ class Emitter:
         d = node.decl
         base = self.m.nodes[d.base.full] if d is not None and d.kind == "class" and d.base is not None else None
         for e in node.edges:
-            if e not in group:
-                out.add(self.held_header(e) if e is not base else e.header)
+            if e in group:
+                continue
+            if e is base:
+                out.add(e.header)
+            elif e in node.declared:
+                out.add(self.fwd_header(e))  # held in a box (@indirect)
+            else:
+                out.add(self.held_header(e))
         return out
 
     def held_header(self, e):
@@ -205,11 +211,13 @@ class Emitter:
         self.ops.setdefault(a, []).append((text, {node.header} | self.pointee_headers(node)))
 
     def pointee_headers(self, node):
-        """The full headers of the @shared records node holds by pointer:
-        its header declares them only, and its operations (the text form
-        shows the record) look inside."""
+        """The full headers of the @shared records node holds by pointer and
+        of the group members an @indirect type holds in boxes: its header
+        declares them only, and its operations (the text form shows the
+        record, copies copy the box) look inside."""
         group = node.scc.members if node.scc else set()
-        return {e.header for e in node.edges if e not in group and self.held_header(e) != e.header}
+        return {e.header for e in node.edges
+                if e not in group and (self.held_header(e) != e.header or e in node.declared)}
 
     def sources_of(self, area):
         """The operations sources of an area (file names under the home directory)."""
@@ -378,6 +386,13 @@ class Emitter:
         s += tp + "struct %s : ::lang::Enum<%s> {\n" % (name, payloads)
         if d.params and not d.phantom:
             s += "  using EnumBase = ::lang::Enum<%s>;\n  using EnumBase::EnumBase;\n" % payloads
+        elif d.indirect:
+            # One constructor per payload, defined with the operations: the
+            # inherited converting constructor would destroy the whole
+            # union, boxes of declared types included, in every file that
+            # makes a value.
+            for c in d.ctors:
+                s += "  %s(%s::%s p);  // NOLINT: a payload converts\n" % (name, qual, self.ctor_ident(d, c))
         else:
             s += "  using Enum::Enum;\n"
         for c in d.ctors:
@@ -406,7 +421,24 @@ class Emitter:
         large = len(d.ctors) >= LARGE_ENUM
         # A large enumeration's equality, text form and registry slots go to
         # sources of their own (parts "_eq", "_text", "_slots", each in ranges
-        # of constructors); its copy, move and destruction stay in o.
+        # of constructors); its copy, move and destruction stay in o. An
+        # @indirect one defines them in o as well, with its default
+        # construction: each may copy, make or drop a box of a type that its
+        # header only declares.
+        if d.indirect and not large:
+            s += ("  %s();\n  %s(const %s&);\n"
+                  "  %s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n"
+                  "  %s& operator=(const %s&);\n"
+                  "  %s& operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>);\n"
+                  "  ~%s();\n") % (name, name, name, name, name, name, name, name, name, name)
+            o += ("%s::%s() = default;\n%s::%s(const %s&) = default;\n"
+                  "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n"
+                  "%s& %s::operator=(const %s&) = default;\n"
+                  "%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
+                  "%s::~%s() = default;\n") % (q, name, q, name, q, q, name, q, q, q, q, q, q, q, q, name)
+        if d.indirect:
+            for c in d.ctors:
+                o += "%s::%s(%s_::%s p) : Enum(std::move(p)) {}\n" % (q, name, q, self.ctor_ident(d, c))
         if large:
             s += ("  %s() = default;\n  %s(const %s&);\n"
                   "  %s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n"

@@ -90,6 +90,7 @@ class Node:
         self.scc = None
         self.header = None
         self.boxed = set()  # member names (or param positions) held in lang::Box
+        self.declared = set()  # @indirect: the group members it holds boxed, by declaration only
 
 
 class Model:
@@ -475,6 +476,17 @@ class Model:
             if n.decl is not None and (n.decl.header or n.decl.kind == "placeholder"):
                 raise SchemaError("%s: %s is part of a recursive group; recursion through hand-written types "
                                   "is not supported" % (n.decl.where, n.name))
+        for n in self.nodes.values():
+            if n.scc is not None or n.decl is None or not n.decl.indirect:
+                continue
+            # A type outside every group that holds a group's member only to
+            # pass it on: the member in a box, the group declared, so that
+            # its includers do not parse the group's definitions.
+            for mid, t in self.member_types(n):
+                held = {e for e in self.mentioned(t, set()) if e.scc is not None}
+                if held:
+                    n.boxed.add(mid)
+                    n.declared |= held
 
     def find_sccs(self):
         index, low, stack, on, counter = {}, {}, [], set(), [0]

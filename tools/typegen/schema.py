@@ -36,6 +36,12 @@ Attributes stand before a declaration or after a field:
                                     the area's operations source; for very large records, whose
                                     inline copies cost every including file. The record is then
                                     no aggregate: fill it field by field, not with braces
+    @indirect                       (record, class, enumeration) its members of a group of types
+                                    that hold one another are held in lang::Box and its header
+                                    includes only their declarations; its copies, moves and
+                                    destructor are defined once in the area's operations source
+                                    (a record is then @outOfLine). For a type that only passes
+                                    such a value on, so that its includers skip the whole group
     @secret                         (field, or constructor parameter after its type:
                                     `Completed(idToken : String @secret)`) a text written as ""
                                     and shown masked (credentials never leave)
@@ -123,6 +129,7 @@ class Decl:
         self.header = None      # @handwritten header
         self.shared = False     # @shared
         self.out_of_line = False  # @outOfLine
+        self.indirect = False   # @indirect
 
     @property
     def full(self):
@@ -168,7 +175,7 @@ class Parser:
         return tok
 
     def parse(self):
-        header, shared, out_of_line = None, False, False
+        header, shared, out_of_line, indirect = None, False, False, False
         while self.peek().kind != "end":
             tok = self.peek()
             if tok.kind == "attr":
@@ -179,12 +186,14 @@ class Parser:
                     shared = True
                 elif tok.text == "@outOfLine":
                     out_of_line = True
+                elif tok.text == "@indirect":
+                    indirect = True
                 else:
                     self.error(tok, "unknown attribute %s" % tok.text)
                 continue
             kw = self.expect("ident")
             if kw.text == "package":
-                if header or shared or out_of_line:
+                if header or shared or out_of_line or indirect:
                     self.error(kw, "attributes stand before a declaration")
                 self.package = self.expect("ident").text
                 continue
@@ -193,16 +202,20 @@ class Parser:
             if self.package is None:
                 self.error(kw, "declaration before any package line")
             d = self.declaration(kw)
-            d.header, d.shared, d.out_of_line = header, shared, out_of_line
+            d.header, d.shared, d.out_of_line, d.indirect = header, shared, out_of_line, indirect
+            if indirect and (d.kind not in ("record", "class", "enum") or header or d.params):
+                self.error(kw, "@indirect applies to generated records, classes and enumerations without parameters")
+            if indirect and d.kind in ("record", "class"):
+                d.out_of_line = True  # its box members' copies need the whole group
             if shared and d.kind != "class":
                 self.error(kw, "@shared applies to class records")
             if out_of_line and (d.kind not in ("record", "class") or header):
                 self.error(kw, "@outOfLine applies to generated records and classes")
             if header and d.kind in ("alias", "placeholder", "classname"):
                 self.error(kw, "@handwritten applies to records, classes, enumerations and value types")
-            header, shared, out_of_line = None, False, False
+            header, shared, out_of_line, indirect = None, False, False, False
             self.decls.append(d)
-        if header or shared or out_of_line:
+        if header or shared or out_of_line or indirect:
             self.error(self.peek(), "attribute without a declaration")
         return self.decls
 

@@ -204,7 +204,7 @@ void Logic::startSnapshot(const reproduce::SnapshotKind& kind) {
   if (kind.is<reproduce::SnapshotKind::Initialize>()) {
     changeState(std::make_shared<logic::SplashScene>(*this), nullptr);
   } else if (const auto* s = kind.getIf<reproduce::SnapshotKind::Scene>()) {
-    state_->internalChangeScene(ChangeSceneNextKind::Scene{s->value});
+    state_->internalChangeScene(ChangeSceneNextKind::Scene{*s->value});
   } else if (const auto* c = kind.getIf<reproduce::SnapshotKind::ChangeScene>()) {
     state_->internalChangeScene(c->value);
   }

@@ -38,7 +38,7 @@ void Logic::enterAfterLogin() {
   auto status = std::make_shared<reproduce::LogicStatus>(*logicStatus_);
   status->loadedAssetGroups =
       asset::AssetGroupResolver::getResidentGroups(reproduce::LogicStatusTools::isBeforeTutorialDownload(*status));
-  hook->logicSnapshot(reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{common::data::scene::SceneKind::Home{lang::None}},
+  hook->logicSnapshot(reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{common::data::scene::SceneKind{common::data::scene::SceneKind::Home{lang::None}}},
                                               std::move(status)},
                       1);
 }

@@ -1,3 +1,4 @@
+#include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"  // the quest answers hold it boxed
 #include "vavuzav/context/SectionCommandParts.hpp"
 
 namespace vavuzav::context::sectionCommandParts {

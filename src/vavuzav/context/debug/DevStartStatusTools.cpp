@@ -23,7 +23,7 @@ std::shared_ptr<reproduce::LogicStatus> DevStartStatusTools::createLogicStatus(
   // run.
   status->loadedAssetGroups = {asset::AssetGroupKind{asset::AssetGroupKind::Loading{}},
                                asset::AssetGroupKind{asset::AssetGroupKind::Global{false}}};
-  status->backSceneKinds = {SceneKind{SceneKind::Title{false}}, SceneKind{SceneKind::Home{lang::None}}};
+  *status->backSceneKinds = {SceneKind{SceneKind::Title{false}}, SceneKind{SceneKind::Home{lang::None}}};
   status->applicationOption =
       lang::Some(common::data::localStore::LocalStoreDefaults::applicationOption(config.initialBgmVolume));
   status->miscData = lang::Some(common::data::localStore::LocalStoreDefaults::miscData());

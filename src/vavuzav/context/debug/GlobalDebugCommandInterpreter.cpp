@@ -224,8 +224,8 @@ void GlobalDebugCommandInterpreter::changeSceneWithDetail(const ChangeSceneNextK
   lang::Option<SceneKind> current = lang::None;
   if (state && state->sceneKind() != nullptr) current = lang::Some(*state->sceneKind());
   auto& status = *logicStatus;
-  status.backSceneKinds =
-      common::data::scene::ChangeSceneBackKindTools::resolveBackSceneKinds(back, current, status.backSceneKinds);
+  *status.backSceneKinds =
+      common::data::scene::ChangeSceneBackKindTools::resolveBackSceneKinds(back, current, *status.backSceneKinds);
   state->internalChangeScene(next);
 }
 

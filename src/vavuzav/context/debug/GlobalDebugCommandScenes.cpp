@@ -116,7 +116,7 @@ void GlobalDebugCommandInterpreter::executeChangeScene(const ChangeSceneDebugInp
     } else if constexpr (is<C, D::FlowTest>) {
       go(SceneKind::FlowTest{}, addCurrent);
     } else if constexpr (is<C, D::Any>) {
-      go(c.value, addCurrent);
+      go(*c.value, addCurrent);
     }
     // Title and QuestStart are handled above.
   });
@@ -187,14 +187,14 @@ void GlobalDebugCommandInterpreter::questStart(const SingleQuestIdKind& questId)
   const auto player = globalLogic->get_player();
   if (quest->isBattle()) {
     using common::data::scene::LoadingTaskKind;
-    changeSceneWithDetail(ChangeSceneNextKind::Loading{LoadingTaskKind::SingleBattleStart{
-                              questId, player->get_currentPartyId(), lang::None, source, lang::None, lang::None}},
+    changeSceneWithDetail(ChangeSceneNextKind::Loading{LoadingTaskKind{LoadingTaskKind::SingleBattleStart{
+                              questId, player->get_currentPartyId(), lang::None, source, lang::None, lang::None}}},
                           ChangeSceneBackKind::Empty{});
   } else {
     using scene::storyQuest::ScenarioSourceKind;
     changeSceneWithDetail(
-        ChangeSceneNextKind::Scene{SceneKind::StoryQuest{
-            ScenarioSourceKind{ScenarioSourceKind::StoryQuest{questId, source, !quest->isCleared(*player), {}}}}},
+        ChangeSceneNextKind::Scene{SceneKind{SceneKind::StoryQuest{
+            ScenarioSourceKind{ScenarioSourceKind::StoryQuest{questId, source, !quest->isCleared(*player), {}}}}}},
         ChangeSceneBackKind::Empty{});
   }
 }

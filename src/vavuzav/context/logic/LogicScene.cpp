@@ -54,7 +54,7 @@ LogicScene::LogicScene(LogicSceneHost& host, std::shared_ptr<const SceneKind> ki
 
 void LogicScene::internalChangeScene(const ChangeSceneNextKind& next) {
   if (const auto* s = next.getIf<ChangeSceneNextKind::Scene>()) {
-    host_.changeState(host_.createScene(s->value), nullptr);
+    host_.changeState(host_.createScene(*s->value), nullptr);
   } else if (const auto* t = next.getIf<ChangeSceneNextKind::Transition>()) {
     if (const SceneKind* target = targetOf(t->value)) host_.changeState(host_.createScene(*target), nullptr);
   } else {

@@ -190,12 +190,12 @@ TEST(GlobalDebugHoldingTest, TheHeldCommandOfADeveloperStartStatusRunsOverItsSna
   data.player = std::make_shared<common::data::save::PlayerSaveData>();
   data.randomSeed = {7};
   const auto status = DevStartStatusTools::createLogicStatus(data, dev);
-  EXPECT_EQ(status->backSceneKinds, (std::vector<SceneKind>{SceneKind::Title{false}, SceneKind::Home{lang::None}}));
+  EXPECT_EQ(*status->backSceneKinds, (std::vector<SceneKind>{SceneKind::Title{false}, SceneKind::Home{lang::None}}));
   EXPECT_EQ(status->paymentStatus, lang::Some(payment::PaymentStatus{payment::PaymentStatus::Unsupported{}}));
   EXPECT_EQ(status->random, common::random::Xorshift(7));
   EXPECT_TRUE(status->miscData.isSome() && status->applicationOption.isSome());
   Client c(true, std::make_shared<reproduce::SnapshotImpl>(
-                     reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{SceneKind::Home{lang::None}}, status}));
+                     reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{SceneKind{SceneKind::Home{lang::None}}}, status}));
   c.frame(10);
   EXPECT_TRUE(c.status().afterTutorialGlobalLoaded);
   EXPECT_TRUE(c.status().reservedDebugCommands.empty());
@@ -391,14 +391,14 @@ TEST(GlobalDebugScenesTest, JumpsAndTheirBackStacks) {
   for (const auto& k : cases) {
     SCOPED_TRACE(lang::show(k.jump));
     Client c;
-    c.status().backSceneKinds = {box};
+    *c.status().backSceneKinds = {box};
     c.interpreter().executeChangeScene(k.jump);  // leaves the splash scene, which has no kind
     c.interpreter().executeChangeScene(D::BoxGacha{{5}});
-    c.status().backSceneKinds = {box};
+    *c.status().backSceneKinds = {box};
     c.send(G::ChangeScene{k.jump});
     ASSERT_NE(c.top->logic().state()->sceneKind(), nullptr);
     EXPECT_EQ(*c.top->logic().state()->sceneKind(), k.expected);
-    EXPECT_EQ(c.status().backSceneKinds, k.stack);
+    EXPECT_EQ(*c.status().backSceneKinds, k.stack);
   }
 }
 
@@ -407,12 +407,12 @@ TEST(GlobalDebugScenesTest, ReloadSceneEntersTheSameSceneKeepingTheStack) {
   c.load();
   c.interpreter().executeChangeScene(ChangeSceneDebugInput::Minigame{});
   const SceneKind title = SceneKind::Title{false};
-  c.status().backSceneKinds = {title};
+  *c.status().backSceneKinds = {title};
   const auto before = c.top->logic().state();
   c.send(G::ReloadScene{});
   EXPECT_NE(c.top->logic().state(), before);
   EXPECT_EQ(*c.top->logic().state()->sceneKind(), SceneKind{SceneKind::Minigame{}});
-  EXPECT_EQ(c.status().backSceneKinds, std::vector<SceneKind>{title});
+  EXPECT_EQ(*c.status().backSceneKinds, std::vector<SceneKind>{title});
 }
 
 // Nothing outside a battle; a single battle starts again through its

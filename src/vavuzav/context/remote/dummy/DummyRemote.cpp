@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vavuzav/common/data/attention/key/AttentionKeyGenerator.hpp"
+#include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"
 #include "vavuzav/common/data/mail/MailKind.hpp"
 #include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"

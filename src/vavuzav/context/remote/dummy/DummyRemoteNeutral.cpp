@@ -9,6 +9,7 @@
 // answers to the player's own operations (characters, items, shops, payment,
 // missions, mail, news, profiles, follows, take-over, feedback) are in
 // DummyRemoteNeutralPlayer.cpp, compiled apart.
+#include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"
 #include "vavuzav/common/data/cooperation/RoomIdKind.hpp"
 #include "vavuzav/common/data/mission/common/MissionUpdateStatusKind.hpp"
 #include "vavuzav/common/data/mission/id/MissionIdKind.hpp"

@@ -2,6 +2,7 @@
 // options, service links, quests, co-operation rooms and tutorials. Its other
 // operations are in RealRemoteItems.cpp, RealRemoteSocial.cpp and
 // RealRemoteDebug.cpp, each compiled apart.
+#include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
 
 #include <utility>
@@ -194,7 +195,8 @@ void RealRemote::questFinish(const ::vavuzav::context::input::HookEntrancePtr<::
   request.quest = quest;
   service_.call<Out>(row, request, entrance, [this](const ResponseData& r) {
     return Out{Out::Finished{service_.readData<::vavuzav::remote::quest::finish::BattleQuestFinishResponse>(r), {}, {},
-                             ::vavuzav::common::data::player::PlayerRankPoint{0}, lang::None}};
+                             ::vavuzav::common::data::player::PlayerRankPoint{0},
+                             lang::Option<::vavuzav::common::data::battle::restore::BattleRestoreHeaderValues>(lang::None)}};
   });
 }
 

@@ -170,9 +170,9 @@ TEST(SceneVocabularyForm, StoredTextsOfNestedValues) {
   EXPECT_EQ(byName.toJsonText(*scene, SceneKind(SceneKind::Home{})), R"(["Home",["None"]])");
   EXPECT_EQ(byName.toJsonText(*scene, homeMain), R"(["Home",["Some",["Main"]]])");
   EXPECT_EQ(byIndex.toJsonText(*scene, homeMain), R"([2,[0,[0]]])");
-  const TransitionKind slide = TransitionKind::Slide{SceneKind::EventTop{}, vavuzav::transition::slide::SlideDirection::LeftToRight};
+  const TransitionKind slide = TransitionKind::Slide{SceneKind{SceneKind::EventTop{}}, vavuzav::transition::slide::SlideDirection::LeftToRight};
   EXPECT_EQ(byName.toJsonText(*transition, slide), R"(["Slide",["EventTop"],["LeftToRight"]])");
-  const TransitionKind delayed = TransitionKind::BlackOutWithDelay{3, 4, SceneKind::Title{false}};
+  const TransitionKind delayed = TransitionKind::BlackOutWithDelay{3, 4, SceneKind{SceneKind::Title{false}}};
   EXPECT_EQ(byIndex.toJsonText(*transition, delayed), R"([3,3,4,[1,false]])");
   // Replace with an empty list is a value of its own, distinct from Empty.
   const ChangeSceneBackKind replaceNone = ChangeSceneBackKind::Replace{};

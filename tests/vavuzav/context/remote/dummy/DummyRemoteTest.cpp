@@ -3,6 +3,7 @@
 // changed before the outcome, failures as RemoteCommon with the fake
 // player's codes and nothing changed, neutral answers for the rest; and
 // the empty server client, which answers nothing.
+#include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 
 #include <gtest/gtest.h>

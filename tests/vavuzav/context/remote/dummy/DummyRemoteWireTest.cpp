@@ -11,6 +11,7 @@
 #include "support/HookHarness.hpp"
 #include "vavuzav/common/data/cooperation/RoomIdKind.hpp"
 #include "vavuzav/common/data/mission/id/MissionIdKind.hpp"
+#include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
 #include "vavuzav/common/data/save/CharacterSaveData.hpp"
 #include "vavuzav/common/data/save/EquipmentSaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
