@@ -60,6 +60,35 @@ void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const 
   json_read::readDocument(scratch, text, s.maxDepth, use);
 }
 
+// A copy of a few bytes in registers, without a call: a record's names and
+// most of its texts and numbers are under 17 bytes, and a call to memcpy
+// for each of them cost more than the copy itself. Two overlapping loads
+// and stores cover every length from the smaller width to twice it.
+[[gnu::always_inline]] inline void copyBytes(char* to, const char* from, std::size_t n) noexcept {
+  if (n >= 8) {
+    if (n > 16) {
+      std::memcpy(to, from, n);
+      return;
+    }
+    std::uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n != 0) {
+    // One to three bytes: the first, the middle and the last cover them.
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
 // The text a writer builds. An append is a bounds test and a copy: the
 // string's own appends, called once for every comma, colon and quote, were a
 // third of the cost of writing a record. The text is written into a string
@@ -93,7 +122,7 @@ class TextOut {
   TextOut& append(const char* data, std::size_t n) {
     if (static_cast<std::size_t>(cap_ - end_) < n) [[unlikely]]
       grow(n);
-    if (n != 0) std::memcpy(end_, data, n);
+    copyBytes(end_, data, n);
     end_ += n;
     return *this;
   }
@@ -152,9 +181,7 @@ class JsonWriter final : public ValueSink {
   }
   void integer(std::int64_t i) override {
     sep();
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, i);
-    out_.append(buf, r.ptr);
+    digits(i);
   }
   void number(double d) override {
     sep();
@@ -162,9 +189,7 @@ class JsonWriter final : public ValueSink {
       // JSON has no NaN or infinities; the client's JSON writer puts null.
       out_ += "null";
     } else if (d == std::trunc(d) && std::fabs(d) < 9007199254740992.0) {
-      char buf[24];
-      auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(d));
-      out_.append(buf, r.ptr);
+      digits(static_cast<std::int64_t>(d));
     } else {
       out_ += lang::numberToText(d);
     }
@@ -203,7 +228,7 @@ class JsonWriter final : public ValueSink {
     sep();
     char* at = out_.room(name.size() + 3);
     *at++ = '"';
-    std::memcpy(at, name.data(), name.size());
+    copyBytes(at, name.data(), name.size());
     at += name.size();
     *at++ = '"';
     *at++ = ':';
@@ -214,7 +239,7 @@ class JsonWriter final : public ValueSink {
     sep();
     char* at = out_.room(name.size() + 2);
     *at++ = '"';
-    std::memcpy(at, name.data(), name.size());
+    copyBytes(at, name.data(), name.size());
     at += name.size();
     *at++ = '"';
     out_.commit(at);
@@ -225,6 +250,12 @@ class JsonWriter final : public ValueSink {
   }
 
  private:
+  // The decimal digits written where they go, not through a buffer.
+  void digits(std::int64_t i) {
+    constexpr std::size_t kMaxDigits = 20;  // "-9223372036854775808"
+    char* at = out_.room(kMaxDigits);
+    out_.commit(std::to_chars(at, at + kMaxDigits, i).ptr);
+  }
   void sep() {
     if (afterKey_) {
       afterKey_ = false;
@@ -240,7 +271,7 @@ class JsonWriter final : public ValueSink {
     if (plainAscii(s)) {
       char* at = out_.room(s.size() + 2);
       *at++ = '"';
-      if (!s.empty()) std::memcpy(at, s.data(), s.size());
+      copyBytes(at, s.data(), s.size());
       at += s.size();
       *at++ = '"';
       out_.commit(at);
@@ -283,23 +314,33 @@ class JsonWriter final : public ValueSink {
     constexpr std::uint64_t kHigh = 0x8080808080808080u;
     // High bit of each byte that is zero.
     const auto zeroBytes = [](std::uint64_t w) { return (w - kOnes) & ~w & kHigh; };
-    const auto plainWord = [&](const char* at) {
-      std::uint64_t w;
-      std::memcpy(&w, at, 8);
+    const auto plainBits = [&](std::uint64_t w) {
       // Below 0x20: subtracting 0x20 borrows into the high bit of a byte
       // that had it clear; the bytes at or above 0x80 are caught by w itself.
       const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
       const std::uint64_t special = zeroBytes(w ^ ('"' * kOnes)) | zeroBytes(w ^ ('\\' * kOnes));
       return ((w & kHigh) | control | special) == 0;
     };
+    const auto plainWord = [&](const char* at) {
+      std::uint64_t w;
+      std::memcpy(&w, at, 8);
+      return plainBits(w);
+    };
     const char* p = s.data();
     std::size_t n = s.size();
     if (n < 8) {
-      for (; n != 0; ++p, --n) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+      // A short text is made into one word, without a byte-wise loop: four
+      // to seven bytes as two overlapping halves, one to three bytes as
+      // their first, middle and last over a filling that is plain.
+      if (n >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        return plainBits(head | std::uint64_t{tail} << 32);
       }
-      return true;
+      if (n == 0) return true;
+      const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+      return plainBits(('a' * kOnes) << 24 | byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16);
     }
     for (; n > 8; p += 8, n -= 8) {
       if (!plainWord(p)) return false;

@@ -81,7 +81,8 @@ void AttentionSystemLogic::update() {
   heldInvitation->update();
   redeliverTimer->update();
   const AppTime now = getTime();
-  const AttentionSystemState state = store.systemState;
+  // Read in place: neither branch reads the state after it may change.
+  const AttentionSystemState& state = store.systemState;
   if (state.is<AttentionSystemState::Enabled>()) {
     polling();
   } else if (getDisableExpireTime(state).ms() <= now.ms()) {
@@ -91,7 +92,9 @@ void AttentionSystemLogic::update() {
 }
 
 void AttentionSystemLogic::polling() {
-  const AttentionPollingState state = store.pollingState;
+  // Read in place: the interval is handed over by value before the check
+  // books the next state.
+  const AttentionPollingState& state = store.pollingState;
   const double now = getTime().ms();
   if (const auto* booked = state.getIf<AttentionPollingState::Booked>()) {
     if (now - booked->bookedAt.ms() >= booked->delay.ms()) {

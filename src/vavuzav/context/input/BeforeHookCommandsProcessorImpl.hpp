@@ -85,7 +85,7 @@ class BeforeHookCommandsProcessorImpl : public jp::tenu::kabo::core::GearHolderI
         taken_.swap(booked_);
         for (auto& b : taken_) {
           if (isDispatcherAlive()) {
-            applyCommand(b.kind, std::move(b.command), std::move(b.handler), b.factorPos);
+            applyCommand(b.kind, std::move(b.command), std::move(b.handler), std::move(b.factorPos));
           } else {
             logClosed(b.command, b.factorPos);
             if (b.handler) b.handler();
@@ -121,7 +121,7 @@ class BeforeHookCommandsProcessorImpl : public jp::tenu::kabo::core::GearHolderI
       return;
     }
     if (!filter_ && appliee_.canNotifyEvent()) {
-      applyCommand(kind, std::move(input), std::move(handler), pos);
+      applyCommand(kind, std::move(input), std::move(handler), std::move(pos));
       flushBooked();
       return;
     }
@@ -129,15 +129,15 @@ class BeforeHookCommandsProcessorImpl : public jp::tenu::kabo::core::GearHolderI
     booked_.push_back(Booked{kind, std::move(input), std::move(handler), std::move(pos)});
   }
   // The input is handed on, not copied: it becomes the logged record.
-  void applyCommand(lang::Int kind, In input, Handler handler, const lang::SourcePos& pos) {
+  void applyCommand(lang::Int kind, In input, Handler handler, lang::SourcePos pos) {
     if (!isDispatcherAlive()) {
       logClosed(input, pos);
       return;
     }
     if (kind == Booked::kReady) {
-      appliee_.applyReadyWithDetail(std::move(input), std::move(handler), pos);
+      appliee_.applyReadyWithDetail(std::move(input), std::move(handler), std::move(pos));
     } else {
-      appliee_.applyInstantWithDetail(std::move(input), std::move(handler), pos);
+      appliee_.applyInstantWithDetail(std::move(input), std::move(handler), std::move(pos));
     }
   }
 

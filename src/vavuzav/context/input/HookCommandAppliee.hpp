@@ -16,9 +16,10 @@ class HookCommandAppliee {
   virtual ~HookCommandAppliee() = default;
   // Whether the gateway takes an input now.
   virtual bool canNotifyEvent() const = 0;
-  // The input goes on towards the gateway; the entrance is alive.
-  virtual void applyReadyWithDetail(In input, Handler handler, const lang::SourcePos& pos) = 0;
-  virtual void applyInstantWithDetail(In input, Handler handler, const lang::SourcePos& pos) = 0;
+  // The input goes on towards the gateway; the entrance is alive. The
+  // position is handed on with it (moved, not copied, into the logged part).
+  virtual void applyReadyWithDetail(In input, Handler handler, lang::SourcePos pos) = 0;
+  virtual void applyInstantWithDetail(In input, Handler handler, lang::SourcePos pos) = 0;
 };
 
 }  // namespace vavuzav::context::input

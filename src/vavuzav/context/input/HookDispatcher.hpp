@@ -76,17 +76,17 @@ class HookDispatcher final : public HookCommandAppliee<DispatcherInput<C>>,
 
   // The provider's answer.
   bool canNotifyEvent() const override { return registered().canNotifyEvent(); }
-  void applyReadyWithDetail(Input input, Handler handler, const lang::SourcePos& pos) override {
+  void applyReadyWithDetail(Input input, Handler handler, lang::SourcePos pos) override {
     // The test outlives the dispatcher (a replay may hold it), so it reads
     // a shared state, not the dispatcher.
     C::wrap(C{std::move(input)}, [&](SectionCommand&& command) {
       registered().readyWithDetail(std::move(command), *this, std::move(handler),
-                                   [alive = alive_] { return !alive->stopped && !alive->disposed; }, pos);
+                                   [alive = alive_] { return !alive->stopped && !alive->disposed; }, std::move(pos));
     });
   }
-  void applyInstantWithDetail(Input input, Handler handler, const lang::SourcePos& pos) override {
+  void applyInstantWithDetail(Input input, Handler handler, lang::SourcePos pos) override {
     C::wrap(C{std::move(input)}, [&](SectionCommand&& command) {
-      registered().instantWithDetail(std::move(command), *this, std::move(handler), pos);
+      registered().instantWithDetail(std::move(command), *this, std::move(handler), std::move(pos));
     });
   }
 

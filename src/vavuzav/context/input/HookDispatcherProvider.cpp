@@ -72,14 +72,14 @@ SectionCommandRecord HookDispatcherProvider::recordOf(SectionCommand&& command,
 
 void HookDispatcherProvider::readyWithDetail(SectionCommand&& command, const HookDispatcherForParent& dispatcher,
                                              Handler handler, AliveCheck isDispatcherAlive,
-                                             const lang::SourcePos& factorPos) {
+                                             lang::SourcePos factorPos) {
   hook->readyWithDetail(recordOf(std::move(command), dispatcher), std::move(handler), std::move(isDispatcherAlive),
-                        factorPos);
+                        std::move(factorPos));
 }
 
 void HookDispatcherProvider::instantWithDetail(SectionCommand&& command, const HookDispatcherForParent& dispatcher,
-                                               Handler handler, const lang::SourcePos& factorPos) {
-  hook->instantWithDetail(recordOf(std::move(command), dispatcher), std::move(handler), factorPos);
+                                               Handler handler, lang::SourcePos factorPos) {
+  hook->instantWithDetail(recordOf(std::move(command), dispatcher), std::move(handler), std::move(factorPos));
 }
 
 void HookDispatcherProvider::notifyEvent(const SectionCommandRecord& record) {

@@ -75,9 +75,9 @@ class HookDispatcherProvider : public jp::tenu::kabo::core::GearHolderImpl {
   // ClientError 1812 when it is not registered (not yet run, or removed).
   lang::Int getDispatcherIndex(const HookDispatcherForParent& dispatcher) const;
   void readyWithDetail(SectionCommand&& command, const HookDispatcherForParent& dispatcher, Handler handler,
-                       AliveCheck isDispatcherAlive, const lang::SourcePos& factorPos);
+                       AliveCheck isDispatcherAlive, lang::SourcePos factorPos);
   void instantWithDetail(SectionCommand&& command, const HookDispatcherForParent& dispatcher, Handler handler,
-                         const lang::SourcePos& factorPos);
+                         lang::SourcePos factorPos);
   bool canNotifyEvent() const { return hook->canNotifyEvent(); }
 
   // --- The logic's calls.

@@ -6,15 +6,14 @@
 
 namespace vavuzav::context::input {
 
-void RootHookDispatcherImpl::applyReadyWithDetail(SectionCommand input, Handler handler,
-                                                  const lang::SourcePos& pos) {
+void RootHookDispatcherImpl::applyReadyWithDetail(SectionCommand input, Handler handler, lang::SourcePos pos) {
   parent_.readyWithDetail(SectionCommandRecord{std::move(input), HookDispatcherIndex{kRootIndex}}, std::move(handler), nullptr,
-                          pos);
+                          std::move(pos));
 }
 
-void RootHookDispatcherImpl::applyInstantWithDetail(SectionCommand input, Handler handler,
-                                                    const lang::SourcePos& pos) {
-  parent_.instantWithDetail(SectionCommandRecord{std::move(input), HookDispatcherIndex{kRootIndex}}, std::move(handler), pos);
+void RootHookDispatcherImpl::applyInstantWithDetail(SectionCommand input, Handler handler, lang::SourcePos pos) {
+  parent_.instantWithDetail(SectionCommandRecord{std::move(input), HookDispatcherIndex{kRootIndex}}, std::move(handler),
+                            std::move(pos));
 }
 
 }  // namespace vavuzav::context::input

@@ -41,6 +41,13 @@ const registry::TypeDescriptor& loggedType() {
   return *d;
 }
 
+// The writer of every recorded input, made once: writing only reads the
+// registry and the settings, which a writer made per input copied each time.
+const registry::TypedSerializer& entryWriter() {
+  static const registry::TypedSerializer s;
+  return s;
+}
+
 void appendInt(std::string& out, lang::Int value) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -52,6 +59,7 @@ void appendInt(std::string& out, lang::Int value) {
 void LogPartStructCodec::initStatic() {
   entryTypeOrNone();
   loggedTypeOrNone();
+  entryWriter();
 }
 
 std::string LogPartStructCodec::encode(const LogPartStruct& entry) {
@@ -76,7 +84,7 @@ void LogPartStructCodec::appendEncoded(std::string& out, lang::Int frame,
     out += "{\"f\":";
     appendInt(out, frame);
     out += ",\"k\":";
-    registry::appendJsonText(registry::TypedSerializer(), type, logged, out);
+    registry::appendJsonText(entryWriter(), type, logged, out);
     out += ",\"p\":";
     appendInt(out, phase);
     out += '}';

@@ -1,6 +1,7 @@
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -818,14 +819,29 @@ void DummyRemote::mailReceiveAll(const HookEntrancePtr<::vavuzav::remote::mail::
 
 // --- Invitations.
 
+namespace {
+
+// The line told for each answer a check may draw, made once: a check may
+// come every second.
+const std::string& attentionAnswerText(DummyAttentionRandomizerAction action) {
+  using Info = lang::EnumInfo<DummyAttentionRandomizerAction>;
+  static const auto texts = [] {
+    std::array<std::string, Info::kConstructors.size()> made;
+    for (std::size_t i = 0; i < made.size(); ++i) made[i] = "answered " + std::string(Info::kConstructors[i]);
+    return made;
+  }();
+  return texts[static_cast<std::size_t>(action)];
+}
+
+}  // namespace
+
 void DummyRemote::attentionCheck() {
   answers_.push(
       [this] {
         if (!config_) return;
+        static const std::string kOperation = "attentionCheck";
         const auto action = DummyAttentionRandomizer::draw(config_->attentionActionWeights, *random_);
-        told("attentionCheck",
-             std::string("answered ") +
-                 std::string(lang::EnumInfo<DummyAttentionRandomizerAction>::kConstructors[static_cast<std::size_t>(action)]));
+        told(kOperation, attentionAnswerText(action));
         if (action != DummyAttentionRandomizerAction::ReceiveMulti) return;
         // An invitation into one of the fake's own rooms, whose host came
         // in just now.

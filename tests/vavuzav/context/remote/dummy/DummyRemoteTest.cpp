@@ -369,15 +369,22 @@ TEST(DummyRemote, AnAttentionCheckAnswersAnInvitationOrNothingOneFrameLater) {
     f.onCommand = [&](const SectionCommand& c) {
       if (const auto* a = SC::Attention::in(c)) inputs.push_back(a->value);
     };
+    std::vector<std::string> told;
+    remote->setAnswerListener([&](const std::string& op, const std::string& outcome) { told.push_back(op + " " + outcome); });
     remote->attentionCheck();
     EXPECT_TRUE(inputs.empty()) << "nothing within the frame of the call";
     f.h->frame();
+    // Twice: the line stays the same from one check to the next.
+    remote->attentionCheck();
+    f.h->frame();
+    const std::string line = only == A::NotReceive ? "attentionCheck answered NotReceive" : "attentionCheck answered ReceiveMulti";
+    EXPECT_EQ(told, (std::vector<std::string>{line, line}));
     if (only == A::NotReceive) {
       EXPECT_TRUE(inputs.empty());
       continue;
     }
-    ASSERT_EQ(inputs.size(), 1u);
-    const auto& invitation = inputs[0].as<attention::AttentionInput::ReceiveMulti>();
+    ASSERT_EQ(inputs.size(), 2u);
+    const auto& invitation = inputs.back().as<attention::AttentionInput::ReceiveMulti>();
     EXPECT_EQ(invitation.p0.value.rfind("attention_", 0), 0u);
     EXPECT_EQ(invitation.p0.value.size(), 16u);
     const lang::Int number = std::stoi(invitation.p1.roomNumber.value);
