@@ -26,20 +26,23 @@ inline constexpr NoneT None{};
 
 template <class T>
 class Option {
-  static constexpr bool kTrivialDestroy = traits::kTriviallyDestructible<T>;
-  static constexpr bool kCopyable = traits::kCopyConstructible<T>;
-  static constexpr bool kMovable = traits::kMoveConstructible<T>;
-  static constexpr bool kTrivialCopy = traits::kTriviallyCopyConstructible<T>;
-  static constexpr bool kTrivialMove = traits::kTriviallyMoveConstructible<T>;
-  static constexpr bool kCopyAssignable = kCopyable && traits::kCopyAssignable<T>;
-  static constexpr bool kMoveAssignable = kMovable && traits::kMoveAssignable<T>;
+  // The value's properties in one word, shared with every union naming it.
+  static constexpr unsigned kP = traits::kProps<T>;
+  static constexpr bool kIs(unsigned want) { return (kP & want) == want; }
+  static constexpr bool kTrivialDestroy = kIs(traits::prop::kTrivialDestroy);
+  static constexpr bool kCopyable = kIs(traits::prop::kCopy);
+  static constexpr bool kMovable = kIs(traits::prop::kMove);
+  static constexpr bool kTrivialCopy = kIs(traits::prop::kTrivialCopy);
+  static constexpr bool kTrivialMove = kIs(traits::prop::kTrivialMove);
+  static constexpr bool kCopyAssignable = kIs(traits::prop::kCopy | traits::prop::kCopyAssign);
+  static constexpr bool kMoveAssignable = kIs(traits::prop::kMove | traits::prop::kMoveAssign);
   static constexpr bool kTrivialCopyAssign =
-      kTrivialDestroy && kTrivialCopy && traits::kTriviallyCopyAssignable<T>;
+      kIs(traits::prop::kTrivialDestroy | traits::prop::kTrivialCopy | traits::prop::kTrivialCopyAssign);
   static constexpr bool kTrivialMoveAssign =
-      kTrivialDestroy && kTrivialMove && traits::kTriviallyMoveAssignable<T>;
-  static constexpr bool kNothrowMove = traits::kNothrowMoveConstructible<T>;
-  static constexpr bool kNothrowMoveAssign = kNothrowMove && traits::kNothrowMoveAssignable<T>;
-  static constexpr bool kZeroedWhenNone = traits::kTriviallyCopyable<T> && traits::kTriviallyDefaultConstructible<T>;
+      kIs(traits::prop::kTrivialDestroy | traits::prop::kTrivialMove | traits::prop::kTrivialMoveAssign);
+  static constexpr bool kNothrowMove = kIs(traits::prop::kNothrowMove);
+  static constexpr bool kNothrowMoveAssign = kIs(traits::prop::kNothrowMove | traits::prop::kNothrowMoveAssign);
+  static constexpr bool kZeroedWhenNone = kIs(traits::prop::kTriviallyCopyable | traits::prop::kTrivialDefault);
 
  public:
   using value_type = T;

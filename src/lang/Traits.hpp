@@ -59,10 +59,12 @@ inline constexpr bool kEqualityComparable = requires(const T& a) { a == a; };
 
 // Everything the containers ask of a payload, in one word of raw
 // properties: one instantiation per type however many unions and options
-// name it (a dozen per type before, one per property), and a container's
-// own properties are the meet of its payloads' words. The compound ones
-// (assignable and constructible, trivially assignable with a trivial
-// destructor) are conjunctions, so the container combines the met bits.
+// name it, where one variable per property asked per container cost the
+// compiler more memory (measured on the generated headers), and a
+// container's own properties are the meet of its payloads' words. The
+// compound ones (assignable and constructible, trivially assignable with a
+// trivial destructor) are conjunctions, so each container combines the met
+// bits itself.
 namespace prop {
 inline constexpr unsigned kCopy = 1u << 0;  // copy constructible
 inline constexpr unsigned kMove = 1u << 1;  // move constructible
@@ -83,13 +85,18 @@ inline constexpr unsigned kAnyTrivial =
 
 template <class T>
 inline constexpr unsigned kProps =
-    unsigned(__is_constructible(T, const T&)) | unsigned(__is_constructible(T, T&&)) << 1 |
-    unsigned(__is_assignable(T&, const T&)) << 2 | unsigned(__is_assignable(T&, T&&)) << 3 |
-    unsigned(kTriviallyDestructible<T>) << 4 | unsigned(__is_trivially_constructible(T, const T&)) << 5 |
-    unsigned(__is_trivially_constructible(T, T&&)) << 6 | unsigned(__is_trivially_assignable(T&, const T&)) << 7 |
-    unsigned(__is_trivially_assignable(T&, T&&)) << 8 | unsigned(__is_nothrow_constructible(T, T&&)) << 9 |
-    unsigned(__is_nothrow_assignable(T&, T&&)) << 10 | unsigned(__is_trivially_copyable(T)) << 11 |
-    unsigned(__is_trivially_constructible(T)) << 12;
+    (__is_constructible(T, const T&) ? prop::kCopy : 0u) | (__is_constructible(T, T&&) ? prop::kMove : 0u) |
+    (__is_assignable(T&, const T&) ? prop::kCopyAssign : 0u) |
+    (__is_assignable(T&, T&&) ? prop::kMoveAssign : 0u) |
+    (kTriviallyDestructible<T> ? prop::kTrivialDestroy : 0u) |
+    (__is_trivially_constructible(T, const T&) ? prop::kTrivialCopy : 0u) |
+    (__is_trivially_constructible(T, T&&) ? prop::kTrivialMove : 0u) |
+    (__is_trivially_assignable(T&, const T&) ? prop::kTrivialCopyAssign : 0u) |
+    (__is_trivially_assignable(T&, T&&) ? prop::kTrivialMoveAssign : 0u) |
+    (__is_nothrow_constructible(T, T&&) ? prop::kNothrowMove : 0u) |
+    (__is_nothrow_assignable(T&, T&&) ? prop::kNothrowMoveAssign : 0u) |
+    (__is_trivially_copyable(T) ? prop::kTriviallyCopyable : 0u) |
+    (__is_trivially_constructible(T) ? prop::kTrivialDefault : 0u);
 
 // The properties every one of the words has.
 constexpr unsigned meet(std::initializer_list<unsigned> words) noexcept {
