@@ -28,21 +28,21 @@ template <class T>
 class Option {
   // The value's properties in one word, shared with every union naming it.
   static constexpr unsigned kP = traits::kProps<T>;
-  static constexpr bool kIs(unsigned want) { return (kP & want) == want; }
-  static constexpr bool kTrivialDestroy = kIs(traits::prop::kTrivialDestroy);
-  static constexpr bool kCopyable = kIs(traits::prop::kCopy);
-  static constexpr bool kMovable = kIs(traits::prop::kMove);
-  static constexpr bool kTrivialCopy = kIs(traits::prop::kTrivialCopy);
-  static constexpr bool kTrivialMove = kIs(traits::prop::kTrivialMove);
-  static constexpr bool kCopyAssignable = kIs(traits::prop::kCopy | traits::prop::kCopyAssign);
-  static constexpr bool kMoveAssignable = kIs(traits::prop::kMove | traits::prop::kMoveAssign);
+  static constexpr bool has(unsigned want) { return (kP & want) == want; }
+  static constexpr bool kTrivialDestroy = has(traits::prop::kTrivialDestroy);
+  static constexpr bool kCopyable = has(traits::prop::kCopy);
+  static constexpr bool kMovable = has(traits::prop::kMove);
+  static constexpr bool kTrivialCopy = has(traits::prop::kTrivialCopy);
+  static constexpr bool kTrivialMove = has(traits::prop::kTrivialMove);
+  static constexpr bool kCopyAssignable = has(traits::prop::kCopy | traits::prop::kCopyAssign);
+  static constexpr bool kMoveAssignable = has(traits::prop::kMove | traits::prop::kMoveAssign);
   static constexpr bool kTrivialCopyAssign =
-      kIs(traits::prop::kTrivialDestroy | traits::prop::kTrivialCopy | traits::prop::kTrivialCopyAssign);
+      has(traits::prop::kTrivialDestroy | traits::prop::kTrivialCopy | traits::prop::kTrivialCopyAssign);
   static constexpr bool kTrivialMoveAssign =
-      kIs(traits::prop::kTrivialDestroy | traits::prop::kTrivialMove | traits::prop::kTrivialMoveAssign);
-  static constexpr bool kNothrowMove = kIs(traits::prop::kNothrowMove);
-  static constexpr bool kNothrowMoveAssign = kIs(traits::prop::kNothrowMove | traits::prop::kNothrowMoveAssign);
-  static constexpr bool kZeroedWhenNone = kIs(traits::prop::kTriviallyCopyable | traits::prop::kTrivialDefault);
+      has(traits::prop::kTrivialDestroy | traits::prop::kTrivialMove | traits::prop::kTrivialMoveAssign);
+  static constexpr bool kNothrowMove = has(traits::prop::kNothrowMove);
+  static constexpr bool kNothrowMoveAssign = has(traits::prop::kNothrowMove | traits::prop::kNothrowMoveAssign);
+  static constexpr bool kZeroedWhenNone = has(traits::prop::kTriviallyCopyable | traits::prop::kTrivialDefault);
 
  public:
   using value_type = T;
