@@ -26,23 +26,20 @@ inline constexpr NoneT None{};
 
 template <class T>
 class Option {
-  // The value's properties in one word, shared with every union naming it.
-  static constexpr unsigned kP = traits::kProps<T>;
-  static constexpr bool has(unsigned want) { return (kP & want) == want; }
-  static constexpr bool kTrivialDestroy = has(traits::prop::kTrivialDestroy);
-  static constexpr bool kCopyable = has(traits::prop::kCopy);
-  static constexpr bool kMovable = has(traits::prop::kMove);
-  static constexpr bool kTrivialCopy = has(traits::prop::kTrivialCopy);
-  static constexpr bool kTrivialMove = has(traits::prop::kTrivialMove);
-  static constexpr bool kCopyAssignable = has(traits::prop::kCopy | traits::prop::kCopyAssign);
-  static constexpr bool kMoveAssignable = has(traits::prop::kMove | traits::prop::kMoveAssign);
+  static constexpr bool kTrivialDestroy = traits::kTriviallyDestructible<T>;
+  static constexpr bool kCopyable = traits::kCopyConstructible<T>;
+  static constexpr bool kMovable = traits::kMoveConstructible<T>;
+  static constexpr bool kTrivialCopy = traits::kTriviallyCopyConstructible<T>;
+  static constexpr bool kTrivialMove = traits::kTriviallyMoveConstructible<T>;
+  static constexpr bool kCopyAssignable = kCopyable && traits::kCopyAssignable<T>;
+  static constexpr bool kMoveAssignable = kMovable && traits::kMoveAssignable<T>;
   static constexpr bool kTrivialCopyAssign =
-      has(traits::prop::kTrivialDestroy | traits::prop::kTrivialCopy | traits::prop::kTrivialCopyAssign);
+      kTrivialDestroy && kTrivialCopy && traits::kTriviallyCopyAssignable<T>;
   static constexpr bool kTrivialMoveAssign =
-      has(traits::prop::kTrivialDestroy | traits::prop::kTrivialMove | traits::prop::kTrivialMoveAssign);
-  static constexpr bool kNothrowMove = has(traits::prop::kNothrowMove);
-  static constexpr bool kNothrowMoveAssign = has(traits::prop::kNothrowMove | traits::prop::kNothrowMoveAssign);
-  static constexpr bool kZeroedWhenNone = has(traits::prop::kTriviallyCopyable | traits::prop::kTrivialDefault);
+      kTrivialDestroy && kTrivialMove && traits::kTriviallyMoveAssignable<T>;
+  static constexpr bool kNothrowMove = traits::kNothrowMoveConstructible<T>;
+  static constexpr bool kNothrowMoveAssign = kNothrowMove && traits::kNothrowMoveAssignable<T>;
+  static constexpr bool kZeroedWhenNone = traits::kTriviallyCopyable<T> && traits::kTriviallyDefaultConstructible<T>;
 
  public:
   using value_type = T;

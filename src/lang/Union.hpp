@@ -19,14 +19,7 @@
 // valueless; copying copies the payload into a new cell; emplace makes the
 // new cell before it destroys the old payload. Trivially copyable payloads
 // stay inline, so a union of them stays trivially copyable. The payloads'
-// properties come from lang/Traits.hpp (the compiler's built-ins), one word
-// per payload type.
-//
-// The union declares no copy, move or destructor of its own: its one member
-// is the store with the special members the payloads call for, picked once
-// per union (all trivial; all walks over the index; or, for the rare mix,
-// each one constrained). Declaring each member three times under
-// constraints in every union checked all of them wherever one was named.
+// properties come from lang/Traits.hpp (the compiler's built-ins).
 //
 // Guarantees: an assignment that changes the alternative copies first, so a
 // throwing copy leaves the target unchanged; only a throwing move leaves it
@@ -149,174 +142,6 @@ R visitAt(F& f, const void* p) {
 template <class C>
 using Slot = std::conditional_t<kHeld<C>, C*, C>;
 
-// What an alternative allows, as seen through its slot: a held payload's
-// slot is an owning pointer, so it has no trivial special member and its
-// hand-over cannot throw. One instantiation per payload type, shared by
-// every union naming it.
-template <class C>
-inline constexpr unsigned kSlotProps =
-    kHeld<C> ? (traits::kProps<C> & ~traits::prop::kAnyTrivial) | traits::prop::kNothrowMove : traits::kProps<C>;
-
-// Whether the met properties p have every bit of want.
-constexpr bool has(unsigned p, unsigned want) noexcept { return (p & want) == want; }
-namespace need {
-using namespace traits::prop;
-inline constexpr unsigned kCopyAssignable = kCopy | kCopyAssign;
-inline constexpr unsigned kMoveAssignable = kMove | kMoveAssign;
-inline constexpr unsigned kTrivialCopyAssignment = kTrivialDestroy | kTrivialCopy | kTrivialCopyAssign;
-inline constexpr unsigned kTrivialMoveAssignment = kTrivialDestroy | kTrivialMove | kTrivialMoveAssign;
-// Every special member trivial.
-inline constexpr unsigned kAllTrivial = kTrivialDestroy | kTrivialCopy | kTrivialMove | kTrivialCopyAssign |
-                                        kTrivialMoveAssign;
-inline constexpr unsigned kAllAllowed = kCopy | kMove | kCopyAssign | kMoveAssign;
-// Without these no special member is trivial (a trivial assignment needs a
-// trivial destructor).
-inline constexpr unsigned kAnyTrivialMember = kTrivialDestroy | kTrivialCopy | kTrivialMove;
-}  // namespace need
-
-inline constexpr std::size_t kNpos = static_cast<std::size_t>(-1);
-
-// The buffer and the index, with the walks over the index that the special
-// members are made of. Its own special members are the implicit ones
-// (trivial); Walked and Mixed below declare the others.
-template <class... Cs>
-struct Store {
-  // Every alternative's properties met in one word.
-  static constexpr unsigned kProps = traits::meet({kSlotProps<Cs>...});
-  static constexpr bool kNothrowTake = has(kProps, traits::prop::kNothrowMove);
-  static constexpr bool kNothrowMoveAssign = has(kProps, traits::prop::kNothrowMove | traits::prop::kNothrowMoveAssign);
-
-  void copyFrom(const Store& o) {
-    if (o.index_ == kNpos) return;
-    static constexpr void (*table[])(void*, const void*) = {&copyAt<Cs>...};
-    table[o.index_](buf_, o.buf_);
-    index_ = o.index_;
-  }
-  // Moves o's payload into this empty store; o is left valueless where its
-  // payload's cell was handed over.
-  void takeFrom(Store& o) noexcept(kNothrowTake) {
-    if (o.index_ == kNpos) return;
-    static constexpr void (*table[])(void*, void*) = {&moveAt<Cs>...};
-    static constexpr bool held[] = {kHeld<Cs>...};
-    table[o.index_](buf_, o.buf_);
-    index_ = o.index_;
-    if (held[o.index_]) o.index_ = kNpos;
-  }
-  void copyAssign(const Store& o) {
-    if (this == &o) return;
-    if (index_ == o.index_ && index_ != kNpos) {
-      static constexpr void (*table[])(void*, const void*) = {&copyAssignAt<Cs>...};
-      table[index_](buf_, o.buf_);
-      return;
-    }
-    if (o.index_ == kNpos) {
-      reset();
-      return;
-    }
-    // A throwing copy leaves *this as it was; the copy is destroyed however
-    // the hand-over ends.
-    struct Copy {
-      Store s;
-      ~Copy() { s.reset(); }
-    } copy;
-    copy.s.copyFrom(o);
-    reset();
-    takeFrom(copy.s);
-  }
-  void moveAssign(Store& o) noexcept(kNothrowMoveAssign) {
-    if (this == &o) return;
-    if (index_ == o.index_ && index_ != kNpos) {
-      static constexpr void (*table[])(void*, void*) = {&moveAssignAt<Cs>...};
-      table[index_](buf_, o.buf_);
-      return;
-    }
-    reset();
-    takeFrom(o);
-  }
-  void reset() noexcept {
-    if constexpr (!has(kProps, traits::prop::kTrivialDestroy)) {
-      if (index_ != kNpos) {
-        static constexpr void (*table[])(void*) noexcept = {&destroyAt<Cs>...};
-        table[index_](buf_);
-      }
-    }
-    index_ = kNpos;
-  }
-
-  alignas(Slot<Cs>...) unsigned char buf_[std::max({sizeof(Slot<Cs>)...})];
-  std::size_t index_ = kNpos;
-};
-
-// Where no special member is trivial and every one is allowed (the usual
-// union of records and texts): each a walk, declared once and unconstrained.
-template <class S>
-struct Walked : S {
-  Walked() = default;
-  Walked(const Walked& o) : S() { this->copyFrom(o); }
-  Walked(Walked&& o) noexcept(S::kNothrowTake) : S() { this->takeFrom(o); }
-  Walked& operator=(const Walked& o) {
-    this->copyAssign(o);
-    return *this;
-  }
-  Walked& operator=(Walked&& o) noexcept(S::kNothrowMoveAssign) {
-    this->moveAssign(o);
-    return *this;
-  }
-  ~Walked() { this->reset(); }
-};
-
-// Any other mix: each special member trivial where every payload's is,
-// deleted where one payload lacks it, and a walk otherwise.
-template <class S>
-struct Mixed : S {
-  static constexpr unsigned kP = S::kProps;
-  static constexpr bool kTrivialDestroy = has(kP, need::kTrivialDestroy);
-  static constexpr bool kCopyable = has(kP, need::kCopy);
-  static constexpr bool kMovable = has(kP, need::kMove);
-  static constexpr bool kCopyAssignable = has(kP, need::kCopyAssignable);
-  static constexpr bool kMoveAssignable = has(kP, need::kMoveAssignable);
-  static constexpr bool kTrivialCopy = has(kP, need::kTrivialCopy);
-  static constexpr bool kTrivialMove = has(kP, need::kTrivialMove);
-  static constexpr bool kTrivialCopyAssign = has(kP, need::kTrivialCopyAssignment);
-  static constexpr bool kTrivialMoveAssign = has(kP, need::kTrivialMoveAssignment);
-
-  Mixed() = default;
-  Mixed(const Mixed&) requires kTrivialCopy = default;
-  Mixed(const Mixed& o) requires(kCopyable && !kTrivialCopy) : S() { this->copyFrom(o); }
-  Mixed(const Mixed&) requires(!kCopyable) = delete;
-
-  Mixed(Mixed&&) noexcept requires kTrivialMove = default;
-  Mixed(Mixed&& o) noexcept(S::kNothrowTake) requires(kMovable && !kTrivialMove) : S() { this->takeFrom(o); }
-  Mixed(Mixed&&) requires(!kMovable) = delete;
-
-  Mixed& operator=(const Mixed&) requires kTrivialCopyAssign = default;
-  Mixed& operator=(const Mixed& o) requires(kCopyAssignable && !kTrivialCopyAssign) {
-    this->copyAssign(o);
-    return *this;
-  }
-  Mixed& operator=(const Mixed&) requires(!kCopyAssignable) = delete;
-
-  Mixed& operator=(Mixed&&) noexcept requires kTrivialMoveAssign = default;
-  Mixed& operator=(Mixed&& o) noexcept(S::kNothrowMoveAssign) requires(kMoveAssignable && !kTrivialMoveAssign) {
-    this->moveAssign(o);
-    return *this;
-  }
-  Mixed& operator=(Mixed&&) requires(!kMoveAssignable) = delete;
-
-  ~Mixed() requires kTrivialDestroy = default;
-  ~Mixed() requires(!kTrivialDestroy) { this->reset(); }
-};
-
-// The store with the special members its alternatives call for: chosen once
-// per union from the met properties, so the union itself declares none and
-// the compiler's implicit ones follow the store's.
-template <unsigned P, class S>
-using CellsFor = std::conditional_t<has(P, need::kAllTrivial), S,
-                                    std::conditional_t<has(P, need::kAllAllowed) && (P & need::kAnyTrivialMember) == 0,
-                                                       Walked<S>, Mixed<S>>>;
-template <class... Cs>
-using Cells = CellsFor<Store<Cs...>::kProps, Store<Cs...>>;
-
 }  // namespace union_detail
 
 template <class... Cs>
@@ -325,7 +150,7 @@ class Union {
 
  public:
   static constexpr std::size_t kCount = sizeof...(Cs);
-  static constexpr std::size_t kNpos = union_detail::kNpos;
+  static constexpr std::size_t kNpos = static_cast<std::size_t>(-1);
 
  private:
   // One base per alternative, tagged with its index: the walks by index and
@@ -343,27 +168,100 @@ class Union {
       return union_detail::kSlowIndex<C, Cs...>;
   }
 
+ private:
+  // A held payload's slot is an owning pointer: no trivial special member.
+  static constexpr bool kAnyHeld = !union_detail::kAll<!union_detail::kHeld<Cs>...>;
+  static constexpr bool kTrivialDestroy =
+      !kAnyHeld && union_detail::kAll<traits::kTriviallyDestructible<Cs>...>;
+  static constexpr bool kCopyable = union_detail::kAll<traits::kCopyConstructible<Cs>...>;
+  static constexpr bool kMovable = union_detail::kAll<traits::kMoveConstructible<Cs>...>;
+  static constexpr bool kCopyAssignable = kCopyable && union_detail::kAll<traits::kCopyAssignable<Cs>...>;
+  static constexpr bool kMoveAssignable = kMovable && union_detail::kAll<traits::kMoveAssignable<Cs>...>;
+  static constexpr bool kTrivialCopy =
+      !kAnyHeld && union_detail::kAll<traits::kTriviallyCopyConstructible<Cs>...>;
+  static constexpr bool kTrivialMove =
+      !kAnyHeld && union_detail::kAll<traits::kTriviallyMoveConstructible<Cs>...>;
+  // Handing a held payload's cell over cannot throw, whatever its move.
+  static constexpr bool kNothrowTake =
+      union_detail::kAll<(union_detail::kHeld<Cs> || traits::kNothrowMoveConstructible<Cs>)...>;
+  static constexpr bool kNothrowMoveAssign = union_detail::kAll<traits::kNothrowMoveAssignable<Cs>...>;
+  static constexpr bool kTrivialCopyAssign =
+      kTrivialDestroy && kTrivialCopy && union_detail::kAll<traits::kTriviallyCopyAssignable<Cs>...>;
+  static constexpr bool kTrivialMoveAssign =
+      kTrivialDestroy && kTrivialMove && union_detail::kAll<traits::kTriviallyMoveAssignable<Cs>...>;
+
+ public:
+
   // As std::variant: the first alternative, value-initialised.
   Union() noexcept(traits::kNothrowDefaultConstructible<Alternative<0>> && !union_detail::kHeld<Alternative<0>>)
     requires traits::kDefaultConstructible<Alternative<0>>
   {
-    union_detail::makeAt<Alternative<0>>(s_.buf_);
-    s_.index_ = 0;
+    union_detail::makeAt<Alternative<0>>(buf_);
+    index_ = 0;
   }
   template <std::size_t I, class... A>
   explicit Union(std::in_place_index_t<I>, A&&... a) {
-    union_detail::makeAt<Alternative<I>>(s_.buf_, std::forward<A>(a)...);
-    s_.index_ = I;
+    union_detail::makeAt<Alternative<I>>(buf_, std::forward<A>(a)...);
+    index_ = I;
   }
 
-  // Copies, moves, assignments and destruction are the implicit ones: each
-  // follows the store's (trivial where every payload's is, deleted where one
-  // payload lacks it, a walk over the index otherwise). An assignment that
-  // changes the alternative copies first, so a throwing copy leaves the
-  // target unchanged; only a throwing move leaves it valueless.
+  // Each special member is trivial where every payload's is, deleted where
+  // one payload lacks it, and a walk over the index otherwise.
+  Union(const Union&) requires kTrivialCopy = default;
+  Union(const Union& o) requires(kCopyable && !kTrivialCopy) {
+    if (o.index_ == kNpos) return;
+    static constexpr void (*table[])(void*, const void*) = {&union_detail::copyAt<Cs>...};
+    table[o.index_](buf_, o.buf_);
+    index_ = o.index_;
+  }
+  Union(const Union&) requires(!kCopyable) = delete;
 
-  std::size_t index() const noexcept { return s_.index_; }
-  bool valueless_by_exception() const noexcept { return s_.index_ == kNpos; }  // NOLINT: std::variant's name
+  Union(Union&&) noexcept requires kTrivialMove = default;
+  Union(Union&& o) noexcept(kNothrowTake) requires(kMovable && !kTrivialMove) {
+    if (o.index_ == kNpos) return;
+    takeFrom(o);
+  }
+  Union(Union&&) requires(!kMovable) = delete;
+
+  Union& operator=(const Union&) requires kTrivialCopyAssign = default;
+  Union& operator=(const Union& o) requires(kCopyAssignable && !kTrivialCopyAssign) {
+    if (this == &o) return *this;
+    if (index_ == o.index_ && index_ != kNpos) {
+      static constexpr void (*table[])(void*, const void*) = {&union_detail::copyAssignAt<Cs>...};
+      table[index_](buf_, o.buf_);
+      return *this;
+    }
+    if (o.index_ == kNpos) {
+      reset();
+      return *this;
+    }
+    Union copy(o);  // a throwing copy leaves *this as it was
+    return *this = std::move(copy);
+  }
+  Union& operator=(const Union&) requires(!kCopyAssignable) = delete;
+
+  Union& operator=(Union&&) noexcept requires kTrivialMoveAssign = default;
+  Union& operator=(Union&& o) noexcept(kNothrowTake && kNothrowMoveAssign)
+    requires(kMoveAssignable && !kTrivialMoveAssign)
+  {
+    if (this == &o) return *this;
+    if (index_ == o.index_ && index_ != kNpos) {
+      static constexpr void (*table[])(void*, void*) = {&union_detail::moveAssignAt<Cs>...};
+      table[index_](buf_, o.buf_);
+      return *this;
+    }
+    reset();
+    if (o.index_ == kNpos) return *this;
+    takeFrom(o);
+    return *this;
+  }
+  Union& operator=(Union&&) requires(!kMoveAssignable) = delete;
+
+  ~Union() requires kTrivialDestroy = default;
+  ~Union() requires(!kTrivialDestroy) { reset(); }
+
+  std::size_t index() const noexcept { return index_; }
+  bool valueless_by_exception() const noexcept { return index_ == kNpos; }  // NOLINT: std::variant's name
 
   template <std::size_t I, class... A>
   Alternative<I>& emplace(A&&... a) {
@@ -371,25 +269,25 @@ class Union {
     if constexpr (union_detail::kHeld<C>) {
       // The new cell first: a throwing constructor leaves the union as it was.
       C* cell = new C(std::forward<A>(a)...);
-      s_.reset();
-      ::new (s_.buf_) C*(cell);
-      s_.index_ = I;
+      reset();
+      ::new (buf_) C*(cell);
+      index_ = I;
       return *cell;
     } else {
-      s_.reset();
-      auto* p = ::new (s_.buf_) C(std::forward<A>(a)...);
-      s_.index_ = I;
+      reset();
+      auto* p = ::new (buf_) C(std::forward<A>(a)...);
+      index_ = I;
       return *p;
     }
   }
 
   template <std::size_t I>
   Alternative<I>* getIf() noexcept {
-    return s_.index_ == I ? union_detail::at<Alternative<I>>(s_.buf_) : nullptr;
+    return index_ == I ? union_detail::at<Alternative<I>>(buf_) : nullptr;
   }
   template <std::size_t I>
   const Alternative<I>* getIf() const noexcept {
-    return s_.index_ == I ? union_detail::at<Alternative<I>>(s_.buf_) : nullptr;
+    return index_ == I ? union_detail::at<Alternative<I>>(buf_) : nullptr;
   }
 
   // f is called with the held payload; every alternative must give the first
@@ -399,21 +297,42 @@ class Union {
     using R = std::invoke_result_t<F&, const Alternative<0>&>;
     static_assert(union_detail::kAll<std::is_same_v<R, std::invoke_result_t<F&, const Cs&>>...>,
                   "a visitor gives one result type for every constructor");
-    if (s_.index_ == kNpos) throw std::bad_variant_access();
+    if (index_ == kNpos) throw std::bad_variant_access();
     static constexpr R (*table[])(std::remove_reference_t<F>&, const void*) = {
         &union_detail::visitAt<R, std::remove_reference_t<F>, Cs>...};
-    return table[s_.index_](f, s_.buf_);
+    return table[index_](f, buf_);
   }
 
   bool operator==(const Union& o) const requires(union_detail::kAll<traits::kEqualityComparable<Cs>...>) {
-    if (s_.index_ != o.s_.index_) return false;
-    if (s_.index_ == kNpos) return true;
+    if (index_ != o.index_) return false;
+    if (index_ == kNpos) return true;
     static constexpr bool (*table[])(const void*, const void*) = {&union_detail::equalAt<Cs>...};
-    return table[s_.index_](s_.buf_, o.s_.buf_);
+    return table[index_](buf_, o.buf_);
   }
 
  private:
-  union_detail::Cells<Cs...> s_;
+  // Moves o's payload into this empty union; o is left valueless where its
+  // payload's cell was handed over.
+  void takeFrom(Union& o) noexcept(kNothrowTake) {
+    static constexpr void (*table[])(void*, void*) = {&union_detail::moveAt<Cs>...};
+    static constexpr bool held[] = {union_detail::kHeld<Cs>...};
+    table[o.index_](buf_, o.buf_);
+    index_ = o.index_;
+    if (held[o.index_]) o.index_ = kNpos;
+  }
+
+  void reset() noexcept {
+    if constexpr (!kTrivialDestroy) {
+      if (index_ != kNpos) {
+        static constexpr void (*table[])(void*) noexcept = {&union_detail::destroyAt<Cs>...};
+        table[index_](buf_);
+      }
+    }
+    index_ = kNpos;
+  }
+
+  alignas(union_detail::Slot<Cs>...) unsigned char buf_[std::max({sizeof(union_detail::Slot<Cs>)...})];
+  std::size_t index_ = kNpos;
 };
 
 // std::get_if's shape, for generated code that walks constructors by index.
