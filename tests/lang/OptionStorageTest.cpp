@@ -8,7 +8,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "CopyTraits.hpp"
 #include "lang/Option.hpp"
+#include "lang/Union.hpp"
 
 namespace {
 
@@ -91,6 +93,35 @@ TEST(OptionStorage, AThrowingCopyIntoNoneLeavesNone) {
     EXPECT_EQ(Counted::live, 1);
   }
   EXPECT_EQ(Counted::live, 0);
+}
+
+// Every kind of value: the option's copies, moves and assignments are
+// trivial, allowed, throwing and defaulted exactly as the value's (and its
+// size stays the value and the flag).
+TEST(OptionStorage, CopyAndMoveTraitsFollowEveryKindOfValue) {
+  using namespace copy_traits;
+  struct Row {
+    const char* name;
+    std::string traits;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"int", of<lang::Option<int>>(), "111111111111111 8/4"},
+      {"double", of<lang::Option<double>>(), "111111111111111 16/8"},
+      {"string", of<lang::Option<std::string>>(), "001001011010111 40/8"},
+      {"unique_ptr", of<lang::Option<std::unique_ptr<int>>>(), "000001010010111 16/8"},
+      {"Bytes", of<lang::Option<Bytes>>(), "111111111111111 301/1"},
+      {"UserDtor", of<lang::Option<UserDtor>>(), "001001011010111 8/4"},
+      {"UserCopy", of<lang::Option<UserCopy>>(), "011001001010011 8/4"},
+      {"ThrowingMove", of<lang::Option<ThrowingMove>>(), "011111001110011 8/4"},
+      {"TrivialMoveOnly", of<lang::Option<TrivialMoveOnly>>(), "010001110011111 8/4"},
+      {"NoAssign", of<lang::Option<NoAssign>>(), "011111110000011 8/4"},
+      {"UserAssign", of<lang::Option<UserAssign>>(), "011111111010011 8/4"},
+      {"Large", of<lang::Option<Large>>(), "001001011010111 344/8"},
+      {"Union<int, string>", of<lang::Option<lang::Union<int, std::string>>>(), "001001011010111 48/8"},
+      {"Union<int, double>", of<lang::Option<lang::Union<int, double>>>(), "111111111111111 24/8"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(r.traits, r.expected) << r.name << " (" << kLegend << ")";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <type_traits>
 
+#include "CopyTraits.hpp"
+
 namespace {
 
 // Counts live instances, so a missed or doubled destruction shows.
@@ -248,6 +250,37 @@ TEST(Union, LargeTriviallyCopyablePayloadsStayInline) {
   V v(std::in_place_index<1>, Bytes{'x'});
   const V copy = v;
   EXPECT_EQ((*lang::get_if<1>(&copy))[0], 'x');
+}
+
+// Every kind of payload, alone or mixed: the union's copies, moves and
+// assignments are trivial, allowed, throwing and defaulted exactly as its
+// payloads' (and its size stays the buffer and the index).
+TEST(Union, CopyAndMoveTraitsFollowEveryMixOfPayloads) {
+  using namespace copy_traits;
+  struct Row {
+    const char* name;
+    std::string traits;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"int, double", of<lang::Union<int, double>>(), "111111111111111 16/8"},
+      {"int, string", of<lang::Union<int, std::string>>(), "001001011010111 40/8"},
+      {"int, unique_ptr", of<lang::Union<int, std::unique_ptr<int>>>(), "000001010010111 16/8"},
+      {"int, Bytes", of<lang::Union<int, Bytes>>(), "111111111111111 312/8"},
+      {"int, Large", of<lang::Union<int, Large>>(), "001001011010111 16/8"},
+      {"int, LargeCopy", of<lang::Union<int, LargeCopy>>(), "001001011010111 16/8"},
+      {"int, UserDtor", of<lang::Union<int, UserDtor>>(), "001001011010111 16/8"},
+      {"int, UserCopy", of<lang::Union<int, UserCopy>>(), "011001001010011 16/8"},
+      {"int, ThrowingMove", of<lang::Union<int, ThrowingMove>>(), "011111001110011 16/8"},
+      {"int, TrivialMoveOnly", of<lang::Union<int, TrivialMoveOnly>>(), "010001110011111 16/8"},
+      {"int, NoAssign", of<lang::Union<int, NoAssign>>(), "011111110000011 16/8"},
+      {"int, UserAssign", of<lang::Union<int, UserAssign>>(), "011111111010011 16/8"},
+      {"string, TrivialMoveOnly", of<lang::Union<std::string, TrivialMoveOnly>>(), "000001010010111 40/8"},
+      {"UserCopy, UserDtor", of<lang::Union<UserCopy, UserDtor>>(), "001001001010011 16/8"},
+      {"Large, unique_ptr", of<lang::Union<Large, std::unique_ptr<int>>>(), "000001010010110 16/8"},
+      {"ThrowingMove, Large", of<lang::Union<ThrowingMove, Large>>(), "001001001010011 16/8"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(r.traits, r.expected) << r.name << " (" << kLegend << ")";
 }
 
 }  // namespace
