@@ -160,7 +160,28 @@ function(_vz_test_executable name main srcs label)
   # headers' templates they instantiate) compiled about a fifth faster, and
   # -O1 still runs the flow analysis behind the uninitialised-use warnings.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
+  if(VZ_SANITIZE)
+    _vz_sharded_tests(${name} ${label})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
+  endif()
+endfunction()
+
+# Under the sanitizers a large test binary takes about 1.7 s to start and
+# stop (its instrumented start-up routine and the leak check at exit): one
+# process per case cost about 4,000 CPU-seconds for 2,700 cases, most of the
+# stage's run. There a binary runs in VZ_TEST_SHARDS processes instead, each
+# case exactly once (GoogleTest's sharding), each shard writing its cases'
+# report to test-reports/ for the count scripts/test prints.
+set(VZ_TEST_SHARDS 24 CACHE STRING "processes per test binary under the sanitizers")
+function(_vz_sharded_tests name label)
+  set(_reports ${CMAKE_BINARY_DIR}/test-reports)
+  math(EXPR _last "${VZ_TEST_SHARDS} - 1")
+  foreach(_i RANGE ${_last})
+    add_test(NAME ${name}.shard.${_i} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}.shard.${_i} PROPERTIES LABELS "${label};shard" ENVIRONMENT
+      "GTEST_TOTAL_SHARDS=${VZ_TEST_SHARDS};GTEST_SHARD_INDEX=${_i};GTEST_OUTPUT=xml:${_reports}/${name}.${_i}.xml")
+  endforeach()
 endfunction()
 
 function(vz_library_tests name)

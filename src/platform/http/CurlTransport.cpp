@@ -127,7 +127,14 @@ CurlTransport::CurlTransport() : impl_(std::make_unique<Impl>()) {
 }
 
 CurlTransport::~CurlTransport() {
-  for (auto& t : impl_->transfers) impl_->release(t);
+  // The loaders of running transfers, and of finished ones whose events were
+  // not raised yet, are told that no event will arrive.
+  for (auto& t : impl_->transfers) {
+    impl_->release(t);
+    t.loader->detachTransport();
+  }
+  for (const auto& q : impl_->events)
+    if (auto loader = q.loader.lock()) loader->detachTransport();
   curl_multi_cleanup(impl_->multi);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "lang/TextError.hpp"
 #include "platform/http/HttpTransport.hpp"
@@ -20,6 +21,7 @@ void HttpLoader::removeEventListener(int id) {
 
 void HttpLoader::load(HttpRequest request) {
   if (open_) throw lang::TextError("HttpLoader: a transfer is already running");
+  if (!transport_) throw lang::TextError("HttpLoader: its transport is gone");
   request_ = std::move(request);
   data_.clear();
   open_ = true;
@@ -30,6 +32,15 @@ void HttpLoader::close() {
   if (!open_) return;
   open_ = false;
   transport_->abort(*this);
+}
+
+void HttpLoader::detachTransport() noexcept {
+  transport_ = nullptr;
+  open_ = false;
+  // Moved out first: a listener's end may end what holds this loader, and
+  // the caller's handle keeps it until this returns.
+  std::vector<Entry> dropped = std::move(listeners_);
+  listeners_.clear();
 }
 
 void HttpLoader::dispatch(const HttpEvent& event) {

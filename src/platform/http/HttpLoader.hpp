@@ -47,6 +47,12 @@ class HttpLoader : public std::enable_shared_from_this<HttpLoader> {
   void appendData(const std::string& bytes) { data_ += bytes; }
   void dispatch(const HttpEvent& event);
   void markFinished() noexcept { open_ = false; }
+  // Called by a transport that goes away while this loader's transfer is
+  // still its own (running, or with events not yet raised): no event will
+  // arrive. The listeners are dropped (a watcher's closures hold what holds
+  // this loader, a cycle that only an event would have broken) and close()
+  // has no transport left to tell. The caller holds the loader.
+  void detachTransport() noexcept;
 
  private:
   struct Entry {

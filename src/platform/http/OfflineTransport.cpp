@@ -6,6 +6,10 @@
 
 namespace platform::http {
 
+OfflineTransport::~OfflineTransport() {
+  for (const auto& loader : pending_) loader->detachTransport();
+}
+
 void OfflineTransport::start(std::shared_ptr<HttpLoader> loader, const HttpRequest&) {
   pending_.push_back(std::move(loader));
 }

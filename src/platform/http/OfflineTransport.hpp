@@ -15,6 +15,12 @@ class OfflineTransport final : public HttpTransport {
   // The error id of the failure: libcurl's "could not connect".
   static constexpr lang::Int kErrorId = 7;
 
+  OfflineTransport() = default;
+  // The loaders still waiting for their failure are told that none will come.
+  ~OfflineTransport() override;
+  OfflineTransport(const OfflineTransport&) = delete;
+  OfflineTransport& operator=(const OfflineTransport&) = delete;
+
   void start(std::shared_ptr<HttpLoader> loader, const HttpRequest& request) override;
   void abort(HttpLoader& loader) override;
   void poll() override;

@@ -39,6 +39,11 @@ ScriptedReply ScriptedReply::securityError(lang::Int id, std::string text) {
   return r;
 }
 
+ScriptedTransport::~ScriptedTransport() {
+  for (auto& t : transfers_)
+    if (!t.done && t.loader) t.loader->detachTransport();
+}
+
 void ScriptedTransport::answer(std::size_t index, ScriptedReply reply) {
   if (index >= transfers_.size() || transfers_[index].done) throw lang::TextError("no open transfer to answer");
   transfers_[index].reply = std::move(reply);

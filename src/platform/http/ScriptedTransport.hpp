@@ -46,6 +46,12 @@ class ScriptedTransport final : public HttpTransport {
   // Decides each transfer's outcome when it starts; none leaves it open.
   using Responder = std::function<std::optional<ScriptedReply>(const HttpRequest&)>;
 
+  ScriptedTransport() = default;
+  // Its open transfers' loaders are told that no event will arrive.
+  ~ScriptedTransport() override;
+  ScriptedTransport(const ScriptedTransport&) = delete;
+  ScriptedTransport& operator=(const ScriptedTransport&) = delete;
+
   void respondWith(Responder responder) { responder_ = std::move(responder); }
   // Scripts the outcome of an open transfer (by start order, from 0).
   void answer(std::size_t index, ScriptedReply reply);

@@ -63,6 +63,53 @@ TEST(HostileInput, NestingIsBounded) {
   EXPECT_THROW((void)TypedSerializer(tight).fromJsonText<sample::action::Expr>(expr, nestedBlocks(6)), SerialError);
 }
 
+// Values the reader passes over (a member no field takes, elements beyond a
+// constructor's parameters, a value of the wrong kind read as blank) are
+// walked to check them: their nesting is bounded as a read value's is, by
+// both JSON readers, at the same depth with or without the parser's own
+// checks.
+TEST(HostileInput, NestingOfSkippedValuesIsBounded) {
+  const auto arrays = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  struct Case {
+    const char* key;
+    std::string prefix, suffix;
+  };
+  const std::vector<Case> cases = {
+      {"sample.data.Everything", R"({"unknown":)", R"(,"id":1})"},
+      {"sample.action.Program", R"(["Program",5,true,false,["Nop"],)", "]"},
+  };
+  for (const bool validate : {true, false}) {
+    auto limits = settings();
+    limits.maxDepth = 16;
+    limits.validate = validate;
+    const TypedSerializer s(limits);
+    for (const Case& c : cases) {
+      const auto& d = desc(c.key);
+      const auto read = [&](const std::string& text, bool direct) {
+        return failureOf([&] {
+          sample::data::Everything everything;
+          sample::action::Program program;
+          void* value = c.key == std::string_view("sample.data.Everything") ? static_cast<void*>(&everything)
+                                                                            : static_cast<void*>(&program);
+          if (direct)
+            s.readJson(d, value, text);
+          else
+            s.readJsonReference(d, value, text);
+        });
+      };
+      for (const bool direct : {true, false}) {
+        SCOPED_TRACE(std::string(c.key) + (direct ? " direct" : " general") + (validate ? "" : " unvalidated"));
+        // Within the limit the value is passed over.
+        EXPECT_EQ(read(c.prefix + arrays(14) + c.suffix, direct), "(no failure)");
+        // Beyond it, and far beyond what a stack would take, a clear failure.
+        for (const std::size_t depth : {17u, 40u, 100000u})
+          EXPECT_NE(read(c.prefix + arrays(depth) + c.suffix, direct).find("nesting deeper than 16"), std::string::npos)
+              << depth;
+      }
+    }
+  }
+}
+
 TEST(HostileInput, MessagePackCutShortOrClaimingTooMuch) {
   const TypedSerializer s(settings());
   const auto& d = desc("sample.data.Everything");

@@ -4,12 +4,17 @@
 // and the response check.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "jp/tenu/util/Delay.hpp"
+#include "platform/http/CurlTransport.hpp"
+#include "platform/http/HttpTransport.hpp"
+#include "platform/http/OfflineTransport.hpp"
 #include "platform/http/ScriptedTransport.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
@@ -463,6 +468,41 @@ TEST_F(Framing, ResponseHashCheck) {
       EXPECT_EQ(out.error->errorCode, "A209");
     }
   }
+}
+
+// A transport that goes away with a request in flight (a restart of the
+// client, the end of the run) lets go of it: the watcher, the loader and the
+// callables are freed, and the watcher's timeout, still booked with the
+// frame scheduler, neither fires nor reaches the transport that is gone.
+TEST(RemoteUtil, ATransportThatGoesAwayFreesTheRequestItHeld) {
+  using platform::http::HttpTransport;
+  const std::vector<std::pair<const char*, std::function<std::unique_ptr<HttpTransport>()>>> transports = {
+      {"scripted", [] { return std::make_unique<ScriptedTransport>(); }},
+      {"offline", [] { return std::make_unique<platform::http::OfflineTransport>(); }},
+      {"curl", [] { return std::make_unique<platform::http::CurlTransport>(); }},
+  };
+  for (const auto& [name, make] : transports) {
+    SCOPED_TRACE(name);
+    jp::tenu::util::Delay::resetForTesting();
+    lang::VirtualClock clock{1.7e12, 0};
+    FakeDevice device;
+    std::unique_ptr<HttpTransport> transport = make();
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = token;
+    int calls = 0;
+    RemoteUtil::startRequest({transport.get(), &clock, false},
+                             RemoteUtil::getURLRequest("http://127.0.0.1:9/api/index.php/user/home", 1, device),
+                             ValueTree::object({}), [token, &calls](const ValueTree&) { ++calls; },
+                             [token, &calls](const RemoteErrorPtr&) { ++calls; }, nullptr, 1, 50);
+    token.reset();
+    EXPECT_FALSE(held.expired()) << "in flight";
+    EXPECT_EQ(transport->activeCount(), 1u);
+    transport.reset();
+    EXPECT_TRUE(held.expired());
+    for (int f = 0; f < 10; ++f) jp::tenu::util::Delay::step();  // past the timeout's 3 frames
+    EXPECT_EQ(calls, 0);
+  }
+  jp::tenu::util::Delay::resetForTesting();
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 namespace velmiro::animation::parts {
 namespace {
 
-// The tx of a matrix (4096, 0, 0, 4096, tx, 0) in the same slot as tx = 0.
-lang::Int clashingTx() {
-  const lang::Int slot = MatrixHashTable::slotOf(MatrixHashTable::_calcurateHash(4096, 0, 0, 4096, 0, 0));
+// The tx of a matrix (a, 0, 0, d, tx, 0) in the same slot as tx = 0.
+lang::Int clashingTx(lang::Int a = 4096, lang::Int d = 4096) {
+  const lang::Int slot = MatrixHashTable::slotOf(MatrixHashTable::_calcurateHash(a, 0, 0, d, 0, 0));
   for (lang::Int tx = 1;; ++tx) {
-    if (MatrixHashTable::slotOf(MatrixHashTable::_calcurateHash(4096, 0, 0, 4096, tx, 0)) == slot) return tx;
+    if (MatrixHashTable::slotOf(MatrixHashTable::_calcurateHash(a, 0, 0, d, tx, 0)) == slot) return tx;
   }
 }
 
@@ -78,10 +78,13 @@ TEST(MatrixHashTable, EqualComponentsGiveOneObjectUntilAClashReplacesIt) {
 }
 
 TEST(MatrixHashTable, ASlotHoldsOneReferenceAndADisplacedEntryLivesWithItsHolders) {
-  const lang::Int tx = clashingTx();
-  Ref<IntMatrix> held = MatrixHashTable::get(4096, 0, 0, 4096, 0, 0);
+  // The table is process-wide and other cases of the run hold the common
+  // matrices (the identity above all): components no other case makes.
+  constexpr lang::Int kA = 4093, kD = 4091;
+  const lang::Int tx = clashingTx(kA, kD);
+  Ref<IntMatrix> held = MatrixHashTable::get(kA, 0, 0, kD, 0, 0);
   EXPECT_EQ(held->referenceCount(), 2u);  // the slot and this handle
-  MatrixHashTable::get(4096, 0, 0, 4096, tx, 0);
+  MatrixHashTable::get(kA, 0, 0, kD, tx, 0);
   EXPECT_EQ(held->referenceCount(), 1u);  // the slot let go; this handle alone keeps it
 
   // A parameter record that only its slot holds keeps its matrix; once a
