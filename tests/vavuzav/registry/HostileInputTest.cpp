@@ -86,7 +86,7 @@ TEST(HostileInput, NestingOfSkippedValuesIsBounded) {
     for (const Case& c : cases) {
       const auto& d = desc(c.key);
       const auto read = [&](const std::string& text, bool direct) {
-        return failureOf([&] {
+        return hostileFailureOf([&] {
           sample::data::Everything everything;
           sample::action::Program program;
           void* value = c.key == std::string_view("sample.data.Everything") ? static_cast<void*>(&everything)
