@@ -4,6 +4,7 @@
 
 #include "jp/tenu/util/TenuError.hpp"
 #include "lang/NumberText.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/LogicSnapshotBook.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
@@ -15,7 +16,7 @@ namespace vavuzav::context {
 
 using jp::tenu::kabo::reproduce::LogwayKind;
 
-Hook::Hook() {
+Hook::Hook() : devConfig(gear) {
   // The controller and the logic hold the gateway too (by injection): let
   // go of them when disposed so that the rebuilt tree does not keep the
   // old one alive.

@@ -26,12 +26,15 @@
 #include "jp/tenu/kabo/core/handler/GenericGearDispatcher.hpp"
 #include "jp/tenu/kabo/reproduce/HookForReproduce.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
-#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForDispatcher.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/LogicForHook.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+
+namespace vavuzav::config::core {
+class DevConfig;
+}
 
 namespace vavuzav::context {
 
@@ -89,7 +92,9 @@ class Hook final : public jp::tenu::kabo::core::GearHolderImpl,
 
   jp::tenu::kabo::core::AbsorbWithKey<reproduce::AdvancedReproduce> reproduce{gear, TopDiffuseKey::ReproduceKey};
   jp::tenu::kabo::core::Absorb<LogicForHook> logic{gear};
-  jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};
+  // Bound to the gear in the constructor, so that this header can name the
+  // settings by declaration; a file that reads them includes their header.
+  jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig;
   jp::tenu::kabo::core::Absorb<crash::CrashUtil> crashUtil{gear};
 
   std::shared_ptr<input::RootHookDispatcherImpl> dispatcher_;

@@ -11,6 +11,7 @@
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
 #include "vavuzav/context/LogicReadyInput.hpp"
@@ -44,7 +45,8 @@ using common::data::scene::SceneKind;
 }  // namespace
 
 Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperationsPlatform userOperations)
-    : showsDebugGuide_(showsDebugGuide),
+    : devConfig(gear),
+      showsDebugGuide_(showsDebugGuide),
       logicStatus_(std::make_shared<reproduce::LogicStatus>()),
       snapshotTarget_(std::make_unique<lang::Option<reproduce::SnapshotKind>>()),
       loadingAssetGroups_(std::make_unique<loading::LoadingAssetGroups>()),

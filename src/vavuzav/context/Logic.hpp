@@ -48,7 +48,6 @@
 #include "vavuzav/channels/CheckUserOperations.hpp"
 #include "vavuzav/common/data/save/LoadedDataFwd.hpp"
 #include "vavuzav/common/data/scene/SceneKindFwd.hpp"
-#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/LogicForHook.hpp"
 #include "vavuzav/context/LogicForOperationLogic.hpp"
@@ -71,6 +70,9 @@
 #include "vavuzav/context/top/DisplayRootPresses.hpp"
 #include "vavuzav/context/top/LogicChannelScenes.hpp"
 
+namespace vavuzav::config::core {
+class DevConfig;
+}
 namespace vavuzav::asset::logic {
 class LogicAssetContainer;
 }
@@ -273,7 +275,10 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<remote::RemoteForLogic> remote();
 
   jp::tenu::kabo::core::Absorb<HookForLogic> hook{gear};
-  jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};
+  // Bound to the gear in the constructor, so that this header can name the
+  // settings by declaration (their header reaches the reproduce log's and the
+  // delayed commands' vocabularies); a file that reads them includes it.
+  jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig;
   jp::tenu::kabo::core::Absorb<localStore::LocalStoreForLogic> localStore{gear};
   jp::tenu::kabo::core::Absorb<SoundSectionForLogic> sound{gear};
   jp::tenu::kabo::core::Absorb<loading::LoadingSectionForLogic> loading{gear};

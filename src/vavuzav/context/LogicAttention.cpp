@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "vavuzav/common/data/option/UserOption.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"

@@ -11,6 +11,7 @@
 #include "support/HookHarness.hpp"
 #include "support/HookInputs.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"

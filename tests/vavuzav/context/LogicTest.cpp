@@ -1,5 +1,6 @@
 // The root logic in the booted composition root: its start from each kind
 // of snapshot, its input switch, the failures it shows, the day change.
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/logic/ProcessingDialogManager.hpp"

@@ -21,6 +21,7 @@
 #include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/tools/DateUtil.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/desktop/DevConfig_headless.hpp"
 #include "vavuzav/config/tovix/DevConfig_patch.hpp"
 #include "vavuzav/context/ContinuationComponentInfo.hpp"

@@ -6,6 +6,7 @@
 #include "platform/file/FileIoError.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/asset/file/FileStreamWithCounter.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/SectionCommand_/Activity.hpp"
 #include "vavuzav/context/activity/ActivityInput.hpp"
 #include "vavuzav/context/input/RootSend.hpp"

@@ -5,6 +5,7 @@
 
 #include "jp/tenu/util/Delay.hpp"
 #include "lang/NumberText.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/assetDownloader/AssetDiffChain.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
 #include "vavuzav/error/ClientError.hpp"

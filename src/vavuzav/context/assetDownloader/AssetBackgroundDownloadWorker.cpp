@@ -4,6 +4,7 @@
 
 #include "lang/Show.hpp"
 #include "platform/http/HttpRequest.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
 #include "vavuzav/context/remote/RemoteTransfers.hpp"
 

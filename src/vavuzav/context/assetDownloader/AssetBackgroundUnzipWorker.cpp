@@ -11,6 +11,7 @@
 #include "platform/http/HttpRequest.hpp"
 #include "vavuzav/asset/file/FileUtil.hpp"
 #include "vavuzav/asset/file/RawDeflate.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
 #include "vavuzav/context/remote/RemoteTransfers.hpp"
 #include "vavuzav/format/csv/Reader.hpp"

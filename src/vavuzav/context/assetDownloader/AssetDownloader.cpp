@@ -5,6 +5,7 @@
 
 #include "lang/Show.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/SectionCommand_/AssetDownloaderCommon.hpp"
 #include "vavuzav/context/assetDownloader/AneAssetDownloading.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloadChecker.hpp"
@@ -17,7 +18,7 @@ namespace vavuzav::context::assetDownloader {
 
 AssetDownloader::AssetDownloader(std::shared_ptr<platform::file::FileSystem> fs, DebugLoops loops,
                                  Application application)
-    : fs_(std::move(fs)), loops_(std::move(loops)), application_(std::move(application)) {
+    : devConfig(gear), fs_(std::move(fs)), loops_(std::move(loops)), application_(std::move(application)) {
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) { prepare(tool); });
   gear.addRunHandler([] {});
   // A running loop absorbs this section: the slots let go of the loops when

@@ -33,13 +33,16 @@
 #include "platform/file/FileSystem.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/common/progress/IProgressManager.hpp"
-#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloadCheckResultFwd.hpp"
 #include "vavuzav/context/HookForSection.hpp"
 #include "vavuzav/context/assetDownloader/AssetDebugLoop.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderErrorKind.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForOperationLogic.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForSection.hpp"
+
+namespace vavuzav::config::core {
+class DevConfig;
+}
 
 namespace vavuzav::context::assetDownloader {
 
@@ -152,7 +155,9 @@ class AssetDownloader final : public jp::tenu::kabo::core::GearHolderImpl,
   void startLoop(LoopSlot& slot, const LoopMaker& make);
   void stopLoop(LoopSlot& slot);
 
-  jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};
+  // Bound to the gear in the constructor, so that this header can name the
+  // settings by declaration; a file that reads them includes their header.
+  jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig;
   jp::tenu::kabo::core::Absorb<HookForSection> hook{gear};
   jp::tenu::kabo::core::Absorb<asset::file::FileReader> fileReader{gear};
   std::shared_ptr<platform::file::FileSystem> fs_;

@@ -9,6 +9,7 @@
 #include "lang/NumberText.hpp"
 #include "platform/file/Path.hpp"
 #include "vavuzav/asset/file/FileUtil.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/registry/Registry.hpp"

@@ -12,6 +12,7 @@
 #include "vavuzav/common/data/scene/ChangeSceneBackKindTools.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/TopForLogic.hpp"

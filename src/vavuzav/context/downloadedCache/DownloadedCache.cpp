@@ -5,6 +5,7 @@
 
 #include "platform/http/HttpRequest.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/remote/RemoteTransfers.hpp"

@@ -10,6 +10,7 @@
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -26,7 +27,7 @@ using common::data::mission::id::MissionRewardIdKind;
 GlobalLogic::GlobalLogic(std::shared_ptr<reproduce::LogicStatus> logicStatus,
                          std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets,
                          std::shared_ptr<const asset::logic::LogicAssetContainer> loadedAssets)
-    : logicStatus_(std::move(logicStatus)), logicAssets_(std::move(logicAssets)), loadedAssets_(std::move(loadedAssets)) {
+    : devConfig(gear), logicStatus_(std::move(logicStatus)), logicAssets_(std::move(logicAssets)), loadedAssets_(std::move(loadedAssets)) {
   // The cached player model holds the facade: let go of it with the tree.
   gear.disposeTask([this] { clearCache(); });
 }
@@ -66,6 +67,8 @@ common::data::save::LoadedData& GlobalLogic::loaded() const {
   if (logicStatus_->loadedData.isNone()) throw error::ClientError(2000, "尚未登录");
   return logicStatus_->loadedData.get();
 }
+
+const config::core::DevConfig& GlobalLogic::getDevConfig() const { return *devConfig; }
 
 const common::data::option::UserOption& GlobalLogic::getUserOption() const { return loaded().userOption; }
 

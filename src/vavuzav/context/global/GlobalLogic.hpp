@@ -24,7 +24,6 @@
 #include "lang/Option.hpp"
 #include "vavuzav/common/geom/Rectangle.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
-#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/common/data/achievement/AchievementId.hpp"
 #include "vavuzav/common/data/mission/id/MissionRewardIdKind.hpp"
 #include "vavuzav/common/data/achievement/AchievementIdFwd.hpp"
@@ -51,6 +50,10 @@
 #include "vavuzav/remote/common/CommonResponseToastSectionFwd.hpp"
 #include "vavuzav/remote/history/receive/HistoryReceiveRecordFwd.hpp"
 #include "vavuzav/remote/mail/MailFwd.hpp"
+
+namespace vavuzav::config::core {
+class DevConfig;
+}
 
 namespace vavuzav::asset::logic {
 class LogicAssetContainer;
@@ -269,7 +272,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // --- What the asset groups' contents read (GlobalLogicForAssetResolver):
   // a new logic or repository over the logic assets on each call.
   std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const override;
-  const config::core::DevConfig& getDevConfig() const override { return *devConfig; }
+  const config::core::DevConfig& getDevConfig() const override;
   // The battle groups' view (GlobalLogicBattleAssets.cpp).
   std::shared_ptr<common::data::player::PlayerLogic> getPlayerLogic() override { return get_player(); }
   // The additional rewards of the running collect-item events (unlocked by
@@ -435,7 +438,9 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::string toString() const override { return "[GlobalLogic]"; }
 
  private:
-  jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};
+  // Bound to the gear in the constructor, so that this header can name the
+  // settings by declaration; a file that reads them includes their header.
+  jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig;
   jp::tenu::kabo::core::Absorb<localStore::LocalStoreForLogic> localStore{gear};
   std::shared_ptr<reproduce::LogicStatus> logicStatus_;
   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets_;

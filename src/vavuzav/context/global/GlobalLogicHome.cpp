@@ -28,6 +28,7 @@
 #include "vavuzav/common/data/payment/PaymentLogic.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/event/EventLogic.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 
 namespace vavuzav::context::global {

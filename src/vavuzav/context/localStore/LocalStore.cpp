@@ -8,6 +8,7 @@
 #include "vavuzav/common/data/quest/battle/BattleClearParameterTools.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestBaseImpl.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestClearParameterTools.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/localStore/BattleStatsCsvLocalStore.hpp"
 
 #include "vavuzav/context/SectionCommand_/LocalStoreLoad.hpp"

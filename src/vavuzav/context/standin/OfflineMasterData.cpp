@@ -6,6 +6,7 @@
 
 #include "vavuzav/common/data/attention/config/AttentionConfigLogic.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/RemoteKind.hpp"
 #include "vavuzav/context/standin/OfflineMasterEncode.hpp"
 #include "vavuzav/context/standin/OfflineMasterGacha.hpp"

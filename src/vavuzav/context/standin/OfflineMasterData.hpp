@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "vavuzav/asset/logic/MasterGroupAssetPath.hpp"
-#include "vavuzav/config/core/DevConfig.hpp"
+
+namespace vavuzav::config::core {
+class DevConfig;
+}
 
 namespace vavuzav::context::standin {
 

@@ -13,6 +13,7 @@
 #include "platform/file/LocalFileSystem.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/ScopedSettings.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/assetDownloader/support/DownloaderTree.hpp"
 #include "vavuzav/error/ClientError.hpp"
 

@@ -2,6 +2,7 @@
 // level in the device's local time, the run's own Stop at the volume's
 // drop, the upload as the tool server receives it, the polling use given
 // back at the stop and a failed upload's report to the logic.
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/debug/batteryCounter/BatteryCounter.hpp"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // their arguments, as the fake server records them), the local changes,
 // the restarts and the scene jumps; and that a release configuration runs
 // none of them.
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
 
 #include <gtest/gtest.h>

@@ -17,6 +17,7 @@
 #include "platform/http/ScriptedTransport.hpp"
 #include "platform/http/UrlVariables.hpp"
 #include "platform/runtime/ApplicationEvents.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/SectionCommand_/BatteryMeasuring.hpp"
 #include "vavuzav/context/SectionCommand_/FpsMeasuring.hpp"
 #include "vavuzav/context/Top.hpp"

@@ -2,6 +2,7 @@
 // downloads anew and hands over a copy, failures reach the gateway as
 // RemoteCommon and never call back, the total time-out, the strict
 // configuration's refusal and the bound on the body.
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/downloadedCache/DownloadedCache.hpp"
 
 #include <gtest/gtest.h>

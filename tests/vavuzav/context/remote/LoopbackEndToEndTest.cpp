@@ -11,6 +11,7 @@
 #include "support/ScopedSettings.hpp"
 #include "support/testserver/LoopbackServer.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "support/Raised.hpp"
 #include "support/RemoteQueueHarness.hpp"
 #include "support/ScopedSettings.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/context/remote/WireBase64.hpp"
 #include "vavuzav/error/ClientError.hpp"

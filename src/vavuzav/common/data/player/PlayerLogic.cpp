@@ -11,10 +11,14 @@
 #include "vavuzav/channels/KestrunSDKExtension.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/character/repository/OwnedCharacterRepository.hpp"
+#include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/item/ItemTables.hpp"
 #include "vavuzav/common/data/item/OwnedEquipmentLogic.hpp"
 #include "vavuzav/common/data/item/repository/OwnedEquipmentRepository.hpp"
+#include "vavuzav/common/data/item/repository/OwnedItemRepository.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategory.hpp"
+#include "vavuzav/common/data/player/PlayerLocalRecords.hpp"
+#include "vavuzav/common/data/player/PlayerRankTable.hpp"
 #include "vavuzav/common/data/save/PartySaveData.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
@@ -54,7 +58,21 @@ PlayerLogic::PlayerLogic(std::shared_ptr<save::PlayerSaveData> save,
       localRecords(std::move(local)),
       config(std::move(configProvider)),
       logicStatus(std::move(status)),
-      itemRepository(signedIn(saveData), logicAssets) {}
+      itemRepository(std::make_unique<const item::repository::OwnedItemRepository>(signedIn(saveData), logicAssets)) {}
+
+PlayerLogic::~PlayerLogic() = default;
+
+// --- The configuration's values.
+
+Int PlayerLogic::get_pooledExpGainValue() const { return getConfig().pooledExpGainValue(); }
+Int PlayerLogic::get_pooledExpGainSeconds() const { return getConfig().pooledExpGainSeconds(); }
+Int PlayerLogic::getMonthlyBonusPaymentTotalRequirement() const {
+  return getConfig().getMonthlyBonusPaymentTotalRequirement();
+}
+Int PlayerLogic::getMaxBondToken() const { return getConfig().maxBondToken(); }
+Int PlayerLogic::getGachaOneMaxCount() const { return getConfig().getGachaOneMaxCount(); }
+Int PlayerLogic::getGachaTenMaxCount() const { return getConfig().getGachaTenMaxCount(); }
+Int PlayerLogic::getGachaCrazyTenMaxCount() const { return getConfig().getGachaCrazyTenMaxCount(); }
 
 // --- Account values.
 
@@ -148,7 +166,7 @@ bool PlayerLogic::canUseBoostPointBy(const BoostPointKind& kind) const {
 
 // --- Held things and draw counters.
 
-Int PlayerLogic::getItemNumber(master::generated::ItemId item) const { return itemRepository.getNumber(item); }
+Int PlayerLogic::getItemNumber(master::generated::ItemId item) const { return itemRepository->getNumber(item); }
 
 // --- Held equipment.
 

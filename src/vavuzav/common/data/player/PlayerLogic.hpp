@@ -30,12 +30,10 @@
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/character/CharacterEvolutionLevel.hpp"
 #include "vavuzav/common/data/character/PlayerForCharacter.hpp"
-#include "vavuzav/common/data/config/ConfigLogic.hpp"
-#include "vavuzav/common/data/item/repository/OwnedItemRepository.hpp"
 #include "vavuzav/common/data/battle/AutoButtonMode.hpp"
 #include "vavuzav/common/data/battle/AutoSkillMode.hpp"
 #include "vavuzav/common/data/battle/AutoSpeedLevel.hpp"
-#include "vavuzav/common/data/cooperation/Mate.hpp"
+#include "vavuzav/common/data/cooperation/MateFwd.hpp"
 #include "vavuzav/common/data/general/TradeCostKind.hpp"
 #include "vavuzav/common/data/item/ItemPeek.hpp"
 #include "vavuzav/common/data/payment/PaymentProductKindFwd.hpp"
@@ -43,9 +41,8 @@
 #include "vavuzav/common/data/party/PartyId.hpp"
 #include "vavuzav/common/data/player/BoostPointKind.hpp"
 #include "vavuzav/common/data/player/LogicStatusForPlayerLogic.hpp"
-#include "vavuzav/common/data/player/PlayerLocalRecords.hpp"
 #include "vavuzav/common/data/player/PlayerPeek.hpp"
-#include "vavuzav/common/data/player/PlayerRankTable.hpp"
+#include "vavuzav/common/data/player/PlayerRankValuesFwd.hpp"
 #include "vavuzav/common/data/player/PlayerRoleKind.hpp"
 #include "vavuzav/common/data/quest/AnyQuestId.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategory.hpp"
@@ -61,7 +58,6 @@
 #include "vavuzav/common/data/save/UserNotice.hpp"
 #include "vavuzav/common/time/AppTimeProvider.hpp"
 #include "vavuzav/master/generated/GachaId.hpp"
-#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/master/runtime/MasterMap.hpp"
 #include "vavuzav/remote/common/CommonResponseFwd.hpp"
 #include "vavuzav/remote/common/user/CommonResponseUserInfoFwd.hpp"
@@ -78,7 +74,10 @@
 #include "vavuzav/online/ConnectionId.hpp"
 
 // The owned characters and equipment are handed out by pointer only: their
-// headers reach the whole character and ability model.
+// headers reach the whole character and ability model. The item repository,
+// the configuration's reads, the rank rows, the co-op entry and the
+// collaborators the model is built over are named by declaration too: few
+// of the model's users read them, and those include their headers.
 namespace vavuzav::common::data::character {
 class OwnedCharacterLogic;
 }
@@ -90,6 +89,14 @@ class OwnedEquipmentLogic;
 }
 namespace vavuzav::common::data::item::repository {
 class OwnedEquipmentRepository;
+class OwnedItemRepository;
+}
+namespace vavuzav::common::data::config {
+class ConfigLogic;
+class ConfigProvider;
+}
+namespace vavuzav::master::runtime {
+class ILogicAssetContainer;
 }
 namespace vavuzav::common::data::party {
 class PartyLogic;
@@ -99,6 +106,8 @@ class QuestLogic;
 }
 
 namespace vavuzav::common::data::player {
+
+class PlayerLocalRecords;
 
 // A character's new evolution level, as an evolution answer gives it.
 struct CharacterEvolution {
@@ -121,7 +130,7 @@ class PlayerLogic : public character::PlayerForCharacter,
               std::shared_ptr<const PlayerLocalRecords> localRecords,
               std::shared_ptr<const config::ConfigProvider> config,
               std::shared_ptr<LogicStatusForPlayerLogic> logicStatus);
-  ~PlayerLogic() override = default;
+  ~PlayerLogic() override;
 
   // --- Profile and account values, as the record holds them now.
   ViewerId get_viewerId() const override { return saveData->viewerId; }
@@ -151,8 +160,8 @@ class PlayerLogic : public character::PlayerForCharacter,
   // configuration's maximum. With a gain interval that is not positive
   // nothing accrues.
   time::AppTime get_lastPooledExpGainTime() const override;
-  lang::Int get_pooledExpGainValue() const { return getConfig().pooledExpGainValue(); }
-  lang::Int get_pooledExpGainSeconds() const { return getConfig().pooledExpGainSeconds(); }
+  lang::Int get_pooledExpGainValue() const;
+  lang::Int get_pooledExpGainSeconds() const;
   lang::Int get_currentPooledExp() const override;
 
   // --- Month cards, bonuses and growth funds.
@@ -162,9 +171,7 @@ class PlayerLogic : public character::PlayerForCharacter,
   const save::MonthlyChargeBonusInfoSaveData& get_monthly_charge_bonus_info() const {
     return saveData->monthlyChargeBonusInfo;
   }
-  lang::Int getMonthlyBonusPaymentTotalRequirement() const {
-    return getConfig().getMonthlyBonusPaymentTotalRequirement();
-  }
+  lang::Int getMonthlyBonusPaymentTotalRequirement() const;
   bool get_is_bought_fund_laite() const { return userInfo().is_bought_fund_laite; }
   bool get_is_bought_fund_main_quest() const { return userInfo().is_bought_fund_main_quest; }
   bool get_is_bought_fund_ex_quest() const { return userInfo().is_bought_fund_ex_quest; }
@@ -201,7 +208,7 @@ class PlayerLogic : public character::PlayerForCharacter,
   bool canUseBoostPoint() const { return get_boostPoint() > 0; }
   bool canUseBossBoostPoint() const { return get_bossBoostPoint() > 0; }
   bool canUseBoostPointBy(const BoostPointKind& kind) const;
-  lang::Int getMaxBondToken() const { return getConfig().maxBondToken(); }
+  lang::Int getMaxBondToken() const;
 
   // --- Held things, 0 when not held.
   lang::Int getItemNumber(master::generated::ItemId item) const override;
@@ -216,9 +223,9 @@ class PlayerLogic : public character::PlayerForCharacter,
   bool getGachaDrawableOncePerDay(master::generated::GachaId gacha) const;
   bool getGachaDrawableTenTimesPerAccount(master::generated::GachaId gacha) const;
   // The configuration's daily limits.
-  lang::Int getGachaOneMaxCount() const { return getConfig().getGachaOneMaxCount(); }
-  lang::Int getGachaTenMaxCount() const { return getConfig().getGachaTenMaxCount(); }
-  lang::Int getGachaCrazyTenMaxCount() const { return getConfig().getGachaCrazyTenMaxCount(); }
+  lang::Int getGachaOneMaxCount() const;
+  lang::Int getGachaTenMaxCount() const;
+  lang::Int getGachaCrazyTenMaxCount() const;
 
   // --- Rank. ClientError 7200 "PlayerRank主数据上没有行" where no row
   // qualifies: an empty table, points below the lowest rank's total, a
@@ -268,7 +275,7 @@ class PlayerLogic : public character::PlayerForCharacter,
 
   // --- Held items and equipment.
   // The one item repository, over the record's item map.
-  const item::repository::OwnedItemRepository& getItemRepository() const { return itemRepository; }
+  const item::repository::OwnedItemRepository& getItemRepository() const { return *itemRepository; }
   // A new repository over this player (it holds the player, which does not
   // hold it).
   std::shared_ptr<item::repository::OwnedEquipmentRepository> getEquipmentRepository() const;
@@ -443,7 +450,8 @@ class PlayerLogic : public character::PlayerForCharacter,
   const std::shared_ptr<const PlayerLocalRecords> localRecords;
   const std::shared_ptr<const config::ConfigProvider> config;
   const std::shared_ptr<LogicStatusForPlayerLogic> logicStatus;
-  const item::repository::OwnedItemRepository itemRepository;
+  // Held by pointer so that the model's header does not need its class.
+  const std::unique_ptr<const item::repository::OwnedItemRepository> itemRepository;
 
  protected:
   save::UserInfoSaveData& userInfo() const { return saveData->userInfo; }

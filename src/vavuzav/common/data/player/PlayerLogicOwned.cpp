@@ -7,10 +7,13 @@
 #include "lang/NumberText.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/character/repository/OwnedCharacterRepository.hpp"
+#include "vavuzav/common/data/cooperation/Mate.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/common/data/item/OwnedEquipmentLogic.hpp"
 #include "vavuzav/common/data/item/repository/OwnedEquipmentRepository.hpp"
+#include "vavuzav/common/data/item/repository/OwnedItemRepository.hpp"
 #include "vavuzav/common/data/party/PartyLogic.hpp"
+#include "vavuzav/common/data/player/PlayerLocalRecords.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/payment/PaymentProductKind.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryTools.hpp"
@@ -73,7 +76,7 @@ std::shared_ptr<character::OwnedCharacterLogic> PlayerLogic::generalDummyOwnedCh
 }
 
 bool PlayerLogic::existsOverLimitableCharacter() const {
-  const auto crystals = itemRepository.getAwakingCrystals();
+  const auto crystals = itemRepository->getAwakingCrystals();
   for (const auto& [id, record] : saveData->characters) {
     if (!record) continue;
     if (crystals.empty() && record->stack.value == 0) continue;

@@ -7,6 +7,7 @@
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/time/DeviceTimeZone.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/SectionCommand_/BatteryMeasuring.hpp"
 #include "vavuzav/context/debug/MisclogFailure.hpp"
 #include "vavuzav/context/debug/MisclogRemoteUtil.hpp"

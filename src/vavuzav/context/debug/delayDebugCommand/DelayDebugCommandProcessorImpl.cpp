@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/debug/delayDebugCommand/DelayDebugCommandPlayingState.hpp"
 #include "vavuzav/online/BattleUserCommand.hpp"
 #include "vavuzav/scene/battle/battle/debug/BattleDebugOperation.hpp"

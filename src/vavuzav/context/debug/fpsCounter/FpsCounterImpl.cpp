@@ -6,6 +6,7 @@
 #include "lang/Clock.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/debug/MisclogFailure.hpp"
 #include "vavuzav/context/debug/MisclogRemoteUtil.hpp"
 

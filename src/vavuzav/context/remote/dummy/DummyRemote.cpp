@@ -1,4 +1,6 @@
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteOutcome.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 
 #include <algorithm>
 #include <array>

@@ -62,7 +62,6 @@
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteAnswers.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
-#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "vavuzav/remote/asset/getPath/AssetGetPathResponse.hpp"
 #include "vavuzav/remote/asset/versionInfo/AssetVersionInfoResponse.hpp"
@@ -80,6 +79,9 @@ class ILogicAssetContainer;
 namespace vavuzav::context::remote::dummy {
 
 class DummyPlayerLogic;
+// Named by pointer: its framing and the serializer stay out of the files
+// that only drive the fake server; the fake's own sources include it.
+class DummyRemoteWire;
 
 class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Remote {
  public:
@@ -398,10 +400,10 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   struct OutcomeOf final : Outcome {
     OutcomeOf(HookEntrancePtr<T> e, Work w) : entrance(std::move(e)), work(std::move(w)) {}
     void run() override { value = lang::Some(T(work())); }
-    registry::ValueTree reply() override { return DummyRemoteWire::replyValue<T>(work()); }
-    void read(const ResponseData& reply) override {
-      value = lang::Some(DummyRemoteWire::readMember<T>(reply, "outcome"));
-    }
+    // On the wire: defined in DummyRemoteOutcome.hpp, which the fake's
+    // sources that answer through an outcome include.
+    registry::ValueTree reply() override;
+    void read(const ResponseData& reply) override;
     void deliver() override {
       if (entrance) entrance->instant(std::move(value.get()));
     }

@@ -4,6 +4,8 @@
 #include "vavuzav/common/data/follow/FollowInfo.hpp"
 #include "vavuzav/common/data/mission/id/MissionIdKind.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteOutcome.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/remote/character/addCharacterFromTown/CharacterAddCharacterFromTownRemoteInput.hpp"
 #include "vavuzav/remote/character/learnManaNode/CharacterLearnManaNodeRemoteInput.hpp"
 #include "vavuzav/remote/character/openManaBoard/CharacterOpenManaBoardRemoteInput.hpp"

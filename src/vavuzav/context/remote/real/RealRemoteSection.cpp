@@ -6,6 +6,7 @@
 #include "platform/http/OfflineTransport.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 
 namespace vavuzav::context::remote::real {

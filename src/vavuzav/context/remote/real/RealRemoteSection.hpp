@@ -24,7 +24,6 @@
 #include "jp/tenu/util/Note.hpp"
 #include "lang/Clock.hpp"
 #include "platform/http/HttpTransport.hpp"
-#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForSection.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderForSection.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
@@ -32,6 +31,10 @@
 #include "vavuzav/context/remote/DeviceHeaderSource.hpp"
 #include "vavuzav/context/remote/RequestQueue.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
+
+namespace vavuzav::config::core {
+class DevConfig;
+}
 
 namespace vavuzav::context::remote::real {
 

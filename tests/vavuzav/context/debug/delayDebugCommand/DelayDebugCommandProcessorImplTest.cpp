@@ -1,5 +1,6 @@
 // The configured battle debug commands over a scripted battle: by delay,
 // zone by zone, each once per arming.
+#include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/debug/delayDebugCommand/DelayDebugCommandProcessorImpl.hpp"
 
 #include <gtest/gtest.h>
