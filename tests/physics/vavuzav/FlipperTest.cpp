@@ -15,6 +15,7 @@
 #include "vavuzav/common/math/MathFixed.hpp"
 
 namespace physics::vavuzav {
+namespace flipperTest {
 namespace {
 
 using dynamics::Body;
@@ -262,4 +263,5 @@ TEST(Flipper, AStrikeBendsTheBallsVelocityThroughTheTuningTables) {
 }
 
 }  // namespace
+}  // namespace flipperTest
 }  // namespace physics::vavuzav

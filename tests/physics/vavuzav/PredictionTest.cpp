@@ -15,6 +15,7 @@
 #include "physics/vavuzav/Flipper.hpp"
 
 namespace physics::vavuzav {
+namespace predictionTest {
 namespace {
 
 using dynamics::Body;
@@ -250,4 +251,5 @@ TEST(Prediction, ARiseThatNeverEndsIsCutShortAndPutBack) {
 }
 
 }  // namespace
+}  // namespace predictionTest
 }  // namespace physics::vavuzav

@@ -11,6 +11,8 @@
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/asset/logic/AssetGroupKindTools.hpp"
 
+namespace assetContainerBaseTest {
+
 namespace {
 
 using vavuzav::asset::AssetGroupKind;
@@ -206,3 +208,5 @@ TEST(AssetContainerBase, TheLoadTimeLogLine) {
 }
 
 }  // namespace
+
+}  // namespace assetContainerBaseTest

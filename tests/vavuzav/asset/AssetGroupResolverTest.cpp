@@ -16,6 +16,7 @@
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::asset {
+namespace assetGroupResolverTest {
 namespace {
 
 using G = AssetGroupKind;
@@ -207,4 +208,5 @@ TEST_F(AssetGroupResolverTest, OnlyTheRowsHoldingTheTownNeedATownContent) {
 }
 
 }  // namespace
+}  // namespace assetGroupResolverTest
 }  // namespace vavuzav::asset

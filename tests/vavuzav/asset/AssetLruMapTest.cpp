@@ -11,6 +11,8 @@
 
 #include "jp/tenu/util/Delay.hpp"
 
+namespace assetLruMapTest {
+
 namespace {
 
 using jp::tenu::util::Delay;
@@ -184,3 +186,5 @@ TEST(AssetLruMap, ShiftingAndRemovingTakeTheKeyOutOfTheUseOrder) {
 }
 
 }  // namespace
+
+}  // namespace assetLruMapTest

@@ -14,6 +14,8 @@
 #include "vavuzav/asset/AssetLruMap.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace assetMapTest {
+
 namespace {
 
 using vavuzav::asset::AssetMap;
@@ -219,3 +221,5 @@ TEST(AssetMap, AnArrivalOutlivesTheMapOwnerAndStillReleases) {
 }
 
 }  // namespace
+
+}  // namespace assetMapTest

@@ -25,6 +25,7 @@
 #include "vavuzav/master/generated/TextTables.hpp"
 
 namespace vavuzav::asset {
+namespace assetResolverBattleDialogTest {
 namespace {
 
 using G = AssetGroupKind;
@@ -258,4 +259,5 @@ TEST_F(AssetResolverBattleDialogTest, BattleAndRoomRowsReadTheirQuestFirst) {
 }
 
 }  // namespace
+}  // namespace assetResolverBattleDialogTest
 }  // namespace vavuzav::asset

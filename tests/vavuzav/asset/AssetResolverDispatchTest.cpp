@@ -21,6 +21,7 @@
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::asset {
+namespace assetResolverDispatchTest {
 namespace {
 
 using G = AssetGroupKind;
@@ -144,4 +145,5 @@ TEST_F(AssetResolverDispatchTest, GachaFeatureMovieSheetSitsBesideTheMovie) {
 }
 
 }  // namespace
+}  // namespace assetResolverDispatchTest
 }  // namespace vavuzav::asset

@@ -22,6 +22,7 @@
 #include "vavuzav/scene/title/TitleImageProvider.hpp"
 
 namespace vavuzav::asset {
+namespace assetResolverTest {
 namespace {
 
 using G = AssetGroupKind;
@@ -120,4 +121,5 @@ TEST_F(AssetResolverTest, FixedCollectionsOfTheStartScreens) {
 }
 
 }  // namespace
+}  // namespace assetResolverTest
 }  // namespace vavuzav::asset

@@ -20,6 +20,7 @@
 #include "vavuzav/registry/ValueTree.hpp"
 
 namespace vavuzav::channels {
+namespace checkUserOperationsTest {
 namespace {
 
 using config::core::DevConfig;
@@ -191,4 +192,5 @@ TEST(CheckUserOperationsTest, DisposeDetachesEveryListener) {
 }
 
 }  // namespace
+}  // namespace checkUserOperationsTest
 }  // namespace vavuzav::channels

@@ -12,6 +12,7 @@
 #include "lang/TextError.hpp"
 
 namespace gacha_physics::collision::narrowphase {
+namespace detectorsTest {
 namespace {
 
 using dynamics::Body;
@@ -249,4 +250,5 @@ TEST(GachaCollisionDetector, TheBaseRefusesWithItsOwnText) {
 }
 
 }  // namespace
+}  // namespace detectorsTest
 }  // namespace gacha_physics::collision::narrowphase

@@ -9,20 +9,15 @@
 #include "physics/collision/shape/ShapeWifi.hpp"
 #include "physics/dynamics/Body.hpp"
 #include "physics/support/Errors.hpp"
+#include "physics/support/ShapeChecks.hpp"
 
 namespace physics::collision::shape {
 namespace {
 
 using dynamics::Body;
 using physics::testing::errorOf;
+using physics::testing::expectBox;
 constexpr double pi = std::numbers::pi;
-
-void expectBox(const Shape& s, double x1, double x2, double y1, double y2) {
-  EXPECT_EQ(s.aabb.x1, x1);
-  EXPECT_EQ(s.aabb.x2, x2);
-  EXPECT_EQ(s.aabb.y1, y1);
-  EXPECT_EQ(s.aabb.y2, y2);
-}
 
 TEST(RoundShapes, CircleMassAndBoxes) {
   ShapeCircle c(2);

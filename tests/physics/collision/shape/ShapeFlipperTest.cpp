@@ -7,23 +7,19 @@
 #include "physics/collision/shape/ShapeFlipper.hpp"
 #include "physics/dynamics/Body.hpp"
 #include "physics/support/Errors.hpp"
+#include "physics/support/ShapeChecks.hpp"
 #include "physics/vavuzav/Flipper.hpp"
 
 namespace physics::collision::shape {
+namespace shapeFlipperTest {
 namespace {
 
 using dynamics::Body;
 using dynamics::BodyType;
 using develop::gjk::GJKVertex;
 using physics::testing::errorOf;
+using physics::testing::expectBox;
 constexpr double pi = std::numbers::pi;
-
-void expectBox(const Shape& s, double x1, double x2, double y1, double y2) {
-  EXPECT_EQ(s.aabb.x1, x1);
-  EXPECT_EQ(s.aabb.x2, x2);
-  EXPECT_EQ(s.aabb.y1, y1);
-  EXPECT_EQ(s.aabb.y2, y2);
-}
 
 struct FlipperShapeTest : ::testing::Test {
   vavuzav::Flipper f;
@@ -180,4 +176,5 @@ TEST(FlipperShapeValidation, ChecksInOrder) {
 }
 
 }  // namespace
+}  // namespace shapeFlipperTest
 }  // namespace physics::collision::shape

@@ -10,22 +10,18 @@
 #include "physics/collision/shape/ShapeSector.hpp"
 #include "physics/dynamics/Body.hpp"
 #include "physics/support/Errors.hpp"
+#include "physics/support/ShapeChecks.hpp"
 
 namespace physics::collision::shape {
+namespace straightShapesTest {
 namespace {
 
 using dynamics::Body;
 using dynamics::BodyType;
 using develop::gjk::GJKVertex;
 using physics::testing::errorOf;
+using physics::testing::expectBox;
 constexpr double pi = std::numbers::pi;
-
-void expectBox(const Shape& s, double x1, double x2, double y1, double y2) {
-  EXPECT_EQ(s.aabb.x1, x1);
-  EXPECT_EQ(s.aabb.x2, x2);
-  EXPECT_EQ(s.aabb.y1, y1);
-  EXPECT_EQ(s.aabb.y2, y2);
-}
 
 void expectPoint(const GJKVertex& v, double x, double y) {
   EXPECT_EQ(v.x, x);
@@ -172,4 +168,5 @@ TEST(Sector, DimensionsAreCheckedInOrder) {
 }
 
 }  // namespace
+}  // namespace straightShapesTest
 }  // namespace physics::collision::shape

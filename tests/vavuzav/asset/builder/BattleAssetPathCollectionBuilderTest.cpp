@@ -25,6 +25,7 @@
 #include "vavuzav/common/data/gacha/GachaFeatureContentAssetKind.hpp"
 
 namespace vavuzav::asset::builder {
+namespace battleAssetPathCollectionBuilderTest {
 namespace {
 
 using Paths = std::vector<std::string>;
@@ -383,4 +384,5 @@ TEST_F(BattleAssetPathCollectionBuilderTest, TheGachaSkillPreviewListsTheCommonA
 }
 
 }  // namespace
+}  // namespace battleAssetPathCollectionBuilderTest
 }  // namespace vavuzav::asset::builder

@@ -13,6 +13,8 @@
 #include "velmiro/animation/parts/MovieAnimationSource.hpp"
 #include "velmiro/timeline/PlayheadTimeline.hpp"
 
+namespace followingLogicAssetCacheTest {
+
 namespace {
 
 using vavuzav::asset::logic::FollowingLogicAssetCache;
@@ -195,3 +197,5 @@ TEST(FollowingLogicAssetCache, AMalformedTimelineFailsItsReadNamingItsFile) {
 }
 
 }  // namespace
+
+}  // namespace followingLogicAssetCacheTest

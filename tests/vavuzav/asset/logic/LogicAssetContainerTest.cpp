@@ -10,6 +10,8 @@
 #include "velmiro/animation/parts/MovieAnimationSource.hpp"
 #include "velmiro/timeline/PlayheadTimeline.hpp"
 
+namespace logicAssetContainerTest {
+
 namespace {
 
 using vavuzav::asset::group::AssetPathCollectionBuilder;
@@ -301,3 +303,5 @@ TEST(LogicAssetContainer, ProgramsFoundWhileLoadingAreRecordedInTheGroupsBuilder
 }
 
 }  // namespace
+
+}  // namespace logicAssetContainerTest

@@ -92,6 +92,8 @@ struct Framing : ::testing::Test {
 };
 
 TEST_F(Framing, DeviceHeadersWithoutExtensionOrSdk) {
+  // The version is the whole binary's: later tests read the one start-up set.
+  const std::string startUpVersion = vavuzav::AppInfo::VERSION;
   vavuzav::AppInfo::VERSION = "1.2.3";
   const HttpRequest r = RemoteUtil::getURLRequest(kApi, 1, device);
   const std::vector<HttpHeader> expected{{"DEVICE", "2"},         {"APP_VER", "1.2.3"}, {"DEVICE_NAME", "<unknown> <unknown>"},
@@ -101,6 +103,7 @@ TEST_F(Framing, DeviceHeadersWithoutExtensionOrSdk) {
   EXPECT_EQ(r.method, "POST");
   EXPECT_EQ(r.url, kApi);
   EXPECT_EQ(RemoteUtil::getURLRequest(kApi, 0, device).url, kApi + "/?format=json");
+  vavuzav::AppInfo::VERSION = startUpVersion;
 }
 
 TEST_F(Framing, DeviceHeadersFromTheSdkAndTheModelWithoutBlanks) {

@@ -38,8 +38,8 @@ class BattleFeaturePermitTools {
   // The kind's switches, each also held back by the floor's feature of the
   // same meaning where the floor has one (an automatic start is either's);
   // the ending is the floor's.
-  static scene::battle::battle::BattleFeaturePermitData createLoadPermitData(BattleFeaturePermitKind kind,
-                                                                             const BattleFeatureInitialData& floor);
+  static vavuzav::scene::battle::battle::BattleFeaturePermitData createLoadPermitData(
+      BattleFeaturePermitKind kind, const BattleFeatureInitialData& floor);
   // The one floor of a gacha's skill preview: the preview's features, no
   // boss rush, no floor checker.
   static BattleFeatureInitialData getGachaSkillPreviewFeatureData();

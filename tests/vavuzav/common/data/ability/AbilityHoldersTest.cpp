@@ -8,6 +8,8 @@
 #include "vavuzav/common/data/ability/LeaderAbilityLogic.hpp"
 #include "vavuzav/common/data/ability/support/AbilityTablesFixture.hpp"
 
+namespace abilityHoldersTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability;
@@ -107,3 +109,5 @@ TEST(AbilityTables, RefuseARowWhoseRuleVocabularyIsNotDescribedYet) {
 }
 
 }  // namespace
+
+}  // namespace abilityHoldersTest

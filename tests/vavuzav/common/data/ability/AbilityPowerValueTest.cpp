@@ -10,6 +10,8 @@
 #include "vavuzav/common/data/ability/TriggerLimitTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace abilityPowerValueTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability;
@@ -90,3 +92,5 @@ TEST(AbilityNumberTools, ClassifiesNumbersAndNumbersRules) {
 }
 
 }  // namespace
+
+}  // namespace abilityPowerValueTest

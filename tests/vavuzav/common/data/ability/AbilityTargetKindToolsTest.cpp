@@ -8,6 +8,8 @@
 #include "vavuzav/common/data/ability/AdditionalDirectAttackContentTools.hpp"
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"
 
+namespace abilityTargetKindToolsTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability;
@@ -118,3 +120,5 @@ TEST(AdditionalDirectAttackContentTools, PrefersMoreTimesThenGreaterOrEqualDamag
 }
 
 }  // namespace
+
+}  // namespace abilityTargetKindToolsTest

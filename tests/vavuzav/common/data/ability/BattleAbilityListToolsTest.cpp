@@ -8,6 +8,8 @@
 #include "vavuzav/common/data/ability/support/AbilityTablesFixture.hpp"
 #include "vavuzav/common/data/ability/support/TypedRules.hpp"
 
+namespace battleAbilityListToolsTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability;
@@ -75,3 +77,5 @@ TEST(BattleAbilityListTools, AddsTheMembersManaBoostsToTheRate) {
 }
 
 }  // namespace
+
+}  // namespace battleAbilityListToolsTest

@@ -11,6 +11,8 @@
 #include "vavuzav/common/data/ability/support/PartyFixture.hpp"
 #include "vavuzav/common/data/ability/support/TypedRules.hpp"
 
+namespace battleAbilitySourceTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability;
@@ -242,3 +244,5 @@ TEST(BattleAbilitySource, TakesAMultiballsRulesWithoutParty) {
 }
 
 }  // namespace
+
+}  // namespace battleAbilitySourceTest

@@ -12,6 +12,8 @@
 #include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace generalCharacterLogicTest {
+
 namespace {
 
 using namespace vavuzav::common::data::character;
@@ -139,3 +141,5 @@ TEST(GeneralCharacterLogic, BuildingFailsWithoutTheRowsItNeeds) {
 }
 
 }  // namespace
+
+}  // namespace generalCharacterLogicTest

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace vavuzav::common::data::follow {
+namespace followFollowerUserInfoToolsTest {
 namespace {
 
 FollowInfo entry(double viewer, lang::Int state, std::string name = "") {
@@ -113,4 +114,5 @@ TEST(FollowFollowerUserInfoToolsTest, ReplacingTheListsTakesTheNewRecordWhole) {
 }
 
 }  // namespace
+}  // namespace followFollowerUserInfoToolsTest
 }  // namespace vavuzav::common::data::follow

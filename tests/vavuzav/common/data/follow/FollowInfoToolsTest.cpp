@@ -13,6 +13,7 @@
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::follow {
+namespace followInfoToolsTest {
 namespace {
 
 FollowInfo infoEntry(double viewer, double lastLogin, lang::Option<double> followed = lang::None) {
@@ -91,4 +92,5 @@ TEST(FollowInfoToolsTest, FillReplacesWhatTheSourceCarriesAndKeepsWhatItLacks) {
 }
 
 }  // namespace
+}  // namespace followInfoToolsTest
 }  // namespace vavuzav::common::data::follow

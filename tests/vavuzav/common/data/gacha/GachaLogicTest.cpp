@@ -15,6 +15,8 @@
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/config/ConfigTable.hpp"
 
+namespace gachaLogicTest {
+
 namespace {
 
 using namespace vavuzav::common::data::gacha;
@@ -84,3 +86,5 @@ TEST(GachaLogic, AMissingRowAndAPeriodEndingBeforeItsStartAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace gachaLogicTest

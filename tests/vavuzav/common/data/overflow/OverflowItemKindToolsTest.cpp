@@ -14,6 +14,8 @@
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/remote/common/overflow/CommonResponseOverflowInfo.hpp"
 
+namespace overflowItemKindToolsTest {
+
 namespace {
 
 using namespace vavuzav::common::data::overflow;
@@ -94,3 +96,5 @@ TEST(MissionInfoRecords, RewardIdsFromTheWire) {
 }
 
 }  // namespace
+
+}  // namespace overflowItemKindToolsTest

@@ -25,6 +25,8 @@
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace paymentProductTest {
+
 namespace {
 
 using namespace vavuzav::common::data::payment;
@@ -235,3 +237,5 @@ TEST(PaymentProduct, SoldOutAndBoughtFromTheCatalogue) {
 }
 
 }  // namespace
+
+}  // namespace paymentProductTest

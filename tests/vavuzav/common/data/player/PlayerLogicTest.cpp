@@ -16,6 +16,8 @@
 #include "vavuzav/common/data/save/QuestProgress.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace playerLogicTest {
+
 namespace {
 
 using lang::Int;
@@ -202,3 +204,5 @@ TEST(PlayerLogic, OwnedCharactersAreViewsOverTheirRecordsThatOutliveAReplacement
 }
 
 }  // namespace
+
+}  // namespace playerLogicTest

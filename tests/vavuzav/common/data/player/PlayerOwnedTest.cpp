@@ -19,6 +19,8 @@
 #include "vavuzav/common/data/shop/ShopProductKind.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace playerOwnedTest {
+
 namespace {
 
 using lang::Int;
@@ -228,3 +230,5 @@ TEST(PlayerOwned, WhatIsHeldOfAShopOrStoreProductsContent) {
 }
 
 }  // namespace
+
+}  // namespace playerOwnedTest

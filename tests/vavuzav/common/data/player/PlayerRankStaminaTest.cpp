@@ -17,6 +17,8 @@
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace playerRankStaminaTest {
+
 namespace {
 
 using lang::Int;
@@ -198,3 +200,5 @@ TEST(PlayerStamina, NoTimeYetAndARecoveryIntervalOfZero) {
 }
 
 }  // namespace
+
+}  // namespace playerRankStaminaTest

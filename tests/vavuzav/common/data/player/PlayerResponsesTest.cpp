@@ -24,6 +24,8 @@
 #include "vavuzav/remote/quest/finish/BattleQuestFinishResponse.hpp"
 #include "vavuzav/remote/quest/finish/StoryQuestFinishResponse.hpp"
 
+namespace playerResponsesTest {
+
 namespace {
 
 using lang::Int;
@@ -393,3 +395,5 @@ TEST(PlayerResponses, AnEvolutionOfACharacterNotOwnedRaises2262) {
 }
 
 }  // namespace
+
+}  // namespace playerResponsesTest

@@ -24,6 +24,8 @@
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
+namespace questRecordsTest {
+
 namespace {
 
 using namespace vavuzav::common::data::quest;
@@ -144,3 +146,5 @@ TEST(QuestRecords, PhaseResultsMayBeAbsentOnlyInTheResultContext) {
 }
 
 }  // namespace
+
+}  // namespace questRecordsTest

@@ -11,6 +11,8 @@
 #include "vavuzav/common/data/ability/description/support/DescriptionAssets.hpp"
 #include "vavuzav/common/data/ability/support/TypedRules.hpp"
 
+namespace abilityDescriptionGeneratorTest {
+
 namespace {
 
 namespace ab = vavuzav::common::data::ability;
@@ -202,3 +204,5 @@ TEST(AbilityDescriptionGenerator, PhrasesConditionTargetsAndRefusesBothWhereNoPh
 }
 
 }  // namespace
+
+}  // namespace abilityDescriptionGeneratorTest

@@ -9,6 +9,8 @@
 #include "vavuzav/common/data/ability/description/support/DescriptionAssets.hpp"
 #include "vavuzav/common/data/ability/support/TypedRules.hpp"
 
+namespace abilityDescriptionGeneratorTriggersTest {
+
 namespace {
 
 namespace ab = vavuzav::common::data::ability;
@@ -179,3 +181,5 @@ TEST(AbilityDescriptionGeneratorTriggers, PhrasesContinuousStatesAndOpeningRules
 }
 
 }  // namespace
+
+}  // namespace abilityDescriptionGeneratorTriggersTest

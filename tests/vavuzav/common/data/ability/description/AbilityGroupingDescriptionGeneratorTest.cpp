@@ -14,6 +14,8 @@
 #include "vavuzav/common/data/ability/support/AbilityTablesFixture.hpp"
 #include "vavuzav/common/data/ability/support/TypedRules.hpp"
 
+namespace abilityGroupingDescriptionGeneratorTest {
+
 namespace {
 
 namespace ab = vavuzav::common::data::ability;
@@ -168,3 +170,5 @@ TEST(AbilityLogic, HighlightsTheNumbersThatDifferFromAnotherPower) {
 }
 
 }  // namespace
+
+}  // namespace abilityGroupingDescriptionGeneratorTest

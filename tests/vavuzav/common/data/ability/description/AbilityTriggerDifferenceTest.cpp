@@ -10,6 +10,8 @@
 #include "vavuzav/common/data/ability/description/support/DescriptionAssets.hpp"
 #include "vavuzav/common/data/ability/support/TypedRules.hpp"
 
+namespace abilityTriggerDifferenceTest {
+
 namespace {
 
 namespace ab = vavuzav::common::data::ability;
@@ -162,3 +164,5 @@ TEST(AbilityTriggerDifference, HighlightsOnlyTheCategoriesThatDifferAndLooksUpNo
 }
 
 }  // namespace
+
+}  // namespace abilityTriggerDifferenceTest

@@ -14,6 +14,8 @@
 #include "vavuzav/common/data/ability/during/DuringAbilityTriggerMasterValue.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityTriggerMasterValue.hpp"
 
+namespace triggerGroupingKeysTest {
+
 namespace {
 
 namespace ab = vavuzav::common::data::ability;
@@ -235,3 +237,5 @@ TEST(AbilityContentCondition, GroupsByTheWholeTarget) {
 }
 
 }  // namespace
+
+}  // namespace triggerGroupingKeysTest

@@ -14,6 +14,8 @@
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"
 #include "vavuzav/master/runtime/MasterRecordCells.hpp"
 
+namespace commonAbilityContentMasterValueToolsTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability;
@@ -200,3 +202,5 @@ TEST(CommonAbilityContentMasterValueTools, TargetThenGroupsThenStrength) {
 }
 
 }  // namespace
+
+}  // namespace commonAbilityContentMasterValueToolsTest

@@ -15,6 +15,8 @@
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"
 #include "vavuzav/master/runtime/MasterRecordCells.hpp"
 
+namespace duringAbilitySourceTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability;
@@ -111,3 +113,5 @@ TEST(CommonAbilityContentTools, TriggerPullerTargetOnlyOnCharacters) {
 }
 
 }  // namespace
+
+}  // namespace duringAbilitySourceTest

@@ -14,6 +14,8 @@
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"
 #include "vavuzav/master/runtime/MasterRecordCells.hpp"
 
+namespace duringAbilityTriggerMasterValueToolsTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability;
@@ -157,3 +159,5 @@ TEST(DuringAbilityTriggerMasterValueTools, AgreesWithThePreconditionsOfTheSameNa
 }
 
 }  // namespace
+
+}  // namespace duringAbilityTriggerMasterValueToolsTest

@@ -15,6 +15,8 @@
 #include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"
 
+namespace instantAbilityContentResolutionTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability;
@@ -268,3 +270,5 @@ TEST(InstantAbilityContentResolution, SharedNamesResolveAsTheLastingRulesDo) {
 }
 
 }  // namespace
+
+}  // namespace instantAbilityContentResolutionTest

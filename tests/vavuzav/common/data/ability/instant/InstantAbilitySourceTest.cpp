@@ -16,6 +16,8 @@
 #include "vavuzav/master/runtime/MasterRecordCells.hpp"
 #include "vavuzav/scene/battle/battle/BattleFeaturePermitData.hpp"
 
+namespace instantAbilitySourceTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability;
@@ -213,3 +215,5 @@ TEST(InstantAbilitySource, BecomesTheMembersBattleRecords) {
 }
 
 }  // namespace
+
+}  // namespace instantAbilitySourceTest

@@ -11,6 +11,8 @@
 #include "vavuzav/common/data/ability/instant/InstantAbilityTriggerResolution.hpp"
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"
 
+namespace instantAbilityTriggerResolutionTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability;
@@ -217,3 +219,5 @@ TEST(InstantAbilityTriggerResolution, ReportsTheEarliestFieldsError) {
 }
 
 }  // namespace
+
+}  // namespace instantAbilityTriggerResolutionTest

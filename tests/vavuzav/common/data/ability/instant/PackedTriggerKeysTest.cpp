@@ -11,6 +11,8 @@
 #include "vavuzav/common/data/ability/instant/ConditionAbilityTargetKindTools.hpp"
 #include "vavuzav/common/data/ability/instant/ThresholdAbilityTriggerKindTools.hpp"
 
+namespace packedTriggerKeysTest {
+
 namespace {
 
 using namespace vavuzav::common::data::ability::instant;
@@ -100,3 +102,5 @@ TEST(PackedTriggerKeys, EverySelectorHasItsOwnKey) {
 }
 
 }  // namespace
+
+}  // namespace packedTriggerKeysTest

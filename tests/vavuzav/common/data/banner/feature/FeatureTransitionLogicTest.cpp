@@ -22,6 +22,7 @@
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::banner::feature {
+namespace featureTransitionLogicTest {
 namespace {
 
 using L = FeatureBannerLinkKind;
@@ -327,4 +328,5 @@ TEST(FeatureTransitionLogicTest, WhichStoreProductsConcernARow) {
 }
 
 }  // namespace
+}  // namespace featureTransitionLogicTest
 }  // namespace vavuzav::common::data::banner::feature

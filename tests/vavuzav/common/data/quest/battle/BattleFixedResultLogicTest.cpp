@@ -18,6 +18,8 @@
 #include "vavuzav/common/data/quest/support/ClearResultWorld.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace battleFixedResultLogicTest {
+
 namespace {
 
 namespace q = vavuzav::common::data::quest;
@@ -137,3 +139,5 @@ TEST_F(FixedResult, APartyCharacterTheSaveLacks) {
 }
 
 }  // namespace
+
+}  // namespace battleFixedResultLogicTest

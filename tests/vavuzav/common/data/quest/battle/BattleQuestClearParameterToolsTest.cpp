@@ -21,6 +21,8 @@
 #include "vavuzav/common/data/quest/support/ScoreBonusFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace battleQuestClearParameterToolsTest {
+
 namespace {
 
 namespace battle = vavuzav::common::data::quest::battle;
@@ -189,3 +191,5 @@ TEST(RoundtripStatisticsTools, RunningMeanAndMaximum) {
 }
 
 }  // namespace
+
+}  // namespace battleQuestClearParameterToolsTest

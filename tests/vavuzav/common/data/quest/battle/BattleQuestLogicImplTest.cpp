@@ -42,6 +42,8 @@
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 
+namespace battleQuestLogicImplTest {
+
 namespace {
 
 namespace battle = vavuzav::common::data::quest::battle;
@@ -932,3 +934,5 @@ TEST_F(Definition, AssistCharacterBookingsOfBothWalks) {
 }
 
 }  // namespace
+
+}  // namespace battleQuestLogicImplTest

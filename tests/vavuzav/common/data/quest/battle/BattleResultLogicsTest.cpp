@@ -17,6 +17,8 @@
 #include "vavuzav/common/data/quest/support/ScoreRewardFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace battleResultLogicsTest {
+
 namespace {
 
 namespace battle = vavuzav::common::data::quest::battle;
@@ -205,3 +207,5 @@ TEST_F(ResultLogics, PhaseRowBelowThePhase) {
 }
 
 }  // namespace
+
+}  // namespace battleResultLogicsTest

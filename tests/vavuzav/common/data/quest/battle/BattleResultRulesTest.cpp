@@ -10,6 +10,8 @@
 #include "vavuzav/common/data/quest/battle/BattleResultRules.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace battleResultRulesTest {
+
 namespace {
 
 using vavuzav::common::data::quest::battle::BattleClearRankThresholds;
@@ -85,3 +87,5 @@ TEST(BattleResultRules, PhaseKeyChoice) {
 }
 
 }  // namespace
+
+}  // namespace battleResultRulesTest

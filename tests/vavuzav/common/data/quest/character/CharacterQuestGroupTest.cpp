@@ -12,6 +12,8 @@
 #include "vavuzav/common/data/quest/support/FlagQuest.hpp"
 #include "vavuzav/common/data/quest/support/PlayerPeekStub.hpp"
 
+namespace characterQuestGroupTest {
+
 namespace {
 
 using vavuzav::common::data::quest::character::CharacterQuestGroup;
@@ -81,3 +83,5 @@ TEST(CharacterQuestGroup, DefaultOrder) {
 }
 
 }  // namespace
+
+}  // namespace characterQuestGroupTest

@@ -11,6 +11,8 @@
 #include "vavuzav/common/data/quest/common/QuestFilterFunctions.hpp"
 #include "vavuzav/common/data/quest/support/QuestLogicStub.hpp"
 
+namespace questFilterFunctionsTest {
+
 namespace {
 
 using vavuzav::common::data::quest::common::QuestFilterFunctions;
@@ -91,3 +93,5 @@ TEST(QuestFilterFunctions, TheSinglePredicatesForwardThePlayerAndTime) {
 }
 
 }  // namespace
+
+}  // namespace questFilterFunctionsTest

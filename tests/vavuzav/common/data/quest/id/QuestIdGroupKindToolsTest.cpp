@@ -16,6 +16,8 @@
 #include "vavuzav/common/data/quest/id/SingleQuestIdKindTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace questIdGroupKindToolsTest {
+
 namespace {
 
 using namespace vavuzav::common::data::quest::id;
@@ -268,3 +270,5 @@ TEST(QuestIdGroupKindTools, BuildersWrapAnIdInTheirKind) {
 }
 
 }  // namespace
+
+}  // namespace questIdGroupKindToolsTest

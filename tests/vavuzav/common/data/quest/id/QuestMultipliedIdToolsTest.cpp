@@ -18,6 +18,8 @@
 #include "vavuzav/common/data/quest/id/StageNodeMultipliedIdTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace questMultipliedIdToolsTest {
+
 namespace {
 
 using namespace vavuzav::common::data::quest::id;
@@ -139,3 +141,5 @@ TEST(SingleQuestIdKindTools, TheQuestOfAnEventAtAPosition) {
 }
 
 }  // namespace
+
+}  // namespace questMultipliedIdToolsTest

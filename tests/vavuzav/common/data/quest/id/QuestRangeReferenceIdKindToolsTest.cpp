@@ -15,6 +15,8 @@
 #include "vavuzav/common/data/quest/support/QuestRepositoryStub.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace questRangeReferenceIdKindToolsTest {
+
 namespace {
 
 using namespace vavuzav::common::data::quest::id;
@@ -159,3 +161,5 @@ TEST(QuestRangeReferenceIdKindTools, TheCombinedKindCannotBeListed) {
 }
 
 }  // namespace
+
+}  // namespace questRangeReferenceIdKindToolsTest

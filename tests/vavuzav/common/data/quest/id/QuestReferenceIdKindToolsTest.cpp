@@ -11,6 +11,8 @@
 #include "vavuzav/common/data/quest/id/QuestReferenceIdKindTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
+namespace questReferenceIdKindToolsTest {
+
 namespace {
 
 using namespace vavuzav::common::data::quest::id;
@@ -70,3 +72,5 @@ TEST(QuestReferenceIdKindTools, AReferenceBeyondThe32BitRangeIsRefusedNotWrapped
 }
 
 }  // namespace
+
+}  // namespace questReferenceIdKindToolsTest
