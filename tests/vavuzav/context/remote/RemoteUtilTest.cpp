@@ -13,6 +13,7 @@
 #include "platform/http/ScriptedTransport.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
+#include "support/ScopedSettings.hpp"
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/channels/PublisherProperties.hpp"
@@ -87,7 +88,7 @@ struct Framing : ::testing::Test {
 };
 
 TEST_F(Framing, DeviceHeadersWithoutExtensionOrSdk) {
-  vavuzav::AppInfo::VERSION = "1.2.3";
+  const testsupport::ScopedValue<std::string> version{vavuzav::AppInfo::VERSION, "1.2.3"};
   const HttpRequest r = RemoteUtil::getURLRequest(kApi, 1, device);
   const std::vector<HttpHeader> expected{{"DEVICE", "2"},         {"APP_VER", "1.2.3"}, {"DEVICE_NAME", "<unknown> <unknown>"},
                                          {"IMEI", "none"},        {"MAC", "none"},      {"OAID", "none"},
