@@ -31,7 +31,7 @@
 namespace vavuzav::context {
 namespace {
 
-struct Booted {
+struct DeviceBooted {
   std::shared_ptr<platform::display::HeadlessDisplayContainer> root =
       std::make_shared<platform::display::HeadlessDisplayContainer>();
   platform::EventQueue events;
@@ -43,7 +43,7 @@ struct Booted {
 
   // `gameServices`: the kit offers Google Play Games, and the process has
   // started it.
-  explicit Booted(bool gameServices = false) {
+  explicit DeviceBooted(bool gameServices = false) {
     extensions = platform::extension::HeadlessExtensions::install(events, {.batteryPercent = 80, .batteryState = 2});
     if (gameServices) {
       extensions.gameServices->script.available = true;
@@ -56,7 +56,7 @@ struct Booted {
     top->initialize();
     frame();
   }
-  ~Booted() {
+  ~DeviceBooted() {
     if (top) top->dispose();
     native::NativeExtensionInitializer::get_instance().reset();
     achievement::GooglePlayGamesAchievement::resetClassState();
@@ -80,7 +80,7 @@ struct Booted {
 };
 
 TEST(DeviceSectionsTest, WhileDeactivatedNoLogicStepIsTakenAndBothEventsAreLogged) {
-  Booted b;
+  DeviceBooted b;
   for (int i = 0; i < 5; ++i) b.frame();
   b.application.deactivate();
   EXPECT_FALSE(b.top->applicationActive());
@@ -99,7 +99,7 @@ TEST(DeviceSectionsTest, WhileDeactivatedNoLogicStepIsTakenAndBothEventsAreLogge
 }
 
 TEST(DeviceSectionsTest, TheBatteryReportsOnceAtTheStartAndLinksBecomeInvokeInputs) {
-  Booted b;
+  DeviceBooted b;
   const auto battery = b.logged("Battery(");
   ASSERT_EQ(battery.size(), 1u);
   EXPECT_NE(battery[0].find("UpdateBatteryInfo(0.8,2)"), std::string::npos) << battery[0];
@@ -112,7 +112,7 @@ TEST(DeviceSectionsTest, TheBatteryReportsOnceAtTheStartAndLinksBecomeInvokeInpu
 }
 
 TEST(DeviceSectionsTest, DisposalTakesTheTopObjectsListenersOff) {
-  Booted b;
+  DeviceBooted b;
   EXPECT_GT(b.application.listenerCount(), 0u);
   b.top->dispose();
   b.top.reset();
@@ -124,10 +124,10 @@ TEST(DeviceSectionsTest, TheAchievementSectionSignsInWithTheConfiguredClientIdOn
   {
     // The headless kit is unavailable: the empty platform, and no sign-in
     // extension is started.
-    Booted b;
+    DeviceBooted b;
     EXPECT_TRUE(b.extensions.googleId->asked.clientIds.empty());
   }
-  Booted b(true);
+  DeviceBooted b(true);
   EXPECT_EQ(b.extensions.googleId->asked.clientIds, std::vector<std::string>{"cid-7.apps.example"});
 }
 

@@ -31,13 +31,13 @@ using common::data::event::towerDungeon::TowerDungeonEventData;
 using common::data::event::towerDungeon::TowerDungeonResetRewardState;
 using master::generated::TowerDungeonEventId;
 
-struct Booted {
+struct LoadedDataBooted {
   std::shared_ptr<platform::display::HeadlessDisplayContainer> root;
   platform::EventQueue events;
   double now = 0;
   std::shared_ptr<Top> top;
 
-  explicit Booted(std::shared_ptr<platform::display::HeadlessDisplayContainer> r =
+  explicit LoadedDataBooted(std::shared_ptr<platform::display::HeadlessDisplayContainer> r =
                       std::make_shared<platform::display::HeadlessDisplayContainer>())
       : root(std::move(r)) {
     top = std::make_shared<Top>(TopPlatform{root, [this] { return now; }, &events},
@@ -48,7 +48,7 @@ struct Booted {
     jp::tenu::util::Delay::step();
     events.pump();
   }
-  ~Booted() {
+  ~LoadedDataBooted() {
     if (top) top->dispose();
   }
   reproduce::LogicStatus& status() { return *top->logic().logicStatus(); }
@@ -61,7 +61,7 @@ common::data::save::LoadedData withTowerDungeons(std::vector<TowerDungeonEventDa
 }
 
 TEST(LogicLoadedDataTest, BeforeTheStoredMiscellanyIsReadTheDataAreRefusedAndTheStatusKeepsItsOwn) {
-  Booted b;
+  LoadedDataBooted b;
   b.status().miscData = lang::None;
   b.status().loadedData = lang::None;
   try {
@@ -78,7 +78,7 @@ TEST(LogicLoadedDataTest, BeforeTheStoredMiscellanyIsReadTheDataAreRefusedAndThe
 // append the events not stored yet in the server's order; each event's
 // first-progress mark goes; then the status holds the data.
 TEST(LogicLoadedDataTest, TowerDungeonResetsReachTheStoredMiscellanyInOrderThenTheStatusTakesTheData) {
-  Booted b;
+  LoadedDataBooted b;
   ls::StoredMiscData misc;
   misc.event.towerDungeonEventReset = {{TowerDungeonEventId{7}, 4, ls::StoredTowerDungeonResetKind{1}}};
   misc.event.towerDungeonPlayedFirstProgressAnimation = {TowerDungeonEventId{7}, TowerDungeonEventId{9}};
@@ -100,7 +100,7 @@ TEST(LogicLoadedDataTest, TowerDungeonResetsReachTheStoredMiscellanyInOrderThenT
 }
 
 TEST(LogicLoadedDataTest, AResetSwitchesEveryKeeperAndAReservationLeavesTheStatusAlone) {
-  Booted b;
+  LoadedDataBooted b;
   auto& sound = dynamic_cast<standin::ProductionSoundSection&>(*b.top->section("sound"));
   const std::vector<asset::AssetGroupKind> keep{asset::AssetGroupKind::Loading{}};
   const auto before = b.status().loadedAssetGroups;
@@ -122,7 +122,7 @@ TEST(TopRenewalTest, EachTreeRenewsThePreloadManagerAndTheWordFilterAndMarksItsR
   const int inits = standin::FWordMain::initCount();
   std::shared_ptr<top::PreloadMgr> first;
   {
-    Booted a(root);
+    LoadedDataBooted a(root);
     first = config::core::DevConfig::preloadMgr;
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->disposed());
@@ -130,7 +130,7 @@ TEST(TopRenewalTest, EachTreeRenewsThePreloadManagerAndTheWordFilterAndMarksItsR
     EXPECT_EQ(standin::FWordMain::fileReader().get(), &a.top->fileReader());
   }
   EXPECT_FALSE(first->remote()) << "the slot kept a disposed tree's server client alive";
-  Booted b(root);
+  LoadedDataBooted b(root);
   EXPECT_TRUE(first->disposed());
   EXPECT_NE(config::core::DevConfig::preloadMgr, first);
   EXPECT_EQ(standin::FWordMain::initCount(), inits + 2);

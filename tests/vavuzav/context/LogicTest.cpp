@@ -56,7 +56,7 @@ namespace {
 using common::data::scene::SceneKind;
 using logic::LogicScene;
 
-struct Booted {
+struct LogicBooted {
   std::shared_ptr<platform::display::HeadlessDisplayContainer> root =
       std::make_shared<platform::display::HeadlessDisplayContainer>();
   platform::EventQueue events;
@@ -64,14 +64,14 @@ struct Booted {
   std::shared_ptr<config::core::DevConfig> config = std::make_shared<config::core::DevConfig>();
   std::shared_ptr<Top> top;
 
-  explicit Booted(std::shared_ptr<reproduce::SnapshotImpl> snapshot = nullptr, bool firstFrame = true,
+  explicit LogicBooted(std::shared_ptr<reproduce::SnapshotImpl> snapshot = nullptr, bool firstFrame = true,
                   std::shared_ptr<config::core::DevConfig> given = nullptr) {
     if (given) config = std::move(given);
     top = std::make_shared<Top>(TopPlatform{root, [this] { return now; }, &events}, config, std::move(snapshot));
     top->initialize();
     if (firstFrame) frame();
   }
-  ~Booted() {
+  ~LogicBooted() {
     if (top) top->dispose();
   }
   void frame(int n = 1) {
@@ -99,7 +99,7 @@ std::shared_ptr<reproduce::SnapshotImpl> sceneSnapshot(SceneKind scene, bool wit
 }
 
 TEST(LogicStartTest, AnInitializeSnapshotEntersTheSplashSceneAtOnce) {
-  Booted b;
+  LogicBooted b;
   EXPECT_EQ(b.logic().state()->sceneName(), "SplashScene");
   ASSERT_TRUE(b.logic().oldState());
   EXPECT_EQ(b.logic().oldState()->sceneName(), "LogicInitialize");
@@ -110,7 +110,7 @@ TEST(LogicStartTest, AnInitializeSnapshotEntersTheSplashSceneAtOnce) {
 // end (their inputs reach the logic unlogged: the gateway is in its
 // snapshot mode until then).
 TEST(LogicStartTest, ASceneSnapshotEntersItsSceneAfterTheGlobalLoading) {
-  Booted b(sceneSnapshot(SceneKind::Home{lang::None}));
+  LogicBooted b(sceneSnapshot(SceneKind::Home{lang::None}));
   b.frame(3);
   EXPECT_TRUE(b.logic().snapshotTarget().isNone());
   EXPECT_EQ(b.logic().state()->sceneName(), "Home");
@@ -127,7 +127,7 @@ TEST(LogicStartTest, ASceneSnapshotLoadsItsResidentGroupsFirstThenAllItHad) {
   const std::vector<G> had = {G::Title{}, G::Global{true}, G::Home{}, G::Global{false}, G::Loading{}};
   auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
   snapshot->logicStatus->loadedAssetGroups = had;
-  Booted b(snapshot);
+  LogicBooted b(snapshot);
   b.frame(3);
   EXPECT_EQ(b.logic().state()->sceneName(), "Home");
   // Server data is loaded, so the tutorial's download is behind: Global(false).
@@ -150,7 +150,7 @@ TEST(LogicStartTest, ASnapshotsLoadingsAreHandedTheirResolvedGroupsAndGoOnWhereT
   const std::vector<G> had = {G::Global{false}, G::Loading{}, G::Home{}};
   auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
   snapshot->logicStatus->loadedAssetGroups = had;
-  Booted b(snapshot);
+  LogicBooted b(snapshot);
   b.frame(3);
   EXPECT_EQ(b.logic().state()->sceneName(), "Home");
   EXPECT_TRUE(b.logic().loadingAssetGroups().isNone());
@@ -185,11 +185,12 @@ TEST(LogicStartTest, WithoutTheRealServerTheGlobalLoadingBringsTheOfflineInvitat
     if (!real) config->remote = config::kind::RemoteKind::EmptyRemote{};
     auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
     snapshot->logicStatus->loadedAssetGroups = {G::Loading{}, G::Global{false}};
-    Booted b(snapshot, true, config);
+    LogicBooted b(snapshot, true, config);
     b.frame(3);
     ASSERT_EQ(b.logic().state()->sceneName(), "Home") << real;
     EXPECT_TRUE(b.status().afterTutorialGlobalLoaded) << real;
-    const auto table = b.logic().asset().getMasterTableMaybe(master::runtime::MasterTableClass::of<AttentionConfigTable>());
+    const auto table =
+        b.logic().asset().getMasterTableMaybe(master::runtime::MasterTableClass::of<AttentionConfigTable>());
     if (real) {
       EXPECT_EQ(table, nullptr);
       continue;
@@ -211,7 +212,7 @@ TEST(LogicStartTest, WithoutTheRealServerTheGlobalLoadingBringsTheOfflineInvitat
 // drops the list before the scene starts.
 // Until the global loading holds the groups of a snapshot that had two
 // groups whose contents need no master data.
-std::vector<asset::group::AssetGroup> untilTheGlobalLoadingHoldsItsGroups(Booted& b) {
+std::vector<asset::group::AssetGroup> untilTheGlobalLoadingHoldsItsGroups(LogicBooted& b) {
   for (int i = 0; i < 5 && b.top->loading().globalResolvedGroups().empty(); ++i) b.frame();
   return b.top->loading().globalResolvedGroups();
 }
@@ -223,7 +224,7 @@ std::shared_ptr<reproduce::SnapshotImpl> newsAndDebugSnapshot() {
 }
 
 TEST(LogicStartTest, TheGlobalLoadingsGroupsHearLeadingThenFollowingBeforeItCompletes) {
-  Booted b(newsAndDebugSnapshot(), false);
+  LogicBooted b(newsAndDebugSnapshot(), false);
   const auto groups = untilTheGlobalLoadingHoldsItsGroups(b);
   ASSERT_EQ(groups.size(), 2u);
   ASSERT_TRUE(b.logic().loadingAssetGroups().isSome());
@@ -247,7 +248,7 @@ TEST(LogicStartTest, TheGlobalLoadingsGroupsHearLeadingThenFollowingBeforeItComp
 // Only coded errors of the handlers are the loading's to absorb: a
 // dispatch inside a running one is a fault and fails the frame.
 TEST(LogicStartTest, ADispatchInsideARunningOneFailsTheSnapshotsFrame) {
-  Booted b(newsAndDebugSnapshot(), false);
+  LogicBooted b(newsAndDebugSnapshot(), false);
   const auto groups = untilTheGlobalLoadingHoldsItsGroups(b);
   ASSERT_EQ(groups.size(), 2u);
   const auto builder = groups[1].builder;
@@ -301,7 +302,7 @@ TEST(LogicStartTest, TheErrorsOfASoftRestartOpenOneDialogThatEmptiesTheList) {
   auto snapshot = std::make_shared<reproduce::SnapshotImpl>(
       reproduce::SnapshotImpl{reproduce::SnapshotKind::Initialize{}, std::make_shared<reproduce::LogicStatus>()});
   snapshot->logicStatus->errorMessage = {error::ErrorInfo{{}, "E1", {}, "first"}, error::ErrorInfo{{}, "E2", {}, "second"}};
-  Booted b(snapshot);
+  LogicBooted b(snapshot);
   ASSERT_EQ(b.scene().dialogs().size(), 1u);
   EXPECT_EQ(b.scene().sceneName(), "SplashScene");
   EXPECT_TRUE(b.scene().closeDialog());
@@ -311,7 +312,7 @@ TEST(LogicStartTest, TheErrorsOfASoftRestartOpenOneDialogThatEmptiesTheList) {
 // The snapshot that opens every recorded run, and one of the running
 // client with its stored records loaded, write and read back equal.
 TEST(LogicStartTest, SnapshotsOfTheBootedClientSerializeAndReadBackEqual) {
-  Booted b;
+  LogicBooted b;
   const auto& parts = *b.top->reproduce().getRecordLog()->list;
   ASSERT_FALSE(parts.empty());
   const auto first = reproduce::LogPartStructTools::toStruct(*parts.front());
@@ -351,7 +352,7 @@ TEST(LogicStartTest, ASoftRestartSnapshotWithItsErrorsSerializesAndReadsBackEqua
 }
 
 TEST(LogicSceneTest, TwoChangesDisposeTheSceneBeforeThePreviousOne) {
-  Booted b;
+  LogicBooted b;
   std::weak_ptr<logic::ILogicScene> initial = b.logic().oldState();
   int changes = 0;
   b.logic().changeStateDispatcher().add([&] { ++changes; });
@@ -365,7 +366,7 @@ TEST(LogicSceneTest, TwoChangesDisposeTheSceneBeforeThePreviousOne) {
 // Each scene entered holds its asset groups; one whose groups need a town
 // content before any is chosen holds none and says so once.
 TEST(LogicSceneTest, EnteringASceneResolvesItsAssetGroups) {
-  Booted b;
+  LogicBooted b;
   vztest::NoteCapture notes;
   b.status().townContentId = lang::None;
   b.logic().changeState(b.logic().createScene(SceneKind::Home{lang::None}), nullptr);
@@ -389,7 +390,7 @@ TEST(LogicSceneTest, EnteringASceneResolvesItsAssetGroups) {
 
 // The inputs the root logic takes itself, one row each: what it changes.
 TEST(LogicInputTest, TheSwitchRoutesEachGlobalInput) {
-  Booted b;
+  LogicBooted b;
   auto& s = b.status();
   using Fps = debug::fpsCounter::FpsMeasuringState;
   using Bat = debug::batteryCounter::BatteryMeasuringState;
@@ -435,7 +436,7 @@ TEST(LogicInputTest, InputsOfUnbuiltHandlersAreDroppedWithOneLineNamingThem) {
   // Every logger shown (the first filter set stays for the process's run).
   vztest::NoteCapture notes;
   jp::tenu::util::Note::setTags({}, {});
-  Booted b;
+  LogicBooted b;
   const SectionCommand inputs[] = {
       SectionCommand::TouchEffect{},
       SectionCommand::Toast{},
@@ -459,7 +460,7 @@ TEST(LogicInputTest, InputsOfUnbuiltHandlersAreDroppedWithOneLineNamingThem) {
 TEST(LogicInputTest, APushTokenGoesToTheAnalyticsSectionAndNotToTheScene) {
   vztest::NoteCapture notes;
   jp::tenu::util::Note::setTags({}, {});
-  Booted b;
+  LogicBooted b;
   const auto before = b.scene().inputCount();
   b.send(SectionCommand::Lumora{lumora::LumoraInput::ReceivedToken{"t"}});
   EXPECT_EQ(b.scene().inputCount(), before);
@@ -471,7 +472,7 @@ TEST(LogicInputTest, APushTokenGoesToTheAnalyticsSectionAndNotToTheScene) {
 // loaded, and comes out, after the parts held before it, once it is; the
 // response never reaches the scene.
 TEST(LogicInputTest, ACommonResponseIsDroppedBeforeDataAndItsToastsQueuedAfter) {
-  Booted b;
+  LogicBooted b;
   ::vavuzav::remote::common::CommonResponse response;
   ::vavuzav::remote::common::overflow::CommonResponseOverflowInfo freeMana;
   freeMana.process_type = {1};
@@ -496,7 +497,7 @@ TEST(LogicInputTest, ACommonResponseIsDroppedBeforeDataAndItsToastsQueuedAfter) 
 // Its player sections reach the player model, and the scene refreshes only
 // when one was present.
 TEST(LogicInputTest, ACommonResponsesPlayerSectionsAreMergedAndTheSceneRefreshed) {
-  Booted b;
+  LogicBooted b;
   common::data::save::LoadedData loaded;
   loaded.player = std::make_shared<common::data::save::PlayerSaveData>();
   loaded.player->items[{3}] = 2;
@@ -513,7 +514,7 @@ TEST(LogicInputTest, ACommonResponsesPlayerSectionsAreMergedAndTheSceneRefreshed
 
 // The scene keeps the latest input, not all: a long run holds one.
 TEST(LogicSceneTest, TheSceneCountsItsInputsAndKeepsTheLatestOnly) {
-  Booted b;
+  LogicBooted b;
   for (lang::Int i = 0; i < 50; ++i) b.send(SectionCommand::BackButton{BackButtonInput{i % 2}});
   EXPECT_EQ(b.scene().inputCount(), 50);
   EXPECT_EQ(b.scene().lastInput()->c.as<SectionCommand::BackButton>().value.value, 1);
@@ -524,7 +525,7 @@ TEST(LogicSceneTest, TheSceneCountsItsInputsAndKeepsTheLatestOnly) {
 TEST(LogicSceneTest, TheSplashEndsInTheCompanyLogoTappedOrNot) {
   using Splash = ::vavuzav::scene::splash::SplashViewInput;
   for (const auto& [input, tapped] : {std::pair{Splash::DisplayCompleted, false}, std::pair{Splash::DisplayTapped, true}}) {
-    Booted b;
+    LogicBooted b;
     ASSERT_EQ(b.logic().state()->sceneName(), "SplashScene");
     b.send(SectionCommand::SplashView{input});
     const auto* kind = b.logic().state()->sceneKind();
@@ -537,7 +538,7 @@ TEST(LogicSceneTest, TheSplashEndsInTheCompanyLogoTappedOrNot) {
 // The frame loop asks the game state whether the application is active:
 // with the status's flag false, frames take no logic step.
 TEST(LogicStartTest, AnInactiveStatusTakesNoLogicStep) {
-  Booted b;
+  LogicBooted b;
   EXPECT_TRUE(b.status().isApplicationActive);  // set when the snapshot is applied
   const auto steps = b.logic().steps();
   b.status().isApplicationActive = false;
@@ -551,7 +552,7 @@ TEST(LogicStartTest, AnInactiveStatusTakesNoLogicStep) {
 // The mission counter is the root logic's child, offered to the scenes and
 // stepped with every logic step.
 TEST(LogicStartTest, TheMissionCounterIsOfferedAndSteppedWithTheLogic) {
-  Booted b;
+  LogicBooted b;
   auto& gear = b.logic().gearOutside().getImplement();
   const auto counter = std::dynamic_pointer_cast<missionCounter::MissionCounterLogic>(
       gear.absorb<missionCounter::MissionCounterLogicForOtherLogic>());
@@ -565,7 +566,7 @@ TEST(LogicStartTest, TheMissionCounterIsOfferedAndSteppedWithTheLogic) {
 
 // The root logic's registry, as its scenes and parts find it.
 TEST(LogicStartTest, TheRootLogicRegistersItsPartsAndBooksTheDispatcherProvider) {
-  Booted b;
+  LogicBooted b;
   auto& gear = b.logic().gearOutside().getImplement();
   EXPECT_EQ(gear.absorb<Logic>().get(), &b.logic());
   EXPECT_EQ(gear.absorb<reproduce::LogicStatus>(), b.logic().logicStatus());
@@ -582,7 +583,7 @@ TEST(LogicStartTest, TheRootLogicRegistersItsPartsAndBooksTheDispatcherProvider)
 // The container reads its settings from the live state and the
 // configuration, at each call.
 TEST(LogicStartTest, TheAssetContainerReadsTheConfigurationAndTheDebugOverrides) {
-  Booted b;
+  LogicBooted b;
   const auto& asset = b.logic().asset();
   EXPECT_FALSE(asset.getIgnoreQuestPeriod());
   b.config->ignoreQuestPeriod = true;
@@ -595,14 +596,14 @@ TEST(LogicStartTest, TheAssetContainerReadsTheConfigurationAndTheDebugOverrides)
 TEST(LogicErrorTest, ServerFailuresOpenTheirDialogAndTheGenericOneLeadsToTheTitle) {
   using Kind = remote::RemoteErrorKind;
   {
-    Booted b;
+    LogicBooted b;
     b.send(SectionCommand::RemoteCommon{remote::RemoteCommonInput::Error{
         remote::RemoteError::make(Kind::ApplicationVersionError{{"update", "https://example.invalid"}}, "u")}});
     ASSERT_EQ(b.scene().dialogs().size(), 1u);
     EXPECT_EQ(b.scene().dialogs()[0].kind, "ApplicationVersionError");
   }
   {
-    Booted b;
+    LogicBooted b;
     b.send(SectionCommand::RemoteCommon{remote::RemoteCommonInput::Error{remote::RemoteError::make(Kind::Timeout{}, "u")}});
     ASSERT_EQ(b.scene().dialogs().size(), 1u);
     EXPECT_EQ(b.scene().dialogs()[0].kind, "Error");
@@ -610,7 +611,7 @@ TEST(LogicErrorTest, ServerFailuresOpenTheirDialogAndTheGenericOneLeadsToTheTitl
     EXPECT_EQ(b.logic().state()->sceneName(), "Title");
   }
   {
-    Booted b;
+    LogicBooted b;
     b.send(SectionCommand::PaymentCommon{payment::PaymentCommonInput::Error{
         payment::PlatformPurchaseFailureReason::PurchaseUnsupported{}}});
     ASSERT_TRUE(b.status().paymentStatus.isSome());
@@ -624,7 +625,7 @@ TEST(LogicErrorTest, ServerFailuresOpenTheirDialogAndTheGenericOneLeadsToTheTitl
 // game services only closes its dialog.
 TEST(LogicErrorTest, DownloadAndAchievementFailuresShowTheirErrorAndCloseAsTheirKindSays) {
   {
-    Booted b;
+    LogicBooted b;
     assetDownloader::AssetDownloaderError error;
     error.description = "download failed";
     error.kind = assetDownloader::AssetDownloaderErrorKind::DownloadError{"a/b"};
@@ -635,7 +636,7 @@ TEST(LogicErrorTest, DownloadAndAchievementFailuresShowTheirErrorAndCloseAsTheir
     EXPECT_EQ(b.logic().state()->sceneName(), "Title");
   }
   {
-    Booted b;
+    LogicBooted b;
     achievement::AchievementError error;
     error.description = "sign-in failed";
     error.kind = achievement::AchievementErrorKind::GameCenterError{3, "no"};
@@ -653,7 +654,7 @@ TEST(LogicErrorTest, DownloadAndAchievementFailuresShowTheirErrorAndCloseAsTheir
 // (running their close actions, which remove the flows), and no other
 // error does.
 TEST(LogicErrorTest, AnAchievementFailureClosesTheConnectingDialogsBelowTheLogic) {
-  Booted b;
+  LogicBooted b;
   auto manager = std::make_shared<logic::ProcessingDialogManager>();
   b.logic().gearOutside().getImplement().addChild(manager);
   int closed = 0;
@@ -677,13 +678,13 @@ TEST(LogicErrorTest, AnAchievementFailureClosesTheConnectingDialogsBelowTheLogic
 // While a snapshot is prepared a download error is only logged: no report,
 // no dialog.
 TEST(LogicErrorTest, ADownloadErrorWhileASnapshotIsPreparedOpensNoDialog) {
-  Booted b(sceneSnapshot(SceneKind::Home{lang::None}), false);
+  LogicBooted b(sceneSnapshot(SceneKind::Home{lang::None}), false);
   ASSERT_TRUE(b.logic().snapshotTarget().isSome());
   const assetDownloader::AssetDownloaderError error(assetDownloader::AssetDownloaderErrorKind::IoError{"ioError"});
-  b.logic().notifyEvent(
-      SectionCommandRecord{SectionCommand::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{error}},
-                           HookDispatcherIndex{-1}},
-      lang::SourcePos::here());
+  b.logic().notifyEvent(SectionCommandRecord{SectionCommand::AssetDownloaderCommon{
+                                                 assetDownloader::AssetDownloaderCommonInput::Error{error}},
+                                             HookDispatcherIndex{-1}},
+                        lang::SourcePos::here());
   auto crash = b.logic().gearOutside().getImplement().absorb<crash::CrashUtil>();
   EXPECT_EQ(crash->getServerError(), nullptr);
   b.frame(3);
@@ -692,7 +693,7 @@ TEST(LogicErrorTest, ADownloadErrorWhileASnapshotIsPreparedOpensNoDialog) {
 }
 
 TEST(LogicErrorTest, AMissingFileBeforeAnyDownloadIsACodedError) {
-  Booted b;
+  LogicBooted b;
   try {
     b.send(SectionCommand::FileNotFound{asset::file::FileNotFoundInput::Error{"a/b.png"}});
     FAIL() << "no error";
@@ -702,7 +703,7 @@ TEST(LogicErrorTest, AMissingFileBeforeAnyDownloadIsACodedError) {
 }
 
 TEST(LogicClockTest, TimeInputsAndTheDeferredDayChange) {
-  Booted b;
+  LogicBooted b;
   using In = clock::ClockInput;
   const auto t = [](double ms) { return common::time::AppTime::make(ms); };
   b.send(SectionCommand::Clock{In::UpdateTime{5}});

@@ -40,8 +40,8 @@ using vavuzav::registry::TypedSerializer;
 
 // Bits of a mode: 1 enumerations by index, 2 options in the plain form,
 // 4 credentials in the clear, 8 byte strings as bytes (MessagePack only).
-constexpr int kModes = 16;
-SerializerSettings settingsFor(int mode, bool sample) {
+constexpr int kWriteModes = 16;
+SerializerSettings writeSettingsFor(int mode, bool sample) {
   SerializerSettings s;
   s.enumByIndex = mode & 1;
   if (mode & 2) s.options = OptionForm::Plain;
@@ -53,7 +53,7 @@ SerializerSettings settingsFor(int mode, bool sample) {
 
 // The outcome of a write: its text (bytes as hexadecimal), or its failure.
 template <class Write>
-std::string outcome(Write&& write) {
+std::string writeOutcome(Write&& write) {
   try {
     return write();
   } catch (const vavuzav::registry::SerialError& e) {
@@ -82,14 +82,15 @@ template <class T>
 Sample sampleOf(std::string key, bool sample, T value, bool jsonFails = false) {
   return {key, sample, [value, jsonFails](const TypedSerializer& s, const vavuzav::registry::TypeDescriptor& d, int mode) {
             if (!(mode & 8)) {
-              const std::string direct = outcome([&] { return s.toJsonText(d, value); });
-              const std::string general = outcome([&] { return vavuzav::registry::toJson(s.writeValue(d, value)); });
+              const std::string direct = writeOutcome([&] { return s.toJsonText(d, value); });
+              const std::string general =
+                  writeOutcome([&] { return vavuzav::registry::toJson(s.writeValue(d, value)); });
               EXPECT_EQ(direct, general) << "JSON, mode " << mode;
               EXPECT_EQ(direct.starts_with("SerialError"), jsonFails) << direct;
             }
-            const std::string direct = outcome([&] { return hex(s.toMessagePack(d, value)); });
+            const std::string direct = writeOutcome([&] { return hex(s.toMessagePack(d, value)); });
             const std::string general =
-                outcome([&] { return hex(vavuzav::registry::toMessagePack(s.writeValue(d, value))); });
+                writeOutcome([&] { return hex(vavuzav::registry::toMessagePack(s.writeValue(d, value))); });
             EXPECT_EQ(direct, general) << "MessagePack, mode " << mode;
           }};
 }
@@ -97,7 +98,7 @@ Sample sampleOf(std::string key, bool sample, T value, bool jsonFails = false) {
 std::vector<Sample> samples() {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double kInf = std::numeric_limits<double>::infinity();
-  const TypedSerializer reader(settingsFor(0, true));
+  const TypedSerializer reader(writeSettingsFor(0, true));
   const auto* program = sample::registry::registry().lookup("sample.action.Program");
   const auto* everythingKey = sample::registry::registry().lookup("sample.data.Everything");
   const auto* replyKey = sample::registry::registry().lookup("sample.data.Reply");
@@ -165,9 +166,9 @@ std::vector<Sample> samples() {
 
 TEST(DirectWriting, JsonAndMessagePackAgreeWithTheGeneralWalkInEveryMode) {
   for (const auto& s : samples()) {
-    for (int mode = 0; mode < kModes; ++mode) {
+    for (int mode = 0; mode < kWriteModes; ++mode) {
       SCOPED_TRACE(s.key + " mode " + std::to_string(mode));
-      const TypedSerializer w(settingsFor(mode, s.sample));
+      const TypedSerializer w(writeSettingsFor(mode, s.sample));
       const auto* d = s.sample ? sample::registry::registry().lookup(s.key) : SerializedTypeRegistry::lookup(s.key);
       ASSERT_NE(d, nullptr);
       s.check(w, *d, mode);
@@ -193,9 +194,9 @@ TEST(DirectWriting, TheInvitationLogListIsWrittenWithoutItsDroppedEntries) {
     e.timestamp = {1.7e9 + i};
     return e;
   };
-  for (int mode = 0; mode < kModes; mode += 2) {
+  for (int mode = 0; mode < kWriteModes; mode += 2) {
     SCOPED_TRACE(mode);
-    const TypedSerializer w(settingsFor(mode, false));
+    const TypedSerializer w(writeSettingsFor(mode, false));
     AttentionLogList dropped;
     AttentionLogList live;
     for (int i = 0; i < 10; ++i) dropped.push_back(entry(i));

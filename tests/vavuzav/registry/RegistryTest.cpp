@@ -28,7 +28,7 @@ using vavuzav::registry::SerializedTypeRegistry;
 using vavuzav::registry::TypeDescriptor;
 using vavuzav::registry::TypeRef;
 
-const TypeDescriptor& entry(std::string_view key) {
+const TypeDescriptor& typeEntry(std::string_view key) {
   const auto* d = SerializedTypeRegistry::lookup(key);
   if (!d) throw std::runtime_error("not registered: " + std::string(key));
   return *d;
@@ -89,33 +89,33 @@ TEST(SerializedTypeRegistry, KeysFollowTheNamingRules) {
 }
 
 TEST(SerializedTypeRegistry, DescriptorsOfTheBuiltInAndGenericEntries) {
-  EXPECT_EQ(entry("Int").as<TypeDescriptor::Primitive>().kind, PrimitiveKind::Int);
-  EXPECT_FALSE(entry("Float").as<TypeDescriptor::Primitive>().nullable);
-  EXPECT_TRUE(entry("String").is<TypeDescriptor::Text>());
-  EXPECT_TRUE(entry("Null<Bool>").as<TypeDescriptor::Primitive>().nullable);
-  EXPECT_EQ(entry("Null<String>").as<TypeDescriptor::AbstractValue>().underlying.key, "String");
-  EXPECT_TRUE(entry("Bytes").is<TypeDescriptor::Bytes>());
-  EXPECT_EQ(entry("Int32").as<TypeDescriptor::AbstractValue>().underlying.key, "Int");
+  EXPECT_EQ(typeEntry("Int").as<TypeDescriptor::Primitive>().kind, PrimitiveKind::Int);
+  EXPECT_FALSE(typeEntry("Float").as<TypeDescriptor::Primitive>().nullable);
+  EXPECT_TRUE(typeEntry("String").is<TypeDescriptor::Text>());
+  EXPECT_TRUE(typeEntry("Null<Bool>").as<TypeDescriptor::Primitive>().nullable);
+  EXPECT_EQ(typeEntry("Null<String>").as<TypeDescriptor::AbstractValue>().underlying.key, "String");
+  EXPECT_TRUE(typeEntry("Bytes").is<TypeDescriptor::Bytes>());
+  EXPECT_EQ(typeEntry("Int32").as<TypeDescriptor::AbstractValue>().underlying.key, "Int");
   // Int64 is its class of signed halves, high then low.
-  const auto& halves = entry(entry("Int64").as<TypeDescriptor::AbstractValue>().underlying.key);
+  const auto& halves = typeEntry(entry("Int64").as<TypeDescriptor::AbstractValue>().underlying.key);
   EXPECT_EQ(fieldNames(halves), (std::vector<std::string_view>{"high", "low"}));
   // Null<T> of a number is a nullable primitive; of anything else a value over T.
-  EXPECT_EQ(entry("Null<Float>").as<TypeDescriptor::Primitive>().kind, PrimitiveKind::Float);
-  EXPECT_TRUE(entry("Null<{ particleFrameRateDivision : Int, particleEmittionRate : Int }>")
+  EXPECT_EQ(typeEntry("Null<Float>").as<TypeDescriptor::Primitive>().kind, PrimitiveKind::Float);
+  EXPECT_TRUE(typeEntry("Null<{ particleFrameRateDivision : Int, particleEmittionRate : Int }>")
                   .is<TypeDescriptor::AbstractValue>());
-  const auto& option = entry("Option<Bytes>").as<TypeDescriptor::Enumeration>();
+  const auto& option = typeEntry("Option<Bytes>").as<TypeDescriptor::Enumeration>();
   EXPECT_EQ(option.enumName, "Option");
   ASSERT_EQ(option.constructors.size(), 2u);
   EXPECT_EQ(option.constructors[0], "Some");
   EXPECT_EQ(option.parameters[0][0].key, "Bytes");
   EXPECT_TRUE(option.parameters[1].empty());
-  const auto& map = entry("Map<vavuzav.master.generated.RankingEventId, Bool>").as<TypeDescriptor::KeyedMap>();
+  const auto& map = typeEntry("Map<vavuzav.master.generated.RankingEventId, Bool>").as<TypeDescriptor::KeyedMap>();
   EXPECT_EQ(map.keyKind, KeyKind::Integer);
   EXPECT_EQ(map.value.key, "Bool");
-  EXPECT_EQ(entry("Array<vavuzav.master.generated.WorldStoryEventId>").as<TypeDescriptor::Collection>().flavour,
+  EXPECT_EQ(typeEntry("Array<vavuzav.master.generated.WorldStoryEventId>").as<TypeDescriptor::Collection>().flavour,
             CollectionFlavour::Array);
-  EXPECT_TRUE(entry("Class<vavuzav.master.runtime.MasterAssetPath.T>").is<TypeDescriptor::ClassName>());
-  EXPECT_EQ(entry("vavuzav.master.runtime.MasterAssetPath<vavuzav.master.generated.ScenarioCommandTable>")
+  EXPECT_TRUE(typeEntry("Class<vavuzav.master.runtime.MasterAssetPath.T>").is<TypeDescriptor::ClassName>());
+  EXPECT_EQ(typeEntry("vavuzav.master.runtime.MasterAssetPath<vavuzav.master.generated.ScenarioCommandTable>")
                 .as<TypeDescriptor::AbstractValue>()
                 .underlying.key,
             "{ path : String, clazz : Class<vavuzav.master.runtime.MasterAssetPath.T> }");
@@ -123,23 +123,23 @@ TEST(SerializedTypeRegistry, DescriptorsOfTheBuiltInAndGenericEntries) {
 
 TEST(SerializedTypeRegistry, RecordFieldOrders) {
   // Anonymous records keep ascending names; class records their declared order.
-  EXPECT_EQ(fieldNames(entry("vavuzav.common.data.battle.restore.BattleLogConfig")),
+  EXPECT_EQ(fieldNames(typeEntry("vavuzav.common.data.battle.restore.BattleLogConfig")),
             (std::vector<std::string_view>{"ball", "end_frame", "hp_ratio", "power_flip_level", "skill_gauge_ratio",
                                            "start_frame"}));
-  EXPECT_EQ(fieldNames(entry("vavuzav.common.geom.Point2D")), (std::vector<std::string_view>{"x", "y"}));
+  EXPECT_EQ(fieldNames(typeEntry("vavuzav.common.geom.Point2D")), (std::vector<std::string_view>{"x", "y"}));
   EXPECT_FALSE(SerializedTypeRegistry::lookup("vavuzav.common.ds.Point2D"));  // one type, in its one home
-  EXPECT_EQ(fieldNames(entry("vavuzav.context.SectionCommandRecord")), (std::vector<std::string_view>{"c", "i"}));
-  const auto status = fieldNames(entry("vavuzav.context.reproduce.LogicStatus"));
+  EXPECT_EQ(fieldNames(typeEntry("vavuzav.context.SectionCommandRecord")), (std::vector<std::string_view>{"c", "i"}));
+  const auto status = fieldNames(typeEntry("vavuzav.context.reproduce.LogicStatus"));
   ASSERT_EQ(status.size(), 52u);
   EXPECT_EQ(status.front(), "random");
   EXPECT_EQ(status[5], "loadedData");
   EXPECT_EQ(status.back(), "afterTutorialGlobalLoaded");
-  EXPECT_EQ(entry("vavuzav.common.error.DisplayableError").as<TypeDescriptor::ClassRecord>().className,
+  EXPECT_EQ(typeEntry("vavuzav.common.error.DisplayableError").as<TypeDescriptor::ClassRecord>().className,
             "vavuzav.common.error.DisplayableError");
 }
 
 TEST(SerializedTypeRegistry, InputEnumerationTables) {
-  const auto& sc = entry("vavuzav.context.SectionCommand").as<TypeDescriptor::Enumeration>();
+  const auto& sc = typeEntry("vavuzav.context.SectionCommand").as<TypeDescriptor::Enumeration>();
   ASSERT_EQ(sc.constructors.size(), 184u);
   EXPECT_EQ(sc.constructors[123], "BackButton");
   EXPECT_EQ(sc.parameters[123][0].key, "vavuzav.context.BackButtonInput");
@@ -153,7 +153,8 @@ TEST(SerializedTypeRegistry, InputEnumerationTables) {
   static_assert(SectionCommand::kCount == 184);
   EXPECT_EQ(SectionCommand(SectionCommand::BackButton{}).index(), 123u);
   static_assert(std::is_enum_v<vavuzav::context::LogicReadyInput>, "parameterless enumerations are enum classes");
-  EXPECT_EQ(entry("jp.tenu.kabo.reproduce.LogwayKind").as<TypeDescriptor::Enumeration>().constructors[2], "Snapshot");
+  EXPECT_EQ(typeEntry("jp.tenu.kabo.reproduce.LogwayKind").as<TypeDescriptor::Enumeration>().constructors[2],
+            "Snapshot");
 }
 
 TEST(SerializedTypeRegistry, EveryNamedKeyIsRegisteredOrStillToBeDescribed) {

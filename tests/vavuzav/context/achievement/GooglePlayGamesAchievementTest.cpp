@@ -38,7 +38,7 @@ using platform::extension::GameServicesStandIn;
 using platform::extension::GoogleIdStandIn;
 using Lines = std::vector<std::string>;
 
-class Records final : public AchievementRecordsForAchievement {
+class GamesRecords final : public AchievementRecordsForAchievement {
  public:
   std::vector<AchievementId> getUnlockedAchievementIds() const override { return unlocked; }
   std::vector<AchievementRow> getAll() const override { return rows; }
@@ -48,22 +48,22 @@ class Records final : public AchievementRecordsForAchievement {
                                    {AchievementId{"c"}, "gpg-c", "gc-c"}};
 };
 
-class Holder final : public jp::tenu::kabo::core::GearHolderImpl {
+class GamesHolder final : public jp::tenu::kabo::core::GearHolderImpl {
  public:
-  explicit Holder(std::shared_ptr<Achievement> section) : section(std::move(section)) {
+  explicit GamesHolder(std::shared_ptr<Achievement> section) : section(std::move(section)) {
     gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) {
       tool.diffuse<AchievementRecordsForAchievement>(records);
       tool.bookChild(this->section);
     });
   }
   std::shared_ptr<Achievement> section;
-  std::shared_ptr<Records> records = std::make_shared<Records>();
+  std::shared_ptr<GamesRecords> records = std::make_shared<GamesRecords>();
 };
 
 // The device: the kit and the sign-in extension as the headless host
 // registers them, the kit opened and started as the process start does.
-struct Device {
-  explicit Device(bool available = true) {
+struct GamesDevice {
+  explicit GamesDevice(bool available = true) {
     jp::tenu::util::Delay::resetForTesting();
     GooglePlayGamesAchievement::resetClassState();
     ExtensionHost::clear();
@@ -76,7 +76,7 @@ struct Device {
     // Its report comes before any section listens.
     queue.drain();
   }
-  ~Device() {
+  ~GamesDevice() {
     GooglePlayGamesAchievement::resetClassState();
     ExtensionHost::clear();
     queue.clear();
@@ -89,9 +89,9 @@ struct Device {
   std::shared_ptr<platform::extension::ExtensionContext> kitContext;
 };
 
-struct Client {
-  explicit Client(Device& d) : device(d) {
-    holder = std::make_shared<Holder>(std::make_shared<Achievement>(
+struct GamesClient {
+  explicit GamesClient(GamesDevice& d) : device(d) {
+    holder = std::make_shared<GamesHolder>(std::make_shared<Achievement>(
         [&d] { return std::make_shared<GooglePlayGamesAchievement>(d.kitContext, "client-1.apps.example"); }));
     harness = std::make_unique<vztest::HookHarness>(
         nullptr, std::vector<std::shared_ptr<jp::tenu::kabo::core::GearHolder>>{holder});
@@ -116,8 +116,8 @@ struct Client {
     return out;
   }
 
-  Device& device;
-  std::shared_ptr<Holder> holder;
+  GamesDevice& device;
+  std::shared_ptr<GamesHolder> holder;
   std::unique_ptr<vztest::HookHarness> harness;
   std::vector<SignInAchievementInput> outcomes;
 };
@@ -139,9 +139,9 @@ TEST(GooglePlayGamesAchievement, TheSectionTakesItOnlyWhereTheKitOffersGooglePla
   };
   for (const auto& c : std::vector<Case>{{false, true, false}, {true, false, false}, {true, true, true}}) {
     SCOPED_TRACE(std::to_string(c.available) + std::to_string(c.service));
-    Device d(c.available);
+    GamesDevice d(c.available);
     d.kit->script.googlePlayGames = c.service;
-    Client client(d);
+    GamesClient client(d);
     auto& chosen = client.section().platformAchievement();
     EXPECT_EQ(dynamic_cast<GooglePlayGamesAchievement*>(&chosen) != nullptr, c.chosen);
     EXPECT_EQ(dynamic_cast<EmptyAchievement*>(&chosen) != nullptr, !c.chosen);
@@ -183,14 +183,14 @@ TEST(GooglePlayGamesAchievement, ASignInEndsInExactlyOneOutcome) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     vztest::NoteCapture notes;
-    Device d;
+    GamesDevice d;
     d.googleId->script.signIn = c.google;
     d.googleId->script.signInStatusCode = c.googleCode;
     d.googleId->script.signInErrorMessage = "no account";
     d.kit->script.signIn = c.kit;
     d.kit->script.signInFailureType = c.kitType;
     d.kit->script.signInFailureMessage = "kit says no";
-    Client client(d);
+    GamesClient client(d);
     client.signIn();
     EXPECT_TRUE(client.outcomes.empty());
     d.queue.drain();
@@ -213,9 +213,9 @@ TEST(GooglePlayGamesAchievement, ASignInEndsInExactlyOneOutcome) {
 
 TEST(GooglePlayGamesAchievement, ASignInThePlatformNeverAnswersEndsWithTheTimer) {
   vztest::NoteCapture notes;
-  Device d;
+  GamesDevice d;
   d.googleId->script.signIn = GoogleIdStandIn::Answer::Silent;
-  Client client(d);
+  GamesClient client(d);
   client.signIn();
   d.queue.drain();
   steps(GooglePlayGamesAchievement::kSignInTimeoutFrames);
@@ -264,10 +264,10 @@ TEST(GooglePlayGamesAchievement, SynchronisationReportsTheUnlockedIdsThePlatform
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     vztest::NoteCapture notes;
-    Device d;
+    GamesDevice d;
     d.kit->script.load = c.load;
     d.kit->script.achievements = c.listed;
-    Client client(d);
+    GamesClient client(d);
     client.holder->records->unlocked = {AchievementId{"c"}, AchievementId{"a"}, AchievementId{"b"}};
     int done = 0;
     client.section().synchronizeAchievement(
@@ -283,9 +283,9 @@ TEST(GooglePlayGamesAchievement, SynchronisationReportsTheUnlockedIdsThePlatform
 }
 
 TEST(GooglePlayGamesAchievement, AKitIdNoRowMapsFailsTheLoadAndLeavesItPending) {
-  Device d;
+  GamesDevice d;
   d.kit->script.achievements = {{"gpg-a", GameServicesStandIn::kStateUnlocked}, {"gpg-x", 0}};
-  Client client(d);
+  GamesClient client(d);
   client.holder->records->unlocked = {AchievementId{"a"}, AchievementId{"b"}};
   int done = 0;
   client.section().synchronizeAchievement(
@@ -305,9 +305,9 @@ TEST(GooglePlayGamesAchievement, AKitIdNoRowMapsFailsTheLoadAndLeavesItPending) 
 
 TEST(GooglePlayGamesAchievement, TheIdTokenGoesToThePendingRequestAndStaysOutOfTheStoredLog) {
   vztest::NoteCapture notes;
-  Device d;
+  GamesDevice d;
   d.googleId->script.token = lang::SecretText("eyJ-id-token-51f");
-  Client client(d);
+  GamesClient client(d);
   std::vector<std::string> tokens;
   client.section().getIdToken(client.entrance<SectionCommand_::GetIdToken>(
       [&](const GetIdTokenInput& in) { tokens.push_back(in.as<GetIdTokenInput::Completed>().value); }));
@@ -331,10 +331,10 @@ TEST(GooglePlayGamesAchievement, TheIdTokenGoesToThePendingRequestAndStaysOutOfT
 
 TEST(GooglePlayGamesAchievement, AnIdTokenErrorGoesToTheRootLogicAsGpg0AndLeavesTheRequestPending) {
   vztest::NoteCapture notes;
-  Device d;
+  GamesDevice d;
   d.googleId->script.idToken = GoogleIdStandIn::Answer::Fail;
   d.googleId->script.idTokenErrorMessage = "token refused";
-  Client client(d);
+  GamesClient client(d);
   std::vector<std::string> tokens;
   client.section().getIdToken(client.entrance<SectionCommand_::GetIdToken>(
       [&](const GetIdTokenInput& in) { tokens.push_back(in.as<GetIdTokenInput::Completed>().value); }));
@@ -355,24 +355,24 @@ TEST(GooglePlayGamesAchievement, AnIdTokenErrorGoesToTheRootLogicAsGpg0AndLeaves
 }
 
 TEST(GooglePlayGamesAchievement, ThePlayerIdIsTheKitsCurrentPlayer) {
-  Device d;
-  Client client(d);
+  GamesDevice d;
+  GamesClient client(d);
   EXPECT_TRUE(client.section().getAccountId().isNone());
   d.kit->script.currentPlayerId = "g-player-8";
   EXPECT_EQ(client.section().getAccountId(), lang::Some(std::string("g-player-8")));
 }
 
 TEST(GooglePlayGamesAchievement, TheSignInExtensionIsTheProcesssAndTheHandlersLeaveWithTheSection) {
-  Device d;
+  GamesDevice d;
   const std::size_t before = d.kitContext->statusListenerCount();
   {
-    Client first(d);
+    GamesClient first(d);
     EXPECT_EQ(d.kitContext->statusListenerCount(), before + 5);  // four handlers and the start
   }
   EXPECT_EQ(d.kitContext->statusListenerCount(), before + 1);
   // A soft restart: the extension is not initialised again, and only the
   // new section hears it.
-  Client second(d);
+  GamesClient second(d);
   EXPECT_EQ(d.googleId->asked.clientIds, Lines{"client-1.apps.example"});
   EXPECT_EQ(d.kitContext->statusListenerCount(), before + 5);
   second.signIn();

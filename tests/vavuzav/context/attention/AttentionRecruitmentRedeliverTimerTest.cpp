@@ -17,8 +17,8 @@ using vavuzav::common::data::attention::config::AttentionConfigLogic;
 using vavuzav::common::data::quest::id::MultiQuestIdKind;
 using vavuzav::context::attention::AttentionRecruitmentRedeliverTimer;
 
-struct Rig {
-  explicit Rig(lang::Int limit, lang::Int intervalSeconds = 60, bool configured = true) {
+struct TimerRig {
+  explicit TimerRig(lang::Int limit, lang::Int intervalSeconds = 60, bool configured = true) {
     if (configured) {
       vavuzav::remote::common::config::CommonResponseConfigInfo block;
       block.attention_recruitment_redeliver_limit = limit;
@@ -49,7 +49,7 @@ TEST(AttentionRecruitmentRedeliverTimer, SharesAtTheStartAndEachIntervalUpToTheL
     std::size_t shares;
   };
   for (const Case c : {Case{3, 3}, Case{1, 1}, Case{0, 0}}) {
-    Rig rig(c.limit);
+    TimerRig rig(c.limit);
     rig.clock.now = 500;
     rig.timer.start(kQuest, "12345");
     EXPECT_EQ(rig.remote.shares.size(), c.limit > 0 ? 1u : 0u) << c.limit;
@@ -68,7 +68,7 @@ TEST(AttentionRecruitmentRedeliverTimer, SharesAtTheStartAndEachIntervalUpToTheL
 }
 
 TEST(AttentionRecruitmentRedeliverTimer, ReSharesAtTheFirstTicksAfterEachInterval) {
-  Rig rig(3);
+  TimerRig rig(3);
   std::vector<double> times;
   rig.timer.start(kQuest, "1");
   times.push_back(rig.clock.now);
@@ -83,7 +83,7 @@ TEST(AttentionRecruitmentRedeliverTimer, ReSharesAtTheFirstTicksAfterEachInterva
 
 TEST(AttentionRecruitmentRedeliverTimer, AFullRoomOrAClosedConnectionHoldsTheReShare) {
   for (const bool closeIt : {false, true}) {
-    Rig rig(3);
+    TimerRig rig(3);
     rig.timer.start(kQuest, "1");
     if (closeIt) {
       rig.contact.connecting = false;
@@ -100,7 +100,7 @@ TEST(AttentionRecruitmentRedeliverTimer, AFullRoomOrAClosedConnectionHoldsTheReS
 }
 
 TEST(AttentionRecruitmentRedeliverTimer, StopThenStartSharesAtOnce) {
-  Rig rig(3);
+  TimerRig rig(3);
   rig.timer.start(kQuest, "1");
   rig.runTo(10000);
   rig.timer.stop();
@@ -114,7 +114,7 @@ TEST(AttentionRecruitmentRedeliverTimer, StopThenStartSharesAtOnce) {
 TEST(AttentionRecruitmentRedeliverTimer, NoServerBlockMeansNoShare) {
   // Before any block the limit is 0 and the interval NaN: the start shares
   // nothing and no tick does.
-  Rig rig(0, 0, false);
+  TimerRig rig(0, 0, false);
   rig.timer.start(kQuest, "1");
   rig.runTo(600000);
   EXPECT_TRUE(rig.remote.shares.empty());

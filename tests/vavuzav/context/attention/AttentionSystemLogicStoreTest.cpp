@@ -25,20 +25,20 @@ using Polling = data::AttentionPollingState;
 using System = data::AttentionSystemState;
 using Rig = vztest::AttentionSystemRig;
 
-vavuzav::remote::multiBattleQuest::SelectedRoom room(const std::string& number) {
+vavuzav::remote::multiBattleQuest::SelectedRoom storedRoom(const std::string& number) {
   vavuzav::remote::multiBattleQuest::SelectedRoom r;
   r.roomNumber = {number};
   return r;
 }
 
-struct Node final : jp::tenu::kabo::core::GearHolderImpl {};
+struct StoreNode final : jp::tenu::kabo::core::GearHolderImpl {};
 
-struct Heard {
-  explicit Heard(Rig& rig) {
+struct StoreHeard {
+  explicit StoreHeard(Rig& rig) {
     node->gearOutside().initializeTop();
     rig.system->addLogUntilDisposeGear(node->gearOutside(), [this](const std::string& t) { lines.push_back(t); });
   }
-  std::shared_ptr<Node> node = std::make_shared<Node>();
+  std::shared_ptr<StoreNode> node = std::make_shared<StoreNode>();
   std::vector<std::string> lines;
 };
 
@@ -50,7 +50,7 @@ TEST(AttentionSystemLogicStore, AnEntryCarriesTheSceneTheRoomAndTheSecondsRounde
   };
   for (const Case c : {Case{1700000000001, 1700000001}, Case{1700000000000, 1700000000}}) {
     rig.clock.now = c.ms;
-    rig.system->storeAttentionLog(data::AttentionLogKind::Open, room("R7"), "k7");
+    rig.system->storeAttentionLog(data::AttentionLogKind::Open, storedRoom("R7"), "k7");
     EXPECT_EQ(rig.store.attentionLogs.back().timestamp.seconds, c.seconds) << c.ms;
   }
   const auto& entry = rig.store.attentionLogs.back();
@@ -60,7 +60,7 @@ TEST(AttentionSystemLogicStore, AnEntryCarriesTheSceneTheRoomAndTheSecondsRounde
   EXPECT_EQ(entry.room_number.value, "R7");
   rig.host.scene = lang::None;
   rig.host.enabled = false;  // storing does not ask for activity
-  rig.system->storeAttentionLog(data::AttentionLogKind::Accept, room("R8"), "k8");
+  rig.system->storeAttentionLog(data::AttentionLogKind::Accept, storedRoom("R8"), "k8");
   EXPECT_EQ(rig.store.attentionLogs.back().scene_view, "");
 }
 
@@ -68,7 +68,8 @@ TEST(AttentionSystemLogicStore, EntriesGoOutOncePerIntervalInOneBatchOldestFirst
   Rig rig;
   rig.tickAt(0);  // the first tick sets the due time: 30 s
   EXPECT_EQ(rig.store.nextSendLogTime.get(), AppTime::make(30000));
-  for (const char* k : {"a", "b", "c"}) rig.system->storeAttentionLog(data::AttentionLogKind::Receive, room("R"), k);
+  for (const char* k : {"a", "b", "c"})
+    rig.system->storeAttentionLog(data::AttentionLogKind::Receive, storedRoom("R"), k);
   rig.tickAt(29999);
   EXPECT_TRUE(rig.remote.logged.empty());
   rig.tickAt(30000);
@@ -84,11 +85,11 @@ TEST(AttentionSystemLogicStore, EntriesGoOutOncePerIntervalInOneBatchOldestFirst
 
   // Paused, entries still go out; inactive, they wait.
   rig.system->changeSystemState(System::DisabledByRemoteError{AppTime::make(10000000)});
-  rig.system->storeAttentionLog(data::AttentionLogKind::Receive, room("R"), "d");
+  rig.system->storeAttentionLog(data::AttentionLogKind::Receive, storedRoom("R"), "d");
   rig.tickAt(90000);
   EXPECT_EQ(rig.remote.logged.size(), 2u);
   rig.host.globalLoaded = false;
-  rig.system->storeAttentionLog(data::AttentionLogKind::Receive, room("R"), "e");
+  rig.system->storeAttentionLog(data::AttentionLogKind::Receive, storedRoom("R"), "e");
   rig.tickAt(200000);
   EXPECT_EQ(rig.remote.logged.size(), 2u);
   EXPECT_EQ(rig.store.attentionLogs.size(), 1u);
@@ -96,10 +97,10 @@ TEST(AttentionSystemLogicStore, EntriesGoOutOncePerIntervalInOneBatchOldestFirst
 
 TEST(AttentionSystemLogicStore, TheStoreKeepsOnlyTheNewestEntriesWhileNoneCanBeSent) {
   Rig rig;
-  Heard heard(rig);
+  StoreHeard heard(rig);
   rig.host.enabled = false;
   for (std::size_t i = 0; i <= AttentionSystemLogic::MAX_STORED_LOGS; ++i) {
-    rig.system->storeAttentionLog(data::AttentionLogKind::Receive, room("R"), std::to_string(i));
+    rig.system->storeAttentionLog(data::AttentionLogKind::Receive, storedRoom("R"), std::to_string(i));
   }
   ASSERT_EQ(rig.store.attentionLogs.size(), AttentionSystemLogic::MAX_STORED_LOGS);
   EXPECT_EQ(rig.store.attentionLogs.front().attention_key.value, "1") << "the oldest went";
@@ -118,7 +119,7 @@ TEST(AttentionSystemLogicStore, ScoreActionsGoOneByOneWithTheSystemsLogger) {
 
 TEST(AttentionSystemLogicStore, DeclinesInTheWindowStartTheShortOrTheLongPause) {
   Rig rig;  // limit 3, window 600 s; pauses 50 s and 1000 s
-  Heard heard(rig);
+  StoreHeard heard(rig);
   for (const double s : {0.0, 100.0, 650.0}) {
     rig.clock.now = s * 1000;
     rig.system->checkDeclineLimit();
@@ -173,7 +174,7 @@ TEST(AttentionSystemLogicStore, TheLeechCheckComparesTheShareWithTheRate) {
   };
   for (const Case& c : cases) {
     Rig rig;
-    Heard heard(rig);
+    StoreHeard heard(rig);
     EXPECT_EQ(rig.system->isParasite(c.own, c.others), c.leech) << c.own;
     EXPECT_EQ(heard.lines.size(), c.leech ? 1u : 0u) << c.own;
     if (c.own == 9) {
@@ -213,13 +214,13 @@ TEST(AttentionSystemLogicStore, TheDeveloperViewNamesTheStates) {
 
 TEST(AttentionSystemLogicStore, AListenerHearsUntilItsNodeIsDisposedAndMayNotLogAgain) {
   Rig rig;
-  auto heard = std::make_unique<Heard>(rig);
+  auto heard = std::make_unique<StoreHeard>(rig);
   rig.system->log("一");
   heard->node->gearOutside().disposeTop();
   rig.system->log("二");
   EXPECT_EQ(heard->lines, (std::vector<std::string>{"一"}));
 
-  auto node = std::make_shared<Node>();
+  auto node = std::make_shared<StoreNode>();
   node->gearOutside().initializeTop();
   rig.system->addLogUntilDisposeGear(node->gearOutside(), [&](const std::string&) { rig.system->log("再"); });
   const auto e = vztest::raised<jp::tenu::util::TenuError>([&] { rig.system->log("三"); });

@@ -47,7 +47,7 @@ class UiStrings final : public vavuzav::master::runtime::ILogicAssetContainer {
   std::string getUiString(std::string_view key) const override { return "<" + std::string(key) + ">"; }
 };
 
-class Facade final : public vztest::NotAskedDataLogic<> {
+class BulkFacade final : public vztest::NotAskedDataLogic<> {
  public:
   vavuzav::common::time::AppTime getTime() override { return vavuzav::common::time::AppTime::make(0); }
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {
@@ -119,7 +119,7 @@ class Screen final : public jp::tenu::kabo::core::GearHolderImpl {
 
   std::shared_ptr<BulkOverLimitLogic> flow;
   NoHost host;
-  std::shared_ptr<Facade> facade = std::make_shared<Facade>();
+  std::shared_ptr<BulkFacade> facade = std::make_shared<BulkFacade>();
   std::shared_ptr<Server> server = std::make_shared<Server>();
   std::shared_ptr<logic::ProcessingDialogManager> dialogs = std::make_shared<logic::ProcessingDialogManager>();
   std::shared_ptr<Scene> scene;

@@ -22,11 +22,11 @@ namespace ls = common::data::localStore;
 using common::data::option::WeightSavingModeTable;
 using common::data::option::WeightSavingModeValues;
 using localStore::StoredRecordEdits;
-using Record = ls::StoredApplicationOptionData;
+using OptionRecord = ls::StoredApplicationOptionData;
 
-struct CountingStore final : localStore::LocalStoreForLogic {
+struct OptionCountingStore final : localStore::LocalStoreForLogic {
   void saveMiscData(const ls::StoredMiscData&, const StoredRecordEdits&) override {}
-  void saveApplicationOption(const Record& record, const StoredRecordEdits& e) override {
+  void saveApplicationOption(const OptionRecord& record, const StoredRecordEdits& e) override {
     ++saves;
     last = record;
     edits = e;
@@ -35,7 +35,7 @@ struct CountingStore final : localStore::LocalStoreForLogic {
   void saveBattleStatToCsv(const common::data::quest::battle::BattleQuestLogic&,
                            const common::data::quest::battle::BattleQuestClearParameter&) override {}
   int saves = 0;
-  Record last;
+  OptionRecord last;
   StoredRecordEdits edits;
 };
 
@@ -73,8 +73,8 @@ ls::StoredWeightSavingModeApplicationOptionData mode(bool enable, bool cooperati
 }
 
 TEST(ApplicationOptionLogic, VolumesAreHeldWithinZeroAndOneInTheStoredSoundRecord) {
-  Record record = ls::LocalStoreDefaults::applicationOption();
-  CountingStore store;
+  OptionRecord record = ls::LocalStoreDefaults::applicationOption();
+  OptionCountingStore store;
   remote::NoDeviceHeaderSource device;
   ApplicationOptionLogic options(record, &store, weightSavingRows(), device);
   const auto* sound = &options.getSound();
@@ -93,8 +93,8 @@ TEST(ApplicationOptionLogic, VolumesAreHeldWithinZeroAndOneInTheStoredSoundRecor
 }
 
 TEST(ApplicationOptionLogic, AutoSkillAndNotificationsReplaceTheirParts) {
-  Record record = ls::LocalStoreDefaults::applicationOption();
-  CountingStore store;
+  OptionRecord record = ls::LocalStoreDefaults::applicationOption();
+  OptionCountingStore store;
   remote::NoDeviceHeaderSource device;
   ApplicationOptionLogic options(record, &store, weightSavingRows(), device);
   EXPECT_EQ(options.getAutoSkillMode(), 1);
@@ -137,9 +137,9 @@ TEST(ApplicationOptionLogic, TheWeightSavingModeIsDecidedOnceByTheDeviceModel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Record record = ls::LocalStoreDefaults::applicationOption();
+    OptionRecord record = ls::LocalStoreDefaults::applicationOption();
     record.weightSavingMode.value = c.before;
-    CountingStore store;
+    OptionCountingStore store;
     auto assets = weightSavingRows();
     ApplicationOptionLogic options(record, &store, assets, *c.device);
     options.setUnsetOption();
@@ -155,8 +155,8 @@ TEST(ApplicationOptionLogic, TheWeightSavingModeIsDecidedOnceByTheDeviceModel) {
 }
 
 TEST(ApplicationOptionLogic, AnUndecidedModeReadsOffAndStaysUnset) {
-  Record record = ls::LocalStoreDefaults::applicationOption();
-  CountingStore store;
+  OptionRecord record = ls::LocalStoreDefaults::applicationOption();
+  OptionCountingStore store;
   remote::NoDeviceHeaderSource device;
   ApplicationOptionLogic options(record, &store, weightSavingRows(), device);
   EXPECT_EQ(options.getWeightSavingMode(), 0);

@@ -51,8 +51,8 @@ std::string achievementRows() {
        {{"a3"}, {3, 4, "gpg-3", "gc-3"}}});
 }
 
-struct Facade {
-  Facade() { assets->put<data::AchievementTable>(achievementRows()); }
+struct AchievementFacade {
+  AchievementFacade() { assets->put<data::AchievementTable>(achievementRows()); }
   void record(lang::Int mission, lang::Int stage) {
     if (status->loadedData.isNone()) status->loadedData = lang::Some(common::data::save::LoadedData{});
     status->loadedData.get().clearedRegularMissions[{mission}] = {stage};
@@ -70,7 +70,7 @@ Lines texts(const std::vector<data::AchievementId>& ids) {
 }
 
 TEST(GlobalLogicAchievementRecords, RowsInTableOrderAndTheUnlockedIdsInTheFacadesOrder) {
-  Facade f;
+  AchievementFacade f;
   // Before login nothing is unlocked, and every row is still there.
   EXPECT_TRUE(f.records.getUnlockedAchievementIds().empty());
   const auto rows = f.records.getAll();
@@ -162,14 +162,17 @@ TEST(GlobalLogicAchievementRecords, SynchronisationReportsTheUnlockedPlatformIds
        KitAnswer::Succeed,
        {{"gpg-9", kRevealed}, {"gpg-52", kUnlocked}, {"gpg-b52", kRevealed}, {"gpg-51", kUnlocked}},
        {"gpg-3", "gpg-9"}},
-      {"a failed load reports every unlocked id", KitAnswer::Fail, {{"gpg-3", kUnlocked}}, {"gpg-3", "gpg-52", "gpg-9"}},
+      {"a failed load reports every unlocked id",
+       KitAnswer::Fail,
+       {{"gpg-3", kUnlocked}},
+       {"gpg-3", "gpg-52", "gpg-9"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Kit kit;
     kit.stand->script.load = c.load;
     kit.stand->script.achievements = c.listed;
-    Facade f;
+    AchievementFacade f;
     f.record(9, 1);
     f.record(5, 2);
     f.record(3, 4);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ClientErrorCode.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
 #include "vavuzav/common/data/character/support/TablePut.hpp"
@@ -17,17 +18,7 @@
 namespace vavuzav::context::global {
 namespace {
 
-template <class F>
-lang::Int codeOf(F&& f) {
-  try {
-    f();
-  } catch (const error::ClientError& e) {
-    return e.code();
-  }
-  return 0;
-}
-
-struct Facade {
+struct MasterDataFacade {
   std::shared_ptr<vztest::AbilityAssets> assets = vztest::characterAssets();
   std::shared_ptr<GlobalLogic> global =
       std::make_shared<GlobalLogic>(std::make_shared<reproduce::LogicStatus>(), assets);
@@ -36,19 +27,19 @@ struct Facade {
 // The master-data getters build their views over the facade's container;
 // a row the tables lack fails as the view's own build does.
 TEST(GlobalLogicTest, MasterDataGettersReadTheContainerAndPassItsFailuresOn) {
-  Facade f;
+  MasterDataFacade f;
   EXPECT_EQ(f.global->getLogicAssets(), f.assets);
   EXPECT_EQ(f.global->getGeneralCharacter(1001)->get_name(), "Hero");
   EXPECT_EQ(f.global->getRace("elf").get_name(), "E");
   EXPECT_EQ(f.global->getCharacterTag("hero").get_name(), "H");
-  EXPECT_EQ(codeOf([&] { f.global->getGeneralCharacter(1002); }), 8013);  // text row, no character row
-  EXPECT_EQ(codeOf([&] { f.global->getRace("dwarf"); }), 8601);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getGeneralCharacter(1002); }), 8013);  // text row, no character row
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getRace("dwarf"); }), 8601);
   // No item table is loaded here; the events take the loaded data's quest
   // repository, so before login there are none.
-  EXPECT_EQ(codeOf([&] { f.global->getItem(10); }), 8013);
-  EXPECT_EQ(codeOf([&] { f.global->getEventRepository(); }), 2000);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getItem(10); }), 8013);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getEventRepository(); }), 2000);
   // Character 1003 has no text row, so the whole list fails.
-  EXPECT_EQ(codeOf([&] { f.global->getAllCharacters(); }), 8601);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getAllCharacters(); }), 8601);
 
   // Every key of the character table, in the table's order.
   namespace chr = common::data::character;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ClientErrorCode.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/common/data/challengePoint/DailyChallengePointTables.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
@@ -39,16 +40,6 @@ using common::data::mission::common::MissionRewardKind;
 using ui::component::toast::ToastKind;
 using Thumbnail = ui::component::thumbnail::reward::RewardThumbnailViewSource;
 using ItemPicture = ui::component::item::ItemThumbnailKind;
-
-template <class F>
-lang::Int codeOf(F&& f) {
-  try {
-    f();
-  } catch (const error::ClientError& e) {
-    return e.code();
-  }
-  return 0;
-}
 
 ::vavuzav::remote::common::CommonResponse response(const std::string& json) {
   return remote::real::CommonResponseReader::read(registry::parseJson(json));
@@ -145,7 +136,7 @@ TEST(GlobalLogicMissions, TheMissionRepositoryNeedsALoadedState) {
             "Win 5 times");
   m.global->clearCache();
   m.status->loadedData = lang::None;
-  EXPECT_EQ(codeOf([&] { m.global->getMissionRepository(); }), 2000);
+  EXPECT_EQ(vztest::clientErrorCode([&] { m.global->getMissionRepository(); }), 2000);
 }
 
 // A challenge-point mail asks the facade's counter of its entry: 4 saved of
@@ -156,8 +147,8 @@ TEST(GlobalLogicMissions, AMailsChallengePointsAreTheFacadesCounters) {
   cp::DailyChallengePointValues counter;
   counter.name = "Tries";
   counter.max_challenge_point = 5;
-  vztest::putKeyedRows<cp::DailyChallengePointTable>(*m.w.assets,
-                                                     std::vector<std::pair<lang::Int, cp::DailyChallengePointValues>>{{7, counter}});
+  vztest::putKeyedRows<cp::DailyChallengePointTable>(
+      *m.w.assets, std::vector<std::pair<lang::Int, cp::DailyChallengePointValues>>{{7, counter}});
   vztest::putKeyedRows<cp::DailyChallengePointCampaignTable>(
       *m.w.assets, std::vector<std::pair<lang::Int, cp::DailyChallengePointCampaignValues>>{});
   m.w.assets->put<common::data::mail::ReasonTable>(vztest::csvSource<common::data::mail::ReasonValues>(

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ClientErrorCode.hpp"
 #include "vavuzav/asset/master/MasterFileEncoder.hpp"
 #include "vavuzav/common/data/battle/BattleAutoplayData.hpp"
 #include "vavuzav/common/data/character/support/TablePut.hpp"
@@ -40,16 +41,6 @@ using common::data::battle::AutoSpeedLevel;
 using common::data::quest::id::MultiQuestIdKind;
 using common::data::quest::id::QuestIdGroupKind;
 using common::data::quest::id::SingleQuestIdKind;
-
-template <class F>
-lang::Int codeOf(F&& f) {
-  try {
-    f();
-  } catch (const error::ClientError& e) {
-    return e.code();
-  }
-  return 0;
-}
 
 // Main chapters 1 (node 1: quest 1) and 2 (node 1: quests 1, 2; node 2:
 // quest 1, and quest 2 opening at 5,000 ms) over a loaded player at 1,000 ms.
@@ -127,15 +118,15 @@ TEST(GlobalLogicQuestProgressTest, TheViewsReachTheKeptObjects) {
   EXPECT_EQ(data.get_player(), player);
   EXPECT_EQ(sections.getPlayer(), player);
   EXPECT_EQ(sections.getQuestRepository(), p.global->getQuestRepository());
-  EXPECT_EQ(codeOf([&] { overlay.getTownContent(); }), 8250);
+  EXPECT_EQ(vztest::clientErrorCode([&] { overlay.getTownContent(); }), 8250);
 }
 
 TEST(GlobalLogicQuestProgressTest, ProgressNeedsTheLoginAndTheTime) {
   Progress p;
   p.status->currentTime = lang::None;
-  EXPECT_EQ(codeOf([&] { p.global->getNextMainChapter(); }), 2025);
+  EXPECT_EQ(vztest::clientErrorCode([&] { p.global->getNextMainChapter(); }), 2025);
   p.status->loadedData.get().player = nullptr;
-  EXPECT_EQ(codeOf([&] { p.global->getLastMainChapter(); }), 2000);
+  EXPECT_EQ(vztest::clientErrorCode([&] { p.global->getLastMainChapter(); }), 2000);
 }
 
 // Co-op and the kinds that never run faster than X1 lower a stored X2 to X1

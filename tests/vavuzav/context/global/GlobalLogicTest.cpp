@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ClientErrorCode.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
@@ -22,16 +23,6 @@ namespace {
 
 using common::data::mission::id::MissionRewardIdKind;
 using ui::component::toast::ToastKind;
-
-template <class F>
-lang::Int codeOf(F&& f) {
-  try {
-    f();
-  } catch (const error::ClientError& e) {
-    return e.code();
-  }
-  return 0;
-}
 
 // Titles each stage by its category and reward id, so the queue shows the
 // order the toasts were made in.
@@ -58,7 +49,8 @@ std::vector<std::string> toastTitles(const reproduce::LogicStatus& status) {
 // A container that has loaded nothing.
 class NoAssets final : public master::runtime::ILogicAssetContainer {
  public:
-  std::shared_ptr<master::runtime::MasterTable> getMasterTable(const master::runtime::MasterTableClass& table) const override {
+  std::shared_ptr<master::runtime::MasterTable> getMasterTable(
+      const master::runtime::MasterTableClass& table) const override {
     throw error::ClientError(8013, std::string(table.name) + "的主表尚未加载");
   }
 };
@@ -74,7 +66,7 @@ struct Facade {
 
 TEST(GlobalLogicTest, WithoutARunningTimeGetTimeFailsAndTheOthersSayNone) {
   Facade f;
-  EXPECT_EQ(codeOf([&] { f.global->getTime(); }), 2025);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getTime(); }), 2025);
   EXPECT_TRUE(f.global->getOptionTime().isNone());
   EXPECT_TRUE(std::isnan(f.global->getElapsedTime()));
   f.status->currentTime = lang::Some(clock::ComplexTime(common::time::AppTime::make(1000), 250));
@@ -88,15 +80,15 @@ TEST(GlobalLogicTest, WithoutARunningTimeGetTimeFailsAndTheOthersSayNone) {
 // into the very record and reads the logic status through the facade.
 TEST(GlobalLogicTest, KeepsOnePlayerModelPerSaveRecordObject) {
   Facade f;
-  EXPECT_EQ(codeOf([&] { f.global->get_player(); }), 2000);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->get_player(); }), 2000);
   auto loaded = common::data::save::LoadedData{};
   f.status->loadedData = lang::Some(loaded);
-  EXPECT_EQ(codeOf([&] { f.global->get_player(); }), 2000);  // a loaded state without its record
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->get_player(); }), 2000);  // a loaded state without its record
   auto record = std::make_shared<common::data::save::PlayerSaveData>();
   f.status->loadedData.get().player = record;
-  EXPECT_EQ(codeOf([&] { f.global->get_player(); }), 6501);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->get_player(); }), 6501);
   f.status->miscData = lang::Some(common::data::localStore::StoredMiscData{});
-  EXPECT_EQ(codeOf([&] { f.global->get_player(); }), 6503);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->get_player(); }), 6503);
   f.status->applicationOption = lang::Some(common::data::localStore::StoredApplicationOptionData{});
 
   const auto first = f.global->get_player();
@@ -121,7 +113,7 @@ TEST(GlobalLogicTest, KeepsOnePlayerModelPerSaveRecordObject) {
 
 TEST(GlobalLogicTest, KeepsOneQuestRepositoryUntilTheCachesClear) {
   Facade f;
-  EXPECT_EQ(codeOf([&] { f.global->getQuestRepository(); }), 2000);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getQuestRepository(); }), 2000);
   f.status->loadedData = lang::Some(common::data::save::LoadedData{});
   const auto first = f.global->getQuestRepository();
   EXPECT_EQ(&first->saveData, &f.status->loadedData.get());
@@ -132,8 +124,8 @@ TEST(GlobalLogicTest, KeepsOneQuestRepositoryUntilTheCachesClear) {
 
 TEST(GlobalLogicTest, StoredRecordsMustBeLoadedFirst) {
   Facade f;
-  EXPECT_EQ(codeOf([&] { f.global->getMiscData(); }), 6501);
-  EXPECT_EQ(codeOf([&] { f.global->getApplicationOption(); }), 6503);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getMiscData(); }), 6501);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getApplicationOption(); }), 6503);
 }
 
 TEST(GlobalLogicTest, ScreenRectanglesFollowTheMargins) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ClientErrorCode.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/common/data/town/TownContentTable.hpp"
 #include "vavuzav/common/data/tutorial/StartTutorialRepository.hpp"
@@ -22,25 +23,15 @@
 namespace vavuzav::context::global {
 namespace {
 
-template <class F>
-lang::Int codeOf(F&& f) {
-  try {
-    f();
-  } catch (const error::ClientError& e) {
-    return e.code();
-  }
-  return 0;
-}
-
-struct Facade {
+struct TutorialFacade {
   std::shared_ptr<vztest::TutorialAssets> assets = std::make_shared<vztest::TutorialAssets>();
   std::shared_ptr<reproduce::LogicStatus> status = std::make_shared<reproduce::LogicStatus>();
   std::shared_ptr<GlobalLogic> global = std::make_shared<GlobalLogic>(status, assets);
 };
 
 TEST(GlobalLogicTutorialTest, StartTutorialNeedsTheLoadedRecord) {
-  Facade f;
-  EXPECT_EQ(codeOf([&] { f.global->getStartTutorialRepository(); }), 2001);
+  TutorialFacade f;
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getStartTutorialRepository(); }), 2001);
   f.status->loadedData = lang::Some(common::data::save::LoadedData{});
   using Position = common::data::tutorial::StartTutorialProgressKind;
   // The developer overlay reaches the same route through its view.
@@ -52,7 +43,7 @@ TEST(GlobalLogicTutorialTest, StartTutorialNeedsTheLoadedRecord) {
 }
 
 TEST(GlobalLogicTutorialTest, TownContentIsKeptByIdWithTheOverride) {
-  Facade f;
+  TutorialFacade f;
   namespace town = common::data::town;
   town::TownContentValues day;
   day.kind = town::TownContentKind::Normal{};
@@ -63,7 +54,7 @@ TEST(GlobalLogicTutorialTest, TownContentIsKeptByIdWithTheOverride) {
   particle.framerate_division = 2;
   day.particle = lang::Some(particle);
   f.assets->putById<town::TownContentTable>(std::vector<std::pair<lang::Int, town::TownContentValues>>{{7, day}});
-  EXPECT_EQ(codeOf([&] { f.global->getTownContent(); }), 8250);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getTownContent(); }), 8250);
 
   f.status->townContentId = lang::Some(master::generated::TownContentId{7});
   EXPECT_EQ(f.global->getTownContent().get_particle().get().emittion_rate, 30);

@@ -18,6 +18,7 @@
 #include "platform/http/ScriptedTransport.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
+#include "support/ScopedSettings.hpp"
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/channels/PublisherProperties.hpp"
@@ -92,9 +93,7 @@ struct Framing : ::testing::Test {
 };
 
 TEST_F(Framing, DeviceHeadersWithoutExtensionOrSdk) {
-  // The version is the whole binary's: later tests read the one start-up set.
-  const std::string startUpVersion = vavuzav::AppInfo::VERSION;
-  vavuzav::AppInfo::VERSION = "1.2.3";
+  const testsupport::ScopedValue<std::string> version{vavuzav::AppInfo::VERSION, "1.2.3"};
   const HttpRequest r = RemoteUtil::getURLRequest(kApi, 1, device);
   const std::vector<HttpHeader> expected{{"DEVICE", "2"},         {"APP_VER", "1.2.3"}, {"DEVICE_NAME", "<unknown> <unknown>"},
                                          {"IMEI", "none"},        {"MAC", "none"},      {"OAID", "none"},
@@ -103,7 +102,6 @@ TEST_F(Framing, DeviceHeadersWithoutExtensionOrSdk) {
   EXPECT_EQ(r.method, "POST");
   EXPECT_EQ(r.url, kApi);
   EXPECT_EQ(RemoteUtil::getURLRequest(kApi, 0, device).url, kApi + "/?format=json");
-  vavuzav::AppInfo::VERSION = startUpVersion;
 }
 
 TEST_F(Framing, DeviceHeadersFromTheSdkAndTheModelWithoutBlanks) {

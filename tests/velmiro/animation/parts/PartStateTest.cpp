@@ -13,12 +13,12 @@
 namespace velmiro::animation::parts {
 namespace {
 
-Ref<PartStateParameters> someParameters() {
+Ref<PartStateParameters> stateParameters() {
   return PartStateParametersHashTable::get(MatrixHashTable::get(4096, 0, 0, 4096, 3, 4), 0x2FF);
 }
 
 TEST(PartState, PacksKindFrameIdAndIndexForPath) {
-  const PartState s(PartStateKind::Graphics, 65535, 1073741823, 7, someParameters());
+  const PartState s(PartStateKind::Graphics, 65535, 1073741823, 7, stateParameters());
   EXPECT_EQ(s.get_kind(), PartStateKind::Graphics);
   EXPECT_EQ(s.get_referencingFrame(), 1073741823);
   EXPECT_EQ(s.get_id(), 65535);
@@ -27,13 +27,13 @@ TEST(PartState, PacksKindFrameIdAndIndexForPath) {
   EXPECT_EQ(s.idAndIndexForPath, 0xFFFF0007u);
   EXPECT_EQ(s.next(), nullptr);
   // Kind 3 names nothing but is taken.
-  EXPECT_EQ(PartState(PartStateKind{3}, 0, 0, 0, someParameters()).get_kind().value, 3);
+  EXPECT_EQ(PartState(PartStateKind{3}, 0, 0, 0, stateParameters()).get_kind().value, 3);
 }
 
 TEST(PartState, AssertsIdThenIndexForPathThenReferencingFrame) {
   const auto failure = [](lang::Int id, lang::Int frame, lang::Int index) -> std::string {
     try {
-      PartState(PartStateKind::Image, id, frame, index, someParameters());
+      PartState(PartStateKind::Image, id, frame, index, stateParameters());
     } catch (const vavuzav::error::ClientError& e) {
       EXPECT_EQ(e.code(), 10000);
       return e.messageText();
@@ -54,7 +54,7 @@ TEST(PartState, AssertsIdThenIndexForPathThenReferencingFrame) {
 }
 
 TEST(PartState, ALongChainIsFreedWithoutRecursion) {
-  const Ref<PartStateParameters> p = someParameters();
+  const Ref<PartStateParameters> p = stateParameters();
   const std::uint32_t before = p->referenceCount();
   {
     Ref<PartState> head;

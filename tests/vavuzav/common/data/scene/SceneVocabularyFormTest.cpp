@@ -28,7 +28,7 @@ using vavuzav::registry::SerializedTypeRegistry;
 using vavuzav::registry::SerializerSettings;
 using vavuzav::registry::TypedSerializer;
 
-TypedSerializer serializer(bool byIndex) {
+TypedSerializer vocabularySerializer(bool byIndex) {
   SerializerSettings s;
   s.enumByIndex = byIndex;
   return TypedSerializer(s);
@@ -62,7 +62,7 @@ Outcome check(const vavuzav::registry::TypeDescriptor& d, bool comparesByValue, 
   Outcome out;
   try {
     for (bool byIndex : {false, true}) {
-      const auto s = serializer(byIndex);
+      const auto s = vocabularySerializer(byIndex);
       const std::string json = s.toJsonText(d, value);
       EXPECT_EQ(head(json), byIndex ? std::to_string(index) : "\"" + name + "\"") << json;
       const E back = s.template fromJsonText<E>(d, json);
@@ -156,8 +156,8 @@ TEST(SceneVocabularyForm, StoredTextsOfNestedValues) {
   const auto* transition = SerializedTypeRegistry::lookup("vavuzav.common.data.scene.TransitionKind");
   const auto* back = SerializedTypeRegistry::lookup("vavuzav.common.data.scene.ChangeSceneBackKind");
   ASSERT_TRUE(scene && transition && back);
-  const auto byName = serializer(false);
-  const auto byIndex = serializer(true);
+  const auto byName = vocabularySerializer(false);
+  const auto byIndex = vocabularySerializer(true);
   const SceneKind homeMain = SceneKind::Home{lang::Option<vavuzav::scene::home::HomeSceneState>::some(
       vavuzav::scene::home::HomeSceneState::Main{})};
 

@@ -25,7 +25,7 @@ using vavuzav::scene::battle::battle::BattleFeaturePermitData;
 using vztest::keyed;
 using vztest::rowNode;
 
-ActionSkillValues row(lang::Int minWeight, lang::Int maxWeight) {
+ActionSkillValues skillRow(lang::Int minWeight, lang::Int maxWeight) {
   ActionSkillValues v;
   v.name = "烈火\n斬り\n";
   v.description = "[atk]倍のダメージ";
@@ -41,10 +41,10 @@ ActionSkillValues row(lang::Int minWeight, lang::Int maxWeight) {
 }
 
 // Skill "s" at evolution 1 (weights 1000/850) and 2 (weights as given).
-std::shared_ptr<vztest::EnemyAssets> assets(lang::Int minWeight = 1000, lang::Int maxWeight = 850) {
+std::shared_ptr<vztest::EnemyAssets> skillAssets(lang::Int minWeight = 1000, lang::Int maxWeight = 850) {
   auto a = std::make_shared<vztest::EnemyAssets>();
   a->put<ActionSkillTable>(
-      keyed({{"s", keyed({{"1", rowNode(row(1000, 850))}, {"2", rowNode(row(minWeight, maxWeight))}})}}));
+      keyed({{"s", keyed({{"1", rowNode(skillRow(1000, 850))}, {"2", rowNode(skillRow(minWeight, maxWeight))}})}}));
   return a;
 }
 
@@ -70,7 +70,7 @@ TEST(ActionSkillLogicTest, WeightRunsLinearlyFromLevelOneToTheHighestAndIsCutByT
       {2000000000, -2000000000, {2000000000, 2073741824}, -294967296},
   };
   for (const auto& c : cases) {
-    const auto a = assets(c.minWeight, c.maxWeight);
+    const auto a = skillAssets(c.minWeight, c.maxWeight);
     for (std::size_t i = 0; i < c.byLevel.size(); ++i) {
       const auto level = static_cast<lang::Int>(i + 1);
       EXPECT_EQ(skill(a, level).get_skillWeight(), c.byLevel[i]) << c.minWeight << "/" << c.maxWeight << " level " << level;
@@ -80,17 +80,17 @@ TEST(ActionSkillLogicTest, WeightRunsLinearlyFromLevelOneToTheHighestAndIsCutByT
 }
 
 TEST(ActionSkillLogicTest, TheEvolutionStepSelectsTheRowAndTheIdIsAPlaceholder) {
-  const auto a = assets(500, 100);
+  const auto a = skillAssets(500, 100);
   EXPECT_EQ(skill(a, 1, 1).get_skillWeight(), 1000);
   EXPECT_EQ(skill(a, 1, 2).get_skillWeight(), 500);
   EXPECT_EQ(skill(a, 1).get_id(), "xxxxx");
   EXPECT_EQ(skill(a, 1).reference.id, "s");
   // The autoplay column reads back through its cell.
-  EXPECT_EQ(skill(a, 1).get_autoplayAutoInvocationCondition(), row(0, 0).autoplay_auto_invocation_condition);
+  EXPECT_EQ(skill(a, 1).get_autoplayAutoInvocationCondition(), skillRow(0, 0).autoplay_auto_invocation_condition);
 }
 
 TEST(ActionSkillLogicTest, TheOneLineNameDropsOnlyTheFirstLineBreak) {
-  const auto a = assets();
+  const auto a = skillAssets();
   EXPECT_EQ(skill(a, 1).get_name(), "烈火斬り\n");
   EXPECT_EQ(skill(a, 1).get_multiLineName(), "烈火\n斬り\n");
 }
@@ -108,7 +108,7 @@ TEST(ActionSkillLogicTest, DescriptionReplacementsApplyInTableOrderEachToTheText
       {"an empty substr matches nothing", {{"", "!"}, {"倍", "x"}}, "[atk]xのダメージ"},
   };
   for (const auto& c : cases) {
-    const auto a = assets();
+    const auto a = skillAssets();
     a->put<SkillReplaceStringTable>(vztest::rowsNode(c.rows));
     EXPECT_EQ(skill(a, 1).getDescription(true), c.replaced) << c.what;
     EXPECT_EQ(skill(a, 1).getDescription(false), "[atk]倍のダメージ") << c.what;
@@ -132,7 +132,7 @@ TEST(ActionSkillLogicTest, ListsTheNameTextureAtTheOwnersSizeUnlessThePermitHide
       {BattleCharacterOwner::Somebody, ActionSkillOwner::UnisonCharacter, lang::None, "035", 0.35},
       {BattleCharacterOwner::Me, ActionSkillOwner::MainCharacter, lang::Some(hidden), "", 0},
   };
-  const auto a = assets();
+  const auto a = skillAssets();
   for (const auto& c : cases) {
     vztest::RecordingBuilder builder;
     skill(a, 1, 2, 4).resolvePathCollection(builder, c.owner, c.skillOwner, c.permit);
@@ -148,7 +148,7 @@ TEST(ActionSkillLogicTest, ListsTheNameTextureAtTheOwnersSizeUnlessThePermitHide
 }
 
 TEST(ActionSkillLogicTest, MissingRowsTablesAndProgramsFailWithTheirCodes) {
-  const auto a = assets();
+  const auto a = skillAssets();
   const auto missingId = vztest::raised<vavuzav::error::ClientError>(
       [&] { ActionSkillLogic(ActionSkillReference("t", 1, 1, 1), ElementKind{0}, a); });
   ASSERT_TRUE(missingId);

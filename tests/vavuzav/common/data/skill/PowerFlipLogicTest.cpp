@@ -20,7 +20,7 @@ using vavuzav::common::data::general::ElementKind;
 using vztest::keyed;
 using vztest::rowNode;
 
-std::shared_ptr<vztest::EnemyAssets> assets() {
+std::shared_ptr<vztest::EnemyAssets> flipAssets() {
   auto a = std::make_shared<vztest::EnemyAssets>();
   a->put<PowerFlipActionTable>(keyed({{"ranged", rowNode(PowerFlipActionValues{"pf/r1", "pf/r2", "pf/r3"})},
                                       {"knight", rowNode(PowerFlipActionValues{"pf/k1", "pf/k2", "pf/k3"})}}));
@@ -28,7 +28,7 @@ std::shared_ptr<vztest::EnemyAssets> assets() {
 }
 
 TEST(PowerFlipLogicTest, ListsTheThreeLevelsInOrderInTheElementWhoeverTheOwnerIs) {
-  const auto a = assets();
+  const auto a = flipAssets();
   const PowerFlipLogic flip("ranged", ElementKind{3}, a);
   for (const auto owner : {BattleCharacterOwner::Me, BattleCharacterOwner::Somebody}) {
     vztest::RecordingBuilder builder;
@@ -40,7 +40,7 @@ TEST(PowerFlipLogicTest, ListsTheThreeLevelsInOrderInTheElementWhoeverTheOwnerIs
 }
 
 TEST(PowerFlipLogicTest, ProgramsComeByChargeLevelOnceLoaded) {
-  const auto a = assets();
+  const auto a = flipAssets();
   const PowerFlipLogic flip("knight", ElementKind{0}, a);
   a->loadProgram("pf/k1");
   a->loadProgram("pf/k2");
@@ -52,7 +52,7 @@ TEST(PowerFlipLogicTest, ProgramsComeByChargeLevelOnceLoaded) {
 }
 
 TEST(PowerFlipLogicTest, AnIdWithoutARowFailsWhenBuilt) {
-  const auto a = assets();
+  const auto a = flipAssets();
   const auto e = vztest::raised<vavuzav::error::ClientError>([&] { PowerFlipLogic("special", ElementKind{1}, a); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 8601);

@@ -30,7 +30,7 @@ using vavuzav::error::ClientError;
 using Reason = vavuzav::online::room::CooperationRoomConnectionReason;
 using State = lang::Option<MultiAttentionState>;
 
-vavuzav::remote::multiBattleQuest::SelectedRoom room(const std::string& number) {
+vavuzav::remote::multiBattleQuest::SelectedRoom multiRoom(const std::string& number) {
   vavuzav::remote::multiBattleQuest::SelectedRoom r;
   r.roomNumber.value = number;
   return r;
@@ -39,19 +39,19 @@ vavuzav::remote::multiBattleQuest::SelectedRoom room(const std::string& number) 
 MultiAttentionInfo held(MultiAttentionState state, const std::string& key = "attention_111111") {
   MultiAttentionInfo info;
   info.key = AttentionKey{key};
-  info.room = room("R1");
+  info.room = multiRoom("R1");
   info.expireTime = AppTime::make(1000);
   info.hostEntryTime = AppTime::make(500);
   info.state = state;
   return info;
 }
 
-struct Rig {
-  explicit Rig(State start) {
+struct MultiRig {
+  explicit MultiRig(State start) {
     if (start.isSome()) store.multi = lang::Some(held(start.get()));
   }
   void receive(const std::string& key) {
-    logic.receive(AttentionKey{key}, room("R2"), {}, AppTime::make(system.now + 1000), AppTime::make(0));
+    logic.receive(AttentionKey{key}, multiRoom("R2"), {}, AppTime::make(system.now + 1000), AppTime::make(0));
   }
   State state() const { return store.multi.isSome() ? State::some(store.multi.get().state) : State{}; }
   data::AttentionStore store;
@@ -71,7 +71,7 @@ TEST(MultiAttentionLogicImpl, Transitions) {
   struct Case {
     const char* name;
     State before;
-    std::function<void(Rig&)> event;
+    std::function<void(MultiRig&)> event;
     State after;
     std::vector<Log> entries;
     std::vector<AttentionScoreActionKind> scores;
@@ -81,12 +81,12 @@ TEST(MultiAttentionLogicImpl, Transitions) {
     int finishPauses = 0;
     std::vector<bool> disconnectPauses = {};
   };
-  const auto receive = [&](Rig& r) { r.receive(k2); };
-  const auto refused = [&](Rig& r) {
+  const auto receive = [&](MultiRig& r) { r.receive(k2); };
+  const auto refused = [&](MultiRig& r) {
     r.system.mayReceive = false;
     r.receive(k2);
   };
-  const auto expireTick = [](Rig& r) {
+  const auto expireTick = [](MultiRig& r) {
     r.system.now = 1001;
     r.logic.update();
   };
@@ -97,31 +97,33 @@ TEST(MultiAttentionLogicImpl, Transitions) {
       {"receive over Participate", kJoined, receive, kJoined, {}, {}, 0, 0, 0},
       {"refused, none held", kNone, refused, kNone, {{AttentionLogKind::Expire, k2}}, {}, 0, 0, 0},
       {"refused over Opened", kOpened, refused, kOpened, {{AttentionLogKind::Expire, k2}}, {}, 0, 0, 0},
-      {"open Unopened", kUnopened, [](Rig& r) { r.logic.open(); }, kOpened, {{AttentionLogKind::Open, k1}}, {}, 0, 0, 0},
-      {"open twice", kUnopened, [](Rig& r) { r.logic.open(); r.logic.open(); }, kOpened,
+      {"open Unopened", kUnopened, [](MultiRig& r) { r.logic.open(); }, kOpened,
        {{AttentionLogKind::Open, k1}}, {}, 0, 0, 0},
-      {"enter Unopened", kUnopened, [](Rig& r) { r.logic.enter(); }, kJoined, {}, {}, 0, 0, 1},
-      {"enter twice", kOpened, [](Rig& r) { r.logic.enter(); r.logic.enter(); }, kJoined, {}, {}, 0, 0, 1},
+      {"open twice", kUnopened, [](MultiRig& r) { r.logic.open(); r.logic.open(); }, kOpened,
+       {{AttentionLogKind::Open, k1}}, {}, 0, 0, 0},
+      {"enter Unopened", kUnopened, [](MultiRig& r) { r.logic.enter(); }, kJoined, {}, {}, 0, 0, 1},
+      {"enter twice", kOpened, [](MultiRig& r) { r.logic.enter(); r.logic.enter(); }, kJoined, {}, {}, 0, 0, 1},
       {"expiry of Unopened", kUnopened, expireTick, kNone, {{AttentionLogKind::Expire, k1}},
        {AttentionScoreActionKind::Expire}, 1, 0, 0},
       {"expiry of Opened", kOpened, expireTick, kNone, {{AttentionLogKind::Expire, k1}},
        {AttentionScoreActionKind::Expire}, 1, 0, 0},
       {"Participate never expires", kJoined, expireTick, kJoined, {}, {}, 0, 0, 0},
-      {"decline", kOpened, [](Rig& r) { r.logic.decline(); }, kNone, {}, {AttentionScoreActionKind::Decline}, 0, 1, 0},
-      {"finish", kJoined, [](Rig& r) { r.logic.finish(); }, kNone, {}, {}, 0, 0, 0, 1},
-      {"intentional disconnect", kJoined, [](Rig& r) { r.logic.disconnect(true); }, kNone, {},
+      {"decline", kOpened, [](MultiRig& r) { r.logic.decline(); }, kNone,
+       {}, {AttentionScoreActionKind::Decline}, 0, 1, 0},
+      {"finish", kJoined, [](MultiRig& r) { r.logic.finish(); }, kNone, {}, {}, 0, 0, 0, 1},
+      {"intentional disconnect", kJoined, [](MultiRig& r) { r.logic.disconnect(true); }, kNone, {},
        {AttentionScoreActionKind::Disconnect}, 0, 0, 0, 0, {true}},
-      {"unintentional disconnect", kJoined, [](Rig& r) { r.logic.disconnect(false); }, kNone, {}, {}, 0, 0, 0, 0,
+      {"unintentional disconnect", kJoined, [](MultiRig& r) { r.logic.disconnect(false); }, kNone, {}, {}, 0, 0, 0, 0,
        {false}},
-      {"select failed", kOpened, [](Rig& r) { r.logic.roomConnectionFailed(Reason::Select); }, kNone, {}, {}, 0, 0, 0,
-       0, {false}},
-      {"resume failed", kJoined, [](Rig& r) { r.logic.roomConnectionFailed(Reason::Resume); }, kNone, {},
+      {"select failed", kOpened, [](MultiRig& r) { r.logic.roomConnectionFailed(Reason::Select); }, kNone,
+       {}, {}, 0, 0, 0, 0, {false}},
+      {"resume failed", kJoined, [](MultiRig& r) { r.logic.roomConnectionFailed(Reason::Resume); }, kNone, {},
        {AttentionScoreActionKind::Disconnect}, 0, 0, 0, 0, {true}},
-      {"forced ready", kJoined, [](Rig& r) { r.logic.forceReadyInRoom(); }, kJoined, {},
+      {"forced ready", kJoined, [](MultiRig& r) { r.logic.forceReadyInRoom(); }, kJoined, {},
        {AttentionScoreActionKind::Neglect}, 0, 0, 0},
   };
   for (const auto& c : cases) {
-    Rig rig(c.before);
+    MultiRig rig(c.before);
     c.event(rig);
     EXPECT_EQ(rig.state(), c.after) << c.name;
     EXPECT_EQ(rig.system.entries, c.entries) << c.name;
@@ -135,20 +137,20 @@ TEST(MultiAttentionLogicImpl, Transitions) {
 }
 
 TEST(MultiAttentionLogicImpl, ArrivalsReplaceOnlyAnUnopenedRecord) {
-  Rig rig(kUnopened);
+  MultiRig rig(kUnopened);
   rig.receive("attention_222222");
   EXPECT_EQ(rig.store.multi.get().key.value, "attention_222222");
   EXPECT_EQ(rig.store.multi.get().room.roomNumber.value, "R2");
   // No entry was written for the replaced one.
   EXPECT_EQ(rig.system.entryRooms, std::vector<std::string>{"R2"});
 
-  Rig opened(kOpened);
+  MultiRig opened(kOpened);
   opened.receive("attention_222222");
   EXPECT_EQ(opened.store.multi.get().key.value, "attention_111111");
 }
 
 TEST(MultiAttentionLogicImpl, ExpiresOnlyWhenTheTimeIsLaterAndNotWhileSuspended) {
-  Rig rig(kOpened);
+  MultiRig rig(kOpened);
   rig.system.now = 1000;  // equal to expireTime: still held
   rig.logic.update();
   EXPECT_EQ(rig.state(), kOpened);
@@ -164,7 +166,7 @@ TEST(MultiAttentionLogicImpl, ExpiresOnlyWhenTheTimeIsLaterAndNotWhileSuspended)
   EXPECT_EQ(rig.system.entryRooms, std::vector<std::string>{"R1"});
 
   // enter switches the suspension off but Participate never expires.
-  Rig joined(kOpened);
+  MultiRig joined(kOpened);
   joined.logic.setDisableExpired(true);
   joined.logic.enter();
   EXPECT_FALSE(joined.logic.get_isDisableExpired());
@@ -174,7 +176,7 @@ TEST(MultiAttentionLogicImpl, ExpiresOnlyWhenTheTimeIsLaterAndNotWhileSuspended)
 }
 
 TEST(MultiAttentionLogicImpl, AChangeStoresANewRecord) {
-  Rig rig(kUnopened);
+  MultiRig rig(kUnopened);
   const MultiAttentionInfo before = rig.store.multi.get();
   const MultiAttentionInfo changed = MultiAttentionLogicImpl::changeState(before, MultiAttentionState::Opened);
   EXPECT_EQ(before.state, MultiAttentionState::Unopened);
@@ -189,7 +191,7 @@ TEST(MultiAttentionLogicImpl, RestoringARoom) {
   settings.roomUrl = lang::Some(std::string("url"));
   settings.hostEntryTime = AppTime::make(4000);
   {
-    Rig rig(kOpened);
+    MultiRig rig(kOpened);
     const auto e = vztest::raised<ClientError>([&] { rig.logic.restoreRoom(settings); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->code(), 6904);
@@ -202,7 +204,7 @@ TEST(MultiAttentionLogicImpl, RestoringARoom) {
     EXPECT_EQ(rig.store.multi.get().key.value, "attention_111111");
   }
   settings.establisherFollowState = lang::Some(vavuzav::common::data::follow::FollowState{2});
-  Rig rig(kOpened);
+  MultiRig rig(kOpened);
   rig.system.now = 3000;
   rig.logic.restoreRoom(settings);
   const MultiAttentionInfo& r = rig.store.multi.get();
@@ -238,7 +240,7 @@ TEST(MultiAttentionLogicImpl, OperationsThatNeedARecordFailWithoutOne) {
       {"getTimeToDecideReward", [](auto& l) { (void)l.getTimeToDecideReward(); }},
   };
   for (const auto& [name, op] : ops) {
-    Rig rig(kNone);
+    MultiRig rig(kNone);
     const auto e = vztest::raised<ClientError>([&] { op(rig.logic); });
     ASSERT_TRUE(e) << name;
     EXPECT_EQ(e->code(), 6902) << name;
@@ -246,7 +248,7 @@ TEST(MultiAttentionLogicImpl, OperationsThatNeedARecordFailWithoutOne) {
     EXPECT_TRUE(rig.system.scores.empty()) << name;
     EXPECT_EQ(rig.state(), kNone) << name;
   }
-  Rig rig(kNone);
+  MultiRig rig(kNone);
   EXPECT_FALSE(rig.logic.hasAttention());
   EXPECT_FALSE(rig.logic.isKeyEqual("attention_111111"));
   EXPECT_FALSE(rig.logic.isViewable());
@@ -255,14 +257,14 @@ TEST(MultiAttentionLogicImpl, OperationsThatNeedARecordFailWithoutOne) {
 }
 
 TEST(MultiAttentionLogicImpl, QueriesAndStateNames) {
-  EXPECT_EQ(Rig(kNone).logic.getStateName(), "なし");
+  EXPECT_EQ(MultiRig(kNone).logic.getStateName(), "なし");
   const std::pair<State, std::string> names[] = {
       {kUnopened, "未開封(key = attention_111111, roomNo = R1)"},
       {kOpened, "開封済(key = attention_111111, roomNo = R1)"},
       {kJoined, "参加中(key = attention_111111, roomNo = R1)"},
   };
   for (const auto& [state, name] : names) {
-    Rig rig(state);
+    MultiRig rig(state);
     EXPECT_EQ(rig.logic.getStateName(), name);
     EXPECT_EQ(rig.logic.isViewable(), state != kJoined);
     EXPECT_EQ(rig.logic.isOpened(), state != kUnopened);

@@ -325,8 +325,6 @@ TEST_F(EndToEnd, AnInvitationCheckOffersAnInvitationOrFailsIgnorably) {
   for (const auto& line : log) EXPECT_NE(line, "root RemoteCommon");
 }
 
-}  // namespace
-
 // The account deletion tells its caller once the server has answered; the
 // developer requests leave only where the configuration's publish target is
 // Dev, in call order, to their debug endpoints.
@@ -346,3 +344,5 @@ TEST_F(EndToEnd, TheDeletionAnswersItsCallerAndDeveloperRequestsLeaveOnlyInDev) 
   EXPECT_EQ(sent[1].endPoint, "debug/set_stamina");
   EXPECT_EQ(sent[2].endPoint, "debug/quest_clear");
 }
+
+}  // namespace
