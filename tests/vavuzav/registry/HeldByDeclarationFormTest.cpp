@@ -51,7 +51,7 @@ TypedSerializer serializer(bool byIndex) {
 
 // Written by name (and, where given, by index), read back equal.
 template <class T>
-void writesAndReads(std::string_view key, const T& value, const std::string& byName, const std::string& byIndex = "") {
+void heldFormWritesAndReads(std::string_view key, const T& value, const std::string& byName, const std::string& byIndex = "") {
   SCOPED_TRACE(std::string(key) + " " + byName);
   const auto& d = described(key);
   for (const bool index : {false, true}) {
@@ -71,26 +71,26 @@ TEST(HeldByDeclaration, HoldersOfAScenePassItOnUnchanged) {
   const SceneKind home = SceneKind::Home{};
 
   const ChangeSceneDebugInput any = ChangeSceneDebugInput::Any{title};
-  writesAndReads("vavuzav.context.debug.ChangeSceneDebugInput", any, R"(["Any",["Title",false]])");
+  heldFormWritesAndReads("vavuzav.context.debug.ChangeSceneDebugInput", any, R"(["Any",["Title",false]])");
   EXPECT_EQ(any.toString(), "Any(Title(false))");
 
   const SnapshotKind snapshot = SnapshotKind::Scene{home};
-  writesAndReads("vavuzav.context.reproduce.SnapshotKind", snapshot, R"(["Scene",["Home",["None"]]])",
+  heldFormWritesAndReads("vavuzav.context.reproduce.SnapshotKind", snapshot, R"(["Scene",["Home",["None"]]])",
                  R"([2,[2,[1]]])");
 
-  writesAndReads("vavuzav.common.data.scene.TransitionKind",
+  heldFormWritesAndReads("vavuzav.common.data.scene.TransitionKind",
                  TransitionKind(TransitionKind::SimpleOutWithDetail{5, 6, title}),
                  R"(["SimpleOutWithDetail",5,6,["Title",false]])");
-  writesAndReads("vavuzav.common.data.scene.TransitionKind",
+  heldFormWritesAndReads("vavuzav.common.data.scene.TransitionKind",
                  TransitionKind(TransitionKind::Slide{title, SlideDirection::LeftToRight}),
                  R"(["Slide",["Title",false],["LeftToRight"]])");
 
   const std::string next = "vavuzav.common.data.scene.ChangeSceneNextKind";
-  writesAndReads(next, ChangeSceneNextKind(ChangeSceneNextKind::Scene{title}), R"(["Scene",["Title",false]])",
+  heldFormWritesAndReads(next, ChangeSceneNextKind(ChangeSceneNextKind::Scene{title}), R"(["Scene",["Title",false]])",
                  R"([1,[1,false]])");
-  writesAndReads(next, ChangeSceneNextKind(ChangeSceneNextKind::Transition{TransitionKind::Immediate{title}}),
+  heldFormWritesAndReads(next, ChangeSceneNextKind(ChangeSceneNextKind::Transition{TransitionKind::Immediate{title}}),
                  R"(["Transition",["Immediate",["Title",false]]])");
-  writesAndReads(next, ChangeSceneNextKind(ChangeSceneNextKind::Loading{LoadingTaskKind{LoadingTaskKind::TakeOver{}}}),
+  heldFormWritesAndReads(next, ChangeSceneNextKind(ChangeSceneNextKind::Loading{LoadingTaskKind{LoadingTaskKind::TakeOver{}}}),
                  R"(["Loading",["TakeOver"]])");
 }
 
@@ -116,9 +116,9 @@ TEST(HeldByDeclaration, HoldersOfABattleHeaderWriteItInPlace) {
   ASSERT_EQ(h.rfind(R"(["Single",{)", 0), 0u) << h;
 
   const std::string restore = "vavuzav.common.data.save.restore.RestoreState";
-  writesAndReads(restore, RestoreState(RestoreState::Battle{header, lang::Some(lang::Int{3})}),
+  heldFormWritesAndReads(restore, RestoreState(RestoreState::Battle{header, lang::Some(lang::Int{3})}),
                  R"(["Battle",)" + h + R"(,["Some",3]])");
-  writesAndReads(restore, RestoreState(RestoreState::Battle{header, lang::None}), R"(["Battle",)" + h + R"(,["None"]])");
+  heldFormWritesAndReads(restore, RestoreState(RestoreState::Battle{header, lang::None}), R"(["Battle",)" + h + R"(,["None"]])");
   RestoreState clear = RestoreState::BattleClear{};
   const std::string c = serializer(false).toJsonText(described(restore), clear);
   EXPECT_EQ(c.rfind(R"(["BattleClear",)" + h + ",", 0), 0u) << c;
@@ -130,7 +130,7 @@ TEST(HeldByDeclaration, HoldersOfABattleHeaderWriteItInPlace) {
   const std::string n = serializer(false).toJsonText(described(abortKey), none);
   ASSERT_TRUE(n.size() > 10 && n.substr(n.size() - 10) == R"(,["None"]])") << n;
   const std::string response = n.substr(0, n.size() - 10);
-  writesAndReads(abortKey, QuestAbortRemoteInput(QuestAbortRemoteInput::Finished{{}, lang::Some(header)}),
+  heldFormWritesAndReads(abortKey, QuestAbortRemoteInput(QuestAbortRemoteInput::Finished{{}, lang::Some(header)}),
                  response + R"(,["Some",)" + h + "]]");
 
   const std::string finishKey = "vavuzav.remote.quest.finish.BattleQuestFinishRemoteInput";
