@@ -23,6 +23,7 @@
 #include "vavuzav/common/data/scene/ChangeSceneBackKind.hpp"
 #include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
+#include "vavuzav/context/debug/KindIs.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/scene/storyQuest/ScenarioSourceKind.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
@@ -42,8 +43,6 @@ using common::data::scene::ChangeSceneNextKind;
 using common::data::scene::ChangeSceneOrLoading;
 using common::data::scene::SceneKind;
 using scene::home::HomeSceneState;
-template <class C, class T>
-constexpr bool is = std::is_same_v<C, T>;
 
 // 1 May 2019, 00:00:00 in the device's local time zone.
 common::time::AppTime limitedLoginBonusTime() {
