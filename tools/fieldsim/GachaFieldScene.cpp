@@ -93,7 +93,8 @@ GachaAdjusterNote::GachaAdjusterNote() : note_({vavuzav::NoteTag::FlipperAjust})
 
 GachaFieldScene::GachaFieldScene(const FieldDesc& field) : script_(field) {
   world_ = gachaNamed("world", [&] {
-    return std::make_unique<World>(gachaBroadPhaseType(field.broadPhase), field.gravityX, field.gravityY, field.iterations);
+    return std::make_unique<World>(gachaBroadPhaseType(field.broadPhase), field.gravityX, field.gravityY,
+                                   field.iterations);
   });
   for (std::size_t i = 0; i < field.bodies.size(); ++i) {
     const BodyDesc& d = field.bodies[i];
@@ -113,7 +114,8 @@ GachaFieldScene::GachaFieldScene(const FieldDesc& field) : script_(field) {
     }
     for (std::size_t j = 0; j < d.shapes.size(); ++j) {
       const ShapeDesc& s = d.shapes[j];
-      std::unique_ptr<GachaShape> shape = gachaNamed(path + ".shapes[" + std::to_string(j) + "]", [&] { return makeGachaShape(s); });
+      std::unique_ptr<GachaShape> shape =
+          gachaNamed(path + ".shapes[" + std::to_string(j) + "]", [&] { return makeGachaShape(s); });
       gachaMaterial(*shape, s.friction, s.restitution);
       body->addShape(*shape);
       shapes_.push_back(std::move(shape));

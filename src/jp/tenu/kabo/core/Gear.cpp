@@ -132,7 +132,8 @@ void Gear::addNeedTask(const EnumKey& key, lang::SourcePos) {
   }
   if (phase_ != GearPhase::Create) {
     pool.release(entry);
-    throw TenuError(2001, "initializeTaskの追加はコンストラクタで行なって下さい" + key.toString(), gearAt("addNeedTask"));
+    throw TenuError(2001, "initializeTaskの追加はコンストラクタで行なって下さい" + key.toString(),
+                    gearAt("addNeedTask"));
   }
   entry->prev = lastTask_;
   entry->next = nullptr;
@@ -177,7 +178,8 @@ void Gear::addRunHandler(std::function<void()> handler, lang::SourcePos pos) {
 
 handler::CancelKeyPtr Gear::disposeTask(std::function<void()> task, lang::SourcePos pos) {
   if (phase_ == GearPhase::Dispose) {
-    throw TenuError(1000, "既に消去処理が開始されているため、消去時のハンドラを登録できません phase=" + phaseName(phase_),
+    throw TenuError(1000,
+                    "既に消去処理が開始されているため、消去時のハンドラを登録できません phase=" + phaseName(phase_),
                     gearAt("disposeTask"));
   }
   if (!disposeTaskStack_) disposeTaskStack_ = disposePool().take();
@@ -198,10 +200,10 @@ void Gear::initializeTop(std::shared_ptr<Diffuser> outer) {
 
 void Gear::setParent(Gear& parent) {
   if (phase_ != GearPhase::Create) {
-    throw TenuError(2003,
-                    "既に親子関係が生成されたインスタンス(" + toString() + ")を" + parent.toString() +
-                        "の子に設定しようとしました",
-                    gearAt("setParent"));
+    throw TenuError(
+        2003,
+        "既に親子関係が生成されたインスタンス(" + toString() + ")を" + parent.toString() + "の子に設定しようとしました",
+        gearAt("setParent"));
   }
   parent_ = &parent;
   diffuser_.setParent(&parent.diffuser_);
@@ -255,7 +257,8 @@ void Gear::linkAbsorbTarget(AbsorbTarget& target) noexcept {
 
 void Gear::bookChildHolder(std::shared_ptr<GearHolder> child, lang::SourcePos pos) {
   if (phase_ != GearPhase::Preparation) {
-    throw TenuError(2006, "処理の順序が間違っています。addChildDelayは、initializeメソッドの中で追加されなければいけません",
+    throw TenuError(2006,
+                    "処理の順序が間違っています。addChildDelayは、initializeメソッドの中で追加されなければいけません",
                     gearAt("bookChild"));
   }
   if (!child) throw lang::TextError("bookChild: no holder " + pos.toString());
@@ -277,7 +280,8 @@ void Gear::addChildGear(Gear& child, lang::SourcePos pos) {
 
 void Gear::addChildHolder(const std::shared_ptr<GearHolder>& child, const lang::SourcePos& pos) {
   if (phase_ == GearPhase::Create || phase_ == GearPhase::Dispose || phase_ == GearPhase::Invalid) {
-    throw TenuError(2007, "Gearは処理中にしか子を登録することはできません。(" + phaseName(phase_) + ") " + pos.toString(),
+    throw TenuError(2007,
+                    "Gearは処理中にしか子を登録することはできません。(" + phaseName(phase_) + ") " + pos.toString(),
                     gearAt("addChild"));
   }
   if (phase_ == GearPhase::Preparation) {
@@ -291,10 +295,10 @@ void Gear::addChildHolder(const std::shared_ptr<GearHolder>& child, const lang::
   // Refused before linking, so a holder that is in a tree already, or was
   // disposed, never enters a second children list.
   if (c.phase_ != GearPhase::Create) {
-    throw TenuError(2003,
-                    "既に親子関係が生成されたインスタンス(" + c.toString() + ")を" + toString() +
-                        "の子に設定しようとしました",
-                    gearAt("setParent"));
+    throw TenuError(
+        2003,
+        "既に親子関係が生成されたインスタンス(" + c.toString() + ")を" + toString() + "の子に設定しようとしました",
+        gearAt("setParent"));
   }
   c.nextHolder_ = std::move(firstChild_);
   c.nextGear_ = firstChildGear_;
@@ -311,13 +315,15 @@ void Gear::removeChild(GearHolder& holder) { removeChildGear(getGear(holder)); }
 void Gear::removeChildGear(Gear& child) {
   // A disposed child has no parent any more, so it is refused like any
   // other gear that is not this one's child.
-  if (child.parent_ != this) throw TenuError(2009, "子として追加されていないGearは消去できません。", gearAt("removeChild"));
+  if (child.parent_ != this)
+    throw TenuError(2009, "子として追加されていないGearは消去できません。", gearAt("removeChild"));
   removeChildInternal(child);
 }
 
 void Gear::removeFromParent() {
   if (phase_ == GearPhase::Dispose) refuseSecondDisposal();
-  if (parent_ == nullptr) throw TenuError(2009, "子として追加されていないGearは消去できません。", gearAt("removeFromParent"));
+  if (parent_ == nullptr)
+    throw TenuError(2009, "子として追加されていないGearは消去できません。", gearAt("removeFromParent"));
   parent_->removeChildGear(*this);
 }
 
@@ -376,7 +382,8 @@ void Gear::dispose() {
 void Gear::diffuseBeforeCheck(bool toOther) const {
   if (toOther) {
     if (phase_ != GearPhase::Create) {
-      throw TenuError(2004, "別Gearにdiffuseする場合はそれがaddChildされる前に行わなければなりません", gearAt("otherDiffuse"));
+      throw TenuError(2004, "別Gearにdiffuseする場合はそれがaddChildされる前に行わなければなりません",
+                      gearAt("otherDiffuse"));
     }
   } else if (phase_ != GearPhase::Preparation) {
     throw TenuError(2005, "処理の順序が間違っています。diffuseは、preparationメソッドの中で追加されなければいけません",
@@ -387,15 +394,17 @@ void Gear::diffuseBeforeCheck(bool toOther) const {
 void Gear::checkAbsorb(bool withKey) const {
   if (checkPhaseCanAbsorb()) return;
   if (withKey) {
-    throw TenuError(1008,
-                    "absorbWithKeyは、親のGearHolderにaddChildされた後でなければ使用できません。run以降の関数で使用してください。" +
-                        toString(),
-                    gearAt("absorbWithKey"));
+    throw TenuError(
+        1008,
+        "absorbWithKeyは、親のGearHolderにaddChildされた後でなければ使用できません。run以降の関数で使用してください。" +
+            toString(),
+        gearAt("absorbWithKey"));
   }
-  throw TenuError(1006,
-                  "absorbは、親のGearHolderにaddChildされた後でなければ使用できません。run以降の関数で使用してください。" +
-                      toString(),
-                  gearAt("absorb"));
+  throw TenuError(
+      1006,
+      "absorbは、親のGearHolderにaddChildされた後でなければ使用できません。run以降の関数で使用してください。" +
+          toString(),
+      gearAt("absorb"));
 }
 
 // --- Text.

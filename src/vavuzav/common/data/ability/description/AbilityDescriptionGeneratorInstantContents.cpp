@@ -18,7 +18,9 @@ using instant::InstantAbilityInstantCharacterContent;
 std::string instantContentKey(std::string_view rest) {
   return "ability_description_instant_content_" + std::string(rest);
 }
-std::string commonContentKey(std::string_view rest) { return "ability_description_common_content_" + std::string(rest); }
+std::string commonContentKey(std::string_view rest) {
+  return "ability_description_common_content_" + std::string(rest);
+}
 
 }  // namespace
 
@@ -137,7 +139,9 @@ std::string AbilityDescriptionGenerator::stringfyBattleCountUp(lang::Int counter
   static constexpr std::array<std::string_view, 3> kRows{"count_up_power_flip", "count_up_fever",
                                                          "count_up_enemy_kill"};
   if (counterKind < 0 || counterKind > 2) return "";  // the resolvers make no other counter
-  return fields().text("count", stringfyCountUp(count)).of(instantContentKey(kRows[static_cast<std::size_t>(counterKind)]));
+  return fields()
+      .text("count", stringfyCountUp(count))
+      .of(instantContentKey(kRows[static_cast<std::size_t>(counterKind)]));
 }
 
 std::string AbilityDescriptionGenerator::stringfyDurationTimeCharacterContent(
@@ -151,7 +155,8 @@ std::string AbilityDescriptionGenerator::stringfyDurationTimeCharacterContent(
     return duration + f.trio(e->strength).of(commonContentKey(later ? "ease_of_heal_minimal" : "ease_of_heal"));
   }
   if (content.is<K::Scapegoat>())
-    return duration + (later ? get(commonContentKey("scapegoat_minimal")) : fields().target(target).of(commonContentKey("scapegoat")));
+    return duration + (later ? get(commonContentKey("scapegoat_minimal"))
+                             : fields().target(target).of(commonContentKey("scapegoat")));
   if (const auto* a = content.getIf<K::AdditionalDirectAttack>())
     return duration + stringfyAdditionalDirectAttack(a->content, target, later);
   const auto& p = content.as<K::ConditionPrevent>();

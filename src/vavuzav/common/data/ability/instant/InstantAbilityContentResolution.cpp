@@ -546,7 +546,6 @@ CM shared(const M& value, const ContentRecipe& row) {
   });
 }
 
-
 InstantAbilityContent resolveContent(const InstantAbilityContentMasterValue& value, const InstantAbilitySource& source,
                                      const master::runtime::ILogicAssetContainer& assets) {
   const ContentRecipe& row = kRecipes[value.index()];
@@ -581,8 +580,9 @@ InstantAbilityContent resolveContent(const InstantAbilityContentMasterValue& val
 }  // namespace contentRecipes
 }  // namespace
 
-InstantAbilityContent InstantAbilityContentResolution::resolve(const InstantAbilityContentMasterValue& value, const InstantAbilitySource& source,
-                                     const master::runtime::ILogicAssetContainer& assets) {
+InstantAbilityContent InstantAbilityContentResolution::resolve(const InstantAbilityContentMasterValue& value,
+                                                               const InstantAbilitySource& source,
+                                                               const master::runtime::ILogicAssetContainer& assets) {
   return contentRecipes::resolveContent(value, source, assets);
 }
 

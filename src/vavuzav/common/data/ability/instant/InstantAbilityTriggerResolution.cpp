@@ -212,7 +212,6 @@ const F& field(const F* f, const M& value) {
   return *f;
 }
 
-
 InstantAbilityTriggerKind resolveTrigger(const InstantAbilityTriggerMasterValue& value, const AbilityPowerValue& power,
                                          const master::runtime::ILogicAssetContainer& assets, bool onlyReal,
                                          lang::Int initialKind) {
@@ -282,9 +281,10 @@ InstantAbilityTriggerKind resolveTrigger(const InstantAbilityTriggerMasterValue&
 }  // namespace triggerRecipes
 }  // namespace
 
-InstantAbilityTriggerKind InstantAbilityTriggerResolution::resolve(const InstantAbilityTriggerMasterValue& value, const AbilityPowerValue& power,
-                                         const master::runtime::ILogicAssetContainer& assets, bool onlyReal,
-                                         lang::Int initialKind) {
+InstantAbilityTriggerKind InstantAbilityTriggerResolution::resolve(const InstantAbilityTriggerMasterValue& value,
+                                                                   const AbilityPowerValue& power,
+                                                                   const master::runtime::ILogicAssetContainer& assets,
+                                                                   bool onlyReal, lang::Int initialKind) {
   return triggerRecipes::resolveTrigger(value, power, assets, onlyReal, initialKind);
 }
 

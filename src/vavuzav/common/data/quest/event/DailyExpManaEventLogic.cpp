@@ -13,7 +13,8 @@ namespace vavuzav::common::data::quest::event {
 
 namespace {
 
-const DailyExpManaEventValues& dailyExpManaEventRowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
+const DailyExpManaEventValues& dailyExpManaEventRowOf(const context::global::GlobalLogicForDataLogic& global,
+                                                      lang::Int id) {
   return *global.getLogicAssets()->getMasterTable<DailyExpManaEventTable>()->get_data().get(id);
 }
 

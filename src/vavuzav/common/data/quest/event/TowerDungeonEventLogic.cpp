@@ -13,7 +13,8 @@ namespace vavuzav::common::data::quest::event {
 
 namespace {
 
-const TowerDungeonEventValues& towerDungeonEventRowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
+const TowerDungeonEventValues& towerDungeonEventRowOf(const context::global::GlobalLogicForDataLogic& global,
+                                                      lang::Int id) {
   return *global.getLogicAssets()->getMasterTable<TowerDungeonEventTable>()->get_data().get(id);
 }
 

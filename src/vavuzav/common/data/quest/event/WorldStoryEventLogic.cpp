@@ -16,7 +16,8 @@ namespace vavuzav::common::data::quest::event {
 
 namespace {
 
-const WorldStoryEventValues& worldStoryEventRowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
+const WorldStoryEventValues& worldStoryEventRowOf(const context::global::GlobalLogicForDataLogic& global,
+                                                  lang::Int id) {
   return *global.getLogicAssets()->getMasterTable<WorldStoryEventTable>()->get_data().get(id);
 }
 

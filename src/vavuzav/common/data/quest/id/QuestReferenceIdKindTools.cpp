@@ -27,20 +27,30 @@ QuestIdGroupKind referencedSingle(S kind) { return QuestIdGroupKind::Single{std:
 struct Resolve {
   QuestIdGroupKind operator()(const RefKind::Main& r) const { return referencedSingle(S::Normal{{staged(r)}}); }
   QuestIdGroupKind operator()(const RefKind::Ex& r) const { return referencedSingle(S::Ex{{staged(r)}}); }
-  QuestIdGroupKind operator()(const RefKind::BossBattle& r) const { return QuestIdGroupKind::Multi{M::Normal{{staged(r)}}}; }
+  QuestIdGroupKind operator()(const RefKind::BossBattle& r) const {
+    return QuestIdGroupKind::Multi{M::Normal{{staged(r)}}};
+  }
   QuestIdGroupKind operator()(const RefKind::DailyWeekEvent& r) const {
     return referencedSingle(S::DailyWeekEvent{{positioned(r)}, lang::None});
   }
-  QuestIdGroupKind operator()(const RefKind::RankingEventSingle& r) const { return referencedSingle(S::RankingEvent{{positioned(r)}}); }
-  QuestIdGroupKind operator()(const RefKind::StoryEventSingle& r) const { return referencedSingle(S::StoryEvent{{positioned(r)}}); }
-  QuestIdGroupKind operator()(const RefKind::AdventEvent& r) const { return referencedSingle(S::AdventEvent{{positioned(r)}}); }
+  QuestIdGroupKind operator()(const RefKind::RankingEventSingle& r) const {
+    return referencedSingle(S::RankingEvent{{positioned(r)}});
+  }
+  QuestIdGroupKind operator()(const RefKind::StoryEventSingle& r) const {
+    return referencedSingle(S::StoryEvent{{positioned(r)}});
+  }
+  QuestIdGroupKind operator()(const RefKind::AdventEvent& r) const {
+    return referencedSingle(S::AdventEvent{{positioned(r)}});
+  }
   QuestIdGroupKind operator()(const RefKind::ChallengeDungeonEvent& r) const {
     return referencedSingle(S::ChallengeDungeonEvent{{positioned(r)}});
   }
   QuestIdGroupKind operator()(const RefKind::DailyExpManaEvent& r) const {
     return referencedSingle(S::DailyExpManaEvent{{positioned(r)}, lang::None});
   }
-  QuestIdGroupKind operator()(const RefKind::WorldStoryEvent& r) const { return referencedSingle(S::WorldStoryEvent{{positioned(r)}}); }
+  QuestIdGroupKind operator()(const RefKind::WorldStoryEvent& r) const {
+    return referencedSingle(S::WorldStoryEvent{{positioned(r)}});
+  }
   QuestIdGroupKind operator()(const RefKind::WorldStoryEventBossBattle& r) const {
     return referencedSingle(S::WorldStoryEventBossBattle{{positioned(r)}});
   }

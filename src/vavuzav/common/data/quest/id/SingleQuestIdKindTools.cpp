@@ -39,7 +39,9 @@ struct SingleFactsOf {
   SingleFacts operator()(const S::RankingEvent&) const { return {QuestCategory::RankingEventSingleQuest, true, false}; }
   SingleFacts operator()(const S::StoryEvent&) const { return {QuestCategory::StoryEventSingleQuest, true, false}; }
   SingleFacts operator()(const S::DailyWeekEvent&) const { return {QuestCategory::DailyWeekEventQuest, true, false}; }
-  SingleFacts operator()(const S::DailyExpManaEvent&) const { return {QuestCategory::DailyExpManaEventQuest, true, false}; }
+  SingleFacts operator()(const S::DailyExpManaEvent&) const {
+    return {QuestCategory::DailyExpManaEventQuest, true, false};
+  }
   SingleFacts operator()(const S::ChallengeDungeonEvent&) const {
     return {QuestCategory::ChallengeDungeonEventQuest, true, false};
   }
@@ -51,8 +53,12 @@ struct SingleFactsOf {
   SingleFacts operator()(const S::SkillPreview&) const { return {QuestCategory::SkillPreviewQuest, false, false}; }
   SingleFacts operator()(const S::GachaSkillPreview&) const { return {QuestCategory::SkillPreviewQuest, false, false}; }
   SingleFacts operator()(const S::BossBattle&) const { return {QuestCategory::BossBattleQuest, false, true}; }
-  SingleFacts operator()(const S::TowerDungeonEvent&) const { return {QuestCategory::TowerDungeonEventQuest, true, false}; }
-  SingleFacts operator()(const S::ExpertSingleEvent&) const { return {QuestCategory::ExpertSingleEventQuest, true, false}; }
+  SingleFacts operator()(const S::TowerDungeonEvent&) const {
+    return {QuestCategory::TowerDungeonEventQuest, true, false};
+  }
+  SingleFacts operator()(const S::ExpertSingleEvent&) const {
+    return {QuestCategory::ExpertSingleEventQuest, true, false};
+  }
 };
 
 SingleFacts factsOf(const S& kind) { return kind.visit(SingleFactsOf{}); }
