@@ -17,10 +17,10 @@ namespace fieldsim {
 namespace {
 
 namespace gp = gacha_physics;
-using gp::collision::shape::Shape;
-using gp::dynamics::Body;
+using GachaShape = gp::collision::shape::Shape;
+using GachaBody = gp::dynamics::Body;
 
-gp::dynamics::BodyType bodyType(physics::dynamics::BodyType t) {
+gp::dynamics::BodyType gachaBodyType(physics::dynamics::BodyType t) {
   switch (t) {
     case physics::dynamics::BodyType::Static:
       return gp::dynamics::BodyType::Static;
@@ -32,7 +32,7 @@ gp::dynamics::BodyType bodyType(physics::dynamics::BodyType t) {
   return gp::dynamics::BodyType::Kinematic;
 }
 
-gp::collision::broadphase::BroadPhaseType broadPhaseType(physics::collision::broadphase::BroadPhaseType t) {
+gp::collision::broadphase::BroadPhaseType gachaBroadPhaseType(physics::collision::broadphase::BroadPhaseType t) {
   using In = physics::collision::broadphase::BroadPhaseType;
   using Out = gp::collision::broadphase::BroadPhaseType;
   switch (t) {
@@ -48,9 +48,9 @@ gp::collision::broadphase::BroadPhaseType broadPhaseType(physics::collision::bro
   return Out::Unknown;
 }
 
-std::unique_ptr<Shape> makeShape(const ShapeDesc& s) {
+std::unique_ptr<GachaShape> makeGachaShape(const ShapeDesc& s) {
   namespace sh = gp::collision::shape;
-  std::unique_ptr<Shape> out;
+  std::unique_ptr<GachaShape> out;
   switch (s.kind) {
     case ShapeKind::Circle:
       out = std::make_unique<sh::ShapeCircle>(s.radius, s.density);
@@ -73,13 +73,13 @@ std::unique_ptr<Shape> makeShape(const ShapeDesc& s) {
   return out;
 }
 
-void material(Shape& shape, const std::optional<double>& friction, const std::optional<double>& restitution) {
+void gachaMaterial(GachaShape& shape, const std::optional<double>& friction, const std::optional<double>& restitution) {
   if (friction) shape.friction = *friction;
   if (restitution) shape.restitution = *restitution;
 }
 
 template <class F>
-auto named(const std::string& path, F&& f) {
+auto gachaNamed(const std::string& path, F&& f) {
   try {
     return f();
   } catch (const lang::TextError& e) {
@@ -92,13 +92,14 @@ auto named(const std::string& path, F&& f) {
 GachaAdjusterNote::GachaAdjusterNote() : note_({vavuzav::NoteTag::FlipperAjust}) {}
 
 GachaFieldScene::GachaFieldScene(const FieldDesc& field) : script_(field) {
-  world_ = named("world", [&] {
-    return std::make_unique<World>(broadPhaseType(field.broadPhase), field.gravityX, field.gravityY, field.iterations);
+  world_ = gachaNamed("world", [&] {
+    return std::make_unique<World>(gachaBroadPhaseType(field.broadPhase), field.gravityX, field.gravityY,
+                                   field.iterations);
   });
   for (std::size_t i = 0; i < field.bodies.size(); ++i) {
     const BodyDesc& d = field.bodies[i];
     const std::string path = "bodies[" + std::to_string(i) + "]";
-    auto body = std::make_unique<Body>(d.x, d.y, nullptr, bodyType(d.type));
+    auto body = std::make_unique<GachaBody>(d.x, d.y, nullptr, gachaBodyType(d.type));
     body->angle = d.angle;
     body->linearVelocityX = d.vx;
     body->linearVelocityY = d.vy;
@@ -113,8 +114,9 @@ GachaFieldScene::GachaFieldScene(const FieldDesc& field) : script_(field) {
     }
     for (std::size_t j = 0; j < d.shapes.size(); ++j) {
       const ShapeDesc& s = d.shapes[j];
-      std::unique_ptr<Shape> shape = named(path + ".shapes[" + std::to_string(j) + "]", [&] { return makeShape(s); });
-      material(*shape, s.friction, s.restitution);
+      std::unique_ptr<GachaShape> shape =
+          gachaNamed(path + ".shapes[" + std::to_string(j) + "]", [&] { return makeGachaShape(s); });
+      gachaMaterial(*shape, s.friction, s.restitution);
       body->addShape(*shape);
       shapes_.push_back(std::move(shape));
     }
@@ -126,8 +128,8 @@ GachaFieldScene::GachaFieldScene(const FieldDesc& field) : script_(field) {
     const FlipperDesc& d = field.flippers[i];
     const std::string path = "flippers[" + std::to_string(i) + "]";
     auto flipper = std::make_unique<Flipper>(world_.get(), d.rpfUp, d.rpfDown, d.minRad, d.maxRad);
-    named(path, [&] { return &flipper->initFlipper(d.x, d.y, d.left, d.length, d.rootRadius, d.roundRadius); });
-    material(*flipper->flipper->_shapeList, d.friction, d.restitution);
+    gachaNamed(path, [&] { return &flipper->initFlipper(d.x, d.y, d.left, d.length, d.rootRadius, d.roundRadius); });
+    gachaMaterial(*flipper->flipper->_shapeList, d.friction, d.restitution);
     if (d.adjuster) {
       auto a = std::make_unique<gp::vavuzav::FlipperAdjuster>(static_cast<std::int32_t>(d.adjuster->r.size()),
                                                               static_cast<std::int32_t>(d.adjuster->theta.size()));
@@ -181,7 +183,7 @@ void GachaFieldScene::step() {
 
 void GachaFieldScene::writeCsvRows(std::ostream& out) const {
   std::int32_t index = 0;
-  for (const Body* b = world_->_bodyList; b != nullptr; b = b->next, ++index) {
+  for (const GachaBody* b = world_->_bodyList; b != nullptr; b = b->next, ++index) {
     out << (frame_ - 1) << ',' << index << ',' << lang::numberToText(b->x) << ',' << lang::numberToText(b->y) << ','
         << lang::numberToText(b->angle) << ',' << lang::numberToText(b->linearVelocityX) << ','
         << lang::numberToText(b->linearVelocityY) << ',' << lang::numberToText(b->angularVelocity) << '\n';

@@ -66,7 +66,7 @@ std::shared_ptr<FontFace> faceOf(const TextField& field) {
   return EmbeddedFonts::face(field.defaultTextFormat().font, field.defaultTextFormat().bold);
 }
 
-std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
+std::uint32_t blendTextOver(std::uint32_t dst, std::uint32_t src) {
   const double sa = ((src >> 24) & 0xFFu) / 255.0;
   if (sa <= 0) return dst;
   const double da = ((dst >> 24) & 0xFFu) / 255.0;
@@ -170,7 +170,7 @@ void TextField::drawInto(Bitmap& target, double tx, double ty) const {
           if (px < 0 || px >= lw) continue;
           const std::uint8_t c = g.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) +
                                             static_cast<std::size_t>(x)];
-          if (c != 0) at(px, py) = over(at(px, py), (static_cast<std::uint32_t>(c) << 24) | rgb);
+          if (c != 0) at(px, py) = blendTextOver(at(px, py), (static_cast<std::uint32_t>(c) << 24) | rgb);
         }
       }
       pen += g.advance;
@@ -192,7 +192,7 @@ void TextField::drawInto(Bitmap& target, double tx, double ty) const {
     for (int x = 0; x < lw; ++x) {
       std::uint32_t& d = target.pixels[static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(target.width) +
                                        static_cast<std::size_t>(x0 + x)];
-      d = over(d, at(x, y));
+      d = blendTextOver(d, at(x, y));
     }
   }
 }

@@ -8,7 +8,7 @@ namespace platform::extension {
 
 namespace {
 
-constexpr const char* kFunctions[] = {"initialize", "signIn", "isSignIn", "getSignInStatusCode", "getIdToken"};
+constexpr const char* kGoogleIdFunctions[] = {"initialize", "signIn", "isSignIn", "getSignInStatusCode", "getIdToken"};
 
 }  // namespace
 
@@ -30,7 +30,7 @@ std::shared_ptr<ScriptedExtensionContext> GoogleIdStandIn::open(const std::strin
   // extension weakly, so neither keeps the other.
   std::weak_ptr<GoogleIdStandIn> extension = weak_from_this();
   std::weak_ptr<ScriptedExtensionContext> context = c;
-  for (const char* function : kFunctions) {
+  for (const char* function : kGoogleIdFunctions) {
     c->answerWith(function, [extension, context, function](const std::vector<ExtensionValue>& arguments) {
       const auto self = extension.lock();
       const auto on = context.lock();

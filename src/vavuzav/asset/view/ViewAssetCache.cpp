@@ -25,6 +25,15 @@
 
 namespace vavuzav::asset::view {
 
+// One region record of a sheet's ".atlas" file. Outside the anonymous
+// namespace: the sprite sheet handler, a member class, holds a list of them.
+struct SpriteSheetRegion {
+  std::string name;
+  platform::display::Bounds region;
+  std::optional<platform::display::Bounds> frame;
+  bool rotated = false;
+};
+
 namespace {
 
 using platform::display::BitmapFont;
@@ -36,14 +45,6 @@ using registry::NodeKind;
 using registry::ValueTree;
 
 constexpr const char* kFontTextureMissing = "位图字体纹理尚未加载";
-
-// One region record of a sheet's ".atlas" file.
-struct Region {
-  std::string name;
-  Bounds region;
-  std::optional<Bounds> frame;
-  bool rotated = false;
-};
 
 bool isNumber(const ValueTree* v) {
   return v != nullptr && (v->kind() == NodeKind::Int || v->kind() == NodeKind::Float);
@@ -62,14 +63,14 @@ double cut(const std::string& path, const ValueTree& v, const char* key) {
   return static_cast<double>(static_cast<std::int64_t>(d));
 }
 
-std::vector<Region> readRegions(const std::string& path, const ValueTree& data) {
+std::vector<SpriteSheetRegion> readRegions(const std::string& path, const ValueTree& data) {
   if (data.kind() != NodeKind::Array) invalidRegions(path, "not a list of regions");
-  std::vector<Region> out;
+  std::vector<SpriteSheetRegion> out;
   out.reserve(data.asArray().size());
   for (const ValueTree& record : data.asArray()) {
     const ValueTree* n = record.member("n");
     if (n == nullptr || n->kind() != NodeKind::Text) invalidRegions(path, "a region without a name");
-    Region r;
+    SpriteSheetRegion r;
     r.name = n->asText();
     double box[4];
     const char* keys[4] = {"x", "y", "w", "h"};
@@ -101,7 +102,7 @@ struct ViewAssetCache::SpriteSheetHandler : std::enable_shared_from_this<SpriteS
   std::weak_ptr<ViewAssetCache> cache;
   std::string path;
   std::function<void(AtlasPtr)> loadedHandler;
-  std::vector<Region> elements;
+  std::vector<SpriteSheetRegion> elements;
 
   void readHandler(const ValueTree& data) {
     const auto held = cache.lock();
@@ -119,7 +120,7 @@ struct ViewAssetCache::SpriteSheetHandler : std::enable_shared_from_this<SpriteS
     ViewAssetCache& c = *held;
     c.textures_->add(path, texture);
     auto atlas = std::make_shared<TextureAtlas>(texture);
-    for (const Region& r : elements) {
+    for (const SpriteSheetRegion& r : elements) {
       atlas->addRegion(r.name, r.region, r.frame, r.rotated);
       c.subtextures_->set(r.name, atlas->getTexture(r.name));
     }

@@ -7,7 +7,7 @@ namespace vavuzav::common::geom {
 AxisDirection AxisDirection::inversed(AxisDirection d) {
   if (d.value == -1) return Positive;
   if (d.value == 1) return Negative;
-  throw error::ClientError(2385, "AxisDirection未定义");
+  throw vavuzav::error::ClientError(2385, "AxisDirection未定义");
 }
 
 }  // namespace vavuzav::common::geom

@@ -7,7 +7,7 @@ namespace vavuzav::common::geom {
 HorizontalDirection HorizontalDirection::inversed(HorizontalDirection d) {
   if (d.value == -1) return Right;
   if (d.value == 1) return Left;
-  throw error::ClientError(2386, "HorizontalDirection未定义");
+  throw vavuzav::error::ClientError(2386, "HorizontalDirection未定义");
 }
 
 }  // namespace vavuzav::common::geom

@@ -22,6 +22,7 @@
 #include "vavuzav/context/debug/FollowFollowerManipulateDebugInput.hpp"
 #include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
 #include "vavuzav/context/debug/ItemManipulateDebugInput.hpp"
+#include "vavuzav/context/debug/KindIs.hpp"
 #include "vavuzav/context/debug/QuestManipulateDebugInput.hpp"
 #include "vavuzav/context/debug/ShopManipulateDebugInput.hpp"
 #include "vavuzav/context/debug/TutorialManipulateDebugInput.hpp"
@@ -38,8 +39,6 @@ namespace {
 using common::data::quest::id::QuestIdGroupKind;
 using common::data::quest::id::SingleQuestIdKind;
 using master::generated::CharacterId;
-template <class C, class T>
-constexpr bool is = std::is_same_v<C, T>;
 
 // The tower-dungeon event quests' category.
 constexpr lang::Int kTowerDungeonEventQuest = 20;

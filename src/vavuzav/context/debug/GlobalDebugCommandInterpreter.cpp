@@ -21,6 +21,7 @@
 #include "vavuzav/context/debug/CharacterManipulateDebugInput.hpp"
 #include "vavuzav/context/debug/DebugCommandRules.hpp"
 #include "vavuzav/context/debug/GlobalDebugInput.hpp"
+#include "vavuzav/context/debug/KindIs.hpp"
 #include "vavuzav/context/debug/QuestManipulateDebugInput.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/input/HookEntrance.hpp"
@@ -33,8 +34,6 @@ namespace {
 using common::data::scene::ChangeSceneBackKind;
 using common::data::scene::ChangeSceneNextKind;
 using common::data::scene::SceneKind;
-template <class C, class T>
-constexpr bool is = std::is_same_v<C, T>;
 }  // namespace
 
 GlobalDebugCommandInterpreter::GlobalDebugCommandInterpreter() : note_({NoteTag::CancelInput}) {}

@@ -21,17 +21,18 @@
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 #include "vavuzav/common/data/quest/transition/QuestSceneTransitionSource.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneBackKind.hpp"
-#include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
-#include "vavuzav/common/math/Tolerant.hpp"
-#include "vavuzav/context/global/GlobalLogic.hpp"
-#include "vavuzav/scene/storyQuest/ScenarioSourceKind.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
+#include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/debug/ChangeSceneDebugInput.hpp"
 #include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
+#include "vavuzav/context/debug/KindIs.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/scene/storyQuest/ScenarioSourceKind.hpp"
 
 namespace vavuzav::context::debug {
 
@@ -42,8 +43,6 @@ using common::data::scene::ChangeSceneNextKind;
 using common::data::scene::ChangeSceneOrLoading;
 using common::data::scene::SceneKind;
 using scene::home::HomeSceneState;
-template <class C, class T>
-constexpr bool is = std::is_same_v<C, T>;
 
 // 1 May 2019, 00:00:00 in the device's local time zone.
 common::time::AppTime limitedLoginBonusTime() {

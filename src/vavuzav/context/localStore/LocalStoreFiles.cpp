@@ -289,7 +289,7 @@ void LocalStoreFiles::saveDevice(const StoredDeviceData& record) {
 std::string LocalStoreFiles::miscDataText(const StoredMiscData& record) {
   if (miscUnknown_.empty()) {
     std::string json = fileWriter().toJsonText(typeOf<StoredMiscData>(), record);
-    if (json.size() <= remote::util::CompressUtil::MAX_TEXT_BYTES) return json;
+    if (json.size() <= vavuzav::remote::util::CompressUtil::MAX_TEXT_BYTES) return json;
   }
   ValueTree tree = toTree(record);
   miscUnknown_.mergeInto(tree);
@@ -301,7 +301,7 @@ std::string LocalStoreFiles::miscDataText(const StoredMiscData& record) {
 // The oldest choices (first in the list) matter least and go first.
 std::string LocalStoreFiles::miscDataText(ValueTree tree) {
   std::string json = registry::toJson(tree);
-  constexpr std::size_t kCap = remote::util::CompressUtil::MAX_TEXT_BYTES;
+  constexpr std::size_t kCap = vavuzav::remote::util::CompressUtil::MAX_TEXT_BYTES;
   if (json.size() <= kCap) return json;
   ValueTree* party = member(tree, "selectedParty");
   ValueTree* list = party != nullptr && party->kind() == NodeKind::Object ? member(*party, "partyForEachQuest") : nullptr;

@@ -13,7 +13,7 @@
 
 namespace vavuzav::context::localStore {
 
-using remote::util::CompressUtil;
+using vavuzav::remote::util::CompressUtil;
 
 std::span<const std::uint8_t> StoredRecordFile::encode(vavuzav::remote::util::TextCompressor& compressor,
                                                       std::string_view fileName, std::string_view json) {

@@ -18,7 +18,7 @@ using jp::tenu::kabo::reproduce::LogwayKind;
 
 const LogwayKind& of(const void* v) { return *static_cast<const LogwayKind*>(v); }
 
-const SectionCommandRecord* recordOf(const LogwayKind& k) {
+const SectionCommandRecord* logwayRecordOf(const LogwayKind& k) {
   if (const auto* p = k.getIf<LogwayKind::Instant>()) return &p->value;
   if (const auto* p = k.getIf<LogwayKind::Ready>()) return &p->value;
   return nullptr;
@@ -37,16 +37,16 @@ bool same(const void* a, const void* b) {
   const LogwayKind& x = of(a);
   const LogwayKind& y = of(b);
   if (x.index() != y.index()) return false;
-  const SectionCommandRecord* r = recordOf(x);
+  const SectionCommandRecord* r = logwayRecordOf(x);
   if (r == nullptr) return true;
   // Enumerations structurally, records by identity (SectionCommandRecordTools).
-  return SectionCommandRecordTools::equals(*r, *recordOf(y));
+  return SectionCommandRecordTools::equals(*r, *logwayRecordOf(y));
 }
 
 std::string text(const void* v) {
   const LogwayKind& k = of(v);
   const std::string name(lang::constructorName(k));
-  if (const SectionCommandRecord* r = recordOf(k)) {
+  if (const SectionCommandRecord* r = logwayRecordOf(k)) {
     return name + "(" + SectionCommandRecordTools::toString(*r) + ")";
   }
   return name + "(" + lang::show(k.as<LogwayKind::Snapshot>().value.kind) + ")";

@@ -18,7 +18,7 @@ using handler::AddBehaviorPreset;
 using ::jp::tenu::util::TenuError;
 
 // The framework's own position: class Gear and the refusing operation.
-lang::SourcePos at(const char* method, std::source_location loc = std::source_location::current()) {
+lang::SourcePos gearAt(const char* method, std::source_location loc = std::source_location::current()) {
   lang::SourcePos pos = lang::SourcePos::from(loc);
   pos.className = "jp.tenu.kabo.core.Gear";
   pos.methodName = method;
@@ -37,7 +37,7 @@ class ListPool {
   ListPool(AddBehaviorPreset behavior, const char* name) : behavior_(behavior), name_(name) {}
 
   std::unique_ptr<List> take() {
-    if (idle_.empty()) return std::make_unique<List>(behavior_, true, at(name_));
+    if (idle_.empty()) return std::make_unique<List>(behavior_, true, gearAt(name_));
     std::unique_ptr<List> list = std::move(idle_.back());
     idle_.pop_back();
     return list;
@@ -127,12 +127,13 @@ void Gear::addNeedTask(const EnumKey& key, lang::SourcePos) {
   for (util::TaskQueue* e = needTasks_; e != nullptr; e = e->next) {
     if (e->key == key) {
       pool.release(entry);
-      throw TenuError(2000, key.toString() + "が初期化タスクに２重登録されました", at("addNeedTask"));
+      throw TenuError(2000, key.toString() + "が初期化タスクに２重登録されました", gearAt("addNeedTask"));
     }
   }
   if (phase_ != GearPhase::Create) {
     pool.release(entry);
-    throw TenuError(2001, "initializeTaskの追加はコンストラクタで行なって下さい" + key.toString(), at("addNeedTask"));
+    throw TenuError(2001, "initializeTaskの追加はコンストラクタで行なって下さい" + key.toString(),
+                    gearAt("addNeedTask"));
   }
   entry->prev = lastTask_;
   entry->next = nullptr;
@@ -177,8 +178,9 @@ void Gear::addRunHandler(std::function<void()> handler, lang::SourcePos pos) {
 
 handler::CancelKeyPtr Gear::disposeTask(std::function<void()> task, lang::SourcePos pos) {
   if (phase_ == GearPhase::Dispose) {
-    throw TenuError(1000, "既に消去処理が開始されているため、消去時のハンドラを登録できません phase=" + phaseName(phase_),
-                    at("disposeTask"));
+    throw TenuError(1000,
+                    "既に消去処理が開始されているため、消去時のハンドラを登録できません phase=" + phaseName(phase_),
+                    gearAt("disposeTask"));
   }
   if (!disposeTaskStack_) disposeTaskStack_ = disposePool().take();
   return disposeTaskStack_->add(std::move(task), std::move(pos));
@@ -189,7 +191,7 @@ handler::CancelKeyPtr Gear::disposeTask(std::function<void()> task, lang::Source
 void Gear::initializeTop(std::shared_ptr<Diffuser> outer) {
   if (phase_ != GearPhase::Create) {
     throw TenuError(2002, "既に親子関係が生成されたインスタンス(" + toString() + ")をtopに設定しようとしました",
-                    at("initializeTop"));
+                    gearAt("initializeTop"));
   }
   outerDiffuser_ = std::move(outer);
   if (outerDiffuser_) diffuser_.setParent(outerDiffuser_.get());
@@ -198,10 +200,10 @@ void Gear::initializeTop(std::shared_ptr<Diffuser> outer) {
 
 void Gear::setParent(Gear& parent) {
   if (phase_ != GearPhase::Create) {
-    throw TenuError(2003,
-                    "既に親子関係が生成されたインスタンス(" + toString() + ")を" + parent.toString() +
-                        "の子に設定しようとしました",
-                    at("setParent"));
+    throw TenuError(
+        2003,
+        "既に親子関係が生成されたインスタンス(" + toString() + ")を" + parent.toString() + "の子に設定しようとしました",
+        gearAt("setParent"));
   }
   parent_ = &parent;
   diffuser_.setParent(&parent.diffuser_);
@@ -255,8 +257,9 @@ void Gear::linkAbsorbTarget(AbsorbTarget& target) noexcept {
 
 void Gear::bookChildHolder(std::shared_ptr<GearHolder> child, lang::SourcePos pos) {
   if (phase_ != GearPhase::Preparation) {
-    throw TenuError(2006, "処理の順序が間違っています。addChildDelayは、initializeメソッドの中で追加されなければいけません",
-                    at("bookChild"));
+    throw TenuError(2006,
+                    "処理の順序が間違っています。addChildDelayは、initializeメソッドの中で追加されなければいけません",
+                    gearAt("bookChild"));
   }
   if (!child) throw lang::TextError("bookChild: no holder " + pos.toString());
   auto node = std::make_unique<PosWrapper>(PosWrapper{std::move(child), std::move(pos), nullptr});
@@ -277,24 +280,25 @@ void Gear::addChildGear(Gear& child, lang::SourcePos pos) {
 
 void Gear::addChildHolder(const std::shared_ptr<GearHolder>& child, const lang::SourcePos& pos) {
   if (phase_ == GearPhase::Create || phase_ == GearPhase::Dispose || phase_ == GearPhase::Invalid) {
-    throw TenuError(2007, "Gearは処理中にしか子を登録することはできません。(" + phaseName(phase_) + ") " + pos.toString(),
-                    at("addChild"));
+    throw TenuError(2007,
+                    "Gearは処理中にしか子を登録することはできません。(" + phaseName(phase_) + ") " + pos.toString(),
+                    gearAt("addChild"));
   }
   if (phase_ == GearPhase::Preparation) {
     throw TenuError(2008,
                     "phase=" + phaseName(phase_) + "の時のaddChildは、明示的にaddChildDelayを使用してください。(" +
                         phaseName(phase_) + ") " + pos.toString(),
-                    at("addChild"));
+                    gearAt("addChild"));
   }
   if (!child) throw lang::TextError("addChild: no holder " + pos.toString());
   Gear& c = getGear(*child);
   // Refused before linking, so a holder that is in a tree already, or was
   // disposed, never enters a second children list.
   if (c.phase_ != GearPhase::Create) {
-    throw TenuError(2003,
-                    "既に親子関係が生成されたインスタンス(" + c.toString() + ")を" + toString() +
-                        "の子に設定しようとしました",
-                    at("setParent"));
+    throw TenuError(
+        2003,
+        "既に親子関係が生成されたインスタンス(" + c.toString() + ")を" + toString() + "の子に設定しようとしました",
+        gearAt("setParent"));
   }
   c.nextHolder_ = std::move(firstChild_);
   c.nextGear_ = firstChildGear_;
@@ -311,13 +315,15 @@ void Gear::removeChild(GearHolder& holder) { removeChildGear(getGear(holder)); }
 void Gear::removeChildGear(Gear& child) {
   // A disposed child has no parent any more, so it is refused like any
   // other gear that is not this one's child.
-  if (child.parent_ != this) throw TenuError(2009, "子として追加されていないGearは消去できません。", at("removeChild"));
+  if (child.parent_ != this)
+    throw TenuError(2009, "子として追加されていないGearは消去できません。", gearAt("removeChild"));
   removeChildInternal(child);
 }
 
 void Gear::removeFromParent() {
   if (phase_ == GearPhase::Dispose) refuseSecondDisposal();
-  if (parent_ == nullptr) throw TenuError(2009, "子として追加されていないGearは消去できません。", at("removeFromParent"));
+  if (parent_ == nullptr)
+    throw TenuError(2009, "子として追加されていないGearは消去できません。", gearAt("removeFromParent"));
   parent_->removeChildGear(*this);
 }
 
@@ -376,26 +382,29 @@ void Gear::dispose() {
 void Gear::diffuseBeforeCheck(bool toOther) const {
   if (toOther) {
     if (phase_ != GearPhase::Create) {
-      throw TenuError(2004, "別Gearにdiffuseする場合はそれがaddChildされる前に行わなければなりません", at("otherDiffuse"));
+      throw TenuError(2004, "別Gearにdiffuseする場合はそれがaddChildされる前に行わなければなりません",
+                      gearAt("otherDiffuse"));
     }
   } else if (phase_ != GearPhase::Preparation) {
     throw TenuError(2005, "処理の順序が間違っています。diffuseは、preparationメソッドの中で追加されなければいけません",
-                    at("diffuse"));
+                    gearAt("diffuse"));
   }
 }
 
 void Gear::checkAbsorb(bool withKey) const {
   if (checkPhaseCanAbsorb()) return;
   if (withKey) {
-    throw TenuError(1008,
-                    "absorbWithKeyは、親のGearHolderにaddChildされた後でなければ使用できません。run以降の関数で使用してください。" +
-                        toString(),
-                    at("absorbWithKey"));
+    throw TenuError(
+        1008,
+        "absorbWithKeyは、親のGearHolderにaddChildされた後でなければ使用できません。run以降の関数で使用してください。" +
+            toString(),
+        gearAt("absorbWithKey"));
   }
-  throw TenuError(1006,
-                  "absorbは、親のGearHolderにaddChildされた後でなければ使用できません。run以降の関数で使用してください。" +
-                      toString(),
-                  at("absorb"));
+  throw TenuError(
+      1006,
+      "absorbは、親のGearHolderにaddChildされた後でなければ使用できません。run以降の関数で使用してください。" +
+          toString(),
+      gearAt("absorb"));
 }
 
 // --- Text.

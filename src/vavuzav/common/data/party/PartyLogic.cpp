@@ -16,7 +16,7 @@ using master::generated::EquipmentId;
 
 namespace {
 
-constexpr std::size_t kSlots = 3;
+constexpr std::size_t kPartySlots = 3;
 
 [[noreturn]] void emptyLeader() { throw error::ClientError(2330, "队长不能为空栏"); }
 
@@ -98,7 +98,7 @@ BattlePower PartyLogic::getBattlePower() const {
   std::array<std::shared_ptr<character::OwnedCharacterLogic>, 3> mains, unisons;
   std::array<Equipment, 3> equipments;
   std::array<BattlePowerSlot, 3> slots;
-  for (lang::Int i = 0; i < static_cast<lang::Int>(kSlots); ++i) {
+  for (lang::Int i = 0; i < static_cast<lang::Int>(kPartySlots); ++i) {
     const auto j = static_cast<std::size_t>(i);
     mains[j] = getCharacterLogic({kMain}, {i});
     if (!mains[j]) continue;
@@ -111,7 +111,7 @@ BattlePower PartyLogic::getBattlePower() const {
 
 BattleParty PartyLogic::getBattleParty() const {
   BattleParty party;
-  for (lang::Int i = 0; i < static_cast<lang::Int>(kSlots); ++i) {
+  for (lang::Int i = 0; i < static_cast<lang::Int>(kPartySlots); ++i) {
     const auto main = getCharacterLogic({kMain}, {i});
     party.characters.push_back(main ? lang::Some(main->getBattleCharacter()) : lang::Option<BattleCharacterData>(lang::None));
     const auto unison = getCharacterLogic({kUnison}, {i});
@@ -195,7 +195,7 @@ PartyCharacterComparisonData PartyLogic::getCharacterComparisonData() const {
 
 std::array<std::shared_ptr<const character::BattleCharacterLogic>, 3> PartyLogic::getUnitedCharacters() const {
   std::array<std::shared_ptr<const character::BattleCharacterLogic>, 3> out;
-  for (lang::Int i = 0; i < static_cast<lang::Int>(kSlots); ++i) {
+  for (lang::Int i = 0; i < static_cast<lang::Int>(kPartySlots); ++i) {
     const auto main = getCharacterLogic({kMain}, {i});
     if (!main) continue;
     const auto unison = getCharacterLogic({kUnison}, {i});
@@ -219,7 +219,7 @@ std::array<PartyLogic::Equipment, 3> PartyLogic::getEquipments() const {
 }
 
 PartyLogic::Equipment PartyLogic::getEquipmentByMainCharacter(CharacterId character) const {
-  for (lang::Int i = 0; i < static_cast<lang::Int>(kSlots); ++i) {
+  for (lang::Int i = 0; i < static_cast<lang::Int>(kPartySlots); ++i) {
     const auto held = getCharacterId({kMain}, {i});
     if (held.isSome() && held.get() == character) return getEquipment(i);
   }
@@ -228,7 +228,7 @@ PartyLogic::Equipment PartyLogic::getEquipmentByMainCharacter(CharacterId charac
 
 lang::Option<lang::Int> PartyLogic::getCharacterIndexByEquipment(EquipmentId equipment) const {
   const auto& list = saveData->equipmentIds;
-  for (std::size_t i = 0; i < list.size() && i < kSlots; ++i) {
+  for (std::size_t i = 0; i < list.size() && i < kPartySlots; ++i) {
     if (list[i].isSome() && list[i].get() == equipment) return lang::Some(static_cast<lang::Int>(i));
   }
   return lang::None;
@@ -256,8 +256,8 @@ void PartyLogic::applyPartySaveData(const save::PartySaveData& record) const {
 
 void PartyLogic::changeBoth(const std::vector<CharacterId>& mains, const std::vector<CharacterId>& unisons) const {
   const auto fill = [](Slots& list, const std::vector<CharacterId>& ids) {
-    list.resize(kSlots, lang::None);
-    for (std::size_t j = 0; j < kSlots; ++j) {
+    list.resize(kPartySlots, lang::None);
+    for (std::size_t j = 0; j < kPartySlots; ++j) {
       list[j] = j < ids.size() ? lang::Some(save::PartyCharacterSaveData{ids[j]})
                                : lang::Option<save::PartyCharacterSaveData>(lang::None);
     }
@@ -289,7 +289,7 @@ void PartyLogic::removeEquipmentById(EquipmentId equipment) const {
 
 std::vector<EquipmentId> PartyLogic::autoRemoveEquipments() const {
   std::vector<EquipmentId> removed;
-  for (lang::Int i = 0; i < static_cast<lang::Int>(kSlots); ++i) {
+  for (lang::Int i = 0; i < static_cast<lang::Int>(kPartySlots); ++i) {
     auto& e = equipmentSlot(i);
     if (e.isSome() && !exists({kMain}, {i})) {
       removed.push_back(e.get());

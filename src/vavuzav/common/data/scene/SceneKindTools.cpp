@@ -36,14 +36,14 @@ struct SceneFactRefinement {
 
 #include "vavuzav/common/data/scene/SceneFactsTable.inc"
 
-constexpr bool rowsFollowTheSchema() {
+constexpr bool sceneFactsFollowTheSchema() {
   if (std::size(kSceneFacts) != SceneKind::kConstructors.size()) return false;
   for (std::size_t i = 0; i < std::size(kSceneFacts); ++i) {
     if (kSceneFacts[i].scene != SceneKind::kConstructors[i]) return false;
   }
   return true;
 }
-static_assert(rowsFollowTheSchema(), "data/scene_facts.txt rows must follow SceneKind's constructors");
+static_assert(sceneFactsFollowTheSchema(), "data/scene_facts.txt rows must follow SceneKind's constructors");
 
 bool holds(SceneCondition condition, const SceneKind& scene) {
   switch (condition) {

@@ -15,10 +15,12 @@ using instant::InstantAbilityDurationTimeCharacterContent;
 using instant::InstantAbilityInstantBattleContent;
 using instant::InstantAbilityInstantCharacterContent;
 
-std::string instantKey(std::string_view rest) {
+std::string instantContentKey(std::string_view rest) {
   return "ability_description_instant_content_" + std::string(rest);
 }
-std::string commonKey(std::string_view rest) { return "ability_description_common_content_" + std::string(rest); }
+std::string commonContentKey(std::string_view rest) {
+  return "ability_description_common_content_" + std::string(rest);
+}
 
 }  // namespace
 
@@ -49,7 +51,7 @@ std::string AbilityDescriptionGenerator::stringfyInstantCharacterContent(
     if (!minimal) f.target(target);
     return f;
   };
-  auto key = [&](std::string_view stem, bool minimal) { return instantKey(stem) + (minimal ? "_minimal" : ""); };
+  auto key = [&](std::string_view stem, bool minimal) { return instantContentKey(stem) + (minimal ? "_minimal" : ""); };
   const bool lasting = isContinuationInstantCharacterContent(content);
   // How the limit is worded: lasting effects by their maximum; one-shot
   // effects of an initial trigger by the maximum (or the once prefix); of a
@@ -91,7 +93,7 @@ std::string AbilityDescriptionGenerator::stringfyInstantCharacterContent(
     const std::string phrase = start(minimal)
                                    .text("condition", stringfyCondtionTarget(x->condition, false))
                                    .trio(x->strength)
-                                   .of(commonKey(minimal ? "condition_extend_minimal" : "condition_extend"));
+                                   .of(commonContentKey(minimal ? "condition_extend_minimal" : "condition_extend"));
     return limited(phrase, [&](bool c) { return stringfyMaxStrengthPercent(phrase, limit, c, x->strength); });
   }
   if (const auto* x = content.getIf<K::Barrier>()) return percent("barrier", x->strength);
@@ -119,10 +121,10 @@ std::string AbilityDescriptionGenerator::stringfyInstantBattleContent(const Inst
   std::string phrase;
   lang::Int number = 0;
   if (const auto* f = content.getIf<K::AddFeverPoint>()) {
-    phrase = fields().text("count", stringfyCountUp(f->amount)).of(instantKey("add_fever_point"));
+    phrase = fields().text("count", stringfyCountUp(f->amount)).of(instantContentKey("add_fever_point"));
     number = f->amount;
   } else if (const auto* c = content.getIf<K::AddCombo>()) {
-    phrase = fields().text("count", stringfyCountUp(c->amount)).of(instantKey("add_combo"));
+    phrase = fields().text("count", stringfyCountUp(c->amount)).of(instantContentKey("add_combo"));
     number = c->amount;
   } else {
     const auto& u = content.as<K::CountUp>();
@@ -137,7 +139,9 @@ std::string AbilityDescriptionGenerator::stringfyBattleCountUp(lang::Int counter
   static constexpr std::array<std::string_view, 3> kRows{"count_up_power_flip", "count_up_fever",
                                                          "count_up_enemy_kill"};
   if (counterKind < 0 || counterKind > 2) return "";  // the resolvers make no other counter
-  return fields().text("count", stringfyCountUp(count)).of(instantKey(kRows[static_cast<std::size_t>(counterKind)]));
+  return fields()
+      .text("count", stringfyCountUp(count))
+      .of(instantContentKey(kRows[static_cast<std::size_t>(counterKind)]));
 }
 
 std::string AbilityDescriptionGenerator::stringfyDurationTimeCharacterContent(
@@ -148,10 +152,11 @@ std::string AbilityDescriptionGenerator::stringfyDurationTimeCharacterContent(
   if (const auto* e = content.getIf<K::EaseOfHeal>()) {
     auto f = fields();
     if (!later) f.target(target);
-    return duration + f.trio(e->strength).of(commonKey(later ? "ease_of_heal_minimal" : "ease_of_heal"));
+    return duration + f.trio(e->strength).of(commonContentKey(later ? "ease_of_heal_minimal" : "ease_of_heal"));
   }
   if (content.is<K::Scapegoat>())
-    return duration + (later ? get(commonKey("scapegoat_minimal")) : fields().target(target).of(commonKey("scapegoat")));
+    return duration + (later ? get(commonContentKey("scapegoat_minimal"))
+                             : fields().target(target).of(commonContentKey("scapegoat")));
   if (const auto* a = content.getIf<K::AdditionalDirectAttack>())
     return duration + stringfyAdditionalDirectAttack(a->content, target, later);
   const auto& p = content.as<K::ConditionPrevent>();
@@ -159,7 +164,7 @@ std::string AbilityDescriptionGenerator::stringfyDurationTimeCharacterContent(
   auto f = fields();
   if (!minimal) f.target(target);
   return duration + f.text("condition", stringfyCondtionTarget(p.condition, false))
-                        .of(commonKey(minimal ? "condition_prevent_minimal" : "condition_prevent"));
+                        .of(commonContentKey(minimal ? "condition_prevent_minimal" : "condition_prevent"));
 }
 
 std::string AbilityDescriptionGenerator::stringfyInitialWithoutContinuation() const {

@@ -67,7 +67,7 @@ Key counted(std::string_view name, lang::Int n, bool onlyReal) {
   return make(name, {.threshold = static_cast<double>(n), .onlyReal = onlyReal});
 }
 
-ConditionSign signOf(const ConditionTargetKind& target) {
+ConditionSign instantTriggerSignOf(const ConditionTargetKind& target) {
   return target.visit([](const auto& p) -> ConditionSign {
     if constexpr (requires { p.sign; }) return p.sign; else return ConditionSign::Good;
   });
@@ -80,7 +80,7 @@ std::string bySign(ConditionSign sign, std::string_view good, std::string_view b
 
 std::string memberConditionName(const ConditionTargetKind& t) {
   using C = ConditionTargetKind;
-  const ConditionSign s = signOf(t);
+  const ConditionSign s = instantTriggerSignOf(t);
   if (t.is<C::All>()) return bySign(s, "ConditionBuff", "ConditionDebuff", "ConditionAll");
   if (t.is<C::AttackPoint>()) return bySign(s, "ConditionAttackPointUp", "ConditionAttackPointDown");
   if (t.is<C::SkillDamage>()) return bySign(s, "ConditionSkillDamageUp", "ConditionSkillDamageDown");
@@ -105,7 +105,7 @@ std::string battleConditionName(const ConditionTargetKind& t) {
   if (t.is<C::Piercing>()) return "ConditionPiercing";
   if (t.is<C::Flying>()) return "ConditionFlying";
   if (t.is<C::PowerFlipDamage>())
-    return bySign(signOf(t), "ConditionPowerFlipDamageUp", "ConditionPowerFlipDamageDown");
+    return bySign(instantTriggerSignOf(t), "ConditionPowerFlipDamageUp", "ConditionPowerFlipDamageDown");
   return "";
 }
 
@@ -113,7 +113,7 @@ std::string battleConditionName(const ConditionTargetKind& t) {
 std::string enemyConditionSuffix(const ConditionTargetKind& t) {
   using C = ConditionTargetKind;
   static constexpr std::array<std::string_view, 6> kColours{"Red", "Blue", "Yellow", "Green", "White", "Black"};
-  const ConditionSign s = signOf(t);
+  const ConditionSign s = instantTriggerSignOf(t);
   if (t.is<C::All>()) return bySign(s, "Buff", "Debuff", "All");
   if (t.is<C::AttackPoint>()) return bySign(s, "AttackPointUp", "AttackPointDown");
   if (t.is<C::AllElementResistance>()) return bySign(s, "ResistanceAllUp", "ResistanceAllDown");

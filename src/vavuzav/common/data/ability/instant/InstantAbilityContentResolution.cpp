@@ -17,6 +17,7 @@
 
 namespace vavuzav::common::data::ability::instant {
 namespace {
+namespace contentRecipes {
 
 using M = InstantAbilityContentMasterValue;
 using CM = during::CommonAbilityContentMasterValue;
@@ -545,11 +546,8 @@ CM shared(const M& value, const ContentRecipe& row) {
   });
 }
 
-}  // namespace
-
-InstantAbilityContent InstantAbilityContentResolution::resolve(const InstantAbilityContentMasterValue& value,
-                                                              const InstantAbilitySource& source,
-                                                              const master::runtime::ILogicAssetContainer& assets) {
+InstantAbilityContent resolveContent(const InstantAbilityContentMasterValue& value, const InstantAbilitySource& source,
+                                     const master::runtime::ILogicAssetContainer& assets) {
   const ContentRecipe& row = kRecipes[value.index()];
   if (row.recipe == R::Shared)
     return C::Common{during::CommonAbilityContentMasterValueTools::resolve(shared(value, row), source.power, assets)};
@@ -577,6 +575,15 @@ InstantAbilityContent InstantAbilityContentResolution::resolve(const InstantAbil
       return C::InstantBattle{inner<IB>(value, row, r)};
   }
   throw lang::TextError("unknown content recipe");
+}
+
+}  // namespace contentRecipes
+}  // namespace
+
+InstantAbilityContent InstantAbilityContentResolution::resolve(const InstantAbilityContentMasterValue& value,
+                                                               const InstantAbilitySource& source,
+                                                               const master::runtime::ILogicAssetContainer& assets) {
+  return contentRecipes::resolveContent(value, source, assets);
 }
 
 }  // namespace vavuzav::common::data::ability::instant

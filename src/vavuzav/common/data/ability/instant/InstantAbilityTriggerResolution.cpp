@@ -13,6 +13,7 @@
 
 namespace vavuzav::common::data::ability::instant {
 namespace {
+namespace triggerRecipes {
 
 using M = InstantAbilityTriggerMasterValue;
 using K = InstantAbilityTriggerKind;
@@ -211,12 +212,9 @@ const F& field(const F* f, const M& value) {
   return *f;
 }
 
-}  // namespace
-
-InstantAbilityTriggerKind InstantAbilityTriggerResolution::resolve(const InstantAbilityTriggerMasterValue& value,
-                                                                   const AbilityPowerValue& power,
-                                                                   const master::runtime::ILogicAssetContainer& assets,
-                                                                   bool onlyReal, lang::Int initialKind) {
+InstantAbilityTriggerKind resolveTrigger(const InstantAbilityTriggerMasterValue& value, const AbilityPowerValue& power,
+                                         const master::runtime::ILogicAssetContainer& assets, bool onlyReal,
+                                         lang::Int initialKind) {
   const TriggerRecipe& row = kRecipes[value.index()];
   const Fields f = fieldsOf(value);
   const auto puller = [&] { return AbilityTriggerPullerKindTools::resolve(field(f.puller, value), assets); };
@@ -278,6 +276,16 @@ InstantAbilityTriggerKind InstantAbilityTriggerResolution::resolve(const Instant
       return battle(B::OneOfEnemyCondition{row.selector.make(), threshold()});
   }
   throw lang::TextError("unknown trigger recipe");
+}
+
+}  // namespace triggerRecipes
+}  // namespace
+
+InstantAbilityTriggerKind InstantAbilityTriggerResolution::resolve(const InstantAbilityTriggerMasterValue& value,
+                                                                   const AbilityPowerValue& power,
+                                                                   const master::runtime::ILogicAssetContainer& assets,
+                                                                   bool onlyReal, lang::Int initialKind) {
+  return triggerRecipes::resolveTrigger(value, power, assets, onlyReal, initialKind);
 }
 
 }  // namespace vavuzav::common::data::ability::instant

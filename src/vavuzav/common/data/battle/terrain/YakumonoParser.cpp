@@ -33,7 +33,7 @@ lang::Option<YakumonoTmxSourceKind> byName(std::string_view kind, std::string& o
   return out;
 }
 
-const std::string* textMember(const ValueTree& object, std::string_view name) {
+const std::string* yakumonoTextMember(const ValueTree& object, std::string_view name) {
   const ValueTree* v = object.kind() == NodeKind::Object ? object.member(name) : nullptr;
   return v != nullptr && v->kind() == NodeKind::Text ? &v->asText() : nullptr;
 }
@@ -47,8 +47,8 @@ lang::Option<YakumonoTmxSourceKind> YakumonoParser::make(std::string_view kind, 
 std::vector<YakumonoTmxSourceKind> YakumonoParser::parseObjectGroup(const ValueTree& layer) {
   std::vector<YakumonoTmxSourceKind> gimmicks;
   for (const ValueTree* object : TerrainParseTools::objects(layer)) {
-    const std::string* kind = textMember(*object, "name");
-    const std::string* type = textMember(*object, "type");
+    const std::string* kind = yakumonoTextMember(*object, "name");
+    const std::string* type = yakumonoTextMember(*object, "type");
     if (kind == nullptr || type == nullptr) TerrainParseTools::malformed("a gimmick without a kind or type");
     auto gimmick = make(*kind, *type);
     if (gimmick.isNone()) TerrainParseTools::malformed("no gimmick is of the kind " + *kind);

@@ -22,7 +22,7 @@ std::vector<std::string> QuestPartyStartableConditionByGender::getMessages(
   const auto assets = global.getLogicAssets();
   return {assets->getUiStringWithContext(
       "quest_startable_condition_party_gender",
-      {{"gender", character::parameter::GenderKindTools::getName(validGender, *assets)}})};
+      {{"gender", vavuzav::common::data::character::parameter::GenderKindTools::getName(validGender, *assets)}})};
 }
 
 }  // namespace vavuzav::common::data::quest::condition

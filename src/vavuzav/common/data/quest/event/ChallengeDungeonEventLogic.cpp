@@ -12,7 +12,8 @@ namespace vavuzav::common::data::quest::event {
 
 namespace {
 
-const ChallengeDungeonEventValues& rowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
+const ChallengeDungeonEventValues& challengeDungeonEventRowOf(const context::global::GlobalLogicForDataLogic& global,
+                                                              lang::Int id) {
   return *global.getLogicAssets()->getMasterTable<ChallengeDungeonEventTable>()->get_data().get(id);
 }
 
@@ -21,7 +22,8 @@ const ChallengeDungeonEventValues& rowOf(const context::global::GlobalLogicForDa
 ChallengeDungeonEventLogic::ChallengeDungeonEventLogic(
     lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
     std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : ChallengeDungeonEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
+    : ChallengeDungeonEventLogic(challengeDungeonEventRowOf(*globalLogic, id_), id_, std::move(questRepository),
+                                 globalLogic) {}
 
 ChallengeDungeonEventLogic::ChallengeDungeonEventLogic(
     ChallengeDungeonEventValues row, lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,

@@ -13,7 +13,8 @@ namespace vavuzav::common::data::quest::event {
 
 namespace {
 
-const DailyExpManaEventValues& rowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
+const DailyExpManaEventValues& dailyExpManaEventRowOf(const context::global::GlobalLogicForDataLogic& global,
+                                                      lang::Int id) {
   return *global.getLogicAssets()->getMasterTable<DailyExpManaEventTable>()->get_data().get(id);
 }
 
@@ -22,7 +23,7 @@ const DailyExpManaEventValues& rowOf(const context::global::GlobalLogicForDataLo
 DailyExpManaEventLogic::DailyExpManaEventLogic(lang::Int id_,
                                                std::shared_ptr<repository::QuestRepository> questRepository,
                                                std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : DailyExpManaEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
+    : DailyExpManaEventLogic(dailyExpManaEventRowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 DailyExpManaEventLogic::DailyExpManaEventLogic(DailyExpManaEventValues row, lang::Int id_,
                                                std::shared_ptr<repository::QuestRepository> questRepository,

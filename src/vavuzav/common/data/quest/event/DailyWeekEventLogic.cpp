@@ -14,7 +14,7 @@ namespace vavuzav::common::data::quest::event {
 
 namespace {
 
-const DailyWeekEventValues& rowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
+const DailyWeekEventValues& dailyWeekEventRowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
   return *global.getLogicAssets()->getMasterTable<DailyWeekEventTable>()->get_data().get(id);
 }
 
@@ -22,7 +22,7 @@ const DailyWeekEventValues& rowOf(const context::global::GlobalLogicForDataLogic
 
 DailyWeekEventLogic::DailyWeekEventLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
                                          std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : DailyWeekEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
+    : DailyWeekEventLogic(dailyWeekEventRowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 DailyWeekEventLogic::DailyWeekEventLogic(DailyWeekEventValues row, lang::Int id_,
                                          std::shared_ptr<repository::QuestRepository> questRepository,

@@ -16,7 +16,7 @@ namespace {
 
 using time::AppTime;
 
-const RankingEventValues& rowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
+const RankingEventValues& rankingEventRowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
   return *global.getLogicAssets()->getMasterTable<RankingEventTable>()->get_data().get(id);
 }
 
@@ -34,7 +34,7 @@ AppTime playableEndOf(const RankingEventValues& row, lang::Int id) {
 
 RankingEventLogic::RankingEventLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
                                      std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : RankingEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
+    : RankingEventLogic(rankingEventRowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 RankingEventLogic::RankingEventLogic(RankingEventValues row, lang::Int id_,
                                      std::shared_ptr<repository::QuestRepository> questRepository,

@@ -14,7 +14,7 @@ namespace {
 
 std::vector<RankingEventRankReward> rewardsOf(const RankingEventRankingRewardValues& row) {
   struct Pair {
-    const lang::Option<reward::GeneralRewardKind>* kind;
+    const lang::Option<vavuzav::common::data::reward::GeneralRewardKind>* kind;
     const lang::Option<lang::Int>* number;
   };
   const std::array<Pair, 10> pairs{

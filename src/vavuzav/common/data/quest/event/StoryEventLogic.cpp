@@ -14,7 +14,7 @@ namespace vavuzav::common::data::quest::event {
 
 namespace {
 
-const StoryEventValues& rowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
+const StoryEventValues& storyEventRowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
   return *global.getLogicAssets()->getMasterTable<StoryEventTable>()->get_data().get(id);
 }
 
@@ -22,7 +22,7 @@ const StoryEventValues& rowOf(const context::global::GlobalLogicForDataLogic& gl
 
 StoryEventLogic::StoryEventLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
                                  std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : StoryEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
+    : StoryEventLogic(storyEventRowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 StoryEventLogic::StoryEventLogic(StoryEventValues row, lang::Int id_,
                                  std::shared_ptr<repository::QuestRepository> questRepository,

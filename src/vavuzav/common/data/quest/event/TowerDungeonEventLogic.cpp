@@ -13,7 +13,8 @@ namespace vavuzav::common::data::quest::event {
 
 namespace {
 
-const TowerDungeonEventValues& rowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
+const TowerDungeonEventValues& towerDungeonEventRowOf(const context::global::GlobalLogicForDataLogic& global,
+                                                      lang::Int id) {
   return *global.getLogicAssets()->getMasterTable<TowerDungeonEventTable>()->get_data().get(id);
 }
 
@@ -22,7 +23,7 @@ const TowerDungeonEventValues& rowOf(const context::global::GlobalLogicForDataLo
 TowerDungeonEventLogic::TowerDungeonEventLogic(lang::Int id_,
                                                std::shared_ptr<repository::QuestRepository> questRepository,
                                                std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : TowerDungeonEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
+    : TowerDungeonEventLogic(towerDungeonEventRowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 TowerDungeonEventLogic::TowerDungeonEventLogic(TowerDungeonEventValues row, lang::Int id_,
                                                std::shared_ptr<repository::QuestRepository> questRepository,

@@ -16,7 +16,8 @@ namespace vavuzav::common::data::quest::event {
 
 namespace {
 
-const WorldStoryEventValues& rowOf(const context::global::GlobalLogicForDataLogic& global, lang::Int id) {
+const WorldStoryEventValues& worldStoryEventRowOf(const context::global::GlobalLogicForDataLogic& global,
+                                                  lang::Int id) {
   return *global.getLogicAssets()->getMasterTable<WorldStoryEventTable>()->get_data().get(id);
 }
 
@@ -24,7 +25,7 @@ const WorldStoryEventValues& rowOf(const context::global::GlobalLogicForDataLogi
 
 WorldStoryEventLogic::WorldStoryEventLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
                                            std::shared_ptr<context::global::GlobalLogicForDataLogic> globalLogic)
-    : WorldStoryEventLogic(rowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
+    : WorldStoryEventLogic(worldStoryEventRowOf(*globalLogic, id_), id_, std::move(questRepository), globalLogic) {}
 
 WorldStoryEventLogic::WorldStoryEventLogic(WorldStoryEventValues row, lang::Int id_,
                                            std::shared_ptr<repository::QuestRepository> questRepository,

@@ -9,7 +9,7 @@ namespace vavuzav::common::data::quest::id {
 
 namespace {
 
-using R = QuestReferenceIdKind;
+using RefKind = QuestReferenceIdKind;
 using S = SingleQuestIdKind;
 using M = MultiQuestIdKind;
 
@@ -21,34 +21,44 @@ template <class C>
 lang::Int positioned(const C& r) {
   return QuestMultipliedIdTools::createWithoutStageNode(r.event, r.position);
 }
-QuestIdGroupKind single(S kind) { return QuestIdGroupKind::Single{std::move(kind)}; }
+QuestIdGroupKind referencedSingle(S kind) { return QuestIdGroupKind::Single{std::move(kind)}; }
 
 // One overload per constructor: a constructor without one does not compile.
 struct Resolve {
-  QuestIdGroupKind operator()(const R::Main& r) const { return single(S::Normal{{staged(r)}}); }
-  QuestIdGroupKind operator()(const R::Ex& r) const { return single(S::Ex{{staged(r)}}); }
-  QuestIdGroupKind operator()(const R::BossBattle& r) const { return QuestIdGroupKind::Multi{M::Normal{{staged(r)}}}; }
-  QuestIdGroupKind operator()(const R::DailyWeekEvent& r) const {
-    return single(S::DailyWeekEvent{{positioned(r)}, lang::None});
+  QuestIdGroupKind operator()(const RefKind::Main& r) const { return referencedSingle(S::Normal{{staged(r)}}); }
+  QuestIdGroupKind operator()(const RefKind::Ex& r) const { return referencedSingle(S::Ex{{staged(r)}}); }
+  QuestIdGroupKind operator()(const RefKind::BossBattle& r) const {
+    return QuestIdGroupKind::Multi{M::Normal{{staged(r)}}};
   }
-  QuestIdGroupKind operator()(const R::RankingEventSingle& r) const { return single(S::RankingEvent{{positioned(r)}}); }
-  QuestIdGroupKind operator()(const R::StoryEventSingle& r) const { return single(S::StoryEvent{{positioned(r)}}); }
-  QuestIdGroupKind operator()(const R::AdventEvent& r) const { return single(S::AdventEvent{{positioned(r)}}); }
-  QuestIdGroupKind operator()(const R::ChallengeDungeonEvent& r) const {
-    return single(S::ChallengeDungeonEvent{{positioned(r)}});
+  QuestIdGroupKind operator()(const RefKind::DailyWeekEvent& r) const {
+    return referencedSingle(S::DailyWeekEvent{{positioned(r)}, lang::None});
   }
-  QuestIdGroupKind operator()(const R::DailyExpManaEvent& r) const {
-    return single(S::DailyExpManaEvent{{positioned(r)}, lang::None});
+  QuestIdGroupKind operator()(const RefKind::RankingEventSingle& r) const {
+    return referencedSingle(S::RankingEvent{{positioned(r)}});
   }
-  QuestIdGroupKind operator()(const R::WorldStoryEvent& r) const { return single(S::WorldStoryEvent{{positioned(r)}}); }
-  QuestIdGroupKind operator()(const R::WorldStoryEventBossBattle& r) const {
-    return single(S::WorldStoryEventBossBattle{{positioned(r)}});
+  QuestIdGroupKind operator()(const RefKind::StoryEventSingle& r) const {
+    return referencedSingle(S::StoryEvent{{positioned(r)}});
   }
-  QuestIdGroupKind operator()(const R::TowerDungeonEvent& r) const {
-    return single(S::TowerDungeonEvent{{positioned(r)}});
+  QuestIdGroupKind operator()(const RefKind::AdventEvent& r) const {
+    return referencedSingle(S::AdventEvent{{positioned(r)}});
   }
-  QuestIdGroupKind operator()(const R::ExpertSingleEvent& r) const {
-    return single(S::ExpertSingleEvent{{positioned(r)}});
+  QuestIdGroupKind operator()(const RefKind::ChallengeDungeonEvent& r) const {
+    return referencedSingle(S::ChallengeDungeonEvent{{positioned(r)}});
+  }
+  QuestIdGroupKind operator()(const RefKind::DailyExpManaEvent& r) const {
+    return referencedSingle(S::DailyExpManaEvent{{positioned(r)}, lang::None});
+  }
+  QuestIdGroupKind operator()(const RefKind::WorldStoryEvent& r) const {
+    return referencedSingle(S::WorldStoryEvent{{positioned(r)}});
+  }
+  QuestIdGroupKind operator()(const RefKind::WorldStoryEventBossBattle& r) const {
+    return referencedSingle(S::WorldStoryEventBossBattle{{positioned(r)}});
+  }
+  QuestIdGroupKind operator()(const RefKind::TowerDungeonEvent& r) const {
+    return referencedSingle(S::TowerDungeonEvent{{positioned(r)}});
+  }
+  QuestIdGroupKind operator()(const RefKind::ExpertSingleEvent& r) const {
+    return referencedSingle(S::ExpertSingleEvent{{positioned(r)}});
   }
 };
 

@@ -23,39 +23,45 @@ using common::QuestCategory;
 using S = SingleQuestIdKind;
 using E = event::EventIdKind;
 
-struct Facts {
+struct SingleFacts {
   QuestCategory category;
   bool event;
   bool singlePlayBossBattle;
 };
 
 // One overload per constructor: a constructor without one does not compile.
-struct FactsOf {
-  Facts operator()(const S::Normal&) const { return {QuestCategory::MainQuest, false, false}; }
-  Facts operator()(const S::Ex&) const { return {QuestCategory::ExQuest, false, false}; }
-  Facts operator()(const S::Character&) const { return {QuestCategory::CharacterQuest, false, false}; }
-  Facts operator()(const S::Tutorial&) const { return {QuestCategory::TutorialQuest, false, false}; }
-  Facts operator()(const S::AdventEvent&) const { return {QuestCategory::AdventEventQuest, true, true}; }
-  Facts operator()(const S::RankingEvent&) const { return {QuestCategory::RankingEventSingleQuest, true, false}; }
-  Facts operator()(const S::StoryEvent&) const { return {QuestCategory::StoryEventSingleQuest, true, false}; }
-  Facts operator()(const S::DailyWeekEvent&) const { return {QuestCategory::DailyWeekEventQuest, true, false}; }
-  Facts operator()(const S::DailyExpManaEvent&) const { return {QuestCategory::DailyExpManaEventQuest, true, false}; }
-  Facts operator()(const S::ChallengeDungeonEvent&) const {
+struct SingleFactsOf {
+  SingleFacts operator()(const S::Normal&) const { return {QuestCategory::MainQuest, false, false}; }
+  SingleFacts operator()(const S::Ex&) const { return {QuestCategory::ExQuest, false, false}; }
+  SingleFacts operator()(const S::Character&) const { return {QuestCategory::CharacterQuest, false, false}; }
+  SingleFacts operator()(const S::Tutorial&) const { return {QuestCategory::TutorialQuest, false, false}; }
+  SingleFacts operator()(const S::AdventEvent&) const { return {QuestCategory::AdventEventQuest, true, true}; }
+  SingleFacts operator()(const S::RankingEvent&) const { return {QuestCategory::RankingEventSingleQuest, true, false}; }
+  SingleFacts operator()(const S::StoryEvent&) const { return {QuestCategory::StoryEventSingleQuest, true, false}; }
+  SingleFacts operator()(const S::DailyWeekEvent&) const { return {QuestCategory::DailyWeekEventQuest, true, false}; }
+  SingleFacts operator()(const S::DailyExpManaEvent&) const {
+    return {QuestCategory::DailyExpManaEventQuest, true, false};
+  }
+  SingleFacts operator()(const S::ChallengeDungeonEvent&) const {
     return {QuestCategory::ChallengeDungeonEventQuest, true, false};
   }
-  Facts operator()(const S::WorldStoryEvent&) const { return {QuestCategory::WorldStoryEventQuest, true, false}; }
-  Facts operator()(const S::WorldStoryEventBossBattle&) const {
+  SingleFacts operator()(const S::WorldStoryEvent&) const { return {QuestCategory::WorldStoryEventQuest, true, false}; }
+  SingleFacts operator()(const S::WorldStoryEventBossBattle&) const {
     return {QuestCategory::WorldStoryEventBossBattleQuest, true, true};
   }
-  Facts operator()(const S::Practice&) const { return {QuestCategory::PracticeQuest, false, false}; }
-  Facts operator()(const S::SkillPreview&) const { return {QuestCategory::SkillPreviewQuest, false, false}; }
-  Facts operator()(const S::GachaSkillPreview&) const { return {QuestCategory::SkillPreviewQuest, false, false}; }
-  Facts operator()(const S::BossBattle&) const { return {QuestCategory::BossBattleQuest, false, true}; }
-  Facts operator()(const S::TowerDungeonEvent&) const { return {QuestCategory::TowerDungeonEventQuest, true, false}; }
-  Facts operator()(const S::ExpertSingleEvent&) const { return {QuestCategory::ExpertSingleEventQuest, true, false}; }
+  SingleFacts operator()(const S::Practice&) const { return {QuestCategory::PracticeQuest, false, false}; }
+  SingleFacts operator()(const S::SkillPreview&) const { return {QuestCategory::SkillPreviewQuest, false, false}; }
+  SingleFacts operator()(const S::GachaSkillPreview&) const { return {QuestCategory::SkillPreviewQuest, false, false}; }
+  SingleFacts operator()(const S::BossBattle&) const { return {QuestCategory::BossBattleQuest, false, true}; }
+  SingleFacts operator()(const S::TowerDungeonEvent&) const {
+    return {QuestCategory::TowerDungeonEventQuest, true, false};
+  }
+  SingleFacts operator()(const S::ExpertSingleEvent&) const {
+    return {QuestCategory::ExpertSingleEventQuest, true, false};
+  }
 };
 
-Facts factsOf(const S& kind) { return kind.visit(FactsOf{}); }
+SingleFacts factsOf(const S& kind) { return kind.visit(SingleFactsOf{}); }
 
 lang::Int eventQuestId(lang::Int eventId, lang::Int position) {
   return QuestMultipliedIdTools::createWithoutStageNode(eventId, position);

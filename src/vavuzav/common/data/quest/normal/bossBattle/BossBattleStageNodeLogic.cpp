@@ -17,7 +17,8 @@ namespace vavuzav::common::data::quest::normal::bossBattle {
 
 namespace {
 
-const BossBattleStageNodeValues& rowOf(const master::runtime::ILogicAssetContainer& assets, lang::Int id) {
+const BossBattleStageNodeValues& bossBattleStageNodeRowOf(const master::runtime::ILogicAssetContainer& assets,
+                                                          lang::Int id) {
   const auto parts = id::QuestMultipliedIdTools::splitWithoutStageNode(id);
   return *assets.getMasterTable<BossBattleStageNodeTable>()->get_data().get(parts.first)->get(parts.second);
 }
@@ -55,7 +56,8 @@ std::vector<master::generated::ItemId> dropsOf(const BossBattleDropItemIdList& l
 BossBattleStageNodeLogic::BossBattleStageNodeLogic(
     lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
     std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : BossBattleStageNodeLogic(rowOf(*logicAssets, id_), id_, std::move(questRepository), logicAssets) {}
+    : BossBattleStageNodeLogic(bossBattleStageNodeRowOf(*logicAssets, id_), id_, std::move(questRepository),
+                               logicAssets) {}
 
 BossBattleStageNodeLogic::BossBattleStageNodeLogic(
     BossBattleStageNodeValues row, lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,

@@ -15,7 +15,7 @@ namespace vavuzav::common::data::quest::normal::single {
 
 namespace {
 
-const ExStageNodeValues& rowOf(const master::runtime::ILogicAssetContainer& assets, lang::Int id) {
+const ExStageNodeValues& exStageNodeRowOf(const master::runtime::ILogicAssetContainer& assets, lang::Int id) {
   const auto parts = id::QuestMultipliedIdTools::splitWithoutStageNode(id);
   return *assets.getMasterTable<ExStageNodeTable>()->get_data().get(parts.first)->get(parts.second);
 }
@@ -24,7 +24,7 @@ const ExStageNodeValues& rowOf(const master::runtime::ILogicAssetContainer& asse
 
 ExStageNodeLogic::ExStageNodeLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
                                    std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : ExStageNodeLogic(rowOf(*logicAssets, id_), id_, std::move(questRepository), logicAssets) {}
+    : ExStageNodeLogic(exStageNodeRowOf(*logicAssets, id_), id_, std::move(questRepository), logicAssets) {}
 
 ExStageNodeLogic::ExStageNodeLogic(ExStageNodeValues row, lang::Int id_,
                                    std::shared_ptr<repository::QuestRepository> questRepository,

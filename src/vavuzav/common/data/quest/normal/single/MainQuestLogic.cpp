@@ -17,7 +17,7 @@ namespace vavuzav::common::data::quest::normal::single {
 
 namespace {
 
-const MainQuestValues& rowOf(const master::runtime::ILogicAssetContainer& assets, lang::Int id) {
+const MainQuestValues& mainQuestRowOf(const master::runtime::ILogicAssetContainer& assets, lang::Int id) {
   const auto parts = id::QuestMultipliedIdTools::splitWithStageNode(id);
   return *assets.getMasterTable<MainQuestTable>()->get_data().get(parts.first)->get(parts.second)->get(parts.third);
 }
@@ -26,7 +26,7 @@ const MainQuestValues& rowOf(const master::runtime::ILogicAssetContainer& assets
 
 MainQuestLogic::MainQuestLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
                                std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : MainQuestLogic(rowOf(*logicAssets, id_), id_, std::move(questRepository), logicAssets) {}
+    : MainQuestLogic(mainQuestRowOf(*logicAssets, id_), id_, std::move(questRepository), logicAssets) {}
 
 MainQuestLogic::MainQuestLogic(MainQuestValues row, lang::Int id_,
                                std::shared_ptr<repository::QuestRepository> questRepository,

@@ -14,7 +14,7 @@ namespace vavuzav::common::data::quest::normal::single {
 
 namespace {
 
-const MainStageNodeValues& rowOf(const master::runtime::ILogicAssetContainer& assets, lang::Int id) {
+const MainStageNodeValues& mainStageNodeRowOf(const master::runtime::ILogicAssetContainer& assets, lang::Int id) {
   const auto parts = id::QuestMultipliedIdTools::splitWithoutStageNode(id);
   return *assets.getMasterTable<MainStageNodeTable>()->get_data().get(parts.first)->get(parts.second);
 }
@@ -23,7 +23,7 @@ const MainStageNodeValues& rowOf(const master::runtime::ILogicAssetContainer& as
 
 MainStageNodeLogic::MainStageNodeLogic(lang::Int id_, std::shared_ptr<repository::QuestRepository> questRepository,
                                        std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : MainStageNodeLogic(rowOf(*logicAssets, id_), id_, std::move(questRepository), logicAssets) {}
+    : MainStageNodeLogic(mainStageNodeRowOf(*logicAssets, id_), id_, std::move(questRepository), logicAssets) {}
 
 MainStageNodeLogic::MainStageNodeLogic(MainStageNodeValues row, lang::Int id_,
                                        std::shared_ptr<repository::QuestRepository> questRepository,
