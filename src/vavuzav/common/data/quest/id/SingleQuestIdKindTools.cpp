@@ -61,7 +61,7 @@ struct SingleFactsOf {
   }
 };
 
-SingleFacts factsOf(const S& kind) { return kind.visit(SingleFactsOf{}); }
+SingleFacts singleFactsOf(const S& kind) { return kind.visit(SingleFactsOf{}); }
 
 lang::Int eventQuestId(lang::Int eventId, lang::Int position) {
   return QuestMultipliedIdTools::createWithoutStageNode(eventId, position);
@@ -102,12 +102,12 @@ lang::Int SingleQuestIdKindTools::toInt(const SingleQuestIdKind& kind) {
 }
 
 lang::Int SingleQuestIdKindTools::resolveCategory(const SingleQuestIdKind& kind) {
-  return factsOf(kind).category.value;
+  return singleFactsOf(kind).category.value;
 }
 
 bool SingleQuestIdKindTools::isTutorial(const SingleQuestIdKind& kind) { return kind.is<S::Tutorial>(); }
 
-bool SingleQuestIdKindTools::isEvent(const SingleQuestIdKind& kind) { return factsOf(kind).event; }
+bool SingleQuestIdKindTools::isEvent(const SingleQuestIdKind& kind) { return singleFactsOf(kind).event; }
 
 bool SingleQuestIdKindTools::isRankingEvent(const SingleQuestIdKind& kind) { return kind.is<S::RankingEvent>(); }
 
@@ -123,7 +123,7 @@ lang::Option<data::battle::restore::SkillPreviewBattleValues> SingleQuestIdKindT
 }
 
 bool SingleQuestIdKindTools::isSinglePlayBossBattle(const SingleQuestIdKind& kind) {
-  return factsOf(kind).singlePlayBossBattle;
+  return singleFactsOf(kind).singlePlayBossBattle;
 }
 
 SingleQuestIdKind SingleQuestIdKindTools::fromCategoryAndId(lang::Int category, lang::Int id) {
