@@ -103,7 +103,15 @@ class Emitter:
         for i, ((_, t), n) in enumerate(zip(c.params, pn)):
             s += self.member(t, n, (c.name, i) in node.boxed)
         s += "  template <class Use = void>\n  auto tie() const { return ::lang::tieOf<Use>(%s); }\n" % ", ".join(pn)
-        s += self.equality(cn, "::%s::%s_::%s" % (namespace(d.package), ident(d.name), cn), d)
+        qcn = "::%s::%s_::%s" % (namespace(d.package), ident(d.name), cn)
+        if d.indirect and not (d.params and not d.phantom) and any((c.name, i) in node.boxed for i in range(len(c.params))):
+            # Compared once, in the area's operations: a defaulted == in the
+            # struct makes some compilers complete the boxed member's type,
+            # which the header only declares.
+            s += "  bool operator==(const %s&) const;\n" % cn
+            self.add_op(node, "bool %s::operator==(const %s&) const = default;\n" % (qcn, qcn))
+        else:
+            s += self.equality(cn, qcn, d)
         if split:
             name = ident(d.name)
             s += "  // Its place among the constructors of %s, and its name.\n" % name
