@@ -44,3 +44,18 @@ if(VZ_SANITIZE)
     target_compile_options(vz_flags INTERFACE -Wno-maybe-uninitialized)
   endif()
 endif()
+
+# Native g++ builds link with lld (scripts/packages.txt): every benchmark,
+# tool and test binary links the whole client with its line tables, about
+# 9 s a link with GNU ld and under 2 s with lld, and with links two at a
+# time (pool vz_link) the last minute and a half of a cold build was links
+# waiting in that queue. The objects are the same; the cross build keeps
+# its toolchain's linker and the clang builds their own.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING)
+  find_program(VZ_LLD ld.lld)
+  if(VZ_LLD)
+    add_link_options(-fuse-ld=lld)
+  else()
+    message(WARNING "ld.lld not found (scripts/setup installs it): linking with the default linker")
+  endif()
+endif()
