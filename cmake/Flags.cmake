@@ -45,17 +45,19 @@ if(VZ_SANITIZE)
   endif()
 endif()
 
-# Native g++ builds link with lld (scripts/packages.txt): every benchmark,
-# tool and test binary links the whole client with its line tables, about
-# 9 s a link with GNU ld and under 2 s with lld, and with links two at a
-# time (pool vz_link) the last minute and a half of a cold build was links
-# waiting in that queue. The objects are the same; the cross build keeps
-# its toolchain's linker and the clang builds their own.
+# Native g++ builds link with gold (binutils): every benchmark, tool and
+# test binary links the whole client with its line tables, and gold took
+# 14 s and 1.2 GB of its own memory for the release test binary where GNU
+# ld took 22 s and 2.6 GB (a benchmark 4.7 s against 8.8 s). gold maps its
+# inputs, so its resident size also counts those file pages. Not lld or
+# mold: both keep the zero-length unwind entries of g++'s empty cold
+# partitions in the unwinder's lookup table, so an exception thrown in such
+# a function finds no handler (two tests stopped in std::terminate).
+set(_vz_linker "")
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING)
-  find_program(VZ_LLD ld.lld)
-  if(VZ_LLD)
-    add_link_options(-fuse-ld=lld)
-  else()
-    message(WARNING "ld.lld not found (scripts/setup installs it): linking with the default linker")
-  endif()
+  set(_vz_linker gold)
+endif()
+set(VZ_LINKER "${_vz_linker}" CACHE STRING "linker for -fuse-ld= (empty: the compiler's default)")
+if(VZ_LINKER)
+  add_link_options(-fuse-ld=${VZ_LINKER})
 endif()
