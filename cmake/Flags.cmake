@@ -37,6 +37,16 @@ endif()
 if(VZ_SANITIZE)
   target_compile_options(vz_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(vz_flags INTERFACE -fsanitize=address,undefined)
+  # Sanitized g++ programs are linked as fixed-position executables: every
+  # check of the undefined-behaviour sanitizer keeps a record pointing at
+  # its source location and types, and in a position-independent test
+  # binary those pointers were 25 million start-up relocations (610 MB of
+  # them): the test binary linked in 44 s and took 1.9 s to list its tests,
+  # 27 s and 0.7 s without. The release build keeps position-independent
+  # executables.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_link_options(-no-pie)
+  endif()
   # g++ 12 with the sanitizers at -O1 reports the inactive text member of a
   # std::variant (every tagged enumeration) as maybe uninitialised on plain
   # assignments; the release build keeps the warning.
