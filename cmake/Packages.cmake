@@ -155,11 +155,13 @@ function(_vz_test_executable name main srcs label)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE VZ_DETERMINISM_DIR="${CMAKE_BINARY_DIR}/determinism")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest)
-  # The release build's tests at -O1: the code under test is the libraries',
-  # built at -O2; the tests' own objects (fixtures, expectations, the
-  # headers' templates they instantiate) compiled about a fifth faster, and
-  # -O1 still runs the flow analysis behind the uninitialised-use warnings.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+  # The release build's tests unoptimised: the code under test is the
+  # libraries', built at -O2; the tests' own objects (fixtures,
+  # expectations, the headers' templates they instantiate) compiled 11-24 %
+  # faster than at -O1 (the context, character and quest battle tests'
+  # batches). The uninitialised-use warnings, which need the optimiser's
+  # flow analysis, still run over the libraries.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
   if(VZ_SANITIZE)
     _vz_sharded_tests(${name} ${label})
   else()
