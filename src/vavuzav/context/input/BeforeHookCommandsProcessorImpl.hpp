@@ -115,7 +115,10 @@ class BeforeHookCommandsProcessorImpl : public jp::tenu::kabo::core::GearHolderI
   jp::tenu::util::Note& note() noexcept { return note_; }
 
  private:
-  void send(lang::Int kind, In input, Handler handler, lang::SourcePos pos) {
+  // The input, its handler and its position are passed along by reference
+  // and moved once, into the appliee: an input crosses these steps on its
+  // way to the log, and each step taking them by value moved them again.
+  void send(lang::Int kind, In&& input, Handler&& handler, lang::SourcePos&& pos) {
     if (!isDispatcherAlive()) {
       logClosed(input, pos);
       return;
@@ -129,7 +132,7 @@ class BeforeHookCommandsProcessorImpl : public jp::tenu::kabo::core::GearHolderI
     booked_.push_back(Booked{kind, std::move(input), std::move(handler), std::move(pos)});
   }
   // The input is handed on, not copied: it becomes the logged record.
-  void applyCommand(lang::Int kind, In input, Handler handler, lang::SourcePos pos) {
+  void applyCommand(lang::Int kind, In&& input, Handler&& handler, lang::SourcePos&& pos) {
     if (!isDispatcherAlive()) {
       logClosed(input, pos);
       return;

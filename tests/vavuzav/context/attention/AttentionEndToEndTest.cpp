@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "jp/tenu/util/Delay.hpp"
@@ -189,6 +191,33 @@ TEST(AttentionEndToEnd, ThePollingClientRecordsAndReplaysToTheSameInputsAndState
   EXPECT_EQ(replay.store().pollingState, recorded.pollingState);
   EXPECT_EQ(replay.store().multi, recorded.multi);
   EXPECT_EQ(replay.store().attentionLogs, recorded.attentionLogs);
+}
+
+// The fake server's invitation rooms: each room of its pool keeps its
+// number and its host, and a pool grown while the client runs offers the
+// new rooms as well.
+TEST(AttentionEndToEnd, TheFakeServersRoomsKeepTheirNumberAndHost) {
+  auto fake = halfOffering();
+  fake->attentionActionWeights.set(DummyAttentionRandomizerAction::NotReceive, 0);
+  fake->attentionRoomPool = 2;
+  Client c(fakeServerConfig(fake), homeSnapshot());
+  c.frames(3);
+  c.send(SectionCommand::ApplyCommonConfig{quickSettings()});
+  std::set<std::pair<std::string, std::string>> offered;
+  const auto watch = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      c.frames(1);
+      if (c.store().multi.isNone()) continue;
+      const auto& held = c.store().multi.get();
+      offered.emplace(held.room.roomNumber.value, held.establisher.playerName);
+    }
+  };
+  watch(900);
+  EXPECT_EQ(offered, (std::set<std::pair<std::string, std::string>>{{"500001", "Host 1"}, {"500002", "Host 2"}}));
+  fake->attentionRoomPool = 3;
+  watch(1800);
+  EXPECT_EQ(offered, (std::set<std::pair<std::string, std::string>>{
+                         {"500001", "Host 1"}, {"500002", "Host 2"}, {"500003", "Host 3"}}));
 }
 
 // The root logic's routing: the system's inputs, the settings alone, and

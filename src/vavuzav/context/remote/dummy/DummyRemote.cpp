@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -847,11 +848,19 @@ void DummyRemote::attentionCheck() {
         if (action != DummyAttentionRandomizerAction::ReceiveMulti) return;
         // An invitation into one of the fake's own rooms, whose host came
         // in just now.
-        const lang::Int index = random_->randomRange(0, std::max<lang::Int>(config_->attentionRoomPool, 1) - 1);
+        const lang::Int pool = std::max<lang::Int>(config_->attentionRoomPool, 1);
+        const lang::Int index = random_->randomRange(0, pool - 1);
+        const auto slot = static_cast<std::size_t>(index);
+        if (slot >= attentionRooms_.size()) attentionRooms_.resize(std::max(slot + 1, static_cast<std::size_t>(pool)));
+        AttentionRoomTexts& room = attentionRooms_[slot];
+        if (room.number.empty()) {
+          room.number = std::to_string(kAttentionRoomNumberBase + index);
+          room.hostName = "Host " + std::to_string(index + 1);
+        }
         ::vavuzav::context::attention::AttentionInput::ReceiveMulti invitation;
         invitation.p0 = common::data::attention::key::AttentionKeyGenerator::generate(*random_);
-        invitation.p1.roomNumber = {std::to_string(kAttentionRoomNumberBase + index)};
-        invitation.p2.playerName = "Host " + std::to_string(index + 1);
+        invitation.p1.roomNumber = {room.number};
+        invitation.p2.playerName = room.hostName;
         invitation.p3 = {std::floor(nowMs() / 1000)};
         send(SectionCommand_::Attention{::vavuzav::context::attention::AttentionInput{std::move(invitation)}});
       },

@@ -493,6 +493,13 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // A present went to the box: the next common block says so.
   bool mailArrived_ = false;
   std::vector<std::string> developerRequests_;
+  // The number and host name of each of the fake's invitation rooms, made
+  // the first time the room is drawn: a check may come every second.
+  struct AttentionRoomTexts {
+    std::string number;
+    std::string hostName;
+  };
+  std::vector<AttentionRoomTexts> attentionRooms_;
   std::vector<Fault> faults_;
   bool signedUp_ = false;
   lang::Int plays_ = 0;
