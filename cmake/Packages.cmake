@@ -150,10 +150,14 @@ function(vz_test_binary name dir)
   _vz_test_executable(${name} ${T_MAIN} "${_srcs}" ${dir} ${T_UNPARSED_ARGUMENTS})
 endfunction()
 
+set(VZ_DETERMINISM_OUT ${CMAKE_BINARY_DIR}/determinism)
+set(VZ_FIELDS_SRC ${CMAKE_SOURCE_DIR}/tools/fieldsim/fields)
+configure_file(${CMAKE_SOURCE_DIR}/tests/support/BuildPaths.hpp.in
+               ${CMAKE_BINARY_DIR}/generated-test-paths/support/BuildPaths.hpp @ONLY)
 function(_vz_test_executable name main srcs label)
   add_executable(${name} ${srcs} ${main})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE VZ_DETERMINISM_DIR="${CMAKE_BINARY_DIR}/determinism")
+  target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/generated-test-paths)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest)
   # The release build's tests unoptimised: the code under test is the
   # libraries', built at -O2; the tests' own objects (fixtures,

@@ -10,6 +10,7 @@
 #include "FieldJson.hpp"
 #include "FieldScene.hpp"
 #include "InputScript.hpp"
+#include "support/BuildPaths.hpp"
 #include "support/NoteCapture.hpp"
 
 namespace fieldsim {

@@ -11,6 +11,7 @@
 
 #include "FieldJson.hpp"
 #include "FieldScene.hpp"
+#include "support/BuildPaths.hpp"
 
 namespace fieldsim {
 namespace {

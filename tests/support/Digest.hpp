@@ -10,9 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-#ifndef VZ_DETERMINISM_DIR
-#error "VZ_DETERMINISM_DIR must be defined by the build"
-#endif
+#include "support/BuildPaths.hpp"
 
 namespace support {
 
