@@ -1,0 +1,108 @@
+# Precompiled headers: the standard headers most sources include
+# (cmake/pch/Standard.hpp) and, for the test binaries, the test framework
+# (cmake/pch/Tests.hpp) are parsed once per build instead of once per
+# compile. Each kind is compiled once, by a small target of its own with
+# exactly the flags of the targets that use it, and every other target
+# reuses it (REUSE_FROM), so a build makes two precompiled headers, not one
+# per target. g++ takes a precompiled header only when the options that
+# shape it match; CMake passes -Winvalid-pch, which with -Werror turns one
+# ignored for a change of flags into an error instead of a silent loss.
+#
+# Targets that do not build with the project's flags (vz_flags) keep
+# parsing their headers. Off in the clang, aarch64, o0 and fuzz kinds
+# (scripts/build), whose builds then still catch a source that forgets a
+# standard include.
+option(VZ_PCH "Precompile the standard and test framework headers" OFF)
+
+# Whether target t compiles with vz_flags (directly or through a library).
+function(_vz_pch_uses_flags t out)
+  get_property(_memo GLOBAL PROPERTY _vz_pch_flags_${t} SET)
+  if(_memo)
+    get_property(_v GLOBAL PROPERTY _vz_pch_flags_${t})
+    set(${out} ${_v} PARENT_SCOPE)
+    return()
+  endif()
+  # Assumed false while visiting, so a cycle of static libraries ends.
+  set_property(GLOBAL PROPERTY _vz_pch_flags_${t} OFF)
+  set(_v OFF)
+  get_target_property(_type ${t} TYPE)
+  set(_links)
+  if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(_l ${t} LINK_LIBRARIES)
+    if(_l)
+      list(APPEND _links ${_l})
+    endif()
+  endif()
+  get_target_property(_il ${t} INTERFACE_LINK_LIBRARIES)
+  if(_il)
+    list(APPEND _links ${_il})
+  endif()
+  foreach(_d ${_links})
+    if(_d STREQUAL "vz_flags")
+      set(_v ON)
+      break()
+    endif()
+    if(TARGET ${_d})
+      get_target_property(_imported ${_d} IMPORTED)
+      if(NOT _imported)
+        _vz_pch_uses_flags(${_d} _dv)
+        if(_dv)
+          set(_v ON)
+          break()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY _vz_pch_flags_${t} ${_v})
+  set(${out} ${_v} PARENT_SCOPE)
+endfunction()
+
+# The target that compiles one precompiled header, from an empty source.
+function(_vz_pch_host name header)
+  set(_src ${CMAKE_BINARY_DIR}/${name}.cpp)
+  file(WRITE ${_src} "// Compiles the precompiled header the other targets reuse.\n")
+  add_library(${name} OBJECT ${_src})
+  target_link_libraries(${name} PRIVATE vz_flags ${ARGN})
+  target_precompile_headers(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${header}>)
+endfunction()
+
+function(vz_precompiled_headers)
+  if(NOT VZ_PCH)
+    return()
+  endif()
+  _vz_unity_targets(${CMAKE_SOURCE_DIR} _all)
+  set(_std_users)
+  set(_test_users)
+  foreach(_t ${_all})
+    get_target_property(_type ${_t} TYPE)
+    if(NOT _type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    _vz_pch_uses_flags(${_t} _uses)
+    if(NOT _uses)
+      continue()
+    endif()
+    get_target_property(_links ${_t} LINK_LIBRARIES)
+    if("GTest::gtest" IN_LIST _links)
+      list(APPEND _test_users ${_t})
+    else()
+      list(APPEND _std_users ${_t})
+    endif()
+  endforeach()
+  if(_std_users)
+    _vz_pch_host(vz_pch_standard ${CMAKE_SOURCE_DIR}/cmake/pch/Standard.hpp)
+    foreach(_t ${_std_users})
+      target_precompile_headers(${_t} REUSE_FROM vz_pch_standard)
+    endforeach()
+  endif()
+  if(_test_users)
+    # The test binaries' flags (cmake/Packages.cmake, _vz_test_executable);
+    # the framework's targets are imported in tests/ only.
+    find_package(GTest REQUIRED)
+    _vz_pch_host(vz_pch_tests ${CMAKE_SOURCE_DIR}/cmake/pch/Tests.hpp GTest::gmock GTest::gtest)
+    target_compile_options(vz_pch_tests PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+    foreach(_t ${_test_users})
+      target_precompile_headers(${_t} REUSE_FROM vz_pch_tests)
+    endforeach()
+  endif()
+endfunction()
