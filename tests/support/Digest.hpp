@@ -36,7 +36,11 @@ class Digest {
   std::uint64_t value() const { return h_; }
   void write() const {
     std::filesystem::create_directories(VZ_DETERMINISM_DIR);
-    std::ofstream out(std::string(VZ_DETERMINISM_DIR) + "/" + name_ + ".txt");
+    std::string path(VZ_DETERMINISM_DIR);
+    path += '/';
+    path += name_;
+    path += ".txt";
+    std::ofstream out(path);
     out << name_ << " " << count_ << " " << std::hex << h_ << "\n";
   }
 

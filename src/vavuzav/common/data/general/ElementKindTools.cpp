@@ -78,7 +78,10 @@ std::string ElementKindTools::getImagePath(ElementKind e, bool active) {
   return std::string(kIconDir) + std::string(rowOf(e).key) + (active ? "" : "_inactive");
 }
 std::string ElementKindTools::getOptionImagePath(const lang::Option<ElementKind>& e) {
-  return e.isSome() ? getImagePath(e.get(), true) : std::string(kIconDir) + "any";
+  if (e.isSome()) return getImagePath(e.get(), true);
+  std::string path(kIconDir);
+  path += "any";
+  return path;
 }
 
 lang::Int ElementKindTools::getColor(ElementKind e) { return rowOf(e).color; }
