@@ -36,11 +36,7 @@ class Digest {
   std::uint64_t value() const { return h_; }
   void write() const {
     std::filesystem::create_directories(VZ_DETERMINISM_DIR);
-    std::string path(VZ_DETERMINISM_DIR);
-    path += '/';
-    path += name_;
-    path += ".txt";
-    std::ofstream out(path);
+    std::ofstream out(std::string(VZ_DETERMINISM_DIR) + "/" + name_ + ".txt");
     out << name_ << " " << count_ << " " << std::hex << h_ << "\n";
   }
 

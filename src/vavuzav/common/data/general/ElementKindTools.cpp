@@ -78,10 +78,7 @@ std::string ElementKindTools::getImagePath(ElementKind e, bool active) {
   return std::string(kIconDir) + std::string(rowOf(e).key) + (active ? "" : "_inactive");
 }
 std::string ElementKindTools::getOptionImagePath(const lang::Option<ElementKind>& e) {
-  if (e.isSome()) return getImagePath(e.get(), true);
-  std::string path(kIconDir);
-  path += "any";
-  return path;
+  return e.isSome() ? getImagePath(e.get(), true) : std::string(kIconDir) + "any";
 }
 
 lang::Int ElementKindTools::getColor(ElementKind e) { return rowOf(e).color; }

@@ -17,13 +17,9 @@ template <class Record, class Make>
 auto build(const std::vector<Record>& records, std::string_view what, Make&& make) {
   jp::tenu::util::Note note({NoteTag::Remote});
   if (records.size() > MailListTools::MAX_LISTED) {
-    std::string text(what);
-    text += ": ";
-    text += lang::intToText(static_cast<std::int64_t>(records.size()));
-    text += " entries, the first ";
-    text += lang::intToText(static_cast<std::int64_t>(MailListTools::MAX_LISTED));
-    text += " listed";
-    note.warning(text);
+    note.warning(std::string(what) + ": " + lang::intToText(static_cast<std::int64_t>(records.size())) +
+                 " entries, the first " + lang::intToText(static_cast<std::int64_t>(MailListTools::MAX_LISTED)) +
+                 " listed");
   }
   const std::size_t count = std::min(records.size(), MailListTools::MAX_LISTED);
   std::vector<decltype(make(records.front()))> out;
