@@ -10,11 +10,7 @@
 
 namespace vavuzav::context::reproduce {
 
-std::string ReproduceLogFormat::headerLine() {
-  std::string line(kHeader);
-  line += '\n';
-  return line;
-}
+std::string ReproduceLogFormat::headerLine() { return std::string(kHeader) + "\n"; }
 
 std::uint32_t ReproduceLogFormat::checksum(std::string_view payload) {
   // zlib takes at most 4 GiB a call; payloads are far below.

@@ -58,9 +58,7 @@ void ReproduceLogReader::readHeader() {
       fail(ReproduceLogDefectKind::BadHeader, ReproduceLogDefect::kHeader, "the text is empty");
     } else if (ReproduceLogFormat::kHeader.starts_with(text_) && text_.size() < ReproduceLogFormat::kHeader.size()) {
       fail(ReproduceLogDefectKind::Truncated, ReproduceLogDefect::kHeader, "");
-    } else if (text_ == ReproduceLogFormat::kHeader ||
-               (text_.size() == ReproduceLogFormat::kHeader.size() + 1 &&
-                text_.starts_with(ReproduceLogFormat::kHeader) && text_.back() == '\r')) {
+    } else if (text_ == ReproduceLogFormat::kHeader || text_ == std::string(ReproduceLogFormat::kHeader) + "\r") {
       // A header whose line feed was cut: a log without entries, cut short.
       fail(ReproduceLogDefectKind::Truncated, ReproduceLogDefect::kHeader, "its line feed is missing");
     } else {
