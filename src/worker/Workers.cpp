@@ -9,15 +9,9 @@ namespace worker {
 
 namespace {
 
-// Appended in place: g++ 12 reports a false out-of-bounds copy in a chain
-// of operator+ over temporaries when the standard headers come precompiled.
 std::string descriptor(WorkerBuild build) {
-  std::string text(BackgroundWorker::PROGRAM_NAME);
-  text += '\n';
-  text += BackgroundWorker::VERSION;
-  text += '\n';
-  text += build == WorkerBuild::One ? "1" : "2";
-  return text;
+  return std::string(BackgroundWorker::PROGRAM_NAME) + "\n" + std::string(BackgroundWorker::VERSION) + "\n" +
+         (build == WorkerBuild::One ? "1" : "2");
 }
 
 lang::Bytes bytesOf(const std::string& text) { return lang::Bytes(text.begin(), text.end()); }
