@@ -8,6 +8,15 @@
 # shape it match; CMake passes -Winvalid-pch, which with -Werror turns one
 # ignored for a change of flags into an error instead of a silent loss.
 #
+# g++ 12 does not keep a header's `#pragma GCC diagnostic` state in a
+# precompiled header. libstdc++'s char_traits.h switches -Warray-bounds,
+# -Wstringop-overflow and -Wstringop-overread off around its copies, whose
+# reports there are false; in a compile that uses the precompiled header
+# they come through for any string built from a text of 16 or more
+# characters (`std::string(kDir) + "name"`, and appending alike). The
+# targets that use a precompiled header turn those three off, as the
+# library meant; the kinds without one (clang, aarch64) keep them.
+#
 # Targets that do not build with the project's flags (vz_flags) keep
 # parsing their headers. Off in the clang, aarch64, o0 and fuzz kinds
 # (scripts/build), whose builds then still catch a source that forgets a
@@ -64,11 +73,18 @@ function(_vz_pch_host name header)
   add_library(${name} OBJECT ${_src})
   target_link_libraries(${name} PRIVATE vz_flags ${ARGN})
   target_precompile_headers(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${header}>)
+  target_compile_options(${name} PRIVATE ${_VZ_PCH_WARNINGS})
 endfunction()
+
+# The warnings libstdc++ turns off in its own copies (see above).
+set(_VZ_PCH_WARNINGS $<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread>)
 
 function(vz_precompiled_headers)
   if(NOT VZ_PCH)
     return()
+  endif()
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(FATAL_ERROR "VZ_PCH is made for g++ (the clang kinds build without precompiled headers)")
   endif()
   _vz_unity_targets(${CMAKE_SOURCE_DIR} _all)
   set(_std_users)
@@ -93,6 +109,7 @@ function(vz_precompiled_headers)
     _vz_pch_host(vz_pch_standard ${CMAKE_SOURCE_DIR}/cmake/pch/Standard.hpp)
     foreach(_t ${_std_users})
       target_precompile_headers(${_t} REUSE_FROM vz_pch_standard)
+      target_compile_options(${_t} PRIVATE ${_VZ_PCH_WARNINGS})
     endforeach()
   endif()
   if(_test_users)
@@ -103,6 +120,7 @@ function(vz_precompiled_headers)
     target_compile_options(vz_pch_tests PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
     foreach(_t ${_test_users})
       target_precompile_headers(${_t} REUSE_FROM vz_pch_tests)
+      target_compile_options(${_t} PRIVATE ${_VZ_PCH_WARNINGS})
     endforeach()
   endif()
 endfunction()
