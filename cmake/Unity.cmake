@@ -17,11 +17,6 @@
 option(VZ_UNITY "Compile each package's sources in batches" ON)
 set(VZ_UNITY_BATCH 8 CACHE STRING "at most this many sources per batched compile")
 set(VZ_UNITY_MIN 3 CACHE STRING "a package with fewer sources joins its parent directory's batches")
-# The generator already splits its sources into pieces of like weight, each
-# instantiating its own types' operations: eight of them in one batch made
-# the longest compiles of every build (40 s in the release build, 60-70 s in
-# the fuzz build, whose registry batches bounded its wall time).
-set(VZ_UNITY_GENERATED_BATCH 4 CACHE STRING "at most this many generated sources per batched compile")
 
 function(_vz_unity_targets dir out)
   get_property(_t DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -127,12 +122,7 @@ function(vz_unity_batches)
         continue()
       endif()
       # ceil(n / batch) batches of near-equal size, in name order.
-      set(_size ${VZ_UNITY_BATCH})
-      string(FIND "${_d}/" "${CMAKE_BINARY_DIR}/" _in_build)
-      if(_in_build EQUAL 0)
-        set(_size ${VZ_UNITY_GENERATED_BATCH})
-      endif()
-      math(EXPR _batches "(${_n} + ${_size} - 1) / ${_size}")
+      math(EXPR _batches "(${_n} + ${VZ_UNITY_BATCH} - 1) / ${VZ_UNITY_BATCH}")
       math(EXPR _per "(${_n} + ${_batches} - 1) / ${_batches}")
       file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_d})
       string(MAKE_C_IDENTIFIER "${_rel}" _id)
