@@ -63,7 +63,7 @@ struct Enum {
   template <class C>
   const C& as() const {
     const C* p = getIf<C>();
-    if (p == nullptr) throw std::bad_variant_access();
+    if (p == nullptr) throwBadVariantAccess();
     return *p;
   }
   template <class F>

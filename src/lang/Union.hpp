@@ -36,6 +36,11 @@
 
 namespace lang {
 
+// Throws std::bad_variant_access. Out of line: an inline throw emits the
+// exception's virtual table and type information into every object that
+// visits an enumeration.
+[[noreturn]] void throwBadVariantAccess();
+
 namespace union_detail {
 
 template <std::size_t I, class T>
@@ -297,7 +302,7 @@ class Union {
     using R = std::invoke_result_t<F&, const Alternative<0>&>;
     static_assert(union_detail::kAll<std::is_same_v<R, std::invoke_result_t<F&, const Cs&>>...>,
                   "a visitor gives one result type for every constructor");
-    if (index_ == kNpos) throw std::bad_variant_access();
+    if (index_ == kNpos) throwBadVariantAccess();
     static constexpr R (*table[])(std::remove_reference_t<F>&, const void*) = {
         &union_detail::visitAt<R, std::remove_reference_t<F>, Cs>...};
     return table[index_](f, buf_);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "lang/Regex.hpp"
 #include "worker/BackgroundWorker.hpp"
 #include "worker/WorkerLink.hpp"
 #include "worker/Workers.hpp"
@@ -103,8 +103,8 @@ TEST(BackgroundWorker, TheInitLineOfBuildOneCarriesTheMillisecondsSinceItStarted
   RawWorker one(WorkerBuild::One);
   RawWorker two(WorkerBuild::Two);
   ASSERT_FALSE(one.harness.trace().empty());
-  EXPECT_TRUE(std::regex_match(one.harness.trace()[0],
-                               std::regex("--------------- background worker init -------------- [0-9]+")))
+  EXPECT_TRUE(lang::Regex("--------------- background worker init -------------- [0-9]+")
+                  .matchesWhole(one.harness.trace()[0]))
       << one.harness.trace()[0];
   EXPECT_EQ(two.harness.trace(), (std::vector<std::string>{"--------------- background worker init -------------- "}));
 }

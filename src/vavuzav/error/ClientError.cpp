@@ -10,6 +10,8 @@ ClientError::ClientError(lang::Int code, std::string internalMessage)
 ClientError::ClientError(lang::Int code, lang::Option<std::string> internalMessage)
     : code_(code), internalMessage_(std::move(internalMessage)), what_(toString()) {}
 
+ClientError::~ClientError() = default;
+
 std::string ClientError::messageText() const {
   return internalMessage_.isSome() ? internalMessage_.get() : std::string("null");
 }

@@ -18,6 +18,13 @@ class ClientError : public std::exception {
   ClientError() = default;
   ClientError(lang::Int code, std::string internalMessage);
   ClientError(lang::Int code, lang::Option<std::string> internalMessage);
+  // Out of line, so that the class's virtual table and type information are
+  // emitted once, in ClientError.cpp, not in every file that throws one.
+  ~ClientError() override;
+  ClientError(const ClientError&) = default;
+  ClientError(ClientError&&) = default;
+  ClientError& operator=(const ClientError&) = default;
+  ClientError& operator=(ClientError&&) = default;
 
   lang::Int code() const noexcept { return code_; }
   const lang::Option<std::string>& internalMessage() const noexcept { return internalMessage_; }

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "jp/tenu/kabo/core/Gear.hpp"
+#include "lang/Regex.hpp"
 #include "jp/tenu/util/Delay.hpp"
 #include "lang/TypeName.hpp"
 #include "platform/EventQueue.hpp"
@@ -296,7 +296,7 @@ TEST(TopTest, TheStartDateIsTheLocalTimeAsText) {
   f.clock = &clock;
   auto& top = f.boot();
   EXPECT_EQ(top.startDate(), common::tools::DateUtil::toFormattedString(common::time::AppTime::make(1.7e12)));
-  EXPECT_TRUE(std::regex_match(top.startDate(), std::regex(R"(\d{4}/\d{2}/\d{2}_\d{2}:\d{2}:\d{2}\.\d{3})")))
+  EXPECT_TRUE(lang::Regex(R"(\d{4}/\d{2}/\d{2}_\d{2}:\d{2}:\d{2}\.\d{3})").matchesWhole(top.startDate()))
       << top.startDate();
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "lang/TextError.hpp"
@@ -28,7 +27,7 @@ TEST(ParseTools, FloatPatternMatchesWholeDecimalNumbers) {
       {" 1", false},     {"1 ", false}, {"NaN", false}, {"Infinity", false}, {"1e5x", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(std::regex_search(std::string(c.text), ParseTools::floatEReg()), c.matches) << '"' << c.text << '"';
+    EXPECT_EQ(ParseTools::floatEReg().search(c.text), c.matches) << '"' << c.text << '"';
   }
 }
 

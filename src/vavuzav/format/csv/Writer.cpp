@@ -5,15 +5,15 @@
 namespace vavuzav::format::csv {
 
 namespace {
-std::optional<std::regex> specialChar_;
+std::optional<lang::Regex> specialChar_;
 }
 
-const std::regex& Writer::specialChar() noexcept { return *specialChar_; }
+const lang::Regex& Writer::specialChar() noexcept { return *specialChar_; }
 
-void Writer::initStatic() { specialChar_.emplace(std::string(SPECIAL_CHAR_PATTERN), std::regex::ECMAScript); }
+void Writer::initStatic() { specialChar_.emplace(SPECIAL_CHAR_PATTERN); }
 
 std::string Writer::field(std::string_view text) {
-  if (!std::regex_search(text.begin(), text.end(), specialChar())) return std::string(text);
+  if (!specialChar().search(text)) return std::string(text);
   std::string out = "\"";
   for (char c : text) {
     if (c == '"') out += '"';

@@ -3,10 +3,11 @@
 // double quote, a comma, a carriage return or a line feed is written
 // between double quotes with each quote doubled; any other field as it is.
 // Fields are joined by "," and every row ends with a line feed.
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "lang/Regex.hpp"
 
 namespace vavuzav::format::csv {
 
@@ -16,7 +17,7 @@ class Writer {
   static constexpr std::string_view SPECIAL_CHAR_PATTERN = "[\",\r\n]";
 
   // Built by the start-up routine.
-  static const std::regex& specialChar() noexcept;
+  static const lang::Regex& specialChar() noexcept;
   static void initStatic();
 
   static std::string field(std::string_view text);

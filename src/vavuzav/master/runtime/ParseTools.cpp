@@ -6,11 +6,11 @@
 namespace vavuzav::master::runtime {
 
 namespace {
-std::optional<std::regex> floatEReg_;
+std::optional<lang::Regex> floatEReg_;
 }
 
-const std::regex& ParseTools::floatEReg() noexcept { return *floatEReg_; }
+const lang::Regex& ParseTools::floatEReg() noexcept { return *floatEReg_; }
 
-void ParseTools::initStatic() { floatEReg_.emplace(std::string(FLOAT_PATTERN), std::regex::ECMAScript); }
+void ParseTools::initStatic() { floatEReg_.emplace(FLOAT_PATTERN); }
 
 }  // namespace vavuzav::master::runtime

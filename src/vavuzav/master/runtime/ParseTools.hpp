@@ -3,8 +3,9 @@
 // fraction of "." and digits, an optional exponent (E or e, an optional
 // sign, digits), matching the whole text. "+1", ".5", "1.", blanks, NaN and
 // Infinity are not numbers.
-#include <regex>
 #include <string_view>
+
+#include "lang/Regex.hpp"
 
 namespace vavuzav::master::runtime {
 
@@ -13,7 +14,7 @@ struct ParseTools {
   static constexpr std::string_view FLOAT_PATTERN = R"(^[-]?\d+(\.\d+)?([Ee][+-]?\d+)?$)";
 
   // Built by the start-up routine.
-  static const std::regex& floatEReg() noexcept;
+  static const lang::Regex& floatEReg() noexcept;
   static void initStatic();
 };
 

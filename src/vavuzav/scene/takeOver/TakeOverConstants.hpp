@@ -3,8 +3,9 @@
 // least one upper-case letter, one lower-case letter and one digit; a text
 // is a password when it matches all four patterns.
 #include <array>
-#include <regex>
 #include <string_view>
+
+#include "lang/Regex.hpp"
 
 namespace vavuzav::scene::takeOver {
 
@@ -23,7 +24,7 @@ struct TakeOverConstants {
   }};
 
   // Built by the start-up routine, in the order above.
-  static const std::array<std::regex, 4>& PASSWORD_PATTERNS() noexcept;
+  static const std::array<lang::Regex, 4>& PASSWORD_PATTERNS() noexcept;
   // The first pattern the text fails (0 to 3), or -1 when it matches all.
   static int firstFailedPattern(std::string_view text);
   static void initStatic();

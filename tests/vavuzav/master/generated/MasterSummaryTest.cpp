@@ -4,10 +4,10 @@
 
 #include <cctype>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
+#include "lang/Regex.hpp"
 #include "vavuzav/common/tools/TypeTools.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
 
@@ -37,12 +37,12 @@ std::string expectedClass(const std::string& path) {
 TEST(MasterSummary, MainPathsFollowThePathAndClassRules) {
   const auto& paths = MasterSummary::paths();
   ASSERT_EQ(paths.size(), 255u);
-  const std::regex shape("(/[a-z]+(_[a-z]+)*){2,4}");
+  const lang::Regex shape("(/[a-z]+(_[a-z]+)*){2,4}");
   std::map<int, int> byDepth;
   std::set<std::string> directories;
   for (const auto& [k, e] : paths) {
     const std::string& path = e.value.path;
-    EXPECT_TRUE(std::regex_match(path, shape)) << path;
+    EXPECT_TRUE(shape.matchesWhole(path)) << path;
     EXPECT_EQ(e.value.clazz.name(), expectedClass(path)) << path;
     EXPECT_EQ(k, TypeTools::rawClassName(e.value.clazz.name()));
     ++byDepth[static_cast<int>(std::count(path.begin(), path.end(), '/')) - 1];

@@ -8,23 +8,20 @@
 namespace vavuzav::common::data::currency {
 
 namespace {
-std::optional<std::regex> matchWithoutCurrency;
+std::optional<lang::Regex> matchWithoutCurrency;
 }
 
-const std::regex& Iso4217CurrencyTools::matchWithoutCurrencyRegex() noexcept { return *matchWithoutCurrency; }
+const lang::Regex& Iso4217CurrencyTools::matchWithoutCurrencyRegex() noexcept { return *matchWithoutCurrency; }
 
 Iso4217Currency Iso4217CurrencyTools::fromStoreKitProductLocaleId(std::string_view localeId) {
-  const std::string id(localeId);
-  std::smatch m;
-  if (!std::regex_search(id, m, matchWithoutCurrencyRegex())) {
-    throw error::ClientError(4508, "给定 localeId: " + id + " 不包含货币代码");
-  }
+  const auto m = matchWithoutCurrencyRegex().firstMatch(localeId);
+  if (!m) throw error::ClientError(4508, "给定 localeId: " + std::string(localeId) + " 不包含货币代码");
   // The first match removed, the rest kept.
-  return Iso4217Currency{m.prefix().str() + m.suffix().str()};
+  return Iso4217Currency{m->prefix + m->suffix};
 }
 
 void Iso4217CurrencyTools::initStatic() {
-  matchWithoutCurrency.emplace(std::string(MATCH_WITHOUT_CURRENCY_PATTERN), std::regex::ECMAScript);
+  matchWithoutCurrency.emplace(MATCH_WITHOUT_CURRENCY_PATTERN);
 }
 
 }  // namespace vavuzav::common::data::currency

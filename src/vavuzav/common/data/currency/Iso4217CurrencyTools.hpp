@@ -3,9 +3,9 @@
 // region tag, "@currency=" and the ISO 4217 code) without everything up to
 // and including the last "@currency=" of its line. The code is neither
 // checked against ISO 4217 nor trimmed.
-#include <regex>
 #include <string_view>
 
+#include "lang/Regex.hpp"
 #include "vavuzav/common/data/currency/Iso4217Currency.hpp"
 
 namespace vavuzav::common::data::currency {
@@ -15,7 +15,7 @@ struct Iso4217CurrencyTools {
   static constexpr std::string_view MATCH_WITHOUT_CURRENCY_PATTERN = ".+@currency=";
 
   // Built by the start-up routine.
-  static const std::regex& matchWithoutCurrencyRegex() noexcept;
+  static const lang::Regex& matchWithoutCurrencyRegex() noexcept;
   // The code of a locale id, empty when the id ends in "@currency=";
   // ClientError 4508 when no character precedes "@currency=" or there is
   // none.

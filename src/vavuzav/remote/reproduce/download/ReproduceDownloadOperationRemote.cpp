@@ -3,20 +3,20 @@
 namespace vavuzav::remote::reproduce::download {
 
 namespace {
-std::optional<std::regex> battleHeaderLogEReg_;
+std::optional<lang::Regex> battleHeaderLogEReg_;
 }
 
-const std::regex& ReproduceDownloadOperationRemote::battleHeaderLogEReg() noexcept { return *battleHeaderLogEReg_; }
+const lang::Regex& ReproduceDownloadOperationRemote::battleHeaderLogEReg() noexcept { return *battleHeaderLogEReg_; }
 
 std::optional<ReproduceDownloadOperationRemote::HeaderLogName> ReproduceDownloadOperationRemote::matchBattleHeaderLog(
     std::string_view fileName) {
-  std::match_results<std::string_view::const_iterator> m;
-  if (!std::regex_search(fileName.begin(), fileName.end(), m, battleHeaderLogEReg())) return std::nullopt;
-  return HeaderLogName{m[1].str(), m[2].str()};
+  const auto m = battleHeaderLogEReg().firstMatch(fileName);
+  if (!m) return std::nullopt;
+  return HeaderLogName{m->groups[1], m->groups[2]};
 }
 
 void ReproduceDownloadOperationRemote::initStatic() {
-  battleHeaderLogEReg_.emplace(std::string(BATTLE_HEADER_LOG_PATTERN), std::regex::ECMAScript);
+  battleHeaderLogEReg_.emplace(BATTLE_HEADER_LOG_PATTERN);
 }
 
 }  // namespace vavuzav::remote::reproduce::download

@@ -4,9 +4,10 @@
 // before the suffix is matched greedily, so the suffix is the last "+" with
 // digits before "_header.log".
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
+
+#include "lang/Regex.hpp"
 
 namespace vavuzav::remote::reproduce::download {
 
@@ -21,7 +22,7 @@ struct ReproduceDownloadOperationRemote {
   };
 
   // Built by the start-up routine.
-  static const std::regex& battleHeaderLogEReg() noexcept;
+  static const lang::Regex& battleHeaderLogEReg() noexcept;
   static std::optional<HeaderLogName> matchBattleHeaderLog(std::string_view fileName);
   static void initStatic();
 };

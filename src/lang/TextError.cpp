@@ -1,0 +1,7 @@
+#include "lang/TextError.hpp"
+
+namespace lang {
+
+TextError::~TextError() = default;
+
+}  // namespace lang
