@@ -151,7 +151,7 @@ std::string RealRemoteService::readTextMember(const ResponseData& response, std:
   return x.asText();
 }
 
-void RealRemoteService::callPort(const api::RemoteApiRow& row, registry::ValueTree requestBody,
+void RealRemoteService::callPort(const api::RemoteApiRow& row, registry::ValueTree&& requestBody,
                                  std::unique_ptr<OutcomePort> port) {
   const std::shared_ptr<OutcomePort> shared(std::move(port));
   Handler onSuccess = [shared](const ResponseData& r) { shared->answer(r); };
@@ -177,7 +177,7 @@ void RealRemoteService::answerFailure(const api::RemoteApiRow& row, OutcomePort&
   defaultErrorHandler(error);
 }
 
-void RealRemoteService::sendBody(const api::RemoteApiRow& row, registry::ValueTree requestBody, Handler handler) {
+void RealRemoteService::sendBody(const api::RemoteApiRow& row, registry::ValueTree&& requestBody, Handler handler) {
   if (!handler) handler = [](const ResponseData&) {};
   if (row.debug)
     startDebugRequest(row.endpoint, std::move(requestBody), std::move(handler));

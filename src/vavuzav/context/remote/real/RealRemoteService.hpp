@@ -142,7 +142,7 @@ class RealRemoteService : public RemoteServiceBase {
   // failure goes to the port when the operation answers its result code
   // (the word filter's first, then the row's cases), else to the default
   // error handler.
-  void callPort(const api::RemoteApiRow& row, registry::ValueTree requestBody, std::unique_ptr<OutcomePort> port);
+  void callPort(const api::RemoteApiRow& row, registry::ValueTree&& requestBody, std::unique_ptr<OutcomePort> port);
 
   // A request whose answer is only its common block (or a callback).
   template <class Request>
@@ -151,7 +151,7 @@ class RealRemoteService : public RemoteServiceBase {
   }
   // The same with a written body; no handler: the answer is only read for
   // its common block.
-  void sendBody(const api::RemoteApiRow& row, registry::ValueTree requestBody, Handler handler);
+  void sendBody(const api::RemoteApiRow& row, registry::ValueTree&& requestBody, Handler handler);
 
   // ClientError 9010 for a key the registry does not know (a programming fault).
   static const registry::TypeDescriptor* descriptor(std::string_view key);
