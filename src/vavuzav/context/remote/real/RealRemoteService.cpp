@@ -164,6 +164,11 @@ void RealRemoteService::callPort(const api::RemoteApiRow& row, registry::ValueTr
                          PlayerIdMode::LocalStore{}, resolveAccessCountMode(row.endpoint));
 }
 
+void RealRemoteService::callRequest(const api::RemoteApiRow& row, const registry::TypeDescriptor& d, const void* request,
+                                    std::unique_ptr<OutcomePort> port) {
+  callPort(row, writeBody(d, request), std::move(port));
+}
+
 void RealRemoteService::answerFailure(const api::RemoteApiRow& row, OutcomePort& port, const RemoteErrorPtr& error) {
   const auto* failure = error ? error->kind.getIf<RemoteErrorKind::FailureResult>() : nullptr;
   if (failure && failure->code.value == kNgWordResultCode && port.answerNgWord()) return;
@@ -183,6 +188,11 @@ void RealRemoteService::sendBody(const api::RemoteApiRow& row, registry::ValueTr
     startDebugRequest(row.endpoint, std::move(requestBody), std::move(handler));
   else
     startUserRequest(row.endpoint, std::move(requestBody), std::move(handler));
+}
+
+void RealRemoteService::sendRequest(const api::RemoteApiRow& row, const registry::TypeDescriptor& d, const void* request,
+                                    Handler handler) {
+  sendBody(row, writeBody(d, request), std::move(handler));
 }
 
 const std::string_view* RealRemoteService::caseFor(const api::RemoteApiRow& row, const RemoteErrorPtr& error) {

@@ -73,9 +73,7 @@ class RealRemoteService : public RemoteServiceBase {
   // The body of a request record, written by the registry.
   template <class Request>
   registry::ValueTree body(const api::RemoteApiRow& row, const Request& request) const {
-    const registry::TypeDescriptor& d = *descriptor(row.requestKey);
-    writer_.checkType<Request>(d);
-    return writeBody(d, &request);
+    return writeBody(requestDescriptor<Request>(row), &request);
   }
   // Reads a reply record from `data` with the server reply rules (an absent
   // or null `data` reads as an empty object).
@@ -116,7 +114,8 @@ class RealRemoteService : public RemoteServiceBase {
   template <class Outcome, class Request>
   void call(const api::RemoteApiRow& row, const Request& request, const input::HookEntrancePtr<Outcome>& entrance,
             std::function<Outcome(const ResponseData&)> build) {
-    callWithBody(row, body(row, request), entrance, std::move(build));
+    callRequest(row, requestDescriptor<Request>(row), &request,
+                std::unique_ptr<OutcomePort>(new EntranceOutcome<Outcome>(entrance, std::move(build))));
   }
   // The same with a body written by hand (members a request record cannot
   // name, such as a platform-account proof's).
@@ -133,7 +132,8 @@ class RealRemoteService : public RemoteServiceBase {
   template <class Outcome, class Request>
   void callWithNgWord(const api::RemoteApiRow& row, const Request& request, const input::HookEntrancePtr<Outcome>& entrance,
                       std::string text) {
-    callPort(row, body(row, request), std::unique_ptr<OutcomePort>(new NgWordOutcome<Outcome>(entrance, std::move(text))));
+    callRequest(row, requestDescriptor<Request>(row), &request,
+                std::unique_ptr<OutcomePort>(new NgWordOutcome<Outcome>(entrance, std::move(text))));
   }
   static constexpr lang::Int kNgWordResultCode = 207;
 
@@ -143,15 +143,21 @@ class RealRemoteService : public RemoteServiceBase {
   // (the word filter's first, then the row's cases), else to the default
   // error handler.
   void callPort(const api::RemoteApiRow& row, registry::ValueTree&& requestBody, std::unique_ptr<OutcomePort> port);
+  // The same with the body written here from `request`, of the C++ type of
+  // d's key.
+  void callRequest(const api::RemoteApiRow& row, const registry::TypeDescriptor& d, const void* request,
+                   std::unique_ptr<OutcomePort> port);
 
   // A request whose answer is only its common block (or a callback).
   template <class Request>
   void send(const api::RemoteApiRow& row, const Request& request, Handler handler = {}) {
-    sendBody(row, body(row, request), std::move(handler));
+    sendRequest(row, requestDescriptor<Request>(row), &request, std::move(handler));
   }
   // The same with a written body; no handler: the answer is only read for
   // its common block.
   void sendBody(const api::RemoteApiRow& row, registry::ValueTree&& requestBody, Handler handler);
+  void sendRequest(const api::RemoteApiRow& row, const registry::TypeDescriptor& d, const void* request,
+                   Handler handler);
 
   // ClientError 9010 for a key the registry does not know (a programming fault).
   static const registry::TypeDescriptor* descriptor(std::string_view key);
@@ -167,6 +173,13 @@ class RealRemoteService : public RemoteServiceBase {
   // The outcome constructor that answers this failure, if any.
   static const std::string_view* caseFor(const api::RemoteApiRow& row, const RemoteErrorPtr& error);
   void answerFailure(const api::RemoteApiRow& row, OutcomePort& port, const RemoteErrorPtr& error);
+  // The descriptor of the row's request key, checked to be Request's.
+  template <class Request>
+  const registry::TypeDescriptor& requestDescriptor(const api::RemoteApiRow& row) const {
+    const registry::TypeDescriptor& d = *descriptor(row.requestKey);
+    writer_.checkType<Request>(d);
+    return d;
+  }
   // The untyped halves of the templates above: the value is of the C++
   // type of d's key (checked by the template).
   registry::ValueTree writeBody(const registry::TypeDescriptor& d, const void* request) const;
