@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "vavuzav/context/input/HookEntrance.hpp"
 #include "vavuzav/context/remote/real/EntranceOutcome.hpp"
 
 namespace vavuzav::context::remote::real {

@@ -7,6 +7,7 @@
 #include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/remote/real/CommonResponseReader.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/registry/NodeKind.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/SerializerSettings.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
