@@ -15,8 +15,9 @@
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/Attention.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/remote/agreement/AgreementRemoteInput.hpp"
 #include "vavuzav/remote/asset/AssetVersion.hpp"
 #include "vavuzav/remote/asset/getPath/AssetGetPathResponse.hpp"
@@ -268,10 +269,10 @@ void RealRemote::attentionCheck() {
         invitation.p1 = service_.readMember<::vavuzav::remote::multiBattleQuest::SelectedRoom>(r, "room");
         invitation.p2 = service_.readMember<::vavuzav::common::data::cooperation::RoomEstablisherInfo>(r, "establisher");
         invitation.p3 = service_.readMember<::vavuzav::common::time::UnixTime>(r, "host_entry_time");
-        if (root) root->instant(SectionCommand{SectionCommand::Attention{Input{std::move(invitation)}}});
+        if (root) input::RootSend::instant(*root, SectionCommand_::Attention{Input{std::move(invitation)}});
       },
       [root](const RemoteErrorPtr& error) {
-        if (root) root->instant(SectionCommand{SectionCommand::Attention{Input{Input::IgnorableRemoteError{error}}}});
+        if (root) input::RootSend::instant(*root, SectionCommand_::Attention{Input{Input::IgnorableRemoteError{error}}});
       },
       PlayerIdMode::LocalStore{}, service_.resolveAccessCountMode(row.endpoint));
 }

@@ -7,6 +7,9 @@
 #include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/remote/real/CommonResponseReader.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/registry/NodeKind.hpp"
+#include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/registry/SerializerSettings.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
 
 namespace vavuzav::context::remote::real {
@@ -107,6 +110,90 @@ void RealRemoteService::earlySuccessHandler(const Handler& handler, const Respon
   if (data && !data->isNull())
     input::RootSend::instant(*root(), SectionCommand_::ReceiveCommonResponse{CommonResponseReader::read(*data)});
   if (handler) handler(response);
+}
+
+registry::ValueTree RealRemoteService::writeBody(const registry::TypeDescriptor& d, const void* request) const {
+  registry::TreeBuilder b;
+  writer_.write(d, request, b);
+  return b.take();
+}
+
+void RealRemoteService::readDataInto(const ResponseData& response, const registry::TypeDescriptor& d, void* out) const {
+  const registry::ValueTree* data = response.rawData.member("data");
+  registry::TreeIn in(data && !data->isNull() ? *data : emptyObject());
+  replyReader_.read(d, out, in);
+}
+
+const registry::ValueTree& RealRemoteService::member(const ResponseData& response, std::string_view name) {
+  const registry::ValueTree* data = response.rawData.member("data");
+  const registry::ValueTree* v = data ? data->member(name) : nullptr;
+  return v ? *v : nullValue();
+}
+
+void RealRemoteService::readMemberInto(const ResponseData& response, std::string_view name,
+                                       const registry::TypeDescriptor& d, void* out) const {
+  const registry::ValueTree& x = member(response, name);
+  auto s = registry::SerializerSettings::serverReply();
+  s.rootPath = "data." + std::string(name);
+  const registry::TypedSerializer reader(s);
+  registry::TreeIn in(x);
+  reader.read(d, out, in);
+}
+
+bool RealRemoteService::readBoolMember(const ResponseData& response, std::string_view name) const {
+  const registry::ValueTree& x = member(response, name);
+  if (x.kind() != registry::NodeKind::Bool) wrongMember(name, x, 8703, "Bool");
+  return x.asBool();
+}
+
+std::string RealRemoteService::readTextMember(const ResponseData& response, std::string_view name) const {
+  const registry::ValueTree& x = member(response, name);
+  if (x.kind() != registry::NodeKind::Text) wrongMember(name, x, 8702, "String");
+  return x.asText();
+}
+
+void RealRemoteService::callPort(const api::RemoteApiRow& row, registry::ValueTree&& requestBody,
+                                 std::unique_ptr<OutcomePort> port) {
+  const std::shared_ptr<OutcomePort> shared(std::move(port));
+  Handler onSuccess = [shared](const ResponseData& r) { shared->answer(r); };
+  if (row.debug) {
+    startDebugRequest(row.endpoint, std::move(requestBody), std::move(onSuccess));
+    return;
+  }
+  ErrorHandler onError = [this, &row, shared](const RemoteErrorPtr& e) { answerFailure(row, *shared, e); };
+  startUserRequestDetail(row.endpoint, std::move(requestBody), std::move(onSuccess), std::move(onError),
+                         PlayerIdMode::LocalStore{}, resolveAccessCountMode(row.endpoint));
+}
+
+void RealRemoteService::callRequest(const api::RemoteApiRow& row, const registry::TypeDescriptor& d, const void* request,
+                                    std::unique_ptr<OutcomePort> port) {
+  callPort(row, writeBody(d, request), std::move(port));
+}
+
+void RealRemoteService::answerFailure(const api::RemoteApiRow& row, OutcomePort& port, const RemoteErrorPtr& error) {
+  const auto* failure = error ? error->kind.getIf<RemoteErrorKind::FailureResult>() : nullptr;
+  if (failure && failure->code.value == kNgWordResultCode && port.answerNgWord()) return;
+  if (const auto* c = caseFor(row, error)) {
+    // The case as the registry reads an enumeration constructor without
+    // parameters: its name alone in an array.
+    const registry::ValueTree tree = registry::ValueTree::array({registry::ValueTree::text(std::string(*c))});
+    port.answerRead(writer_, *descriptor(row.outcomeKey), tree);
+    return;
+  }
+  defaultErrorHandler(error);
+}
+
+void RealRemoteService::sendBody(const api::RemoteApiRow& row, registry::ValueTree&& requestBody, Handler handler) {
+  if (!handler) handler = [](const ResponseData&) {};
+  if (row.debug)
+    startDebugRequest(row.endpoint, std::move(requestBody), std::move(handler));
+  else
+    startUserRequest(row.endpoint, std::move(requestBody), std::move(handler));
+}
+
+void RealRemoteService::sendRequest(const api::RemoteApiRow& row, const registry::TypeDescriptor& d, const void* request,
+                                    Handler handler) {
+  sendBody(row, writeBody(d, request), std::move(handler));
 }
 
 const std::string_view* RealRemoteService::caseFor(const api::RemoteApiRow& row, const RemoteErrorPtr& error) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "lang/Int.hpp"
 #include "lang/TypeName.hpp"
@@ -30,9 +31,13 @@
 #include "vavuzav/context/remote/RequestQueue.hpp"
 #include "vavuzav/context/remote/ResponseData.hpp"
 #include "vavuzav/context/remote/api/RemoteApiTable.hpp"
+#include "vavuzav/context/remote/real/EntranceOutcome.hpp"
 #include "vavuzav/context/remote/real/NewsInterruptFlagSender.hpp"
-#include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/context/remote/real/NgWordOutcome.hpp"
+#include "vavuzav/context/remote/real/OutcomePort.hpp"
+#include "vavuzav/registry/TypeDescriptor.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
 
 namespace vavuzav::context::remote::real {
 
@@ -68,32 +73,32 @@ class RealRemoteService : public RemoteServiceBase {
   // The body of a request record, written by the registry.
   template <class Request>
   registry::ValueTree body(const api::RemoteApiRow& row, const Request& request) const {
-    return writer_.writeValue(*descriptor(row.requestKey), request);
+    return writeBody(requestDescriptor<Request>(row), &request);
   }
   // Reads a reply record from `data` with the server reply rules (an absent
   // or null `data` reads as an empty object).
   template <class T>
   T readData(const ResponseData& response) const {
-    const registry::ValueTree* data = response.rawData.member("data");
-    return replyReader_.readValue<T>(*descriptor(lang::typeNameOf<T>), data && !data->isNull() ? *data : emptyObject());
+    const registry::TypeDescriptor& d = *descriptor(lang::typeNameOf<T>);
+    replyReader_.checkType<T>(d);
+    T out{};
+    readDataInto(response, d, &out);
+    return out;
   }
   // One member of `data` read with the server reply rules, the path
   // "data.<name>" in its messages.
   template <class T>
   T readMember(const ResponseData& response, std::string_view name) const {
-    const registry::ValueTree* data = response.rawData.member("data");
-    const registry::ValueTree* v = data ? data->member(name) : nullptr;
-    const registry::ValueTree& x = v ? *v : nullValue();
     if constexpr (std::is_same_v<T, bool>) {
-      if (x.kind() != registry::NodeKind::Bool) wrongMember(name, x, 8703, "Bool");
-      return x.asBool();
+      return readBoolMember(response, name);
     } else if constexpr (std::is_same_v<T, std::string>) {
-      if (x.kind() != registry::NodeKind::Text) wrongMember(name, x, 8702, "String");
-      return x.asText();
+      return readTextMember(response, name);
     } else {
-      auto s = registry::SerializerSettings::serverReply();
-      s.rootPath = "data." + std::string(name);
-      return registry::TypedSerializer(s).readValue<T>(*descriptor(lang::typeNameOf<T>), x);
+      const registry::TypeDescriptor& d = *descriptor(lang::typeNameOf<T>);
+      replyReader_.checkType<T>(d);
+      T out{};
+      readMemberInto(response, name, d, &out);
+      return out;
     }
   }
 
@@ -109,30 +114,16 @@ class RealRemoteService : public RemoteServiceBase {
   template <class Outcome, class Request>
   void call(const api::RemoteApiRow& row, const Request& request, const input::HookEntrancePtr<Outcome>& entrance,
             std::function<Outcome(const ResponseData&)> build) {
-    callWithBody(row, body(row, request), entrance, std::move(build));
+    callRequest(row, requestDescriptor<Request>(row), &request,
+                std::unique_ptr<OutcomePort>(new EntranceOutcome<Outcome>(entrance, std::move(build))));
   }
   // The same with a body written by hand (members a request record cannot
   // name, such as a platform-account proof's).
   template <class Outcome>
   void callWithBody(const api::RemoteApiRow& row, registry::ValueTree requestBody,
                     const input::HookEntrancePtr<Outcome>& entrance, std::function<Outcome(const ResponseData&)> build) {
-    auto deliver = [entrance](Outcome o) {
-      if (entrance) entrance->instant(std::move(o));
-    };
-    Handler onSuccess = [deliver, build = std::move(build)](const ResponseData& r) { deliver(build(r)); };
-    if (row.debug) {
-      startDebugRequest(row.endpoint, std::move(requestBody), std::move(onSuccess));
-      return;
-    }
-    ErrorHandler onError = [this, &row, deliver](const RemoteErrorPtr& e) {
-      if (const auto* c = caseFor(row, e)) {
-        deliver(caseOutcome<Outcome>(row, *c));
-        return;
-      }
-      defaultErrorHandler(e);
-    };
-    startUserRequestDetail(row.endpoint, std::move(requestBody), std::move(onSuccess), std::move(onError),
-                           PlayerIdMode::LocalStore{}, resolveAccessCountMode(row.endpoint));
+    callPort(row, std::move(requestBody),
+             std::unique_ptr<OutcomePort>(new EntranceOutcome<Outcome>(entrance, std::move(build))));
   }
 
   // An operation answered with the text it sent (a name, a comment): the
@@ -141,33 +132,32 @@ class RealRemoteService : public RemoteServiceBase {
   template <class Outcome, class Request>
   void callWithNgWord(const api::RemoteApiRow& row, const Request& request, const input::HookEntrancePtr<Outcome>& entrance,
                       std::string text) {
-    ErrorHandler onError = [this, &row, entrance, text](const RemoteErrorPtr& e) {
-      const auto* failure = e ? e->kind.getIf<RemoteErrorKind::FailureResult>() : nullptr;
-      if (failure && failure->code.value == kNgWordResultCode) {
-        if (entrance) entrance->instant(Outcome{typename Outcome::NgWordError{text}});
-      } else if (const auto* c = caseFor(row, e)) {
-        if (entrance) entrance->instant(caseOutcome<Outcome>(row, *c));
-      } else {
-        defaultErrorHandler(e);
-      }
-    };
-    startUserRequestDetail(
-        row.endpoint, body(row, request),
-        [entrance, text](const ResponseData&) {
-          if (entrance) entrance->instant(Outcome{typename Outcome::Finished{text}});
-        },
-        std::move(onError), PlayerIdMode::LocalStore{}, resolveAccessCountMode(row.endpoint));
+    callRequest(row, requestDescriptor<Request>(row), &request,
+                std::unique_ptr<OutcomePort>(new NgWordOutcome<Outcome>(entrance, std::move(text))));
   }
   static constexpr lang::Int kNgWordResultCode = 207;
 
+  // The request path of every operation above: a debug row goes out as a
+  // debug request, answered by the port on success; a user request's
+  // failure goes to the port when the operation answers its result code
+  // (the word filter's first, then the row's cases), else to the default
+  // error handler.
+  void callPort(const api::RemoteApiRow& row, registry::ValueTree&& requestBody, std::unique_ptr<OutcomePort> port);
+  // The same with the body written here from `request`, of the C++ type of
+  // d's key.
+  void callRequest(const api::RemoteApiRow& row, const registry::TypeDescriptor& d, const void* request,
+                   std::unique_ptr<OutcomePort> port);
+
   // A request whose answer is only its common block (or a callback).
   template <class Request>
-  void send(const api::RemoteApiRow& row, const Request& request, Handler handler = [](const ResponseData&) {}) {
-    if (row.debug)
-      startDebugRequest(row.endpoint, body(row, request), std::move(handler));
-    else
-      startUserRequest(row.endpoint, body(row, request), std::move(handler));
+  void send(const api::RemoteApiRow& row, const Request& request, Handler handler = {}) {
+    sendRequest(row, requestDescriptor<Request>(row), &request, std::move(handler));
   }
+  // The same with a written body; no handler: the answer is only read for
+  // its common block.
+  void sendBody(const api::RemoteApiRow& row, registry::ValueTree&& requestBody, Handler handler);
+  void sendRequest(const api::RemoteApiRow& row, const registry::TypeDescriptor& d, const void* request,
+                   Handler handler);
 
   // ClientError 9010 for a key the registry does not know (a programming fault).
   static const registry::TypeDescriptor* descriptor(std::string_view key);
@@ -182,11 +172,23 @@ class RealRemoteService : public RemoteServiceBase {
                                        std::string_view expected);
   // The outcome constructor that answers this failure, if any.
   static const std::string_view* caseFor(const api::RemoteApiRow& row, const RemoteErrorPtr& error);
-  template <class Outcome>
-  Outcome caseOutcome(const api::RemoteApiRow& row, std::string_view constructor) const {
-    const registry::ValueTree tree = registry::ValueTree::array({registry::ValueTree::text(std::string(constructor))});
-    return writer_.readValue<Outcome>(*descriptor(row.outcomeKey), tree);
+  void answerFailure(const api::RemoteApiRow& row, OutcomePort& port, const RemoteErrorPtr& error);
+  // The descriptor of the row's request key, checked to be Request's.
+  template <class Request>
+  const registry::TypeDescriptor& requestDescriptor(const api::RemoteApiRow& row) const {
+    const registry::TypeDescriptor& d = *descriptor(row.requestKey);
+    writer_.checkType<Request>(d);
+    return d;
   }
+  // The untyped halves of the templates above: the value is of the C++
+  // type of d's key (checked by the template).
+  registry::ValueTree writeBody(const registry::TypeDescriptor& d, const void* request) const;
+  void readDataInto(const ResponseData& response, const registry::TypeDescriptor& d, void* out) const;
+  void readMemberInto(const ResponseData& response, std::string_view name, const registry::TypeDescriptor& d,
+                      void* out) const;
+  bool readBoolMember(const ResponseData& response, std::string_view name) const;
+  std::string readTextMember(const ResponseData& response, std::string_view name) const;
+  static const registry::ValueTree& member(const ResponseData& response, std::string_view name);
 
   RealRemoteServiceWiring w_;
   NewsInterruptFlagSender newsInterruptFlagSender_;
