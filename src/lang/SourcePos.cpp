@@ -44,7 +44,9 @@ SiteStore& siteStore() {
   return *store;
 }
 
-const SplitSite& makeSite(const char* function, const char* file) {
+// Out of line: each site comes here once per thread, the lookup below on
+// every call.
+[[gnu::noinline, gnu::cold]] const SplitSite& makeSite(const char* function, const char* file) {
   SiteStore& store = siteStore();
   const std::lock_guard<std::mutex> lock(store.mutex);
   auto& slot = store.sites[SiteKey{function, file}];
