@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,15 @@ using namespace vavuzav::context;
 using vavuzav::common::data::scene::SceneKind;
 
 constexpr int kStepsPerHour = 216'000;
+
+// For profiling under an instruction counter, BENCH_ATTENTION_STEPS=N runs
+// each benchmark once over N steps in place of the hour; unset, the figures
+// are the hour's.
+long stepsPerRun() {
+  const char* text = std::getenv("BENCH_ATTENTION_STEPS");
+  return text != nullptr ? std::atol(text) : kStepsPerHour;
+}
+int repetitions() { return std::getenv("BENCH_ATTENTION_STEPS") != nullptr ? 1 : 15; }
 constexpr int kStepsPerFrame = 3;
 constexpr int kStepsPerMinute = 3'600;
 constexpr std::size_t kStoredLogs = 1'000;
@@ -130,13 +140,14 @@ void OneHourAtHome(benchmark::State& state, bool enableAttention) {
     if (operation == "attentionCheck") ++checks;
   });
   const auto& status = top->logic().logicStatus();
+  const long stepsPerRepetition = stepsPerRun();
   std::size_t snapshotBytes = 0;
   lang::Int steps = 0;
 
   for (auto _ : state) {
     const lang::Int start = top->logic().steps();
     lang::Int nextSnapshot = start + kStepsPerMinute;
-    while (top->logic().steps() - start < kStepsPerHour) {
+    while (top->logic().steps() - start < stepsPerRepetition) {
       frame(kStepsPerFrame * 1000.0 / 60);
       if (top->logic().steps() >= nextSnapshot) {
         nextSnapshot += kStepsPerMinute;
@@ -164,6 +175,6 @@ void WithTheInvitationSystemPolling(benchmark::State& state) { OneHourAtHome(sta
 
 }  // namespace
 
-BENCHMARK(WithoutTheInvitationSystem)->Iterations(1)->Repetitions(15)->ComputeStatistics("min", minimum)->Unit(benchmark::kMillisecond);
-BENCHMARK(WithTheInvitationSystemPolling)->Iterations(1)->Repetitions(15)->ComputeStatistics("min", minimum)->Unit(benchmark::kMillisecond);
+BENCHMARK(WithoutTheInvitationSystem)->Iterations(1)->Repetitions(repetitions())->ComputeStatistics("min", minimum)->Unit(benchmark::kMillisecond);
+BENCHMARK(WithTheInvitationSystemPolling)->Iterations(1)->Repetitions(repetitions())->ComputeStatistics("min", minimum)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,5 +1,11 @@
 #include "lang/SourcePos.hpp"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -8,26 +14,72 @@
 namespace lang {
 
 namespace {
-// Every call site passes the same function-name pointer each time, so the
-// split of a signature is done once per site and looked up afterwards: the
-// framework records a position on every call.
+// The split texts of one call site. Positions view them, so a site once made
+// is kept for the rest of the program.
 struct SplitSite {
   std::string fileName;
   std::string className;
   std::string methodName;
 };
 
+// A call site is told apart by its function-name and file-name pointers:
+// every call from one site passes the same two.
+using SiteKey = std::pair<const char*, const char*>;
+
+struct SiteKeyHash {
+  std::size_t operator()(const SiteKey& k) const noexcept {
+    return std::hash<const char*>{}(k.first) * 31 + std::hash<const char*>{}(k.second);
+  }
+};
+
+// Every site of every thread. Never destroyed: a position may still be
+// shown while the program shuts down.
+struct SiteStore {
+  std::mutex mutex;
+  std::unordered_map<SiteKey, std::unique_ptr<const SplitSite>, SiteKeyHash> sites;
+};
+
+SiteStore& siteStore() {
+  static auto* store = new SiteStore;
+  return *store;
+}
+
+// Out of line: each site comes here once per thread, the lookup below on
+// every call.
+[[gnu::noinline, gnu::cold]] const SplitSite& makeSite(const char* function, const char* file) {
+  SiteStore& store = siteStore();
+  const std::lock_guard<std::mutex> lock(store.mutex);
+  auto& slot = store.sites[SiteKey{function, file}];
+  if (!slot) {
+    auto site = std::make_unique<SplitSite>();
+    std::string_view name = file;
+    auto slash = name.find_last_of("/\\");
+    site->fileName = std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+    splitFunctionName(function, site->className, site->methodName);
+    slot = std::move(site);
+  }
+  return *slot;
+}
+
+// The framework makes a position on every call: each thread keeps the sites
+// it met last in a small table looked up without a lock.
+struct CachedSite {
+  const char* function = nullptr;
+  const char* file = nullptr;
+  const SplitSite* site = nullptr;
+};
+constexpr std::size_t kCachedSites = 512;
+thread_local std::array<CachedSite, kCachedSites> cachedSites;
+
 const SplitSite& splitSite(const std::source_location& loc) {
-  thread_local std::unordered_map<const char*, std::unordered_map<const char*, SplitSite>> cache;
-  auto& byFile = cache[loc.function_name()];
-  auto it = byFile.find(loc.file_name());
-  if (it != byFile.end()) return it->second;
-  SplitSite site;
-  std::string_view file = loc.file_name();
-  auto slash = file.find_last_of("/\\");
-  site.fileName = std::string(slash == std::string_view::npos ? file : file.substr(slash + 1));
-  splitFunctionName(loc.function_name(), site.className, site.methodName);
-  return byFile.emplace(loc.file_name(), std::move(site)).first->second;
+  const char* function = loc.function_name();
+  const char* file = loc.file_name();
+  const auto bits = reinterpret_cast<std::uintptr_t>(function) ^ (reinterpret_cast<std::uintptr_t>(file) >> 7);
+  CachedSite& cached = cachedSites[(bits >> 3) % kCachedSites];
+  if (cached.function == function && cached.file == file) return *cached.site;
+  const SplitSite& site = makeSite(function, file);
+  cached = CachedSite{function, file, &site};
+  return site;
 }
 }  // namespace
 
@@ -42,7 +94,6 @@ SourcePos SourcePos::from(const std::source_location& loc) {
   p.methodName = site.methodName;
   return p;
 }
-
 void splitFunctionName(std::string_view sig, std::string& className, std::string& methodName) {
   // Drop the parameter list: the last '(' at template/paren depth zero.
   auto paren = std::string_view::npos;
@@ -98,7 +149,11 @@ void splitFunctionName(std::string_view sig, std::string& className, std::string
 }
 
 std::string SourcePos::toString() const {
-  return fileName + ":" + intToText(lineNumber) + " " + className + "." + methodName;
+  const std::string line = intToText(lineNumber);
+  std::string out;
+  out.reserve(fileName.size() + line.size() + className.size() + methodName.size() + 3);
+  out.append(fileName).append(":").append(line).append(" ").append(className).append(".").append(methodName);
+  return out;
 }
 
 }  // namespace lang

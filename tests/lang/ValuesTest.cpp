@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <source_location>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "lang/Enum.hpp"
@@ -102,6 +105,50 @@ TEST(SourcePos, NamesFileLineClassAndMethod) {
   lang::splitFunctionName("int main()", cls, method);
   EXPECT_EQ(cls, "");
   EXPECT_EQ(method, "main");
+}
+
+// One call site per N: each has its own function name.
+template <int N>
+struct Site {
+  static std::pair<lang::SourcePos, std::source_location> at() {
+    const auto loc = std::source_location::current();
+    return {lang::SourcePos::from(loc), loc};
+  }
+};
+
+template <int... N>
+std::vector<std::pair<lang::SourcePos, std::source_location>> everySite(std::integer_sequence<int, N...>) {
+  return {Site<N>::at()...};
+}
+
+// A position only views its texts: they must outlive the thread that made
+// it, and sites that meet in the per-thread lookup must not be taken for
+// one another.
+TEST(SourcePos, TextsOutliveTheirThreadAndSitesStayApart) {
+  lang::SourcePos fromThread;
+  std::thread([&] { fromThread = Probe().inside(); }).join();
+  const auto here = Probe().inside();
+  EXPECT_EQ(fromThread.fileName, "ValuesTest.cpp");
+  EXPECT_EQ(fromThread.methodName, "inside");
+  EXPECT_EQ(fromThread.className, here.className);
+  EXPECT_EQ(fromThread.toString(), here.toString());
+
+  // More sites than the lookup holds, twice over: the second pass finds
+  // them made and must give the same texts.
+  const auto first = everySite(std::make_integer_sequence<int, 700>{});
+  const auto second = everySite(std::make_integer_sequence<int, 700>{});
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    std::string cls, method;
+    lang::splitFunctionName(first[i].second.function_name(), cls, method);
+    EXPECT_EQ(first[i].first.className, cls) << i;
+    EXPECT_EQ(first[i].first.methodName, method) << i;
+    EXPECT_EQ(first[i].first.fileName, "ValuesTest.cpp") << i;
+    EXPECT_EQ(second[i].first, first[i].first) << i;
+    EXPECT_EQ(second[i].first.className.data(), first[i].first.className.data()) << i;
+  }
+  EXPECT_EQ((lang::SourcePos{"Top.cpp", 42, "vavuzav.context.Top", "prepare"}).toString(),
+            "Top.cpp:42 vavuzav.context.Top.prepare");
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 // The store is held at its cap: every new entry past it drops the oldest.
 // Dropping from the front of a plain list moves every entry after it, a
 // thousand entries for each new one; here a dropped entry is only counted
-// as gone, and the live entries move down once the gone ones reach a
-// quarter of them (a few moves per dropped entry). Whatever reads the
+// as gone, and the live entries move down once the gone ones are as many
+// as they are (one move per dropped entry; the list holds at most twice
+// the live entries). Whatever reads the
 // list as a whole (the serializer, through tie()) sees the live entries
 // alone, moved down first; the JSON and MessagePack writers read the live
 // entries where they lie (serialElements()), so that a snapshot of the
@@ -65,7 +66,8 @@ class AttentionLogList {
   const value_type& front() const noexcept { return entries_[gone_]; }
   const value_type& back() const noexcept { return entries_.back(); }
 
-  void push_back(value_type entry) { entries_.push_back(std::move(entry)); }
+  void push_back(const value_type& entry) { entries_.push_back(entry); }
+  void push_back(value_type&& entry) { entries_.push_back(std::move(entry)); }
   void assign(std::size_t count, const value_type& entry) {
     entries_.assign(count, entry);
     gone_ = 0;
@@ -77,7 +79,7 @@ class AttentionLogList {
   // Drops the `count` oldest entries (at most all of them).
   void dropOldest(std::size_t count) {
     gone_ += std::min(count, size());
-    if (gone_ * 4 >= size()) moveDown();
+    if (gone_ >= size()) moveDown();
   }
   // Hands every live entry over, oldest first, and is left empty.
   Entries take() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "lang/Option.hpp"
 #include "lang/Show.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogicForSubSystem.hpp"
 #include "vavuzav/context/attention/common/AttentionLogicTools.hpp"
@@ -31,6 +32,16 @@ void logWith(AttentionSystemLogicForSubSystem& to, std::string_view text, const 
 void logChange(AttentionSystemLogicForSubSystem& to, std::string_view text, const MultiAttentionInfo& before,
                const MultiAttentionInfo& after) {
   if (to.logging()) to.log(std::string(text) + lang::show(before) + " → " + lang::show(after) + ")");
+}
+
+// Holds `next` as the invitation: moved into the one held, if any, in
+// place (one move: a check may bring an invitation every second).
+void hold(lang::Option<MultiAttentionInfo>& held, MultiAttentionInfo&& next) {
+  if (held.isSome()) {
+    held.get() = std::move(next);
+  } else {
+    held = lang::Some(std::move(next));
+  }
 }
 
 }  // namespace
@@ -101,13 +112,13 @@ void MultiAttentionLogicImpl::receive(const AttentionKey& key, const SelectedRoo
     // The replaced one is kept only for the line that shows it.
     if (attentionSystem.logging()) {
       const MultiAttentionInfo before = logicStatus.multi.get();
-      logicStatus.multi = lang::Some(std::move(next));
+      hold(logicStatus.multi, std::move(next));
       logChange(attentionSystem, "未開封のマルチアテンションを上書きしました(", before, logicStatus.multi.get());
     } else {
-      logicStatus.multi = lang::Some(std::move(next));
+      hold(logicStatus.multi, std::move(next));
     }
   } else {
-    logicStatus.multi = lang::Some(std::move(next));
+    hold(logicStatus.multi, std::move(next));
     logWith(attentionSystem, "マルチアテンションを受け取りました(", logicStatus.multi.get());
   }
   // The held one is moved in, not copied: an invitation comes every check.

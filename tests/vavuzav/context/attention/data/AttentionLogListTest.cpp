@@ -42,9 +42,11 @@ TEST(AttentionLogList, DroppingTheOldestKeepsTheNewestInOrder) {
   };
   const Case cases[] = {
       {1, {1}},              // all gone
-      {4, {1}},              // a quarter of the live ones gone
-      {10, {1, 1, 1}},       // fewer than a quarter
-      {12, {5}},             // more than a quarter at once
+      {2, {1}},              // as many gone as live
+      {4, {1}},              // fewer gone than live
+      {10, {1, 1, 1}},       // fewer gone than live, in turns
+      {12, {5}},             // many at once, fewer than live
+      {12, {4, 3}},          // past as many as live in the second turn
       {3, {5}},              // more than there are
       {100, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
   };
@@ -75,7 +77,7 @@ TEST(AttentionLogList, DroppingTheOldestKeepsTheNewestInOrder) {
 TEST(AttentionLogList, CopiesComparisonsAndTheHandOverSeeOnlyTheLiveEntries) {
   AttentionLogList list;
   for (int n = 0; n < 10; ++n) list.push_back(entry(n));
-  list.dropOldest(2);  // fewer than a quarter: the two are only counted as gone
+  list.dropOldest(2);  // fewer than the live ones: the two are only counted as gone
   const AttentionLogList copy = list;
   EXPECT_EQ(keysOf(copy), (std::vector<std::string>{"2", "3", "4", "5", "6", "7", "8", "9"}));
   EXPECT_EQ(copy, list);
