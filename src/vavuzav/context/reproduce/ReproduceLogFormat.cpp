@@ -3,21 +3,15 @@
 #include <charconv>
 #include <cstddef>
 
-#include <zlib.h>
-
 #include "jp/tenu/util/TenuError.hpp"
 #include "lang/NumberText.hpp"
+#include "vavuzav/context/reproduce/Crc32.hpp"
 
 namespace vavuzav::context::reproduce {
 
 std::string ReproduceLogFormat::headerLine() { return std::string(kHeader) + "\n"; }
 
-std::uint32_t ReproduceLogFormat::checksum(std::string_view payload) {
-  // zlib takes at most 4 GiB a call; payloads are far below.
-  uLong crc = crc32(0L, Z_NULL, 0);
-  crc = crc32(crc, reinterpret_cast<const Bytef*>(payload.data()), static_cast<uInt>(payload.size()));
-  return static_cast<std::uint32_t>(crc);
-}
+std::uint32_t ReproduceLogFormat::checksum(std::string_view payload) { return Crc32::of(payload); }
 
 std::string_view ReproduceLogFormat::entryHead(lang::Int index, std::string_view payload, char (&room)[kMaxHeadBytes]) {
   if (index < 0 || index >= kMaxEntries) {
