@@ -72,7 +72,7 @@ class DirectWriter : Walk {
   // the call into the walk, whose frame is made for every kind and cost a
   // leaf more than writing it (most values of a recorded input are
   // leaves).
-  void child(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
+  [[gnu::always_inline]] void child(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
     if constexpr (kDirect) {
       if (d.v.index() == kIndex<TD::Text>) return kind(*d.template getIf<TD::Text>(), d, v, p, depth);
       if (d.v.index() == kIndex<TD::Primitive>) return kind(*d.template getIf<TD::Primitive>(), d, v, p, depth);
