@@ -1,9 +1,6 @@
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 
 #include <charconv>
-#include <cstddef>
-#include <cstring>
-#include <string_view>
 
 #include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
 #include "lang/TextError.hpp"
@@ -51,16 +48,10 @@ const registry::TypedSerializer& entryWriter() {
   return s;
 }
 
-// `before`, the decimal `value` and `after` in one append: the entry's own
-// parts are a few bytes each, and an append apiece cost more than the bytes.
-void appendInt(std::string& out, std::string_view before, lang::Int value, std::string_view after) {
-  char room[32];
-  // Five bytes on either side at most, and eleven digits for a 32-bit value.
-  static_assert(sizeof(lang::Int) <= 4);
-  std::memcpy(room, before.data(), before.size());
-  char* end = std::to_chars(room + before.size(), room + sizeof room, value).ptr;
-  std::memcpy(end, after.data(), after.size());
-  out.append(room, static_cast<std::size_t>(end + after.size() - room));
+void appendInt(std::string& out, lang::Int value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
 }
 
 }  // namespace
@@ -90,9 +81,13 @@ void LogPartStructCodec::appendEncoded(std::string& out, lang::Int frame,
   const std::size_t kept = out.size();
   try {
     const registry::TypeDescriptor& type = loggedType();
-    appendInt(out, "{\"f\":", frame, ",\"k\":");
+    out += "{\"f\":";
+    appendInt(out, frame);
+    out += ",\"k\":";
     registry::appendJsonText(entryWriter(), type, logged, out);
-    appendInt(out, ",\"p\":", phase, "}");
+    out += ",\"p\":";
+    appendInt(out, phase);
+    out += '}';
   } catch (...) {
     out.resize(kept);
     throw;
