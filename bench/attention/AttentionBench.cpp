@@ -6,12 +6,18 @@
 // written as a stored snapshot every simulated minute; against the same run
 // with the system switched off (`enableAttention`). Goal: at most 5 % more.
 // Compare the minima of the repetitions (min aggregate).
+//
+// For a profiler (callgrind runs the hour about fifty times slower):
+// `--attention_minutes=N` shortens the run to N simulated minutes and
+// `--attention_repetitions=N` sets the repetitions; without them the
+// figures are the hour's and its fifteen repetitions.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
@@ -46,18 +52,10 @@ namespace {
 using namespace vavuzav::context;
 using vavuzav::common::data::scene::SceneKind;
 
-constexpr int kStepsPerHour = 216'000;
-
-// For profiling under an instruction counter, BENCH_ATTENTION_STEPS=N runs
-// each benchmark once over N steps in place of the hour; unset, the figures
-// are the hour's.
-long stepsPerRun() {
-  const char* text = std::getenv("BENCH_ATTENTION_STEPS");
-  return text != nullptr ? std::atol(text) : kStepsPerHour;
-}
-int repetitions() { return std::getenv("BENCH_ATTENTION_STEPS") != nullptr ? 1 : 15; }
 constexpr int kStepsPerFrame = 3;
 constexpr int kStepsPerMinute = 3'600;
+int minutes = 60;
+int repetitions = 15;
 constexpr std::size_t kStoredLogs = 1'000;
 
 // A check a second from the first tick on; logs are due only after the
@@ -140,14 +138,13 @@ void OneHourAtHome(benchmark::State& state, bool enableAttention) {
     if (operation == "attentionCheck") ++checks;
   });
   const auto& status = top->logic().logicStatus();
-  const long stepsPerRepetition = stepsPerRun();
   std::size_t snapshotBytes = 0;
   lang::Int steps = 0;
 
   for (auto _ : state) {
     const lang::Int start = top->logic().steps();
     lang::Int nextSnapshot = start + kStepsPerMinute;
-    while (top->logic().steps() - start < stepsPerRepetition) {
+    while (top->logic().steps() - start < lang::Int{minutes} * kStepsPerMinute) {
       frame(kStepsPerFrame * 1000.0 / 60);
       if (top->logic().steps() >= nextSnapshot) {
         nextSnapshot += kStepsPerMinute;
@@ -175,6 +172,32 @@ void WithTheInvitationSystemPolling(benchmark::State& state) { OneHourAtHome(sta
 
 }  // namespace
 
-BENCHMARK(WithoutTheInvitationSystem)->Iterations(1)->Repetitions(repetitions())->ComputeStatistics("min", minimum)->Unit(benchmark::kMillisecond);
-BENCHMARK(WithTheInvitationSystemPolling)->Iterations(1)->Repetitions(repetitions())->ComputeStatistics("min", minimum)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// The run's own arguments are taken out before the library reads the rest.
+int main(int argc, char** argv) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto number = [&](std::string_view name, int& into) {
+      if (!arg.starts_with(name)) return false;
+      into = std::max(1, std::atoi(argv[i] + name.size()));
+      return true;
+    };
+    if (number("--attention_minutes=", minutes) || number("--attention_repetitions=", repetitions)) continue;
+    argv[kept++] = argv[i];
+  }
+  argc = kept;
+  benchmark::RegisterBenchmark("WithoutTheInvitationSystem", WithoutTheInvitationSystem)
+      ->Iterations(1)
+      ->Repetitions(repetitions)
+      ->ComputeStatistics("min", minimum)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("WithTheInvitationSystemPolling", WithTheInvitationSystemPolling)
+      ->Iterations(1)
+      ->Repetitions(repetitions)
+      ->ComputeStatistics("min", minimum)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -68,6 +68,18 @@ class DirectWriter : Walk {
     kind(*d.template getIf<Kind>(), d, v, p, depth);
   }
 
+  // A value inside another: a text or a number is written here, without
+  // the call into the walk, whose frame is made for every kind and cost a
+  // leaf more than writing it (most values of a recorded input are
+  // leaves).
+  [[gnu::always_inline]] void child(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
+    if constexpr (kDirect) {
+      if (d.v.index() == kIndex<TD::Text>) return kind(*d.template getIf<TD::Text>(), d, v, p, depth);
+      if (d.v.index() == kIndex<TD::Primitive>) return kind(*d.template getIf<TD::Primitive>(), d, v, p, depth);
+    }
+    value(d, v, p, depth);
+  }
+
   void fields(std::span<const FieldInfo> fs, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
     const auto* ops = static_cast<const RecordOps*>(d.ops);
     const void* r = ops->view(v);
@@ -90,7 +102,7 @@ class DirectWriter : Walk {
         out_.text("");
         continue;
       }
-      value(resolve(f.type, &fp), ops->fields[i](const_cast<void*>(r)), &fp, depth + 1);
+      child(resolve(f.type, &fp), ops->fields[i](const_cast<void*>(r)), &fp, depth + 1);
     }
     out_.endObject();
   }
@@ -108,7 +120,7 @@ class DirectWriter : Walk {
     void* params[kMaxParameters];
     if (s_.options == OptionForm::Plain && k.enumName == "Option") {
       if (idx == 0 && ops->params(v, params) == 1)
-        value(resolve(k.parameters[0][0], p), params[0], p, depth);
+        child(resolve(k.parameters[0][0], p), params[0], p, depth);
       else
         out_.null();
       return;
@@ -134,7 +146,7 @@ class DirectWriter : Walk {
         continue;
       }
       PathFrame fp{p, PathFrame::Kind::Index, {}, j + 1};
-      value(resolve(k.parameters[idx][j], &fp), params[j], &fp, depth + 1);
+      child(resolve(k.parameters[idx][j], &fp), params[j], &fp, depth + 1);
     }
     out_.endArray();
   }
@@ -164,7 +176,7 @@ class DirectWriter : Walk {
           PathFrame fp{x.p, PathFrame::Kind::Key, name, 0};
           if (!x.d) x.d = &x.w->resolve(x.ref, &fp);
           x.w->out_.key(name);
-          x.w->value(*x.d, val, &fp, x.depth + 1);
+          x.w->child(*x.d, val, &fp, x.depth + 1);
         },
         &ctx);
     out_.endObject();
@@ -194,7 +206,7 @@ class DirectWriter : Walk {
       // A type without a null whose underlying value is a member of it:
       // innerMut hands that member over unchanged (there is no null to make
       // present), without the callback a temporary needs.
-      value(resolve(k.underlying, p), ops->innerMut(const_cast<void*>(v)), p, depth);
+      child(resolve(k.underlying, p), ops->innerMut(const_cast<void*>(v)), p, depth);
       return;
     }
     EntryCtx ctx{this, k.underlying, nullptr, p, depth};
@@ -202,7 +214,7 @@ class DirectWriter : Walk {
         v,
         [](void* c, const void* inner) {
           auto& x = *static_cast<EntryCtx*>(c);
-          x.w->value(x.w->resolve(x.ref, x.p), inner, x.p, x.depth);
+          x.w->child(x.w->resolve(x.ref, x.p), inner, x.p, x.depth);
         },
         &ctx);
   }
@@ -220,7 +232,7 @@ class DirectWriter : Walk {
     for (std::size_t i = 0; i < n; ++i) {
       PathFrame fp{p, PathFrame::Kind::Index, {}, i};
       if (!element) element = &resolve(k.element, &fp);
-      value(*element, static_cast<const char*>(first) + i * stride, &fp, depth + 1);
+      child(*element, static_cast<const char*>(first) + i * stride, &fp, depth + 1);
     }
     out_.endArray();
   }
@@ -243,7 +255,7 @@ class DirectWriter : Walk {
           auto& x = *static_cast<Ctx*>(c);
           PathFrame fp{x.p, PathFrame::Kind::Index, {}, x.i++};
           if (!x.d) x.d = &x.w->resolve(x.ref, &fp);
-          x.w->value(*x.d, e, &fp, x.depth + 1);
+          x.w->child(*x.d, e, &fp, x.depth + 1);
         },
         &ctx);
     out_.endArray();

@@ -136,6 +136,11 @@ class TextOut {
   }
   void commit(char* end) noexcept { end_ = end; }
 
+  std::size_t size() const noexcept { return static_cast<std::size_t>(end_ - buffer_.data()); }
+  // The last byte written; the text is not empty.
+  char& back() noexcept { return end_[-1]; }
+  void dropBack() noexcept { --end_; }
+
   // The text written; the writer is left empty.
   std::string take() {
     buffer_.resize(static_cast<std::size_t>(end_ - buffer_.data()));
@@ -165,116 +170,82 @@ class TextOut {
   char* cap_ = buffer_.data();
 };
 
+// Every value is followed by a comma as it is written, and a container's
+// end takes the place of the comma after its last element: a separator
+// costs one byte written, not a test of what came before, which for the
+// short values of a recorded input was as much work as the values. The
+// comma after the whole value is dropped when the text is taken.
 class JsonWriter final : public ValueSink {
  public:
   JsonWriter() = default;
-  explicit JsonWriter(std::string start) : out_(std::move(start)) {}
-  std::string take() { return out_.take(); }
+  explicit JsonWriter(std::string start) : out_(std::move(start)), start_(out_.size()) {}
+  std::string take() {
+    if (out_.size() > start_ && out_.back() == ',') out_.dropBack();
+    return out_.take();
+  }
 
-  void null() override {
-    sep();
-    out_ += "null";
-  }
-  void boolean(bool b) override {
-    sep();
-    out_ += b ? "true" : "false";
-  }
-  void integer(std::int64_t i) override {
-    sep();
-    digits(i);
-  }
+  void null() override { out_ += "null,"; }
+  void boolean(bool b) override { out_ += b ? "true," : "false,"; }
+  void integer(std::int64_t i) override { digits(i); }
   void number(double d) override {
-    sep();
     if (!std::isfinite(d)) {
       // JSON has no NaN or infinities; the client's JSON writer puts null.
-      out_ += "null";
+      out_ += "null,";
     } else if (d == std::trunc(d) && std::fabs(d) < 9007199254740992.0) {
       digits(static_cast<std::int64_t>(d));
     } else {
       out_ += lang::numberToText(d);
+      out_ += ',';
     }
   }
-  void text(std::string_view s) override {
-    sep();
-    quote(s);
-  }
+  void text(std::string_view s) override { quote(s, ','); }
   void bytes(std::span<const std::uint8_t>) override {
     throw SerialError("JSON cannot carry a byte string (write bytes as Base64)", "");
   }
-  void beginArray(std::size_t) override {
-    sep();
-    out_ += '[';
-    first_.push_back(1);
-  }
-  void endArray() override {
-    out_ += ']';
-    first_.pop_back();
-  }
-  void beginObject(std::size_t) override {
-    sep();
-    out_ += '{';
-    first_.push_back(1);
-  }
-  void key(std::string_view name) override {
-    sep();
-    quote(name);
-    out_ += ':';
-    afterKey_ = true;
-  }
+  void beginArray(std::size_t) override { out_ += '['; }
+  void endArray() override { close(']'); }
+  void beginObject(std::size_t) override { out_ += '{'; }
+  void key(std::string_view name) override { quote(name, ':'); }
   // A record's field name and an enumeration's constructor name: plain
   // ASCII with nothing to escape (schema identifiers), written without the
   // scan a text needs.
-  void memberKey(std::string_view name) {
-    sep();
-    char* at = out_.room(name.size() + 3);
-    *at++ = '"';
-    copyBytes(at, name.data(), name.size());
-    at += name.size();
-    *at++ = '"';
-    *at++ = ':';
-    out_.commit(at);
-    afterKey_ = true;
-  }
-  void plainText(std::string_view name) {
-    sep();
-    char* at = out_.room(name.size() + 2);
-    *at++ = '"';
-    copyBytes(at, name.data(), name.size());
-    at += name.size();
-    *at++ = '"';
-    out_.commit(at);
-  }
-  void endObject() override {
-    out_ += '}';
-    first_.pop_back();
-  }
+  void memberKey(std::string_view name) { plain(name, ':'); }
+  void plainText(std::string_view name) { plain(name, ','); }
+  void endObject() override { close('}'); }
 
  private:
   // The decimal digits written where they go, not through a buffer.
   void digits(std::int64_t i) {
     constexpr std::size_t kMaxDigits = 20;  // "-9223372036854775808"
-    char* at = out_.room(kMaxDigits);
-    out_.commit(std::to_chars(at, at + kMaxDigits, i).ptr);
+    char* at = out_.room(kMaxDigits + 1);
+    at = std::to_chars(at, at + kMaxDigits, i).ptr;
+    *at++ = ',';
+    out_.commit(at);
   }
-  void sep() {
-    if (afterKey_) {
-      afterKey_ = false;
-      return;
-    }
-    if (first_.empty()) return;
-    if (!first_.back()) out_ += ',';
-    first_.back() = 0;
+  // The end of a container: in place of the comma after its last element,
+  // or after its beginning when it is empty; then the comma after it.
+  void close(char end) {
+    if (out_.back() == ',')
+      out_.back() = end;
+    else
+      out_ += end;
+    out_ += ',';
   }
-  void quote(std::string_view s) {
+  // A name with nothing to escape, quoted, and the byte after it.
+  void plain(std::string_view name, char after) {
+    char* at = out_.room(name.size() + 3);
+    *at++ = '"';
+    copyBytes(at, name.data(), name.size());
+    at += name.size();
+    *at++ = '"';
+    *at++ = after;
+    out_.commit(at);
+  }
+  void quote(std::string_view s, char after) {
     // Keys and most texts are plain ASCII with nothing to escape: one scan
     // and one append.
     if (plainAscii(s)) {
-      char* at = out_.room(s.size() + 2);
-      *at++ = '"';
-      copyBytes(at, s.data(), s.size());
-      at += s.size();
-      *at++ = '"';
-      out_.commit(at);
+      plain(s, after);
       return;
     }
     bool ascii = true;
@@ -304,6 +275,7 @@ class JsonWriter final : public ValueSink {
     }
     out_.append(s.data() + run, s.size() - run);
     out_ += '"';
+    out_ += after;
   }
 
   // Whether every byte is printable ASCII other than '"' and '\\': eight
@@ -351,8 +323,8 @@ class JsonWriter final : public ValueSink {
   }
 
   TextOut out_;
-  std::string first_;  // per open container: 1 until its first element (short: no allocation)
-  bool afterKey_ = false;
+  // Where this writer's text begins (after the text it was handed).
+  std::size_t start_ = 0;
 };
 
 }  // namespace

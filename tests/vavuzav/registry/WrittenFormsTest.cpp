@@ -11,6 +11,7 @@
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/clock/ChangingDateInfo.hpp"
 #include "vavuzav/context/remote/RemoteErrorKind.hpp"
+#include "vavuzav/registry/JsonAppend.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
@@ -82,4 +83,24 @@ TEST(WrittenForms, TextsEscapeWhatNeedsItWhereverItStands) {
     }
   }
   writesAndReads(key, K(K::FailureResult{{1}, plain}), "[\"FailureResult\",1,\"" + plain + "\"]");
+}
+
+// Commas and container ends as written, worked out by hand: empty and
+// nested containers, a comma inside the last text, a value alone, and a
+// value appended after text that itself ends with a comma.
+TEST(WrittenForms, SeparatorsStandOnlyBetweenElements) {
+  for (const std::string json : {R"([])", R"({})", R"([[],{},[[]],[{}]])", R"({"a":[],"b":{},"c":[1,{"d":[]}]})",
+                                 R"([null,false,true,-12,1.5])", R"(["x,",","])", R"([{"a":1},{"b":"]"}])", R"(null)",
+                                 R"(-7)", R"("alone,")", R"({"k":["v",[],{}]})"}) {
+    EXPECT_EQ(vavuzav::registry::toJson(vavuzav::registry::parseJson(json)), json);
+  }
+  using K = vavuzav::context::remote::RemoteErrorKind;
+  const auto* d = SerializedTypeRegistry::lookup("vavuzav.context.remote.RemoteErrorKind");
+  ASSERT_NE(d, nullptr);
+  std::string out = "[0,";
+  vavuzav::registry::appendJsonText(TypedSerializer(), *d, K(K::FailureResult{{4050}, std::nullopt}), out);
+  EXPECT_EQ(out, R"([0,["FailureResult",4050,null])");
+  out = "[,";
+  vavuzav::registry::appendJsonText(TypedSerializer(), *d, K(K::FailureResult{{1}, std::string(",")}), out);
+  EXPECT_EQ(out, R"([,["FailureResult",1,","])");
 }

@@ -1,11 +1,13 @@
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 
+#include <cstdint>
 #include <exception>
 #include <utility>
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/context/reproduce/LogwayToolsDecl.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogFormat.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 
 namespace vavuzav::context::reproduce {
@@ -65,9 +67,26 @@ void AdvancedReproduce::partRecorded(const jp::tenu::kabo::reproduce::LogPart& p
     ended(e);
     return;
   }
+  // Checked and summed once for both stored forms; what one refuses, the
+  // other refuses too.
+  std::uint32_t checksum = 0;
+  try {
+    checksum = ReproduceLogFormat::checkedChecksum(
+        textEnded_ ? storedWriter_->entryCount() : textWriter_.entryCount(), payload);
+  } catch (const std::exception& e) {
+    if (!textEnded_) {
+      textEnded_ = true;
+      ended(e);
+    }
+    if (storedWriter_ && !storedEnded_) {
+      storedEnded_ = true;
+      ended(e);
+    }
+    return;
+  }
   if (!textEnded_) {
     try {
-      textWriter_.append(payload);
+      textWriter_.append(payload, checksum);
     } catch (const std::exception& e) {
       textEnded_ = true;
       ended(e);
@@ -75,7 +94,7 @@ void AdvancedReproduce::partRecorded(const jp::tenu::kabo::reproduce::LogPart& p
   }
   if (storedWriter_ && !storedEnded_) {
     try {
-      storedWriter_->append(payload);
+      storedWriter_->append(payload, checksum);
     } catch (const std::exception& e) {
       storedEnded_ = true;
       ended(e);

@@ -3,28 +3,30 @@
 #include <charconv>
 #include <cstddef>
 
-#include <zlib.h>
-
 #include "jp/tenu/util/TenuError.hpp"
 #include "lang/NumberText.hpp"
+#include "vavuzav/context/reproduce/Crc32.hpp"
 
 namespace vavuzav::context::reproduce {
 
 std::string ReproduceLogFormat::headerLine() { return std::string(kHeader) + "\n"; }
 
-std::uint32_t ReproduceLogFormat::checksum(std::string_view payload) {
-  // zlib takes at most 4 GiB a call; payloads are far below.
-  uLong crc = crc32(0L, Z_NULL, 0);
-  crc = crc32(crc, reinterpret_cast<const Bytef*>(payload.data()), static_cast<uInt>(payload.size()));
-  return static_cast<std::uint32_t>(crc);
+std::uint32_t ReproduceLogFormat::checksum(std::string_view payload) { return Crc32::of(payload); }
+
+namespace {
+
+void checkIndex(lang::Int index) {
+  if (index < 0 || index >= ReproduceLogFormat::kMaxEntries) {
+    throw jp::tenu::util::TenuError(ReproduceLogFormat::kUnstorableCode,
+                                    "A stored record/replay log holds at most " +
+                                        lang::intToText(ReproduceLogFormat::kMaxEntries) + " entries; entry " +
+                                        lang::intToText(index) + " cannot be stored");
+  }
 }
 
-std::string_view ReproduceLogFormat::entryHead(lang::Int index, std::string_view payload, char (&room)[kMaxHeadBytes]) {
-  if (index < 0 || index >= kMaxEntries) {
-    throw jp::tenu::util::TenuError(kUnstorableCode, "A stored record/replay log holds at most " +
-                                                         lang::intToText(kMaxEntries) + " entries; entry " +
-                                                         lang::intToText(index) + " cannot be stored");
-  }
+}  // namespace
+
+std::uint32_t ReproduceLogFormat::checkedChecksum(lang::Int index, std::string_view payload) {
   // Two scans for one byte each: a scan for either of two bytes looks each
   // payload byte up in the set of two, one call per byte.
   if (payload.empty() || payload.size() > kMaxPayloadBytes || payload.find('\n') != std::string_view::npos ||
@@ -37,8 +39,12 @@ std::string_view ReproduceLogFormat::entryHead(lang::Int index, std::string_view
     throw jp::tenu::util::TenuError(kUnstorableCode, "Entry " + lang::intToText(index) +
                                                          " cannot be stored in the record/replay log: " + why);
   }
+  return checksum(payload);
+}
+
+std::string_view ReproduceLogFormat::entryHead(lang::Int index, std::uint32_t crc, char (&room)[kMaxHeadBytes]) {
+  checkIndex(index);
   static constexpr char kHex[] = "0123456789abcdef";
-  const std::uint32_t crc = checksum(payload);
   // At most eight digits (kMaxEntries), a space, eight hexadecimal digits
   // and a space.
   char* at = std::to_chars(room, room + kMaxHeadBytes, index).ptr;
@@ -46,6 +52,11 @@ std::string_view ReproduceLogFormat::entryHead(lang::Int index, std::string_view
   for (int shift = 28; shift >= 0; shift -= 4) *at++ = kHex[(crc >> shift) & 0xF];
   *at++ = ' ';
   return std::string_view(room, static_cast<std::size_t>(at - room));
+}
+
+std::string_view ReproduceLogFormat::entryHead(lang::Int index, std::string_view payload, char (&room)[kMaxHeadBytes]) {
+  checkIndex(index);
+  return entryHead(index, checkedChecksum(index, payload), room);
 }
 
 std::string ReproduceLogFormat::entryLine(lang::Int index, std::string_view payload) {

@@ -47,6 +47,13 @@ struct ReproduceLogFormat {
   // `room`; what the line holds after it is the payload and its line feed.
   // Refuses what entryLine refuses, with the same errors.
   static std::string_view entryHead(lang::Int index, std::string_view payload, char (&room)[kMaxHeadBytes]);
+  // What entryHead checks of the payload, and its checksum: a payload
+  // written to several logs is scanned and summed once. Refuses what
+  // entryLine refuses of a payload, naming it entry `index`.
+  static std::uint32_t checkedChecksum(lang::Int index, std::string_view payload);
+  // entryHead of a payload whose checkedChecksum is `checksum`; refuses an
+  // index entryLine refuses.
+  static std::string_view entryHead(lang::Int index, std::uint32_t checksum, char (&room)[kMaxHeadBytes]);
   static std::uint32_t checksum(std::string_view payload);
 };
 

@@ -26,4 +26,12 @@ void ReproduceLogWriter::append(std::string_view payload) {
   ++count_;
 }
 
+void ReproduceLogWriter::append(std::string_view payload, std::uint32_t checksum) {
+  char room[ReproduceLogFormat::kMaxHeadBytes];
+  const std::string_view head = ReproduceLogFormat::entryHead(count_, checksum, room);
+  if (!begun_) begin();
+  sink_->appendLine(head, payload);
+  ++count_;
+}
+
 }  // namespace vavuzav::context::reproduce

@@ -6,6 +6,7 @@
 //   ReproduceLogWriter writer(std::make_shared<StringReproduceLogSink>());
 //   writer.begin();                 // a new log: the header
 //   writer.append(payload);         // entry 0, 1, ...
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -25,6 +26,9 @@ class ReproduceLogWriter {
   // begun). TenuError ReproduceLogFormat::kUnstorableCode when the payload
   // cannot be stored; nothing is written then.
   void append(std::string_view payload);
+  // append of a payload whose ReproduceLogFormat::checkedChecksum is
+  // `checksum` (a payload written to several logs is summed once).
+  void append(std::string_view payload, std::uint32_t checksum);
 
   lang::Int entryCount() const noexcept { return count_; }
   ReproduceLogSink& sink() const noexcept { return *sink_; }

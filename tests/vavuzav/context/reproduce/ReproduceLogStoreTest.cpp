@@ -105,6 +105,51 @@ TEST(ReproduceLogStore, BeginStartsANewLogNumberedFromZero) {
   EXPECT_EQ(sink->text(), writeAll({"c"}));
 }
 
+// A payload checked and summed once for several logs is written as any
+// other, and the once-made check refuses what writing refuses.
+TEST(ReproduceLogStore, APayloadSummedOnceIsWrittenAsAnyOther) {
+  auto sink = std::make_shared<StringReproduceLogSink>();
+  ReproduceLogWriter writer(sink);
+  for (lang::Int i = 0; i < static_cast<lang::Int>(kPayloads.size()); ++i)
+    writer.append(kPayloads[i], ReproduceLogFormat::checkedChecksum(i, kPayloads[i]));
+  EXPECT_EQ(sink->text(), writeAll(kPayloads));
+  for (const std::string& bad : {std::string("two\nlines"), std::string("cr\r"), std::string()}) {
+    try {
+      ReproduceLogFormat::checkedChecksum(7, bad);
+      ADD_FAILURE() << "accepted a payload that cannot be stored";
+    } catch (const jp::tenu::util::TenuError& e) {
+      EXPECT_EQ(e.code(), ReproduceLogFormat::kUnstorableCode);
+      EXPECT_NE(e.message().find("Entry 7 "), std::string::npos) << e.message();
+    }
+  }
+}
+
+// The in-memory log keeps its lines in blocks: lines that fill several
+// blocks, one longer than a block and a begin in between read back as
+// written, and the size is the text's.
+TEST(ReproduceLogStore, TheInMemoryLogKeepsEveryLineAcrossItsBlocks) {
+  auto sink = std::make_shared<StringReproduceLogSink>();
+  ReproduceLogWriter writer(sink);
+  writer.append("dropped by the begin below");
+  writer.begin();
+  std::vector<std::string> payloads;
+  std::string expected(ReproduceLogFormat::headerLine());
+  for (int i = 0; i < 3000; ++i) {
+    // Lines of 20 to about 420 bytes, and once a line of 200 KB.
+    std::string payload = i == 1500 ? std::string(200'000, 'l') : "p" + std::to_string(i) + std::string(i % 400, 'x');
+    writer.append(payload);
+    expected += ReproduceLogFormat::entryLine(i, payload);
+    payloads.push_back(std::move(payload));
+  }
+  ASSERT_GT(expected.size(), std::size_t{512} << 10);  // several blocks
+  EXPECT_EQ(sink->text(), expected);
+  EXPECT_EQ(sink->size(), expected.size());
+  EXPECT_EQ(readAll(sink->text()).payloads, payloads);
+  sink->restart();
+  EXPECT_EQ(sink->text(), "");
+  EXPECT_EQ(sink->size(), 0u);
+}
+
 // Cutting the text anywhere: reading returns only whole entries, in order,
 // and reports the entry it stopped in unless the cut fell on a line end.
 TEST(ReproduceLogStore, ACutAnywhereYieldsTheWholeEntriesBeforeItAndNamesTheCutOne) {
