@@ -5,10 +5,10 @@
 //
 // A recorded input is a few hundred bytes and is checked once a line:
 // zlib's table-driven loop cost about four instructions a byte there, and
-// its eight kilobytes of tables had gone cold between two inputs. Where
-// the processor multiplies without carries (x86-64 with PCLMULQDQ), the
-// bytes are folded sixteen at a time with a handful of constants instead;
-// elsewhere, and below sixteen bytes, zlib computes it.
+// its eight kilobytes of tables had gone cold between two inputs.
+// libdeflate's CRC-32 folds sixteen bytes at a time with the processor's
+// carry-less multiplication where it has one (chosen at run time), and
+// gives the same checksum.
 #include <cstdint>
 #include <string_view>
 
@@ -18,10 +18,8 @@ struct Crc32 {
   // The CRC of `bytes`, continuing `crc`, the CRC of the bytes before them
   // (0 for none): of(b, of(a)) is of(a + b), as zlib's crc32(crc, ...).
   static std::uint32_t of(std::string_view bytes, std::uint32_t crc = 0) noexcept;
-  // The same through zlib alone: the reference the folding is held to.
+  // The same through zlib: the reference the stored logs were written by.
   static std::uint32_t byZlib(std::string_view bytes, std::uint32_t crc = 0) noexcept;
-  // Whether this processor folds (false where zlib computes every CRC).
-  static bool folds() noexcept;
 };
 
 }  // namespace vavuzav::context::reproduce

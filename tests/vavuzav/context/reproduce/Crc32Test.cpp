@@ -1,4 +1,4 @@
-// The checksum of a stored log's lines: the folding gives zlib's CRC-32
+// The checksum of a stored log's lines: libdeflate's CRC-32 gives zlib's
 // for every length and alignment, whole or continued.
 #include <gtest/gtest.h>
 
@@ -42,8 +42,7 @@ TEST(Crc32, KnownChecksums) {
   }
 }
 
-TEST(Crc32, FoldingMatchesZlibAtEveryLengthAndAlignment) {
-  if (!Crc32::folds()) GTEST_LOG_(INFO) << "this processor does not fold: zlib computes every CRC";
+TEST(Crc32, MatchesZlibAtEveryLengthAndAlignment) {
   // Every length across the one-block, four-block and tail paths, from
   // every offset into a cache line.
   const std::string bytes = noise(1200 + 64, 7);
@@ -67,7 +66,7 @@ TEST(Crc32, ContinuesTheCrcOfTheBytesBefore) {
     const std::uint32_t head = Crc32::of(all.substr(0, cut));
     EXPECT_EQ(Crc32::of(all.substr(cut), head), Crc32::byZlib(all)) << "cut at " << cut;
   }
-  // A register other than zero's, into the folding path.
+  // A register other than zero's.
   EXPECT_EQ(Crc32::of(all.substr(0, 100), 0x12345678u), Crc32::byZlib(all.substr(0, 100), 0x12345678u));
 }
 
