@@ -9,7 +9,7 @@
 // answers to the player's own operations (characters, items, shops, payment,
 // missions, mail, news, profiles, follows, take-over, feedback) are in
 // DummyRemoteNeutralPlayer.cpp, compiled apart.
-#include "vavuzav/common/data/cooperation/RoomIdKind.hpp"
+#include "vavuzav/common/data/cooperation/RoomIdKindFwd.hpp"
 #include "vavuzav/common/data/mission/common/MissionUpdateStatusKind.hpp"
 #include "vavuzav/common/data/mission/id/MissionIdKind.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
