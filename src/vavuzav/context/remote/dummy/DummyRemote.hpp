@@ -45,6 +45,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -398,9 +399,16 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   template <class T, class Work>
   void answer(const HookEntrancePtr<T>& entrance, std::string_view operation, Work work,
               lang::Option<RequestBody> body = lang::None) {
-    answerOutcome(operation,
-                  Outcome{&kOutcomeTypeOf<T>, entrance, [work = std::move(work)]() -> void* { return new T(work()); }},
-                  std::move(body));
+    if constexpr (std::is_empty_v<Work> && std::is_default_constructible_v<Work>) {
+      // A work without state (a neutral answer) goes by a plain function,
+      // so that every such operation shares one std::function handler.
+      void* (*make)() = [] { return static_cast<void*>(new T(Work{}())); };
+      answerOutcome(operation, Outcome{&kOutcomeTypeOf<T>, entrance, make}, std::move(body));
+    } else {
+      answerOutcome(operation,
+                    Outcome{&kOutcomeTypeOf<T>, entrance, [work = std::move(work)]() -> void* { return new T(work()); }},
+                    std::move(body));
+    }
   }
   // One answer's outcome, held without its type so that the answering
   // (answerOutcome) is compiled once, each outcome type compiles the three
