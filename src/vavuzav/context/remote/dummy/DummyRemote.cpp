@@ -1,16 +1,15 @@
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
-#include "vavuzav/context/remote/dummy/DummyRemoteOutcome.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "vavuzav/common/data/attention/key/AttentionKeyGenerator.hpp"
-#include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"
 #include "vavuzav/common/data/mail/MailKind.hpp"
 #include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"
@@ -38,7 +37,6 @@
 #include "vavuzav/common/data/boxGacha/BoxGachaLogic.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
 #include "vavuzav/common/data/boxGacha/BoxLogic.hpp"
-#include "vavuzav/common/data/quest/battle/BattleQuestClearParameter.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/context/remote/dummy/DummyConfigCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyFallbackCaps.hpp"
@@ -67,8 +65,6 @@
 #include "vavuzav/remote/request/MailIndexRequest.hpp"
 #include "vavuzav/remote/request/MailReceiveAllRequest.hpp"
 #include "vavuzav/remote/request/MailReceiveRequest.hpp"
-#include "vavuzav/remote/request/MultiBattleQuestFinishRequest.hpp"
-#include "vavuzav/remote/request/QuestFinishRequest.hpp"
 #include "vavuzav/remote/request/QuestStartRequest.hpp"
 #include "vavuzav/remote/request/ShopBuyRequest.hpp"
 #include "vavuzav/remote/request/ToolGetHeaderResponseRequest.hpp"
@@ -80,7 +76,6 @@
 #include "vavuzav/remote/item/sell/ItemSellRemoteInput.hpp"
 #include "vavuzav/remote/mail/MailRemoteInput.hpp"
 #include "vavuzav/remote/news/NewsInterruptInput.hpp"
-#include "vavuzav/remote/quest/finish/BattleQuestFinishRemoteInput.hpp"
 #include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
 #include "vavuzav/remote/shop/buy/ShopBuyRemoteInput.hpp"
 
@@ -232,30 +227,43 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   return true;
 }
 
-void DummyRemote::answerOutcome(std::string_view operation, std::shared_ptr<Outcome> outcome,
-                                lang::Option<registry::ValueTree> body) {
+lang::Option<registry::ValueTree> DummyRemote::bodyOf(const lang::Option<RequestBody>& request) {
+  if (request.isNone()) return lang::None;
+  const RequestBody& r = request.get();
+  return lang::Some(DummyRemoteWire::bodyAt(r.typeName, r.cppType, r.value));
+}
+
+void DummyRemote::answerOutcome(std::string_view operation, Outcome outcome, lang::Option<RequestBody> request) {
   answers_.push(
-      [this, operation = std::string(operation), outcome = std::move(outcome), body = std::move(body)] {
+      [this, operation = std::string(operation), outcome = std::move(outcome), body = bodyOf(request)] {
+        const OutcomeType& type = *outcome.type;
+        using Held = std::unique_ptr<void, void (*)(void*) noexcept>;
         if (wire_ && body.isSome()) {
           respondFramed(
               operation, body.get(),
-              [&outcome] { return registry::ValueTree::object({{"outcome", outcome->reply()}}); },
-              [&outcome](const ResponseData& reply) {
-                outcome->read(reply);
-                outcome->deliver();
+              [&outcome, &type] {
+                const Held value(outcome.make(), type.destroy);
+                return registry::ValueTree::object(
+                    {{"outcome", DummyRemoteWire::replyValueAt(type.typeName, type.cppType, value.get())}});
+              },
+              [&outcome, &type](const ResponseData& reply) {
+                const Held value(type.blank(), type.destroy);
+                DummyRemoteWire::readMemberInto(reply, "outcome", type.typeName, type.cppType, value.get());
+                type.deliver(outcome.entrance, value.get());
               });
           return;
         }
-        if (!respond(operation, [&outcome] { outcome->run(); })) return;
-        outcome->deliver();
+        Held value(nullptr, type.destroy);
+        if (!respond(operation, [&outcome, &value] { value.reset(outcome.make()); })) return;
+        type.deliver(outcome.entrance, value.get());
       },
       nullptr);
 }
 
 void DummyRemote::answerBlock(std::string_view operation, std::function<void()> work,
-                              lang::Option<registry::ValueTree> body) {
+                              lang::Option<RequestBody> request) {
   answers_.push(
-      [this, operation = std::string(operation), work = std::move(work), body = std::move(body)] {
+      [this, operation = std::string(operation), work = std::move(work), body = bodyOf(request)] {
         if (wire_ && body.isSome()) {
           respondFramed(
               operation, body.get(),
@@ -431,12 +439,12 @@ void DummyRemote::load(const HookEntrancePtr<::vavuzav::remote::initialize::Load
         return Out{Out::Loaded{common::data::save::LoadedDataTools::createDummyWithPlayer(
             common::data::save::PlayerSaveDataTools::copy(*save_))}};
       },
-      lang::Some(DummyRemoteWire::body(::vavuzav::remote::request::LoadRequest{})));
+      lang::Some(requestBody(::vavuzav::remote::request::LoadRequest{})));
 }
 
 void DummyRemote::toolGetHeaderResponse() {
   answerBlock("toolGetHeaderResponse", nullptr,
-              lang::Some(DummyRemoteWire::body(::vavuzav::remote::request::ToolGetHeaderResponseRequest{})));
+              lang::Some(requestBody(::vavuzav::remote::request::ToolGetHeaderResponseRequest{})));
 }
 
 // --- Quests.
@@ -459,71 +467,7 @@ void DummyRemote::questStart(const HookEntrancePtr<::vavuzav::remote::quest::sta
     Out::Finished f;
     f.p1 = ::vavuzav::common::data::quest::PlayId{"dummy-play-" + std::to_string(++plays_)};
     return Out{std::move(f)};
-  }, lang::Some(DummyRemoteWire::body(request)));
-}
-
-namespace {
-
-// The reward of every finished quest, added to the fake player: the
-// answer's common block carries it, its rewards record says what it was.
-// With master data the quest's own rewards follow (DummyQuestRewards);
-// master data without the quest's tables gives the fixed reward alone.
-constexpr lang::Int kTableNotLoaded = 8013;
-
-template <class Out>
-Out finishQuest(DummyPlayerLogic& player, const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets,
-                DummyRewards* rewards, const common::data::quest::id::QuestIdGroupKind& quest,
-                const common::data::quest::battle::BattleQuestClearParameter& clear) {
-  const lang::Int poolBefore = player.save().userInfo.pooled_exp.value;
-  player.addFreeMana(DummyRemoteWorld::kQuestRewardMana);
-  player.addPooledExperience(DummyRemoteWorld::kQuestRewardPooledExp);
-  typename Out::Finished f;
-  f.p0.rewards.reward_mana = {DummyRemoteWorld::kQuestRewardMana};
-  f.p0.rewards.reward_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp};
-  f.p0.rewards.overflow_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp -
-                                    (player.save().userInfo.pooled_exp.value - poolBefore)};
-  if (rewards != nullptr) {
-    try {
-      DummyQuestRewards::apply(f.p0, quest, clear, player, *rewards, assets);
-    } catch (const error::ClientError& e) {
-      if (e.code() != kTableNotLoaded) throw;
-    }
-  }
-  // Without the quest's rows the clear is kept all the same, with no score.
-  player.applyQuestProgress(quest, common::data::save::QuestProgress{lang::None, true, lang::None});
-  return Out{std::move(f)};
-}
-
-}  // namespace
-
-void DummyRemote::questFinish(
-    const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
-    const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest,
-    const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
-  using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
-  const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Single{quest}};
-  ::vavuzav::remote::request::QuestFinishRequest request;
-  request.quest = quest;
-  answer<Out>(entrance, "questFinish", [this, id, clear] {
-    if (!logicAssets_) return finishQuest<Out>(*player_, logicAssets_, nullptr, id, clear);
-    DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
-    return finishQuest<Out>(*player_, logicAssets_, &rewards, id, clear);
-  }, lang::Some(DummyRemoteWire::body(request)));
-}
-
-void DummyRemote::multiBattleQuestFinish(
-    const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
-    const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest,
-    const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
-  using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
-  const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Multi{quest}};
-  ::vavuzav::remote::request::MultiBattleQuestFinishRequest request;
-  request.quest = quest;
-  answer<Out>(entrance, "multiBattleQuestFinish", [this, id, clear] {
-    if (!logicAssets_) return finishQuest<Out>(*player_, logicAssets_, nullptr, id, clear);
-    DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
-    return finishQuest<Out>(*player_, logicAssets_, &rewards, id, clear);
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 // A developer's clear of a quest: marked cleared in the fake player, the
@@ -537,7 +481,7 @@ void DummyRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::Ques
         DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
         DummyQuestRewards::clear(quest, *player_, &rewards, logicAssets_);
       },
-      lang::Some(DummyRemoteWire::body(::vavuzav::remote::request::DebugQuestClearRequest{})));
+      lang::Some(requestBody(::vavuzav::remote::request::DebugQuestClearRequest{})));
 }
 
 // --- Gacha.
@@ -566,7 +510,7 @@ void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::Gach
       if (isNew) g.p2.push_back(gen::CharacterId{id});
     }
     return Out{std::move(g)};
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 // --- Box gacha.
@@ -627,7 +571,7 @@ void DummyRemote::boxGachaGetBoxList(
   request.box_gacha_id = boxGachaId;
   answer<Out>(entrance, "boxGachaGetBoxList", [this, boxGachaId] {
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::boxGachaExec(const HookEntrancePtr<boxGacha::exec::BoxGachaExecRemoteInput>& entrance,
@@ -646,7 +590,7 @@ void DummyRemote::boxGachaExec(const HookEntrancePtr<boxGacha::exec::BoxGachaExe
     DummyRewards rewards(*player_, [this](lang::Int id) { addCharacter(id); }, *logicAssets_);
     for (const auto& r : drawn) rewards.addBoxGachaReward(r.reward_id, r.number);
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId), rewardList(drawn)}}};
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::boxGachaReset(const HookEntrancePtr<boxGacha::reset::BoxGachaResetRemoteInput>& entrance,
@@ -658,7 +602,7 @@ void DummyRemote::boxGachaReset(const HookEntrancePtr<boxGacha::reset::BoxGachaR
   answer<Out>(entrance, "boxGachaReset", [this, boxGachaId, boxId] {
     boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId).reset();
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::boxGachaClose(const HookEntrancePtr<boxGacha::close::BoxGachaCloseRemoteInput>& entrance,
@@ -670,7 +614,7 @@ void DummyRemote::boxGachaClose(const HookEntrancePtr<boxGacha::close::BoxGachaC
   answer<Out>(entrance, "boxGachaClose", [this, boxGachaId, boxId] {
     boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId).close();
     return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 // --- Shop and items.
@@ -688,7 +632,7 @@ void DummyRemote::shopBuy(const HookEntrancePtr<::vavuzav::remote::shop::buy::Sh
     const lang::Int itemId = product.visit([](const auto& p) { return static_cast<lang::Int>(p.value.value); });
     player_->addItem(itemId, number);
     return Out{Out::Finished{product, number}};
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::ItemSellRemoteInput>& entrance,
@@ -701,7 +645,7 @@ void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::
     player_->consumeItem(itemId, number);
     player_->addFreeMana(DummyRemoteWorld::kItemSalePrice * number);
     return Out{Out::Finished{gen::ItemId{itemId}, number}};
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::useItem::ItemUseItemRemoteInput>& entrance,
@@ -720,7 +664,7 @@ void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::us
     for (const auto& [id, n] : items) player_->consumeItem(id, n);
     // Its outcome is not described yet: a blank one.
     return Out{};
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 // --- Characters and equipment.
@@ -737,7 +681,7 @@ void DummyRemote::characterOverLimit(
   answer<Out>(entrance, "characterOverLimit", [this, characterId, useStack, steps, itemId] {
     player_->characterOverLimit(characterId, useStack, steps, itemId);
     return Out::Finished;
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::equipmentUpgrade(
@@ -753,7 +697,7 @@ void DummyRemote::equipmentUpgrade(
     if (!useStack && itemId.isSome()) player_->consumeItem(itemId.get(), count);
     player_->upgradeEquipment(equipmentId, useStack, count);
     return Out::Finished;
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 // --- Mail.
@@ -762,7 +706,7 @@ void DummyRemote::mailIndex(const HookEntrancePtr<::vavuzav::remote::mail::MailR
   using Out = ::vavuzav::remote::mail::MailRemoteInput;
   const ::vavuzav::remote::request::MailIndexRequest request;
   answer<Out>(entrance, "mailIndex", [this] { return Out{Out::IndexFinished{{mails_}}}; },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 namespace {
@@ -798,7 +742,7 @@ void DummyRemote::mailReceive(const HookEntrancePtr<::vavuzav::remote::mail::Mai
     Out::ReceiveFinished r;
     r.p0 = {mailId};
     return Out{std::move(r)};
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::mailReceiveAll(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance,
@@ -817,7 +761,7 @@ void DummyRemote::mailReceiveAll(const HookEntrancePtr<::vavuzav::remote::mail::
       }
     }
     return Out{std::move(r)};
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 // --- Invitations.

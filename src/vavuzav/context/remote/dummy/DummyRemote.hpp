@@ -45,6 +45,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -53,15 +54,18 @@
 #include "lang/Clock.hpp"
 #include "lang/Option.hpp"
 #include "lang/Show.hpp"
+#include "lang/TypeName.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
 #include "vavuzav/context/HookForSection.hpp"
+#include "vavuzav/context/input/HookEntrance.hpp"
 #include "vavuzav/context/remote/Remote.hpp"
 #include "vavuzav/context/remote/ResponseData.hpp"
 #include "vavuzav/context/remote/dummy/DummyBoxGachaBoxLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteAnswers.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
+#include "vavuzav/registry/TypeDescriptor.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "vavuzav/remote/asset/getPath/AssetGetPathResponse.hpp"
 #include "vavuzav/remote/asset/versionInfo/AssetVersionInfoResponse.hpp"
@@ -372,6 +376,20 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   static constexpr lang::Int kAttentionRoomNumberBase = 500001;
 
  private:
+  // A request record named by its type's key, written as the request's
+  // body (DummyRemoteWire::bodyAt) by the answering before the call
+  // returns: each operation's source builds the record, and the writing is
+  // compiled once.
+  struct RequestBody {
+    std::string_view typeName;
+    const void* cppType;
+    const void* value;
+  };
+  template <class Request>
+  static RequestBody requestBody(const Request& request) {
+    return {lang::typeNameOf<Request>, registry::typeTag<Request>(), &request};
+  }
+  static lang::Option<registry::ValueTree> bodyOf(const lang::Option<RequestBody>& request);
   // Queues the answer of `operation`: next frame `work` runs on the fake
   // player and gives the outcome; the news flag and the common block of
   // what it changed go first, the outcome after them. A ClientError from
@@ -380,42 +398,57 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   // outcome as the member "outcome" of its data) go over the wire.
   template <class T, class Work>
   void answer(const HookEntrancePtr<T>& entrance, std::string_view operation, Work work,
-              lang::Option<registry::ValueTree> body = lang::None) {
-    answerOutcome(operation, std::make_shared<OutcomeOf<T, Work>>(entrance, std::move(work)), std::move(body));
-  }
-  // One answer's outcome behind the calls the answering makes of it, so
-  // that each outcome type compiles these four and the answering itself
-  // (answerOutcome) is compiled once: `run` does the work in process,
-  // `reply` does it on the wire's server half and gives the outcome as the
-  // reply's value, `read` takes the outcome back from the reply, `deliver`
-  // hands it to the caller's entrance.
-  struct Outcome {
-    virtual ~Outcome() = default;
-    virtual void run() = 0;
-    virtual registry::ValueTree reply() = 0;
-    virtual void read(const ResponseData& reply) = 0;
-    virtual void deliver() = 0;
-  };
-  template <class T, class Work>
-  struct OutcomeOf final : Outcome {
-    OutcomeOf(HookEntrancePtr<T> e, Work w) : entrance(std::move(e)), work(std::move(w)) {}
-    void run() override { value = lang::Some(T(work())); }
-    // On the wire: defined in DummyRemoteOutcome.hpp, which the fake's
-    // sources that answer through an outcome include.
-    registry::ValueTree reply() override;
-    void read(const ResponseData& reply) override;
-    void deliver() override {
-      if (entrance) entrance->instant(std::move(value.get()));
+              lang::Option<RequestBody> body = lang::None) {
+    if constexpr (std::is_empty_v<Work> && std::is_default_constructible_v<Work>) {
+      // A work without state (a neutral answer) goes by a plain function,
+      // so that every such operation shares one std::function handler.
+      void* (*make)() = [] { return static_cast<void*>(new T(Work{}())); };
+      answerOutcome(operation, Outcome{&kOutcomeTypeOf<T>, entrance, make}, std::move(body));
+    } else {
+      answerOutcome(operation,
+                    Outcome{&kOutcomeTypeOf<T>, entrance, [work = std::move(work)]() -> void* { return new T(work()); }},
+                    std::move(body));
     }
-    HookEntrancePtr<T> entrance;
-    Work work;
-    lang::Option<T> value;
+  }
+  // One answer's outcome, held without its type so that the answering
+  // (answerOutcome) is compiled once, each outcome type compiles the three
+  // functions of its OutcomeType and each operation only its work: `make`
+  // does the work and gives the outcome (on the heap, destroyed by the
+  // type's `destroy`), `blank` gives one to read a reply into, `deliver`
+  // hands it to the caller's entrance. The wire writes and reads it by the
+  // type's key (DummyRemoteWire::replyValueAt, readMemberInto).
+  struct OutcomeType {
+    std::string_view typeName;
+    const void* cppType;
+    void* (*blank)();
+    void (*destroy)(void*) noexcept;
+    void (*deliver)(const std::shared_ptr<void>& entrance, void* value);
   };
-  void answerOutcome(std::string_view operation, std::shared_ptr<Outcome> outcome,
-                     lang::Option<registry::ValueTree> body);
+  struct Outcome {
+    const OutcomeType* type;
+    // The caller's HookEntrance<T>, or null.
+    std::shared_ptr<void> entrance;
+    std::function<void*()> make;
+  };
+  template <class T>
+  static void* blankOutcome() {
+    return new T{};
+  }
+  template <class T>
+  static void destroyOutcome(void* value) noexcept {
+    delete static_cast<T*>(value);
+  }
+  template <class T>
+  static void deliverOutcome(const std::shared_ptr<void>& entrance, void* value) {
+    if (entrance) static_cast<input::HookEntrance<T>*>(entrance.get())->instant(std::move(*static_cast<T*>(value)));
+  }
+  template <class T>
+  static constexpr OutcomeType kOutcomeTypeOf{lang::typeNameOf<T>, registry::typeTag<T>(), &blankOutcome<T>,
+                                              &destroyOutcome<T>, &deliverOutcome<T>};
+  void answerOutcome(std::string_view operation, Outcome outcome, lang::Option<RequestBody> body);
   // The same for an operation answered by the common block alone.
   void answerBlock(std::string_view operation, std::function<void()> work,
-                   lang::Option<registry::ValueTree> body = lang::None);
+                   lang::Option<RequestBody> body = lang::None);
   // Calls `done` next frame with a blank value.
   template <class... A>
   void callLater(std::string_view operation, const std::function<void(const A&...)>& done) {

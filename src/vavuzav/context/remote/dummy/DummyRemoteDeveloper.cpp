@@ -14,7 +14,6 @@
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
-#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/request/DebugAddAllCharacterRequest.hpp"
@@ -66,7 +65,7 @@ void DummyRemote::debugSetVmoney(Int free, Int paid) {
   request.free_virtual_money = free;
   request.paid_virtual_money = paid;
   answerBlock("debugSetVmoney", [this, free, paid] { player_->setVirtualMoney(free, paid); },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 // Bought stones: added under the cap, as a purchase adds them.
@@ -76,7 +75,7 @@ void DummyRemote::debugPurchaseVmoney(Int free, Int paid) {
   request.free = free;
   request.paid = paid;
   answerBlock("debugPurchaseVmoney", [this, free, paid] { player_->addVirtualMoney(paid, free); },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugSetMana(const lang::Option<Int>& free, const lang::Option<Int>& paid) {
@@ -85,7 +84,7 @@ void DummyRemote::debugSetMana(const lang::Option<Int>& free, const lang::Option
   request.free_mana = free;
   request.paid_mana = paid;
   answerBlock("debugSetMana", [this, free, paid] { player_->setMana(free, paid); },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugSetStamina(Int stamina) {
@@ -93,20 +92,20 @@ void DummyRemote::debugSetStamina(Int stamina) {
   ::vavuzav::remote::request::DebugSetStaminaRequest request;
   request.stamina = stamina;
   answerBlock("debugSetStamina", [this, stamina] { player_->setStamina(stamina); },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugSpendAllStamina() {
   recordDeveloperRequest("debugSpendAllStamina");
   ::vavuzav::remote::request::DebugSpendAllStaminaRequest request;
-  answerBlock("debugSpendAllStamina", [this] { player_->setStamina(0); }, lang::Some(DummyRemoteWire::body(request)));
+  answerBlock("debugSpendAllStamina", [this] { player_->setStamina(0); }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugSetStarCrumb(Int n) {
   recordDeveloperRequest("debugSetStarCrumb", n);
   ::vavuzav::remote::request::DebugSetStarCrumbRequest request;
   request.star_crumb = n;
-  answerBlock("debugSetStarCrumb", [this, n] { player_->setStarCrumb(n); }, lang::Some(DummyRemoteWire::body(request)));
+  answerBlock("debugSetStarCrumb", [this, n] { player_->setStarCrumb(n); }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugSetRecuritMedal(Int n) {
@@ -114,14 +113,14 @@ void DummyRemote::debugSetRecuritMedal(Int n) {
   ::vavuzav::remote::request::DebugSetRecuritMedalRequest request;
   request.recurit_medal = n;
   answerBlock("debugSetRecuritMedal", [this, n] { player_->setRecuritMedal(n); },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugSetBondToken(Int n) {
   recordDeveloperRequest("debugSetBondToken", n);
   ::vavuzav::remote::request::DebugSetBondTokenRequest request;
   request.bond_token = n;
-  answerBlock("debugSetBondToken", [this, n] { player_->setBondToken(n); }, lang::Some(DummyRemoteWire::body(request)));
+  answerBlock("debugSetBondToken", [this, n] { player_->setBondToken(n); }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugSetBoostPoint(Int n) {
@@ -129,7 +128,7 @@ void DummyRemote::debugSetBoostPoint(Int n) {
   ::vavuzav::remote::request::DebugSetBoostPointRequest request;
   request.boost_point = n;
   answerBlock("debugSetBoostPoint", [this, n] { player_->setBoostPoint(n); },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugSetBossBoostPoint(Int n) {
@@ -137,7 +136,7 @@ void DummyRemote::debugSetBossBoostPoint(Int n) {
   ::vavuzav::remote::request::DebugSetBossBoostPointRequest request;
   request.boss_boost_point = n;
   answerBlock("debugSetBossBoostPoint", [this, n] { player_->setBossBoostPoint(n); },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugSetPooledExp(Int n) {
@@ -145,7 +144,7 @@ void DummyRemote::debugSetPooledExp(Int n) {
   ::vavuzav::remote::request::DebugSetPooledExpRequest request;
   request.pooled_experience = n;
   answerBlock("debugSetPooledExp", [this, n] { player_->setPooledExperience(n); },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 // --- Missions: the fake keeps no mission progress; completing them sends
@@ -166,7 +165,7 @@ void DummyRemote::debugChangeMissionComplete(const std::string& missions) {
     mail.type = {common::data::mail::MailTools::FREE_VIRTUAL_MONEY};
     mails_.push_back(std::move(mail));
     mailArrived_ = true;
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 // --- Items: every item of the item table (the items held when the
@@ -192,7 +191,7 @@ void DummyRemote::debugSetFullAllItem() {
   ::vavuzav::remote::request::DebugSetFullAllItemRequest request;
   answerBlock("debugSetFullAllItem", [this] {
     for (const auto& [id, max] : itemMaxCounts()) player_->setItemCount(id, max);
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugSetHalfAllItem() {
@@ -202,7 +201,7 @@ void DummyRemote::debugSetHalfAllItem() {
     for (const auto& [id, max] : itemMaxCounts()) {
       player_->setItemCount(id, common::math::tolerantFloor(static_cast<double>(max) / 2));
     }
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugAddItem(Int itemId, Int n) {
@@ -211,7 +210,7 @@ void DummyRemote::debugAddItem(Int itemId, Int n) {
   request.item_id = itemId;
   request.p2 = n;
   answerBlock("debugAddItem", [this, itemId, n] { player_->addItem(itemId, n); },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugDeleteItem(Int itemId) {
@@ -219,7 +218,7 @@ void DummyRemote::debugDeleteItem(Int itemId) {
   ::vavuzav::remote::request::DebugDeleteItemRequest request;
   request.item_id = itemId;
   answerBlock("debugDeleteItem", [this, itemId] { player_->deleteItem(itemId); },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 void DummyRemote::debugDeleteAllItem() {
@@ -229,7 +228,7 @@ void DummyRemote::debugDeleteAllItem() {
     std::vector<Int> held;
     for (const auto& [id, count] : save_->items) held.push_back(id.value);
     for (const Int id : held) player_->deleteItem(id);
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 // --- Characters.
@@ -239,7 +238,7 @@ void DummyRemote::debugAddCharacterByCharacterId(Int characterId) {
   ::vavuzav::remote::request::DebugAddCharacterByCharacterIdRequest request;
   request.character_id = characterId;
   answerBlock("debugAddCharacterByCharacterId", [this, characterId] { addCharacter(characterId); },
-              lang::Some(DummyRemoteWire::body(request)));
+              lang::Some(requestBody(request)));
 }
 
 // Every character of the character table not yet owned joins (an owned
@@ -258,7 +257,7 @@ void DummyRemote::debugAddAllCharacter() {
     for (const Int id : ids) {
       if (!owns(id)) addCharacter(id);
     }
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 // One free draw of the banner: a banner the gacha table lacks fails as
@@ -270,7 +269,7 @@ void DummyRemote::debugAddCharacterByGachaId(Int gachaId) {
   answerBlock("debugAddCharacterByGachaId", [this, gachaId] {
     if (logicAssets_) common::data::gacha::GachaRepository(logicAssets_).getGachaLogic(master::generated::GachaId{gachaId});
     drawCharacter();
-  }, lang::Some(DummyRemoteWire::body(request)));
+  }, lang::Some(requestBody(request)));
 }
 
 }  // namespace vavuzav::context::remote::dummy

@@ -9,16 +9,13 @@
 // answers to the player's own operations (characters, items, shops, payment,
 // missions, mail, news, profiles, follows, take-over, feedback) are in
 // DummyRemoteNeutralPlayer.cpp, compiled apart.
-#include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"
-#include "vavuzav/common/data/cooperation/RoomIdKind.hpp"
+#include "vavuzav/common/data/cooperation/RoomIdKindFwd.hpp"
 #include "vavuzav/common/data/mission/common/MissionUpdateStatusKind.hpp"
 #include "vavuzav/common/data/mission/id/MissionIdKind.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
 #include "vavuzav/common/data/shop/ProductIdKind.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
-#include "vavuzav/context/remote/dummy/DummyRemoteOutcome.hpp"
-#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/remote/agreement/AgreementRemoteInput.hpp"
 #include "vavuzav/remote/episodeTrialReading/finish/EpisodeTrialReadingFinishRemoteInput.hpp"
 #include "vavuzav/remote/multiBattleQuest/createRoom/MultiBattleQuestCreateRoomRemoteInput.hpp"
@@ -29,7 +26,6 @@
 #include "vavuzav/remote/multiBattleQuest/selectRoom/MultiBattleQuestSelectRoomRemoteInput.hpp"
 #include "vavuzav/remote/multiBattleQuest/verifyAccessToken/MultiBattleQuestVerifyAccessTokenRemoteInput.hpp"
 #include "vavuzav/remote/payment/finish/PaymentFinishResponse.hpp"
-#include "vavuzav/remote/quest/abort/QuestAbortRemoteInput.hpp"
 #include "vavuzav/remote/quest/playContinue/QuestPlayContinueRemoteInput.hpp"
 #include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
 #include "vavuzav/remote/quest/storyFinish/StoryQuestFinishRemoteInput.hpp"
@@ -50,8 +46,6 @@
 #include "vavuzav/remote/request/MultiBattleQuestStartRequest.hpp"
 #include "vavuzav/remote/request/MultiBattleQuestVerifyAccessTokenRequest.hpp"
 #include "vavuzav/remote/request/OptionUpdateRequest.hpp"
-#include "vavuzav/remote/request/QuestAbortParameter.hpp"
-#include "vavuzav/remote/request/QuestAbortRequest.hpp"
 #include "vavuzav/remote/request/QuestPlayContinueParameter.hpp"
 #include "vavuzav/remote/request/QuestPlayContinueRequest.hpp"
 #include "vavuzav/remote/request/RankingEventGetSummaryRequest.hpp"
@@ -75,13 +69,13 @@ void DummyRemote::multiBattleQuestShareRoom(const ::vavuzav::common::data::quest
   request.quest = quest;
   request.room_number = roomNumber;
   request.share_types = shareTypes;
-  answerBlock("multiBattleQuestShareRoom", nullptr, lang::Some(DummyRemoteWire::body(request)));
+  answerBlock("multiBattleQuestShareRoom", nullptr, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::attentionLogger(const ::std::vector<::vavuzav::remote::attention::logger::AttentionLog>& logs) {
   ::vavuzav::remote::request::AttentionLoggerRequest request;
   request.logs = logs;
-  answerBlock("attentionLogger", nullptr, lang::Some(DummyRemoteWire::body(request)));
+  answerBlock("attentionLogger", nullptr, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::attentionAction(const ::std::vector<::lang::Int>&, const std::function<void(const std::string&)>& log) {
@@ -91,12 +85,12 @@ void DummyRemote::attentionAction(const ::std::vector<::lang::Int>&, const std::
 void DummyRemote::gameActiveState(bool active) {
   ::vavuzav::remote::request::GameActiveStateRequest request;
   request.active = active;
-  answerBlock("gameActiveState", nullptr, lang::Some(DummyRemoteWire::body(request)));
+  answerBlock("gameActiveState", nullptr, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::bonusShown() {
   ::vavuzav::remote::request::BonusShownRequest request;
-  answerBlock("bonusShown", nullptr, lang::Some(DummyRemoteWire::body(request)));
+  answerBlock("bonusShown", nullptr, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::deleteUser(const std::function<void()>& done) {
@@ -110,69 +104,63 @@ void DummyRemote::deleteUser(const std::function<void()>& done) {
 void DummyRemote::agreementAgree(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::agreement::AgreementRemoteInput>& entrance, const ::vavuzav::remote::request::AgreementKind& kind) {
   ::vavuzav::remote::request::AgreementAgreeRequest request;
   request.kind = kind;
-  answer<::vavuzav::remote::agreement::AgreementRemoteInput>(entrance, "agreementAgree", [] { return ::vavuzav::remote::agreement::AgreementRemoteInput::Complete; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::agreement::AgreementRemoteInput>(entrance, "agreementAgree", [] { return ::vavuzav::remote::agreement::AgreementRemoteInput::Complete; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::toolAgreement(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput>& entrance) {
   ::vavuzav::remote::request::ToolAgreementRequest request;
-  answer<::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput>(entrance, "toolAgreement", [] { return ::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput{::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput::Finished{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput>(entrance, "toolAgreement", [] { return ::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput{::vavuzav::remote::tool::agreement::ToolAgreementRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::toolUserReset(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::userReset::ToolUserResetRemoteInput>& entrance) {
   ::vavuzav::remote::request::ToolUserResetRequest request;
-  answer<::vavuzav::remote::tool::userReset::ToolUserResetRemoteInput>(entrance, "toolUserReset", [] { return ::vavuzav::remote::tool::userReset::ToolUserResetRemoteInput::Complete; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::tool::userReset::ToolUserResetRemoteInput>(entrance, "toolUserReset", [] { return ::vavuzav::remote::tool::userReset::ToolUserResetRemoteInput::Complete; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::tutorialFinishTrigger(::lang::Int triggerId) {
   ::vavuzav::remote::request::TutorialFinishTriggerRequest request;
   request.trigger_id = triggerId;
-  answerBlock("tutorialFinishTrigger", nullptr, lang::Some(DummyRemoteWire::body(request)));
+  answerBlock("tutorialFinishTrigger", nullptr, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::questPlayContinue(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::playContinue::QuestPlayContinueRemoteInput>& entrance, const ::vavuzav::remote::request::QuestPlayContinueParameter& parameter) {
   ::vavuzav::remote::request::QuestPlayContinueRequest request;
   request.parameter = parameter;
-  answer<::vavuzav::remote::quest::playContinue::QuestPlayContinueRemoteInput>(entrance, "questPlayContinue", [] { return ::vavuzav::remote::quest::playContinue::QuestPlayContinueRemoteInput{::vavuzav::remote::quest::playContinue::QuestPlayContinueRemoteInput::Finished{}}; }, lang::Some(DummyRemoteWire::body(request)));
-}
-
-void DummyRemote::questAbort(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::abort::QuestAbortRemoteInput>& entrance, const ::vavuzav::remote::request::QuestAbortParameter& parameter) {
-  ::vavuzav::remote::request::QuestAbortRequest request;
-  request.parameter = parameter;
-  answer<::vavuzav::remote::quest::abort::QuestAbortRemoteInput>(entrance, "questAbort", [] { return ::vavuzav::remote::quest::abort::QuestAbortRemoteInput{::vavuzav::remote::quest::abort::QuestAbortRemoteInput::Finished{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::quest::playContinue::QuestPlayContinueRemoteInput>(entrance, "questPlayContinue", [] { return ::vavuzav::remote::quest::playContinue::QuestPlayContinueRemoteInput{::vavuzav::remote::quest::playContinue::QuestPlayContinueRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::storyQuestFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::storyFinish::StoryQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, ::lang::Int choice) {
   ::vavuzav::remote::request::StoryQuestFinishRequest request;
   request.quest = quest;
   request.choice = choice;
-  answer<::vavuzav::remote::quest::storyFinish::StoryQuestFinishRemoteInput>(entrance, "storyQuestFinish", [] { return ::vavuzav::remote::quest::storyFinish::StoryQuestFinishRemoteInput{::vavuzav::remote::quest::storyFinish::StoryQuestFinishRemoteInput::Finished{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::quest::storyFinish::StoryQuestFinishRemoteInput>(entrance, "storyQuestFinish", [] { return ::vavuzav::remote::quest::storyFinish::StoryQuestFinishRemoteInput{::vavuzav::remote::quest::storyFinish::StoryQuestFinishRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::storyQuestFinishWithSkip(const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, ::lang::Int choice) {
   ::vavuzav::remote::request::StoryQuestFinishWithSkipRequest request;
   request.quest = quest;
   request.choice = choice;
-  answerBlock("storyQuestFinishWithSkip", nullptr, lang::Some(DummyRemoteWire::body(request)));
+  answerBlock("storyQuestFinishWithSkip", nullptr, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::rankingEventGetSummary(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput>& entrance, ::lang::Int eventId, bool reload) {
   ::vavuzav::remote::request::RankingEventGetSummaryRequest request;
   request.event_id = eventId;
   request.reload = reload;
-  answer<::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput>(entrance, "rankingEventGetSummary", [] { return ::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput{::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput::Finished{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput>(entrance, "rankingEventGetSummary", [] { return ::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput{::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::rankingEventReceiveReward(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>& entrance, ::lang::Int eventId) {
   ::vavuzav::remote::request::RankingEventReceiveRewardRequest request;
   request.event_id = eventId;
-  answer<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>(entrance, "rankingEventReceiveReward", [] { return ::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput{::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput::Finished{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>(entrance, "rankingEventReceiveReward", [] { return ::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput{::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::multiBattleQuestCreateRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId) {
   ::vavuzav::remote::request::MultiBattleQuestCreateRoomRequest request;
   request.quest = quest;
   request.party_id = partyId;
-  answer<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(entrance, "multiBattleQuestCreateRoom", [] { return ::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput{::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput::Created{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(entrance, "multiBattleQuestCreateRoom", [] { return ::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput{::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput::Created{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::multiBattleQuestGetRooms(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::getRooms::MultiBattleQuestGetRoomsRemoteInput>& entrance, ::lang::Int categoryId, ::lang::Int page, const ::lang::Option<::lang::Int>& questId) {
@@ -180,32 +168,32 @@ void DummyRemote::multiBattleQuestGetRooms(const ::vavuzav::context::input::Hook
   request.category_id = categoryId;
   request.page = page;
   request.quest_id = questId;
-  answer<::vavuzav::remote::multiBattleQuest::getRooms::MultiBattleQuestGetRoomsRemoteInput>(entrance, "multiBattleQuestGetRooms", [] { return ::vavuzav::remote::multiBattleQuest::getRooms::MultiBattleQuestGetRoomsRemoteInput{::vavuzav::remote::multiBattleQuest::getRooms::MultiBattleQuestGetRoomsRemoteInput::Result{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::multiBattleQuest::getRooms::MultiBattleQuestGetRoomsRemoteInput>(entrance, "multiBattleQuestGetRooms", [] { return ::vavuzav::remote::multiBattleQuest::getRooms::MultiBattleQuestGetRoomsRemoteInput{::vavuzav::remote::multiBattleQuest::getRooms::MultiBattleQuestGetRoomsRemoteInput::Result{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::multiBattleQuestSearchRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::searchRoom::MultiBattleQuestSearchRoomRemoteInput>& entrance, const std::string& roomNumber) {
   ::vavuzav::remote::request::MultiBattleQuestSearchRoomRequest request;
   request.room_number = roomNumber;
-  answer<::vavuzav::remote::multiBattleQuest::searchRoom::MultiBattleQuestSearchRoomRemoteInput>(entrance, "multiBattleQuestSearchRoom", [] { return ::vavuzav::remote::multiBattleQuest::searchRoom::MultiBattleQuestSearchRoomRemoteInput{::vavuzav::remote::multiBattleQuest::searchRoom::MultiBattleQuestSearchRoomRemoteInput::Result{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::multiBattleQuest::searchRoom::MultiBattleQuestSearchRoomRemoteInput>(entrance, "multiBattleQuestSearchRoom", [] { return ::vavuzav::remote::multiBattleQuest::searchRoom::MultiBattleQuestSearchRoomRemoteInput{::vavuzav::remote::multiBattleQuest::searchRoom::MultiBattleQuestSearchRoomRemoteInput::Result{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::multiBattleQuestVerifyAccessToken(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::verifyAccessToken::MultiBattleQuestVerifyAccessTokenRemoteInput>& entrance, const std::string& accessToken) {
   ::vavuzav::remote::request::MultiBattleQuestVerifyAccessTokenRequest request;
   request.access_token = accessToken;
-  answer<::vavuzav::remote::multiBattleQuest::verifyAccessToken::MultiBattleQuestVerifyAccessTokenRemoteInput>(entrance, "multiBattleQuestVerifyAccessToken", [] { return ::vavuzav::remote::multiBattleQuest::verifyAccessToken::MultiBattleQuestVerifyAccessTokenRemoteInput{::vavuzav::remote::multiBattleQuest::verifyAccessToken::MultiBattleQuestVerifyAccessTokenRemoteInput::Result{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::multiBattleQuest::verifyAccessToken::MultiBattleQuestVerifyAccessTokenRemoteInput>(entrance, "multiBattleQuestVerifyAccessToken", [] { return ::vavuzav::remote::multiBattleQuest::verifyAccessToken::MultiBattleQuestVerifyAccessTokenRemoteInput{::vavuzav::remote::multiBattleQuest::verifyAccessToken::MultiBattleQuestVerifyAccessTokenRemoteInput::Result{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::multiBattleQuestRestoreRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::restoreRoom::MultiBattleQuestRestoreRoomRemoteInput>& entrance, const std::string& roomNumber, ::lang::Int roomSequence) {
   ::vavuzav::remote::request::MultiBattleQuestRestoreRoomRequest request;
   request.room_number = roomNumber;
   request.room_sequence = roomSequence;
-  answer<::vavuzav::remote::multiBattleQuest::restoreRoom::MultiBattleQuestRestoreRoomRemoteInput>(entrance, "multiBattleQuestRestoreRoom", [] { return ::vavuzav::remote::multiBattleQuest::restoreRoom::MultiBattleQuestRestoreRoomRemoteInput{::vavuzav::remote::multiBattleQuest::restoreRoom::MultiBattleQuestRestoreRoomRemoteInput::Ready{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::multiBattleQuest::restoreRoom::MultiBattleQuestRestoreRoomRemoteInput>(entrance, "multiBattleQuestRestoreRoom", [] { return ::vavuzav::remote::multiBattleQuest::restoreRoom::MultiBattleQuestRestoreRoomRemoteInput{::vavuzav::remote::multiBattleQuest::restoreRoom::MultiBattleQuestRestoreRoomRemoteInput::Ready{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::multiBattleQuestDisbandRoom(const std::string& roomNumber) {
   ::vavuzav::remote::request::MultiBattleQuestDisbandRoomRequest request;
   request.room_number = roomNumber;
-  answerBlock("multiBattleQuestDisbandRoom", nullptr, lang::Some(DummyRemoteWire::body(request)));
+  answerBlock("multiBattleQuestDisbandRoom", nullptr, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::multiBattleQuestPrepare(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind&, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
@@ -213,7 +201,7 @@ void DummyRemote::multiBattleQuestPrepare(const ::vavuzav::context::input::HookE
   request.quest = quest;
   request.party_id = partyId;
   request.room_sequence = roomSequence;
-  answer<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>(entrance, "multiBattleQuestPrepare", [] { return ::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput{::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput::Finished{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>(entrance, "multiBattleQuestPrepare", [] { return ::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput{::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::multiBattleQuestSelectRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind&, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
@@ -221,7 +209,7 @@ void DummyRemote::multiBattleQuestSelectRoom(const ::vavuzav::context::input::Ho
   request.quest = quest;
   request.party_id = partyId;
   request.room_sequence = roomSequence;
-  answer<::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput>(entrance, "multiBattleQuestSelectRoom", [] { return ::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput{::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput::Ready{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput>(entrance, "multiBattleQuestSelectRoom", [] { return ::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput{::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput::Ready{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::multiBattleQuestStart(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::start::QuestStartRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, const std::string& roomNumber, const ::std::vector<double>& mateViewerIds, const ::lang::Option<::lang::Int>& helper, bool useBoostPoint, bool autoPlay) {
@@ -233,26 +221,26 @@ void DummyRemote::multiBattleQuestStart(const ::vavuzav::context::input::HookEnt
   request.helper = helper;
   request.use_boost_point = useBoostPoint;
   request.auto_play = autoPlay;
-  answer<::vavuzav::remote::quest::start::QuestStartRemoteInput>(entrance, "multiBattleQuestStart", [] { return ::vavuzav::remote::quest::start::QuestStartRemoteInput{::vavuzav::remote::quest::start::QuestStartRemoteInput::Finished{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::quest::start::QuestStartRemoteInput>(entrance, "multiBattleQuestStart", [] { return ::vavuzav::remote::quest::start::QuestStartRemoteInput{::vavuzav::remote::quest::start::QuestStartRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::tutorialUpdateStep(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput>& entrance, const ::vavuzav::remote::request::TutorialUpdateStepKind& step) {
   ::vavuzav::remote::request::TutorialUpdateStepRequest request;
   request.step = step;
-  answer<::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput>(entrance, "tutorialUpdateStep", [] { return ::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput{::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput::End{}}; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput>(entrance, "tutorialUpdateStep", [] { return ::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput{::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput::End{}}; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::trialReadingFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::episodeTrialReading::finish::EpisodeTrialReadingFinishRemoteInput>& entrance, ::lang::Int episodeId, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest) {
   ::vavuzav::remote::request::TrialReadingFinishRequest request;
   request.episode_id = episodeId;
   request.quest = quest;
-  answer<::vavuzav::remote::episodeTrialReading::finish::EpisodeTrialReadingFinishRemoteInput>(entrance, "trialReadingFinish", [] { return ::vavuzav::remote::episodeTrialReading::finish::EpisodeTrialReadingFinishRemoteInput::Finished; }, lang::Some(DummyRemoteWire::body(request)));
+  answer<::vavuzav::remote::episodeTrialReading::finish::EpisodeTrialReadingFinishRemoteInput>(entrance, "trialReadingFinish", [] { return ::vavuzav::remote::episodeTrialReading::finish::EpisodeTrialReadingFinishRemoteInput::Finished; }, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::optionUpdate(const ::vavuzav::remote::request::OptionUpdateRequestBody& option) {
   ::vavuzav::remote::request::OptionUpdateRequest request;
   request.option = option;
-  answerBlock("optionUpdate", nullptr, lang::Some(DummyRemoteWire::body(request)));
+  answerBlock("optionUpdate", nullptr, lang::Some(requestBody(request)));
 }
 
 void DummyRemote::getBugReportUrl(const std::function<void(const std::string&)>& done) {

@@ -10,6 +10,7 @@
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/context/remote/WireBase64.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/registry/SerialError.hpp"
 
 namespace vavuzav::context::remote::dummy {
 
@@ -65,6 +66,41 @@ const registry::TypedSerializer& DummyRemoteWire::replyWriter() {
     return s;
   }());
   return writer;
+}
+
+// The type check of the typed calls, made here for the untyped ones: the
+// key names the C++ type the value is.
+const registry::TypeDescriptor& DummyRemoteWire::checkedDescriptor(std::string_view typeName, const void* cppType) {
+  const registry::TypeDescriptor& d = *descriptor(typeName);
+  if (d.cppType != cppType) {
+    throw registry::SerialError("the value's C++ type is not the one of " + std::string(d.key), "");
+  }
+  return d;
+}
+
+ValueTree DummyRemoteWire::bodyAt(std::string_view typeName, const void* cppType, const void* value) {
+  const registry::TypeDescriptor& d = checkedDescriptor(typeName, cppType);
+  registry::TreeBuilder b;
+  requestWriter().write(d, value, b);
+  return b.take();
+}
+
+ValueTree DummyRemoteWire::replyValueAt(std::string_view typeName, const void* cppType, const void* value) {
+  const registry::TypeDescriptor& d = checkedDescriptor(typeName, cppType);
+  registry::TreeBuilder b;
+  replyWriter().write(d, value, b);
+  return b.take();
+}
+
+void DummyRemoteWire::readMemberInto(const ResponseData& response, std::string_view name, std::string_view typeName,
+                                     const void* cppType, void* value) {
+  const registry::TypeDescriptor& d = checkedDescriptor(typeName, cppType);
+  const ValueTree* data = response.rawData.member("data");
+  const ValueTree* v = data ? data->member(name) : nullptr;
+  auto s = registry::SerializerSettings::serverReply();
+  s.rootPath = "data." + std::string(name);
+  registry::TreeIn in(v ? *v : nullValue());
+  registry::TypedSerializer(s).read(d, value, in);
 }
 
 const ValueTree& DummyRemoteWire::nullValue() {

@@ -35,6 +35,7 @@
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/context/remote/ResponseData.hpp"
 #include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/registry/TypeDescriptor.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 
@@ -88,25 +89,33 @@ class DummyRemoteWire {
   // A request record's body, written as the real client writes it.
   template <class Request>
   static registry::ValueTree body(const Request& request) {
-    return requestWriter().writeValue(*descriptor(lang::typeNameOf<Request>), request);
+    return bodyAt(lang::typeNameOf<Request>, registry::typeTag<Request>(), &request);
   }
+  // The same without the record's type (`value` points to the C++ type
+  // whose tag is `cppType`, registered under `typeName`).
+  static registry::ValueTree bodyAt(std::string_view typeName, const void* cppType, const void* value);
   // The server half's writing of a reply value, and the client half's
   // reading of it (the server reply rules).
   template <class T>
   static registry::ValueTree replyValue(const T& value) {
-    return replyWriter().writeValue(*descriptor(lang::typeNameOf<T>), value);
+    return replyValueAt(lang::typeNameOf<T>, registry::typeTag<T>(), &value);
   }
   template <class T>
   static T readMember(const ResponseData& response, std::string_view name) {
-    const registry::ValueTree* data = response.rawData.member("data");
-    const registry::ValueTree* v = data ? data->member(name) : nullptr;
-    auto s = registry::SerializerSettings::serverReply();
-    s.rootPath = "data." + std::string(name);
-    return registry::TypedSerializer(s).readValue<T>(*descriptor(lang::typeNameOf<T>), v ? *v : nullValue());
+    T out{};
+    readMemberInto(response, name, lang::typeNameOf<T>, registry::typeTag<T>(), &out);
+    return out;
   }
+  // The same two without the value's type: `value` points to the C++ type
+  // whose tag is `cppType`, registered under `typeName`, so that a caller
+  // over many types compiles the walk once.
+  static registry::ValueTree replyValueAt(std::string_view typeName, const void* cppType, const void* value);
+  static void readMemberInto(const ResponseData& response, std::string_view name, std::string_view typeName,
+                             const void* cppType, void* value);
 
  private:
   static const registry::TypeDescriptor* descriptor(std::string_view key);
+  static const registry::TypeDescriptor& checkedDescriptor(std::string_view typeName, const void* cppType);
   static const registry::TypedSerializer& requestWriter();
   static const registry::TypedSerializer& replyWriter();
   static const registry::ValueTree& nullValue();

@@ -6,7 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/ability/mana/ManaNodeIdTools.hpp"
+#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/character/support/OwnedWorld.hpp"
+#include "vavuzav/common/data/player/support/PlayerFixture.hpp"
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/remote/common/character/CharacterBondTokenInfo.hpp"
 

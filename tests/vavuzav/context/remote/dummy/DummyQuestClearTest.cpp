@@ -8,10 +8,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/HookHarness.hpp"
-#include "vavuzav/asset/logic/support/LogicFixtures.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestClearParameter.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
@@ -22,7 +23,7 @@
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/remote/dummy/support/DummyServer.hpp"
-#include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
+#include "vavuzav/context/remote/dummy/support/OfflineTables.hpp"
 #include "vavuzav/context/standin/OfflineMasterQuests.hpp"
 #include "vavuzav/remote/quest/finish/BattleQuestFinishRemoteInput.hpp"
 #include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
@@ -37,10 +38,8 @@ namespace q = common::data::quest;
 // The offline set's quest tables, read as the logic caches read them.
 std::shared_ptr<vztest::AbilityAssets> offlineQuestTables() {
   auto assets = std::make_shared<vztest::AbilityAssets>();
-  standin::OfflineMasterFileReader reader(std::make_shared<vztest::logic::MemoryLogicFileReader>(),
-                                          [] { return true; });
   const auto read = [&](const master::runtime::MasterTableClass& table, std::string_view path) {
-    reader.readMasterFiles(table, {std::string(path)}, [&](auto t) { assets->tables[std::string(table.name)] = t; });
+    if (auto t = vztest::readOfflineTable(table, path)) assets->tables[std::string(table.name)] = std::move(t);
   };
   read(master::runtime::MasterTableClass::of<q::normal::single::MainQuestTable>(),
        q::normal::single::MainQuestTable::kMasterPath);

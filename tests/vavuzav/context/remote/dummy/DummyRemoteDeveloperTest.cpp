@@ -11,10 +11,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/HookHarness.hpp"
-#include "vavuzav/asset/logic/support/LogicFixtures.hpp"
 #include "vavuzav/asset/master/MasterFixtures.hpp"
 #include "vavuzav/common/data/character/CharacterTables.hpp"
 #include "vavuzav/common/data/gacha/GachaTables.hpp"
@@ -26,8 +26,8 @@
 #include "vavuzav/context/remote/dummy/DummyFallbackCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/remote/dummy/support/DummyServer.hpp"
+#include "vavuzav/context/remote/dummy/support/OfflineTables.hpp"
 #include "vavuzav/context/standin/OfflineMasterEncode.hpp"
-#include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/mail/MailRemoteInput.hpp"
 
@@ -45,10 +45,9 @@ class OfflineTables final : public master::runtime::ILogicAssetContainer {
  public:
   template <class T>
   void load() {
-    standin::OfflineMasterFileReader reader(std::make_shared<vztest::logic::MemoryLogicFileReader>(),
-                                            [] { return true; });
-    reader.readMasterFiles(MasterTableClass::of<T>(), {std::string(T::kMasterPath)},
-                           [&](auto t) { tables[std::string(T::kTypeName)] = std::move(t); });
+    if (auto t = vztest::readOfflineTable(MasterTableClass::of<T>(), T::kMasterPath)) {
+      tables[std::string(T::kTypeName)] = std::move(t);
+    }
   }
   // A table of our own rows, encoded as the offline set encodes its own.
   template <class T, class R>
