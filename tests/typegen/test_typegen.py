@@ -142,6 +142,7 @@ class OutOfLine(unittest.TestCase):
         self.assertIn('#include "p/FnFwd.hpp"\n', expr)
         self.assertIn('#include "p/Label.hpp"\n', expr)
         self.assertIn('#include "p/ExprFwd.hpp"\n', fn)
+        self.assertIn('#include "p/ExprFwd.hpp"\n', expr)  # it holds itself
         self.assertNotIn("p/cycles/", expr + fn)
         self.assertNotIn("struct Fn {", expr)
         self.assertNotIn("struct Expr ", fn)

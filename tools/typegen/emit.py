@@ -156,8 +156,9 @@ class Emitter:
         base = self.m.nodes[d.base.full] if d is not None and d.kind == "class" and d.base is not None else None
         for e in node.edges:
             if e in group:
-                if e is not node:
-                    out.add(self.fwd_header(e))  # every edge within a group is boxed
+                # Every edge within a group is boxed; a type that holds
+                # itself is declared before its payloads too.
+                out.add(self.fwd_header(e))
                 continue
             if e is base:
                 out.add(e.header)
