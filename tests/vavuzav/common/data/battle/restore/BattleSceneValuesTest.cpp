@@ -8,6 +8,7 @@
 #include <string>
 
 #include "vavuzav/common/data/battle/BattleSceneKind.hpp"
+#include "vavuzav/common/data/battle/restore/SingleBattleSceneSource.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
