@@ -270,6 +270,7 @@ class Refusals(unittest.TestCase):
         ("package p\n@outOfLine\nenum E { A, B }", "@outOfLine applies to generated records"),
         ("package p\n@outOfLine @handwritten \"p/R.hpp\"\nrecord R { a : Int }", "@outOfLine applies to generated"),
         ("package p\nrecord R { a : Int }\n@outOfLine", "attribute without a declaration"),
+        ("package p\nenum T<X> { Leaf(X), Node(Array<T<X>>) }", "generic type in a recursive group"),
     ]
 
     def test_value_constants_in_declared_order(self):
