@@ -129,6 +129,43 @@ class OutOfLine(unittest.TestCase):
         # The operations show the record: their source has its definition.
         self.assertIn('#include "p/State.hpp"\n', files["t/gen/Ops_t.cpp"])
 
+    def test_group_members_have_headers_of_their_own(self):
+        files = self.emit("""
+            package p
+            enum Expr { Num(Float), Block(Array<Expr>), Call(Fn), Named(Label) }
+            record Fn { body : Expr, name : String }
+            record Label { text : String }
+        """)
+        expr, fn = files["p/Expr.hpp"], files["p/Fn.hpp"]
+        # Each member declares the members it boxes and defines only itself;
+        # what it holds by value it includes whole.
+        self.assertIn('#include "p/FnFwd.hpp"\n', expr)
+        self.assertIn('#include "p/Label.hpp"\n', expr)
+        self.assertIn('#include "p/ExprFwd.hpp"\n', fn)
+        self.assertIn('#include "p/ExprFwd.hpp"\n', expr)  # it holds itself
+        self.assertNotIn("p/cycles/", expr + fn)
+        self.assertNotIn("struct Fn {", expr)
+        self.assertNotIn("struct Expr ", fn)
+        self.assertIn('#include "p/Expr.hpp"\n#include "p/Fn.hpp"\n', files["t/gen/cycles/Expr.hpp"])
+        # Whatever looks into a box is declared in the types and defined in
+        # the area's source, which has the whole group. A payload without a
+        # box compares inline; a member's record is no aggregate.
+        for decl in ("  Expr();\n", "  Expr(const Expr&);\n", "  ~Expr();\n", "  bool operator==(const Expr&) const;\n",
+                     "  Expr(::p::Expr_::Call p);"):
+            self.assertIn(decl, expr)
+        self.assertIn("  bool operator==(const Num&) const = default;\n", expr)
+        self.assertIn("  bool operator==(const Call&) const;\n", expr)
+        for decl in ("  Fn(const Fn&);\n", "  ~Fn();\n", "  bool operator==(const Fn&) const;\n"):
+            self.assertIn(decl, fn)
+        ops = files["t/gen/Ops_t.cpp"]
+        self.assertIn('#include "t/gen/cycles/Expr.hpp"\n', ops)
+        for definition in ("::p::Expr::Expr(const ::p::Expr&) = default;", "::p::Fn::~Fn() = default;",
+                           "::p::Expr::Expr(::p::Expr_::Call p) : Enum(std::move(p)) {}",
+                           "bool ::p::Expr_::Call::operator==(const ::p::Expr_::Call&) const = default;",
+                           "bool ::p::Fn::operator==(const ::p::Fn&) const = default;"):
+            self.assertIn(definition, ops)
+        self.assertNotIn("::p::Label::Label(", ops)
+
 
 class Parts(unittest.TestCase):
     """Large generated sources are cut into parts; what they define, and in
@@ -233,6 +270,7 @@ class Refusals(unittest.TestCase):
         ("package p\n@outOfLine\nenum E { A, B }", "@outOfLine applies to generated records"),
         ("package p\n@outOfLine @handwritten \"p/R.hpp\"\nrecord R { a : Int }", "@outOfLine applies to generated"),
         ("package p\nrecord R { a : Int }\n@outOfLine", "attribute without a declaration"),
+        ("package p\nenum T<X> { Leaf(X), Node(Array<T<X>>) }", "generic type in a recursive group"),
     ]
 
     def test_value_constants_in_declared_order(self):

@@ -48,7 +48,6 @@ class Emitter:
     def __init__(self, model):
         self.m = model
         self.files = {}  # relative path -> text
-        self.deferred = None  # out-of-class definitions of a recursive group
         self.caps = Capabilities(model)
         self.ops = {}  # area -> (definition, headers it needs) of the operations of its types
         self.own_ops = []  # (area, file stem, header, text): a large enumeration's operations, in a source of their own
@@ -72,6 +71,14 @@ class Emitter:
     def self_type(self, d):
         n = ident(d.name)
         return "%s<%s>" % (n, ", ".join(ident(p) for p in d.params)) if d.params else n
+
+    def apart(self, node):
+        """Whether node's definition holds members in boxes whose types its
+        header only declares: an @indirect type, or a member of a group of
+        types that hold one another (each written in a header of its own).
+        Whatever needs a boxed type complete (construction, copies, moves,
+        destruction, equality) is then defined once, in the area's source."""
+        return node.scc is not None or (node.decl is not None and node.decl.indirect)
 
     def is_plain_enum(self, d):
         return d.kind == "enum" and not d.params and all(not c.params for c in d.ctors)
@@ -104,14 +111,14 @@ class Emitter:
             s += self.member(t, n, (c.name, i) in node.boxed)
         s += "  template <class Use = void>\n  auto tie() const { return ::lang::tieOf<Use>(%s); }\n" % ", ".join(pn)
         qcn = "::%s::%s_::%s" % (namespace(d.package), ident(d.name), cn)
-        if d.indirect and not (d.params and not d.phantom) and any((c.name, i) in node.boxed for i in range(len(c.params))):
+        if self.apart(node) and not (d.params and not d.phantom) and any((c.name, i) in node.boxed for i in range(len(c.params))):
             # Compared once, in the area's operations: a defaulted == in the
             # struct makes some compilers complete the boxed member's type,
             # which the header only declares.
             s += "  bool operator==(const %s&) const;\n" % cn
             self.add_op(node, "bool %s::operator==(const %s&) const = default;\n" % (qcn, qcn))
         else:
-            s += self.equality(cn, qcn, d)
+            s += self.equality(cn, qcn)
         if split:
             name = ident(d.name)
             s += "  // Its place among the constructors of %s, and its name.\n" % name
@@ -149,6 +156,9 @@ class Emitter:
         base = self.m.nodes[d.base.full] if d is not None and d.kind == "class" and d.base is not None else None
         for e in node.edges:
             if e in group:
+                # Every edge within a group is boxed; a type that holds
+                # itself is declared before its payloads too.
+                out.add(self.fwd_header(e))
                 continue
             if e is base:
                 out.add(e.header)
@@ -188,15 +198,13 @@ class Emitter:
         n = ident(c.name)
         return n + "_" if n == ident(d.name) else n
 
-    def equality(self, cls, qual, d=None):
-        """The defaulted ==. Inside a recursive group it is defaulted after the
-        group's last definition: comparing boxed members looks into types that
-        are complete only there."""
-        if self.deferred is None:
+    def equality(self, cls, qual, node=None):
+        """The defaulted ==. A group member that holds boxes is compared in
+        its area's source: comparing a box looks into a type that its header
+        only declares."""
+        if node is None or node.scc is None or not node.boxed:
             return "  bool operator==(const %s&) const = default;\n" % cls
-        tp = self.tparams(d) if d is not None else ""
-        targs = "<%s>" % ", ".join(ident(p) for p in d.params) if d is not None and d.params and not d.phantom else ""
-        self.deferred.append("%sinline bool %s%s::operator==(const %s%s&) const = default;\n" % (tp, qual, targs, qual, targs))
+        self.add_op(node, "bool %s::operator==(const %s&) const = default;\n" % (qual, qual))
         return "  bool operator==(const %s&) const;\n" % cls
 
     def area_of(self, node):
@@ -224,8 +232,11 @@ class Emitter:
         declares them only, and its operations (the text form shows the
         record, copies copy the box) look inside."""
         group = node.scc.members if node.scc else set()
-        return {e.header for e in node.edges
-                if e not in group and (self.held_header(e) != e.header or e in node.declared)}
+        out = {e.header for e in node.edges
+               if e not in group and (self.held_header(e) != e.header or e in node.declared)}
+        if node.scc is not None:
+            out.add(node.scc.header)  # the whole group, where its boxes are copied and compared
+        return out
 
     def sources_of(self, area):
         """The operations sources of an area (file names under the home directory)."""
@@ -304,7 +315,7 @@ class Emitter:
         for fname, t in fields:
             s += self.member(t, ident(fname), fname in node.boxed)
         q = "::%s::%s" % (ns, name)
-        if d is not None and d.out_of_line:
+        if d is not None and (d.out_of_line or (node.scc is not None and node.boxed)):
             s += self.special_members(node, name, q)
         # tie() is a member template over lang::tieOf: the tuple type is
         # made only where a file uses it, not in every file that includes
@@ -322,7 +333,7 @@ class Emitter:
         elif not base:
             # Derived records compare only through a comparable base: the
             # defaulted == would be deleted, which some compilers reject.
-            s += self.equality(name, q)
+            s += self.equality(name, q, node)
         # The shared text form "{ a : 1, b : x }": out of line where every
         # field has one; otherwise a template, compiled only where used. A
         # credential is shown as the mask.
@@ -394,7 +405,7 @@ class Emitter:
         s += tp + "struct %s : ::lang::Enum<%s> {\n" % (name, payloads)
         if d.params and not d.phantom:
             s += "  using EnumBase = ::lang::Enum<%s>;\n  using EnumBase::EnumBase;\n" % payloads
-        elif d.indirect:
+        elif self.apart(node):
             # One constructor per payload, defined with the operations: the
             # inherited converting constructor would destroy the whole
             # union, boxes of declared types included, in every file that
@@ -433,7 +444,7 @@ class Emitter:
         # @indirect one defines them in o as well, with its default
         # construction: each may copy, make or drop a box of a type that its
         # header only declares.
-        if d.indirect and not large:
+        if self.apart(node) and not large:
             s += ("  %s();\n  %s(const %s&);\n"
                   "  %s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n"
                   "  %s& operator=(const %s&);\n"
@@ -444,15 +455,20 @@ class Emitter:
                   "%s& %s::operator=(const %s&) = default;\n"
                   "%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
                   "%s::~%s() = default;\n") % (q, name, q, name, q, q, name, q, q, q, q, q, q, q, q, name)
-        if d.indirect:
+        if self.apart(node):
             for c in d.ctors:
                 o += "%s::%s(%s_::%s p) : Enum(std::move(p)) {}\n" % (q, name, q, self.ctor_ident(d, c))
         if large:
-            s += ("  %s() = default;\n  %s(const %s&);\n"
+            # A group member's first constructor may hold a box its header
+            # only declares: its blank value is made in the area's source.
+            made = "  %s();\n" % name if node.scc is not None else "  %s() = default;\n" % name
+            if node.scc is not None:
+                o += "%s::%s() = default;\n" % (q, name)
+            s += (made + "  %s(const %s&);\n"
                   "  %s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n"
                   "  %s& operator=(const %s&);\n"
                   "  %s& operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>);\n"
-                  "  ~%s();\n") % (name, name, name, name, name, name, name, name, name, name)
+                  "  ~%s();\n") % (name, name, name, name, name, name, name, name, name)
             copy = "%s::%s(const %s&) = default;\n" % (q, name, q)
             move = "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n" % (q, name, q)
             rest = ("%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
@@ -649,7 +665,7 @@ class Emitter:
         simple = not d.params and self.prim_or_text(d.underlying)
         if simple:
             s += "  auto operator<=>(const %s&) const = default;\n" % name
-        s += self.equality(name, "::%s::%s" % (namespace(d.package), name), d)
+        s += self.equality(name, "::%s::%s" % (namespace(d.package), name), node)
         if simple:
             s += "  std::string toString() const { return ::lang::show(value); }\n"
         defs = ""
@@ -721,8 +737,6 @@ class Emitter:
                 continue
             if node.scc is not None:
                 groups.setdefault(node.scc.header, node.scc)
-                self.files[node.header] = ("#pragma once\n" + GENERATED + '#include "%s"\n' % node.scc.header)
-                continue
             ns, body = self.definition(node)
             if self.splits(node):
                 inc = []
@@ -737,26 +751,11 @@ class Emitter:
             text += "\n" + self.wrap_ns(ns, body) + self.after(node)
             self.files[node.header] = text
         for h, g in groups.items():
-            members = sorted(g.members, key=lambda n: n.header)
-            inc = set()
-            for n in members:
-                inc |= self.includes_for(n)
+            # The whole group, for the sources that copy, compare and register
+            # its members: each member's header declares the others it boxes.
             text = "#pragma once\n" + GENERATED
             text += "// Types that hold one another; their mutual members are boxed.\n"
-            text += '#include "vavuzav/registry/TypesPrelude.hpp"\n'
-            text += "".join('#include "%s"\n' % x for x in sorted(inc))
-            text += "\n"
-            for n in members:
-                f = self.forward(n)
-                if f:
-                    text += self.wrap_ns(f[0], f[1])
-            # Plain enumerations of a group come first: they hold nothing.
-            self.deferred = []
-            for n in sorted(members, key=lambda n: 0 if n.decl is not None and self.is_plain_enum(n.decl) else 1):
-                ns, body = self.definition(n)
-                text += self.wrap_ns(ns, body) + self.after(n)
-            text += "\n" + "".join(self.deferred)
-            self.deferred = None
+            text += "".join('#include "%s"\n' % n.header for n in sorted(g.members, key=lambda n: n.header))
             self.files[h] = text
         for node in self.m.nodes.values():
             if not self.has_fwd(node):
@@ -866,7 +865,7 @@ class Emitter:
 
     def headers_for_type(self, t, out):
         for n in self.m.mentioned(t, set()):
-            out.add(n.header)
+            out.add(n.header if n.scc is None else n.scc.header)  # a group member's entry looks inside its boxes
         if isinstance(t, TInline) and key(t) not in self.m.record_by_key:
             for _, mt, _ in t.members:
                 self.headers_for_type(mt, out)

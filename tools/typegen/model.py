@@ -473,6 +473,11 @@ class Model:
             if n.decl is not None and n.decl.kind == "class" and n.decl.base is not None:
                 if self.nodes[n.decl.base.full] in n.scc.members:
                     raise SchemaError("%s: %s derives from a type that holds it" % (n.decl.where, n.name))
+            if n.decl is not None and n.decl.params and not n.decl.phantom:
+                # Each member's operations are defined once, in its area's
+                # source: a template's could not be.
+                raise SchemaError("%s: %s is a generic type in a recursive group, which is not supported"
+                                  % (n.decl.where, n.name))
             if n.decl is not None and (n.decl.header or n.decl.kind == "placeholder"):
                 raise SchemaError("%s: %s is part of a recursive group; recursion through hand-written types "
                                   "is not supported" % (n.decl.where, n.name))

@@ -6,6 +6,10 @@
 
 #include "vavuzav/asset/AssetGroupResolver.hpp"
 #include "vavuzav/common/data/battle/BattleSceneKind.hpp"
+#include "vavuzav/common/data/battle/restore/MultiBattleSceneValues.hpp"
+#include "vavuzav/common/data/battle/restore/SingleBattleSceneSource.hpp"
+#include "vavuzav/common/data/battle/restore/SingleBattleSceneValues.hpp"
+#include "vavuzav/common/data/character/evolution/EvolutionSceneParameter.hpp"
 #include "vavuzav/common/data/comic/ComicKindTools.hpp"
 #include "vavuzav/common/data/gacha/GachaResultTools.hpp"
 #include "vavuzav/common/data/quest/event/EventIdKind.hpp"

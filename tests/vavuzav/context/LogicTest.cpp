@@ -1,5 +1,7 @@
 // The root logic in the booted composition root: its start from each kind
 // of snapshot, its input switch, the failures it shows, the day change.
+#include "vavuzav/common/data/battle/BattleSceneKind.hpp"
+#include "vavuzav/common/data/scene/TransitionRouterResult.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"

@@ -23,7 +23,12 @@ using vavuzav::registry::SerializerSettings;
 using vavuzav::registry::TypedSerializer;
 
 Opcode repeat(int n, Opcode body) { return Opcode::Repeat{n, std::move(body)}; }
-Invocation call(double arg) { return Invocation{std::vector<Expr>{Expr::Num{arg}}, "f"}; }
+Invocation call(double arg) {
+  Invocation i;  // a member of a recursive group: filled by field
+  i.args = std::vector<Expr>{Expr::Num{arg}};
+  i.callee = "f";
+  return i;
+}
 
 TEST(GeneratedOperations, EqualityAndTextFormOfALargeEnumeration) {
   const std::vector<std::pair<Opcode, std::string>> cases = {

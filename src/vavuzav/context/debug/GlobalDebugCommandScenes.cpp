@@ -5,9 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "vavuzav/common/data/battle/BattleSceneKind.hpp"
 #include "vavuzav/common/data/battle/BattleSource.hpp"
 #include "vavuzav/common/data/battle/MultiBattleSource.hpp"
 #include "vavuzav/common/data/battle/restore/BattleReloadTaskData.hpp"
+#include "vavuzav/common/data/battle/restore/MultiBattleSceneValues.hpp"
+#include "vavuzav/common/data/battle/restore/SingleBattleSceneSource.hpp"
+#include "vavuzav/common/data/battle/restore/SingleBattleSceneValues.hpp"
+#include "vavuzav/common/data/character/evolution/EvolutionSceneParameter.hpp"
 #include "vavuzav/common/data/cooperation/Mate.hpp"
 #include "vavuzav/common/data/degree/DegreeConstants.hpp"
 #include "vavuzav/common/data/event/EventRepository.hpp"
@@ -22,8 +27,10 @@
 #include "vavuzav/common/data/quest/transition/QuestSceneTransitionSource.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneBackKind.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
+#include "vavuzav/common/data/scene/ChangeSceneOrLoading.hpp"
 #include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/common/data/scene/TransitionRouterResult.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/Logic.hpp"
@@ -32,6 +39,7 @@
 #include "vavuzav/context/debug/KindIs.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/scene/characterGet/CharacterGetKind.hpp"
 #include "vavuzav/scene/storyQuest/ScenarioSourceKind.hpp"
 
 namespace vavuzav::context::debug {
@@ -83,13 +91,17 @@ void GlobalDebugCommandInterpreter::executeChangeScene(const ChangeSceneDebugInp
     } else if constexpr (is<C, D::TownCharDeploy>) {
       go(SceneKind::Home{lang::Some(HomeSceneState{HomeSceneState::TownCharDeployDebug{c.value}})}, addCurrent);
     } else if constexpr (is<C, D::CharacterEvolution>) {
-      common::data::character::evolution::EvolutionSceneParameter parameter{
-          c.value, {1}, homeAfterwards(), ChangeSceneBackKind{ChangeSceneBackKind::FromTitle{}}};
+      common::data::character::evolution::EvolutionSceneParameter parameter;
+      parameter.characterId = c.value;
+      parameter.level = {1};
+      parameter.nextKind = homeAfterwards();
+      parameter.sceneBackKind = ChangeSceneBackKind{ChangeSceneBackKind::FromTitle{}};
       go(SceneKind::Evolution{std::move(parameter)}, ChangeSceneBackKind::FromTitle{});
     } else if constexpr (is<C, D::GachaJoinMovie>) {
       using scene::characterGet::CharacterGetKind;
-      const common::data::scene::TransitionRouterResult router{
-          homeAfterwards(), ChangeSceneBackKind{ChangeSceneBackKind::FromTitle{}}, lang::None};
+      common::data::scene::TransitionRouterResult router;
+      router.nextKind = homeAfterwards();
+      router.backKind = ChangeSceneBackKind{ChangeSceneBackKind::FromTitle{}};
       CharacterGetKind kind = CharacterGetKind::General{
           {scene::characterGet::CharacterGetCharacterInfo{c.value,
                                                           common::data::character::joinMovie::JoinMovieKind::NewEntry}},

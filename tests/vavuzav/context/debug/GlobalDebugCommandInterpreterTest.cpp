@@ -3,6 +3,9 @@
 // their arguments, as the fake server records them), the local changes,
 // the restarts and the scene jumps; and that a release configuration runs
 // none of them.
+#include "vavuzav/common/data/battle/BattleSceneKind.hpp"
+#include "vavuzav/common/data/battle/restore/MultiBattleSceneValues.hpp"
+#include "vavuzav/common/data/battle/restore/SingleBattleSceneSource.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneOrLoading.hpp"
+#include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 
 namespace vavuzav::common::data::scene {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "vavuzav/common/data/battle/BattleSceneKind.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneBackKind.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneBackKindTools.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
@@ -15,6 +16,7 @@
 #include "vavuzav/common/data/scene/TransitionRouterResultTools.hpp"
 #include "vavuzav/common/data/scene/character/CharacterSceneRestore.hpp"
 #include "vavuzav/common/data/scene/character/CharacterSceneRestoreTools.hpp"
+#include "vavuzav/scene/characterGet/CharacterGetKind.hpp"
 
 namespace {
 

@@ -7,16 +7,26 @@
 #include <utility>
 #include <variant>
 
+#include "vavuzav/common/data/battle/BattleSceneKind.hpp"
+#include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"
+#include "vavuzav/common/data/character/evolution/EvolutionSceneParameter.hpp"
+#include "vavuzav/common/data/quest/transition/QuestSceneTransitionSource.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneBackKind.hpp"
+#include "vavuzav/common/data/scene/ChangeSceneOrLoading.hpp"
 #include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/data/scene/SceneReference.hpp"
 #include "vavuzav/common/data/scene/TransitionKind.hpp"
+#include "vavuzav/common/data/scene/TransitionRouterResult.hpp"
+#include "vavuzav/loading/quest/QuestAbortLoadingTaskTransitionSource.hpp"
 #include "vavuzav/master/generated/GachaId.hpp"
 #include "vavuzav/master/generated/RankingEventId.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/SerialError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/scene/characterGet/CharacterGetKind.hpp"
+#include "vavuzav/scene/storyQuest/ScenarioLoadingKind.hpp"
+#include "vavuzav/scene/storyQuest/ScenarioSourceKind.hpp"
 #include "vavuzav/view/ViewDialogKind.hpp"
 #include "vavuzav/view/ViewSceneKind.hpp"
 

@@ -4,6 +4,8 @@
 
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 #include "vavuzav/common/data/battle/BattleSceneKind.hpp"
+#include "vavuzav/common/data/battle/restore/SingleBattleSceneSource.hpp"
+#include "vavuzav/common/data/battle/restore/SingleBattleSceneValues.hpp"
 #include "vavuzav/common/data/quest/common/QuestTables.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKindTools.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"

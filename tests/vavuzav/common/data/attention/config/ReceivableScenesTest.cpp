@@ -10,11 +10,16 @@
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigLogic.hpp"
 #include "vavuzav/common/data/battle/BattleSceneKind.hpp"
+#include "vavuzav/common/data/battle/restore/MultiBattleSceneValues.hpp"
+#include "vavuzav/common/data/battle/restore/SingleBattleSceneSource.hpp"
+#include "vavuzav/common/data/battle/restore/SingleBattleSceneValues.hpp"
 #include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategory.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategoryValues.hpp"
 #include "vavuzav/common/data/quest/common/QuestTables.hpp"
+#include "vavuzav/common/data/quest/transition/QuestSceneTransitionSource.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/common/data/scene/TransitionRouterResult.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "vavuzav/common/data/battle/BattleSceneKind.hpp"
+#include "vavuzav/common/data/battle/restore/SingleBattleSceneSource.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
@@ -84,7 +85,10 @@ TEST(BattleSceneKind, CoOpValuesAreWrittenInTheirOwnKeyOrderAndKindsAsArrays) {
   EXPECT_EQ(coopJson.substr(coopJson.size() - 10), R"(,["None"]])") << coopJson;
   EXPECT_EQ(s.fromJsonText<BattleSceneKind>(*kind, coopJson), coop);
 
-  const BattleSceneKind one = BattleSceneKind::Single{SingleBattleSceneSource{single(lang::None), BattleRestoreMode::None{}}};
+  SingleBattleSceneSource oneSource;
+  oneSource.values = single(lang::None);
+  oneSource.restoreData = BattleRestoreMode::None{};
+  const BattleSceneKind one = BattleSceneKind::Single{oneSource};
   const std::string oneJson = s.toJsonText(*kind, one);
   EXPECT_EQ(oneJson.rfind(R"(["Single",{"values":{"playId":"play-1",)", 0), 0u) << oneJson;
   EXPECT_EQ(s.fromJsonText<BattleSceneKind>(*kind, oneJson), one);
