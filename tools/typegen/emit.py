@@ -338,7 +338,7 @@ class Emitter:
         # field has one; otherwise a template, compiled only where used. A
         # credential is shown as the mask.
         secret = {f.name for f in d.fields if f.secret} if d is not None else set()
-        args = "kFieldNames, tie()"
+        args = "kFieldNames, tie<Use>()"
         if secret:
             args += ", std::array<bool, %d>{%s}" % (
                 len(fields), ", ".join("true" if f in secret else "false" for f, _ in fields))
@@ -347,7 +347,10 @@ class Emitter:
             s += "  std::string toString() const;\n"
             self.add_op(node, self.fields_text(q, fields, secret))
         else:
-            s += "  template <class = void>\n  std::string toString() const {\n"
+            # The call names the template's own argument, so it stays
+            # dependent: a plain tie() would be resolved, and the whole
+            # field tuple made, where the record is defined.
+            s += "  template <class Use = void>\n  std::string toString() const {\n"
             s += "    return ::lang::showFields(%s);\n  }\n" % args
         s += "};\n"
         return s

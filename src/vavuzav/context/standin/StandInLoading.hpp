@@ -11,18 +11,22 @@
 // loading's StartLoading first when the login is skipped, the rest when
 // it is started). It keeps the kinds and the groups each loading was
 // asked for.
+//
+// The bodies are in StandInLoading.cpp: the path builders and the offline
+// tables they fill stay out of the top object's sources.
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "jp/tenu/kabo/core/Absorb.hpp"
-#include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
+#include "vavuzav/asset/AssetGroupKindFwd.hpp"
+#include "vavuzav/asset/group/AssetGroup.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainerForLoading.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/input/HookEntrance.hpp"
 #include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
-#include "vavuzav/context/standin/OfflineMasterData.hpp"
 #include "vavuzav/context/standin/StandInSection.hpp"
-#include "vavuzav/loading/global/GlobalLoadingInput.hpp"
+#include "vavuzav/loading/global/GlobalLoadingInputFwd.hpp"
+#include "vavuzav/loading/initial/InitialLoadingInput.hpp"
 
 namespace vavuzav::context::standin {
 
@@ -34,19 +38,9 @@ class ProductionLoading final : public StandInSection, public loading::LoadingSe
   ProductionLoading() : StandInSection("ProductionLoading") {}
 
   void startInitalLoad(const input::HookEntrancePtr<vavuzav::loading::initial::InitialLoadingInput>& entrance,
-                       const Kinds& kinds, const Groups& groups) override {
-    using vavuzav::loading::initial::InitialLoadingInput;
-    initialGroups_ = kinds;
-    initialResolved_ = groups;
-    giveEmptyCaches(groups);
-    entrance->ready(InitialLoadingInput::LeadingLogicAssetLoaded);
-    entrance->ready(InitialLoadingInput::FollowingLogicAssetLoaded);
-    entrance->ready(InitialLoadingInput::Complete);
-  }
+                       const Kinds& kinds, const Groups& groups) override;
   std::shared_ptr<loading::GlobalLoadingOrder> startGlobalLoad(
-      const input::HookEntrancePtr<vavuzav::loading::global::GlobalLoadingInput>& entrance, bool) override {
-    return std::make_shared<Order>(std::static_pointer_cast<ProductionLoading>(shared_from_this()), entrance);
-  }
+      const input::HookEntrancePtr<vavuzav::loading::global::GlobalLoadingInput>& entrance, bool) override;
 
   const Kinds& initialGroups() const noexcept { return initialGroups_; }
   const Kinds& globalGroups() const noexcept { return globalGroups_; }
@@ -55,52 +49,11 @@ class ProductionLoading final : public StandInSection, public loading::LoadingSe
   const Groups& globalResolvedGroups() const noexcept { return globalResolved_; }
 
  private:
-  class Order final : public loading::GlobalLoadingOrder {
-    using Input = vavuzav::loading::global::GlobalLoadingInput;
-
-   public:
-    Order(const std::shared_ptr<ProductionLoading>& section, input::HookEntrancePtr<Input> entrance)
-        : section_(section), entrance_(std::move(entrance)) {}
-    void skipLogin(const Kinds& kinds, const Groups& groups) override {
-      const auto section = section_.lock();
-      if (!section) return;
-      section->globalGroups_ = kinds;
-      section->globalResolved_ = groups;
-      entrance_->ready(Input::StartLoading{});
-    }
-    void startLoading() override {
-      const auto section = section_.lock();
-      if (!section) return;
-      section->giveEmptyCaches(section->globalResolved_);
-      entrance_->ready(Input::LeadingLogicAssetLoaded{});
-      entrance_->ready(Input::FollowingLogicAssetLoaded{});
-      entrance_->ready(Input::Complete{});
-    }
-
-   private:
-    // An order held past the section's disposal reports nothing.
-    std::weak_ptr<ProductionLoading> section_;
-    input::HookEntrancePtr<Input> entrance_;
-  };
+  class Order;
 
   // The global group's leading cache holds the offline master tables
   // (OfflineMasterData); every other cache is empty.
-  void giveEmptyCaches(const Groups& groups) {
-    Groups leading;
-    Groups empty;
-    leading.reserve(groups.size());
-    empty.reserve(groups.size());
-    for (const auto& g : groups) {
-      auto builder = std::make_shared<asset::group::AssetPathCollectionBuilder>();
-      if (g.kind.is<asset::AssetGroupKind::Global>() && OfflineMasterData::inUse(*devConfig)) {
-        for (const auto& table : OfflineMasterData::tables()) builder->addMaster(table);
-      }
-      leading.push_back({g.kind, std::move(builder)});
-      empty.push_back({g.kind, std::make_shared<asset::group::AssetPathCollectionBuilder>()});
-    }
-    asset->addLeadingGroups(leading);
-    asset->addFollowingGroups(empty);
-  }
+  void giveEmptyCaches(const Groups& groups);
 
   jp::tenu::kabo::core::Absorb<asset::logic::LogicAssetContainerForLoading> asset{gear};
   jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};

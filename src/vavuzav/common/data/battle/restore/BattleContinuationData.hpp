@@ -20,6 +20,7 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "lang/Show.hpp"
+#include "lang/Tie.hpp"
 #include "vavuzav/common/data/ability/instant/CharacterThresholdAbilityTriggerKind.hpp"
 #include "vavuzav/common/data/ability/instant/ConditionAbilityTargetKind.hpp"
 #include "vavuzav/common/data/ability/instant/ThresholdAbilityTriggerKind.hpp"
@@ -116,11 +117,14 @@ class BattleContinuationData {
   std::map<ability::instant::ConditionAbilityTargetKind, lang::Int> getAbilityTriggerConditionExecuteCount(
       lang::Int memberIndex) const;
 
-  auto tie() const { return std::tie(terrainIndex, zoneIndex, statistics, revivalCounts, coffinAdditionalCounts, coffinCollisionCounts, actionSkillExecutionCounts, healthPointRatios, maxHealthPoints, maxHealthPointStatsModifers, skillPointRatios, maxCombo, battleScore, scoreBonuses, weakPointCount, skillChainContribution, maxSkillChainSize, maxFlightDuration, guardCount, skillInvokeCount, obtainedInstantItems, rawTime, maxRawTime, autoplayTime, feverTime, timeLimit, rawFrame, autoplayFrame, feverFrame, currentContinueCount, battleAbilityTriggerExecuteCounts, battleAbilityTriggerThresholdExecuteCounts, battleAbilityTriggerEnemyConditionExecuteCounts, memberAbilityTriggerExecuteCounts, memberAbilityTriggerThresholdExecuteCounts, squadAbilityTriggerConditionExecuteCount, memberAbilityTriggerConditionExecuteCounts, memberAbilityTriggerHighHealExecuteCounts, memberAbilityTotalizers, commonMultiballAbilityTotalizer); }
+  // A member template over lang::tieOf: the tuple of forty fields is made
+  // only where a file calls it, not in every file that reads the header.
+  template <class Use = void>
+  auto tie() const { return lang::tieOf<Use>(terrainIndex, zoneIndex, statistics, revivalCounts, coffinAdditionalCounts, coffinCollisionCounts, actionSkillExecutionCounts, healthPointRatios, maxHealthPoints, maxHealthPointStatsModifers, skillPointRatios, maxCombo, battleScore, scoreBonuses, weakPointCount, skillChainContribution, maxSkillChainSize, maxFlightDuration, guardCount, skillInvokeCount, obtainedInstantItems, rawTime, maxRawTime, autoplayTime, feverTime, timeLimit, rawFrame, autoplayFrame, feverFrame, currentContinueCount, battleAbilityTriggerExecuteCounts, battleAbilityTriggerThresholdExecuteCounts, battleAbilityTriggerEnemyConditionExecuteCounts, memberAbilityTriggerExecuteCounts, memberAbilityTriggerThresholdExecuteCounts, squadAbilityTriggerConditionExecuteCount, memberAbilityTriggerConditionExecuteCounts, memberAbilityTriggerHighHealExecuteCounts, memberAbilityTotalizers, commonMultiballAbilityTotalizer); }
   static constexpr std::array<std::string_view, 40> kFieldNames{"terrainIndex", "zoneIndex", "statistics", "revivalCounts", "coffinAdditionalCounts", "coffinCollisionCounts", "actionSkillExecutionCounts", "healthPointRatios", "maxHealthPoints", "maxHealthPointStatsModifers", "skillPointRatios", "maxCombo", "battleScore", "scoreBonuses", "weakPointCount", "skillChainContribution", "maxSkillChainSize", "maxFlightDuration", "guardCount", "skillInvokeCount", "obtainedInstantItems", "rawTime", "maxRawTime", "autoplayTime", "feverTime", "timeLimit", "rawFrame", "autoplayFrame", "feverFrame", "currentContinueCount", "battleAbilityTriggerExecuteCounts", "battleAbilityTriggerThresholdExecuteCounts", "battleAbilityTriggerEnemyConditionExecuteCounts", "memberAbilityTriggerExecuteCounts", "memberAbilityTriggerThresholdExecuteCounts", "squadAbilityTriggerConditionExecuteCount", "memberAbilityTriggerConditionExecuteCounts", "memberAbilityTriggerHighHealExecuteCounts", "memberAbilityTotalizers", "commonMultiballAbilityTotalizer"};
   bool operator==(const BattleContinuationData&) const = default;
-  template <class = void>
-  std::string toString() const { return lang::showFields(kFieldNames, tie()); }
+  template <class Use = void>
+  std::string toString() const { return lang::showFields(kFieldNames, tie<Use>()); }
 };
 
 }  // namespace vavuzav::common::data::battle::restore
