@@ -110,6 +110,7 @@ class Emitter:
         for i, ((_, t), n) in enumerate(zip(c.params, pn)):
             s += self.member(t, n, (c.name, i) in node.boxed)
         s += "  template <class Use = void>\n  auto tie() const { return ::lang::tieOf<Use>(%s); }\n" % ", ".join(pn)
+        s += self.with_fields(pn)
         qcn = "::%s::%s_::%s" % (namespace(d.package), ident(d.name), cn)
         if self.apart(node) and not (d.params and not d.phantom) and any((c.name, i) in node.boxed for i in range(len(c.params))):
             # Compared once, in the area's operations: a defaulted == in the
@@ -130,6 +131,17 @@ class Emitter:
             s += "  static const %s* in(const %s& e) noexcept;\n" % (cn, name)
         s += "};\n"
         return s
+
+    def with_fields(self, names):
+        """The fields tie() holds, handed to f as its arguments: the walks
+        over a record's fields (its master cells) then make no tuple, whose
+        nested bases and constraints cost more to compile than the walk."""
+        assert "withFields" not in names, "a field named withFields"
+        use = "f"
+        while use in names:  # the parameter must not hide a field
+            use += "_"
+        return "  template <class F>\n  decltype(auto) withFields(F&& %s) const { return %s(%s); }\n" % (
+            use, use, ", ".join(names))
 
     def ctor_header_text(self, node, j, c):
         d = node.decl
@@ -322,6 +334,7 @@ class Emitter:
         # the header (across the vocabulary, thousands of tuples).
         s += "  template <class Use = void>\n  auto tie() const { return ::lang::tieOf<Use>(%s); }\n" % ", ".join(
             ident(f) for f, _ in fields)
+        s += self.with_fields([ident(f) for f, _ in fields])
         # The names of the fields tie() holds, for the record's text form
         # (and for input equality, which tells records from value types by it).
         s += "  static constexpr std::array<std::string_view, %d> kFieldNames{%s};\n" % (

@@ -138,4 +138,27 @@ std::string writeTextCell(const std::string& v, bool nested) {
   return s + "'";
 }
 
+namespace detail {
+
+void readArguments(MasterCellReader& r, void* const* fields, const FieldRead* reads, std::size_t count) {
+  r.expect('(');
+  r.asNested();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) r.expect(',');
+    reads[i](r, fields[i]);
+  }
+  r.expect(')');
+}
+
+void writeArguments(std::string& out, const void* const* fields, const FieldWrite* writes, std::size_t count) {
+  out += '(';
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) out += ',';
+    out += writes[i](fields[i]);
+  }
+  out += ')';
+}
+
+}  // namespace detail
+
 }  // namespace vavuzav::master::runtime

@@ -26,10 +26,10 @@
 #include <charconv>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -39,6 +39,7 @@
 #include "lang/Enum.hpp"
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "lang/Tie.hpp"
 
 namespace vavuzav::master::runtime {
 
@@ -233,34 +234,61 @@ struct MasterCellCodec<E> {
 };
 
 namespace detail {
-template <class C, std::size_t... I>
-C readPayload(MasterCellReader& r, std::index_sequence<I...>) {
-  C c{};
-  auto t = std::as_const(c).tie();
-  bool first = true;
-  auto one = [&](auto& field) {
-    using F = std::remove_cvref_t<decltype(field)>;
-    if (!first) r.expect(',');
-    first = false;
-    // The payload object is ours and not const: its fields may be set.
-    const_cast<F&>(field) = readCellValue<F>(r);
-  };
-  (one(std::get<I>(t)), ...);
-  return c;
+// The walks over the fields of a payload or a record are each one loop
+// compiled once, over the fields' addresses and one reader or writer per
+// field type: what is compiled per type is only those two tables.
+using FieldRead = void (*)(MasterCellReader& r, void* field);
+using FieldWrite = std::string (*)(const void* field);
+template <class T>
+void readFieldCell(MasterCellReader& r, void* field) {
+  *static_cast<T*>(field) = readCellValue<T>(r);
 }
+// A field inside a cell, so nested.
+template <class T>
+std::string writeFieldCell(const void* field) {
+  return writeCellValue(*static_cast<const T*>(field), true);
+}
+// The address of a field the walk writes: the object walked is ours and not
+// const, only its withFields hands out const references.
+template <class T>
+void* fieldAddress(const T& field) noexcept {
+  return const_cast<T*>(std::addressof(field));
+}
+
+// "(a,b,c)": count fields read in turn, nested.
+void readArguments(MasterCellReader& r, void* const* fields, const FieldRead* reads, std::size_t count);
+// Appends "(a,b,c)".
+void writeArguments(std::string& out, const void* const* fields, const FieldWrite* writes, std::size_t count);
+
 template <class E, std::size_t I>
 E readConstructor(MasterCellReader& r) {
   using C = typename E::Variant::template Alternative<I>;
-  constexpr std::size_t n = std::tuple_size_v<decltype(std::declval<const C&>().tie())>;
-  if constexpr (n == 0) {
-    return E(C{});
-  } else {
-    r.expect('(');
-    r.asNested();
-    C c = readPayload<C>(r, std::make_index_sequence<n>{});
-    r.expect(')');
-    return E(std::move(c));
-  }
+  C c{};
+  lang::withFieldsOf(c, [&](const auto&... field) {
+    if constexpr (sizeof...(field) > 0) {
+      void* const at[] = {fieldAddress(field)...};
+      static constexpr FieldRead reads[] = {&readFieldCell<std::remove_cvref_t<decltype(field)>>...};
+      readArguments(r, at, reads, sizeof...(field));
+    }
+  });
+  return E(std::move(c));
+}
+// Appends the arguments of constructor I, which v holds.
+template <class E, std::size_t I>
+void writeConstructorArguments(const E& v, std::string& s) {
+  lang::withFieldsOf(*v.v.template getIf<I>(), [&](const auto&... field) {
+    if constexpr (sizeof...(field) > 0) {
+      const void* const at[] = {std::addressof(field)...};
+      static constexpr FieldWrite writes[] = {&writeFieldCell<std::remove_cvref_t<decltype(field)>>...};
+      writeArguments(s, at, writes, sizeof...(field));
+    }
+  });
+}
+template <class E, std::size_t... I>
+void writeArgumentsByIndex(const E& v, std::string& s, std::index_sequence<I...>) {
+  using Writer = void (*)(const E&, std::string&);
+  static constexpr std::array<Writer, sizeof...(I)> writers{&writeConstructorArguments<E, I>...};
+  writers[v.index()](v, s);
 }
 template <class E, std::size_t... I>
 E readByIndex(MasterCellReader& r, std::size_t index, std::index_sequence<I...>) {
@@ -284,18 +312,10 @@ E readUnionCell(MasterCellReader& r) {
 }
 template <class E>
 std::string writeUnionCell(const E& v) {
-  return v.visit([&](const auto& payload) {
-    std::string s(lang::constructorName(v));
-    auto t = payload.tie();
-    if constexpr (std::tuple_size_v < decltype(t) >> 0) {
-      s += '(';
-      bool first = true;
-      std::apply(
-          [&](const auto&... f) { ((s += (first ? "" : ","), s += writeCellValue(f, true), first = false), ...); }, t);
-      s += ')';
-    }
-    return s;
-  });
+  if (v.v.valueless_by_exception()) throw std::bad_variant_access();
+  std::string s(lang::constructorName(v));
+  detail::writeArgumentsByIndex(v, s, std::make_index_sequence<E::kCount>{});
+  return s;
 }
 
 template <class E>

@@ -10,26 +10,35 @@
 //   (readRecordRow, writeRecordRow); a row with fewer cells than fields
 //   raises lang::TextError naming the table.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "lang/Enum.hpp"
-#include "lang/NumberText.hpp"
-#include "lang/TextError.hpp"
+#include "lang/Tie.hpp"
 #include "vavuzav/asset/master/MasterCsv.hpp"
 #include "vavuzav/master/runtime/MasterCell.hpp"
 
 namespace vavuzav::master::runtime {
 
+namespace detail {
+// Takes any fields: asking whether a record hands its fields to a callable
+// makes no tuple, where asking for the result of its tie() makes one.
+struct AnyFields {
+  template <class... F>
+  void operator()(const F&...) const noexcept {}
+};
+}  // namespace detail
+
 // Named records carry their type name; the records a schema writes in
 // place (an enumeration argument `{ battle_kind : ... }`) only their field
 // names.
 template <class T>
-concept MasterRecord = requires(const T& r) { r.tie(); } &&
+concept MasterRecord = (requires(const T& r) { r.withFields(detail::AnyFields{}); } ||
+                        requires(const T& r) { r.tie(); }) &&
                        (requires { T::kTypeName; } || requires { T::kFieldNames; }) && !lang::TaggedUnion<T>;
 
 template <class T>
@@ -45,61 +54,64 @@ inline constexpr bool kIsOptionalMember = false;
 template <class T>
 inline constexpr bool kIsOptionalMember<std::optional<T>> = true;
 
-// How many leading fields a record's cell always holds: up to the last
-// field that is not an optional member.
-template <class R>
-constexpr std::size_t requiredFields() {
-  using Tuple = decltype(std::declval<const R&>().tie());
-  return []<std::size_t... I>(std::index_sequence<I...>) {
-    std::size_t n = 0;
-    ((n = kIsOptionalMember<std::remove_cvref_t<std::tuple_element_t<I, Tuple>>> ? n : I + 1), ...);
-    return n;
-  }(std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+template <class T>
+bool isPresentMember(const T& field) noexcept {
+  if constexpr (kIsOptionalMember<T>)
+    return field.has_value();
+  else
+    return true;
 }
 
-template <class R, class F>
-void eachField(R& record, F&& f) {
-  auto t = std::as_const(record).tie();
-  std::apply([&](const auto&... field) { (f(const_cast<std::remove_cvref_t<decltype(field)>&>(field)), ...); }, t);
+// A whole cell, read into or written from a field of a row.
+using CellParse = void (*)(void* field, std::string_view cell);
+using CellWrite = std::string (*)(const void* field);
+template <class T>
+void parseFieldCell(void* field, std::string_view cell) {
+  *static_cast<T*>(field) = parseCell<T>(cell);
 }
+template <class T>
+std::string writeFieldRowCell(const void* field) {
+  return writeCell(*static_cast<const T*>(field));
+}
+
+// The walks over a record's fields, compiled once (MasterRecordCells.cpp).
+// Each table has one entry per field, in declared order; optional[i] tells
+// the record's optional members (std::optional), present[i] whether such a
+// member holds a value. A record's cell always holds its fields up to the
+// last one that is not an optional member.
+void readRecordFields(MasterCellReader& r, void* const* fields, const FieldRead* reads, const bool* optional,
+                      std::size_t count);
+std::string writeRecordFields(const void* const* fields, const FieldWrite* writes, const bool* optional,
+                              const bool* present, std::size_t count);
+void readRowCells(const asset::master::Row& cells, std::string_view table, void* const* fields,
+                  const CellParse* parses, std::size_t count);
+asset::master::Row writeRowCells(const void* const* fields, const CellWrite* writes, std::size_t count);
 }  // namespace detail
 
+// The tables below end in one spare entry, so that a record without fields
+// gives no empty array.
 template <MasterRecord R>
 struct MasterCellCodec<R> {
   static R read(MasterCellReader& r) {
-    constexpr std::size_t required = detail::requiredFields<R>();
     R out{};
-    r.expect('(');
-    r.asNested();
-    std::size_t i = 0;
-    detail::eachField(out, [&](auto& field) {
-      const std::size_t at = i++;
-      if (at >= required && r.peek() == ')') return;  // absent trailing optional members
-      if (at > 0) r.expect(',');
-      field = readCellValue<std::remove_cvref_t<decltype(field)>>(r);
+    lang::withFieldsOf(out, [&](const auto&... field) {
+      void* const at[] = {detail::fieldAddress(field)..., nullptr};
+      static constexpr detail::FieldRead reads[] = {
+          &detail::readFieldCell<std::remove_cvref_t<decltype(field)>>..., nullptr};
+      static constexpr bool optional[] = {detail::kIsOptionalMember<std::remove_cvref_t<decltype(field)>>..., false};
+      detail::readRecordFields(r, at, reads, optional, sizeof...(field));
     });
-    r.expect(')');
     return out;
   }
   static std::string write(const R& v, bool) {
-    // The fields written: every required one, and optional members up to
-    // the last one present.
-    std::size_t count = detail::requiredFields<R>();
-    std::size_t i = 0;
-    detail::eachField(const_cast<R&>(v), [&](const auto& field) {
-      ++i;
-      if constexpr (detail::kIsOptionalMember<std::remove_cvref_t<decltype(field)>>)
-        if (field.has_value() && i > count) count = i;
+    return lang::withFieldsOf(v, [&](const auto&... field) {
+      const void* const at[] = {std::addressof(field)..., nullptr};
+      static constexpr detail::FieldWrite writes[] = {
+          &detail::writeFieldCell<std::remove_cvref_t<decltype(field)>>..., nullptr};
+      static constexpr bool optional[] = {detail::kIsOptionalMember<std::remove_cvref_t<decltype(field)>>..., false};
+      const bool present[] = {detail::isPresentMember(field)..., false};
+      return detail::writeRecordFields(at, writes, optional, present, sizeof...(field));
     });
-    std::string s = "(";
-    i = 0;
-    detail::eachField(const_cast<R&>(v), [&](const auto& field) {
-      const std::size_t at = i++;
-      if (at >= count) return;
-      if (at > 0) s += ',';
-      s += writeCellValue(field, true);
-    });
-    return s + ")";
   }
 };
 
@@ -113,23 +125,23 @@ struct MasterCellCodec<T> {
 template <MasterRecord R>
 R readRecordRow(const asset::master::Row& cells, std::string_view table) {
   R out{};
-  std::size_t i = 0;
-  detail::eachField(out, [&](auto& field) {
-    if (i >= cells.size()) {
-      throw lang::TextError(std::string(table) + ": row has " +
-                            lang::intToText(static_cast<std::int64_t>(cells.size())) + " cells");
-    }
-    field = parseCell<std::remove_cvref_t<decltype(field)>>(cells[i]);
-    ++i;
+  lang::withFieldsOf(out, [&](const auto&... field) {
+    void* const at[] = {detail::fieldAddress(field)..., nullptr};
+    static constexpr detail::CellParse parses[] = {
+        &detail::parseFieldCell<std::remove_cvref_t<decltype(field)>>..., nullptr};
+    detail::readRowCells(cells, table, at, parses, sizeof...(field));
   });
   return out;
 }
 
 template <MasterRecord R>
 asset::master::Row writeRecordRow(const R& record) {
-  asset::master::Row cells;
-  detail::eachField(const_cast<R&>(record), [&](const auto& field) { cells.push_back(writeCell(field)); });
-  return cells;
+  return lang::withFieldsOf(record, [&](const auto&... field) {
+    const void* const at[] = {std::addressof(field)..., nullptr};
+    static constexpr detail::CellWrite writes[] = {
+        &detail::writeFieldRowCell<std::remove_cvref_t<decltype(field)>>..., nullptr};
+    return detail::writeRowCells(at, writes, sizeof...(field));
+  });
 }
 
 }  // namespace vavuzav::master::runtime
