@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lang/Show.hpp"
+#include "sample/action/Expr.hpp"
 #include "sample/action/Invocation.hpp"
 #include "sample/action/Opcode.hpp"
 #include "sample/registry/Registry.hpp"

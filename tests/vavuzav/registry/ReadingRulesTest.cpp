@@ -39,7 +39,7 @@ SerializerSettings sampleSettings() {
   return s;
 }
 
-const TypeDescriptor& desc(std::string_view key) {
+const TypeDescriptor& readingDesc(std::string_view key) {
   const auto* d = sample::registry::registry().lookup(key);
   if (!d) throw std::runtime_error("not in the sample registry: " + std::string(key));
   return *d;
@@ -49,8 +49,8 @@ template <class T>
 struct Codec {
   std::string key;
   SerializerSettings settings = sampleSettings();
-  std::string write(const T& v) const { return TypedSerializer(settings).toJsonText(desc(key), v); }
-  T read(std::string_view json) const { return TypedSerializer(settings).fromJsonText<T>(desc(key), json); }
+  std::string write(const T& v) const { return TypedSerializer(settings).toJsonText(readingDesc(key), v); }
+  T read(std::string_view json) const { return TypedSerializer(settings).fromJsonText<T>(readingDesc(key), json); }
   std::string failure(std::string_view json) const {
     try {
       (void)read(json);
@@ -117,7 +117,7 @@ template <class T>
 std::string through(std::string_view key, std::string_view json, const SerializerSettings& s) {
   try {
     const TypedSerializer ser(s);
-    return ser.toJsonText(desc(key), ser.fromJsonText<T>(desc(key), json));
+    return ser.toJsonText(readingDesc(key), ser.fromJsonText<T>(readingDesc(key), json));
   } catch (const SerialError& e) {
     return e.what();
   }
@@ -161,8 +161,8 @@ TEST(SerializedForm, ValueTypesPrimitivesAndTheirNulls) {
   // Without validation a value passes as well as C++ can hold it.
   auto loose = sampleSettings();
   loose.validate = false;
-  EXPECT_EQ(TypedSerializer(loose).fromJsonText<lang::Int>(desc("Int"), "null"), 0);
-  EXPECT_EQ(TypedSerializer(loose).fromJsonText<lang::Int>(desc("Int"), "4294967298.5"), 2);
+  EXPECT_EQ(TypedSerializer(loose).fromJsonText<lang::Int>(readingDesc("Int"), "null"), 0);
+  EXPECT_EQ(TypedSerializer(loose).fromJsonText<lang::Int>(readingDesc("Int"), "4294967298.5"), 2);
 }
 
 TEST(SerializedForm, RecordsMapsAndMissingMembers) {
@@ -231,7 +231,7 @@ TEST(SerializedForm, EveryKindRoundTripsThroughJsonAndMessagePack) {
   e.wide = -8589934587LL;  // -2 * 2^32 + 5: high -2, low 5
   e.word = -1;
   const TypedSerializer ser(sampleSettings());
-  const auto& d = desc("sample.data.Everything");
+  const auto& d = readingDesc("sample.data.Everything");
   const std::string json = ser.toJsonText(d, e);
   EXPECT_EQ(json,
             R"({"anyName":"sample.data.Thing","bits":[true,false,true],"blob":"AP8H","colour":["Blue"],)"
@@ -272,11 +272,11 @@ TEST(SerializedForm, BytesAsBase64OrRaw) {
   raw.validate = false;
   const TypedSerializer ser(raw);
   const lang::Bytes data{1, 2, 3};
-  const auto packed = ser.toMessagePack(desc("Bytes"), data);
+  const auto packed = ser.toMessagePack(readingDesc("Bytes"), data);
   EXPECT_EQ(packed, (lang::Bytes{0xc4, 3, 1, 2, 3}));
-  EXPECT_EQ(ser.fromMessagePack<lang::Bytes>(desc("Bytes"), packed), data);
-  EXPECT_THROW(ser.fromJsonText<lang::Bytes>(desc("Bytes"), R"("AQID")"), SerialError);
-  EXPECT_THROW(ser.toJsonText(desc("Bytes"), data), SerialError);  // JSON has no byte strings
+  EXPECT_EQ(ser.fromMessagePack<lang::Bytes>(readingDesc("Bytes"), packed), data);
+  EXPECT_THROW(ser.fromJsonText<lang::Bytes>(readingDesc("Bytes"), R"("AQID")"), SerialError);
+  EXPECT_THROW(ser.toJsonText(readingDesc("Bytes"), data), SerialError);  // JSON has no byte strings
 }
 
 TEST(SerializedForm, ProgramLiteralsRoundTripByteForByte) {
@@ -351,7 +351,7 @@ TEST(SerializedForm, HandWrittenSharedSecretAndPlaceholderTypes) {
   EXPECT_FALSE(sample::registry::registry().lookup("sample.data.Later"));
 
   // The serializer checks that the C++ type is the one of the key.
-  EXPECT_THROW(TypedSerializer(sampleSettings()).toJsonText(desc("Int"), 1.0), SerialError);
+  EXPECT_THROW(TypedSerializer(sampleSettings()).toJsonText(readingDesc("Int"), 1.0), SerialError);
 }
 
 TEST(SerializedForm, CredentialsAreWrittenEmptyAndShownMasked) {
@@ -363,13 +363,13 @@ TEST(SerializedForm, CredentialsAreWrittenEmptyAndShownMasked) {
   EXPECT_EQ(signInCodec.write(signIn), R"(["WithToken","me","",""])");
   EXPECT_EQ(signInCodec.write(sample::data::SignIn::Anonymous{}), R"(["Anonymous"])");
   const TypedSerializer s(sampleSettings());
-  const auto packed = s.toMessagePack(desc("sample.data.SignIn"), signIn);
-  const auto unpacked = s.fromMessagePack<sample::data::SignIn>(desc("sample.data.SignIn"), packed);
+  const auto packed = s.toMessagePack(readingDesc("sample.data.SignIn"), signIn);
+  const auto unpacked = s.fromMessagePack<sample::data::SignIn>(readingDesc("sample.data.SignIn"), packed);
   const auto& p = unpacked.as<sample::data::SignIn::WithToken>();
   EXPECT_EQ(p.user, "me");
   EXPECT_EQ(p.token, "");
   EXPECT_EQ(p.p2, "");
-  EXPECT_EQ(s.toJsonText(desc("sample.data.Credentials"), creds), R"({"token":"","user":"me"})");
+  EXPECT_EQ(s.toJsonText(readingDesc("sample.data.Credentials"), creds), R"({"token":"","user":"me"})");
 
   EXPECT_EQ(lang::show(signIn), "WithToken(me,(secret),(secret))");
   EXPECT_EQ(lang::show(creds), "{ user : me, token : (secret) }");

@@ -97,7 +97,7 @@ TEST(SerializedTypeRegistry, DescriptorsOfTheBuiltInAndGenericEntries) {
   EXPECT_TRUE(typeEntry("Bytes").is<TypeDescriptor::Bytes>());
   EXPECT_EQ(typeEntry("Int32").as<TypeDescriptor::AbstractValue>().underlying.key, "Int");
   // Int64 is its class of signed halves, high then low.
-  const auto& halves = typeEntry(entry("Int64").as<TypeDescriptor::AbstractValue>().underlying.key);
+  const auto& halves = typeEntry(typeEntry("Int64").as<TypeDescriptor::AbstractValue>().underlying.key);
   EXPECT_EQ(fieldNames(halves), (std::vector<std::string_view>{"high", "low"}));
   // Null<T> of a number is a nullable primitive; of anything else a value over T.
   EXPECT_EQ(typeEntry("Null<Float>").as<TypeDescriptor::Primitive>().kind, PrimitiveKind::Float);

@@ -18,7 +18,7 @@ using shape::ShapeSector;
 // The centre is inside (or within 0.1 of) the sector: out through the edge
 // or the arc it lies least deep behind. Ties go to the second edge over the
 // first and to the arc over either edge.
-void penetrate(Contact& contact, const ShapeCircle& c, const ShapeSector& sector, bool flipped) {
+void penetrateSector(Contact& contact, const ShapeCircle& c, const ShapeSector& sector, bool flipped) {
   const double gx = c.x - sector.x;
   const double gy = c.y - sector.y;
   const double g = MathFixed::sqrt(gx * gx + gy * gy);
@@ -63,7 +63,7 @@ void CircleSectorDetector::detect(Shape& shape1, Shape& shape2, Contact& contact
   const Distance::Result q = convex::centreDistance(c, sector);
   const double d = q.distance;
   if (d == 0) {
-    penetrate(contact, c, sector, flipped);
+    penetrateSector(contact, c, sector, flipped);
   } else if (d > 0 && d < c.radius) {
     // An unsettled query (-1) has no closest points: no contact.
     convex::writeFromClosestPoints(contact, c, q, flipped);

@@ -10,7 +10,7 @@ namespace vavuzav::common::time {
 
 namespace {
 
-[[noreturn]] void fail(std::string message) { throw error::ClientError(7100, std::move(message)); }
+[[noreturn]] void failTimeOfDay(std::string message) { throw error::ClientError(7100, std::move(message)); }
 
 struct Field {
   const char* lengthMessage;
@@ -19,10 +19,10 @@ struct Field {
 };
 
 lang::Int readField(std::string_view piece, const Field& f) {
-  if (piece.size() != 2) fail(f.lengthMessage + std::string(piece));
+  if (piece.size() != 2) failTimeOfDay(f.lengthMessage + std::string(piece));
   const bool digits = piece[0] >= '0' && piece[0] <= '9' && piece[1] >= '0' && piece[1] <= '9';
   const lang::Int v = digits ? (piece[0] - '0') * 10 + (piece[1] - '0') : -1;
-  if (v < 0 || v > f.max) fail(f.rangeMessage + std::string(piece));
+  if (v < 0 || v > f.max) failTimeOfDay(f.rangeMessage + std::string(piece));
   return v;
 }
 
@@ -38,7 +38,7 @@ TimeOfDay TimeOfDayReader::read(std::string_view text) {
     from = at + 1;
   }
   if (pieces.size() != 3)
-    fail("时间以':'分隔，但':'的个数为" + lang::intToText(static_cast<long long>(pieces.size()) - 1) + "。");
+    failTimeOfDay("时间以':'分隔，但':'的个数为" + lang::intToText(static_cast<long long>(pieces.size()) - 1) + "。");
   static constexpr Field kHours{"请以两位数指定小时。", "请为小时指定一个介于00到23之间的值。", 23};
   static constexpr Field kMinutes{"请以两位数指定分钟。", "请为分钟指定一个介于00到59之间的值。", 59};
   static constexpr Field kSeconds{"请以两位数指定秒。", "请为秒指定一个介于00到59之间的值。", 59};

@@ -32,7 +32,7 @@ using registry::NodeKind;
 using registry::ValueTree;
 namespace K = RemoteErrorKind_;
 
-std::string lower(std::string_view s) {
+std::string lowerName(std::string_view s) {
   std::string out(s);
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
@@ -41,7 +41,7 @@ std::string lower(std::string_view s) {
 // The first header whose name, in lower case, is `name`.
 const HttpHeader* findHeaderLower(const std::vector<HttpHeader>& hs, std::string_view name) {
   for (const auto& h : hs)
-    if (lower(h.name) == name) return &h;
+    if (lowerName(h.name) == name) return &h;
   return nullptr;
 }
 

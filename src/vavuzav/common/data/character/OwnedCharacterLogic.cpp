@@ -30,7 +30,7 @@ party::BattleCharacterData memberRecordOf(const save::CharacterSaveData& r) {
   return out;
 }
 
-bool contains(const std::vector<mana::ManaNodeCompositeId>& ids, mana::ManaNodeCompositeId id) {
+bool containsNode(const std::vector<mana::ManaNodeCompositeId>& ids, mana::ManaNodeCompositeId id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -82,10 +82,10 @@ bool OwnedCharacterLogic::existsGettableManaNode(const std::vector<mana::ManaNod
   const auto& learned = characterSaveData->mana_node_ids;
   const auto boards = logicAssets->getMasterTable<mana::ManaBoardTable>()->get_data().get(id);
   for (const auto node : ids) {
-    if (contains(learned, node)) continue;
+    if (containsNode(learned, node)) continue;
     const auto& row = *boards->get(mana::ManaNodeMultipliedIdTools::boardIndexOf(node).value)
                            ->get(mana::ManaNodeMultipliedIdTools::nodeNumberOf(node));
-    if (row.parent.isSome() && !contains(learned, row.parent.get())) continue;
+    if (row.parent.isSome() && !containsNode(learned, row.parent.get())) continue;
     const auto logic = getManaNode(node);
     if (logic->isSufficientMana(player->get_mana()) && logic->isSufficientLevel() &&
         logic->isSufficientItems(player->getOwnedItems())) {
@@ -136,7 +136,7 @@ std::vector<mana::ManaNodeCompositeId> OwnedCharacterLogic::findNodeIdsFromLearn
   auto candidate = getManaNode(target)->get_parent();
   // A parent chain that comes back on itself (a fault of the board rows)
   // would never end: each node is walked once.
-  while (candidate.isSome() && !contains(path, candidate.get())) {
+  while (candidate.isSome() && !containsNode(path, candidate.get())) {
     const auto ancestor = candidate.get();
     if (hasLearnedManaNode(ancestor)) return path;
     path.insert(path.begin(), ancestor);
