@@ -72,12 +72,25 @@ class DirectWriter : Walk {
   // the call into the walk, whose frame is made for every kind and cost a
   // leaf more than writing it (most values of a recorded input are
   // leaves).
-  [[gnu::always_inline]] void child(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
+  [[gnu::always_inline]] void child(const TD& type, const void* v, const PathFrame* p, std::size_t depth) {
+    const TD* d = &type;
     if constexpr (kDirect) {
-      if (d.v.index() == kIndex<TD::Text>) return kind(*d.template getIf<TD::Text>(), d, v, p, depth);
-      if (d.v.index() == kIndex<TD::Primitive>) return kind(*d.template getIf<TD::Primitive>(), d, v, p, depth);
+      // A value type held as its member (a key over a text, a time over a
+      // number) is written as that member, as its kind's walk below would
+      // write it, without the walk's frame for the type: most leaves of a
+      // recorded input are such types, and the frame cost more than the
+      // leaf.
+      while (d->v.index() == kIndex<TD::AbstractValue>) {
+        const auto* ops = static_cast<const AbstractOps*>(d->ops);
+        if (ops->isNull || ops->elements || !ops->innerMut) break;
+        const TD& underlying = resolve(d->template getIf<TD::AbstractValue>()->underlying, p);
+        v = ops->innerMut(const_cast<void*>(v));
+        d = &underlying;
+      }
+      if (d->v.index() == kIndex<TD::Text>) return kind(*d->template getIf<TD::Text>(), *d, v, p, depth);
+      if (d->v.index() == kIndex<TD::Primitive>) return kind(*d->template getIf<TD::Primitive>(), *d, v, p, depth);
     }
-    value(d, v, p, depth);
+    value(*d, v, p, depth);
   }
 
   void fields(std::span<const FieldInfo> fs, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
