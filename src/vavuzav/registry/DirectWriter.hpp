@@ -80,12 +80,12 @@ class DirectWriter : Walk {
       // write it, without the walk's frame for the type: most leaves of a
       // recorded input are such types, and the frame cost more than the
       // leaf.
+      // (A child's type is always one of this registry's entries.)
       while (d->v.index() == kIndex<TD::AbstractValue>) {
-        const auto* ops = static_cast<const AbstractOps*>(d->ops);
-        if (ops->isNull || ops->elements || !ops->innerMut) break;
-        const TD& underlying = resolve(d->template getIf<TD::AbstractValue>()->underlying, p);
-        v = ops->innerMut(const_cast<void*>(v));
-        d = &underlying;
+        const TD* member = reg_.heldMember(*d);
+        if (!member) break;
+        v = static_cast<const AbstractOps*>(d->ops)->innerMut(const_cast<void*>(v));
+        d = member;
       }
       if (d->v.index() == kIndex<TD::Text>) return kind(*d->template getIf<TD::Text>(), *d, v, p, depth);
       if (d->v.index() == kIndex<TD::Primitive>) return kind(*d->template getIf<TD::Primitive>(), *d, v, p, depth);
