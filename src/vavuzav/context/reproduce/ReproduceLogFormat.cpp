@@ -24,21 +24,29 @@ void checkIndex(lang::Int index) {
   }
 }
 
+[[noreturn]] void unstorable(lang::Int index, std::string_view payload) {
+  std::string why = payload.empty() ? "it is empty"
+                    : payload.size() > ReproduceLogFormat::kMaxPayloadBytes
+                        ? "it is longer than " +
+                              lang::intToText(static_cast<std::int64_t>(ReproduceLogFormat::kMaxPayloadBytes)) + " bytes"
+                        : std::string("it holds a line break");
+  throw jp::tenu::util::TenuError(ReproduceLogFormat::kUnstorableCode,
+                                  "Entry " + lang::intToText(index) + " cannot be stored in the record/replay log: " + why);
+}
+
 }  // namespace
 
 std::uint32_t ReproduceLogFormat::checkedChecksum(lang::Int index, std::string_view payload) {
   // Two scans for one byte each: a scan for either of two bytes looks each
   // payload byte up in the set of two, one call per byte.
   if (payload.empty() || payload.size() > kMaxPayloadBytes || payload.find('\n') != std::string_view::npos ||
-      payload.find('\r') != std::string_view::npos) {
-    std::string why = payload.empty() ? "it is empty"
-                      : payload.size() > kMaxPayloadBytes
-                          ? "it is longer than " + lang::intToText(static_cast<std::int64_t>(kMaxPayloadBytes)) +
-                                " bytes"
-                          : std::string("it holds a line break");
-    throw jp::tenu::util::TenuError(kUnstorableCode, "Entry " + lang::intToText(index) +
-                                                         " cannot be stored in the record/replay log: " + why);
-  }
+      payload.find('\r') != std::string_view::npos)
+    unstorable(index, payload);
+  return checksum(payload);
+}
+
+std::uint32_t ReproduceLogFormat::checkedChecksumOfJson(lang::Int index, std::string_view payload) {
+  if (payload.empty() || payload.size() > kMaxPayloadBytes) unstorable(index, payload);
   return checksum(payload);
 }
 
