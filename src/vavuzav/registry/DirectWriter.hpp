@@ -63,8 +63,11 @@ class DirectWriter : Walk {
  private:
   template <class Kind>
   static constexpr std::size_t kIndex = TD::Variant::template indexOf<Kind>();
+  // Each kind's walk out of line, the switch above jumping to it: inlined
+  // into one walk, every value paid the frame and saved registers of the
+  // largest kind (an enumeration, with its table of parameters).
   template <class Kind>
-  void at(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
+  [[gnu::noinline]] void at(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
     kind(*d.template getIf<Kind>(), d, v, p, depth);
   }
 
