@@ -63,8 +63,11 @@ class DirectWriter : Walk {
  private:
   template <class Kind>
   static constexpr std::size_t kIndex = TD::Variant::template indexOf<Kind>();
+  // Each kind's walk out of line, the switch above jumping to it: inlined
+  // into one walk, every value paid the frame and saved registers of the
+  // largest kind (an enumeration, with its table of parameters).
   template <class Kind>
-  void at(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
+  [[gnu::noinline]] void at(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
     kind(*d.template getIf<Kind>(), d, v, p, depth);
   }
 
@@ -72,12 +75,25 @@ class DirectWriter : Walk {
   // the call into the walk, whose frame is made for every kind and cost a
   // leaf more than writing it (most values of a recorded input are
   // leaves).
-  [[gnu::always_inline]] void child(const TD& d, const void* v, const PathFrame* p, std::size_t depth) {
+  [[gnu::always_inline]] void child(const TD& type, const void* v, const PathFrame* p, std::size_t depth) {
+    const TD* d = &type;
     if constexpr (kDirect) {
-      if (d.v.index() == kIndex<TD::Text>) return kind(*d.template getIf<TD::Text>(), d, v, p, depth);
-      if (d.v.index() == kIndex<TD::Primitive>) return kind(*d.template getIf<TD::Primitive>(), d, v, p, depth);
+      // A value type held as its member (a key over a text, a time over a
+      // number) is written as that member, as its kind's walk below would
+      // write it, without the walk's frame for the type: most leaves of a
+      // recorded input are such types, and the frame cost more than the
+      // leaf.
+      // (A child's type is always one of this registry's entries.)
+      while (d->v.index() == kIndex<TD::AbstractValue>) {
+        const TD* member = reg_.heldMember(*d);
+        if (!member) break;
+        v = static_cast<const AbstractOps*>(d->ops)->innerMut(const_cast<void*>(v));
+        d = member;
+      }
+      if (d->v.index() == kIndex<TD::Text>) return kind(*d->template getIf<TD::Text>(), *d, v, p, depth);
+      if (d->v.index() == kIndex<TD::Primitive>) return kind(*d->template getIf<TD::Primitive>(), *d, v, p, depth);
     }
-    value(d, v, p, depth);
+    value(*d, v, p, depth);
   }
 
   void fields(std::span<const FieldInfo> fs, const TD& d, const void* v, const PathFrame* p, std::size_t depth) {

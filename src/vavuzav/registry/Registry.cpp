@@ -1,15 +1,29 @@
 #include "vavuzav/registry/Registry.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
+#include "vavuzav/registry/Ops.hpp"
 #include "vavuzav/registry/generated/Registry.hpp"
 
 namespace vavuzav::registry {
 
 Registry::Registry(std::vector<TypeDescriptor> entries, std::span<const std::string_view> classNames,
                    std::span<const std::string_view> enumNames)
-    : entries_(std::move(entries)), classNames_(classNames), enumNames_(enumNames) {}
+    : entries_(std::move(entries)),
+      count_(static_cast<std::uint32_t>(entries_.size())),
+      classNames_(classNames),
+      enumNames_(enumNames),
+      heldMember_(entries_.size(), nullptr) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const TypeDescriptor& d = entries_[i];
+    const auto* k = d.getIf<TypeDescriptor::AbstractValue>();
+    const auto* ops = static_cast<const AbstractOps*>(d.ops);
+    if (k && ops && !ops->isNull && !ops->elements && ops->innerMut) heldMember_[i] = resolve(k->underlying);
+  }
+}
 
 const TypeDescriptor* Registry::lookup(std::string_view key) const noexcept {
   auto it = std::lower_bound(entries_.begin(), entries_.end(), key,

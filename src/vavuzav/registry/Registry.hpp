@@ -19,12 +19,15 @@ class Registry {
   // `entries` in index order, which is ascending key order.
   Registry(std::vector<TypeDescriptor> entries, std::span<const std::string_view> classNames,
            std::span<const std::string_view> enumNames);
+  // heldMember_ points into the registry itself.
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
 
   // The descriptor registered under exactly this key, or nullptr.
   const TypeDescriptor* lookup(std::string_view key) const noexcept;
   // The descriptor a reference names, or nullptr when its key is not registered.
   const TypeDescriptor* resolve(const TypeRef& ref) const noexcept {
-    return ref.index < entries_.size() ? &entries_[ref.index] : nullptr;
+    return ref.index < count_ ? entries_.data() + ref.index : nullptr;
   }
   std::size_t size() const noexcept { return entries_.size(); }
   const TypeDescriptor& at(std::size_t index) const { return entries_.at(index); }
@@ -34,10 +37,23 @@ class Registry {
   ClassRef findClass(std::string_view fullName) const;
   EnumRef findEnum(std::string_view fullName) const;
 
+  // For a value type held as its member (no null, the member handed over
+  // in place: AbstractOps::innerMut), the member's type; null for every
+  // other entry, and when the member's key is not registered. Worked out
+  // once when the registry is built (it never changes afterwards): the
+  // writers resolved it again for every such value. `d` is an entry of
+  // this registry.
+  const TypeDescriptor* heldMember(const TypeDescriptor& d) const noexcept { return heldMember_[d.index]; }
+
  private:
   std::vector<TypeDescriptor> entries_;
+  // entries_.size(), which never changes after the registry is built: a
+  // walk resolves every value's type, and the vector's size is a division
+  // each time.
+  std::uint32_t count_;
   std::span<const std::string_view> classNames_;  // sorted
   std::span<const std::string_view> enumNames_;   // sorted
+  std::vector<const TypeDescriptor*> heldMember_;  // by entry
 };
 
 // The client's registry of every serialized type, built by the first lookup

@@ -4,6 +4,7 @@
 // parts as the entry itself.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,10 @@ TEST(InputSchema, AnEntryWrittenFromItsPartsIsTheEntrysText) {
               HookDispatcherIndex{-1}}},
        {0}},
       {0, LogwayKind::Snapshot{context::reproduce::SnapshotImpl{context::reproduce::SnapshotKind::Blank{}, snapshotStatus}}, {0}},
+      // The widest frames and phases the entry's numbers take.
+      {std::numeric_limits<lang::Int>::min(), LogwayKind::Instant{back}, {std::numeric_limits<lang::Int>::max()}},
+      {std::numeric_limits<lang::Int>::max(), LogwayKind::Instant{back}, {std::numeric_limits<lang::Int>::min()}},
+      {-1, LogwayKind::Instant{back}, {-1}},
   };
   for (const auto& e : entries) EXPECT_EQ(LogPartStructCodec::encode(e.f, e.k, e.p.value), LogPartStructCodec::encode(e));
 }

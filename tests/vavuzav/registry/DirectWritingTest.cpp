@@ -17,6 +17,7 @@
 #include "sample/action/Program.hpp"
 #include "sample/data/Everything.hpp"
 #include "sample/data/Reply.hpp"
+#include "sample/data/Serials.hpp"
 #include "sample/registry/Registry.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
 #include "vavuzav/context/HookDispatcherIndex.hpp"
@@ -137,6 +138,19 @@ std::vector<Sample> samples() {
                          reader.fromJsonText<sample::data::Reply>(
                              *replyKey, R"({"code":1,"items":[{"x":1,"y":0.5},{"x":-2,"y":3}],"note":["Some","n"],"ratio":0.25,)"
                                         R"("sub":["Some",{"x":1,"y":2}],"table":{"1":true,"-7":false},"title":"t","yes":true})")));
+
+  // Value types written as the value they hold, wherever they are held,
+  // and where they are absent or empty.
+  const auto* serialsKey = sample::registry::registry().lookup("sample.data.Serials");
+  out.push_back(sampleOf("sample.data.Serials", true,
+                         reader.fromJsonText<sample::data::Serials>(
+                             *serialsKey, R"({"byName":{"a":1,"b \"q\"":-2},"either":["Left",7],"ids":[1,-2,3],)"
+                                          R"("linked":[0.5,-1e300,2],"maybe":["Some","n\tm"]})")));
+  auto serials = reader.fromJsonText<sample::data::Serials>(
+      *serialsKey, R"({"byName":{},"either":["Right",1.25],"ids":[],"linked":[],"maybe":["None"]})");
+  out.push_back(sampleOf("sample.data.Serials", true, serials));
+  serials.linked = {sample::data::Stamp{kNaN}, sample::data::Stamp{-kInf}, sample::data::Stamp{kInf}};
+  out.push_back(sampleOf("sample.data.Serials", true, serials));
 
   // The client's own: an invitation as it is recorded, a credential in an
   // input, and the log entry around them.

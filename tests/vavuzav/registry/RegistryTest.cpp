@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
+#include "sample/registry/Registry.hpp"
 #include "vavuzav/context/LogicReadyInput.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
@@ -172,6 +173,25 @@ TEST(SerializedTypeRegistry, EveryNamedKeyIsRegisteredOrStillToBeDescribed) {
   // Types still to be described are named but have no entry: "type not registered".
   EXPECT_FALSE(reg.lookup("vavuzav.scene.battle.battle.squad.SquadQueueKind"));
   EXPECT_GT(unregistered, 0u);
+}
+
+// The writers take a value type held as its member straight to the member;
+// a nullable one, a 64-bit integer written as its halves and every other
+// kind are walked as themselves.
+TEST(Registry, AValueTypeHeldAsItsMemberNamesTheMembersType) {
+  const auto& reg = sample::registry::registry();
+  const struct {
+    std::string_view key;
+    std::string_view member;  // empty: none
+  } cases[] = {{"sample.data.Id", "Int"},     {"sample.data.Name", "String"}, {"sample.data.Stamp", "Float"},
+               {"Null<sample.data.Id>", ""}, {"Int64", ""},                  {"sample.data.Point", ""},
+               {"Int", ""},                  {"Array<sample.data.Id>", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const auto* d = reg.lookup(c.key);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(reg.heldMember(*d), c.member.empty() ? nullptr : reg.lookup(c.member));
+  }
 }
 
 TEST(SerializedTypeRegistry, ClosedTablesOfClassAndEnumerationNames) {

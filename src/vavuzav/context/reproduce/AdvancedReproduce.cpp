@@ -68,10 +68,10 @@ void AdvancedReproduce::partRecorded(const jp::tenu::kabo::reproduce::LogPart& p
     return;
   }
   // Checked and summed once for both stored forms; what one refuses, the
-  // other refuses too.
+  // other refuses too. The payload is the codec's JSON text.
   std::uint32_t checksum = 0;
   try {
-    checksum = ReproduceLogFormat::checkedChecksum(
+    checksum = ReproduceLogFormat::checkedChecksumOfJson(
         textEnded_ ? storedWriter_->entryCount() : textWriter_.entryCount(), payload);
   } catch (const std::exception& e) {
     if (!textEnded_) {

@@ -1,6 +1,8 @@
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 
 #include <charconv>
+#include <cstddef>
+#include <cstring>
 
 #include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
 #include "lang/TextError.hpp"
@@ -48,10 +50,16 @@ const registry::TypedSerializer& entryWriter() {
   return s;
 }
 
-void appendInt(std::string& out, lang::Int value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
+// `before`, the number and `after` appended as one text: the frame and
+// the phase with the text around them were six appends of a few bytes.
+template <std::size_t B, std::size_t A>
+void appendFramed(std::string& out, const char (&before)[B], lang::Int value, const char (&after)[A]) {
+  constexpr std::size_t kMaxDigits = 11;  // "-2147483648"
+  char text[B - 1 + kMaxDigits + A - 1];
+  std::memcpy(text, before, B - 1);
+  char* at = std::to_chars(text + B - 1, text + B - 1 + kMaxDigits, value).ptr;
+  std::memcpy(at, after, A - 1);
+  out.append(text, at + A - 1);
 }
 
 }  // namespace
@@ -81,13 +89,9 @@ void LogPartStructCodec::appendEncoded(std::string& out, lang::Int frame,
   const std::size_t kept = out.size();
   try {
     const registry::TypeDescriptor& type = loggedType();
-    out += "{\"f\":";
-    appendInt(out, frame);
-    out += ",\"k\":";
+    appendFramed(out, "{\"f\":", frame, ",\"k\":");
     registry::appendJsonText(entryWriter(), type, logged, out);
-    out += ",\"p\":";
-    appendInt(out, phase);
-    out += '}';
+    appendFramed(out, ",\"p\":", phase, "}");
   } catch (...) {
     out.resize(kept);
     throw;

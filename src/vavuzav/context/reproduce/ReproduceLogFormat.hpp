@@ -51,6 +51,11 @@ struct ReproduceLogFormat {
   // written to several logs is scanned and summed once. Refuses what
   // entryLine refuses of a payload, naming it entry `index`.
   static std::uint32_t checkedChecksum(lang::Int index, std::string_view payload);
+  // checkedChecksum of a payload that is JSON text as the type registry's
+  // serializer writes it, which holds no line break (it escapes every
+  // control byte of a text, and nothing else it writes has one): it is not
+  // scanned for one, the longest part of checking a recorded input.
+  static std::uint32_t checkedChecksumOfJson(lang::Int index, std::string_view payload);
   // entryHead of a payload whose checkedChecksum is `checksum`; refuses an
   // index entryLine refuses.
   static std::string_view entryHead(lang::Int index, std::uint32_t checksum, char (&room)[kMaxHeadBytes]);

@@ -54,6 +54,39 @@ TEST(AdvancedReproduce, TheStoredFormIsTheSameWhetherKeptAsTheRunGoesOrMadeWhenA
   EXPECT_EQ(ReproduceLogEntryTools::parseText(on->getDataString()).log->getLength(), 1);
 }
 
+// Recording takes the codec's JSON text as one line without looking for a
+// line break in it: every control byte of a text is written escaped, and
+// the stored form holds the input whole on its own line.
+TEST(AdvancedReproduce, AnInputWithEveryControlByteIsStoredOnOneLine) {
+  auto sink = std::make_shared<StringReproduceLogSink>();
+  auto on = std::make_shared<AdvancedReproduce>(true, sink);
+  auto off = std::make_shared<AdvancedReproduce>(false);
+  vztest::ReproduceHarness a(on), b(off);
+  std::string note = "line\nfeed\r\nend";
+  for (char c = 1; c < 0x20; ++c) note += c;
+  const auto input = vztest::instant(vavuzav::context::SectionCommandRecord{
+      vavuzav::context::SectionCommand::Attention{vavuzav::context::attention::AttentionInput::Note{note}},
+      vavuzav::context::HookDispatcherIndex{-1}});
+  for (auto* h : {&a, &b}) {
+    h->startWithoutSnapshot();
+    h->frames(1);
+    h->r().notifyLog(input);
+  }
+  EXPECT_EQ(on->getDataString(), off->getDataString());
+  EXPECT_EQ(sink->text(), on->getDataString());
+  const std::string text = on->getDataString();
+  std::size_t lines = 0;
+  for (char c : text) {
+    EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << static_cast<int>(c);
+    lines += c == '\n';
+  }
+  EXPECT_EQ(lines, 2u);  // the header and the input
+  const auto parsed = ReproduceLogEntryTools::parseText(text);
+  EXPECT_TRUE(parsed.defect.isNone());
+  ASSERT_EQ(parsed.log->getLength(), 1);
+  EXPECT_EQ(vztest::text(parsed.log->list->at(0)->logway), vztest::text(input));
+}
+
 TEST(AdvancedReproduce, APartThatCannotBeStoredEndsTheStoredFormButNotTheRun) {
   vztest::NoteCapture capture;
   auto sink = std::make_shared<StringReproduceLogSink>();

@@ -99,16 +99,27 @@ void Reproduce::startReplay(std::shared_ptr<ReplayLog> log, lang::Int position) 
 }
 
 void Reproduce::notifyLog(Logway logway, lang::SourcePos factorPos) {
-  notifyLogWithHandler(std::move(logway), nullptr, nullptr, std::move(factorPos));
+  // The part is made here, not through notifyLogWithHandler: nearly every
+  // input comes this way, and two empty handlers handed on by value cost
+  // more than the part's own fields.
+  checkInPhase();
+  handOver(std::make_shared<LogPart>(phase_, frame_, std::move(logway), nullptr, nullptr, std::move(factorPos)));
 }
 
 void Reproduce::notifyLogWithHandler(Logway logway, LogPart::CompleteHandler completeHandler,
                                      LogPart::AliveCheck isDispatcherAlive, lang::SourcePos factorPos) {
+  checkInPhase();
+  handOver(std::make_shared<LogPart>(phase_, frame_, std::move(logway), std::move(completeHandler),
+                                     std::move(isDispatcherAlive), std::move(factorPos)));
+}
+
+void Reproduce::checkInPhase() const {
   if (phase_ == ReproducePhaseTools::Nothing) {
     throw ::jp::tenu::util::TenuError(6001, std::string(OUTSIDE_PHASE) + phaseName(phase_), at("notifyLogWithHandler"));
   }
-  auto part = std::make_shared<LogPart>(phase_, frame_, std::move(logway), std::move(completeHandler),
-                                        std::move(isDispatcherAlive), std::move(factorPos));
+}
+
+void Reproduce::handOver(const LogPartPtr& part) {
   std::shared_ptr<ReproduceReplayState> state = replayer_;
   state->notifyLog(part, canProgress_);
 }

@@ -113,6 +113,10 @@ class Reproduce : public core::state::StateSwitcherGearHolderLowLevelImpl {
 
  private:
   void openPhase(lang::Int next);
+  // 6001 outside a phase.
+  void checkInPhase() const;
+  // A new part of the open phase, to the state.
+  void handOver(const LogPartPtr& part);
   void execute(const LogPartPtr& part);
   void startBookedReplay(std::shared_ptr<ReplayLog> log);
   void startRecorder();
