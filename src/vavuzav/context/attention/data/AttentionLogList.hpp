@@ -75,9 +75,11 @@ class AttentionLogList {
   // caller to set every field of (at the cap, assigning the new texts over
   // the old ones' storage allocates nothing). The list must not be empty.
   value_type& pushOverOldest() {
-    value_type reused = std::move(entries_[gone_]);
+    // Room first: the oldest entry moves straight to the back, from storage
+    // the push does not reallocate.
+    if (entries_.size() == entries_.capacity()) entries_.reserve(2 * entries_.size());
+    entries_.push_back(std::move(entries_[gone_]));
     dropOldest(1);
-    entries_.push_back(std::move(reused));
     return entries_.back();
   }
   void assign(std::size_t count, const value_type& entry) {
