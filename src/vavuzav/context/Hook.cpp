@@ -35,8 +35,8 @@ Hook::~Hook() = default;
 
 std::shared_ptr<input::HookEntrance<SectionCommand>> Hook::dispatcher() const { return dispatcher_; }
 
-void Hook::readyWithDetail(SectionCommandRecord record, Handler handler, AliveCheck isDispatcherAlive,
-                           lang::SourcePos factorPos) {
+void Hook::readyWithDetail(SectionCommandRecord&& record, Handler&& handler, AliveCheck&& isDispatcherAlive,
+                           lang::SourcePos&& factorPos) {
   if (isSnapshotLoading_) {
     notifyEvent(record, factorPos);
     if (handler) handler();
@@ -46,7 +46,7 @@ void Hook::readyWithDetail(SectionCommandRecord record, Handler handler, AliveCh
                                   std::move(factorPos));
 }
 
-void Hook::instantWithDetail(SectionCommandRecord record, Handler handler, lang::SourcePos factorPos) {
+void Hook::instantWithDetail(SectionCommandRecord&& record, Handler&& handler, lang::SourcePos&& factorPos) {
   if (isSnapshotLoading_) {
     notifyEvent(record, factorPos);
   } else {

@@ -64,9 +64,9 @@ class Hook final : public jp::tenu::kabo::core::GearHolderImpl,
   void finishSnapshotSetup() override { isSnapshotLoading_ = false; }
 
   // --- HookForDispatcher.
-  void readyWithDetail(SectionCommandRecord record, Handler handler, AliveCheck isDispatcherAlive,
-                       lang::SourcePos factorPos) override;
-  void instantWithDetail(SectionCommandRecord record, Handler handler, lang::SourcePos factorPos) override;
+  void readyWithDetail(SectionCommandRecord&& record, Handler&& handler, AliveCheck&& isDispatcherAlive,
+                       lang::SourcePos&& factorPos) override;
+  void instantWithDetail(SectionCommandRecord&& record, Handler&& handler, lang::SourcePos&& factorPos) override;
   bool canNotifyEvent() const override { return reproduce->isInPhase() && !notifyingEvent_; }
   jp::tenu::kabo::core::handler::GenericGearDispatcher<>& asyncUpdateDispatcher() override {
     return asyncUpdateDispatcher_;

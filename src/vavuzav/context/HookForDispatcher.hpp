@@ -18,11 +18,12 @@ class HookForDispatcher : public virtual HookForSection {
 
   // A ready input: the handler runs after the logic has received it; the
   // alive test lets a replay leave aside the input of a closed entrance.
-  virtual void readyWithDetail(SectionCommandRecord record, Handler handler, AliveCheck isDispatcherAlive,
-                               lang::SourcePos factorPos) = 0;
+  // Both take their arguments by reference and move them on once, into
+  // the logged part.
+  virtual void readyWithDetail(SectionCommandRecord&& record, Handler&& handler, AliveCheck&& isDispatcherAlive,
+                               lang::SourcePos&& factorPos) = 0;
   // An instant input: the handler runs once the log call has returned.
-  virtual void instantWithDetail(SectionCommandRecord record, Handler handler,
-                                 lang::SourcePos factorPos) = 0;
+  virtual void instantWithDetail(SectionCommandRecord&& record, Handler&& handler, lang::SourcePos&& factorPos) = 0;
   // Whether an input may be delivered now: a log phase is open and no
   // delivery is running. Entrances book their inputs otherwise.
   virtual bool canNotifyEvent() const = 0;

@@ -204,7 +204,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   bool attentionEnableInBattle() override;
   bool isInCooperationRoom() override;
   std::uint32_t randomUInt() override;
-  lang::Option<common::data::scene::SceneKind> currentSceneKind() override;
+  const common::data::scene::SceneKind* currentSceneKind() override;
   bool isMainLoop() override;
 
   // --- Errors and the day.

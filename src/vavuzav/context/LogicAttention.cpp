@@ -43,11 +43,7 @@ bool Logic::isInCooperationRoom() { return logicStatus_->cooperationRoomStatus.i
 // The status's generator, so that a replay draws the same start delays.
 std::uint32_t Logic::randomUInt() { return logicStatus_->random.randomUInt(); }
 
-lang::Option<SceneKind> Logic::currentSceneKind() {
-  const SceneKind* kind = state_ ? state_->sceneKind() : nullptr;
-  if (kind == nullptr) return lang::None;
-  return lang::Some(*kind);
-}
+const SceneKind* Logic::currentSceneKind() { return state_ ? state_->sceneKind() : nullptr; }
 
 bool Logic::isMainLoop() { return state_ && state_->isMainLoop(); }
 

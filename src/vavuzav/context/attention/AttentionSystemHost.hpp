@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "lang/Option.hpp"
 #include "vavuzav/common/data/scene/SceneKindFwd.hpp"
 
 namespace vavuzav::context::attention {
@@ -26,7 +25,9 @@ class AttentionSystemHost {
   // The logic status holds a co-op room status.
   virtual bool isInCooperationRoom() = 0;
   virtual std::uint32_t randomUInt() = 0;
-  virtual lang::Option<::vavuzav::common::data::scene::SceneKind> currentSceneKind() = 0;
+  // The current scene, read in place (null with none): asked on every
+  // check, so it is not copied.
+  virtual const ::vavuzav::common::data::scene::SceneKind* currentSceneKind() = 0;
   // The current scene is in its main loop.
   virtual bool isMainLoop() = 0;
 

@@ -118,8 +118,8 @@ void AttentionSystemLogic::doCheckIfNeeded(std::string_view text, TimeSpan inter
 }
 
 bool AttentionSystemLogic::isBattleScene() {
-  const auto scene = host.currentSceneKind();
-  return scene.isSome() && isBattle(scene.get());
+  const SceneKind* scene = host.currentSceneKind();
+  return scene != nullptr && isBattle(*scene);
 }
 
 bool AttentionSystemLogic::canReciveAttentionByPolling() {
@@ -175,11 +175,13 @@ void AttentionSystemLogic::notifyTransitionStarting(const lang::Option<SceneKind
 void AttentionSystemLogic::notifyTransitionFinished(const SceneKind& scene) { startPolling(scene); }
 
 void AttentionSystemLogic::notifyAttentionEnableInBattleOptionChanged(bool enabled) {
-  const auto scene = host.currentSceneKind();
-  if (scene.isNone() || !isBattle(scene.get())) return;
+  // Copied: the polling's start tells its listeners, who may change scenes.
+  const SceneKind* current = host.currentSceneKind();
+  if (current == nullptr || !isBattle(*current)) return;
+  const SceneKind scene = *current;
   const bool stopped = store.pollingState.is<AttentionPollingState::Stop>();
   if (stopped && enabled) {
-    startPolling(scene.get());
+    startPolling(scene);
   } else if (!stopped && !enabled) {
     stopPolling();
   }

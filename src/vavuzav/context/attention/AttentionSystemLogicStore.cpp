@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,23 +34,35 @@ using data::AttentionSystemState;
 void AttentionSystemLogic::storeAttentionLog(data::AttentionLogKind kind,
                                              const ::vavuzav::remote::multiBattleQuest::SelectedRoom& room,
                                              const std::string& key) {
-  ::vavuzav::remote::attention::logger::AttentionLog entry;
-  entry.category_id = {MultiQuestIdKindTools::toQuestCategory(room.multiQuestId)};
-  entry.quest_id = {MultiQuestIdKindTools::toAnyQuestId(room.multiQuestId)};
-  const auto scene = host.currentSceneKind();
-  entry.scene_view = scene.isSome() ? std::string(lang::constructorName(scene.get())) : std::string();
-  entry.log_type = std::string(lang::constructorName(kind));
+  using Entry = ::vavuzav::remote::attention::logger::AttentionLog;
+  static_assert(Entry::kFieldNames.size() == 7, "an entry made over the oldest one has every field set here");
+  // Worked out first: a failure leaves the store as it was.
+  const auto categoryId = MultiQuestIdKindTools::toQuestCategory(room.multiQuestId);
+  const auto questId = MultiQuestIdKindTools::toAnyQuestId(room.multiQuestId);
+  const auto* scene = host.currentSceneKind();
+  const std::string_view sceneView = scene != nullptr ? lang::constructorName(*scene) : std::string_view();
+  const double timestamp = std::ceil(getTime().ms() / 1000);
+  auto& logs = store.attentionLogs;
+  // At the cap the new entry is made over the oldest one, which it drops:
+  // a check a second adds an entry, and its texts then reuse the storage.
+  const bool full = logs.size() >= MAX_STORED_LOGS;
+  Entry& entry = full ? logs.pushOverOldest() : logs.pushEmpty();
+  entry.category_id = {categoryId};
+  entry.quest_id = {questId};
+  entry.scene_view.assign(sceneView);
+  entry.log_type.assign(lang::constructorName(kind));
   entry.room_number = room.roomNumber;
-  entry.attention_key = {key};
-  entry.timestamp = {std::ceil(getTime().ms() / 1000)};
-  store.attentionLogs.push_back(std::move(entry));
-  if (store.attentionLogs.size() > MAX_STORED_LOGS) {
-    const std::size_t dropped = store.attentionLogs.size() - MAX_STORED_LOGS;
-    store.attentionLogs.dropOldest(dropped);
-    if (logging()) {
-      log("送信待ちのアテンションログが上限(" + std::to_string(MAX_STORED_LOGS) + "件)を超えたため、古いものから" +
-          std::to_string(dropped) + "件を破棄しました");
-    }
+  entry.attention_key.value = key;
+  entry.timestamp = {timestamp};
+  std::size_t dropped = full ? 1 : 0;
+  if (logs.size() > MAX_STORED_LOGS) {
+    const std::size_t over = logs.size() - MAX_STORED_LOGS;
+    logs.dropOldest(over);
+    dropped += over;
+  }
+  if (dropped > 0 && logging()) {
+    log("送信待ちのアテンションログが上限(" + std::to_string(MAX_STORED_LOGS) + "件)を超えたため、古いものから" +
+        std::to_string(dropped) + "件を破棄しました");
   }
 }
 

@@ -17,9 +17,10 @@ class HookCommandAppliee {
   // Whether the gateway takes an input now.
   virtual bool canNotifyEvent() const = 0;
   // The input goes on towards the gateway; the entrance is alive. The
-  // position is handed on with it (moved, not copied, into the logged part).
-  virtual void applyReadyWithDetail(In input, Handler handler, lang::SourcePos pos) = 0;
-  virtual void applyInstantWithDetail(In input, Handler handler, lang::SourcePos pos) = 0;
+  // input, its handler and its position are taken by reference and moved
+  // on once, into the logged part.
+  virtual void applyReadyWithDetail(In&& input, Handler&& handler, lang::SourcePos&& pos) = 0;
+  virtual void applyInstantWithDetail(In&& input, Handler&& handler, lang::SourcePos&& pos) = 0;
 };
 
 }  // namespace vavuzav::context::input

@@ -76,7 +76,7 @@ class HookDispatcher final : public HookCommandAppliee<DispatcherInput<C>>,
 
   // The provider's answer.
   bool canNotifyEvent() const override { return registered().canNotifyEvent(); }
-  void applyReadyWithDetail(Input input, Handler handler, lang::SourcePos pos) override {
+  void applyReadyWithDetail(Input&& input, Handler&& handler, lang::SourcePos&& pos) override {
     // The test outlives the dispatcher (a replay may hold it), so it reads
     // a shared state, not the dispatcher.
     C::wrap(C{std::move(input)}, [&](SectionCommand&& command) {
@@ -84,7 +84,7 @@ class HookDispatcher final : public HookCommandAppliee<DispatcherInput<C>>,
                                    [alive = alive_] { return !alive->stopped && !alive->disposed; }, std::move(pos));
     });
   }
-  void applyInstantWithDetail(Input input, Handler handler, lang::SourcePos pos) override {
+  void applyInstantWithDetail(Input&& input, Handler&& handler, lang::SourcePos&& pos) override {
     C::wrap(C{std::move(input)}, [&](SectionCommand&& command) {
       registered().instantWithDetail(std::move(command), *this, std::move(handler), std::move(pos));
     });

@@ -6,12 +6,12 @@
 
 namespace vavuzav::context::input {
 
-void RootHookDispatcherImpl::applyReadyWithDetail(SectionCommand input, Handler handler, lang::SourcePos pos) {
+void RootHookDispatcherImpl::applyReadyWithDetail(SectionCommand&& input, Handler&& handler, lang::SourcePos&& pos) {
   parent_.readyWithDetail(SectionCommandRecord{std::move(input), HookDispatcherIndex{kRootIndex}}, std::move(handler), nullptr,
                           std::move(pos));
 }
 
-void RootHookDispatcherImpl::applyInstantWithDetail(SectionCommand input, Handler handler, lang::SourcePos pos) {
+void RootHookDispatcherImpl::applyInstantWithDetail(SectionCommand&& input, Handler&& handler, lang::SourcePos&& pos) {
   parent_.instantWithDetail(SectionCommandRecord{std::move(input), HookDispatcherIndex{kRootIndex}}, std::move(handler),
                             std::move(pos));
 }

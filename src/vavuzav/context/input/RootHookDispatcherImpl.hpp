@@ -28,8 +28,8 @@ class RootHookDispatcherImpl final : public HookCommandAppliee<SectionCommand>,
 
   // The gateway's answer.
   bool canNotifyEvent() const override { return parent_.canNotifyEvent(); }
-  void applyReadyWithDetail(SectionCommand input, Handler handler, lang::SourcePos pos) override;
-  void applyInstantWithDetail(SectionCommand input, Handler handler, lang::SourcePos pos) override;
+  void applyReadyWithDetail(SectionCommand&& input, Handler&& handler, lang::SourcePos&& pos) override;
+  void applyInstantWithDetail(SectionCommand&& input, Handler&& handler, lang::SourcePos&& pos) override;
 
  private:
   HookForDispatcher& parent_;

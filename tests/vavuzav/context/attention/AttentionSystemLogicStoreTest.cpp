@@ -109,6 +109,48 @@ TEST(AttentionSystemLogicStore, TheStoreKeepsOnlyTheNewestEntriesWhileNoneCanBeS
                              "送信待ちのアテンションログが上限(1000件)を超えたため、古いものから1件を破棄しました"}));
 }
 
+// At the cap a new entry is written over the dropped oldest one: it holds
+// exactly what a fresh entry holds, nothing of the old one (longer texts,
+// a scene where there is none now, another quest). A store loaded above
+// the cap drops down to it in one go, told as one line.
+TEST(AttentionSystemLogicStore, AnEntryAtTheCapHoldsNothingOfTheDroppedOne) {
+  using Entry = vavuzav::remote::attention::logger::AttentionLog;
+  Entry old;
+  old.attention_key = {"attention_000000_and_a_long_tail_of_text"};
+  old.category_id = {9};
+  old.quest_id = {9009};
+  old.log_type = "Open-and-a-long-tail-of-text";
+  old.room_number = {"500001-and-a-long-tail-of-text"};
+  old.scene_view = "Home-and-a-long-tail-of-text";
+  old.timestamp = {1.0};
+  struct Case {
+    std::size_t stored;
+    std::size_t dropped;
+  };
+  for (const Case c : {Case{AttentionSystemLogic::MAX_STORED_LOGS, 1}, Case{AttentionSystemLogic::MAX_STORED_LOGS + 3, 4}}) {
+    Rig rig;
+    StoreHeard heard(rig);
+    rig.host.scene = lang::None;
+    rig.clock.now = 1700000000000;
+    rig.store.attentionLogs.assign(c.stored, old);
+    rig.store.attentionLogs.dropOldest(1);  // some gone and not yet moved out
+    rig.store.attentionLogs.push_back(old);
+    rig.system->storeAttentionLog(data::AttentionLogKind::Receive, storedRoom("R7"), "k7");
+
+    Rig fresh;
+    fresh.host.scene = lang::None;
+    fresh.clock.now = 1700000000000;
+    fresh.system->storeAttentionLog(data::AttentionLogKind::Receive, storedRoom("R7"), "k7");
+    ASSERT_EQ(rig.store.attentionLogs.size(), AttentionSystemLogic::MAX_STORED_LOGS) << c.stored;
+    EXPECT_EQ(rig.store.attentionLogs.back(), fresh.store.attentionLogs.back()) << c.stored;
+    EXPECT_EQ(rig.store.attentionLogs.back().scene_view, "") << c.stored;
+    EXPECT_EQ(rig.store.attentionLogs[rig.store.attentionLogs.size() - 2], old) << c.stored;
+    EXPECT_EQ(heard.lines, (std::vector<std::string>{"送信待ちのアテンションログが上限(1000件)を超えたため、古いものから" +
+                                                     std::to_string(c.dropped) + "件を破棄しました"}))
+        << c.stored;
+  }
+}
+
 TEST(AttentionSystemLogicStore, ScoreActionsGoOneByOneWithTheSystemsLogger) {
   Rig rig;
   rig.host.enabled = false;  // neither activity nor state is asked

@@ -11,7 +11,8 @@
 // list as a whole (the serializer, through tie()) sees the live entries
 // alone, moved down first; the JSON and MessagePack writers read the live
 // entries where they lie (serialElements()), so that a snapshot of the
-// store moves nothing.
+// store moves nothing. A new entry at the cap takes the dropped oldest
+// one's storage (pushOverOldest()).
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
@@ -68,6 +69,19 @@ class AttentionLogList {
 
   void push_back(const value_type& entry) { entries_.push_back(entry); }
   void push_back(value_type&& entry) { entries_.push_back(std::move(entry)); }
+  // A new newest entry, empty, for the caller to fill.
+  value_type& pushEmpty() { return entries_.emplace_back(); }
+  // Drops the oldest entry and makes its storage the newest one, for the
+  // caller to set every field of (at the cap, assigning the new texts over
+  // the old ones' storage allocates nothing). The list must not be empty.
+  value_type& pushOverOldest() {
+    // Room first: the oldest entry moves straight to the back, from storage
+    // the push does not reallocate.
+    if (entries_.size() == entries_.capacity()) entries_.reserve(2 * entries_.size());
+    entries_.push_back(std::move(entries_[gone_]));
+    dropOldest(1);
+    return entries_.back();
+  }
   void assign(std::size_t count, const value_type& entry) {
     entries_.assign(count, entry);
     gone_ = 0;

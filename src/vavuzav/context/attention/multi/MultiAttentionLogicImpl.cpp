@@ -34,14 +34,25 @@ void logChange(AttentionSystemLogicForSubSystem& to, std::string_view text, cons
   if (to.logging()) to.log(std::string(text) + lang::show(before) + " → " + lang::show(after) + ")");
 }
 
-// Holds `next` as the invitation: moved into the one held, if any, in
-// place (one move: a check may bring an invitation every second).
-void hold(lang::Option<MultiAttentionInfo>& held, MultiAttentionInfo&& next) {
-  if (held.isSome()) {
-    held.get() = std::move(next);
-  } else {
-    held = lang::Some(std::move(next));
-  }
+// Sets every field of `info` to a received invitation's, assigned in place:
+// the strings keep the storage they have (an invitation may come every
+// check, and the held one is overwritten by the next).
+void fill(MultiAttentionInfo& info, const AttentionKey& key, const SelectedRoom& room,
+          const RoomEstablisherInfo& establisher, AppTime expireTime, AppTime hostEntryTime) {
+  static_assert(MultiAttentionInfo::kFieldNames.size() == 6, "fill() sets every field of the invitation");
+  info.key = key;
+  info.room = room;
+  info.establisher = establisher;
+  info.expireTime = expireTime;
+  info.state = MultiAttentionState::Unopened;
+  info.hostEntryTime = hostEntryTime;
+}
+
+MultiAttentionInfo received(const AttentionKey& key, const SelectedRoom& room, const RoomEstablisherInfo& establisher,
+                            AppTime expireTime, AppTime hostEntryTime) {
+  MultiAttentionInfo info;
+  fill(info, key, room, establisher, expireTime, hostEntryTime);
+  return info;
 }
 
 }  // namespace
@@ -89,39 +100,35 @@ AppTime MultiAttentionLogicImpl::getHostEntryTime() const { return getAttentionI
 
 void MultiAttentionLogicImpl::receive(const AttentionKey& key, const SelectedRoom& room,
                                       const RoomEstablisherInfo& establisher, AppTime expireTime, AppTime hostEntryTime) {
-  MultiAttentionInfo next;
-  next.key = key;
-  next.room = room;
-  next.establisher = establisher;
-  next.expireTime = expireTime;
-  next.state = MultiAttentionState::Unopened;
-  next.hostEntryTime = hostEntryTime;
   if (!attentionSystem.canReciveAttentionByPolling()) {
-    attentionSystem.storeAttentionLog(AttentionLogKind::Expire, next.room, next.key.value);
+    attentionSystem.storeAttentionLog(AttentionLogKind::Expire, room, key.value);
     if (attentionSystem.logging()) {
       attentionSystem.log("マルチアテンションの受け取りを試みましたが受け取れない状態なので無視されました info: " +
-                          lang::show(next));
+                          lang::show(received(key, room, establisher, expireTime, hostEntryTime)));
     }
     return;
   }
   if (logicStatus.multi.isSome()) {
-    if (logicStatus.multi.get().state != MultiAttentionState::Unopened) {
-      logWith(attentionSystem, "マルチアテンションを受信しましたが、他のアテンションが有効なため無視しました(", next);
+    MultiAttentionInfo& held = logicStatus.multi.get();
+    if (held.state != MultiAttentionState::Unopened) {
+      if (attentionSystem.logging()) {
+        logWith(attentionSystem, "マルチアテンションを受信しましたが、他のアテンションが有効なため無視しました(",
+                received(key, room, establisher, expireTime, hostEntryTime));
+      }
       return;
     }
     // The replaced one is kept only for the line that shows it.
     if (attentionSystem.logging()) {
-      const MultiAttentionInfo before = logicStatus.multi.get();
-      hold(logicStatus.multi, std::move(next));
-      logChange(attentionSystem, "未開封のマルチアテンションを上書きしました(", before, logicStatus.multi.get());
+      const MultiAttentionInfo before = held;
+      fill(held, key, room, establisher, expireTime, hostEntryTime);
+      logChange(attentionSystem, "未開封のマルチアテンションを上書きしました(", before, held);
     } else {
-      hold(logicStatus.multi, std::move(next));
+      fill(held, key, room, establisher, expireTime, hostEntryTime);
     }
   } else {
-    hold(logicStatus.multi, std::move(next));
+    logicStatus.multi = lang::Some(received(key, room, establisher, expireTime, hostEntryTime));
     logWith(attentionSystem, "マルチアテンションを受け取りました(", logicStatus.multi.get());
   }
-  // The held one is moved in, not copied: an invitation comes every check.
   const MultiAttentionInfo& held = logicStatus.multi.get();
   attentionSystem.storeAttentionLog(AttentionLogKind::Receive, held.room, held.key.value);
 }

@@ -803,7 +803,7 @@ void DummyRemote::attentionCheck() {
         }
         ::vavuzav::context::attention::AttentionInput::ReceiveMulti invitation;
         invitation.p0 = common::data::attention::key::AttentionKeyGenerator::generate(*random_);
-        invitation.p1.roomNumber = {room.number};
+        invitation.p1.roomNumber.value = room.number;
         invitation.p2.playerName = room.hostName;
         invitation.p3 = {std::floor(nowMs() / 1000)};
         send(SectionCommand_::Attention{::vavuzav::context::attention::AttentionInput{std::move(invitation)}});

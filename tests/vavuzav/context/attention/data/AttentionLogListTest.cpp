@@ -74,6 +74,32 @@ TEST(AttentionLogList, DroppingTheOldestKeepsTheNewestInOrder) {
   }
 }
 
+// An entry pushed over the oldest one: the list reads as a push and a drop
+// of one on a plain list, at every point of the gone entries' count
+// (including where they are moved out), and the entry handed back is the
+// newest.
+TEST(AttentionLogList, PushingOverTheOldestIsAPushAndADropOfOne) {
+  for (const int size : {1, 2, 5}) {
+    AttentionLogList list;
+    std::vector<Entry> plain;
+    for (int n = 0; n < size; ++n) {
+      list.push_back(entry(n));
+      plain.push_back(entry(n));
+    }
+    for (int n = size; n < size + 3 * size + 1; ++n) {
+      Entry& made = list.pushOverOldest();
+      made = entry(n);
+      plain.push_back(entry(n));
+      plain.erase(plain.begin());
+      ASSERT_EQ(&made, &list.back()) << size << " at " << n;
+      EXPECT_EQ(list, AttentionLogList(plain)) << size << " at " << n;
+    }
+    Entry& empty = list.pushEmpty();
+    EXPECT_EQ(empty, Entry{});
+    EXPECT_EQ(list.size(), plain.size() + 1) << size;
+  }
+}
+
 TEST(AttentionLogList, CopiesComparisonsAndTheHandOverSeeOnlyTheLiveEntries) {
   AttentionLogList list;
   for (int n = 0; n < 10; ++n) list.push_back(entry(n));

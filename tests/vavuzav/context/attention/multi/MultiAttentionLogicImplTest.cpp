@@ -149,6 +149,38 @@ TEST(MultiAttentionLogicImpl, ArrivalsReplaceOnlyAnUnopenedRecord) {
   EXPECT_EQ(opened.store.multi.get().key.value, "attention_111111");
 }
 
+// The arrival is written over the held record's storage: nothing of the
+// replaced one may remain, whatever it held (a room address, a host, longer
+// texts) and whatever the new one leaves empty.
+TEST(MultiAttentionLogicImpl, AnArrivalHoldsExactlyTheReceivedRecord) {
+  MultiAttentionInfo rich = held(MultiAttentionState::Unopened, "attention_111111_with_a_long_tail");
+  rich.room.roomUrl = lang::Some(std::string("https://rooms.example/a/long/address/of/the/old/room"));
+  rich.room.roomNumber.value = "R1-with-a-number-past-the-short-text-room";
+  rich.establisher.playerName = "A host whose name is longer than a short text";
+  rich.establisher.playerRank.value = 77;
+  rich.establisher.characterId.value = 5;
+
+  vavuzav::remote::multiBattleQuest::SelectedRoom room = multiRoom("R2");
+  vavuzav::common::data::cooperation::RoomEstablisherInfo host;
+  host.playerName = "Host 2";
+  MultiAttentionInfo expected;
+  expected.key = AttentionKey{"attention_222222"};
+  expected.room = room;
+  expected.establisher = host;
+  expected.expireTime = AppTime::make(4000);
+  expected.hostEntryTime = AppTime::make(3000);
+  expected.state = MultiAttentionState::Unopened;
+
+  for (const bool wasHeld : {false, true}) {
+    MultiRig rig(kNone);
+    if (wasHeld) rig.store.multi = lang::Some(rich);
+    rig.logic.receive(expected.key, room, host, expected.expireTime, expected.hostEntryTime);
+    ASSERT_TRUE(rig.store.multi.isSome()) << wasHeld;
+    EXPECT_EQ(rig.store.multi.get(), expected) << wasHeld;
+    EXPECT_EQ(rig.system.entryRooms, std::vector<std::string>{"R2"}) << wasHeld;
+  }
+}
+
 TEST(MultiAttentionLogicImpl, ExpiresOnlyWhenTheTimeIsLaterAndNotWhileSuspended) {
   MultiRig rig(kOpened);
   rig.system.now = 1000;  // equal to expireTime: still held

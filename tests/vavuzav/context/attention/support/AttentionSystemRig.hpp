@@ -43,7 +43,7 @@ class ScriptedAttentionHost final : public vavuzav::context::attention::Attentio
     draws.pop_front();
     return u;
   }
-  lang::Option<SceneKind> currentSceneKind() override { return scene; }
+  const SceneKind* currentSceneKind() override { return scene.isSome() ? &scene.get() : nullptr; }
   bool isMainLoop() override { return mainLoop; }
 
   bool enabled = true;
