@@ -15,7 +15,7 @@
 #include "vavuzav/common/data/bonus/LoginBonusTables.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaTables.hpp"
 #include "vavuzav/common/data/character/joinMovie/CharacterGachaSoundTable.hpp"
-#include "vavuzav/common/data/character/support/CharacterFixture.hpp"
+#include "vavuzav/common/data/character/support/CharacterAssets.hpp"
 #include "vavuzav/common/data/cooperation/Room.hpp"
 #include "vavuzav/common/data/gacha/GachaLogic.hpp"
 #include "vavuzav/common/data/gacha/GachaRepository.hpp"

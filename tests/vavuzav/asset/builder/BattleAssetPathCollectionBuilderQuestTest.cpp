@@ -22,7 +22,7 @@
 #include "vavuzav/common/data/battle/MultiBattleSource.hpp"
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneTables.hpp"
-#include "vavuzav/common/data/character/support/MemberFixture.hpp"
+#include "vavuzav/common/data/character/support/MemberRecords.hpp"
 #include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"

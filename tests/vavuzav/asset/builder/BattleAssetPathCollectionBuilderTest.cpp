@@ -20,7 +20,7 @@
 #include "vavuzav/asset/path/SpriteSheetPathTools.hpp"
 #include "vavuzav/common/data/battle/BattleAutoplayData.hpp"
 #include "vavuzav/common/data/battle/MultiBattleSource.hpp"
-#include "vavuzav/common/data/character/support/MemberFixture.hpp"
+#include "vavuzav/common/data/character/support/MemberRecords.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
 #include "vavuzav/common/data/gacha/GachaFeatureContentAssetKind.hpp"
 

@@ -14,7 +14,10 @@
 
 #include "support/HookHarness.hpp"
 #include "support/Raised.hpp"
-#include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/character/support/OwnedWorld.hpp"
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/context/SoundSectionForLogic.hpp"
 #include "vavuzav/context/bulkOverLimit/BulkOverLimitConfirmDialog.hpp"
 #include "vavuzav/context/bulkOverLimit/BulkOverLimitLogic.hpp"

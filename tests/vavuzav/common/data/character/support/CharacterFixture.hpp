@@ -21,6 +21,7 @@
 #include "vavuzav/common/data/ability/support/ManaBoardFixture.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/character/CharacterTables.hpp"
+#include "vavuzav/common/data/character/support/CharacterAssets.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
 
 namespace vztest {
@@ -36,7 +37,5 @@ vavuzav::master::generated::ActionSkillValues skillRow(std::string name);
 // Every character table, the hero's status rows as given.
 void putCharacterTables(AbilityAssets& a, const std::vector<std::pair<lang::Int, chr::CharacterStatusValues>>&
                                               status = {{1, {225, 100}}, {80, {1025, 890}}});
-
-std::shared_ptr<AbilityAssets> characterAssets();
 
 }  // namespace vztest

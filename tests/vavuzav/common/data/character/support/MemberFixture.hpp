@@ -21,6 +21,7 @@
 
 #include "vavuzav/common/data/character/BattleCharacterLogic.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
+#include "vavuzav/common/data/character/support/MemberRecords.hpp"
 #include "vavuzav/common/data/party/BattleCharacterData.hpp"
 
 namespace vztest {
@@ -30,14 +31,6 @@ chr::CharacterValues partnerValues(std::string stringId, lang::Int element, std:
 
 // An action skill of one fixed weight.
 vavuzav::master::generated::ActionSkillValues fixedSkill(lang::Int weight, bool unisonable);
-
-// The hero's tables with the partners beside it.
-std::shared_ptr<AbilityAssets> memberAssets();
-
-vavuzav::common::data::party::BattleCharacterData memberRecord(lang::Int id,
-                                                              std::vector<mana::ManaNodeCompositeId> learned = {},
-                                                              lang::Int experience = 0, lang::Int evolutionLevel = 0,
-                                                              lang::Int overLimitStep = 0);
 
 std::shared_ptr<const chr::BattleCharacterLogic> member(
     const std::shared_ptr<AbilityAssets>& assets, const vavuzav::common::data::party::BattleCharacterData& record,
