@@ -11,8 +11,8 @@
 //
 // The leaf under the last key is one row, read cell by cell into the
 // record (readRecordRow); with RowsOf<R> as the row type the leaf is the
-// list of its rows in stored order. Every map carries the table's name as
-// its missing-key information.
+// list of its rows in stored order. Every level is a MasterLevelMap that
+// carries the table's name as its missing-key information.
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -20,7 +20,7 @@
 
 #include "lang/Int.hpp"
 #include "vavuzav/asset/master/IMasterBinary.hpp"
-#include "vavuzav/common/ds/OrderedMap.hpp"
+#include "vavuzav/master/runtime/MasterLevelMap.hpp"
 #include "vavuzav/master/runtime/MasterRecordCells.hpp"
 #include "vavuzav/master/runtime/MasterTable.hpp"
 
@@ -59,9 +59,9 @@ struct Level<Row> {
 template <class Row, class K, class... Rest>
 struct Level<Row, K, Rest...> {
   using Inner = typename Level<Row, Rest...>::Value;
-  using Map = common::ds::OrderedMap<K, Inner>;
+  using Map = MasterLevelMap<K, Inner>;
   using Value = std::shared_ptr<const Map>;
-  static Map readMap(asset::master::IMasterBinary& node, std::string_view table) {
+  static void readInto(Map& map, asset::master::IMasterBinary& node, std::string_view table) {
     std::shared_ptr<asset::master::IMasterBinaryMap<K>> children;
     if constexpr (std::is_same_v<K, std::string>) {
       children = node.getStringMap();
@@ -69,23 +69,26 @@ struct Level<Row, K, Rest...> {
       static_assert(std::is_same_v<K, lang::Int>, "master keys are texts or integers");
       children = node.getIntMap();
     }
-    auto map = Map::createWithExtraInfo(std::string(table));
     const auto& keys = children->keys();
     for (lang::Int i = 0; i < children->length(); ++i) {
       map.set(keys[static_cast<std::size_t>(i)], Level<Row, Rest...>::read(*children->getByIndex(i), table));
     }
-    return map;
   }
   static Value read(asset::master::IMasterBinary& node, std::string_view table) {
-    return std::make_shared<const Map>(readMap(node, table));
+    auto map = std::make_shared<Map>(std::string(table));
+    readInto(*map, node, table);
+    return map;
   }
 };
 
 }  // namespace detail
 
 template <class Derived, class Row, class FirstKey, class... Keys>
-class KeyedMasterTable : public MasterTableOf<Derived, FirstKey, typename detail::Level<Row, Keys...>::Value> {
-  using Base = MasterTableOf<Derived, FirstKey, typename detail::Level<Row, Keys...>::Value>;
+class KeyedMasterTable
+    : public MasterTableOf<Derived, FirstKey, typename detail::Level<Row, Keys...>::Value,
+                           typename detail::Level<Row, FirstKey, Keys...>::Map> {
+  using Base = MasterTableOf<Derived, FirstKey, typename detail::Level<Row, Keys...>::Value,
+                             typename detail::Level<Row, FirstKey, Keys...>::Map>;
 
  public:
   using Base::Base;
@@ -101,7 +104,9 @@ class KeyedMasterTable : public MasterTableOf<Derived, FirstKey, typename detail
 template <class Derived, class Row, class FirstKey, class... Keys>
 auto KeyedMasterTable<Derived, Row, FirstKey, Keys...>::buildData(asset::master::IMasterBinary& root) ->
     typename Base::Data {
-  return detail::Level<Row, FirstKey, Keys...>::readMap(root, Derived::kTypeName);
+  typename Base::Data data{std::string(Derived::kTypeName)};
+  detail::Level<Row, FirstKey, Keys...>::readInto(data, root, Derived::kTypeName);
+  return data;
 }
 
 }  // namespace vavuzav::master::runtime

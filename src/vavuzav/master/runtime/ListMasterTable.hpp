@@ -11,14 +11,17 @@
 
 #include "lang/Int.hpp"
 #include "vavuzav/asset/master/IMasterBinary.hpp"
+#include "vavuzav/master/runtime/MasterLevelMap.hpp"
 #include "vavuzav/master/runtime/MasterRecordCells.hpp"
 #include "vavuzav/master/runtime/MasterTable.hpp"
 
 namespace vavuzav::master::runtime {
 
 template <class Derived, class Row>
-class ListMasterTable : public MasterTableOf<Derived, lang::Int, std::shared_ptr<const Row>> {
-  using Base = MasterTableOf<Derived, lang::Int, std::shared_ptr<const Row>>;
+class ListMasterTable : public MasterTableOf<Derived, lang::Int, std::shared_ptr<const Row>,
+                                             MasterLevelMap<lang::Int, std::shared_ptr<const Row>>> {
+  using Base =
+      MasterTableOf<Derived, lang::Int, std::shared_ptr<const Row>, MasterLevelMap<lang::Int, std::shared_ptr<const Row>>>;
 
  public:
   using Base::Base;
@@ -30,7 +33,7 @@ class ListMasterTable : public MasterTableOf<Derived, lang::Int, std::shared_ptr
 
 template <class Derived, class Row>
 auto ListMasterTable<Derived, Row>::buildData(asset::master::IMasterBinary& root) -> typename Base::Data {
-  auto rows = Base::Data::createWithExtraInfo(std::string(Derived::kTypeName));
+  typename Base::Data rows{std::string(Derived::kTypeName)};
   lang::Int position = 0;
   for (const auto& cells : root.getTable()) {
     rows.set(position++, std::make_shared<const Row>(readRecordRow<Row>(cells, Derived::kTypeName)));

@@ -58,10 +58,12 @@ class MasterTable {
   std::shared_ptr<const void> rows_;
 };
 
-template <class Derived, class K, class V>
+// D is the map the table's rows are decoded into: an ordered map, or for
+// the keyed and list tables the lighter MasterLevelMap.
+template <class Derived, class K, class V, class D = common::ds::OrderedMap<K, V>>
 class MasterTableOf : public MasterTable {
  public:
-  using Data = common::ds::OrderedMap<K, V>;
+  using Data = D;
   using MasterTable::MasterTable;
 
   std::string_view typeName() const override { return Derived::kTypeName; }

@@ -7,7 +7,7 @@
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/bonus/LoginBonusValues.hpp"
 #include "vavuzav/common/data/bonus/PremiumLoginBonusValues.hpp"
-#include "vavuzav/common/ds/OrderedMap.hpp"
+#include "vavuzav/master/runtime/MasterMap.hpp"
 #include "vavuzav/master/runtime/KeyedMasterTable.hpp"
 
 namespace vavuzav::common::data::bonus {
@@ -18,7 +18,7 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.bonus", PremiumLoginBonusTable, Premi
                       "/bonus/premium_login_bonus", std::string, lang::Int);
 
 // The days of one group, by index in table order.
-using LoginBonusGroupRows = ds::OrderedMap<lang::Int, std::shared_ptr<const LoginBonusValues>>;
+using LoginBonusGroupRows = master::runtime::MasterMap<lang::Int, std::shared_ptr<const LoginBonusValues>>;
 
 }  // namespace vavuzav::common::data::bonus
 

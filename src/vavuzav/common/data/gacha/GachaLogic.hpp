@@ -13,7 +13,6 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
-#include "vavuzav/common/ds/OrderedMap.hpp"
 #include "vavuzav/common/data/gacha/CharacterGachaOddsPeek.hpp"
 #include "vavuzav/common/data/gacha/EquipmentGachaOddsPeek.hpp"
 #include "vavuzav/common/data/gacha/GachaDrawKind.hpp"
@@ -31,6 +30,7 @@
 #include "vavuzav/master/generated/GachaId.hpp"
 #include "vavuzav/master/generated/ItemId.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/master/runtime/MasterMap.hpp"
 
 namespace vavuzav::asset::logic {
 class IAssetPathCollectionBuilder;
@@ -148,7 +148,7 @@ class GachaLogic : public GachaPeek, public GachaFeatureImageHolder {
       const player::PlayerLogic& player, time::AppTime now) const;
 
   // Feature content: 2032 for a banner without any.
-  std::shared_ptr<const common::ds::OrderedMap<lang::Int, std::shared_ptr<const GachaFeatureContentValues>>>
+  std::shared_ptr<const master::runtime::MasterMap<lang::Int, std::shared_ptr<const GachaFeatureContentValues>>>
   getFeatureImageValues() const;
   std::vector<std::shared_ptr<const IGachaFeatureContentLogic>> getFeatureImages() const override;
   std::shared_ptr<const IGachaFeatureContentLogic> getFeatureImage(lang::Int index) const override;

@@ -166,7 +166,7 @@ std::vector<std::shared_ptr<character::GeneralCharacterLogic>> GachaLogic::getTr
   return out;
 }
 
-std::shared_ptr<const common::ds::OrderedMap<lang::Int, std::shared_ptr<const GachaFeatureContentValues>>>
+std::shared_ptr<const master::runtime::MasterMap<lang::Int, std::shared_ptr<const GachaFeatureContentValues>>>
 GachaLogic::getFeatureImageValues() const {
   const auto& data = logicAssets->getMasterTable<GachaFeatureContentTable>()->get_data();
   if (!data.exists(id.value)) {

@@ -12,15 +12,15 @@
 #include "vavuzav/common/data/battle/enemy/GeneralEnemySourceHelper.hpp"
 #include "vavuzav/common/data/battle/enemy/GeneralEnemyStateValues.hpp"
 #include "vavuzav/common/data/battle/enemy/GeneralEnemyVariableValues.hpp"
-#include "vavuzav/common/ds/OrderedMap.hpp"
+#include "vavuzav/master/runtime/MasterLevelMap.hpp"
 
 namespace vavuzav::common::data::battle::enemy {
 
 struct GeneralEnemyRoutine {
-  using States = ds::OrderedMap<std::string, std::shared_ptr<const GeneralEnemyStateValues>>;
-  using Subroutines = ds::OrderedMap<lang::Int, std::shared_ptr<const States>>;
-  using Variables = ds::OrderedMap<std::string, std::shared_ptr<const GeneralEnemyVariableValues>>;
-  using VariablesByLevel = ds::OrderedMap<lang::Int, std::shared_ptr<const Variables>>;
+  using States = master::runtime::MasterLevelMap<std::string, std::shared_ptr<const GeneralEnemyStateValues>>;
+  using Subroutines = master::runtime::MasterLevelMap<lang::Int, std::shared_ptr<const States>>;
+  using Variables = master::runtime::MasterLevelMap<std::string, std::shared_ptr<const GeneralEnemyVariableValues>>;
+  using VariablesByLevel = master::runtime::MasterLevelMap<lang::Int, std::shared_ptr<const Variables>>;
 
   std::shared_ptr<const Subroutines> routine;
   std::shared_ptr<const Variables> variables;

@@ -10,14 +10,14 @@
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainStageNodePositionValues.hpp"
 #include "vavuzav/common/data/quest/normal/single/SingleChapterBase.hpp"
-#include "vavuzav/common/ds/OrderedMap.hpp"
+#include "vavuzav/master/runtime/MasterMap.hpp"
 
 namespace vavuzav::common::data::quest::normal::single {
 
 class MainChapterLogic final : public SingleChapterBase {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.normal.single.MainChapterLogic";
-  using PositionMap = ::vavuzav::common::ds::OrderedMap<lang::Int, std::shared_ptr<const MainStageNodePositionValues>>;
+  using PositionMap = ::vavuzav::master::runtime::MasterMap<lang::Int, std::shared_ptr<const MainStageNodePositionValues>>;
 
   // The row of the id is read here (8601 without one).
   MainChapterLogic(lang::Int id, std::shared_ptr<repository::QuestRepository> questRepository,
