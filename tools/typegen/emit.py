@@ -40,6 +40,17 @@ def plain_name(name, what, key):
         raise SystemExit("%s name %r of %s is not a plain ASCII identifier" % (what, name, key))
 
 
+# The text forms' helper, by its full name.
+TEXT_HELPER = "::vavuzav::registry::constructorText"
+
+
+def text_bytes(text):
+    """The bytes of a definition as the part budget weighs them: a call of
+    the text forms' helper weighs about as the concatenations it replaced
+    (its name less four bytes), so that the parts stay as they were."""
+    return len(text) - text.count(TEXT_HELPER) * (len(TEXT_HELPER) - 4)
+
+
 def cstr(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
@@ -541,13 +552,16 @@ class Emitter:
     def text_case(self, j, c, v):
         if not c.params:
             return "    case %d: return %s;\n" % (j, cstr(c.name))
-        shown = ' + "," + '.join(
-            "std::string(::lang::SecretText::kMask)" if i in c.secret else "::lang::show(p.%s)" % n
+        # One call per case: the concatenations, inlined into every case,
+        # were most of the code of a large enumeration's text form.
+        shown = ", ".join(
+            "::lang::SecretText::kMask" if i in c.secret else "::lang::show(p.%s)" % n
             for i, n in enumerate(self.param_names(c)))
+        call = "%s(%s, {%s})" % (TEXT_HELPER, cstr(c.name), shown)
         if len(c.secret) == len(c.params):  # nothing of the value is shown
-            return "    case %d:\n      return %s + %s + \")\";\n" % (j, cstr(c.name + "("), shown)
+            return "    case %d:\n      return %s;\n" % (j, call)
         t = "    case %d: {\n      const auto& p = *::lang::get_if<%d>(&%s);\n" % (j, j, v)
-        return t + "      return %s + %s + \")\";\n    }\n" % (cstr(c.name + "("), shown)
+        return t + "      return %s;\n    }\n" % call
 
     def text_def(self, q, ctors):
         t = "auto %s::toString() const -> std::string {\n  switch (v.index()) {\n" % q
@@ -583,7 +597,7 @@ class Emitter:
         """The sources of one operation of a large enumeration (kind "_eq",
         "_text", "_slots" or "_wrap") from its per-constructor cases."""
         def size(x):
-            return sum(len(y) for y in x) if isinstance(x, tuple) else len(x)
+            return sum(text_bytes(y) for y in x) if isinstance(x, tuple) else text_bytes(x)
         runs = self.pack([size(x) for x in cases], WEIGHT[kind])
         if kind == "_wrap":  # no dispatch: each constructor has functions of its own
             for k, run in enumerate(runs):
@@ -787,7 +801,7 @@ class Emitter:
         """One source per area with the out-of-line operations of its types."""
         for a in areas:
             defs = self.ops.get(a, [])
-            parts = self.pack([len(t) for t, _ in defs], WEIGHT["ops"])
+            parts = self.pack([text_bytes(t) for t, _ in defs], WEIGHT["ops"])
             names = []
             for k, run in enumerate(parts):
                 text = GENERATED
@@ -795,6 +809,7 @@ class Emitter:
                     " and of records marked @outOfLine" if a in self.out_of_line_areas else "")
                 text += '#include <string>\n#include <type_traits>\n#include <variant>\n\n'
                 text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
+                text += self.text_helper("".join(defs[i][0] for i in run))
                 heads = set().union(*(defs[i][1] for i in run)) if run else set()
                 text += "".join('#include "%s"\n' % h for h in sorted(heads))
                 text += "\n" + "".join(defs[i][0] for i in run)
@@ -806,10 +821,16 @@ class Emitter:
             text = GENERATED
             text += "// The operations of one large enumeration.\n"
             text += '#include <cstddef>\n#include <string>\n#include <type_traits>\n#include <utility>\n#include <variant>\n\n'
-            text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n#include "%s"\n' % header
+            text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n' + self.text_helper(body)
+            text += '#include "%s"\n' % header
             text += "".join('#include "%s"\n' % h for h in sorted(self.own_ops_heads.get(header, ())))
             text += "\n" + body
             self.put("%s/Ops_%s_%s.cpp" % (self.m.home_dir, a, stem), text)
+
+    @staticmethod
+    def text_helper(body):
+        """The include of the text forms' helper, where a definition calls it."""
+        return '#include "vavuzav/registry/ConstructorText.hpp"\n' if "constructorText(" in body else ""
 
     def put(self, rel, text):
         """A generated source; two of one name would lose one silently."""
