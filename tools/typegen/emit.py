@@ -1021,10 +1021,16 @@ class Emitter:
             entries = sorted(by_area.get(a, []), key=lambda e: e.index)
             items = []
             for e in entries:
+                # The entry's type, complete, and the types its definitions
+                # hold in boxes by declaration alone (the entry's operations
+                # make and drop the boxes). Its fields' and parameters' types
+                # come with the definitions that hold them, or are held by
+                # pointer: their own headers would be parsed for nothing (the
+                # record log's entries read every section's inputs again).
                 heads = set()
                 self.headers_for_type(e.t, heads)
-                for r in e.desc.refs():
-                    self.headers_for_type(r, heads)
+                for n in self.m.mentioned(e.t, set()):
+                    heads |= {b.header for b in n.declared}
                 dcl, fill = self.entry_code(e)
                 items.append((dcl, fill, heads))
             runs = self.pack([len(d) + len(f) for d, f, _ in items], WEIGHT["entries"])
