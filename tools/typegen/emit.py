@@ -44,11 +44,17 @@ def plain_name(name, what, key):
 TEXT_HELPER = "::vavuzav::registry::constructorText"
 
 
+# A record's text form, "{ a : x, b : y }", from its pieces.
+RECORD_TEXT_HELPER = "::vavuzav::registry::recordText"
+
+
 def text_bytes(text):
     """The bytes of a definition as the part budget weighs them: a call of
-    the text forms' helper weighs about as the concatenations it replaced
-    (its name less four bytes), so that the parts stay as they were."""
-    return len(text) - text.count(TEXT_HELPER) * (len(TEXT_HELPER) - 4)
+    the text forms' helpers weighs about as the concatenations it replaced
+    (an enumeration's: the helper's name less four bytes; a record's: 19
+    bytes more per field, whose name piece ends ' : ", '), so that the parts
+    stay as they were."""
+    return len(text) - text.count(TEXT_HELPER) * (len(TEXT_HELPER) - 4) + 19 * text.count(' : ", ')
 
 
 def cstr(s):
@@ -386,14 +392,13 @@ class Emitter:
         o = "auto %s::toString() const -> std::string {\n" % q
         if not fields:
             return o + '  return "{}";\n}\n'
-        o += '  std::string out = "{";\n'
+        pieces = []
         for i, (f, _) in enumerate(fields):
-            o += "  out += %s;\n" % cstr((" " if i == 0 else ", ") + f + " : ")
-            if f in secret:
-                o += "  out += ::lang::SecretText::kMask;\n"
-            else:
-                o += "  out += ::lang::show(this->%s);\n" % ident(f)
-        return o + '  return out + " }";\n}\n'
+            pieces.append(cstr((" " if i == 0 else ", ") + f + " : "))
+            pieces.append("::lang::SecretText::kMask" if f in secret else "::lang::show(this->%s)" % ident(f))
+        # One call: the appends, inlined field by field, were most of the
+        # code of an area's text forms.
+        return o + "  return %s({%s});\n}\n" % (RECORD_TEXT_HELPER, ", ".join(pieces))
 
     def special_members(self, node, name, q):
         """A record marked @outOfLine: its construction, copies, moves and
@@ -830,7 +835,7 @@ class Emitter:
     @staticmethod
     def text_helper(body):
         """The include of the text forms' helper, where a definition calls it."""
-        return '#include "vavuzav/registry/ConstructorText.hpp"\n' if "constructorText(" in body else ""
+        return '#include "vavuzav/registry/ConstructorText.hpp"\n' if ("constructorText(" in body or "recordText(" in body) else ""
 
     def put(self, rel, text):
         """A generated source; two of one name would lose one silently."""

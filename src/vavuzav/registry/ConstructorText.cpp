@@ -24,4 +24,15 @@ std::string constructorText(std::string_view name, std::initializer_list<std::st
   return out;
 }
 
+std::string recordText(std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 3;
+  for (const std::string_view p : pieces) size += p.size();
+  std::string out;
+  out.reserve(size);
+  out += '{';
+  for (const std::string_view p : pieces) out += p;
+  out += " }";
+  return out;
+}
+
 }  // namespace vavuzav::registry
