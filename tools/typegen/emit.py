@@ -835,7 +835,7 @@ class Emitter:
     @staticmethod
     def text_helper(body):
         """The include of the text forms' helper, where a definition calls it."""
-        return '#include "vavuzav/registry/ConstructorText.hpp"\n' if ("constructorText(" in body or "recordText(" in body) else ""
+        return '#include "vavuzav/registry/TextForms.hpp"\n' if ("constructorText(" in body or "recordText(" in body) else ""
 
     def put(self, rel, text):
         """A generated source; two of one name would lose one silently."""

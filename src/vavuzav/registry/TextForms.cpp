@@ -1,4 +1,4 @@
-#include "vavuzav/registry/ConstructorText.hpp"
+#include "vavuzav/registry/TextForms.hpp"
 
 #include <cstddef>
 #include <initializer_list>
