@@ -239,9 +239,9 @@ class Parts(unittest.TestCase):
 
     def test_record_text_form_field_by_field_with_the_mask(self):
         ops = self.emit(self.SCHEMA, 10 ** 9).files["t/gen/Ops_t.cpp"]
-        self.assertIn('auto ::p::A::toString() const -> std::string {\n  std::string out = "{";\n'
-                      '  out += " x : ";\n  out += ::lang::show(this->x);\n'
-                      '  out += ", y : ";\n  out += ::lang::SecretText::kMask;\n  return out + " }";\n}\n', ops)
+        self.assertIn('auto ::p::A::toString() const -> std::string {\n'
+                      '  return ::vavuzav::registry::recordText({" x : ", ::lang::show(this->x), '
+                      '", y : ", ::lang::SecretText::kMask});\n}\n', ops)
 
 
 class Refusals(unittest.TestCase):

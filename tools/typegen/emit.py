@@ -40,6 +40,23 @@ def plain_name(name, what, key):
         raise SystemExit("%s name %r of %s is not a plain ASCII identifier" % (what, name, key))
 
 
+# The text forms' helper, by its full name.
+TEXT_HELPER = "::vavuzav::registry::constructorText"
+
+
+# A record's text form, "{ a : x, b : y }", from its pieces.
+RECORD_TEXT_HELPER = "::vavuzav::registry::recordText"
+
+
+def text_bytes(text):
+    """The bytes of a definition as the part budget weighs them: a call of
+    the text forms' helpers weighs about as the concatenations it replaced
+    (an enumeration's: the helper's name less four bytes; a record's: 19
+    bytes more per field, whose name piece ends ' : ", '), so that the parts
+    stay as they were."""
+    return len(text) - text.count(TEXT_HELPER) * (len(TEXT_HELPER) - 4) + 19 * text.count(' : ", ')
+
+
 def cstr(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
@@ -384,14 +401,13 @@ class Emitter:
         o = "auto %s::toString() const -> std::string {\n" % q
         if not fields:
             return o + '  return "{}";\n}\n'
-        o += '  std::string out = "{";\n'
+        pieces = []
         for i, (f, _) in enumerate(fields):
-            o += "  out += %s;\n" % cstr((" " if i == 0 else ", ") + f + " : ")
-            if f in secret:
-                o += "  out += ::lang::SecretText::kMask;\n"
-            else:
-                o += "  out += ::lang::show(this->%s);\n" % ident(f)
-        return o + '  return out + " }";\n}\n'
+            pieces.append(cstr((" " if i == 0 else ", ") + f + " : "))
+            pieces.append("::lang::SecretText::kMask" if f in secret else "::lang::show(this->%s)" % ident(f))
+        # One call: the appends, inlined field by field, were most of the
+        # code of an area's text forms.
+        return o + "  return %s({%s});\n}\n" % (RECORD_TEXT_HELPER, ", ".join(pieces))
 
     def special_members(self, node, name, q):
         """A record marked @outOfLine: its construction, copies, moves and
@@ -550,13 +566,16 @@ class Emitter:
     def text_case(self, j, c, v):
         if not c.params:
             return "    case %d: return %s;\n" % (j, cstr(c.name))
-        shown = ' + "," + '.join(
-            "std::string(::lang::SecretText::kMask)" if i in c.secret else "::lang::show(p.%s)" % n
+        # One call per case: the concatenations, inlined into every case,
+        # were most of the code of a large enumeration's text form.
+        shown = ", ".join(
+            "::lang::SecretText::kMask" if i in c.secret else "::lang::show(p.%s)" % n
             for i, n in enumerate(self.param_names(c)))
+        call = "%s(%s, {%s})" % (TEXT_HELPER, cstr(c.name), shown)
         if len(c.secret) == len(c.params):  # nothing of the value is shown
-            return "    case %d:\n      return %s + %s + \")\";\n" % (j, cstr(c.name + "("), shown)
+            return "    case %d:\n      return %s;\n" % (j, call)
         t = "    case %d: {\n      const auto& p = *::lang::get_if<%d>(&%s);\n" % (j, j, v)
-        return t + "      return %s + %s + \")\";\n    }\n" % (cstr(c.name + "("), shown)
+        return t + "      return %s;\n    }\n" % call
 
     def text_def(self, q, ctors):
         t = "auto %s::toString() const -> std::string {\n  switch (v.index()) {\n" % q
@@ -592,7 +611,7 @@ class Emitter:
         """The sources of one operation of a large enumeration (kind "_eq",
         "_text", "_slots" or "_wrap") from its per-constructor cases."""
         def size(x):
-            return sum(len(y) for y in x) if isinstance(x, tuple) else len(x)
+            return sum(text_bytes(y) for y in x) if isinstance(x, tuple) else text_bytes(x)
         runs = self.pack([size(x) for x in cases], WEIGHT[kind])
         if kind == "_wrap":  # no dispatch: each constructor has functions of its own
             for k, run in enumerate(runs):
@@ -796,7 +815,7 @@ class Emitter:
         """One source per area with the out-of-line operations of its types."""
         for a in areas:
             defs = self.ops.get(a, [])
-            parts = self.pack([len(t) for t, _ in defs], WEIGHT["ops"])
+            parts = self.pack([text_bytes(t) for t, _ in defs], WEIGHT["ops"])
             names = []
             for k, run in enumerate(parts):
                 text = GENERATED
@@ -804,6 +823,7 @@ class Emitter:
                     " and of records marked @outOfLine" if a in self.out_of_line_areas else "")
                 text += '#include <string>\n#include <type_traits>\n#include <variant>\n\n'
                 text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
+                text += self.text_helper("".join(defs[i][0] for i in run))
                 heads = set().union(*(defs[i][1] for i in run)) if run else set()
                 text += "".join('#include "%s"\n' % h for h in sorted(heads))
                 text += "\n" + "".join(defs[i][0] for i in run)
@@ -815,10 +835,16 @@ class Emitter:
             text = GENERATED
             text += "// The operations of one large enumeration.\n"
             text += '#include <cstddef>\n#include <string>\n#include <type_traits>\n#include <utility>\n#include <variant>\n\n'
-            text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n#include "%s"\n' % header
+            text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n' + self.text_helper(body)
+            text += '#include "%s"\n' % header
             text += "".join('#include "%s"\n' % h for h in sorted(self.own_ops_heads.get(header, ())))
             text += "\n" + body
             self.put("%s/Ops_%s_%s.cpp" % (self.m.home_dir, a, stem), text)
+
+    @staticmethod
+    def text_helper(body):
+        """The include of the text forms' helper, where a definition calls it."""
+        return '#include "vavuzav/registry/TextForms.hpp"\n' if ("constructorText(" in body or "recordText(" in body) else ""
 
     def put(self, rel, text):
         """A generated source; two of one name would lose one silently."""
@@ -1009,10 +1035,16 @@ class Emitter:
             entries = sorted(by_area.get(a, []), key=lambda e: e.index)
             items = []
             for e in entries:
+                # The entry's type, complete, and the types its definitions
+                # hold in boxes by declaration alone (the entry's operations
+                # make and drop the boxes). Its fields' and parameters' types
+                # come with the definitions that hold them, or are held by
+                # pointer: their own headers would be parsed for nothing (the
+                # record log's entries read every section's inputs again).
                 heads = set()
                 self.headers_for_type(e.t, heads)
-                for r in e.desc.refs():
-                    self.headers_for_type(r, heads)
+                for n in self.m.mentioned(e.t, set()):
+                    heads |= {b.header for b in n.declared}
                 dcl, fill = self.entry_code(e)
                 items.append((dcl, fill, heads))
             runs = self.pack([len(d) + len(f) for d, f, _ in items], WEIGHT["entries"])
