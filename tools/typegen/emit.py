@@ -376,15 +376,6 @@ class Emitter:
         if showable:
             s += "  std::string toString() const;\n"
             self.add_op(node, self.fields_text(q, fields, secret))
-        elif d is not None and d.out_of_line:
-            # A very large record whose fields do not all have a text form
-            # of their own: lang::show's general form prints them, compiled
-            # once in the area's source beside the record's copies, not in
-            # each file that shows it (the root logic's status made a tuple
-            # of its 52 fields wherever the component tree named it).
-            s += "  std::string toString() const;\n"
-            self.add_op(node, "auto %s::toString() const -> std::string {\n  return ::lang::showFields(%s);\n}\n" % (
-                q, args.replace("tie<Use>()", "tie()")))
         else:
             # The call names the template's own argument, so it stays
             # dependent: a plain tie() would be resolved, and the whole
