@@ -14,9 +14,16 @@
 # A file whose internal names (anonymous namespace, static) clash with a
 # neighbour's is compiled alone: list it in cmake/UnityAlone.txt with the
 # reason, or better, give its helpers names of their own.
+#
+# A heavy source counts as several (cmake/UnityWeights.txt, with
+# VZ_UNITY_WEIGHTS): a batch holds sources of a total weight of at most
+# VZ_UNITY_BATCH, an unlisted source weighing 1, so that no batch of heavy
+# sources grows into a compile of a minute and gigabytes while the light
+# packages keep their batches of eight.
 option(VZ_UNITY "Compile each package's sources in batches" ON)
 set(VZ_UNITY_BATCH 8 CACHE STRING "at most this many sources per batched compile")
 set(VZ_UNITY_MIN 3 CACHE STRING "a package with fewer sources joins its parent directory's batches")
+option(VZ_UNITY_WEIGHTS "Weigh the heavy sources of cmake/UnityWeights.txt when filling batches" ON)
 
 function(_vz_unity_targets dir out)
   get_property(_t DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -44,6 +51,29 @@ function(vz_unity_batches)
       list(APPEND _alone_abs ${CMAKE_SOURCE_DIR}/${_a})
     endif()
   endforeach()
+  # Weights of heavy sources, by absolute path (a property per file, as
+  # the alone list's paths).
+  if(VZ_UNITY_WEIGHTS)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/UnityWeights.txt _weights REGEX "^[^#]")
+    foreach(_w ${_weights})
+      if(NOT _w MATCHES "^([^ \t]+)[ \t]+([0-9]+)")
+        message(FATAL_ERROR "cmake/UnityWeights.txt: not a path and a weight: ${_w}")
+      endif()
+      set(_wp "${CMAKE_MATCH_1}")
+      set(_wn "${CMAKE_MATCH_2}")
+      if(_wp MATCHES "^<build>/")
+        string(REGEX REPLACE "^<build>/" "${CMAKE_BINARY_DIR}/" _wp "${_wp}")
+      else()
+        # A renamed or removed source would silently lose its weight.
+        if(NOT EXISTS "${CMAKE_SOURCE_DIR}/${_wp}")
+          message(FATAL_ERROR "cmake/UnityWeights.txt names a source that does not exist: ${_wp}")
+        endif()
+        set(_wp "${CMAKE_SOURCE_DIR}/${_wp}")
+      endif()
+      string(MD5 _k ${_wp})
+      set_property(GLOBAL PROPERTY _vz_unity_weight_${_k} ${_wn})
+    endforeach()
+  endif()
   # The targets that compile sources.
   _vz_unity_targets(${CMAKE_SOURCE_DIR} _all)
   set(_targets)
@@ -121,18 +151,40 @@ function(vz_unity_batches)
       if(_n LESS 2)
         continue()
       endif()
-      # ceil(n / batch) batches of near-equal size, in name order.
-      math(EXPR _batches "(${_n} + ${VZ_UNITY_BATCH} - 1) / ${VZ_UNITY_BATCH}")
-      math(EXPR _per "(${_n} + ${_batches} - 1) / ${_batches}")
+      # The pool's weight: its sources' count, each listed heavy source
+      # adding its weight less one.
+      set(_total ${_n})
+      foreach(_f ${_files})
+        string(MD5 _k ${_f})
+        get_property(_w GLOBAL PROPERTY _vz_unity_weight_${_k})
+        if(_w)
+          math(EXPR _total "${_total} + ${_w} - 1")
+        endif()
+      endforeach()
+      # ceil(weight / batch) batches of near-equal weight, in name order: a
+      # batch is closed before a source that would take it over its share.
+      # Without weights that is ceil(n / batch) batches of near-equal size.
+      math(EXPR _batches "(${_total} + ${VZ_UNITY_BATCH} - 1) / ${VZ_UNITY_BATCH}")
+      math(EXPR _per "(${_total} + ${_batches} - 1) / ${_batches}")
       file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_d})
       string(MAKE_C_IDENTIFIER "${_rel}" _id)
-      set(_i 0)
+      set(_b 0)
+      set(_held 0)
       foreach(_f ${_files})
-        math(EXPR _b "${_i} / ${_per}")
+        string(MD5 _k ${_f})
+        get_property(_w GLOBAL PROPERTY _vz_unity_weight_${_k})
+        if(NOT _w)
+          set(_w 1)
+        endif()
+        math(EXPR _after "${_held} + ${_w}")
+        if(_held GREATER 0 AND _after GREATER _per)
+          math(EXPR _b "${_b} + 1")
+          set(_after ${_w})
+        endif()
+        set(_held ${_after})
         set_source_files_properties(${_f} TARGET_DIRECTORY ${_t} PROPERTIES UNITY_GROUP "${_id}_${_b}")
         file(RELATIVE_PATH _frel ${CMAKE_SOURCE_DIR} ${_f})
         string(APPEND _listing "${_t}:${_id}_${_b}\t${_frel}\n")
-        math(EXPR _i "${_i} + 1")
       endforeach()
       set(_any ON)
     endforeach()
