@@ -150,9 +150,11 @@ class AttentionSystemLogic final : public jp::tenu::kabo::core::GearHolderImpl,
 
  private:
   void run();
-  void polling();
-  void doCheckIfNeeded(std::string_view text, ::vavuzav::common::time::TimeSpan interval);
-  void sendLogsIfNeeded();
+  // The tick's steps, at the tick's time.
+  void polling(::vavuzav::common::time::AppTime now);
+  void doCheckIfNeeded(std::string_view text, ::vavuzav::common::time::TimeSpan interval,
+                       ::vavuzav::common::time::AppTime now);
+  void sendLogsIfNeeded(::vavuzav::common::time::AppTime now);
   double getRandomPollingDelayTime(bool battle);
   bool isBattleScene();
   void pauseForRemoteError();
