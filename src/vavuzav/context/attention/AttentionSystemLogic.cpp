@@ -66,10 +66,7 @@ void AttentionSystemLogic::run() {
   redeliverTimer = std::make_unique<AttentionRecruitmentRedeliverTimer>(globalLogic, remote, *roomContact, *config);
 }
 
-bool AttentionSystemLogic::isActive() {
-  return host.enableAttention() && host.hasLoaded() && host.isGlobalLoaded() && !host.isDuringTutorial() &&
-         host.isGameSystemUnlocked(kGameSystemName);
-}
+bool AttentionSystemLogic::isActive() { return host.mayWork(kGameSystemName); }
 
 AppTime AttentionSystemLogic::getTime() { return globalLogic.getTime(); }
 
@@ -77,6 +74,10 @@ void AttentionSystemLogic::update() {
   frame = lang::wrapAdd(frame, 1);
   if (frame % TICK_STEPS != 0) return;
   if (frame >= FRAME_RESTART) frame = 0;
+  tick();
+}
+
+void AttentionSystemLogic::tick() {
   if (!heldInvitation || !isActive()) return;
   heldInvitation->update();
   redeliverTimer->update();
