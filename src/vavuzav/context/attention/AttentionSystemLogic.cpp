@@ -79,11 +79,11 @@ void AttentionSystemLogic::update() {
 
 void AttentionSystemLogic::tick() {
   if (!heldInvitation || !isActive()) return;
-  heldInvitation->update();
-  redeliverTimer->update();
-  // Read once for the rest of the tick: the logic's time moves only
-  // between steps (its clock input and the step's end), never within one.
+  // Read once for the whole tick: the logic's time moves only between
+  // steps (its clock input and the step's end), never within one.
   const AppTime now = getTime();
+  heldInvitation->update(now);
+  redeliverTimer->update();
   // Read in place: neither branch reads the state after it may change.
   const AttentionSystemState& state = store.systemState;
   if (state.is<AttentionSystemState::Enabled>()) {
