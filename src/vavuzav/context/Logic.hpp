@@ -201,6 +201,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   bool isGlobalLoaded() override;
   bool isDuringTutorial() override;
   bool isGameSystemUnlocked(std::string_view name) override;
+  bool mayWork(std::string_view gameSystem) override;
   bool attentionEnableInBattle() override;
   bool isInCooperationRoom() override;
   std::uint32_t randomUInt() override;

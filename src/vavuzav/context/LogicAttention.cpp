@@ -33,6 +33,12 @@ bool Logic::isDuringTutorial() { return globalLogic_->isDuringTutorial(); }
 
 bool Logic::isGameSystemUnlocked(std::string_view name) { return globalLogic_->isGameSystemUnlocked(name); }
 
+// The same flags, read here directly rather than through a call each.
+bool Logic::mayWork(std::string_view gameSystem) {
+  return Logic::enableAttention() && Logic::hasLoaded() && Logic::isGlobalLoaded() && !Logic::isDuringTutorial() &&
+         Logic::isGameSystemUnlocked(gameSystem);
+}
+
 // The option lives in the loaded data: without them it reads as off.
 bool Logic::attentionEnableInBattle() {
   return globalLogic_->hasLoaded() && globalLogic_->getUserOption().attention_enable_in_battle;

@@ -21,6 +21,13 @@ class AttentionSystemHost {
   virtual bool isGlobalLoaded() = 0;
   virtual bool isDuringTutorial() = 0;
   virtual bool isGameSystemUnlocked(std::string_view name) = 0;
+  // The four above at once, with the named game system's unlock: whether
+  // the system may work at all. Asked at every tick and every input, so a
+  // host may answer it without a call per flag.
+  virtual bool mayWork(std::string_view gameSystem) {
+    return enableAttention() && hasLoaded() && isGlobalLoaded() && !isDuringTutorial() &&
+           isGameSystemUnlocked(gameSystem);
+  }
   virtual bool attentionEnableInBattle() = 0;
   // The logic status holds a co-op room status.
   virtual bool isInCooperationRoom() = 0;

@@ -66,10 +66,7 @@ void AttentionSystemLogic::run() {
   redeliverTimer = std::make_unique<AttentionRecruitmentRedeliverTimer>(globalLogic, remote, *roomContact, *config);
 }
 
-bool AttentionSystemLogic::isActive() {
-  return host.enableAttention() && host.hasLoaded() && host.isGlobalLoaded() && !host.isDuringTutorial() &&
-         host.isGameSystemUnlocked(kGameSystemName);
-}
+bool AttentionSystemLogic::isActive() { return host.mayWork(kGameSystemName); }
 
 AppTime AttentionSystemLogic::getTime() { return globalLogic.getTime(); }
 
@@ -77,44 +74,49 @@ void AttentionSystemLogic::update() {
   frame = lang::wrapAdd(frame, 1);
   if (frame % TICK_STEPS != 0) return;
   if (frame >= FRAME_RESTART) frame = 0;
+  tick();
+}
+
+void AttentionSystemLogic::tick() {
   if (!heldInvitation || !isActive()) return;
-  heldInvitation->update();
-  redeliverTimer->update();
+  // Read once for the whole tick: the logic's time moves only between
+  // steps (its clock input and the step's end), never within one.
   const AppTime now = getTime();
+  heldInvitation->update(now);
+  redeliverTimer->update();
   // Read in place: neither branch reads the state after it may change.
   const AttentionSystemState& state = store.systemState;
   if (state.is<AttentionSystemState::Enabled>()) {
-    polling();
+    polling(now);
   } else if (getDisableExpireTime(state).ms() <= now.ms()) {
     changeSystemState(AttentionSystemState::Enabled{});
   }
-  sendLogsIfNeeded();
+  sendLogsIfNeeded(now);
 }
 
-void AttentionSystemLogic::polling() {
+void AttentionSystemLogic::polling(AppTime now) {
   // Read in place: the interval is handed over by value before the check
   // books the next state.
   const AttentionPollingState& state = store.pollingState;
-  const double now = getTime().ms();
   if (const auto* booked = state.getIf<AttentionPollingState::Booked>()) {
-    if (now - booked->bookedAt.ms() >= booked->delay.ms()) {
-      doCheckIfNeeded("アテンションのポーリングが開始されました", booked->interval);
+    if (now.ms() - booked->bookedAt.ms() >= booked->delay.ms()) {
+      doCheckIfNeeded("アテンションのポーリングが開始されました", booked->interval, now);
     }
   } else if (const auto* running = state.getIf<AttentionPollingState::Running>()) {
-    if (now - running->lastCheck.ms() >= running->interval.ms()) {
-      doCheckIfNeeded("アテンションのポーリングを行いました", running->interval);
+    if (now.ms() - running->lastCheck.ms() >= running->interval.ms()) {
+      doCheckIfNeeded("アテンションのポーリングを行いました", running->interval, now);
     }
   }
 }
 
-void AttentionSystemLogic::doCheckIfNeeded(std::string_view text, TimeSpan interval) {
+void AttentionSystemLogic::doCheckIfNeeded(std::string_view text, TimeSpan interval, AppTime now) {
   if (canReciveAttentionByPolling()) {
     if (logging()) log(std::string(text));
     remote.attentionCheck();
   } else if (logging()) {
     log("アテンションのポーリングを試みましたが、アテンションが受け取れない状態なので中断しました");
   }
-  store.pollingState = AttentionPollingState::Running{interval, getTime()};
+  store.pollingState = AttentionPollingState::Running{interval, now};
 }
 
 bool AttentionSystemLogic::isBattleScene() {

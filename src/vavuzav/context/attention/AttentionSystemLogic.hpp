@@ -150,9 +150,14 @@ class AttentionSystemLogic final : public jp::tenu::kabo::core::GearHolderImpl,
 
  private:
   void run();
-  void polling();
-  void doCheckIfNeeded(std::string_view text, ::vavuzav::common::time::TimeSpan interval);
-  void sendLogsIfNeeded();
+  // The acting tick, apart from update(): the other nineteen steps of
+  // twenty only count, and stay a few instructions.
+  [[gnu::noinline]] void tick();
+  // The tick's steps, at the tick's time.
+  void polling(::vavuzav::common::time::AppTime now);
+  void doCheckIfNeeded(std::string_view text, ::vavuzav::common::time::TimeSpan interval,
+                       ::vavuzav::common::time::AppTime now);
+  void sendLogsIfNeeded(::vavuzav::common::time::AppTime now);
   double getRandomPollingDelayTime(bool battle);
   bool isBattleScene();
   void pauseForRemoteError();

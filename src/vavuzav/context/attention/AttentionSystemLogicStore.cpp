@@ -66,8 +66,8 @@ void AttentionSystemLogic::storeAttentionLog(data::AttentionLogKind kind,
   }
 }
 
-void AttentionSystemLogic::sendLogsIfNeeded() {
-  const double now = getTime().ms();
+void AttentionSystemLogic::sendLogsIfNeeded(AppTime at) {
+  const double now = at.ms();
   // Read first: a configuration that cannot be read leaves the entries
   // and the due time as they were.
   const double interval = config->getSendLogInterval();

@@ -9,10 +9,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "jp/tenu/util/Delay.hpp"
+#include "lang/Option.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
@@ -26,12 +28,14 @@
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
+#include "vavuzav/context/attention/AttentionSystemHost.hpp"
 #include "jp/tenu/kabo/core/Gear.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogicForOperationLogic.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogicForOtherLogic.hpp"
 #include "vavuzav/context/attention/data/AttentionStore.hpp"
 #include "vavuzav/context/clock/ComplexTime.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
@@ -263,6 +267,38 @@ TEST(AttentionEndToEnd, TheRootLogicRoutesInputsSettingsAndServerErrors) {
   ASSERT_TRUE(c.store().systemState.is<AttentionSystemState::DisabledByRemoteError>());
   EXPECT_GT(attention::AttentionSystemLogic::getDisableExpireTime(c.store().systemState).ms(), before);
   ASSERT_EQ(c.scene().dialogs().size(), 1u);
+}
+
+// The root logic answers whether the system may work in one call, from the
+// flags it also answers one by one: any of them off says no.
+TEST(AttentionEndToEnd, TheRootLogicLetsTheSystemWorkOnlyWithEveryFlag) {
+  Client c(fakeServerConfig(nullptr), homeSnapshot());
+  c.frames(3);
+  attention::AttentionSystemHost& host = c.logic();
+  reproduce::LogicStatus& status = *c.logic().logicStatus();
+  const auto mayWork = [&] { return host.mayWork("attention"); };
+  ASSERT_TRUE(mayWork());
+
+  c.config->enableAttention = false;
+  EXPECT_FALSE(mayWork()) << "the developer switch";
+  c.config->enableAttention = true;
+  const auto data = status.loadedData;
+  status.loadedData = lang::None;
+  EXPECT_FALSE(mayWork()) << "no loaded data";
+  status.loadedData = data;
+  const auto time = status.currentTime;
+  status.currentTime = lang::None;
+  EXPECT_FALSE(mayWork()) << "no running time";
+  status.currentTime = time;
+  const auto groups = status.loadedAssetGroups;
+  status.loadedAssetGroups.clear();
+  EXPECT_FALSE(mayWork()) << "no global group";
+  status.loadedAssetGroups = groups;
+  c.logic().globalLogic().setGameSystemUnlockRule([](std::string_view name) { return name != "attention"; });
+  EXPECT_FALSE(mayWork()) << "the system locked";
+  EXPECT_TRUE(host.mayWork("another")) << "another system unlocked";
+  c.logic().globalLogic().setGameSystemUnlockRule(nullptr);
+  EXPECT_TRUE(mayWork());
 }
 
 }  // namespace

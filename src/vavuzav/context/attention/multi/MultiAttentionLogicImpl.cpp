@@ -158,14 +158,14 @@ void MultiAttentionLogicImpl::enter() {
   isDisableExpired = false;
 }
 
-void MultiAttentionLogicImpl::update() {
+void MultiAttentionLogicImpl::update(AppTime now) {
   if (logicStatus.multi.isNone() || isDisableExpired) return;
   // Read in place on every tick; copied only when it expires (clearing
   // ends the held one).
   const MultiAttentionInfo& current = logicStatus.multi.get();
   if (current.state == MultiAttentionState::Participate) return;
   // Expired only once the time is strictly later.
-  if (attentionSystem.getTime().ms() <= current.expireTime.ms()) return;
+  if (now.ms() <= current.expireTime.ms()) return;
   const MultiAttentionInfo held = current;
   attentionSystem.storeAttentionLog(AttentionLogKind::Expire, held.room, held.key.value);
   clear();

@@ -55,8 +55,8 @@ class MultiAttentionLogicImpl final : public MultiAttentionLogic {
   ::vavuzav::common::data::cooperation::RoomEstablisherInfo getRoomEstablisher() const override;
   ::vavuzav::common::time::AppTime getHostEntryTime() const override;
 
-  // The expiry check of the invitation system's tick.
-  void update();
+  // The expiry check of the invitation system's tick, at the tick's time.
+  void update(::vavuzav::common::time::AppTime now);
   void receive(const ::vavuzav::common::data::attention::key::AttentionKey& key,
                const ::vavuzav::remote::multiBattleQuest::SelectedRoom& room,
                const ::vavuzav::common::data::cooperation::RoomEstablisherInfo& establisher,

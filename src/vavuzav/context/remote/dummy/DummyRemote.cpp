@@ -801,12 +801,17 @@ void DummyRemote::attentionCheck() {
           room.number = std::to_string(kAttentionRoomNumberBase + index);
           room.hostName = "Host " + std::to_string(index + 1);
         }
-        ::vavuzav::context::attention::AttentionInput::ReceiveMulti invitation;
+        // Filled where the input holds it, not made apart and moved in field
+        // by field: a value-initialised input holds its first constructor.
+        using Input = ::vavuzav::context::attention::AttentionInput;
+        static_assert(Input::Variant::indexOf<Input::ReceiveMulti>() == 0, "the invitation is the first constructor");
+        Input input;
+        Input::ReceiveMulti& invitation = *input.getIf<Input::ReceiveMulti>();
         invitation.p0 = common::data::attention::key::AttentionKeyGenerator::generate(*random_);
         invitation.p1.roomNumber.value = room.number;
         invitation.p2.playerName = room.hostName;
         invitation.p3 = {std::floor(nowMs() / 1000)};
-        send(SectionCommand_::Attention{::vavuzav::context::attention::AttentionInput{std::move(invitation)}});
+        send(SectionCommand_::Attention{std::move(input)});
       },
       nullptr);
 }

@@ -5,7 +5,7 @@
 namespace vavuzav::context::remote::dummy {
 
 void DummyRemoteAnswers::push(Send commonBlock, Send outcome) {
-  queue_.push_back({frame_, std::move(commonBlock), std::move(outcome)});
+  queue_.emplace_back(frame_, std::move(commonBlock), std::move(outcome));
 }
 
 void DummyRemoteAnswers::frame() {

@@ -53,6 +53,8 @@ struct MultiRig {
   void receive(const std::string& key) {
     logic.receive(AttentionKey{key}, multiRoom("R2"), {}, AppTime::make(system.now + 1000), AppTime::make(0));
   }
+  // The system's tick, at the system's time.
+  void tick() { logic.update(AppTime::make(system.now)); }
   State state() const { return store.multi.isSome() ? State::some(store.multi.get().state) : State{}; }
   data::AttentionStore store;
   vztest::RecordingAttentionSystem system;
@@ -88,7 +90,7 @@ TEST(MultiAttentionLogicImpl, Transitions) {
   };
   const auto expireTick = [](MultiRig& r) {
     r.system.now = 1001;
-    r.logic.update();
+    r.tick();
   };
   const Case cases[] = {
       {"receive, none held", kNone, receive, kUnopened, {{AttentionLogKind::Receive, k2}}, {}, 0, 0, 0},
@@ -184,14 +186,14 @@ TEST(MultiAttentionLogicImpl, AnArrivalHoldsExactlyTheReceivedRecord) {
 TEST(MultiAttentionLogicImpl, ExpiresOnlyWhenTheTimeIsLaterAndNotWhileSuspended) {
   MultiRig rig(kOpened);
   rig.system.now = 1000;  // equal to expireTime: still held
-  rig.logic.update();
+  rig.tick();
   EXPECT_EQ(rig.state(), kOpened);
   rig.logic.setDisableExpired(true);
   rig.system.now = 100000;
-  rig.logic.update();
+  rig.tick();
   EXPECT_EQ(rig.state(), kOpened);
   rig.logic.setDisableExpired(false);
-  rig.logic.update();
+  rig.tick();
   EXPECT_EQ(rig.state(), kNone);
   EXPECT_EQ(rig.system.scores, std::vector<AttentionScoreActionKind>{AttentionScoreActionKind::Expire});
   // The log entry names the expired record before it was cleared.
@@ -203,7 +205,7 @@ TEST(MultiAttentionLogicImpl, ExpiresOnlyWhenTheTimeIsLaterAndNotWhileSuspended)
   joined.logic.enter();
   EXPECT_FALSE(joined.logic.get_isDisableExpired());
   joined.system.now = 100000;
-  joined.logic.update();
+  joined.tick();
   EXPECT_EQ(joined.state(), kJoined);
 }
 
@@ -284,7 +286,7 @@ TEST(MultiAttentionLogicImpl, OperationsThatNeedARecordFailWithoutOne) {
   EXPECT_FALSE(rig.logic.hasAttention());
   EXPECT_FALSE(rig.logic.isKeyEqual("attention_111111"));
   EXPECT_FALSE(rig.logic.isViewable());
-  rig.logic.update();
+  rig.tick();
   rig.logic.forceReadyInRoom();
 }
 

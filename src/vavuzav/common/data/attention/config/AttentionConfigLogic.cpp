@@ -30,8 +30,7 @@ double AttentionConfigLogic::secondsToMilliseconds(lang::Int seconds) {
   return time::TimeSpan::seconds(static_cast<double>(seconds)).ms();
 }
 
-void AttentionConfigLogic::loadMasterIfNotLoaded() {
-  if (hasMasterLoaded || hasResponseApplied) return;
+void AttentionConfigLogic::loadMaster() {
   // Read the whole row before changing anything: a missing row leaves every
   // value and the flag as they were.
   const AttentionConfigValues row = *logicAssets.getMasterTable<AttentionConfigTable>()->get_data().get(ATTENTION_CONFIG_ID);

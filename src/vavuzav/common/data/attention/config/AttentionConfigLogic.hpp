@@ -38,8 +38,11 @@ class AttentionConfigLogic {
   explicit AttentionConfigLogic(const master::runtime::ILogicAssetContainer& logicAssets);
 
   // A missing row raises the master map's missing-key error (8601) and
-  // leaves the row unread, so the next loading getter tries again.
-  void loadMasterIfNotLoaded();
+  // leaves the row unread, so the next loading getter tries again. Inline:
+  // every loading getter asks, and the system's tick reads some of them.
+  void loadMasterIfNotLoaded() {
+    if (!hasMasterLoaded && !hasResponseApplied) loadMaster();
+  }
   void applyApiResponse(const remote::common::config::CommonResponseConfigInfo& block);
 
   bool get_hasMasterLoaded() const { return hasMasterLoaded; }
@@ -77,6 +80,9 @@ class AttentionConfigLogic {
   static double secondsToMilliseconds(lang::Int seconds);
 
  private:
+  // Reads the row into every value and sets hasMasterLoaded.
+  void loadMaster();
+
   const master::runtime::ILogicAssetContainer& logicAssets;
   bool hasMasterLoaded = false;
   bool hasResponseApplied = false;
