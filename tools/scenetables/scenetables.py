@@ -199,14 +199,19 @@ def orders(path, scenes, dialogs):
             done.add(cls)
             s += "class %s final : public EmptyViewDialogOrder {\n public:\n" % cls
             s += "  std::string_view className() const override { return \"%s\"; }\n};\n" % cls
+    # Each order is owned through its base pointer, so every scene order
+    # shares one control block type (and every dialog order another):
+    # make_shared would instantiate a control block, with its virtual
+    # functions, for each of the classes, which cost the source most of
+    # its compile time.
     s += "\n// One maker per constructor, in constructor order.\n"
     s += "inline constexpr SceneOrderMaker kSceneOrderMakers[] = {\n"
     for c in scenes:
-        s += "    [] { return SceneOrderPtr(std::make_shared<%s>()); },  // %s\n" % (got["scene"][c], c)
+        s += "    [] { return SceneOrderPtr(static_cast<EmptySceneViewOrder*>(new %s())); },  // %s\n" % (got["scene"][c], c)
     s += "};\n"
     s += "inline constexpr DialogOrderMaker kDialogOrderMakers[] = {\n"
     for c in dialogs:
-        s += "    [] { return DialogOrderPtr(std::make_shared<%s>()); },  // %s\n" % (got["dialog"][c], c)
+        s += "    [] { return DialogOrderPtr(static_cast<EmptyViewDialogOrder*>(new %s())); },  // %s\n" % (got["dialog"][c], c)
     s += "};\n"
     return s
 
