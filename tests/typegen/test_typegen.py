@@ -109,6 +109,23 @@ class OutOfLine(unittest.TestCase):
         self.assertNotIn("Base(", files["p/Base.hpp"])
         self.assertNotIn("::p::Small::Small", ops)
 
+    def test_marked_record_shows_its_fields_out_of_line_whatever_their_types(self):
+        # A list has no text form of its own: an unmarked record that holds
+        # one keeps the template, compiled where it is shown.
+        files = self.emit("""
+            package p
+            @outOfLine
+            record Big { a : List<Int>, b : String @secret }
+            record Loose { a : List<Int> }
+        """)
+        self.assertIn("  std::string toString() const;\n", files["p/Big.hpp"])
+        self.assertNotIn("template <class Use = void>\n  std::string toString()", files["p/Big.hpp"])
+        self.assertIn('auto ::p::Big::toString() const -> std::string {\n'
+                      '  return ::vavuzav::registry::recordText({" a : ", ::lang::show(this->a), '
+                      '", b : ", ::lang::SecretText::kMask});\n}\n', files["t/gen/Ops_t.cpp"])
+        self.assertIn("template <class Use = void>\n  std::string toString()", files["p/Loose.hpp"])
+        self.assertNotIn("::p::Loose::toString", files["t/gen/Ops_t.cpp"])
+
     def test_a_shared_record_held_by_pointer_is_only_declared(self):
         files = self.emit("""
             package p

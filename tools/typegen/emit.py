@@ -373,7 +373,12 @@ class Emitter:
             args += ", std::array<bool, %d>{%s}" % (
                 len(fields), ", ".join("true" if f in secret else "false" for f, _ in fields))
         showable = self.caps.showable(node.inline) if d is None else self.caps.record_showable(d)
-        if showable:
+        if showable or (d is not None and d.out_of_line):
+            # A record marked @outOfLine too, whatever its fields: each field
+            # is shown by lang::show's general form, compiled once here with
+            # the record's copies, not in every file that shows it (the root
+            # logic's status made a tuple of its 52 fields wherever the
+            # component tree named it).
             s += "  std::string toString() const;\n"
             self.add_op(node, self.fields_text(q, fields, secret))
         else:
