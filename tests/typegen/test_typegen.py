@@ -253,6 +253,12 @@ class Parts(unittest.TestCase):
         self.assertNotIn("(const ::p::Huge&) = default", rest)
         self.assertIn("if (this != &o) *this = ::p::Huge(o);", rest)
         self.assertIn("::p::Huge::~Huge() = default;", rest)
+        # The move assignment reuses the destruction and the move: no walk
+        # of every payload's own move assignment.
+        self.assertNotIn("operator=(::p::Huge&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default", rest)
+        self.assertIn("    v.~Variant();\n    ::new (&v) Variant(std::move(o.v));\n", rest)
+        self.assertIn("#include <new>\n", rest)
+
 
     def test_record_text_form_field_by_field_with_the_mask(self):
         ops = self.emit(self.SCHEMA, 10 ** 9).files["t/gen/Ops_t.cpp"]

@@ -508,7 +508,16 @@ class Emitter:
                   "  ~%s();\n") % (name, name, name, name, name, name, name, name, name)
             copy = "%s::%s(const %s&) = default;\n" % (q, name, q)
             move = "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n" % (q, name, q)
-            rest = ("%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
+            # The move assignment drops the held payload and moves o's in
+            # (what it does for another constructor): the payloads' own move
+            # assignments, a walk over every alternative and over those of
+            # the enumerations they hold, would be compiled beside the moves
+            # and destruction that it reuses. It needs a move that cannot
+            # throw, else the union would be left destroyed.
+            rest = ("%s& %s::operator=(%s&& o) noexcept(std::is_nothrow_move_assignable_v<Variant>) {\n"
+                    "  static_assert(std::is_nothrow_move_constructible_v<Variant>);\n"
+                    "  if (this != &o) {\n    v.~Variant();\n    ::new (&v) Variant(std::move(o.v));\n  }\n"
+                    "  return *this;\n}\n"
                     "%s::~%s() = default;\n") % (q, q, q, q, name)
             if len(d.ctors) >= SPLIT_ENUM:
                 # The copy's walk (every payload's copy) in a source of its
@@ -830,7 +839,8 @@ class Emitter:
         for a, stem, header, body in self.own_ops:
             text = GENERATED
             text += "// The operations of one large enumeration.\n"
-            text += '#include <cstddef>\n#include <string>\n#include <type_traits>\n#include <utility>\n#include <variant>\n\n'
+            text += '#include <cstddef>\n%s#include <string>\n#include <type_traits>\n#include <utility>\n#include <variant>\n\n' % (
+                '#include <new>\n' if '::new (' in body else '')
             text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n' + self.text_helper(body)
             text += '#include "%s"\n' % header
             text += "".join('#include "%s"\n' % h for h in sorted(self.own_ops_heads.get(header, ())))
