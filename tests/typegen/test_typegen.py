@@ -259,6 +259,30 @@ class Parts(unittest.TestCase):
         self.assertIn("    v.~Variant();\n    ::new (&v) Variant(std::move(o.v));\n", rest)
         self.assertIn("#include <new>\n", rest)
 
+    def test_enumerations_a_split_one_holds_copy_once_in_their_area(self):
+        # Held with texts (also in an array), held with numbers only, and
+        # not held: only the first is copied, moved and dropped out of line.
+        e = self.emit("""
+            package p
+            enum Huge { %s, T(Texts), L(Array<Texts>), N(Numbers) }
+            enum Texts { A(String), B }
+            enum Numbers { C(Int), D }
+            enum Free { E(String) }
+        """ % ", ".join("H%d(Int)" % i for i in range(70)), 10 ** 9)
+        texts, ops = e.files["p/Texts.hpp"], e.files["t/gen/Ops_t.cpp"]
+        for decl in ("  Texts() = default;\n", "  Texts(const Texts&);\n",
+                     "  Texts(Texts&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n",
+                     "  Texts& operator=(Texts&&) noexcept(std::is_nothrow_move_assignable_v<Variant>);\n",
+                     "  ~Texts();\n"):
+            self.assertIn(decl, texts)
+        for definition in ("::p::Texts::Texts(const ::p::Texts&) = default;",
+                           "::p::Texts& ::p::Texts::operator=(const ::p::Texts&) = default;",
+                           "::p::Texts::~Texts() = default;"):
+            self.assertIn(definition, ops)
+        # Trivially copyable, or copied where it is used: inline as before.
+        for name in ("Numbers", "Free"):
+            self.assertNotIn("  ~%s();" % name, e.files["p/%s.hpp" % name])
+            self.assertNotIn("::p::%s::~%s" % (name, name), ops)
 
     def test_record_text_form_field_by_field_with_the_mask(self):
         ops = self.emit(self.SCHEMA, 10 ** 9).files["t/gen/Ops_t.cpp"]
