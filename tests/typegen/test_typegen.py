@@ -109,6 +109,23 @@ class OutOfLine(unittest.TestCase):
         self.assertNotIn("Base(", files["p/Base.hpp"])
         self.assertNotIn("::p::Small::Small", ops)
 
+    def test_marked_record_shows_its_fields_out_of_line_whatever_their_types(self):
+        # A list has no text form of its own: an unmarked record that holds
+        # one keeps the template, compiled where it is shown.
+        files = self.emit("""
+            package p
+            @outOfLine
+            record Big { a : List<Int>, b : String @secret }
+            record Loose { a : List<Int> }
+        """)
+        self.assertIn("  std::string toString() const;\n", files["p/Big.hpp"])
+        self.assertNotIn("template <class Use = void>\n  std::string toString()", files["p/Big.hpp"])
+        self.assertIn('auto ::p::Big::toString() const -> std::string {\n'
+                      '  return ::vavuzav::registry::recordText({" a : ", ::lang::show(this->a), '
+                      '", b : ", ::lang::SecretText::kMask});\n}\n', files["t/gen/Ops_t.cpp"])
+        self.assertIn("template <class Use = void>\n  std::string toString()", files["p/Loose.hpp"])
+        self.assertNotIn("::p::Loose::toString", files["t/gen/Ops_t.cpp"])
+
     def test_a_shared_record_held_by_pointer_is_only_declared(self):
         files = self.emit("""
             package p
@@ -236,6 +253,36 @@ class Parts(unittest.TestCase):
         self.assertNotIn("(const ::p::Huge&) = default", rest)
         self.assertIn("if (this != &o) *this = ::p::Huge(o);", rest)
         self.assertIn("::p::Huge::~Huge() = default;", rest)
+        # The move assignment reuses the destruction and the move: no walk
+        # of every payload's own move assignment.
+        self.assertNotIn("operator=(::p::Huge&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default", rest)
+        self.assertIn("    v.~Variant();\n    ::new (&v) Variant(std::move(o.v));\n", rest)
+        self.assertIn("#include <new>\n", rest)
+
+    def test_enumerations_a_split_one_holds_copy_once_in_their_area(self):
+        # Held with texts (also in an array), held with numbers only, and
+        # not held: only the first is copied, moved and dropped out of line.
+        e = self.emit("""
+            package p
+            enum Huge { %s, T(Texts), L(Array<Texts>), N(Numbers) }
+            enum Texts { A(String), B }
+            enum Numbers { C(Int), D }
+            enum Free { E(String) }
+        """ % ", ".join("H%d(Int)" % i for i in range(70)), 10 ** 9)
+        texts, ops = e.files["p/Texts.hpp"], e.files["t/gen/Ops_t.cpp"]
+        for decl in ("  Texts() = default;\n", "  Texts(const Texts&);\n",
+                     "  Texts(Texts&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n",
+                     "  Texts& operator=(Texts&&) noexcept(std::is_nothrow_move_assignable_v<Variant>);\n",
+                     "  ~Texts();\n"):
+            self.assertIn(decl, texts)
+        for definition in ("::p::Texts::Texts(const ::p::Texts&) = default;",
+                           "::p::Texts& ::p::Texts::operator=(const ::p::Texts&) = default;",
+                           "::p::Texts::~Texts() = default;"):
+            self.assertIn(definition, ops)
+        # Trivially copyable, or copied where it is used: inline as before.
+        for name in ("Numbers", "Free"):
+            self.assertNotIn("  ~%s();" % name, e.files["p/%s.hpp" % name])
+            self.assertNotIn("::p::%s::~%s" % (name, name), ops)
 
     def test_record_text_form_field_by_field_with_the_mask(self):
         ops = self.emit(self.SCHEMA, 10 ** 9).files["t/gen/Ops_t.cpp"]

@@ -75,6 +75,7 @@ class Emitter:
         self.part_cost = PART_COST
         self.types_sources = {}  # area -> its registry entries' sources
         self.ops_sources = {}  # area -> its operations sources
+        self._held = None  # the nodes the constructors of split enumerations hold
 
     # -- helpers -----------------------------------------------------------------
     def cpp(self, t, boxed=False):
@@ -373,7 +374,12 @@ class Emitter:
             args += ", std::array<bool, %d>{%s}" % (
                 len(fields), ", ".join("true" if f in secret else "false" for f, _ in fields))
         showable = self.caps.showable(node.inline) if d is None else self.caps.record_showable(d)
-        if showable:
+        if showable or (d is not None and d.out_of_line):
+            # A record marked @outOfLine too, whatever its fields: each field
+            # is shown by lang::show's general form, compiled once here with
+            # the record's copies, not in every file that shows it (the root
+            # logic's status made a tuple of its 52 fields wherever the
+            # component tree named it).
             s += "  std::string toString() const;\n"
             self.add_op(node, self.fields_text(q, fields, secret))
         else:
@@ -461,6 +467,55 @@ class Emitter:
         s += "};\n"
         return s
 
+    def held_by_split(self, node):
+        """Whether an enumeration of resource-owning payloads is held by a
+        constructor of a split enumeration (directly, or in an option or
+        array there)."""
+        if self._held is None:
+            self._held = set()
+            for n in self.m.nodes.values():
+                if self.splits(n):
+                    for c in n.decl.ctors:
+                        for _, t in c.params:
+                            self._held |= self.m.mentioned(t, set())
+        d = node.decl
+        return (node in self._held and d is not None and d.kind == "enum" and not d.header
+                and not (d.params and not d.phantom) and not self.is_plain_enum(d)
+                and any(self.owns(p) for c in d.ctors for _, p in c.params))
+
+    def owns(self, t, seen=frozenset()):
+        """Whether values of t are known to own memory (so that they are not
+        trivially copyable); a hand-written type counts as not known."""
+        if isinstance(t, TBuiltin):
+            return t.name in ("String", "Bytes")
+        if isinstance(t, TLib):
+            if t.name in ("Array", "List", "Map", "KeyedObject"):
+                return True
+            return t.name not in ("Class", "Enum") and any(self.owns(a, seen) for a in t.args)
+        if isinstance(t, TInline):
+            if key(t) in self.m.record_by_key:
+                return self.owns(TNamed(self.m.record_by_key[key(t)]), seen)
+            return any(self.owns(mt, seen) for _, mt, _ in t.members)
+        if not isinstance(t, TNamed):
+            return False
+        d = t.decl
+        if d.full in seen:
+            return False
+        seen = seen | {d.full}
+        if d.kind == "alias":
+            return self.owns(d.underlying, seen)
+        if d.header or d.kind == "placeholder":
+            return False
+        if d.shared or d.out_of_line or d.indirect:
+            return True
+        if d.kind in ("record", "class"):
+            return any(self.owns(f.type, seen) for f in d.fields)
+        if d.kind == "enum":
+            return any(self.owns(p, seen) for c in d.ctors for _, p in c.params)
+        if d.kind == "value":
+            return self.owns(d.underlying, seen)
+        return False
+
     def enum_operations(self, d, node):
         """Declarations of an enumeration's operations in its struct; their
         definitions go to the area's operations source, so that the walks
@@ -476,6 +531,21 @@ class Emitter:
         # @indirect one defines them in o as well, with its default
         # construction: each may copy, make or drop a box of a type that its
         # header only declares.
+        held = not large and not self.apart(node) and self.held_by_split(node)
+        if held:
+            # Held by a constructor of a split enumeration: its copy, move
+            # and destruction are defined once here, not inline in each of
+            # that enumeration's walks over every payload.
+            s += ("  %s() = default;\n  %s(const %s&);\n"
+                  "  %s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n"
+                  "  %s& operator=(const %s&);\n"
+                  "  %s& operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>);\n"
+                  "  ~%s();\n") % (name, name, name, name, name, name, name, name, name, name)
+            o += ("%s::%s(const %s&) = default;\n"
+                  "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n"
+                  "%s& %s::operator=(const %s&) = default;\n"
+                  "%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
+                  "%s::~%s() = default;\n") % (q, name, q, q, name, q, q, q, q, q, q, q, q, name)
         if self.apart(node) and not large:
             s += ("  %s();\n  %s(const %s&);\n"
                   "  %s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>);\n"
@@ -503,7 +573,16 @@ class Emitter:
                   "  ~%s();\n") % (name, name, name, name, name, name, name, name, name)
             copy = "%s::%s(const %s&) = default;\n" % (q, name, q)
             move = "%s::%s(%s&&) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;\n" % (q, name, q)
-            rest = ("%s& %s::operator=(%s&&) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;\n"
+            # The move assignment drops the held payload and moves o's in
+            # (what it does for another constructor): the payloads' own move
+            # assignments, a walk over every alternative and over those of
+            # the enumerations they hold, would be compiled beside the moves
+            # and destruction that it reuses. It needs a move that cannot
+            # throw, else the union would be left destroyed.
+            rest = ("%s& %s::operator=(%s&& o) noexcept(std::is_nothrow_move_assignable_v<Variant>) {\n"
+                    "  static_assert(std::is_nothrow_move_constructible_v<Variant>);\n"
+                    "  if (this != &o) {\n    v.~Variant();\n    ::new (&v) Variant(std::move(o.v));\n  }\n"
+                    "  return *this;\n}\n"
                     "%s::~%s() = default;\n") % (q, q, q, q, name)
             if len(d.ctors) >= SPLIT_ENUM:
                 # The copy's walk (every payload's copy) in a source of its
@@ -825,7 +904,8 @@ class Emitter:
         for a, stem, header, body in self.own_ops:
             text = GENERATED
             text += "// The operations of one large enumeration.\n"
-            text += '#include <cstddef>\n#include <string>\n#include <type_traits>\n#include <utility>\n#include <variant>\n\n'
+            text += '#include <cstddef>\n%s#include <string>\n#include <type_traits>\n#include <utility>\n#include <variant>\n\n' % (
+                '#include <new>\n' if '::new (' in body else '')
             text += '#include "lang/SecretText.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n' + self.text_helper(body)
             text += '#include "%s"\n' % header
             text += "".join('#include "%s"\n' % h for h in sorted(self.own_ops_heads.get(header, ())))

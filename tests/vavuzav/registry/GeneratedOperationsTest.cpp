@@ -68,6 +68,12 @@ TEST(GeneratedOperations, CopiesAndMovesOfALargeEnumerationAreValues) {
   EXPECT_EQ(a, c);
   a = Opcode::Halt{};
   EXPECT_TRUE(a.is<Opcode::Halt>());
+  // Over the same constructor: the new payload replaces the old one, box and all.
+  c = repeat(5, Opcode::Pop{});
+  EXPECT_EQ(lang::show(c), "Repeat(5,Pop)");
+  c = Opcode::Print{{"x"}};
+  c = Opcode::Print{{"y", "z"}};
+  EXPECT_EQ(c, Opcode(Opcode::Print{{"y", "z"}}));
   std::vector<Opcode> grown;
   for (int i = 0; i < 40; ++i) grown.push_back(Opcode::Push{i});  // moves on reallocation
   EXPECT_EQ(lang::show(grown.back()), "Push(39)");
