@@ -91,7 +91,14 @@ class DirectWriter : Walk {
         d = member;
       }
       if (d->v.index() == kIndex<TD::Text>) return kind(*d->template getIf<TD::Text>(), *d, v, p, depth);
-      if (d->v.index() == kIndex<TD::Primitive>) return kind(*d->template getIf<TD::Primitive>(), *d, v, p, depth);
+      if (d->v.index() == kIndex<TD::Primitive>) {
+        // An integer without a null (most numbers of a recorded input) is
+        // written here, without the call into the primitives' walk.
+        const auto& k = *d->template getIf<TD::Primitive>();
+        const auto* ops = static_cast<const PrimitiveOps*>(d->ops);
+        if (k.kind == PrimitiveKind::Int && !ops->isNull) return out_.integer(ops->getInt(v));
+        return kind(k, *d, v, p, depth);
+      }
     }
     value(*d, v, p, depth);
   }

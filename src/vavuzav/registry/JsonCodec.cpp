@@ -99,14 +99,15 @@ void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const 
 class TextOut {
  public:
   TextOut() { grow(kFirstCapacity); }
-  // Writes after the text already in `start`, in its room: a caller that
-  // keeps one string for every recorded input allocates nothing.
-  explicit TextOut(std::string start) : buffer_(std::move(start)) {
+  // Writes after the text already in `target`, in its room and in place (a
+  // caller that keeps one string for every recorded input allocates
+  // nothing); until finish() the target's length is that of its room.
+  explicit TextOut(std::string& target) : buffer_(target) {
     end_ = buffer_.data() + buffer_.size();
     cap_ = end_;
     grow(kFirstCapacity);
   }
-  // The ends point into the writer's own string.
+  // The ends point into the string written.
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
 
@@ -141,6 +142,9 @@ class TextOut {
   char& back() noexcept { return end_[-1]; }
   void dropBack() noexcept { --end_; }
 
+  // The target's length made that of the text written.
+  void finish() { buffer_.resize(size()); }
+
   // The text written; the writer is left empty.
   std::string take() {
     buffer_.resize(static_cast<std::size_t>(end_ - buffer_.data()));
@@ -165,7 +169,9 @@ class TextOut {
     cap_ = buffer_.data() + buffer_.size();
   }
 
-  std::string buffer_;
+  // The writer's own string, or the caller's it writes into.
+  std::string own_;
+  std::string& buffer_ = own_;
   char* end_ = buffer_.data();
   char* cap_ = buffer_.data();
 };
@@ -178,10 +184,15 @@ class TextOut {
 class JsonWriter final : public ValueSink {
  public:
   JsonWriter() = default;
-  explicit JsonWriter(std::string start) : out_(std::move(start)), start_(out_.size()) {}
+  explicit JsonWriter(std::string& target) : out_(target), start_(out_.size()) {}
   std::string take() {
-    if (out_.size() > start_ && out_.back() == ',') out_.dropBack();
+    dropLastComma();
     return out_.take();
+  }
+  // The text written after the target's own, in the target.
+  void finish() {
+    dropLastComma();
+    out_.finish();
   }
 
   void null() override { out_ += "null,"; }
@@ -214,6 +225,9 @@ class JsonWriter final : public ValueSink {
   void endObject() override { close('}'); }
 
  private:
+  void dropLastComma() noexcept {
+    if (out_.size() > start_ && out_.back() == ',') out_.dropBack();
+  }
   // The decimal digits written where they go, not through a buffer.
   void digits(std::int64_t i) {
     constexpr std::size_t kMaxDigits = 20;  // "-9223372036854775808"
@@ -337,16 +351,15 @@ std::string TypedSerializer::writeJson(const TypeDescriptor& d, const void* valu
 
 void appendJson(const TypedSerializer& serializer, const TypeDescriptor& d, const void* value, std::string& out) {
   const std::size_t kept = out.size();
-  JsonWriter w(std::move(out));
+  JsonWriter w(out);
   try {
     DirectWriter<JsonWriter>(serializer.registry(), serializer.settings(), w).value(d, value, nullptr, 0);
   } catch (...) {
     // Nothing partial: the text is as it was.
-    out = w.take();
     out.resize(kept);
     throw;
   }
-  out = w.take();
+  w.finish();
 }
 
 void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string_view text) const {

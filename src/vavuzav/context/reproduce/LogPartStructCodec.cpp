@@ -59,7 +59,9 @@ void appendFramed(std::string& out, const char (&before)[B], lang::Int value, co
   std::memcpy(text, before, B - 1);
   char* at = std::to_chars(text + B - 1, text + B - 1 + kMaxDigits, value).ptr;
   std::memcpy(at, after, A - 1);
-  out.append(text, at + A - 1);
+  // By pointer and length: an append of an iterator range goes through the
+  // string's general replace, which cost more than the bytes it wrote.
+  out.append(text, static_cast<std::size_t>(at + A - 1 - text));
 }
 
 }  // namespace
