@@ -1,6 +1,6 @@
 // The gateway: a delivery inside a delivery, the snapshot bypass, snapshot
-// requests with their crash report, and instant and ready inputs with
-// handlers during a replay.
+// requests with their crash report, instant and ready inputs with handlers
+// during a replay, and its entrances over whole inputs.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,9 +10,15 @@
 #include "jp/tenu/util/TenuError.hpp"
 #include "support/HookHarness.hpp"
 #include "support/HookInputs.hpp"
+#include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/context/input/HookCommandAppliee.hpp"
+#include "vavuzav/context/input/HookDispatcher.hpp"
+#include "vavuzav/context/input/HookEntranceTools.hpp"
+#include "vavuzav/context/input/RootEntranceChild.hpp"
+#include "vavuzav/context/input/RootHookDispatcherImpl.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 
@@ -24,7 +30,14 @@ using vavuzav::context::reproduce::LogicStatus;
 using vavuzav::context::reproduce::SnapshotImpl;
 using vavuzav::context::reproduce::SnapshotKind;
 using vztest::backButton;
+using vztest::Delivery;
 using vztest::HookHarness;
+using vavuzav::context::BackButtonInput;
+using vavuzav::context::input::HookCommandAppliee;
+using vavuzav::context::input::HookDispatcher;
+using vavuzav::context::input::HookEntrance;
+using vavuzav::context::input::HookEntranceTools;
+using vavuzav::context::input::RootEntranceChild;
 
 SnapshotImpl snapshotOf(SnapshotKind kind) { return SnapshotImpl{std::move(kind), std::make_shared<LogicStatus>()}; }
 
@@ -139,6 +152,103 @@ TEST(Hook, InAReplayALiveInstantHandlerRunsAtOnceWithoutTheLogicSeeingTheInput) 
   replay.frames(3);
   ASSERT_EQ(replay.deliveries.size(), 1u);
   EXPECT_EQ(replay.deliveries[0], recording.deliveries[0]);
+}
+
+// The entrance tests over whole inputs: the root entrance as the appliee
+// of its inputs, the general entrance child of the root and the one named
+// by one constructor's header, the root's booking cancelled.
+std::string entranceRecord(lang::Int index, const std::string& command) {
+  return "[SectionCommandRecord index: " + lang::intToText(index) + ", command: " + command + "]";
+}
+
+std::vector<std::string> deliveredInputs(const std::vector<vztest::Delivery>& ds) {
+  std::vector<std::string> out;
+  for (const auto& d : ds) out.push_back(d.input);
+  return out;
+}
+
+std::shared_ptr<HookDispatcher<SectionCommand::BackButton>> addBackDispatcher(HookHarness& h, std::vector<lang::Int>* got) {
+  return h.logic().add(h.provider().createHookDispatcher<SectionCommand::BackButton>(
+      [got](const BackButtonInput& v) { got->push_back(v.value); }));
+}
+
+// The root entrance and the dispatchers apply their own inputs: each is
+// the appliee of its common part, reachable through that interface.
+TEST(HookEntrance, TheConcreteEntrancesAreTheAppliersOfTheirInputs) {
+  HookHarness h;
+  h.begin();
+  std::vector<lang::Int> got;
+  auto back = addBackDispatcher(h, &got);
+  HookCommandAppliee<BackButtonInput>& dispatcher = *back;
+  dispatcher.applyInstantWithDetail(BackButtonInput{3}, nullptr, lang::SourcePos::here());
+  EXPECT_EQ(got, std::vector<lang::Int>{3});
+  const auto root = std::dynamic_pointer_cast<HookCommandAppliee<SectionCommand>>(h.hook().dispatcher());
+  ASSERT_TRUE(root);
+  root->applyInstantWithDetail(backButton(4), nullptr, lang::SourcePos::here());
+  h.frames(2);
+  ASSERT_FALSE(h.deliveries.empty());
+  EXPECT_EQ(h.deliveries.back().input, entranceRecord(-1, "BackButton(4)"));
+}
+
+TEST(HookEntrance, AnEntranceChildOfTheRootIsLoggedWrappedWithIndexMinusOne) {
+  HookHarness h;
+  h.begin();
+  auto child = HookEntranceTools::createEntranceChild<SectionCommand::BackButton>(h.hook().dispatcher());
+  int handled = 0;
+  child->instantWithHandler(BackButtonInput{5}, [&] { ++handled; });
+  EXPECT_EQ(deliveredInputs(h.deliveries), std::vector<std::string>{entranceRecord(-1, "BackButton(5)")});
+  EXPECT_EQ(handled, 1);
+}
+
+// The root child named by one constructor's header gives the logic what the
+// general entrance child gives: the same records in the same order, every
+// handler run, for each of the four ways of sending.
+TEST(HookEntrance, ARootChildByOneConstructorSendsWhatTheGeneralChildSends) {
+  struct Run {
+    std::vector<Delivery> deliveries;
+    std::vector<int> handled;
+  };
+  auto run = [](bool light) {
+    HookHarness h;
+    h.begin();
+    const auto root = h.hook().dispatcher();
+    std::shared_ptr<HookEntrance<BackButtonInput>> child =
+        light ? RootEntranceChild<vavuzav::context::SectionCommand_::BackButton>::create(root)
+              : HookEntranceTools::createEntranceChild<SectionCommand::BackButton>(root);
+    Run r;
+    child->instant(BackButtonInput{1});
+    child->instantWithHandler(BackButtonInput{2}, [&] { r.handled.push_back(2); });
+    child->ready(BackButtonInput{3});
+    child->readyWithHandler(BackButtonInput{4}, [&] { r.handled.push_back(4); });
+    h.frames(2);
+    r.deliveries = h.deliveries;
+    return r;
+  };
+  const Run general = run(false);
+  const Run light = run(true);
+  EXPECT_EQ(deliveredInputs(general.deliveries), (std::vector<std::string>{entranceRecord(-1, "BackButton(1)"), entranceRecord(-1, "BackButton(2)"),
+                                                                   entranceRecord(-1, "BackButton(3)"), entranceRecord(-1, "BackButton(4)")}));
+  EXPECT_EQ(general.handled, (std::vector<int>{2, 4}));
+  EXPECT_EQ(light.deliveries, general.deliveries);
+  EXPECT_EQ(light.handled, general.handled);
+}
+
+// cancelBook drops the root entrance's booked inputs without their handlers.
+TEST(HookEntrance, CancelBookDropsTheBookedInputsWithoutTheirHandlers) {
+  vztest::NoteCapture capture;
+  HookHarness h;
+  h.begin();
+  int handled = 0;
+  h.r().endPhase();
+  h.hook().dispatcher()->instantWithHandler(backButton(4), [&] { ++handled; });
+  h.hook().dispatcher()->instant(backButton(5));
+  h.hook().rootEntrance()->cancelBook();
+  std::string last;
+  for (const auto& l : capture.lines) {
+    if (l.text.find("<CancelInput>") != std::string::npos) last = l.text;
+  }
+  EXPECT_NE(last.find("2個のコマンドがありましたが、キャンセルしました。"), std::string::npos) << last;
+  EXPECT_EQ(handled, 0);
 }
 
 }  // namespace

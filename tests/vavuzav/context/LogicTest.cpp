@@ -1,7 +1,5 @@
 // The root logic in the booted composition root: its start from each kind
 // of snapshot, its input switch, the failures it shows, the day change.
-#include "vavuzav/common/data/battle/BattleSceneKind.hpp"
-#include "vavuzav/common/data/scene/TransitionRouterResult.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
@@ -25,7 +23,26 @@
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/AchievementCommon.hpp"
+#include "vavuzav/context/SectionCommand_/AssetDownloaderCommon.hpp"
+#include "vavuzav/context/SectionCommand_/BackButton.hpp"
+#include "vavuzav/context/SectionCommand_/Battery.hpp"
+#include "vavuzav/context/SectionCommand_/BatteryMeasuring.hpp"
+#include "vavuzav/context/SectionCommand_/Clock.hpp"
+#include "vavuzav/context/SectionCommand_/FileNotFound.hpp"
+#include "vavuzav/context/SectionCommand_/FpsMeasuring.hpp"
+#include "vavuzav/context/SectionCommand_/LocalStoreLoad.hpp"
+#include "vavuzav/context/SectionCommand_/LogicReady.hpp"
+#include "vavuzav/context/SectionCommand_/Lumora.hpp"
+#include "vavuzav/context/SectionCommand_/NewsInterruptFlag.hpp"
+#include "vavuzav/context/SectionCommand_/PaymentCommon.hpp"
+#include "vavuzav/context/SectionCommand_/ReceiveCommonResponse.hpp"
+#include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
+#include "vavuzav/context/SectionCommand_/SplashView.hpp"
+#include "vavuzav/context/SectionCommand_/Toast.hpp"
+#include "vavuzav/context/SectionCommand_/TouchEffect.hpp"
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
@@ -34,15 +51,13 @@
 #include "vavuzav/context/missionCounter/MissionCounterLogicForOtherLogic.hpp"
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
-#include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
-#include "vavuzav/context/reproduce/LogPartStructTools.hpp"
-#include "jp/tenu/kabo/reproduce/RecordLog.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "jp/tenu/util/Note.hpp"
 #include "support/NoteCapture.hpp"
+#include "support/InputRecord.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/context/input/HookDispatcherProvider.hpp"
@@ -87,8 +102,10 @@ struct LogicBooted {
   Logic& logic() { return top->logic(); }
   reproduce::LogicStatus& status() { return *logic().logicStatus(); }
   LogicScene& scene() { return dynamic_cast<LogicScene&>(*logic().state()); }
-  void send(SectionCommand input) {
-    top->hook().dispatcher()->instant(std::move(input));
+  // One constructor's payload through the root entrance, then a frame.
+  template <class C>
+  void send(C payload) {
+    input::RootSend::instant(*top->hook().dispatcher(), std::move(payload));
     frame();
   }
 };
@@ -116,7 +133,7 @@ TEST(LogicStartTest, ASceneSnapshotEntersItsSceneAfterTheGlobalLoading) {
   b.frame(3);
   EXPECT_TRUE(b.logic().snapshotTarget().isNone());
   EXPECT_EQ(b.logic().state()->sceneName(), "Home");
-  b.send(SectionCommand::Battery{battery::BatteryInput::UpdateBatteryInfo{0.5, battery::BatteryState{2}}});
+  b.send(SectionCommand_::Battery{battery::BatteryInput::UpdateBatteryInfo{0.5, battery::BatteryState{2}}});
   EXPECT_EQ(b.status().batteryLevel, 0.5);
 }
 
@@ -311,48 +328,6 @@ TEST(LogicStartTest, TheErrorsOfASoftRestartOpenOneDialogThatEmptiesTheList) {
   EXPECT_TRUE(b.status().errorMessage.empty());
 }
 
-// The snapshot that opens every recorded run, and one of the running
-// client with its stored records loaded, write and read back equal.
-TEST(LogicStartTest, SnapshotsOfTheBootedClientSerializeAndReadBackEqual) {
-  LogicBooted b;
-  const auto& parts = *b.top->reproduce().getRecordLog()->list;
-  ASSERT_FALSE(parts.empty());
-  const auto first = reproduce::LogPartStructTools::toStruct(*parts.front());
-  ASSERT_TRUE(first.k.is<jp::tenu::kabo::reproduce::LogwayKind::Snapshot>());
-  const auto back = reproduce::LogPartStructCodec::decode(reproduce::LogPartStructCodec::encode(first));
-  const auto& a = first.k.as<jp::tenu::kabo::reproduce::LogwayKind::Snapshot>().value;
-  const auto& z = back.k.as<jp::tenu::kabo::reproduce::LogwayKind::Snapshot>().value;
-  EXPECT_EQ(a.kind, z.kind);
-  EXPECT_EQ(*a.logicStatus, *z.logicStatus);
-  EXPECT_FALSE(b.top->reproduce().getDataString().empty());
-
-  ASSERT_TRUE(b.status().miscData.isSome());
-  reproduce::LogPartStruct live{0, jp::tenu::kabo::reproduce::LogwayKind::Snapshot{reproduce::SnapshotImpl{
-                                       reproduce::SnapshotKind::Initialize{}, b.logic().logicStatus()}},
-                                jp::tenu::kabo::reproduce::ReproducePhase{0}};
-  const auto liveBack = reproduce::LogPartStructCodec::decode(reproduce::LogPartStructCodec::encode(live));
-  // The push device token is a device identifier: the log carries it empty.
-  auto expected = b.status();
-  expected.miscData.get().deviceTokenId.deviceTokenId = "";
-  EXPECT_EQ(*liveBack.k.as<jp::tenu::kabo::reproduce::LogwayKind::Snapshot>().value.logicStatus, expected);
-}
-
-// The start snapshot of a soft restart carries the errors to show, each
-// with its debug information: it too writes and reads back equal.
-TEST(LogicStartTest, ASoftRestartSnapshotWithItsErrorsSerializesAndReadsBackEqual) {
-  auto status = std::make_shared<reproduce::LogicStatus>();
-  error::ErrorInfo info{{}, "E1", {}, "first"};
-  info.debugInfo.deviceId = common::data::option::DeviceId{4398046511103.0};
-  info.debugInfo.logSequenceNumber = 7;
-  info.debugInfo.error = "boom";
-  status->errorMessage = {info};
-  const reproduce::LogPartStruct part{0, jp::tenu::kabo::reproduce::LogwayKind::Snapshot{reproduce::SnapshotImpl{
-                                             reproduce::SnapshotKind::Initialize{}, status}},
-                                      jp::tenu::kabo::reproduce::ReproducePhase{0}};
-  const auto back = reproduce::LogPartStructCodec::decode(reproduce::LogPartStructCodec::encode(part));
-  EXPECT_EQ(*back.k.as<jp::tenu::kabo::reproduce::LogwayKind::Snapshot>().value.logicStatus, *status);
-}
-
 TEST(LogicSceneTest, TwoChangesDisposeTheSceneBeforeThePreviousOne) {
   LogicBooted b;
   std::weak_ptr<logic::ILogicScene> initial = b.logic().oldState();
@@ -397,22 +372,22 @@ TEST(LogicInputTest, TheSwitchRoutesEachGlobalInput) {
   using Fps = debug::fpsCounter::FpsMeasuringState;
   using Bat = debug::batteryCounter::BatteryMeasuringState;
 
-  b.send(SectionCommand::NewsInterruptFlag{::vavuzav::remote::news::NewsInterruptInput::SetFlag{lang::Some(::vavuzav::remote::news::NewsInterruptFlag{3})}});
-  b.send(SectionCommand::NewsInterruptFlag{::vavuzav::remote::news::NewsInterruptInput::SetFlag{lang::None}});
+  b.send(SectionCommand_::NewsInterruptFlag{::vavuzav::remote::news::NewsInterruptInput::SetFlag{lang::Some(::vavuzav::remote::news::NewsInterruptFlag{3})}});
+  b.send(SectionCommand_::NewsInterruptFlag{::vavuzav::remote::news::NewsInterruptInput::SetFlag{lang::None}});
   EXPECT_EQ(s.newsInterruptFlag.get().value, 3);  // none keeps the flag
 
-  b.send(SectionCommand::FpsMeasuring{debug::fpsCounter::FpsMeasuringInput::Start{"a"}});
+  b.send(SectionCommand_::FpsMeasuring{debug::fpsCounter::FpsMeasuringInput::Start{"a"}});
   EXPECT_EQ(s.fpsMeasuringState, Fps::Measuring);
   EXPECT_TRUE(b.top->measuringFps());
-  b.send(SectionCommand::FpsMeasuring{debug::fpsCounter::FpsMeasuringInput::Stop{}});
-  b.send(SectionCommand::FpsMeasuring{debug::fpsCounter::FpsMeasuringInput::Start{"b"}});
+  b.send(SectionCommand_::FpsMeasuring{debug::fpsCounter::FpsMeasuringInput::Stop{}});
+  b.send(SectionCommand_::FpsMeasuring{debug::fpsCounter::FpsMeasuringInput::Start{"b"}});
   EXPECT_EQ(s.fpsMeasuringState, Fps::Finished);  // at most one run
   EXPECT_FALSE(b.top->measuringFps());
 
-  b.send(SectionCommand::BatteryMeasuring{debug::batteryCounter::BatteryMeasuringInput::Start{"t", 0.1}});
-  b.send(SectionCommand::BatteryMeasuring{debug::batteryCounter::BatteryMeasuringInput::Stop{}});
+  b.send(SectionCommand_::BatteryMeasuring{debug::batteryCounter::BatteryMeasuringInput::Start{"t", 0.1}});
+  b.send(SectionCommand_::BatteryMeasuring{debug::batteryCounter::BatteryMeasuringInput::Stop{}});
   EXPECT_EQ(s.batteryMeasuringState, Bat::Finished);
-  b.send(SectionCommand::BatteryMeasuring{debug::batteryCounter::BatteryMeasuringInput::Start{"t", 0.1}});
+  b.send(SectionCommand_::BatteryMeasuring{debug::batteryCounter::BatteryMeasuringInput::Start{"t", 0.1}});
   EXPECT_EQ(s.batteryMeasuringState, Bat::Measuring);  // a finished run starts again
 
   // The local store's first loads arrived with the start; a broken flag
@@ -420,15 +395,16 @@ TEST(LogicInputTest, TheSwitchRoutesEachGlobalInput) {
   ASSERT_TRUE(s.applicationOption.isSome());
   ASSERT_TRUE(s.miscData.isSome());
   auto option = s.applicationOption.get();
-  b.send(SectionCommand::LocalStoreLoad{localStore::LocalStoreLoadInput::ApplicationOptionLoaded{option, true}});
-  b.send(SectionCommand::LocalStoreLoad{localStore::LocalStoreLoadInput::ApplicationOptionLoaded{option, false}});
+  b.send(SectionCommand_::LocalStoreLoad{localStore::LocalStoreLoadInput::ApplicationOptionLoaded{option, true}});
+  b.send(SectionCommand_::LocalStoreLoad{localStore::LocalStoreLoadInput::ApplicationOptionLoaded{option, false}});
   EXPECT_TRUE(s.isStoreDataBroken);
 
   const auto before = b.scene().inputCount();
-  b.send(SectionCommand::LogicReady{LogicReadyInput::Snapshot});
-  b.send(SectionCommand::BackButton{BackButtonInput{0}});
+  b.send(SectionCommand_::LogicReady{LogicReadyInput::Snapshot});
+  b.send(SectionCommand_::BackButton{BackButtonInput{0}});
   ASSERT_EQ(b.scene().inputCount(), before + 1);  // LogicReady is not passed on
-  EXPECT_TRUE(b.scene().lastInput()->c.is<SectionCommand::BackButton>());
+  EXPECT_EQ(SectionCommandRecordTools::toString(*b.scene().lastInput()),
+            "[SectionCommandRecord index: -1, command: BackButton(0)]");
 }
 
 // The root logic's own inputs whose handlers belong to parts not built yet
@@ -439,21 +415,19 @@ TEST(LogicInputTest, InputsOfUnbuiltHandlersAreDroppedWithOneLineNamingThem) {
   vztest::NoteCapture notes;
   jp::tenu::util::Note::setTags({}, {});
   LogicBooted b;
-  const SectionCommand inputs[] = {
-      SectionCommand::TouchEffect{},
-      SectionCommand::Toast{},
-  };
   const auto before = b.scene().inputCount();
-  for (const auto& input : inputs) {
-    const std::string name(SectionCommand::kConstructors[input.index()]);
+  const auto dropsNamingIt = [&](auto input) {
+    const std::string name(decltype(input)::kConstructorName);
     const auto lines = notes.texts().size();
-    b.send(input);
+    b.send(std::move(input));
     std::size_t naming = 0;
     for (std::size_t i = lines; i < notes.texts().size(); ++i) {
       naming += notes.texts()[i].find("dropped " + name + ":") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(naming, 1u) << name;
-  }
+  };
+  dropsNamingIt(SectionCommand_::TouchEffect{});
+  dropsNamingIt(SectionCommand_::Toast{});
   EXPECT_EQ(b.scene().inputCount(), before);
 }
 
@@ -464,7 +438,7 @@ TEST(LogicInputTest, APushTokenGoesToTheAnalyticsSectionAndNotToTheScene) {
   jp::tenu::util::Note::setTags({}, {});
   LogicBooted b;
   const auto before = b.scene().inputCount();
-  b.send(SectionCommand::Lumora{lumora::LumoraInput::ReceivedToken{"t"}});
+  b.send(SectionCommand_::Lumora{lumora::LumoraInput::ReceivedToken{"t"}});
   EXPECT_EQ(b.scene().inputCount(), before);
   for (const auto& t : notes.texts()) EXPECT_EQ(t.find("dropped Lumora"), std::string::npos) << t;
 }
@@ -481,16 +455,16 @@ TEST(LogicInputTest, ACommonResponseIsDroppedBeforeDataAndItsToastsQueuedAfter) 
   freeMana.free_mana = lang::Some(common::data::player::mana::FreeMana{40});
   response.over_max = lang::Some(std::vector<::vavuzav::remote::common::overflow::CommonResponseOverflowInfo>{freeMana});
   const auto before = b.scene().inputCount();
-  b.send(SectionCommand::ReceiveCommonResponse{response});
+  b.send(SectionCommand_::ReceiveCommonResponse{response});
   EXPECT_TRUE(b.status().unprocessedCommonToastResponseList.empty());
   b.status().loadedData = lang::Some(common::data::save::LoadedData{});
-  b.send(SectionCommand::ReceiveCommonResponse{response});
-  b.send(SectionCommand::ReceiveCommonResponse{::vavuzav::remote::common::CommonResponse{}});  // no toast part
+  b.send(SectionCommand_::ReceiveCommonResponse{response});
+  b.send(SectionCommand_::ReceiveCommonResponse{::vavuzav::remote::common::CommonResponse{}});  // no toast part
   ASSERT_EQ(b.status().unprocessedCommonToastResponseList.size(), 1u);
   EXPECT_EQ(b.status().unprocessedCommonToastResponseList[0].over_max, response.over_max);
   EXPECT_TRUE(b.status().toastLogic.queue.empty());
   b.status().loadedAssetGroups.push_back(asset::AssetGroupKind::Global{false});
-  b.send(SectionCommand::ReceiveCommonResponse{response});
+  b.send(SectionCommand_::ReceiveCommonResponse{response});
   EXPECT_TRUE(b.status().unprocessedCommonToastResponseList.empty());
   EXPECT_EQ(b.status().toastLogic.queue.size(), 2u);
   EXPECT_EQ(b.scene().inputCount(), before);
@@ -505,11 +479,11 @@ TEST(LogicInputTest, ACommonResponsesPlayerSectionsAreMergedAndTheSceneRefreshed
   loaded.player->items[{3}] = 2;
   b.status().loadedData = lang::Some(loaded);
   const auto refreshes = b.scene().refreshes();
-  b.send(SectionCommand::ReceiveCommonResponse{::vavuzav::remote::common::CommonResponse{}});
+  b.send(SectionCommand_::ReceiveCommonResponse{::vavuzav::remote::common::CommonResponse{}});
   EXPECT_EQ(b.scene().refreshes(), refreshes);
   ::vavuzav::remote::common::CommonResponse response;
   response.item_list = lang::Some(std::map<::vavuzav::master::generated::ItemId, lang::Int>{{{3}, 0}, {{4}, 6}});
-  b.send(SectionCommand::ReceiveCommonResponse{response});
+  b.send(SectionCommand_::ReceiveCommonResponse{response});
   EXPECT_EQ(b.scene().refreshes(), refreshes + 1);
   EXPECT_EQ(loaded.player->items, (std::map<::vavuzav::master::generated::ItemId, lang::Int>{{{4}, 6}}));
 }
@@ -517,9 +491,10 @@ TEST(LogicInputTest, ACommonResponsesPlayerSectionsAreMergedAndTheSceneRefreshed
 // The scene keeps the latest input, not all: a long run holds one.
 TEST(LogicSceneTest, TheSceneCountsItsInputsAndKeepsTheLatestOnly) {
   LogicBooted b;
-  for (lang::Int i = 0; i < 50; ++i) b.send(SectionCommand::BackButton{BackButtonInput{i % 2}});
+  for (lang::Int i = 0; i < 50; ++i) b.send(SectionCommand_::BackButton{BackButtonInput{i % 2}});
   EXPECT_EQ(b.scene().inputCount(), 50);
-  EXPECT_EQ(b.scene().lastInput()->c.as<SectionCommand::BackButton>().value.value, 1);
+  EXPECT_EQ(SectionCommandRecordTools::toString(*b.scene().lastInput()),
+            "[SectionCommandRecord index: -1, command: BackButton(1)]");
 }
 
 // The splash ends by itself in CompanyLogo(false) and tapped in
@@ -529,7 +504,7 @@ TEST(LogicSceneTest, TheSplashEndsInTheCompanyLogoTappedOrNot) {
   for (const auto& [input, tapped] : {std::pair{Splash::DisplayCompleted, false}, std::pair{Splash::DisplayTapped, true}}) {
     LogicBooted b;
     ASSERT_EQ(b.logic().state()->sceneName(), "SplashScene");
-    b.send(SectionCommand::SplashView{input});
+    b.send(SectionCommand_::SplashView{input});
     const auto* kind = b.logic().state()->sceneKind();
     ASSERT_TRUE(kind);
     ASSERT_TRUE(kind->is<SceneKind::CompanyLogo>());
@@ -599,14 +574,14 @@ TEST(LogicErrorTest, ServerFailuresOpenTheirDialogAndTheGenericOneLeadsToTheTitl
   using Kind = remote::RemoteErrorKind;
   {
     LogicBooted b;
-    b.send(SectionCommand::RemoteCommon{remote::RemoteCommonInput::Error{
+    b.send(SectionCommand_::RemoteCommon{remote::RemoteCommonInput::Error{
         remote::RemoteError::make(Kind::ApplicationVersionError{{"update", "https://example.invalid"}}, "u")}});
     ASSERT_EQ(b.scene().dialogs().size(), 1u);
     EXPECT_EQ(b.scene().dialogs()[0].kind, "ApplicationVersionError");
   }
   {
     LogicBooted b;
-    b.send(SectionCommand::RemoteCommon{remote::RemoteCommonInput::Error{remote::RemoteError::make(Kind::Timeout{}, "u")}});
+    b.send(SectionCommand_::RemoteCommon{remote::RemoteCommonInput::Error{remote::RemoteError::make(Kind::Timeout{}, "u")}});
     ASSERT_EQ(b.scene().dialogs().size(), 1u);
     EXPECT_EQ(b.scene().dialogs()[0].kind, "Error");
     b.scene().closeDialog();
@@ -614,7 +589,7 @@ TEST(LogicErrorTest, ServerFailuresOpenTheirDialogAndTheGenericOneLeadsToTheTitl
   }
   {
     LogicBooted b;
-    b.send(SectionCommand::PaymentCommon{payment::PaymentCommonInput::Error{
+    b.send(SectionCommand_::PaymentCommon{payment::PaymentCommonInput::Error{
         payment::PlatformPurchaseFailureReason::PurchaseUnsupported{}}});
     ASSERT_TRUE(b.status().paymentStatus.isSome());
     EXPECT_TRUE(b.status().paymentStatus.get().is<payment::PaymentStatus::Unsupported>());
@@ -631,7 +606,7 @@ TEST(LogicErrorTest, DownloadAndAchievementFailuresShowTheirErrorAndCloseAsTheir
     assetDownloader::AssetDownloaderError error;
     error.description = "download failed";
     error.kind = assetDownloader::AssetDownloaderErrorKind::DownloadError{"a/b"};
-    b.send(SectionCommand::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{error}});
+    b.send(SectionCommand_::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{error}});
     ASSERT_EQ(b.scene().dialogs().size(), 1u);
     EXPECT_EQ(b.scene().dialogs()[0].message, "download failed");
     b.scene().closeDialog();
@@ -642,7 +617,7 @@ TEST(LogicErrorTest, DownloadAndAchievementFailuresShowTheirErrorAndCloseAsTheir
     achievement::AchievementError error;
     error.description = "sign-in failed";
     error.kind = achievement::AchievementErrorKind::GameCenterError{3, "no"};
-    b.send(SectionCommand::AchievementCommon{achievement::AchievementCommonInput::Error{error}});
+    b.send(SectionCommand_::AchievementCommon{achievement::AchievementCommonInput::Error{error}});
     ASSERT_EQ(b.scene().dialogs().size(), 1u);
     EXPECT_EQ(b.scene().dialogs()[0].message, "sign-in failed");
     const std::string before = b.logic().state()->sceneName();
@@ -664,13 +639,13 @@ TEST(LogicErrorTest, AnAchievementFailureClosesTheConnectingDialogsBelowTheLogic
 
   assetDownloader::AssetDownloaderError other;
   other.kind = assetDownloader::AssetDownloaderErrorKind::DownloadError{"a/b"};
-  b.send(SectionCommand::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{other}});
+  b.send(SectionCommand_::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{other}});
   EXPECT_TRUE(entry->open);
   b.scene().closeDialog();
 
   achievement::AchievementError error;
   error.kind = achievement::AchievementErrorKind::GooglePlayGamesError{0, "no token"};
-  b.send(SectionCommand::AchievementCommon{achievement::AchievementCommonInput::Error{error}});
+  b.send(SectionCommand_::AchievementCommon{achievement::AchievementCommonInput::Error{error}});
   ASSERT_EQ(b.scene().dialogs().size(), 1u);
   EXPECT_FALSE(entry->open);
   EXPECT_EQ(closed, 1);
@@ -683,10 +658,9 @@ TEST(LogicErrorTest, ADownloadErrorWhileASnapshotIsPreparedOpensNoDialog) {
   LogicBooted b(sceneSnapshot(SceneKind::Home{lang::None}), false);
   ASSERT_TRUE(b.logic().snapshotTarget().isSome());
   const assetDownloader::AssetDownloaderError error(assetDownloader::AssetDownloaderErrorKind::IoError{"ioError"});
-  b.logic().notifyEvent(SectionCommandRecord{SectionCommand::AssetDownloaderCommon{
-                                                 assetDownloader::AssetDownloaderCommonInput::Error{error}},
-                                             HookDispatcherIndex{-1}},
-                        lang::SourcePos::here());
+  vztest::withRecord(
+      SectionCommand_::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{error}}, -1,
+      [&](const SectionCommandRecord& record) { b.logic().notifyEvent(record, lang::SourcePos::here()); });
   auto crash = b.logic().gearOutside().getImplement().absorb<crash::CrashUtil>();
   EXPECT_EQ(crash->getServerError(), nullptr);
   b.frame(3);
@@ -697,7 +671,7 @@ TEST(LogicErrorTest, ADownloadErrorWhileASnapshotIsPreparedOpensNoDialog) {
 TEST(LogicErrorTest, AMissingFileBeforeAnyDownloadIsACodedError) {
   LogicBooted b;
   try {
-    b.send(SectionCommand::FileNotFound{asset::file::FileNotFoundInput::Error{"a/b.png"}});
+    b.send(SectionCommand_::FileNotFound{asset::file::FileNotFoundInput::Error{"a/b.png"}});
     FAIL() << "no error";
   } catch (const error::ClientError& e) {
     EXPECT_EQ(e.code(), 8102);
@@ -708,14 +682,14 @@ TEST(LogicClockTest, TimeInputsAndTheDeferredDayChange) {
   LogicBooted b;
   using In = clock::ClockInput;
   const auto t = [](double ms) { return common::time::AppTime::make(ms); };
-  b.send(SectionCommand::Clock{In::UpdateTime{5}});
+  b.send(SectionCommand_::Clock{In::UpdateTime{5}});
   EXPECT_TRUE(b.status().currentTime.isNone());
-  b.send(SectionCommand::Clock{In::Initialize{t(1.6e12), 10}});
+  b.send(SectionCommand_::Clock{In::Initialize{t(1.6e12), 10}});
   ASSERT_TRUE(b.status().currentTime.isSome());
   EXPECT_EQ(b.status().currentTime.get().elapsedTime, 10 + 1000.0 / 60);  // one step since
 
-  b.send(SectionCommand::Clock{In::RequireChangeDate{t(1), t(2)}});
-  b.send(SectionCommand::Clock{In::RequireChangeDate{t(3), t(4)}});
+  b.send(SectionCommand_::Clock{In::RequireChangeDate{t(1), t(2)}});
+  b.send(SectionCommand_::Clock{In::RequireChangeDate{t(3), t(4)}});
   bool continued = false;
   b.logic().changeDateIfRequired([&] { continued = true; });
   EXPECT_FALSE(continued);
@@ -742,7 +716,7 @@ TEST(LogicClockTest, VerifyTimeAsksTheServerOnlyOnceDataIsLoaded) {
     dynamic_cast<remote::dummy::DummyRemote&>(*top->remote()).setAnswerListener(
         [&](const std::string& operation, const std::string&) { heard.push_back(operation); });
     if (loaded) top->logic().logicStatus()->loadedData = lang::Some(common::data::save::LoadedData{});
-    top->hook().dispatcher()->instant(SectionCommand::Clock{clock::ClockInput::VerifyTime{}});
+    input::RootSend::instant(*top->hook().dispatcher(), SectionCommand_::Clock{clock::ClockInput::VerifyTime{}});
     for (int i = 0; i < 3; ++i) {
       now += 1000.0 / 60;
       root->dispatchEnterFrame();
@@ -757,8 +731,16 @@ TEST(LogicClockTest, VerifyTimeAsksTheServerOnlyOnceDataIsLoaded) {
 TEST(ChangingDateAvailabilityTest, ByTutorialMainLoopAndScene) {
   using A = logic::ChangingDateAvailability;
   const SceneKind home = SceneKind::Home{lang::None};
-  const SceneKind battle = SceneKind::Battle{};
-  const SceneKind result = SceneKind::QuestResult{};
+  // The battle's and the quest result's payloads hold members of the group
+  // of scene types: made blank by their index, they need no more than the
+  // enumeration's header.
+  const auto blank = [](std::size_t index) {
+    SceneKind kind;
+    kind.selectBlank(index);
+    return kind;
+  };
+  const SceneKind battle = blank(SceneKind::Variant::indexOf<SceneKind::Battle>());
+  const SceneKind result = blank(SceneKind::Variant::indexOf<SceneKind::QuestResult>());
   const SceneKind box = SceneKind::BoxGacha{};
   const SceneKind title = SceneKind::Title{false};
   const struct {

@@ -26,7 +26,7 @@
 #include "platform/runtime/ApplicationEvents.hpp"
 #include "vavuzav/channels/ChannelSDKMain.hpp"
 #include "vavuzav/channels/CheckUserOperations.hpp"
-#include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/common/data/scene/SceneKindFwd.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/desktop/DevConfig_headless.hpp"
 #include "vavuzav/context/Top.hpp"
@@ -38,6 +38,7 @@
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
 #include "vavuzav/context/standin/TitleSceneStandIn.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
+#include "support/HomeScene.hpp"
 #include "support/testserver/LoopbackServer.hpp"
 #include "vavuzav/context/Logic.hpp"
 
@@ -351,7 +352,7 @@ TEST(TopChannelTest, APublisherLoginReachesTheGameServerAndHeartbeatsFollowInThe
   }
 
   holder.enterGame();
-  c.enter(SceneKind::Home{lang::None});
+  c.enter(vztest::homeScene());
   c.frame(240000);
   EXPECT_FALSE(frameUntil([&] { return count() > 2; }, 100));
   c.frame(1000);
@@ -370,7 +371,7 @@ TEST(TopChannelTest, TheWatchdogReturnsAPlayerInactiveForMoreThan600Seconds) {
   c.config = std::make_shared<config::desktop::DevConfig_headless>();
   c.boot();
   c.initChannel();
-  c.enter(SceneKind::Home{lang::None});
+  c.enter(vztest::homeScene());
   c.frame();
   ASSERT_EQ(c.sceneName(), "Home");
   EXPECT_GT(c.top->logic().userOperations().lastOperationTime(), 0);
@@ -387,7 +388,7 @@ TEST(TopChannelTest, APressOnTheDisplayRootCountsInAGameScene) {
   Client c;
   c.config = std::make_shared<config::desktop::DevConfig_headless>();
   c.boot();
-  c.enter(SceneKind::Home{lang::None});
+  c.enter(vztest::homeScene());
   c.now = 5000;
   c.root->dispatchEvent({std::string(platform::display::NodeEvent::kMouseDown), 0, 12, 34});
   EXPECT_EQ(c.top->logic().userOperations().lastOperationTime(), 5);

@@ -37,8 +37,6 @@
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
 #include "vavuzav/context/screen/ScreenSizeForSection.hpp"
 #include "vavuzav/view/empty/EmptyView.hpp"
-#include "vavuzav/context/reproduce/LogicStatus.hpp"
-#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/localStore/LocalStore.hpp"
@@ -277,16 +275,18 @@ TEST(TopTest, TheFakeServersAnswersSetTheClockAndTheLogicsTime) {
   f.config = std::make_shared<config::desktop::DevConfig_headless>();
   auto& top = f.boot();
   f.frame();
-  EXPECT_TRUE(top.logic().logicStatus()->currentTime.isNone());
+  EXPECT_TRUE(top.logic().globalLogic().getOptionTime().isNone());
   top.remote()->toolGetHeaderResponse();
   for (int i = 0; i < 3; ++i) f.frame();
   ASSERT_NE(top.clock().clock(), nullptr);
   ASSERT_TRUE(top.clock().clock()->time().has_value());
-  ASSERT_TRUE(top.logic().logicStatus()->currentTime.isSome());
-  // The fake server's time: the start of its world, one frame's timer on.
-  const double server = common::time::AppTime::getTime(top.logic().logicStatus()->currentTime.get().serverTime);
-  EXPECT_GE(server, remote::dummy::DummyRemoteWorld::kServerEpochSeconds * 1000);
-  EXPECT_LT(server, remote::dummy::DummyRemoteWorld::kServerEpochSeconds * 1000 + 1000);
+  const auto time = top.logic().globalLogic().getOptionTime();
+  ASSERT_TRUE(time.isSome());
+  // The fake server's time (the start of its world, one frame's timer on)
+  // and the few frames run since.
+  const double now = common::time::AppTime::getTime(time.get());
+  EXPECT_GE(now, remote::dummy::DummyRemoteWorld::kServerEpochSeconds * 1000);
+  EXPECT_LT(now, remote::dummy::DummyRemoteWorld::kServerEpochSeconds * 1000 + 1000);
   EXPECT_NO_THROW(top.logic().globalLogic().getTime());
 }
 

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "support/HookHarness.hpp"
-#include "support/HookInputs.hpp"
+#include "support/InputRecord.hpp"
 #include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
-#include "vavuzav/context/SectionCommandRecord.hpp"
-#include "vavuzav/context/input/HookCommandAppliee.hpp"
+#include "vavuzav/context/BackButtonInput.hpp"
+#include "vavuzav/context/LogicReadyInput.hpp"
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/SectionCommand_/BackButton.hpp"
+#include "vavuzav/context/SectionCommand_/LogicReady.hpp"
 #include "vavuzav/context/input/HookDispatcher.hpp"
-#include "vavuzav/context/input/HookEntranceTools.hpp"
-#include "vavuzav/context/input/RootEntranceChild.hpp"
-#include "vavuzav/context/input/RootHookDispatcherImpl.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -25,17 +26,15 @@ namespace {
 
 using vavuzav::context::BackButtonInput;
 using vavuzav::context::LogicReadyInput;
-using vavuzav::context::SectionCommand;
-using vavuzav::context::input::HookCommandAppliee;
 using vavuzav::context::input::HookDispatcher;
-using vavuzav::context::input::HookEntrance;
-using vavuzav::context::input::HookEntranceTools;
-using vavuzav::context::input::RootEntranceChild;
-using vztest::backButton;
+using vavuzav::context::input::RootSend;
 using vztest::Delivery;
 using vztest::HookHarness;
+namespace SectionCommand_ = vavuzav::context::SectionCommand_;
 
-using BackDispatcher = HookDispatcher<SectionCommand::BackButton>;
+using BackDispatcher = HookDispatcher<SectionCommand_::BackButton>;
+
+SectionCommand_::BackButton back(lang::Int value) { return {BackButtonInput{value}}; }
 
 std::string rec(lang::Int index, const std::string& command) {
   return "[SectionCommandRecord index: " + lang::intToText(index) + ", command: " + command + "]";
@@ -55,8 +54,16 @@ std::vector<std::string> inputs(const std::vector<Delivery>& ds) {
   return out;
 }
 
+// A record of the payload from the entrance of that index, handed to the
+// harness's provider as the gateway hands it back.
+template <class C>
+void notify(HookHarness& h, C payload, lang::Int entrance) {
+  vztest::withRecord(std::move(payload), entrance,
+                     [&](const vavuzav::context::SectionCommandRecord& r) { h.provider().notifyEvent(r); });
+}
+
 std::shared_ptr<BackDispatcher> addBack(HookHarness& h, std::vector<lang::Int>* got = nullptr) {
-  return h.logic().add(h.provider().createHookDispatcher<SectionCommand::BackButton>(
+  return h.logic().add(h.provider().createHookDispatcher<SectionCommand_::BackButton>(
       [got](const BackButtonInput& v) {
         if (got) got->push_back(v.value);
       }));
@@ -65,7 +72,7 @@ std::shared_ptr<BackDispatcher> addBack(HookHarness& h, std::vector<lang::Int>* 
 TEST(HookEntrance, ARootEntranceInputIsLoggedWithIndexMinusOneAndDeliveredOnce) {
   HookHarness h;
   h.begin();
-  h.hook().dispatcher()->instant(backButton(0));
+  RootSend::instant(*h.hook().dispatcher(), back(0));
   h.frames(2);
   EXPECT_EQ(h.deliveries, (std::vector<Delivery>{{0, 0, rec(-1, "BackButton(0)")}}));
   ASSERT_EQ(h.r().getRecordLog()->getLength(), 1);
@@ -79,13 +86,15 @@ TEST(HookEntrance, InputsSentWhileTheGatewayCannotTakeThemAreBookedForTheNextUpd
   // The logic answers an input by sending another through the same
   // entrance (during the delivery) and sends one from its update (no phase).
   h.onDeliver = [&](const vavuzav::context::SectionCommandRecord& r) {
-    if (r.c.as<SectionCommand::BackButton>().value.value == 0) h.hook().dispatcher()->instant(backButton(1));
+    if (vavuzav::context::SectionCommandRecordTools::toString(r) == rec(-1, "BackButton(0)")) {
+      RootSend::instant(*h.hook().dispatcher(), back(1));
+    }
   };
   int updates = 0;
   h.logicUpdate = [&] {
-    if (++updates == 1) h.hook().dispatcher()->instant(backButton(2));
+    if (++updates == 1) RootSend::instant(*h.hook().dispatcher(), back(2));
   };
-  h.hook().dispatcher()->instant(backButton(0));  // 1 is booked, not refused with 3000
+  RootSend::instant(*h.hook().dispatcher(), back(0));  // 1 is booked, not refused with 3000
   h.frames(3);
   EXPECT_EQ(h.deliveries, (std::vector<Delivery>{{0, 0, rec(-1, "BackButton(0)")},
                                                  {0, 0, rec(-1, "BackButton(1)")},
@@ -98,12 +107,12 @@ TEST(HookEntrance, ANewInputGoesFirstAndAFilterKeepsOnlyTheLastOfABurst) {
   int updates = 0;
   h.logicUpdate = [&] {
     if (++updates == 1) {
-      h.hook().dispatcher()->instant(backButton(1));
-      h.hook().dispatcher()->instant(backButton(2));
+      RootSend::instant(*h.hook().dispatcher(), back(1));
+      RootSend::instant(*h.hook().dispatcher(), back(2));
     }
   };
   h.frame();  // 1 and 2 are booked (no phase in the logic update)
-  h.hook().dispatcher()->instant(backButton(3));
+  RootSend::instant(*h.hook().dispatcher(), back(3));
   EXPECT_EQ(inputs(h.deliveries),
             (std::vector<std::string>{rec(-1, "BackButton(3)"), rec(-1, "BackButton(1)"), rec(-1, "BackButton(2)")}));
 
@@ -119,24 +128,6 @@ TEST(HookEntrance, ANewInputGoesFirstAndAFilterKeepsOnlyTheLastOfABurst) {
   EXPECT_EQ(inputs(h.deliveries), (std::vector<std::string>{rec(0, "BackButton(14)")}));
 }
 
-// The root entrance and the dispatchers apply their own inputs: each is
-// the appliee of its common part, reachable through that interface.
-TEST(HookEntrance, TheConcreteEntrancesAreTheAppliersOfTheirInputs) {
-  HookHarness h;
-  h.begin();
-  std::vector<lang::Int> got;
-  auto back = addBack(h, &got);
-  HookCommandAppliee<BackButtonInput>& dispatcher = *back;
-  dispatcher.applyInstantWithDetail(BackButtonInput{3}, nullptr, lang::SourcePos::here());
-  EXPECT_EQ(got, std::vector<lang::Int>{3});
-  const auto root = std::dynamic_pointer_cast<HookCommandAppliee<SectionCommand>>(h.hook().dispatcher());
-  ASSERT_TRUE(root);
-  root->applyInstantWithDetail(backButton(4), nullptr, lang::SourcePos::here());
-  h.frames(2);
-  ASSERT_FALSE(h.deliveries.empty());
-  EXPECT_EQ(h.deliveries.back().input, rec(-1, "BackButton(4)"));
-}
-
 TEST(HookEntrance, DispatcherIndexesRunOnAndAreNeverGivenAgain) {
   HookHarness h;
   h.begin();
@@ -148,14 +139,14 @@ TEST(HookEntrance, DispatcherIndexesRunOnAndAreNeverGivenAgain) {
   auto third = addBack(h);
   EXPECT_EQ(third->index(), 2);
   // Another constructor has a table of its own, from 0.
-  auto ready = h.logic().add(h.provider().createHookDispatcher<SectionCommand::LogicReady>(nullptr));
+  auto ready = h.logic().add(h.provider().createHookDispatcher<SectionCommand_::LogicReady>(nullptr));
   EXPECT_EQ(ready->index(), 0);
   ASSERT_EQ(h.provider().tables().size(), 2u);
   EXPECT_EQ(h.provider().tables()[0].name, "BackButton");
   EXPECT_EQ(h.provider().tables()[0].indexes, (std::vector<lang::Int>{1, 2}));
 
   // A dispatcher that has not run is not registered.
-  auto loose = h.provider().createHookDispatcher<SectionCommand::BackButton>(nullptr);
+  auto loose = h.provider().createHookDispatcher<SectionCommand_::BackButton>(nullptr);
   EXPECT_EQ(vztest::raised<vavuzav::error::ClientError>([&] { (void)loose->index(); })->code(), 1812);
   EXPECT_EQ(vztest::raised<vavuzav::error::ClientError>([&] { loose->instant(BackButtonInput{1}); })->code(), 1812);
   EXPECT_EQ(vztest::raised<vavuzav::error::ClientError>([&] { h.provider().removeDispatcher(*loose); })->code(),
@@ -176,17 +167,16 @@ TEST(HookEntrance, RecordsAreRoutedBackByConstructorAndIndexAndUnknownOnesAreDro
 
   // Stopped but registered: a record for it still reaches its handler.
   second->stop();
-  h.provider().notifyEvent({backButton(9), vavuzav::context::HookDispatcherIndex{1}});
+  notify(h, back(9), 1);
   EXPECT_EQ(gotSecond, (std::vector<lang::Int>{7, 9}));
   // Disposed, never given, the root's -1, a constructor without a table:
   // dropped with the provider's line, nothing dereferenced.
   h.logic().gearOutside().getImplement().removeChild(*first);
   capture.lines.clear();
-  h.provider().notifyEvent({backButton(10), vavuzav::context::HookDispatcherIndex{0}});
-  h.provider().notifyEvent({backButton(11), vavuzav::context::HookDispatcherIndex{57}});
-  h.provider().notifyEvent({backButton(12), vavuzav::context::HookDispatcherIndex{-1}});
-  h.provider().notifyEvent(
-      {SectionCommand{SectionCommand::LogicReady{LogicReadyInput::Snapshot}}, vavuzav::context::HookDispatcherIndex{0}});
+  notify(h, back(10), 0);
+  notify(h, back(11), 57);
+  notify(h, back(12), -1);
+  notify(h, SectionCommand_::LogicReady{LogicReadyInput::Snapshot}, 0);
   EXPECT_EQ(gotFirst, std::vector<lang::Int>{8});
   const auto lines = cancelLines(capture);
   ASSERT_EQ(lines.size(), 4u);
@@ -224,56 +214,6 @@ TEST(HookEntrance, ClosedEntrancesCancelAndHandlersRunOnlyForInputsCancelledAtFl
   late->instant(BackButtonInput{3});
   EXPECT_TRUE(h.deliveries.empty());
 
-  // cancelBook drops booked inputs without their handlers.
-  h.r().endPhase();
-  h.hook().dispatcher()->instantWithHandler(backButton(4), [&] { ++handled; });
-  h.hook().dispatcher()->instant(backButton(5));
-  h.hook().rootEntrance()->cancelBook();
-  EXPECT_NE(cancelLines(capture).back().find("2個のコマンドがありましたが、キャンセルしました。"), std::string::npos);
-  EXPECT_EQ(handled, 1);
-}
-
-TEST(HookEntrance, AnEntranceChildOfTheRootIsLoggedWrappedWithIndexMinusOne) {
-  HookHarness h;
-  h.begin();
-  auto child = HookEntranceTools::createEntranceChild<SectionCommand::BackButton>(h.hook().dispatcher());
-  int handled = 0;
-  child->instantWithHandler(BackButtonInput{5}, [&] { ++handled; });
-  EXPECT_EQ(inputs(h.deliveries), std::vector<std::string>{rec(-1, "BackButton(5)")});
-  EXPECT_EQ(handled, 1);
-}
-
-// The root child named by one constructor's header gives the logic what the
-// general entrance child gives: the same records in the same order, every
-// handler run, for each of the four ways of sending.
-TEST(HookEntrance, ARootChildByOneConstructorSendsWhatTheGeneralChildSends) {
-  struct Run {
-    std::vector<Delivery> deliveries;
-    std::vector<int> handled;
-  };
-  auto run = [](bool light) {
-    HookHarness h;
-    h.begin();
-    const auto root = h.hook().dispatcher();
-    std::shared_ptr<HookEntrance<BackButtonInput>> child =
-        light ? RootEntranceChild<vavuzav::context::SectionCommand_::BackButton>::create(root)
-              : HookEntranceTools::createEntranceChild<SectionCommand::BackButton>(root);
-    Run r;
-    child->instant(BackButtonInput{1});
-    child->instantWithHandler(BackButtonInput{2}, [&] { r.handled.push_back(2); });
-    child->ready(BackButtonInput{3});
-    child->readyWithHandler(BackButtonInput{4}, [&] { r.handled.push_back(4); });
-    h.frames(2);
-    r.deliveries = h.deliveries;
-    return r;
-  };
-  const Run general = run(false);
-  const Run light = run(true);
-  EXPECT_EQ(inputs(general.deliveries), (std::vector<std::string>{rec(-1, "BackButton(1)"), rec(-1, "BackButton(2)"),
-                                                                   rec(-1, "BackButton(3)"), rec(-1, "BackButton(4)")}));
-  EXPECT_EQ(general.handled, (std::vector<int>{2, 4}));
-  EXPECT_EQ(light.deliveries, general.deliveries);
-  EXPECT_EQ(light.handled, general.handled);
 }
 
 TEST(HookEntrance, OneAsyncUpdateFlushesProvidersInStartOrderThenTheRootThenTheSnapshot) {
@@ -283,7 +223,7 @@ TEST(HookEntrance, OneAsyncUpdateFlushesProvidersInStartOrderThenTheRootThenTheS
   // A second provider that starts later, with its own dispatcher.
   auto later = h.logic().add(std::make_shared<vavuzav::context::input::HookDispatcherProvider>());
   h.r().endPhase();  // no phase: everything is booked
-  h.hook().dispatcher()->instant(backButton(1));
+  RootSend::instant(*h.hook().dispatcher(), back(1));
   d->instant(BackButtonInput{2});
   h.hook().logicSnapshot(
       vavuzav::context::reproduce::SnapshotImpl{vavuzav::context::reproduce::SnapshotKind::Initialize{},
