@@ -159,6 +159,14 @@ void writeArguments(std::string& out, const void* const* fields, const FieldWrit
   out += ')';
 }
 
+void readArgumentCells(MasterCellReader& r, void* const* fields, const ArgumentCells& cells) {
+  if (cells.count > 0) readArguments(r, fields, cells.reads, cells.count);
+}
+
+void writeArgumentCells(std::string& out, const void* const* fields, const ArgumentCells& cells) {
+  if (cells.count > 0) writeArguments(out, fields, cells.writes, cells.count);
+}
+
 }  // namespace detail
 
 }  // namespace vavuzav::master::runtime

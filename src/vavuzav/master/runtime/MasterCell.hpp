@@ -37,6 +37,7 @@
 
 #include "lang/Box.hpp"
 #include "lang/Enum.hpp"
+#include "lang/EnumParameters.hpp"
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "lang/Tie.hpp"
@@ -296,6 +297,28 @@ E readByIndex(MasterCellReader& r, std::size_t index, std::index_sequence<I...>)
   static constexpr std::array<Reader, sizeof...(I)> readers{&readConstructor<E, I>...};
   return readers[index](r);
 }
+
+// One constructor's arguments: a reader and a writer per parameter, over
+// the parameter's unboxed address (a box's cell is its value's). A large
+// generated enumeration (lang::IndexedPayloads) reads and writes its cells
+// through one table of them, one entry per constructor: no function is
+// compiled per constructor, only per parameter type.
+struct ArgumentCells {
+  const FieldRead* reads;
+  const FieldWrite* writes;
+  std::size_t count;
+};
+template <class Types>
+struct ArgumentCellsOf;
+template <class... F>
+struct ArgumentCellsOf<lang::ParameterTypes<F...>> {
+  static constexpr FieldRead kReads[] = {&readFieldCell<F>..., nullptr};
+  static constexpr FieldWrite kWrites[] = {&writeFieldCell<F>..., nullptr};
+  static constexpr ArgumentCells kValue{kReads, kWrites, sizeof...(F)};
+};
+// The arguments of a constructor with any, in parentheses; none otherwise.
+void readArgumentCells(MasterCellReader& r, void* const* fields, const ArgumentCells& cells);
+void writeArgumentCells(std::string& out, const void* const* fields, const ArgumentCells& cells);
 }  // namespace detail
 
 // An enumeration with arguments reads and writes through two function
@@ -306,7 +329,17 @@ template <class E>
 E readUnionCell(MasterCellReader& r) {
   std::string_view n = r.name();
   for (std::size_t i = 0; i < E::kConstructors.size(); ++i) {
-    if (E::kConstructors[i] == n) return detail::readByIndex<E>(r, i, std::make_index_sequence<E::kCount>{});
+    if (E::kConstructors[i] != n) continue;
+    if constexpr (lang::IndexedPayloads<E>) {
+      E e;
+      e.selectBlank(i);
+      void* at[lang::kMaxParameters<E> + 1];
+      e.parameterAddresses(at);
+      detail::readArgumentCells(r, at, lang::byConstructor<E, detail::ArgumentCellsOf>[i]);
+      return e;
+    } else {
+      return detail::readByIndex<E>(r, i, std::make_index_sequence<E::kCount>{});
+    }
   }
   r.fail("no constructor " + std::string(n) + " in " + std::string(E::kTypeName));
 }
@@ -314,7 +347,13 @@ template <class E>
 std::string writeUnionCell(const E& v) {
   if (v.v.valueless_by_exception()) throw std::bad_variant_access();
   std::string s(lang::constructorName(v));
-  detail::writeArgumentsByIndex(v, s, std::make_index_sequence<E::kCount>{});
+  if constexpr (lang::IndexedPayloads<E>) {
+    void* at[lang::kMaxParameters<E> + 1];
+    v.parameterAddresses(at);
+    detail::writeArgumentCells(s, at, lang::byConstructor<E, detail::ArgumentCellsOf>[v.index()]);
+  } else {
+    detail::writeArgumentsByIndex(v, s, std::make_index_sequence<E::kCount>{});
+  }
   return s;
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 using namespace vavuzav::master::runtime;
 using vztest::Colour;
+using vztest::IndexedShape;
 using vztest::Shape;
 
 TEST(MasterCell, TypedValuesRoundTrip) {
@@ -45,6 +46,25 @@ TEST(MasterCell, TypedValuesRoundTrip) {
   EXPECT_EQ(parseCell<std::string>("a,(b)'c'"), "a,(b)'c'");
   EXPECT_EQ(parseCell<double>("-12.5E+3"), -12500.0);
   EXPECT_EQ(parseCell<bool>("false"), false);
+}
+
+// An enumeration with the walks by index of a large generated one reads and
+// writes its cells through one table of parameter codecs: the same values,
+// the same cells and the same failures as the walk compiled per constructor.
+TEST(MasterCell, IndexedPayloadsReadAndWriteAsThePerConstructorWalk) {
+  for (const char* cell : {"Dot", "Segment(2.5,'a,b')", "Segment(0,'')", "Group(Group(Dot,1),3)"}) {
+    const IndexedShape read = parseCell<IndexedShape>(cell);
+    EXPECT_TRUE(read == parseCell<Shape>(cell)) << cell;
+    EXPECT_EQ(writeCell(read), cell);
+  }
+  for (const char* cell : {"Square", "Segment", "Segment(1)", "Segment(1,a,b)", "Dot(1)", "Dot()", "Group(Dot)"}) {
+    try {
+      parseCell<IndexedShape>(cell);
+      ADD_FAILURE() << cell;
+    } catch (const vavuzav::error::ClientError& e) {
+      EXPECT_EQ(e.code(), 7053) << cell;
+    }
+  }
 }
 
 TEST(MasterCell, CellsThatBreakTheEncodingRaise7053) {

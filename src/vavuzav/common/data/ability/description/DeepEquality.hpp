@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "lang/Box.hpp"
+#include "lang/EnumParameters.hpp"
 #include "lang/Option.hpp"
 
 namespace vavuzav::common::data::ability::description {
@@ -41,6 +42,15 @@ struct DeepEquality {
     } else if constexpr (requires { *a; a.operator->(); }) {
       if (!a || !b) return !a && !b;
       return equals(*a, *b);
+    } else if constexpr (lang::IndexedPayloads<T>) {
+      // A large vocabulary: parameter by parameter, compiled once per list
+      // of parameter types rather than once per constructor.
+      if (a.index() != b.index()) return false;
+      void* pa[lang::kMaxParameters<T> + 1];
+      void* pb[lang::kMaxParameters<T> + 1];
+      a.parameterAddresses(pa);
+      b.parameterAddresses(pb);
+      return lang::byConstructor<T, ParametersEqual>[a.index()](pa, pb);
     } else if constexpr (requires { typename T::Variant; a.index(); }) {
       if (a.index() != b.index()) return false;
       return a.visit([&](const auto& pa) {
@@ -57,6 +67,20 @@ struct DeepEquality {
   }
 
  private:
+  template <class Types>
+  struct ParametersEqual;
+  template <class... P>
+  struct ParametersEqual<lang::ParameterTypes<P...>> {
+    static bool call(void* const* a, void* const* b) {
+      (void)a;
+      (void)b;
+      return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return (equals(*static_cast<const P*>(a[I]), *static_cast<const P*>(b[I])) && ...);
+      }(std::index_sequence_for<P...>{});
+    }
+    static constexpr bool (*kValue)(void* const*, void* const*) = &call;
+  };
+
   template <class Tuple, std::size_t... I>
   static bool tupleEquals(const Tuple& a, const Tuple& b, std::index_sequence<I...>) {
     return (equals(std::get<I>(a), std::get<I>(b)) && ...);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "lang/EnumByIndex.hpp"
+#include "lang/EnumParameters.hpp"
 #include "vavuzav/common/data/ability/AbilityPowerPair.hpp"
 #include "vavuzav/common/data/ability/AbilityTriggerPullerMasterValue.hpp"
 #include "vavuzav/common/data/ability/CharacterGroupId.hpp"
@@ -38,13 +38,15 @@ struct Fill {
 };
 
 Key make(std::string_view name, const Fill& fill) {
-  // A name the enumeration lacks is past its end: makeByIndex refuses it.
+  // A name the enumeration lacks is past its end: makeBlankWith refuses it.
+  // A name's one parameter is its record: the fill is compiled once per
+  // record type, not once per name.
   const auto& names = InstantAbilityTriggerMasterValue::kConstructors;
   std::size_t index = 0;
   while (index < names.size() && names[index] != name) ++index;
-  auto value = lang::makeByIndex<InstantAbilityTriggerMasterValue>(index, [&](auto& payload) {
-    if constexpr (requires { payload.value; }) {
-      auto& r = payload.value;
+  auto value = lang::makeBlankWith<InstantAbilityTriggerMasterValue>(index, [&](auto&... parameter) {
+    if constexpr (sizeof...(parameter) == 1) {
+      auto& r = (parameter, ...);
       if constexpr (requires { r.threshold; }) r.threshold = AbilityPowerPair{fill.threshold, fill.threshold};
       if constexpr (requires { r.trigger_puller; }) r.trigger_puller = AbilityTriggerPullerMasterValue::Myself{};
       if constexpr (requires { r.trigger_limit; }) r.trigger_limit = lang::None;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lang/EnumByIndex.hpp"
+#include "lang/EnumParameters.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/ability/AbilityTargetKindTools.hpp"
 #include "vavuzav/common/data/ability/OrCharacterGroupTools.hpp"
@@ -421,11 +422,13 @@ struct Fields {
   const lang::Option<lang::Int>* maxAccumulation = nullptr;
 };
 
+// A name's one parameter is its record (`value`): the walk is compiled once
+// per record type, not once per name.
 Fields fieldsOf(const M& value) {
-  return value.visit([](const auto& payload) {
-    Fields f;
-    if constexpr (requires { payload.value; }) {
-      const auto& r = payload.value;
+  Fields f;
+  lang::withParameters(value, [&f](const auto&... parameter) {
+    if constexpr (sizeof...(parameter) == 1) {
+      const auto& r = (parameter, ...);
       if constexpr (requires { r.target; }) f.target = &r.target;
       if constexpr (requires { r.character_groups; }) f.groups = &r.character_groups;
       if constexpr (requires { r.strength; }) f.strength = &r.strength;
@@ -433,8 +436,8 @@ Fields fieldsOf(const M& value) {
       if constexpr (requires { r.flip_limit; }) f.flipLimit = &r.flip_limit;
       if constexpr (requires { r.max_accumulation; }) f.maxAccumulation = &r.max_accumulation;
     }
-    return f;
   });
+  return f;
 }
 
 // A record's fields resolved in reading order, each once.
@@ -527,9 +530,9 @@ E inner(const M& value, const ContentRecipe& row, const Read& r) {
 // fields.
 CM shared(const M& value, const ContentRecipe& row) {
   const Fields f = fieldsOf(value);
-  return lang::makeByIndex<CM>(row.inner, [&](auto& p) {
-    if constexpr (requires { p.value; }) {
-      auto& r = p.value;
+  return lang::makeBlankWith<CM>(row.inner, [&](auto&... parameter) {
+    if constexpr (sizeof...(parameter) == 1) {
+      auto& r = (parameter, ...);
       if constexpr (requires { r.target; }) {
         if (f.target == nullptr) tableFault(value, "lacks the target of its shared name");
         r.target = *f.target;

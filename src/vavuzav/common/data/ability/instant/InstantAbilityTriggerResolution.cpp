@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "lang/EnumParameters.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/ability/AbilityTriggerPullerKindTools.hpp"
 #include "vavuzav/common/data/ability/OrCharacterGroupTools.hpp"
@@ -190,18 +191,20 @@ struct Fields {
   const lang::Option<lang::Int>* limit = nullptr;
 };
 
+// A name's one parameter is its record (`value`): the walk is compiled once
+// per record type, not once per name.
 Fields fieldsOf(const M& value) {
-  return value.visit([](const auto& payload) {
-    Fields f;
-    if constexpr (requires { payload.value; }) {
-      const auto& r = payload.value;
+  Fields f;
+  lang::withParameters(value, [&f](const auto&... parameter) {
+    if constexpr (sizeof...(parameter) == 1) {
+      const auto& r = (parameter, ...);
       if constexpr (requires { r.trigger_puller; }) f.puller = &r.trigger_puller;
       if constexpr (requires { r.character_groups; }) f.groups = &r.character_groups;
       if constexpr (requires { r.threshold; }) f.threshold = &r.threshold;
       if constexpr (requires { r.trigger_limit; }) f.limit = &r.trigger_limit;
     }
-    return f;
   });
+  return f;
 }
 
 template <class F>

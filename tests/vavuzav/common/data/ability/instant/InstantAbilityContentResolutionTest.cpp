@@ -8,8 +8,9 @@
 #include <map>
 #include <string>
 
-#include "lang/EnumByIndex.hpp"
+#include "lang/EnumParameters.hpp"
 #include "support/Raised.hpp"
+#include "support/Wrapped.hpp"
 #include "vavuzav/common/data/ability/during/CommonAbilityContentMasterValueTools.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityMasterRecord.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilitySource.hpp"
@@ -62,16 +63,16 @@ C resolve(const M& value, AbilityPowerValue at = power) {
                                           InstantAbilityTriggerMasterValue::Initial{}, value};
   return InstantAbilitySource(record, at, *assets).content;
 }
-// Sets the fields a payload has that the rows below know (or none): one
-// filler type for every walk over the vocabularies, so that the makers of
-// their hundreds of constructors are compiled once.
+// Sets the fields a name's record has that the rows below know (or none):
+// one filler over the names' parameters, so that it is compiled once per
+// record type, not once per name of the vocabularies.
 struct KnownFields {
   bool set = true;
-  template <class P>
-  void operator()(P& p) const {
-    if constexpr (requires { p.value; }) {
+  template <class... P>
+  void operator()(P&... parameter) const {
+    if constexpr (sizeof...(P) == 1) {
       if (!set) return;
-      auto& r = p.value;
+      auto& r = (parameter, ...);
       if constexpr (requires { r.target; }) r.target = leaderMaster;
       if constexpr (requires { r.character_groups; }) r.character_groups = redIds;
       if constexpr (requires { r.strength; }) r.strength = {0.1, 0.3};
@@ -82,9 +83,7 @@ struct KnownFields {
   }
 };
 
-M blankAt(std::size_t index) {
-  return lang::makeByIndex<M>(index, KnownFields{false});
-}
+M blankAt(std::size_t index) { return lang::makeBlankWith<M>(index, KnownFields{false}); }
 C character(CH content) { return C::Common{CA::Character{leader, std::move(content)}}; }
 C extend(T selector, double s, AbilityTargetKind target = leader) {
   return C::InstantCharacter{std::move(target), IC::ConditionExtend{std::move(selector), s}};
@@ -117,101 +116,118 @@ TEST(InstantAbilityContentResolution, FillsEachFamilysParameters) {
   const std::pair<M, C> cases[] = {
       // Timed conditions on characters: element codes 0 (all) to 6, damage
       // cuts and poison as whole numbers, accumulation from the record or 1.
-      {M::ConditionAttackPoint{timed()}, C::ConditionCharacter{leader, CC::AttackPoint{12.5}, 90, two, 1}},
-      {M::ConditionAttackPoint{timed(lang::Some(4))}, C::ConditionCharacter{leader, CC::AttackPoint{12.5}, 90, two, 4}},
-      {M::ConditionResistanceAllElement{timed()},
+      {vztest::wrapped(M::ConditionAttackPoint{timed()}),
+       C::ConditionCharacter{leader, CC::AttackPoint{12.5}, 90, two, 1}},
+      {vztest::wrapped(M::ConditionAttackPoint{timed(lang::Some(4))}),
+       C::ConditionCharacter{leader, CC::AttackPoint{12.5}, 90, two, 4}},
+      {vztest::wrapped(M::ConditionResistanceAllElement{timed()}),
        C::ConditionCharacter{leader, CC::ElementResistance{E::All, 12.5}, 90, two, 1}},
-      {M::ConditionResistanceBlack{timed()},
+      {vztest::wrapped(M::ConditionResistanceBlack{timed()}),
        C::ConditionCharacter{leader, CC::ElementResistance{E::Black, 12.5}, 90, two, 1}},
-      {M::ConditionDamageCutRed{timed(lang::Some(3))},
+      {vztest::wrapped(M::ConditionDamageCutRed{timed(lang::Some(3))}),
        C::ConditionCharacter{leader, CC::ElementDamageCut{E::Red, 13}, 90, two, 3}},
-      {M::ConditionPoison{timed(lang::Some(3))}, C::ConditionCharacter{leader, CC::Poison{13}, 90, two, 3}},
-      {M::ConditionFrozen{{leaderMaster, frames, lang::None, lang::Some(3)}},
+      {vztest::wrapped(M::ConditionPoison{timed(lang::Some(3))}),
+       C::ConditionCharacter{leader, CC::Poison{13}, 90, two, 3}},
+      {vztest::wrapped(M::ConditionFrozen{{leaderMaster, frames, lang::None, lang::Some(3)}}),
        C::ConditionCharacter{leader, CC::Frozen{}, 90, lang::None, 3}},
-      {M::ConditionRegeneration{{leaderMaster, half, frames, two}},
+      {vztest::wrapped(M::ConditionRegeneration{{leaderMaster, half, frames, two}}),
        C::ConditionCharacter{leader, CC::Regeneration{13}, 90, two, 1}},
-      {M::ConditionInvincible{length}, C::ConditionCharacter{leader, CC::Invincible{}, 90, two, 1}},
-      {M::ConditionStunWinceSlayer{timed()}, C::ConditionCharacter{leader, CC::PinchSlayer{12.5}, 90, two, 1}},
-      {M::ConditionCharacterSlayer{{leaderMaster, redIds, half, frames, two, lang::None}},
+      {vztest::wrapped(M::ConditionInvincible{length}), C::ConditionCharacter{leader, CC::Invincible{}, 90, two, 1}},
+      {vztest::wrapped(M::ConditionStunWinceSlayer{timed()}),
+       C::ConditionCharacter{leader, CC::PinchSlayer{12.5}, 90, two, 1}},
+      {vztest::wrapped(M::ConditionCharacterSlayer{{leaderMaster, redIds, half, frames, two, lang::None}}),
        C::ConditionCharacter{leader, CC::CharacterSlayer{red, 12.5}, 90, two, 1}},
-      {M::ConditionDirectAttack3{timed()},
+      {vztest::wrapped(M::ConditionDirectAttack3{timed()}),
        C::ConditionCharacter{leader, CC::AdditionalDirectAttack{{3, 12.5}}, 90, two, 1}},
       // Conditions the party holds as a whole: no target.
-      {M::ConditionPiercing{{frames, two}}, C::ConditionBattle{CC::Piercing{}, 90, two, 1, false}},
-      {M::ConditionPiercingMultiballSelf{{frames, two}}, C::ConditionBattle{CC::Piercing{}, 90, two, 1, true}},
-      {M::ConditionFlyingMultiballSelf{{frames, lang::None}}, C::ConditionBattle{CC::Flying{}, 90, lang::None, 1, true}},
-      {M::ConditionSpeedup{{half, frames, two, lang::Some(3)}}, C::ConditionBattle{CC::Speedup{12.5}, 90, two, 3, false}},
+      {vztest::wrapped(M::ConditionPiercing{{frames, two}}), C::ConditionBattle{CC::Piercing{}, 90, two, 1, false}},
+      {vztest::wrapped(M::ConditionPiercingMultiballSelf{{frames, two}}),
+       C::ConditionBattle{CC::Piercing{}, 90, two, 1, true}},
+      {vztest::wrapped(M::ConditionFlyingMultiballSelf{{frames, lang::None}}),
+       C::ConditionBattle{CC::Flying{}, 90, lang::None, 1, true}},
+      {vztest::wrapped(M::ConditionSpeedup{{half, frames, two, lang::Some(3)}}),
+       C::ConditionBattle{CC::Speedup{12.5}, 90, two, 3, false}},
       // Timed effects: prevention selects what the lasting prevention does.
-      {M::ResistanceAllDownPreventWithLength{length},
+      {vztest::wrapped(M::ResistanceAllDownPreventWithLength{length}),
        C::DurationTimeCharacter{leader, DT::ConditionPrevent{T::AllElementResistance{S::Bad}}, 90, two}},
-      {M::ResistanceGreenDownPreventWithLength{length},
+      {vztest::wrapped(M::ResistanceGreenDownPreventWithLength{length}),
        C::DurationTimeCharacter{leader, DT::ConditionPrevent{T::ElementResistance{E::Green, S::Bad}}, 90, two}},
-      {M::StanWinceSlayerDownPreventWithLength{length},
+      {vztest::wrapped(M::StanWinceSlayerDownPreventWithLength{length}),
        C::DurationTimeCharacter{leader, DT::ConditionPrevent{T::PinchSlayer{S::Bad}}, 90, two}},
-      {M::PowerFlipDamageDownPreventWithLength{{frames, two}},
+      {vztest::wrapped(M::PowerFlipDamageDownPreventWithLength{{frames, two}}),
        C::DurationTimeCharacter{wholeParty, DT::ConditionPrevent{T::PowerFlipDamage{S::Bad}}, 90, two}},
-      {M::EaseOfHealWithLength{{leaderMaster, half, frames, two}},
+      {vztest::wrapped(M::EaseOfHealWithLength{{leaderMaster, half, frames, two}}),
        C::DurationTimeCharacter{leader, DT::EaseOfHeal{12.5}, 90, two}},
-      {M::ScapegoatWithLength{length}, C::DurationTimeCharacter{leader, DT::Scapegoat{}, 90, two}},
+      {vztest::wrapped(M::ScapegoatWithLength{length}), C::DurationTimeCharacter{leader, DT::Scapegoat{}, 90, two}},
       // One-shot battle changes: whole numbers, counters 0 power flips, 1 fevers, 2 kills.
-      {M::AddFeverPoint{{half}}, C::InstantBattle{IB::AddFeverPoint{13}}},
-      {M::AddCombo{{half}}, C::InstantBattle{IB::AddCombo{13}}},
-      {M::CountUpPowerFlip{{half}}, C::InstantBattle{IB::CountUp{0, 13}}},
-      {M::CountUpFever{{half}}, C::InstantBattle{IB::CountUp{1, 13}}},
-      {M::CountUpEnemyKill{{half}}, C::InstantBattle{IB::CountUp{2, 13}}},
+      {vztest::wrapped(M::AddFeverPoint{{half}}), C::InstantBattle{IB::AddFeverPoint{13}}},
+      {vztest::wrapped(M::AddCombo{{half}}), C::InstantBattle{IB::AddCombo{13}}},
+      {vztest::wrapped(M::CountUpPowerFlip{{half}}), C::InstantBattle{IB::CountUp{0, 13}}},
+      {vztest::wrapped(M::CountUpFever{{half}}), C::InstantBattle{IB::CountUp{1, 13}}},
+      {vztest::wrapped(M::CountUpEnemyKill{{half}}), C::InstantBattle{IB::CountUp{2, 13}}},
       // Lasting effects.
-      {M::ResistanceRed{{leaderMaster, half}}, character(CH::ElementResistance{E::Red, 12.5})},
-      {M::DamageCutRed{{leaderMaster, half}}, character(CH::ElementDamageCut{E::Red, 13})},
-      {M::DamageCutWhite{{leaderMaster, {-2.5, -2.5}}}, character(CH::ElementDamageCut{E::White, -2})},
-      {M::StunWinceSlayer{{leaderMaster, half}}, character(CH::PinchSlayer{12.5})},
-      {M::CharacterSlayer{{leaderMaster, redIds, half}}, character(CH::CharacterSlayer{red, 12.5})},
-      {M::DirectAttack2{{leaderMaster, {0, 0}}}, character(CH::AdditionalDirectAttack{{2, 0}})},
-      {M::PoisonStrength{ts()}, character(CH::PoisonStrength{12.5})},
-      {M::Scapegoat{{leaderMaster}}, character(CH::Scapegoat{})},
-      {M::StanWinceSlayerDownPrevent{{leaderMaster}}, character(CH::ConditionPrevent{T::PinchSlayer{S::Bad}})},
-      {M::PowerFlipDamageDownPrevent{}, C::Common{CA::Character{wholeParty, CH::ConditionPrevent{T::PowerFlipDamage{S::Bad}}}}},
-      {M::DebuffSlayer{{leaderMaster, half}}, character(CH::ConditionSlayer{T::All{S::Bad}, 12.5, ConditionSlayerAttackKind::All})},
-      {M::AttackPointUpDirectDamageSlayer{{leaderMaster, half}},
+      {vztest::wrapped(M::ResistanceRed{{leaderMaster, half}}), character(CH::ElementResistance{E::Red, 12.5})},
+      {vztest::wrapped(M::DamageCutRed{{leaderMaster, half}}), character(CH::ElementDamageCut{E::Red, 13})},
+      {vztest::wrapped(M::DamageCutWhite{{leaderMaster, {-2.5, -2.5}}}), character(CH::ElementDamageCut{E::White, -2})},
+      {vztest::wrapped(M::StunWinceSlayer{{leaderMaster, half}}), character(CH::PinchSlayer{12.5})},
+      {vztest::wrapped(M::CharacterSlayer{{leaderMaster, redIds, half}}), character(CH::CharacterSlayer{red, 12.5})},
+      {vztest::wrapped(M::DirectAttack2{{leaderMaster, {0, 0}}}), character(CH::AdditionalDirectAttack{{2, 0}})},
+      {vztest::wrapped(M::PoisonStrength{ts()}), character(CH::PoisonStrength{12.5})},
+      {vztest::wrapped(M::Scapegoat{{leaderMaster}}), character(CH::Scapegoat{})},
+      {vztest::wrapped(M::StanWinceSlayerDownPrevent{{leaderMaster}}),
+       character(CH::ConditionPrevent{T::PinchSlayer{S::Bad}})},
+      {vztest::wrapped(M::PowerFlipDamageDownPrevent{}),
+       C::Common{CA::Character{wholeParty, CH::ConditionPrevent{T::PowerFlipDamage{S::Bad}}}}},
+      {vztest::wrapped(M::DebuffSlayer{{leaderMaster, half}}),
+       character(CH::ConditionSlayer{T::All{S::Bad}, 12.5, ConditionSlayerAttackKind::All})},
+      {vztest::wrapped(M::AttackPointUpDirectDamageSlayer{{leaderMaster, half}}),
        character(CH::ConditionSlayer{T::AttackPoint{S::Good}, 12.5, ConditionSlayerAttackKind::DirectAttack})},
-      {M::DamageCutSlayer{{leaderMaster, half}}, character(CH::ConditionSlayer{T::ElementDamageCut{S::Both}, 12.5, ConditionSlayerAttackKind::All})},
+      {vztest::wrapped(M::DamageCutSlayer{{leaderMaster, half}}),
+       character(CH::ConditionSlayer{T::ElementDamageCut{S::Both}, 12.5, ConditionSlayerAttackKind::All})},
       // The debuff-resistance fragment of the enemy-condition families is the
       // pinch slayer raised, as the lasting rules read it.
-      {M::DebuffResistanceUpSlayer{{leaderMaster, half}},
+      {vztest::wrapped(M::DebuffResistanceUpSlayer{{leaderMaster, half}}),
        character(CH::ConditionSlayer{T::PinchSlayer{S::Good}, 12.5, ConditionSlayerAttackKind::All})},
-      {M::ResistanceToDebuffResistanceUpEnemy{{leaderMaster, half}}, character(CH::ResistanceToConditionEnemy{T::PinchSlayer{S::Good}, 12.5})},
-      {M::ResistanceToResistanceAllUpEnemy{{leaderMaster, half}},
+      {vztest::wrapped(M::ResistanceToDebuffResistanceUpEnemy{{leaderMaster, half}}),
+       character(CH::ResistanceToConditionEnemy{T::PinchSlayer{S::Good}, 12.5})},
+      {vztest::wrapped(M::ResistanceToResistanceAllUpEnemy{{leaderMaster, half}}),
        character(CH::ResistanceToConditionEnemy{T::AllElementResistance{S::Good}, 12.5})},
-      {M::ConditionDirectDamageShare{{leaderMaster, half}}, character(CH::ConditionShare{ConditionShareTargetKind{2}, 12.5})},
-      {M::ConditionResistanceRedShare{{leaderMaster, half}}, character(CH::ConditionShare{ConditionShareTargetKind{4}, 12.5})},
-      {M::ConditionCharacterSlayerShare{{leaderMaster, half}}, character(CH::ConditionShare{ConditionShareTargetKind{10}, 12.5})},
-      {M::ConditionStanWinceSlayerShare{{leaderMaster, half}}, character(CH::ConditionShare{ConditionShareTargetKind{13}, 12.5})},
-      {M::PowerFlipLv2DamageSlayer{{half}}, C::Common{CA::Battle{CB::PowerFlipLv2Damage{12.5}}}},
-      {M::FeverTimeExtension{{half}}, C::Common{CA::Battle{CB::FeverTime{12.5}}}},
-      {M::PowerFlipComboCountDown{{half}}, C::Common{CA::Battle{CB::PowerFlipComboCountDown{13}}}},
+      {vztest::wrapped(M::ConditionDirectDamageShare{{leaderMaster, half}}),
+       character(CH::ConditionShare{ConditionShareTargetKind{2}, 12.5})},
+      {vztest::wrapped(M::ConditionResistanceRedShare{{leaderMaster, half}}),
+       character(CH::ConditionShare{ConditionShareTargetKind{4}, 12.5})},
+      {vztest::wrapped(M::ConditionCharacterSlayerShare{{leaderMaster, half}}),
+       character(CH::ConditionShare{ConditionShareTargetKind{10}, 12.5})},
+      {vztest::wrapped(M::ConditionStanWinceSlayerShare{{leaderMaster, half}}),
+       character(CH::ConditionShare{ConditionShareTargetKind{13}, 12.5})},
+      {vztest::wrapped(M::PowerFlipLv2DamageSlayer{{half}}), C::Common{CA::Battle{CB::PowerFlipLv2Damage{12.5}}}},
+      {vztest::wrapped(M::FeverTimeExtension{{half}}), C::Common{CA::Battle{CB::FeverTime{12.5}}}},
+      {vztest::wrapped(M::PowerFlipComboCountDown{{half}}), C::Common{CA::Battle{CB::PowerFlipComboCountDown{13}}}},
       // Extensions: the fourteen resistance ones carry a whole number; those of
       // the party's own conditions read no target and aim at the whole party.
-      {M::DamageCutExtend{ts()}, extend(T::ElementDamageCut{S::Both}, 12.5)},
-      {M::AttackPointUpExtend{ts({0.4, 0.4})}, extend(T::AttackPoint{S::Good}, 0.4)},
-      {M::ResistanceRedUpExtend{ts({0.4, 0.4})}, extend(T::ElementResistance{E::Red, S::Good}, 0)},
-      {M::ResistanceRedUpExtend{ts()}, extend(T::ElementResistance{E::Red, S::Good}, 13)},
-      {M::ResistanceBlackDownExtend{ts()}, extend(T::ElementResistance{E::Black, S::Bad}, 13)},
-      {M::ResistanceAllDownExtend{ts()}, extend(T::AllElementResistance{S::Bad}, 13)},
-      {M::StanWinceSlayerDownExtend{ts()}, extend(T::PinchSlayer{S::Bad}, 12.5)},
-      {M::DebuffResistanceUpExtend{ts()}, extend(T::DebuffResistance{}, 12.5)},
-      {M::AdditionalDirectAtttackExtend{ts()}, extend(T::AdditionalDirectAttack{}, 12.5)},
-      {M::SpeedupExtend{{half}}, extend(T::Speedup{}, 12.5, wholeParty)},
-      {M::PowerFlipDamageUpExtend{{half}}, extend(T::PowerFlipDamage{S::Good}, 12.5, wholeParty)},
+      {vztest::wrapped(M::DamageCutExtend{ts()}), extend(T::ElementDamageCut{S::Both}, 12.5)},
+      {vztest::wrapped(M::AttackPointUpExtend{ts({0.4, 0.4})}), extend(T::AttackPoint{S::Good}, 0.4)},
+      {vztest::wrapped(M::ResistanceRedUpExtend{ts({0.4, 0.4})}), extend(T::ElementResistance{E::Red, S::Good}, 0)},
+      {vztest::wrapped(M::ResistanceRedUpExtend{ts()}), extend(T::ElementResistance{E::Red, S::Good}, 13)},
+      {vztest::wrapped(M::ResistanceBlackDownExtend{ts()}), extend(T::ElementResistance{E::Black, S::Bad}, 13)},
+      {vztest::wrapped(M::ResistanceAllDownExtend{ts()}), extend(T::AllElementResistance{S::Bad}, 13)},
+      {vztest::wrapped(M::StanWinceSlayerDownExtend{ts()}), extend(T::PinchSlayer{S::Bad}, 12.5)},
+      {vztest::wrapped(M::DebuffResistanceUpExtend{ts()}), extend(T::DebuffResistance{}, 12.5)},
+      {vztest::wrapped(M::AdditionalDirectAtttackExtend{ts()}), extend(T::AdditionalDirectAttack{}, 12.5)},
+      {vztest::wrapped(M::SpeedupExtend{{half}}), extend(T::Speedup{}, 12.5, wholeParty)},
+      {vztest::wrapped(M::PowerFlipDamageUpExtend{{half}}), extend(T::PowerFlipDamage{S::Good}, 12.5, wholeParty)},
       // Direct effects: fixed heal and damage are whole numbers (150.5 gives 151).
-      {M::FixedHeal{ts({100, 201})}, C::InstantCharacter{leader, IC::FixedHeal{151}}},
-      {M::FixedDamage{ts({12.4, 12.4})}, C::InstantCharacter{leader, IC::FixedDamage{12}}},
-      {M::FixedDamage{ts()}, C::InstantCharacter{leader, IC::FixedDamage{13}}},
-      {M::CoffinBaseCountUp{ts()}, C::InstantCharacter{leader, IC::CoffinBaseCountUp{13}}},
-      {M::Hp{ts({0.125, 0.125})}, C::InstantCharacter{leader, IC::Hp{0.125}}},
-      {M::CountUpSkillInvoke{ts()}, C::InstantCharacter{leader, IC::CountUp{0, 13}}},
+      {vztest::wrapped(M::FixedHeal{ts({100, 201})}), C::InstantCharacter{leader, IC::FixedHeal{151}}},
+      {vztest::wrapped(M::FixedDamage{ts({12.4, 12.4})}), C::InstantCharacter{leader, IC::FixedDamage{12}}},
+      {vztest::wrapped(M::FixedDamage{ts()}), C::InstantCharacter{leader, IC::FixedDamage{13}}},
+      {vztest::wrapped(M::CoffinBaseCountUp{ts()}), C::InstantCharacter{leader, IC::CoffinBaseCountUp{13}}},
+      {vztest::wrapped(M::Hp{ts({0.125, 0.125})}), C::InstantCharacter{leader, IC::Hp{0.125}}},
+      {vztest::wrapped(M::CountUpSkillInvoke{ts()}), C::InstantCharacter{leader, IC::CountUp{0, 13}}},
       // Enemy damages: element Red 0 to Black 5, reference 0 max HP, 1 current HP, 2 attack.
-      {M::EnemyDamageByMaxHpRed{ts()}, C::InstantCharacter{leader, IC::EnemyDamage{0, 0, 12.5}}},
-      {M::EnemyDamageByCurrentHpGreen{ts()}, C::InstantCharacter{leader, IC::EnemyDamage{3, 1, 12.5}}},
-      {M::TriggerEnemyDamageByAttackBlack{ts()}, C::InstantCharacter{leader, IC::TriggerEnemyDamage{5, 2, 12.5}}},
+      {vztest::wrapped(M::EnemyDamageByMaxHpRed{ts()}), C::InstantCharacter{leader, IC::EnemyDamage{0, 0, 12.5}}},
+      {vztest::wrapped(M::EnemyDamageByCurrentHpGreen{ts()}), C::InstantCharacter{leader, IC::EnemyDamage{3, 1, 12.5}}},
+      {vztest::wrapped(M::TriggerEnemyDamageByAttackBlack{ts()}),
+       C::InstantCharacter{leader, IC::TriggerEnemyDamage{5, 2, 12.5}}},
   };
   for (const auto& [master, expected] : cases) EXPECT_EQ(resolve(master), expected) << lang::constructorName(master);
 }
@@ -222,23 +238,26 @@ TEST(InstantAbilityContentResolution, ReportsTheEarliestFieldsError) {
   const AbilityPowerValue broken(1, 0);  // 14511 for any number
   const AbilityPowerValue unequal(1, 1);  // 14510 for unequal ends
   const std::tuple<M, AbilityPowerValue, int> cases[] = {
-      {M::ConditionAttackPoint{{unisonWithoutGroups, half, frames, two, lang::None}}, unequal, 2039},
-      {M::ConditionAttackPoint{timed()}, unequal, 14510},
-      {M::ConditionCharacterSlayer{{unisonWithoutGroups, unknownIds, half, frames, two, lang::None}}, power, 2039},
-      {M::ConditionCharacterSlayer{{leaderMaster, unknownIds, half, frames, two, lang::None}}, broken, 2038},
-      {M::CharacterSlayer{{unisonWithoutGroups, unknownIds, half}}, power, 2039},
-      {M::CharacterSlayer{{leaderMaster, unknownIds, half}}, broken, 2038},
-      {M::Hp{{unisonWithoutGroups, half}}, broken, 2039},
-      {M::AttackPoint{{leaderMaster, half}}, broken, 14511},
-      {M::ConditionInvincible{{leaderMaster, half, two}}, unequal, 14510},
+      {vztest::wrapped(M::ConditionAttackPoint{{unisonWithoutGroups, half, frames, two, lang::None}}), unequal, 2039},
+      {vztest::wrapped(M::ConditionAttackPoint{timed()}), unequal, 14510},
+      {vztest::wrapped(M::ConditionCharacterSlayer{{unisonWithoutGroups, unknownIds, half, frames, two, lang::None}}),
+       power, 2039},
+      {vztest::wrapped(M::ConditionCharacterSlayer{{leaderMaster, unknownIds, half, frames, two, lang::None}}), broken,
+       2038},
+      {vztest::wrapped(M::CharacterSlayer{{unisonWithoutGroups, unknownIds, half}}), power, 2039},
+      {vztest::wrapped(M::CharacterSlayer{{leaderMaster, unknownIds, half}}), broken, 2038},
+      {vztest::wrapped(M::Hp{{unisonWithoutGroups, half}}), broken, 2039},
+      {vztest::wrapped(M::AttackPoint{{leaderMaster, half}}), broken, 14511},
+      {vztest::wrapped(M::ConditionInvincible{{leaderMaster, half, two}}), unequal, 14510},
   };
   for (const auto& [master, at, code] : cases) {
     const auto e = vztest::raised<ClientError>([&] { resolve(master, at); });
     ASSERT_TRUE(e) << lang::constructorName(master);
     EXPECT_EQ(e->code(), code) << lang::constructorName(master);
   }
-  for (const M& noNumber : {M(M::AllConditionPrevent{{leaderMaster}}), M(M::Scapegoat{{leaderMaster}}),
-                            M(M::PowerFlipDamageDownPrevent{})})
+  for (const M& noNumber :
+       {vztest::wrapped(M::AllConditionPrevent{{leaderMaster}}), vztest::wrapped(M::Scapegoat{{leaderMaster}}),
+        vztest::wrapped(M::PowerFlipDamageDownPrevent{})})
     EXPECT_NO_THROW(resolve(noNumber, broken)) << lang::constructorName(noNumber);
 }
 
@@ -252,7 +271,7 @@ TEST(InstantAbilityContentResolution, SharedNamesResolveAsTheLastingRulesDo) {
   std::size_t shared = 0;
   std::vector<std::string_view> ownCommon;
   for (std::size_t i = 0; i < M::kCount; ++i) {
-    const C got = resolve(lang::makeByIndex<M>(i, KnownFields{}), at);
+    const C got = resolve(lang::makeBlankWith<M>(i, KnownFields{}), at);
     const auto* lasting = std::find(LM::kConstructors.begin(), LM::kConstructors.end(), M::kConstructors[i]);
     if (lasting == LM::kConstructors.end()) {
       if (got.is<C::Common>()) ownCommon.push_back(M::kConstructors[i]);
@@ -260,7 +279,7 @@ TEST(InstantAbilityContentResolution, SharedNamesResolveAsTheLastingRulesDo) {
     }
     ++shared;
     const LM same =
-        lang::makeByIndex<LM>(static_cast<std::size_t>(lasting - LM::kConstructors.begin()), KnownFields{});
+        lang::makeBlankWith<LM>(static_cast<std::size_t>(lasting - LM::kConstructors.begin()), KnownFields{});
     EXPECT_EQ(got, C::Common{during::CommonAbilityContentMasterValueTools::resolve(same, at, *assets)})
         << M::kConstructors[i];
   }

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "lang/EnumByIndex.hpp"
+#include "lang/EnumParameters.hpp"
 #include "support/Raised.hpp"
+#include "support/Wrapped.hpp"
 #include "vavuzav/common/data/ability/instant/InstantAbilityTriggerResolution.hpp"
 #include "vavuzav/common/data/ability/support/GroupTables.hpp"
 
@@ -52,7 +54,7 @@ K resolve(const M& value, bool onlyReal = false, lang::Int initialKind = 0, Abil
 }
 
 M blankAt(std::size_t index) {
-  return lang::makeByIndex<M>(index, [](auto&) {});
+  return lang::makeBlankWith<M>(index, [](auto&...) {});
 }
 
 TEST(InstantAbilityTriggerMasterValue, KeepsTheDeclaredOrder) {
@@ -103,71 +105,80 @@ struct Case {
 TEST(InstantAbilityTriggerResolution, FillsEachFamilysParameters) {
   const Case cases[] = {
       // Party make-up at battle start: the initial kind comes from the content.
-      {M::Initial{}, K::Initial{1, I::Always{}}, false, 1},
-      {M::Initial{}, K::Initial{0, I::Always{}}},
-      {M::Leader{}, K::Initial{0, I::Leader{}}},
-      {M::Member{{redIds, fifteen, three}}, K::Initial{1, I::Member{red, 15, three}}, false, 1},
-      {M::MySelf{{redIds}}, K::Initial{0, I::MySelf{red}}},
-      {M::UnisonMyself{{redIds}}, K::Initial{0, I::UnisonMyself{red}}},
-      {M::LeaderCharacter{{redIds}}, K::Initial{0, I::CharacterAt{0, red}}},
-      {M::SecondCharacter{{redIds}}, K::Initial{0, I::CharacterAt{1, red}}},
-      {M::ThirdCharacter{{redIds}}, K::Initial{0, I::CharacterAt{2, red}}},
-      {M::ElementVariety{counted()}, K::Initial{0, I::Variety{V::Element, 15, three}}},
-      {M::RaceVariety{counted(fifteen, lang::None)}, K::Initial{0, I::Variety{V::Race, 15, lang::None}}},
-      {M::SpecialityVariety{counted()}, K::Initial{0, I::Variety{V::Speciality, 15, three}}},
+      {vztest::wrapped(M::Initial{}), K::Initial{1, I::Always{}}, false, 1},
+      {vztest::wrapped(M::Initial{}), K::Initial{0, I::Always{}}},
+      {vztest::wrapped(M::Leader{}), K::Initial{0, I::Leader{}}},
+      {vztest::wrapped(M::Member{{redIds, fifteen, three}}), K::Initial{1, I::Member{red, 15, three}}, false, 1},
+      {vztest::wrapped(M::MySelf{{redIds}}), K::Initial{0, I::MySelf{red}}},
+      {vztest::wrapped(M::UnisonMyself{{redIds}}), K::Initial{0, I::UnisonMyself{red}}},
+      {vztest::wrapped(M::LeaderCharacter{{redIds}}), K::Initial{0, I::CharacterAt{0, red}}},
+      {vztest::wrapped(M::SecondCharacter{{redIds}}), K::Initial{0, I::CharacterAt{1, red}}},
+      {vztest::wrapped(M::ThirdCharacter{{redIds}}), K::Initial{0, I::CharacterAt{2, red}}},
+      {vztest::wrapped(M::ElementVariety{counted()}), K::Initial{0, I::Variety{V::Element, 15, three}}},
+      {vztest::wrapped(M::RaceVariety{counted(fifteen, lang::None)}),
+       K::Initial{0, I::Variety{V::Race, 15, lang::None}}},
+      {vztest::wrapped(M::SpecialityVariety{counted()}), K::Initial{0, I::Variety{V::Speciality, 15, three}}},
       // Counted events: a name ending in 1 is its base name's kind, variant 1.
-      {M::PowerFlip{counted()}, battle(B::Count{0, 15, true, 0}), true},
-      {M::PowerFlip1{counted()}, battle(B::Count{0, 15, false, 1})},
-      {M::Dash1{counted()}, battle(B::Count{1, 15, false, 1})},
-      {M::BallFlip{counted()}, battle(B::Count{2, 15, false, 0})},
-      {M::Fever{counted()}, battle(B::Count{3, 15, false, 0})},
-      {M::MultiballAppear{counted()}, battle(B::Count{4, 15, false, 0})},
-      {M::EnemyKill1{counted()}, battle(B::Count{5, 15, false, 1})},
-      {M::PowerFlipLv1{counted()}, battle(B::Count{6, 15, false, 0})},
-      {M::PowerFlipLv3{counted()}, battle(B::Count{8, 15, false, 0})},
-      {M::FeverPointAddedByAbility{counted(fifteen, lang::None)}, battle(B::Count{9, 15, false, 0}, lang::None)},
+      {vztest::wrapped(M::PowerFlip{counted()}), battle(B::Count{0, 15, true, 0}), true},
+      {vztest::wrapped(M::PowerFlip1{counted()}), battle(B::Count{0, 15, false, 1})},
+      {vztest::wrapped(M::Dash1{counted()}), battle(B::Count{1, 15, false, 1})},
+      {vztest::wrapped(M::BallFlip{counted()}), battle(B::Count{2, 15, false, 0})},
+      {vztest::wrapped(M::Fever{counted()}), battle(B::Count{3, 15, false, 0})},
+      {vztest::wrapped(M::MultiballAppear{counted()}), battle(B::Count{4, 15, false, 0})},
+      {vztest::wrapped(M::EnemyKill1{counted()}), battle(B::Count{5, 15, false, 1})},
+      {vztest::wrapped(M::PowerFlipLv1{counted()}), battle(B::Count{6, 15, false, 0})},
+      {vztest::wrapped(M::PowerFlipLv3{counted()}), battle(B::Count{8, 15, false, 0})},
+      {vztest::wrapped(M::FeverPointAddedByAbility{counted(fifteen, lang::None)}),
+       battle(B::Count{9, 15, false, 0}, lang::None)},
       // Members' counted actions: the codes do not follow the name order.
-      {M::Revival{pulled()}, battle(B::CharacterCount{puller, 0, 15, false})},
-      {M::HealCount{pulled()}, battle(B::CharacterCount{puller, 1, 15, false})},
-      {M::MemberDirectAttack{pulled()}, battle(B::CharacterCount{puller, 3, 15, false})},
-      {M::DamageCount{pulled()}, battle(B::CharacterCount{puller, 2, 15, false})},
-      {M::SkillInvoke{pulled()}, battle(B::CharacterCount{puller, 4, 15, true}), true},
-      {M::SkillMax{pulled()}, battle(B::CharacterCount{puller, 5, 15, false})},
-      {M::SkillHit{pulled()}, battle(B::CharacterCount{puller, 6, 15, true}), true},
-      {M::OneOfEnemySkillHit{pulled()}, battle(B::OneOfEnemyCharacterCount{puller, 6, 15}), true},
+      {vztest::wrapped(M::Revival{pulled()}), battle(B::CharacterCount{puller, 0, 15, false})},
+      {vztest::wrapped(M::HealCount{pulled()}), battle(B::CharacterCount{puller, 1, 15, false})},
+      {vztest::wrapped(M::MemberDirectAttack{pulled()}), battle(B::CharacterCount{puller, 3, 15, false})},
+      {vztest::wrapped(M::DamageCount{pulled()}), battle(B::CharacterCount{puller, 2, 15, false})},
+      {vztest::wrapped(M::SkillInvoke{pulled()}), battle(B::CharacterCount{puller, 4, 15, true}), true},
+      {vztest::wrapped(M::SkillMax{pulled()}), battle(B::CharacterCount{puller, 5, 15, false})},
+      {vztest::wrapped(M::SkillHit{pulled()}), battle(B::CharacterCount{puller, 6, 15, true}), true},
+      {vztest::wrapped(M::OneOfEnemySkillHit{pulled()}), battle(B::OneOfEnemyCharacterCount{puller, 6, 15}), true},
       // Single thresholds: only HpLow keeps its real; halves go upward.
-      {M::Combo{counted({2, 5})}, battle(B::Combo{4, false})},
-      {M::ComboDisplay{counted()}, battle(B::Combo{15, true})},
-      {M::HpLow{pulled({0.25, 0.5})}, battle(B::HpLow{puller, 0.375})},
-      {M::HpLow{pulled({0.3, 0.3})}, battle(B::HpLow{puller, 0.3})},
-      {M::HealHigh{pulled({0.25, 0.5})}, battle(B::HealHigh{puller, 0})},
-      {M::ElapsedTime{counted({3000, 4200})}, battle(B::ElapsedTime{3600})},
+      {vztest::wrapped(M::Combo{counted({2, 5})}), battle(B::Combo{4, false})},
+      {vztest::wrapped(M::ComboDisplay{counted()}), battle(B::Combo{15, true})},
+      {vztest::wrapped(M::HpLow{pulled({0.25, 0.5})}), battle(B::HpLow{puller, 0.375})},
+      {vztest::wrapped(M::HpLow{pulled({0.3, 0.3})}), battle(B::HpLow{puller, 0.3})},
+      {vztest::wrapped(M::HealHigh{pulled({0.25, 0.5})}), battle(B::HealHigh{puller, 0})},
+      {vztest::wrapped(M::ElapsedTime{counted({3000, 4200})}), battle(B::ElapsedTime{3600})},
       // Conditions of the members, with the puller before the selector.
-      {M::ConditionAll{pulled()}, battle(B::Condition{lang::Some(puller), T::All{S::Both}, 15})},
-      {M::ConditionDebuff{pulled()}, battle(B::Condition{lang::Some(puller), T::All{S::Bad}, 15})},
-      {M::ConditionBuff{pulled()}, battle(B::Condition{lang::Some(puller), T::All{S::Good}, 15})},
-      {M::ConditionResistanceUp{pulled()},
+      {vztest::wrapped(M::ConditionAll{pulled()}), battle(B::Condition{lang::Some(puller), T::All{S::Both}, 15})},
+      {vztest::wrapped(M::ConditionDebuff{pulled()}), battle(B::Condition{lang::Some(puller), T::All{S::Bad}, 15})},
+      {vztest::wrapped(M::ConditionBuff{pulled()}), battle(B::Condition{lang::Some(puller), T::All{S::Good}, 15})},
+      {vztest::wrapped(M::ConditionResistanceUp{pulled()}),
        battle(B::Condition{lang::Some(puller), T::ElementResistance{E::All, S::Good}, 15})},
-      {M::ConditionDamageCut{pulled()}, battle(B::Condition{lang::Some(puller), T::ElementDamageCut{S::Both}, 15})},
-      {M::ConditionStanWinceSlayerDown{pulled()},
+      {vztest::wrapped(M::ConditionDamageCut{pulled()}),
+       battle(B::Condition{lang::Some(puller), T::ElementDamageCut{S::Both}, 15})},
+      {vztest::wrapped(M::ConditionStanWinceSlayerDown{pulled()}),
        battle(B::Condition{lang::Some(puller), T::PinchSlayer{S::Bad}, 15})},
-      {M::ConditionDebuffResistanceUp{pulled()}, battle(B::Condition{lang::Some(puller), T::DebuffResistance{}, 15})},
-      {M::ConditionDirectDamageDown{pulled()}, battle(B::Condition{lang::Some(puller), T::DirectDamage{S::Bad}, 15})},
-      {M::ConditionAdditionalDirectAttack{pulled()},
+      {vztest::wrapped(M::ConditionDebuffResistanceUp{pulled()}),
+       battle(B::Condition{lang::Some(puller), T::DebuffResistance{}, 15})},
+      {vztest::wrapped(M::ConditionDirectDamageDown{pulled()}),
+       battle(B::Condition{lang::Some(puller), T::DirectDamage{S::Bad}, 15})},
+      {vztest::wrapped(M::ConditionAdditionalDirectAttack{pulled()}),
        battle(B::Condition{lang::Some(puller), T::AdditionalDirectAttack{}, 15})},
       // The conditions the party holds as a whole name no puller.
-      {M::ConditionPiercing{counted()}, battle(B::Condition{lang::None, T::Piercing{}, 15})},
-      {M::ConditionPowerFlipDamageDown{counted()}, battle(B::Condition{lang::None, T::PowerFlipDamage{S::Bad}, 15})},
-      {M::ConditionSpeedup{counted({2, 5})}, battle(B::Condition{lang::None, T::Speedup{}, 4})},
+      {vztest::wrapped(M::ConditionPiercing{counted()}), battle(B::Condition{lang::None, T::Piercing{}, 15})},
+      {vztest::wrapped(M::ConditionPowerFlipDamageDown{counted()}),
+       battle(B::Condition{lang::None, T::PowerFlipDamage{S::Bad}, 15})},
+      {vztest::wrapped(M::ConditionSpeedup{counted({2, 5})}), battle(B::Condition{lang::None, T::Speedup{}, 4})},
       // Enemies' conditions: all elements is its own selector, colours are 1 to 6.
-      {M::EnemyConditionResistanceAllUp{counted()}, battle(B::EnemyCondition{T::AllElementResistance{S::Good}, 15})},
-      {M::EnemyConditionResistanceRedDown{counted()}, battle(B::EnemyCondition{T::ElementResistance{E::Red, S::Bad}, 15})},
-      {M::OneOfEnemyConditionResistanceBlackUp{counted()},
+      {vztest::wrapped(M::EnemyConditionResistanceAllUp{counted()}),
+       battle(B::EnemyCondition{T::AllElementResistance{S::Good}, 15})},
+      {vztest::wrapped(M::EnemyConditionResistanceRedDown{counted()}),
+       battle(B::EnemyCondition{T::ElementResistance{E::Red, S::Bad}, 15})},
+      {vztest::wrapped(M::OneOfEnemyConditionResistanceBlackUp{counted()}),
        battle(B::OneOfEnemyCondition{T::ElementResistance{E::Black, S::Good}, 15})},
-      {M::EnemyConditionDebuffResistanceUp{counted()}, battle(B::EnemyCondition{T::PinchSlayer{S::Good}, 15})},
-      {M::EnemyConditionDamageCut{counted(fifteen, lang::None)},
+      {vztest::wrapped(M::EnemyConditionDebuffResistanceUp{counted()}),
+       battle(B::EnemyCondition{T::PinchSlayer{S::Good}, 15})},
+      {vztest::wrapped(M::EnemyConditionDamageCut{counted(fifteen, lang::None)}),
        battle(B::EnemyCondition{T::ElementDamageCut{S::Both}, 15}, lang::None)},
-      {M::OneOfEnemyConditionBuff{counted()}, battle(B::OneOfEnemyCondition{T::All{S::Good}, 15})},
+      {vztest::wrapped(M::OneOfEnemyConditionBuff{counted()}), battle(B::OneOfEnemyCondition{T::All{S::Good}, 15})},
   };
   for (const auto& c : cases)
     EXPECT_EQ(resolve(c.master, c.onlyReal, c.initialKind), c.expected) << lang::constructorName(c.master);
@@ -194,27 +205,29 @@ TEST(InstantAbilityTriggerResolution, ReportsTheEarliestFieldsError) {
   const AbilityTriggerPullerMasterValue unknownPuller =
       AbilityTriggerPullerMasterValue::TotalOfParty{CharacterGroupsMasterRecord{lang::Some(unknownIds)}};
   const std::pair<M, int> cases[] = {
-      {M::Member{{unknownIds, fifteen, three}}, 2038},
-      {M::Member{{redIds, fifteen, three}}, 14511},
-      {M::Revival{{unknownPuller, fifteen, three}}, 2038},
-      {M::HpLow{{unknownPuller, fifteen, three}}, 2038},
-      {M::ConditionAll{{unknownPuller, fifteen, three}}, 2038},
-      {M::OneOfEnemySkillHit{{unknownPuller, fifteen, three}}, 2038},
-      {M::PowerFlip{counted()}, 14511},
-      {M::EnemyConditionPoison{counted()}, 14511},
-      {M::MySelf{{unknownIds}}, 2038},
+      {vztest::wrapped(M::Member{{unknownIds, fifteen, three}}), 2038},
+      {vztest::wrapped(M::Member{{redIds, fifteen, three}}), 14511},
+      {vztest::wrapped(M::Revival{{unknownPuller, fifteen, three}}), 2038},
+      {vztest::wrapped(M::HpLow{{unknownPuller, fifteen, three}}), 2038},
+      {vztest::wrapped(M::ConditionAll{{unknownPuller, fifteen, three}}), 2038},
+      {vztest::wrapped(M::OneOfEnemySkillHit{{unknownPuller, fifteen, three}}), 2038},
+      {vztest::wrapped(M::PowerFlip{counted()}), 14511},
+      {vztest::wrapped(M::EnemyConditionPoison{counted()}), 14511},
+      {vztest::wrapped(M::MySelf{{unknownIds}}), 2038},
   };
   for (const auto& [master, code] : cases) {
     const auto e = vztest::raised<ClientError>([&] { resolve(master, false, 0, broken); });
     ASSERT_TRUE(e) << lang::constructorName(master);
     EXPECT_EQ(e->code(), code) << lang::constructorName(master);
   }
-  const auto unequal = vztest::raised<ClientError>([&] { resolve(M::Combo{counted()}, false, 0, AbilityPowerValue(1, 1)); });
+  const auto unequal = vztest::raised<ClientError>(
+      [&] { resolve(vztest::wrapped(M::Combo{counted()}), false, 0, AbilityPowerValue(1, 1)); });
   ASSERT_TRUE(unequal);
   EXPECT_EQ(unequal->code(), 14510);
-  for (const M& noThreshold : {M(M::Initial{}), M(M::Leader{}), M(M::MySelf{{redIds}}), M(M::UnisonMyself{{redIds}}),
-                               M(M::LeaderCharacter{{redIds}}), M(M::SecondCharacter{{redIds}}),
-                               M(M::ThirdCharacter{{redIds}})})
+  for (const M& noThreshold :
+       {vztest::wrapped(M::Initial{}), vztest::wrapped(M::Leader{}), vztest::wrapped(M::MySelf{{redIds}}),
+        vztest::wrapped(M::UnisonMyself{{redIds}}), vztest::wrapped(M::LeaderCharacter{{redIds}}),
+        vztest::wrapped(M::SecondCharacter{{redIds}}), vztest::wrapped(M::ThirdCharacter{{redIds}})})
     EXPECT_NO_THROW(resolve(noThreshold, false, 0, broken)) << lang::constructorName(noThreshold);
 }
 
