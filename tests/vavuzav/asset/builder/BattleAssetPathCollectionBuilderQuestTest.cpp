@@ -22,11 +22,8 @@
 #include "vavuzav/common/data/battle/BattleAutoplayData.hpp"
 #include "vavuzav/common/data/battle/MultiBattleSource.hpp"
 #include "vavuzav/common/data/character/support/MemberRecords.hpp"
-#include "vavuzav/common/data/save/LoadedData.hpp"
-#include "vavuzav/common/data/save/PlayerSaveData.hpp"
-#include "vavuzav/context/clock/ComplexTime.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
-#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/LogicStatusFwd.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::asset::builder {
@@ -64,12 +61,7 @@ class BattleQuestBuilderTest : public ::testing::Test {
  protected:
   BattleQuestBuilderTest() {
     vztest::putPracticeBattle(*assets);
-    common::data::save::LoadedData loaded;
-    loaded.player = std::make_shared<common::data::save::PlayerSaveData>();
-    status->loadedData = lang::Some(std::move(loaded));
-    status->miscData = lang::Some(common::data::localStore::StoredMiscData{});
-    status->applicationOption = lang::Some(common::data::localStore::StoredApplicationOptionData{});
-    status->currentTime = lang::Some(context::clock::ComplexTime(common::time::AppTime::make(1'000), 0));
+    vztest::loadPlayerAtOneSecond(*status);
     global->assets = assets;
     global->world = world;
   }
@@ -90,7 +82,7 @@ class BattleQuestBuilderTest : public ::testing::Test {
   }
 
   std::shared_ptr<vztest::AbilityAssets> assets = vztest::memberAssets();
-  std::shared_ptr<context::reproduce::LogicStatus> status = std::make_shared<context::reproduce::LogicStatus>();
+  std::shared_ptr<context::reproduce::LogicStatus> status = vztest::newLogicStatus();
   std::shared_ptr<context::global::GlobalLogic> world = std::make_shared<context::global::GlobalLogic>(status, assets);
   std::shared_ptr<vztest::ResolverGlobalLogic> global = std::make_shared<vztest::ResolverGlobalLogic>();
   struct {

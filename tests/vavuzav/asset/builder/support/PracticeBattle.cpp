@@ -11,7 +11,12 @@
 #include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
+#include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/context/clock/ComplexTime.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
 #include "vavuzav/master/runtime/MasterRecordCells.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
@@ -104,6 +109,21 @@ void putPracticeBattle(AbilityAssets& assets) {
   for (const char* name : {"red", "blue", "teal"}) {
     assets.voiceFiles.insert(std::string("character/") + name + "/voice/battle/battle_start_0");
   }
+}
+
+std::shared_ptr<vavuzav::context::reproduce::LogicStatus> newLogicStatus() {
+  return std::make_shared<vavuzav::context::reproduce::LogicStatus>();
+}
+
+void loadPlayerAtOneSecond(vavuzav::context::reproduce::LogicStatus& status) {
+  namespace data = ::vavuzav::common::data;
+  data::save::LoadedData loaded;
+  loaded.player = std::make_shared<data::save::PlayerSaveData>();
+  status.loadedData = lang::Some(std::move(loaded));
+  status.miscData = lang::Some(data::localStore::StoredMiscData{});
+  status.applicationOption = lang::Some(data::localStore::StoredApplicationOptionData{});
+  status.currentTime =
+      lang::Some(::vavuzav::context::clock::ComplexTime(::vavuzav::common::time::AppTime::make(1'000), 0));
 }
 
 }  // namespace vztest

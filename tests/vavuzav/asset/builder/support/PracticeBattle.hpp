@@ -7,10 +7,20 @@
 // "se/seven", loaded at 6 and 7; a start voice for each member fixture
 // partner (red, blue, teal). Compiled once: the rows are written through
 // their tables' row encodings.
+#include <memory>
+
+#include "vavuzav/context/reproduce/LogicStatusFwd.hpp"
+
 namespace vztest {
 
 class AbilityAssets;
 
 void putPracticeBattle(AbilityAssets& assets);
+
+// A blank logic status, and a player loaded into one at 1,000 ms: an empty
+// save record, the stored miscellany and options. Compiled here, so that a
+// test holding the status only to hand it on need not parse it.
+std::shared_ptr<vavuzav::context::reproduce::LogicStatus> newLogicStatus();
+void loadPlayerAtOneSecond(vavuzav::context::reproduce::LogicStatus& status);
 
 }  // namespace vztest
