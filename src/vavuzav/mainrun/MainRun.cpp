@@ -223,10 +223,10 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
           taken = true;
         });
       } else {
-        out(at() + "input: " + std::string(context::SectionCommandRecordTools::constructorName(step.command)) + " " +
-            context::SectionCommandRecordTools::commandText(step.command) + line);
+        out(at() + "input: " + std::string(context::SectionCommandRecordTools::constructorName(*step.command)) + " " +
+            context::SectionCommandRecordTools::commandText(*step.command) + line);
         runtime.guarded([&] {
-          entrance->instant(step.command);
+          MainRunScript::send(step, *entrance);
           taken = true;
         });
       }

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "lang/TextError.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
@@ -64,20 +67,20 @@ std::vector<ScriptedInput> MainRunScript::parse(std::string_view text) {
     rest = trim(rest);
     if (verb == "back") {
       if (!rest.empty()) throw fail("back takes nothing after it");
-      out.push_back({frame, ScriptedInput::Kind::BackKey, SectionCommand{}, {}, lineNumber});
+      out.push_back({frame, ScriptedInput::Kind::BackKey, nullptr, {}, lineNumber});
     } else if (verb == "deactivate" || verb == "activate") {
       if (!rest.empty()) throw fail(std::string(verb) + " takes nothing after it");
       out.push_back({frame, verb == "activate" ? ScriptedInput::Kind::Activate : ScriptedInput::Kind::Deactivate,
-                     SectionCommand{}, {}, lineNumber});
+                     nullptr, {}, lineNumber});
     } else if (verb == "open") {
       if (rest.empty() || rest.find_first_of(" \t") != std::string_view::npos) {
         throw fail("open needs one link without blanks");
       }
-      out.push_back({frame, ScriptedInput::Kind::OpenUrl, SectionCommand{}, std::string(rest), lineNumber});
+      out.push_back({frame, ScriptedInput::Kind::OpenUrl, nullptr, std::string(rest), lineNumber});
     } else if (verb == "send") {
       if (rest.empty()) throw fail("send needs an input in its stored form");
       try {
-        out.push_back({frame, ScriptedInput::Kind::Send, readCommand(rest), {}, lineNumber});
+        out.push_back({frame, ScriptedInput::Kind::Send, std::make_shared<const SectionCommand>(readCommand(rest)), {}, lineNumber});
       } catch (const std::exception& e) {
         throw fail(std::string("the input does not read: ") + e.what());
       }
@@ -88,6 +91,11 @@ std::vector<ScriptedInput> MainRunScript::parse(std::string_view text) {
   std::stable_sort(out.begin(), out.end(),
                    [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; });
   return out;
+}
+
+void MainRunScript::send(const ScriptedInput& step, context::input::HookEntrance<SectionCommand>& root,
+                         lang::SourcePos pos) {
+  root.instant(*step.command, std::move(pos));
 }
 
 }  // namespace vavuzav::mainrun

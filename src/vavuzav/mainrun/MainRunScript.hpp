@@ -19,12 +19,15 @@
 // lines. `send` takes a section command written as the record/replay log
 // writes it. A line that does not read is refused with its line number: a
 // script is read whole or not at all.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lang/Int.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "lang/SourcePos.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
+#include "vavuzav/context/input/HookEntrance.hpp"
 
 namespace vavuzav::mainrun {
 
@@ -32,7 +35,9 @@ struct ScriptedInput {
   enum class Kind { BackKey, Send, Deactivate, Activate, OpenUrl };
   lang::Int frame = 0;
   Kind kind = Kind::Send;
-  context::SectionCommand command;  // what Send sends
+  // What Send sends; held by pointer so that a file reading a script
+  // need not include the whole input enumeration.
+  std::shared_ptr<const context::SectionCommand> command;
   std::string url;                  // what OpenUrl opens
   lang::Int line = 0;               // where the script says so, from 1
 };
@@ -41,6 +46,9 @@ struct MainRunScript {
   // Sorted by frame, lines of one frame in their order. lang::TextError
   // "script line N: ..." for a line that does not read.
   static std::vector<ScriptedInput> parse(std::string_view text);
+  // A Send step's input given to the root entrance, at the caller's position.
+  static void send(const ScriptedInput& step, context::input::HookEntrance<context::SectionCommand>& root,
+                   lang::SourcePos pos = lang::SourcePos::here());
 };
 
 }  // namespace vavuzav::mainrun

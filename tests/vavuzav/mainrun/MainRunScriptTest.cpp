@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "lang/Show.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::vector<std::string> given(std::string_view text) {
         what = "open " + s.url;
         break;
       case ScriptedInput::Kind::Send:
-        what = lang::show(s.command);
+        what = vavuzav::context::SectionCommandRecordTools::commandText(*s.command);
         break;
     }
     out.push_back(std::to_string(s.frame) + " " + what + " @" + std::to_string(s.line));

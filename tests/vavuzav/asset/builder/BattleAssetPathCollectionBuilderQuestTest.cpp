@@ -14,27 +14,17 @@
 #include "support/Raised.hpp"
 #include "vavuzav/asset/builder/BattleAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/support/NothingPermitted.hpp"
+#include "vavuzav/asset/builder/support/PracticeBattle.hpp"
 #include "vavuzav/asset/builder/support/ResolverGlobalLogic.hpp"
 #include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
 #include "vavuzav/battle/action/dsl/ActionDsl.hpp"
 #include "vavuzav/common/data/battle/BattleAutoplayData.hpp"
 #include "vavuzav/common/data/battle/MultiBattleSource.hpp"
-#include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
-#include "vavuzav/common/data/battle/zone/ZoneTables.hpp"
 #include "vavuzav/common/data/character/support/MemberRecords.hpp"
-#include "vavuzav/common/data/character/support/TablePut.hpp"
-#include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
-#include "vavuzav/common/data/quest/practice/PracticeQuestTables.hpp"
-#include "vavuzav/common/data/save/LoadedData.hpp"
-#include "vavuzav/common/data/save/PlayerSaveData.hpp"
-#include "vavuzav/common/data/skill/ActionSkillTables.hpp"
-#include "vavuzav/context/clock/ComplexTime.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
-#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/LogicStatusFwd.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "vavuzav/master/generated/TextTables.hpp"
-#include "vavuzav/master/runtime/MasterRecordCells.hpp"
 
 namespace vavuzav::asset::builder {
 namespace {
@@ -65,107 +55,17 @@ class Recording final : public BattleAssetPathCollectionBuilder {
 };
 
 // Practice battle 5 ("thumb/practice") on one floor of one zone, with a
-// bumper in its terrain and its own music, over the member fixture's
-// characters; a player loaded at 1,000 ms.
+// bumper in its terrain and its own music (PracticeBattle.hpp), over the
+// member fixture's characters; a player loaded at 1,000 ms.
 class BattleQuestBuilderTest : public ::testing::Test {
  protected:
   BattleQuestBuilderTest() {
-    q::battle::FieldDataValues data;
-    data.field = "field_main";
-    data.terrain = "tmx_main";
-    data.zone = "zone_main";
-    vztest::putTable<q::battle::FieldDataTable>(
-        *assets,
-        vztest::csvSource<q::battle::FieldDataValues>({"#id", "field", "terrain", "zone"}, {{{"fd_main"}, data}}));
-    q::battle::FieldValues field;
-    field.background_animation = "main/bg";
-    field.fever_gauge_animation = "main/fever";
-    field.gate_animation = "main/gate";
-    field.transit_pod_animation = "main/pod";
-    vztest::putTable<q::battle::FieldTable>(
-        *assets,
-        vztest::csvSource<q::battle::FieldValues>(
-            {"#field", "background_animation", "fever_gauge_animation", "foreground_added_animation",
-             "foreground_animation", "foreground_fixed_animation", "foreground_multiply_animation",
-             "foreground_overlay_animation", "foreground_tiled_animation", "gate_animation", "transit_pod_animation"},
-            {{{"field_main"}, field}}));
-    {
-      namespace zone = common::data::battle::zone;
-      zone::ZoneValues z;
-      z.objective = zone::ZoneObjective::BossClear{};
-      z.dash_panel_directory = lang::Some(std::string("battle/zone/dash"));
-      std::vector<std::string> names = {"#zone", "#index"};
-      const std::size_t cells = ::vavuzav::master::runtime::writeRecordRow(zone::ZoneValues{}).size();
-      for (std::size_t c = 0; c < cells; ++c) names.push_back("c" + std::to_string(c));
-      vztest::putTable<zone::ZoneTable>(*assets, vztest::csvSource<zone::ZoneValues>(names, {{{"zone_main", "0"}, z}}));
-      vztest::putTable<zone::ZoneActionTable>(
-          *assets, vztest::csvSource<zone::ZoneActionValues>({"#zone", "#index", "trigger", "action"}, {}));
-    }
-    {
-      using common::data::battle::asset::BattleBgmCustomPaths;
-      using common::data::battle::asset::BattleBgmGroupKind;
-      using common::data::battle::asset::BattleBgmGroupValues;
-      BattleBgmGroupValues music;
-      music.kind = BattleBgmGroupKind::Custom{
-          BattleBgmCustomPaths{lang::Some(std::vector<std::string>{"bgm/floor"}), lang::None, lang::None}};
-      vztest::putTable<common::data::battle::asset::BattleBgmGroupTable>(
-          *assets, vztest::csvSource<BattleBgmGroupValues>({"#group", "kind"}, {{{"bgm_main"}, music}}));
-    }
-    assets->terrains["tmx_main"] = terrain();
-    q::battle::BattleQuestValues row;
-    row.battle_field_data_id.value = "fd_main";
-    row.battle_bgm_prefix.value = "bgm_main";
-    row.battle_rank_ss_score = 1'000;
-    row.battle_rank_s_score = 800;
-    row.battle_rank_a_score = 500;
-    row.battle_rank_b_score = 200;
-    q::practice::PracticeQuestValues practice;
-    practice.kind = q::common::NormalQuestKind::Battle{row};
-    practice.name = "Practice";
-    practice.thumbnail_image = "thumb/practice";
-    std::vector<std::string> names{"#id"};
-    for (const auto name : q::practice::PracticeQuestValues::kFieldNames) names.emplace_back(name);
-    vztest::putTable<q::practice::PracticeQuestTable>(
-        *assets, vztest::csvSource<q::practice::PracticeQuestValues>(names, {{{"5"}, practice}}));
-    // The leader's power flip and the battle's two sound bookings.
-    {
-      using Flip = common::data::skill::PowerFlipActionValues;
-      std::vector<std::string> flipNames{"#key"};
-      for (const auto& f : Flip::kFieldNames) flipNames.emplace_back(f);
-      vztest::putTable<common::data::skill::PowerFlipActionTable>(
-          *assets, vztest::csvSource<Flip>(flipNames, {{{"knight"}, Flip{"pf/k1", "pf/k2", "pf/k3"}}}));
-    }
-    gen::SoundEffectAssetValues se{};
-    std::vector<std::pair<std::vector<std::string>, gen::SoundEffectAssetValues>> seRows;
-    for (const auto& [path, loading] : std::vector<std::pair<std::string, int>>{{"se/six", 6}, {"se/seven", 7}}) {
-      se.loading = loading;
-      seRows.push_back({{path}, se});
-    }
-    vztest::putTable<gen::SoundEffectAssetTable>(
-        *assets, vztest::csvSource<gen::SoundEffectAssetValues>(
-                     {"#path", "volume", "start_second", "priority", "loading"}, seRows));
-    vztest::putTable<gen::BgmAssetTable>(*assets, vztest::csvSource<gen::BgmAssetValues>({"#path", "loading"}, {}));
-
-    common::data::save::LoadedData loaded;
-    loaded.player = std::make_shared<common::data::save::PlayerSaveData>();
-    status->loadedData = lang::Some(std::move(loaded));
-    status->miscData = lang::Some(common::data::localStore::StoredMiscData{});
-    status->applicationOption = lang::Some(common::data::localStore::StoredApplicationOptionData{});
-    status->currentTime = lang::Some(context::clock::ComplexTime(common::time::AppTime::make(1'000), 0));
-    // One start voice for each partner.
-    for (const char* name : {"red", "blue", "teal"}) {
-      assets->voiceFiles.insert(std::string("character/") + name + "/voice/battle/battle_start_0");
-    }
+    vztest::putPracticeBattle(*assets);
+    vztest::loadPlayerAtOneSecond(*status);
     global->assets = assets;
     global->world = world;
   }
   ~BattleQuestBuilderTest() override { world->clearCache(); }
-
-  static std::shared_ptr<const registry::ValueTree> terrain() {
-    return std::make_shared<const registry::ValueTree>(registry::parseJson(
-        R"({"layers":[{"type":"tilelayer","name":"walls"},)"
-        R"({"type":"objectgroup","name":"0","objects":[{"name":"Bumper","type":"big_always"}]}]})"));
-  }
 
   std::shared_ptr<Recording> make(const Permits& permits) {
     return std::make_shared<Recording>(global, permits, std::nullopt, false);
@@ -182,7 +82,7 @@ class BattleQuestBuilderTest : public ::testing::Test {
   }
 
   std::shared_ptr<vztest::AbilityAssets> assets = vztest::memberAssets();
-  std::shared_ptr<context::reproduce::LogicStatus> status = std::make_shared<context::reproduce::LogicStatus>();
+  std::shared_ptr<context::reproduce::LogicStatus> status = vztest::newLogicStatus();
   std::shared_ptr<context::global::GlobalLogic> world = std::make_shared<context::global::GlobalLogic>(status, assets);
   std::shared_ptr<vztest::ResolverGlobalLogic> global = std::make_shared<vztest::ResolverGlobalLogic>();
   struct {

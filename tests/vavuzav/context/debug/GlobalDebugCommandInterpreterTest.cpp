@@ -25,7 +25,7 @@
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/Logic.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/GlobalDebug.hpp"
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/debug/CharacterManipulateDebugInput.hpp"
 #include "vavuzav/context/debug/ChangeSceneDebugInput.hpp"
@@ -42,6 +42,7 @@
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/common/random/Xorshift.hpp"
 #include "vavuzav/payment/PaymentStatus.hpp"
@@ -124,7 +125,7 @@ struct Client {
     return player;
   }
   void send(const G& command) {
-    top->hook().dispatcher()->instant(SectionCommand{SectionCommand::GlobalDebug{command}});
+    input::RootSend::instant(*top->hook().dispatcher(), SectionCommand_::GlobalDebug{command});
     frame();
   }
 };

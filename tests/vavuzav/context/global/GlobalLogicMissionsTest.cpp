@@ -14,7 +14,7 @@
 #include "support/ClientErrorCode.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/common/data/challengePoint/DailyChallengePointTables.hpp"
-#include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/character/support/OwnedWorld.hpp"
 #include "vavuzav/common/data/mail/MailLogic.hpp"
 #include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/common/data/mail/ReasonTable.hpp"

@@ -17,7 +17,9 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/item/OwnedEquipmentLogic.hpp"
+#include "vavuzav/common/data/party/BattlePartyLogic.hpp"
 #include "vavuzav/common/data/party/PartyCharacterComparisonData.hpp"
 #include "vavuzav/common/data/party/PartyCharacterIndex.hpp"
 #include "vavuzav/common/data/party/PartyCharacterKind.hpp"

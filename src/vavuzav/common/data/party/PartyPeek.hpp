@@ -7,13 +7,17 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
-#include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/party/BattleParty.hpp"
-#include "vavuzav/common/data/party/BattlePartyLogic.hpp"
 #include "vavuzav/common/data/party/BattlePower.hpp"
 #include "vavuzav/master/generated/CharacterId.hpp"
 
+namespace vavuzav::common::data::character {
+class OwnedCharacterLogic;
+}
+
 namespace vavuzav::common::data::party {
+
+class BattlePartyLogic;
 
 class PartyPeek {
  public:

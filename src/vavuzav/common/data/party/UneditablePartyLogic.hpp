@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/item/OwnedEquipmentLogic.hpp"
+#include "vavuzav/common/data/party/BattlePartyLogic.hpp"
 #include "vavuzav/common/data/party/PartyPeek.hpp"
 #include "vavuzav/master/generated/EquipmentId.hpp"
 

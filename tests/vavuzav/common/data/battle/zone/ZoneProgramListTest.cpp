@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "lang/TextError.hpp"
@@ -40,7 +39,7 @@ Row namedLists(const std::string& prefix) {
     if constexpr (std::is_same_v<F, Strings>) const_cast<F&>(field) = {prefix + "/" + std::string(Row::kFieldNames[i])};
     ++i;
   };
-  std::apply([&](const auto&... field) { (fill(field), ...); }, row.tie());
+  row.withFields([&](const auto&... field) { (fill(field), ...); });
   return row;
 }
 
@@ -59,7 +58,7 @@ Strings listKeys(const std::string& prefix, lang::Int element, std::string_view 
       if (on && name != "head_ids") out.push_back(prefix + "/" + std::string(name) + ":" + std::to_string(element));
     }
   };
-  std::apply([&](const auto&... field) { (visit(field), ...); }, row.tie());
+  row.withFields([&](const auto&... field) { (visit(field), ...); });
   return out;
 }
 

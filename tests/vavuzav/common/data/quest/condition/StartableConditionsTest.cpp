@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "vavuzav/common/data/ability/CharacterGroupTables.hpp"
+#include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/party/PartyPeek.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestValues.hpp"
 #include "vavuzav/common/data/quest/battle/BattleStartableLogic.hpp"
