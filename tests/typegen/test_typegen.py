@@ -101,7 +101,8 @@ class OutOfLine(unittest.TestCase):
             n = q.rsplit(":", 1)[1]
             for definition in ("%s::%s() = default;" % (q, n), "%s::%s(const %s&) = default;" % (q, n, q),
                                "%s::%s(%s&&) noexcept = default;" % (q, n, q),
-                               "auto %s::operator=(const %s&) -> %s& = default;" % (q, q, q),
+                               "auto %s::operator=(const %s& o) -> %s& {\n  if (this != &o) *this = %s(o);\n"
+                               "  return *this;\n}" % (q, q, q, q),
                                "auto %s::operator=(%s&&) noexcept -> %s& = default;" % (q, q, q),
                                "%s::~%s() = default;" % (q, n)):
                 self.assertIn(definition, ops)

@@ -31,6 +31,9 @@ WEIGHTS = {
 }
 
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
+# A defaulted copy constructor, and a destructor, defined out of line.
+COPY = re.compile(r"::(\w+)::\1\(const [\w:]+&\) = default;")
+DROP = re.compile(r"::(\w+)::~\1\(\)")
 
 
 class Features:
@@ -161,7 +164,7 @@ class PartCost:
                 continue
             out.add(n)
             out |= self.members_inline(n)
-        return frozenset(out)
+        return frozenset(("drop", n) for n in out)
 
     def node_cost(self, n):
         c = self.node_costs.get(n)
@@ -201,24 +204,28 @@ class PartCost:
     # -- a run's cost -----------------------------------------------------------
     def cost(self, f):
         w = self.w
-        return (w["base"] + sum(self.header_cost(h) for h in f.headers) + sum(self.node_cost(n) for n in f.inline)
+        return (w["base"] + sum(self.header_cost(h) for h in f.headers) + sum(self.node_cost(n) for _, n in f.inline)
                 + sum(w[kind] for kind, _ in f.containers) + w["shared"] * f.shared + w["byte"] * f.bytes)
 
     def entry(self, e, includes, nbytes):
         shared = 1 if self.e.cpp(e.t).startswith("::std::shared_ptr<") else 0
         inline = self.value_inline(e.t)
-        conts = self.node_containers(inline) | self.containers_of(e.t, set())
+        conts = self.node_containers({n for _, n in inline}) | self.containers_of(e.t, set())
         return Item(self.headers_of(includes), inline, conts, shared, nbytes)
 
     def op(self, node, text, includes, nbytes):
         """A definition of the operations of node. One that defines node's
-        destruction out of line (and with it the copies) compiles its
-        members' inline code; its equality and text form walk its members'
-        containers."""
-        walks = "::~" in text and self.copied_apart(node)
-        inline = self.members_inline(node) if walks else frozenset()
-        conts = self.node_containers(inline | {node})
-        return Item(self.headers_of(includes), inline, conts, 0, nbytes)
+        destruction (with its construction and moves) or its copy out of
+        line compiles that walk over its members' inline code; its equality
+        and text form use its members' containers."""
+        inline = set()
+        if self.copied_apart(node):
+            if DROP.search(text):
+                inline |= {("drop", n) for n in self.members_inline(node)}
+            if COPY.search(text):
+                inline |= {("copy", n) for n in self.members_inline(node)}
+        conts = self.node_containers({n for _, n in inline} | {node})
+        return Item(self.headers_of(includes), frozenset(inline), conts, 0, nbytes)
 
     def pack(self, items, budget):
         """Splits items, in order, into runs whose cost stays within budget
@@ -244,6 +251,6 @@ class PartCost:
         """What it adds to the cost of the run f."""
         w = self.w
         return (sum(self.header_cost(h) for h in it.headers - f.headers)
-                + sum(self.node_cost(n) for n in it.inline - f.inline)
+                + sum(self.node_cost(n) for _, n in it.inline - f.inline)
                 + sum(w[kind] for kind, _ in it.containers - f.containers)
                 + w["shared"] * it.shared + w["byte"] * it.bytes)

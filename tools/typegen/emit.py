@@ -414,12 +414,17 @@ class Emitter:
         s = ("  %s();\n  %s(const %s&);\n  %s(%s&&) noexcept;\n"
              "  %s& operator=(const %s&);\n  %s& operator=(%s&&) noexcept;\n  ~%s();\n") % (
             name, name, name, name, name, name, name, name, name, name)
-        self.add_op(node, ("%s::%s() = default;\n%s::%s(const %s&) = default;\n"
+        # The copy in a definition of its own, which the sources may cut
+        # apart from the rest: copying and dropping each walk every member.
+        # The copy assignment copies and then moves: member by member it
+        # compiled every member's assignment besides, the heaviest of them.
+        self.add_op(node, ("%s::%s() = default;\n"
                            "%s::%s(%s&&) noexcept = default;\n"
-                           "auto %s::operator=(const %s&) -> %s& = default;\n"
+                           "auto %s::operator=(const %s& o) -> %s& {\n  if (this != &o) *this = %s(o);\n  return *this;\n}\n"
                            "auto %s::operator=(%s&&) noexcept -> %s& = default;\n"
                            "%s::~%s() = default;\n") % (
-            q, name, q, name, q, q, name, q, q, q, q, q, q, q, q, name))
+            q, name, q, name, q, q, q, q, q, q, q, q, q, name))
+        self.add_op(node, "%s::%s(const %s&) = default;\n" % (q, name, q))
         self.out_of_line_areas.add(self.area_of(node))
         return s
 
