@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from schema import Schema, SchemaError  # noqa: E402
 from model import Model, ident  # noqa: E402
 from emit import Emitter  # noqa: E402
+from cost import Features  # noqa: E402
 
 
 def model(text):
@@ -100,7 +101,8 @@ class OutOfLine(unittest.TestCase):
             n = q.rsplit(":", 1)[1]
             for definition in ("%s::%s() = default;" % (q, n), "%s::%s(const %s&) = default;" % (q, n, q),
                                "%s::%s(%s&&) noexcept = default;" % (q, n, q),
-                               "auto %s::operator=(const %s&) -> %s& = default;" % (q, q, q),
+                               "auto %s::operator=(const %s& o) -> %s& {\n  if (this != &o) *this = %s(o);\n"
+                               "  return *this;\n}" % (q, q, q, q),
                                "auto %s::operator=(%s&&) noexcept -> %s& = default;" % (q, q, q),
                                "%s::~%s() = default;" % (q, n)):
                 self.assertIn(definition, ops)
@@ -188,9 +190,10 @@ class Parts(unittest.TestCase):
     """Large generated sources are cut into parts; what they define, and in
     which order, is the same as in one source."""
 
-    def emit(self, text, cost):
+    def emit(self, text, cost, budget=10 ** 9):
         e = Emitter(model(text))
         e.part_cost = cost
+        e.part_budget = budget
         e.emit_headers()
         e.emit_ops(["t"])
         e.emit_tables(["t"])
@@ -205,7 +208,7 @@ class Parts(unittest.TestCase):
     """ % ", ".join("K%d%s" % (i, "(Int)" if i % 3 else "") for i in range(20))
 
     def test_registry_entries_keep_their_order_across_parts(self):
-        whole, cut = self.emit(self.SCHEMA, 10 ** 9), self.emit(self.SCHEMA, 1500)
+        whole, cut = self.emit(self.SCHEMA, 10 ** 9), self.emit(self.SCHEMA, 10 ** 9, budget=0)
         self.assertEqual(whole.types_sources_of("t"), ["Types_t.cpp"])
         names = cut.types_sources_of("t")
         self.assertGreater(len(names), 2)
@@ -224,6 +227,27 @@ class Parts(unittest.TestCase):
         # A part includes the headers of its own entries only.
         self.assertLess(min(cut.files["t/gen/" + n].count('#include "p/') for n in names),
                         whole.files["t/gen/Types_t.cpp"].count('#include "p/'))
+
+    def test_parts_are_cut_by_what_they_parse_and_instantiate(self):
+        # Each record holds one of two large enumerations, which its header
+        # includes: the budget holds the parse of one, so the entries of the
+        # records over each share a part however many they are.
+        wide = lambda name: "enum %s { %s }" % (name, ", ".join("%s%d(Int)" % (name, i) for i in range(300)))
+        holders = "\n".join("record %s%d { v : %s }" % (r, i, e) for r, e in (("A", "Left"), ("B", "Right"))
+                            for i in range(6))
+        e = Emitter(model("package p\n%s\n%s\n%s" % (wide("Left"), wide("Right"), holders)))
+        e.emit_headers()
+        e.part_budget = e.costs.cost(Features()) + 0.0027 * 300 + 0.5
+        e.emit_ops(["t"])
+        e.emit_tables(["t"])
+        parts = {}
+        for n in e.types_sources_of("t"):
+            for line in e.files["t/gen/" + n].splitlines():
+                if line[:6] in ("// p.A", "// p.B"):
+                    parts.setdefault(line[5], set()).add(n)
+        self.assertEqual(len(parts["A"]), 1)
+        self.assertEqual(len(parts["B"]), 1)
+        self.assertNotEqual(parts["A"], parts["B"])
 
     def test_enumeration_walks_in_ranges_cover_every_constructor_once(self):
         cut = self.emit(self.SCHEMA, 400)

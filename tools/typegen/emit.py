@@ -4,6 +4,7 @@ file, plus the table of all entries)."""
 
 from schema import TBuiltin, TInline, TLib, TNamed, TParam, key
 from model import INT64_HALVES, Capabilities, cap, ident, namespace
+from cost import PartCost
 
 GENERATED = "// Generated from the schema by tools/typegen; do not edit.\n"
 
@@ -24,6 +25,9 @@ SPLIT_ENUM = 64
 # filled in order, so the registry's entries and every table keep their
 # order, and each part includes only the headers its own definitions name.
 PART_COST = 64_000
+# The registry entries and the areas' operations are cut by what their code
+# costs to compile (cost.py): a source within this many estimated seconds.
+PART_BUDGET = 4.5
 # The weights: registry entries (operation tables over the glue templates);
 # the areas' operations (defaulted equality and text forms walk every member
 # type); a large enumeration's walks by constructor (text forms, equality,
@@ -66,13 +70,15 @@ class Emitter:
         self.m = model
         self.files = {}  # relative path -> text
         self.caps = Capabilities(model)
-        self.ops = {}  # area -> (definition, headers it needs) of the operations of its types
+        self.ops = {}  # area -> (definition, headers it needs, its type) of the operations of its types
         self.own_ops = []  # (area, file stem, header, text): a large enumeration's operations, in a source of their own
         self.own_ops_heads = {}  # header -> the @shared records' headers its own operations sources include
         self.out_of_line_areas = set()  # areas with records marked @outOfLine
         self.first_area = min((d.area for d in model.schema.decls), default="")
         self.current = None  # the node whose definition is being written
         self.part_cost = PART_COST
+        self.costs = PartCost(self, LARGE_ENUM)
+        self.part_budget = PART_BUDGET
         self.types_sources = {}  # area -> its registry entries' sources
         self.ops_sources = {}  # area -> its operations sources
         self._held = None  # the nodes the constructors of split enumerations hold
@@ -254,7 +260,7 @@ class Emitter:
                 self.own_ops.append((a, node.decl.full.replace(".", "_") + part, node.header, text))
                 self.own_ops_heads[node.header] = self.pointee_headers(node)
             return
-        self.ops.setdefault(a, []).append((text, {node.header} | self.pointee_headers(node)))
+        self.ops.setdefault(a, []).append((text, {node.header} | self.pointee_headers(node), node))
 
     def pointee_headers(self, node):
         """The full headers of the @shared records node holds by pointer and
@@ -414,12 +420,17 @@ class Emitter:
         s = ("  %s();\n  %s(const %s&);\n  %s(%s&&) noexcept;\n"
              "  %s& operator=(const %s&);\n  %s& operator=(%s&&) noexcept;\n  ~%s();\n") % (
             name, name, name, name, name, name, name, name, name, name)
-        self.add_op(node, ("%s::%s() = default;\n%s::%s(const %s&) = default;\n"
+        # The copy in a definition of its own, which the sources may cut
+        # apart from the rest: copying and dropping each walk every member.
+        # The copy assignment copies and then moves: member by member it
+        # compiled every member's assignment besides, the heaviest of them.
+        self.add_op(node, ("%s::%s() = default;\n"
                            "%s::%s(%s&&) noexcept = default;\n"
-                           "auto %s::operator=(const %s&) -> %s& = default;\n"
+                           "auto %s::operator=(const %s& o) -> %s& {\n  if (this != &o) *this = %s(o);\n  return *this;\n}\n"
                            "auto %s::operator=(%s&&) noexcept -> %s& = default;\n"
                            "%s::~%s() = default;\n") % (
-            q, name, q, name, q, q, name, q, q, q, q, q, q, q, q, name))
+            q, name, q, name, q, q, q, q, q, q, q, q, q, name))
+        self.add_op(node, "%s::%s(const %s&) = default;\n" % (q, name, q))
         self.out_of_line_areas.add(self.area_of(node))
         return s
 
@@ -885,7 +896,8 @@ class Emitter:
         """One source per area with the out-of-line operations of its types."""
         for a in areas:
             defs = self.ops.get(a, [])
-            parts = self.pack([text_bytes(t) for t, _ in defs], WEIGHT["ops"])
+            parts = self.costs.pack([self.costs.op(n, t, h, text_bytes(t) * WEIGHT["ops"]) for t, h, n in defs],
+                                    self.part_budget)
             names = []
             for k, run in enumerate(parts):
                 text = GENERATED
@@ -1117,8 +1129,9 @@ class Emitter:
                 for n in self.m.mentioned(e.t, set()):
                     heads |= {b.header for b in n.declared}
                 dcl, fill = self.entry_code(e)
-                items.append((dcl, fill, heads))
-            runs = self.pack([len(d) + len(f) for d, f, _ in items], WEIGHT["entries"])
+                items.append((dcl, fill, heads, e))
+            runs = self.costs.pack([self.costs.entry(e, h, (len(d) + len(f)) * WEIGHT["entries"])
+                                    for d, f, h, e in items], self.part_budget)
             area_parts[a] = [[items[i] for i in run] for run in runs]
         decls = ""
         for a in areas:
@@ -1134,9 +1147,9 @@ class Emitter:
             parts = area_parts[a]
             names = []
             for k, run in enumerate(parts):
-                heads = set().union(*(h for _, _, h in run)) if run else set()
-                body = "".join(d for d, _, _ in run)
-                fills = "".join(f for _, f, _ in run)
+                heads = set().union(*(h for _, _, h, _ in run)) if run else set()
+                body = "".join(d for d, _, _, _ in run)
+                fills = "".join(f for _, f, _, _ in run)
                 fn = self.part_name("fill_" + ident(a), k, len(parts))
                 fill_calls += "  %s(t.data());\n" % fn
                 text = GENERATED
