@@ -160,11 +160,15 @@ class TextOut {
 
   void grow(std::size_t more) {
     const std::size_t size = static_cast<std::size_t>(end_ - buffer_.data());
-    // The string's own room first: it is there already.
-    const std::size_t capacity = std::max(std::max(size + more, 2 * buffer_.size()), buffer_.capacity());
+    // Twice the room, or what is asked; within the string's capacity this
+    // allocates nothing. Not the whole capacity at once: resizing fills
+    // every byte it adds, and a kept string's capacity can be far more than
+    // one text (the recorder keeps up to 64 KB after a snapshot, which made
+    // each recorded input clear all of it).
+    const std::size_t length = std::max(size + more, 2 * buffer_.size());
     // Only the first `size` bytes are text; the rest is overwritten before
     // it is read.
-    buffer_.resize(capacity);
+    buffer_.resize(length);
     end_ = buffer_.data() + size;
     cap_ = buffer_.data() + buffer_.size();
   }
