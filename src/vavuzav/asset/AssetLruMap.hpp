@@ -46,9 +46,7 @@ class AssetLruMap final : public AssetMap<C> {
   using typename Base::Kind;
 
   static std::shared_ptr<AssetLruMap> create(lang::Int maxSize, SizeCalculator sizeCalculator,
-                                             DisposeTask disposeTask = nullptr) {
-    return std::make_shared<AssetLruMap>(Key{}, maxSize, std::move(sizeCalculator), std::move(disposeTask));
-  }
+                                             DisposeTask disposeTask = nullptr);
   AssetLruMap(Key key, lang::Int maxSize, SizeCalculator sizeCalculator, DisposeTask disposeTask)
       : Base(key, std::move(disposeTask)), maxSize_(maxSize), sizeCalculator_(std::move(sizeCalculator)) {}
   ~AssetLruMap() override { stopTrim(); }
@@ -67,52 +65,13 @@ class AssetLruMap final : public AssetMap<C> {
     if (const Slot* slot = this->find(key)) moveToNewest(*slot);
   }
 
-  void scheduleTrimToSize() {
-    if (willTrimToSize_) return;
-    willTrimToSize_ = true;
-    std::weak_ptr<AssetLruMap> weak = std::static_pointer_cast<AssetLruMap>(this->shared_from_this());
-    booked_ = jp::tenu::util::Delay::delay(
-        [weak] {
-          if (auto self = weak.lock()) self->trimToSize();
-        },
-        0);
-  }
-
-  void trimToSize() {
-    willTrimToSize_ = false;
-    booked_.reset();
-    std::int64_t total = 0;
-    const Slot* cut = nullptr;
-    for (const Slot* s = newest_; s != nullptr; s = s->older) {
-      const std::int64_t size = s->state.kind == Kind::Loaded ? sizeOf(s->state.content) : 0;
-      if (total + size > maxSize_) {
-        cut = s;
-        break;
-      }
-      total += size;
-    }
-    if (cut == nullptr) return;
-    // Released oldest first; each release moves its key to the newest end,
-    // so the keys are taken down before any of them is written.
-    std::vector<std::string> released;
-    for (const Slot* s = oldest_;; s = s->newer) {
-      released.push_back(*s->key);
-      if (s == cut) break;
-    }
-    for (const std::string& key : released) this->disposeContent(key);
-  }
+  void scheduleTrimToSize();
+  void trimToSize();
 
   // The present keys, least recently used first.
-  std::vector<std::string> lruContents() const {
-    std::vector<std::string> out;
-    for (const Slot* s = oldest_; s != nullptr; s = s->newer) out.push_back(*s->key);
-    return out;
-  }
+  std::vector<std::string> lruContents() const;
 
-  void dispose() override {
-    Base::dispose();
-    stopTrim();
-  }
+  void dispose() override;
 
  protected:
   void used(const Slot& slot) const override { moveToNewest(slot); }
@@ -163,5 +122,63 @@ class AssetLruMap final : public AssetMap<C> {
   mutable const Slot* oldest_ = nullptr;
   mutable const Slot* newest_ = nullptr;
 };
+
+// Defined out of the class, as AssetMap's operations, so that an
+// `extern template` over one content type holds at -O2.
+template <class C>
+std::shared_ptr<AssetLruMap<C>> AssetLruMap<C>::create(lang::Int maxSize, SizeCalculator sizeCalculator,
+                                                       DisposeTask disposeTask) {
+  return std::make_shared<AssetLruMap>(Key{}, maxSize, std::move(sizeCalculator), std::move(disposeTask));
+}
+
+template <class C>
+void AssetLruMap<C>::scheduleTrimToSize() {
+  if (willTrimToSize_) return;
+  willTrimToSize_ = true;
+  std::weak_ptr<AssetLruMap> weak = std::static_pointer_cast<AssetLruMap>(this->shared_from_this());
+  booked_ = jp::tenu::util::Delay::delay(
+      [weak] {
+        if (auto self = weak.lock()) self->trimToSize();
+      },
+      0);
+}
+
+template <class C>
+void AssetLruMap<C>::trimToSize() {
+  willTrimToSize_ = false;
+  booked_.reset();
+  std::int64_t total = 0;
+  const Slot* cut = nullptr;
+  for (const Slot* s = newest_; s != nullptr; s = s->older) {
+    const std::int64_t size = s->state.kind == Kind::Loaded ? sizeOf(s->state.content) : 0;
+    if (total + size > maxSize_) {
+      cut = s;
+      break;
+    }
+    total += size;
+  }
+  if (cut == nullptr) return;
+  // Released oldest first; each release moves its key to the newest end,
+  // so the keys are taken down before any of them is written.
+  std::vector<std::string> released;
+  for (const Slot* s = oldest_;; s = s->newer) {
+    released.push_back(*s->key);
+    if (s == cut) break;
+  }
+  for (const std::string& key : released) this->disposeContent(key);
+}
+
+template <class C>
+std::vector<std::string> AssetLruMap<C>::lruContents() const {
+  std::vector<std::string> out;
+  for (const Slot* s = oldest_; s != nullptr; s = s->newer) out.push_back(*s->key);
+  return out;
+}
+
+template <class C>
+void AssetLruMap<C>::dispose() {
+  Base::dispose();
+  stopTrim();
+}
 
 }  // namespace vavuzav::asset

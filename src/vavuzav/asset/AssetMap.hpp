@@ -22,6 +22,12 @@
 // one through written(); AssetLruMap keeps its use order there. The raw
 // reads of listenLoadAsset, disposeContent (until it writes), keys() and
 // state() do not count as uses.
+//
+// The operations are defined below the class, not in it, so that they are
+// not inline: a cache that holds maps of a few content types declares them
+// `extern template` and instantiates them once in a source of its own
+// (ViewAssetCacheMaps.cpp), and at -O2 the compiler then keeps to that
+// declaration rather than instantiating each operation again for inlining.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -54,9 +60,7 @@ class AssetMap : public std::enable_shared_from_this<AssetMap<C>> {
     C content{};
   };
 
-  static std::shared_ptr<AssetMap> create(DisposeTask disposeTask = nullptr) {
-    return std::make_shared<AssetMap>(Key{}, std::move(disposeTask));
-  }
+  static std::shared_ptr<AssetMap> create(DisposeTask disposeTask = nullptr);
   AssetMap(Key, DisposeTask disposeTask) : disposeTask_(std::move(disposeTask)) {}
   AssetMap(const AssetMap&) = delete;
   AssetMap& operator=(const AssetMap&) = delete;
@@ -64,152 +68,31 @@ class AssetMap : public std::enable_shared_from_this<AssetMap<C>> {
 
   // The arrival handed to the task sets the content under the key (whatever
   // entry stands there by then).
-  void loadAsset(const std::string& key, std::function<void()> onComplete, const LoadingTask& task) {
-    if (Slot* slot = find(key)) {
-      used(*slot);
-      State& s = slot->state;
-      switch (s.kind) {
-        case Kind::Loading:
-          s.waiters.push_back(std::move(onComplete));
-          // Withdrawing a pending release is a write; joining the list is not.
-          if (s.disposeRequested) {
-            s.disposeRequested = false;
-            written(*slot);
-          }
-          return;
-        case Kind::Loaded:
-          onComplete();
-          return;
-        case Kind::Disposed:
-          break;
-      }
-    }
-    State fresh;
-    fresh.waiters.push_back(std::move(onComplete));
-    write(key, std::move(fresh));
-    task(key, [self = this->shared_from_this(), key](C content) { self->setContent(key, std::move(content)); });
-  }
-
-  void setContent(const std::string& key, C content) {
-    Slot* slot = find(key);
-    if (slot == nullptr) AssetMapErrors::notStarted();
-    used(*slot);
-    State& s = slot->state;
-    switch (s.kind) {
-      case Kind::Loaded:
-        AssetMapErrors::alreadyLoaded(key);
-      case Kind::Disposed:
-        applyDisposeTask(key, content);
-        return;
-      case Kind::Loading:
-        break;
-    }
-    if (s.disposeRequested) {
-      s = State{Kind::Disposed, {}, false, C{}};
-      written(*slot);
-      applyDisposeTask(key, content);
-      return;
-    }
-    std::vector<std::function<void()>> waiters = std::move(s.waiters);
-    s = State{Kind::Loaded, {}, false, std::move(content)};
-    written(*slot);
-    for (auto& w : waiters) w();
-  }
-
-  bool listenLoadAsset(const std::string& key, std::function<void()> f) {
-    Slot* slot = find(key);
-    if (slot == nullptr) return false;
-    State& s = slot->state;
-    if (s.kind == Kind::Loading && !s.disposeRequested) {
-      s.waiters.push_back(std::move(f));
-      return true;
-    }
-    if (s.kind == Kind::Loaded) {
-      f();
-      return true;
-    }
-    return false;
-  }
+  void loadAsset(const std::string& key, std::function<void()> onComplete, const LoadingTask& task);
+  void setContent(const std::string& key, C content);
+  bool listenLoadAsset(const std::string& key, std::function<void()> f);
 
   bool exists(const std::string& key) const { return states_.count(key) != 0; }
-  bool isUsable(const std::string& key) const {
-    const Slot* slot = find(key);
-    if (slot == nullptr) return false;
-    used(*slot);
-    return slot->state.kind == Kind::Loaded;
-  }
+  bool isUsable(const std::string& key) const;
   // Null for an absent key.
-  C getContent(const std::string& key) const {
-    const Slot* slot = find(key);
-    if (slot == nullptr) return C{};
-    used(*slot);
-    return existing(slot->state);
-  }
+  C getContent(const std::string& key) const;
   // The raw state, or null when absent (not a use).
   const State* state(const std::string& key) const {
     const Slot* slot = find(key);
     return slot == nullptr ? nullptr : &slot->state;
   }
 
-  void disposeContent(const std::string& key) {
-    Slot* slot = find(key);
-    if (slot == nullptr) return;
-    State& s = slot->state;
-    if (s.kind == Kind::Loading) {
-      s.disposeRequested = true;
-      written(*slot);
-    } else if (s.kind == Kind::Loaded) {
-      C content = std::move(s.content);
-      s = State{Kind::Disposed, {}, false, C{}};
-      written(*slot);
-      applyDisposeTask(key, content);
-    }
-  }
-
-  void add(const std::string& key, C content) {
-    if (Slot* slot = find(key)) {
-      used(*slot);
-      if (slot->state.kind != Kind::Disposed) AssetMapErrors::alreadyExists();
-    }
-    write(key, State{Kind::Loaded, {}, false, std::move(content)});
-  }
-
-  void shiftContent(const std::string& key) {
-    auto it = states_.find(key);
-    if (it == states_.end()) return;
-    leaving(it->second);
-    shifted_.push_back(std::move(it->second.state));
-    states_.erase(it);
-  }
-  bool remove(const std::string& key) {
-    auto it = states_.find(key);
-    if (it == states_.end()) return false;
-    leaving(it->second);
-    states_.erase(it);
-    return true;
-  }
+  void disposeContent(const std::string& key);
+  void add(const std::string& key, C content);
+  void shiftContent(const std::string& key);
+  bool remove(const std::string& key);
 
   // Every key as by disposeContent, then the shifted contents (released
   // under the empty key). Keys stay; later arrivals are released.
-  virtual void dispose() {
-    for (const std::string& key : keys()) {
-      if (const Slot* slot = find(key)) used(*slot);
-      disposeContent(key);
-    }
-    std::vector<State> shifted = std::move(shifted_);
-    shifted_.clear();
-    for (State& s : shifted) {
-      if (s.kind == Kind::Loaded) applyDisposeTask("", s.content);
-    }
-  }
+  virtual void dispose();
 
   // The present keys, in no defined order.
-  std::vector<std::string> keys() const {
-    std::vector<std::string> out;
-    out.reserve(states_.size());
-    for (const auto& [k, s] : states_) out.push_back(k);
-    return out;
-  }
+  std::vector<std::string> keys() const;
   std::size_t size() const noexcept { return states_.size(); }
 
  protected:
@@ -242,21 +125,182 @@ class AssetMap : public std::enable_shared_from_this<AssetMap<C>> {
   }
 
  private:
-  static const C& existing(const State& s) {
-    if (s.kind == Kind::Loading) AssetMapErrors::stillLoading();
-    if (s.kind == Kind::Disposed) AssetMapErrors::disposed();
-    return s.content;
-  }
-  void write(const std::string& key, State state) {
-    auto [it, fresh] = states_.try_emplace(key);
-    it->second.state = std::move(state);
-    if (fresh) it->second.key = &it->first;
-    written(it->second, fresh);
-  }
+  static const C& existing(const State& s);
+  void write(const std::string& key, State state);
 
   DisposeTask disposeTask_;
   std::unordered_map<std::string, Slot> states_;
   std::vector<State> shifted_;
 };
+
+template <class C>
+std::shared_ptr<AssetMap<C>> AssetMap<C>::create(DisposeTask disposeTask) {
+  return std::make_shared<AssetMap>(Key{}, std::move(disposeTask));
+}
+
+template <class C>
+void AssetMap<C>::loadAsset(const std::string& key, std::function<void()> onComplete, const LoadingTask& task) {
+  if (Slot* slot = find(key)) {
+    used(*slot);
+    State& s = slot->state;
+    switch (s.kind) {
+      case Kind::Loading:
+        s.waiters.push_back(std::move(onComplete));
+        // Withdrawing a pending release is a write; joining the list is not.
+        if (s.disposeRequested) {
+          s.disposeRequested = false;
+          written(*slot);
+        }
+        return;
+      case Kind::Loaded:
+        onComplete();
+        return;
+      case Kind::Disposed:
+        break;
+    }
+  }
+  State fresh;
+  fresh.waiters.push_back(std::move(onComplete));
+  write(key, std::move(fresh));
+  task(key, [self = this->shared_from_this(), key](C content) { self->setContent(key, std::move(content)); });
+}
+
+template <class C>
+void AssetMap<C>::setContent(const std::string& key, C content) {
+  Slot* slot = find(key);
+  if (slot == nullptr) AssetMapErrors::notStarted();
+  used(*slot);
+  State& s = slot->state;
+  switch (s.kind) {
+    case Kind::Loaded:
+      AssetMapErrors::alreadyLoaded(key);
+    case Kind::Disposed:
+      applyDisposeTask(key, content);
+      return;
+    case Kind::Loading:
+      break;
+  }
+  if (s.disposeRequested) {
+    s = State{Kind::Disposed, {}, false, C{}};
+    written(*slot);
+    applyDisposeTask(key, content);
+    return;
+  }
+  std::vector<std::function<void()>> waiters = std::move(s.waiters);
+  s = State{Kind::Loaded, {}, false, std::move(content)};
+  written(*slot);
+  for (auto& w : waiters) w();
+}
+
+template <class C>
+bool AssetMap<C>::listenLoadAsset(const std::string& key, std::function<void()> f) {
+  Slot* slot = find(key);
+  if (slot == nullptr) return false;
+  State& s = slot->state;
+  if (s.kind == Kind::Loading && !s.disposeRequested) {
+    s.waiters.push_back(std::move(f));
+    return true;
+  }
+  if (s.kind == Kind::Loaded) {
+    f();
+    return true;
+  }
+  return false;
+}
+
+template <class C>
+bool AssetMap<C>::isUsable(const std::string& key) const {
+  const Slot* slot = find(key);
+  if (slot == nullptr) return false;
+  used(*slot);
+  return slot->state.kind == Kind::Loaded;
+}
+
+template <class C>
+C AssetMap<C>::getContent(const std::string& key) const {
+  const Slot* slot = find(key);
+  if (slot == nullptr) return C{};
+  used(*slot);
+  return existing(slot->state);
+}
+
+template <class C>
+void AssetMap<C>::disposeContent(const std::string& key) {
+  Slot* slot = find(key);
+  if (slot == nullptr) return;
+  State& s = slot->state;
+  if (s.kind == Kind::Loading) {
+    s.disposeRequested = true;
+    written(*slot);
+  } else if (s.kind == Kind::Loaded) {
+    C content = std::move(s.content);
+    s = State{Kind::Disposed, {}, false, C{}};
+    written(*slot);
+    applyDisposeTask(key, content);
+  }
+}
+
+template <class C>
+void AssetMap<C>::add(const std::string& key, C content) {
+  if (Slot* slot = find(key)) {
+    used(*slot);
+    if (slot->state.kind != Kind::Disposed) AssetMapErrors::alreadyExists();
+  }
+  write(key, State{Kind::Loaded, {}, false, std::move(content)});
+}
+
+template <class C>
+void AssetMap<C>::shiftContent(const std::string& key) {
+  auto it = states_.find(key);
+  if (it == states_.end()) return;
+  leaving(it->second);
+  shifted_.push_back(std::move(it->second.state));
+  states_.erase(it);
+}
+
+template <class C>
+bool AssetMap<C>::remove(const std::string& key) {
+  auto it = states_.find(key);
+  if (it == states_.end()) return false;
+  leaving(it->second);
+  states_.erase(it);
+  return true;
+}
+
+template <class C>
+void AssetMap<C>::dispose() {
+  for (const std::string& key : keys()) {
+    if (const Slot* slot = find(key)) used(*slot);
+    disposeContent(key);
+  }
+  std::vector<State> shifted = std::move(shifted_);
+  shifted_.clear();
+  for (State& s : shifted) {
+    if (s.kind == Kind::Loaded) applyDisposeTask("", s.content);
+  }
+}
+
+template <class C>
+std::vector<std::string> AssetMap<C>::keys() const {
+  std::vector<std::string> out;
+  out.reserve(states_.size());
+  for (const auto& [k, s] : states_) out.push_back(k);
+  return out;
+}
+
+template <class C>
+const C& AssetMap<C>::existing(const State& s) {
+  if (s.kind == Kind::Loading) AssetMapErrors::stillLoading();
+  if (s.kind == Kind::Disposed) AssetMapErrors::disposed();
+  return s.content;
+}
+
+template <class C>
+void AssetMap<C>::write(const std::string& key, State state) {
+  auto [it, fresh] = states_.try_emplace(key);
+  it->second.state = std::move(state);
+  if (fresh) it->second.key = &it->first;
+  written(it->second, fresh);
+}
 
 }  // namespace vavuzav::asset

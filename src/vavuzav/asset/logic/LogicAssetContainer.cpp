@@ -1,6 +1,7 @@
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 
 #include "vavuzav/asset/logic/AssetGroupKindTools.hpp"
+#include "vavuzav/asset/logic/LogicAssetContainerFaces.hpp"
 
 namespace vavuzav::asset::logic {
 
@@ -51,6 +52,21 @@ auto LogicAssetContainer::addFollowingGroupsAt(const AssetGroupKind& kind,
                                                const std::shared_ptr<group::AssetPathCollectionBuilder>& builder,
                                                const std::vector<AssetGroupKind>& shareWith) -> Progress {
   return Basic::addFollowingGroupsAt(kind, builder, shareWith);
+}
+
+std::shared_ptr<jp::tenu::kabo::core::GearHolder> LogicAssetContainerFaces::holder(
+    const std::shared_ptr<LogicAssetContainer>& container) {
+  return container;
+}
+
+std::shared_ptr<::vavuzav::master::runtime::ILogicAssetContainer> LogicAssetContainerFaces::logicAssets(
+    const std::shared_ptr<LogicAssetContainer>& container) {
+  return container;
+}
+
+std::shared_ptr<LogicAssetContainerForLoading> LogicAssetContainerFaces::forLoading(
+    const std::shared_ptr<LogicAssetContainer>& container) {
+  return container;
 }
 
 }  // namespace vavuzav::asset::logic

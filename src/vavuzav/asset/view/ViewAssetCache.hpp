@@ -47,6 +47,7 @@
 #include "vavuzav/asset/AssetMap.hpp"
 #include "vavuzav/asset/group/CharacterImageAsset.hpp"
 #include "vavuzav/asset/group/ViewAssetPaths.hpp"
+#include "vavuzav/asset/view/ViewAssetMaps.hpp"
 #include "vavuzav/asset/view/ViewPackingTargets.hpp"
 #include "vavuzav/common/data/asset/TrimmedImageRepository.hpp"
 #include "vavuzav/common/ds/OrderedMap.hpp"

@@ -13,10 +13,8 @@
 
 #include "vavuzav/asset/AssetMap.hpp"
 #include "vavuzav/asset/view/ViewAssetCache.hpp"
+#include "vavuzav/asset/view/ViewAssetMaps.hpp"
 
-namespace velmiro::animation::parts {
-class MovieAnimationSource;
-}
 
 namespace vavuzav::asset::view {
 
