@@ -2,45 +2,29 @@
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "vavuzav/common/data/attention/key/AttentionKeyGenerator.hpp"
-#include "vavuzav/common/data/mail/MailKind.hpp"
-#include "vavuzav/common/data/mail/MailTools.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
-#include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/common/random/MersenneTwister.hpp"
-#include "vavuzav/context/SectionCommand_/Attention.hpp"
 #include "vavuzav/context/SectionCommand_/NewsInterruptFlag.hpp"
 #include "vavuzav/context/SectionCommand_/ReceiveCommonResponse.hpp"
 #include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
-#include "vavuzav/remote/boxGacha/close/BoxGachaCloseRemoteInput.hpp"
-#include "vavuzav/remote/boxGacha/exec/BoxGachaExecRemoteInput.hpp"
-#include "vavuzav/remote/boxGacha/getBoxList/BoxGachaGetBoxListRemoteInput.hpp"
-#include "vavuzav/remote/boxGacha/reset/BoxGachaResetRemoteInput.hpp"
-#include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
-#include "vavuzav/common/data/boxGacha/BoxData.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
-#include "vavuzav/common/data/boxGacha/BoxGachaLogic.hpp"
-#include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
-#include "vavuzav/common/data/boxGacha/BoxLogic.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/context/remote/dummy/DummyConfigCaps.hpp"
 #include "vavuzav/context/remote/dummy/DummyFallbackCaps.hpp"
-#include "vavuzav/context/remote/dummy/DummyAttentionRandomizer.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyQuestRewards.hpp"
@@ -50,34 +34,15 @@
 #include "vavuzav/context/remote/real/CommonResponseReader.hpp"
 #include "vavuzav/context/remote/real/NewsInterruptFlagSender.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
-#include "vavuzav/remote/request/BoxGachaCloseRequest.hpp"
-#include "vavuzav/remote/request/BoxGachaExecRequest.hpp"
-#include "vavuzav/remote/request/BoxGachaGetBoxListRequest.hpp"
-#include "vavuzav/remote/request/BoxGachaResetRequest.hpp"
-#include "vavuzav/remote/request/CharacterOverLimitRequest.hpp"
 #include "vavuzav/remote/request/DebugQuestClearRequest.hpp"
-#include "vavuzav/remote/request/EquipmentUpgradeRequest.hpp"
-#include "vavuzav/remote/request/GachaExecRequest.hpp"
 #include "vavuzav/remote/request/InitializeRequest.hpp"
-#include "vavuzav/remote/request/ItemSellRequest.hpp"
-#include "vavuzav/remote/request/ItemUseItemRequest.hpp"
 #include "vavuzav/remote/request/LoadRequest.hpp"
-#include "vavuzav/remote/request/MailIndexRequest.hpp"
-#include "vavuzav/remote/request/MailReceiveAllRequest.hpp"
-#include "vavuzav/remote/request/MailReceiveRequest.hpp"
 #include "vavuzav/remote/request/QuestStartRequest.hpp"
-#include "vavuzav/remote/request/ShopBuyRequest.hpp"
 #include "vavuzav/remote/request/ToolGetHeaderResponseRequest.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "vavuzav/remote/character/overLimit/CharacterOverLimitRemoteInput.hpp"
-#include "vavuzav/remote/equipment/upgrade/EquipmentUpgradeRemoteInput.hpp"
-#include "vavuzav/remote/gacha/GachaRemoteInput.hpp"
 #include "vavuzav/remote/initialize/LoadRemoteInput.hpp"
-#include "vavuzav/remote/item/sell/ItemSellRemoteInput.hpp"
-#include "vavuzav/remote/mail/MailRemoteInput.hpp"
 #include "vavuzav/remote/news/NewsInterruptInput.hpp"
 #include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
-#include "vavuzav/remote/shop/buy/ShopBuyRemoteInput.hpp"
 
 namespace vavuzav::context::remote::dummy {
 
@@ -85,32 +50,6 @@ namespace {
 
 namespace rc = ::vavuzav::remote::common;
 namespace gen = ::vavuzav::master::generated;
-namespace boxGacha = ::vavuzav::remote::boxGacha;
-using common::time::JapanStandardTimeString;
-
-template <class V, class N>
-lang::Option<V> some(N n) {
-  return lang::Some(V{n});
-}
-
-JapanStandardTimeString serverTime() { return JapanStandardTimeString{DummyRemoteWorld::kServerTime}; }
-
-std::vector<boxGacha::BoxGachaRewardInfo> rewardList(const DummyBoxGachaBoxLogic::RewardList& list) {
-  std::vector<boxGacha::BoxGachaRewardInfo> out;
-  for (const auto& r : list) out.push_back({r.number, {r.reward_id}});
-  return out;
-}
-
-boxGacha::BoxGachaBoxInfo boxInfo(const DummyBoxGachaBoxLogic& box) {
-  const DummyBoxGachaBoxInfo info = box.getBoxGachaBoxInfo();
-  boxGacha::BoxGachaBoxInfo out;
-  out.all_drawn_reward_list = rewardList(info.all_drawn_reward_list);
-  out.box_id = gen::BoxId{info.box_id};
-  for (lang::Int id : info.coming_next_reward_list) out.coming_next_reward_list.push_back({id});
-  out.is_closed = info.is_closed;
-  out.reset_times = info.reset_times;
-  return out;
-}
 
 }  // namespace
 
@@ -130,19 +69,7 @@ DummyRemote::DummyRemote(std::shared_ptr<const DummyRemoteConfig> config,
       save_(DummyRemoteWorld::freshPlayer()),
       player_(makePlayer(save_)),
       wire_(config_ && config_->framed ? std::make_unique<DummyRemoteWire>(timer_) : nullptr) {
-  for (const auto& m : DummyRemoteWorld::freshMailbox()) {
-    ::vavuzav::remote::mail::Mail mail;
-    mail.create_time = serverTime();
-    mail.receive_time = ::vavuzav::common::time::JapanStandardTimeString::empty();
-    mail.subject = lang::Some(std::string(DummyRemoteWorld::kMailSubject));
-    mail.description = lang::Some(std::string(DummyRemoteWorld::kMailDescription));
-    mail.id = {m.id};
-    mail.number = m.number;
-    mail.type = {m.type};
-    if (m.typeId != 0) mail.type_id = lang::Some(::vavuzav::remote::mail::MailTypeId{m.typeId});
-    mails_.push_back(std::move(mail));
-    nextMailId_ = std::max(nextMailId_, m.id + 1);
-  }
+  openMailbox();
 }
 
 DummyRemote::~DummyRemote() = default;
@@ -170,8 +97,10 @@ void DummyRemote::applyServerTime(double seconds) {
 }
 
 void DummyRemote::sendRoot(SectionCommand&& command) {
+  // The one call site's position, made once: every answer comes this way.
+  static const lang::SourcePos kHere = lang::SourcePos::here();
   if (const auto root = hook->dispatcher()) {
-    input::RootSend::instantWhole(*root, std::move(command), lang::SourcePos::here());
+    input::RootSend::instantWhole(*root, std::move(command), kHere);
   }
 }
 
@@ -482,338 +411,6 @@ void DummyRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::Ques
         DummyQuestRewards::clear(quest, *player_, &rewards, logicAssets_);
       },
       lang::Some(requestBody(::vavuzav::remote::request::DebugQuestClearRequest{})));
-}
-
-// --- Gacha.
-
-void DummyRemote::gachaExec(const HookEntrancePtr<::vavuzav::remote::gacha::GachaRemoteInput>& entrance,
-                            lang::Int gachaId, lang::Int drawKind, lang::Int paymentType) {
-  using Out = ::vavuzav::remote::gacha::GachaRemoteInput;
-  ::vavuzav::remote::request::GachaExecRequest request;
-  request.gacha_id = gachaId;
-  request.draw_kind = drawKind;
-  request.payment_type = paymentType;
-  answer<Out>(entrance, "gachaExec", [this, drawKind] {
-    const lang::Int draws = drawKind == DummyRemoteWorld::kGachaTenDrawKind ? 10 : 1;
-    player_->consumeVirtualMoney(DummyRemoteWorld::kGachaPrice * draws);
-    Out::GachaExec g;
-    for (lang::Int i = 0; i < draws; ++i) {
-      const lang::Int id = DummyRemoteWorld::kGachaFirstCharacterId +
-                           random_->randomRange(0, DummyRemoteWorld::kGachaCharacterCount - 1);
-      const bool isNew = !owns(id);
-      addCharacter(id);
-      ::vavuzav::remote::gacha::GachaDrawData d;
-      d.character_id = gen::CharacterId{id};
-      d.entry_count = save_->characters.at(gen::CharacterId{id})->entry_count;
-      d.seed = random_->randomRange(0, 0x7fffffff);
-      g.p1.push_back(d);
-      if (isNew) g.p2.push_back(gen::CharacterId{id});
-    }
-    return Out{std::move(g)};
-  }, lang::Some(requestBody(request)));
-}
-
-// --- Box gacha.
-
-namespace {
-
-using Boxes = std::map<std::pair<lang::Int, lang::Int>, DummyBoxGachaBoxLogic>;
-
-// The box's lineup from the box gacha tables when master data is loaded,
-// else the world's box.
-DummyBoxGachaBox boxContent(const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets,
-                            lang::Int gachaId, lang::Int boxId) {
-  if (!assets) return DummyRemoteWorld::box(gachaId, boxId);
-  const auto gacha = common::data::boxGacha::BoxGachaRepository(assets).getBoxGachaLogic(gachaId);
-  const auto& lineup = gacha->getBox(boxId)->data.rewardLineup;
-  DummyBoxGachaBox box{gachaId, boxId, {}, 0, false};
-  for (const auto rewardId : lineup.rawKeys()) box.lineup.push_back({rewardId, lineup.get(rewardId).number});
-  return box;
-}
-
-DummyBoxGachaBoxLogic& boxOf(Boxes& boxes, const std::shared_ptr<common::random::RandomNumberGenerator>& random,
-                             const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets,
-                             lang::Int gachaId, lang::Int boxId) {
-  auto it = boxes.find({gachaId, boxId});
-  if (it == boxes.end()) {
-    it = boxes.emplace(std::pair{gachaId, boxId}, DummyBoxGachaBoxLogic(boxContent(assets, gachaId, boxId), random))
-             .first;
-  }
-  return it->second;
-}
-
-// Every box of one box gacha: all of the table's boxes with master data,
-// else box 1, opened on the first look.
-std::vector<boxGacha::BoxGachaBoxInfo> boxesOf(Boxes& boxes,
-                                               const std::shared_ptr<common::random::RandomNumberGenerator>& random,
-                                               const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets,
-                                               lang::Int gachaId) {
-  if (assets) {
-    for (const auto boxId : common::data::boxGacha::BoxGachaRepository(assets).getBoxGachaLogic(gachaId)->getBoxIdsAll()) {
-      boxOf(boxes, random, assets, gachaId, boxId);
-    }
-  } else {
-    boxOf(boxes, random, assets, gachaId, 1);
-  }
-  std::vector<boxGacha::BoxGachaBoxInfo> out;
-  for (const auto& [key, box] : boxes) {
-    if (key.first == gachaId) out.push_back(boxInfo(box));
-  }
-  return out;
-}
-
-}  // namespace
-
-void DummyRemote::boxGachaGetBoxList(
-    const HookEntrancePtr<boxGacha::getBoxList::BoxGachaGetBoxListRemoteInput>& entrance, lang::Int boxGachaId) {
-  using Out = boxGacha::getBoxList::BoxGachaGetBoxListRemoteInput;
-  ::vavuzav::remote::request::BoxGachaGetBoxListRequest request;
-  request.box_gacha_id = boxGachaId;
-  answer<Out>(entrance, "boxGachaGetBoxList", [this, boxGachaId] {
-    return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  }, lang::Some(requestBody(request)));
-}
-
-void DummyRemote::boxGachaExec(const HookEntrancePtr<boxGacha::exec::BoxGachaExecRemoteInput>& entrance,
-                               lang::Int boxGachaId, lang::Int boxId, lang::Int count) {
-  using Out = boxGacha::exec::BoxGachaExecRemoteInput;
-  ::vavuzav::remote::request::BoxGachaExecRequest request;
-  request.box_gacha_id = boxGachaId;
-  request.box_id = boxId;
-  request.count = count;
-  answer<Out>(entrance, "boxGachaExec", [this, boxGachaId, boxId, count] {
-    // A capsule gives what its reward row says; without the rows there is
-    // nothing to give, so nothing is drawn.
-    if (!logicAssets_) throw error::ClientError(10000, "boxGachaExec: the box reward table is not loaded");
-    auto& box = boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId);
-    const auto drawn = box.exec(count);
-    DummyRewards rewards(*player_, [this](lang::Int id) { addCharacter(id); }, *logicAssets_);
-    for (const auto& r : drawn) rewards.addBoxGachaReward(r.reward_id, r.number);
-    return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId), rewardList(drawn)}}};
-  }, lang::Some(requestBody(request)));
-}
-
-void DummyRemote::boxGachaReset(const HookEntrancePtr<boxGacha::reset::BoxGachaResetRemoteInput>& entrance,
-                                lang::Int boxGachaId, lang::Int boxId) {
-  using Out = boxGacha::reset::BoxGachaResetRemoteInput;
-  ::vavuzav::remote::request::BoxGachaResetRequest request;
-  request.box_gacha_id = boxGachaId;
-  request.box_id = boxId;
-  answer<Out>(entrance, "boxGachaReset", [this, boxGachaId, boxId] {
-    boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId).reset();
-    return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  }, lang::Some(requestBody(request)));
-}
-
-void DummyRemote::boxGachaClose(const HookEntrancePtr<boxGacha::close::BoxGachaCloseRemoteInput>& entrance,
-                                lang::Int boxGachaId, lang::Int boxId) {
-  using Out = boxGacha::close::BoxGachaCloseRemoteInput;
-  ::vavuzav::remote::request::BoxGachaCloseRequest request;
-  request.box_gacha_id = boxGachaId;
-  request.box_id = boxId;
-  answer<Out>(entrance, "boxGachaClose", [this, boxGachaId, boxId] {
-    boxOf(boxes_, random_, logicAssets_, boxGachaId, boxId).close();
-    return Out{Out::Finished{{boxesOf(boxes_, random_, logicAssets_, boxGachaId)}}};
-  }, lang::Some(requestBody(request)));
-}
-
-// --- Shop and items.
-
-void DummyRemote::shopBuy(const HookEntrancePtr<::vavuzav::remote::shop::buy::ShopBuyRemoteInput>& entrance,
-                          const ::vavuzav::common::data::shop::ProductIdKind& product, lang::Int number) {
-  using Out = ::vavuzav::remote::shop::buy::ShopBuyRemoteInput;
-  ::vavuzav::remote::request::ShopBuyRequest request;
-  request.product = product;
-  request.number = number;
-  answer<Out>(entrance, "shopBuy", [this, product, number] {
-    if (number <= 0) throw error::ClientError(10000, "shopBuy: a purchase of " + std::to_string(number));
-    player_->consumeVirtualMoney(DummyRemoteWorld::kShopPrice * number);
-    // Every shop's product id is the id of the item it sells.
-    const lang::Int itemId = product.visit([](const auto& p) { return static_cast<lang::Int>(p.value.value); });
-    player_->addItem(itemId, number);
-    return Out{Out::Finished{product, number}};
-  }, lang::Some(requestBody(request)));
-}
-
-void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::ItemSellRemoteInput>& entrance,
-                           lang::Int itemId, lang::Int number) {
-  using Out = ::vavuzav::remote::item::sell::ItemSellRemoteInput;
-  ::vavuzav::remote::request::ItemSellRequest request;
-  request.item_id = itemId;
-  request.number = number;
-  answer<Out>(entrance, "itemSell", [this, itemId, number] {
-    player_->consumeItem(itemId, number);
-    player_->addFreeMana(DummyRemoteWorld::kItemSalePrice * number);
-    return Out{Out::Finished{gen::ItemId{itemId}, number}};
-  }, lang::Some(requestBody(request)));
-}
-
-void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::useItem::ItemUseItemRemoteInput>& entrance,
-                              const std::map<lang::Int, lang::Int>& items,
-                              const std::map<lang::Int, lang::Int>& targets) {
-  using Out = ::vavuzav::loading::item::useItem::ItemUseItemRemoteInput;
-  ::vavuzav::remote::request::ItemUseItemRequest request;
-  request.items = items;
-  request.targets = targets;
-  answer<Out>(entrance, "itemUseItem", [this, items] {
-    // Tested whole before anything is taken.
-    for (const auto& [id, n] : items) {
-      const auto held = save_->items.find(gen::ItemId{id});
-      if (held == save_->items.end() || held->second < n) player_->consumeItem(id, n);
-    }
-    for (const auto& [id, n] : items) player_->consumeItem(id, n);
-    // Its outcome is not described yet: a blank one.
-    return Out{};
-  }, lang::Some(requestBody(request)));
-}
-
-// --- Characters and equipment.
-
-void DummyRemote::characterOverLimit(
-    const HookEntrancePtr<::vavuzav::remote::character::overLimit::CharacterOverLimitRemoteInput>& entrance,
-    lang::Int characterId, bool useStack, lang::Int steps, const lang::Option<lang::Int>& itemId) {
-  using Out = ::vavuzav::remote::character::overLimit::CharacterOverLimitRemoteInput;
-  ::vavuzav::remote::request::CharacterOverLimitRequest request;
-  request.character_id = characterId;
-  request.use_stack = useStack;
-  request.steps = steps;
-  request.item_id = itemId;
-  answer<Out>(entrance, "characterOverLimit", [this, characterId, useStack, steps, itemId] {
-    player_->characterOverLimit(characterId, useStack, steps, itemId);
-    return Out::Finished;
-  }, lang::Some(requestBody(request)));
-}
-
-void DummyRemote::equipmentUpgrade(
-    const HookEntrancePtr<::vavuzav::remote::equipment::upgrade::EquipmentUpgradeRemoteInput>& entrance,
-    lang::Int equipmentId, bool useStack, const lang::Option<lang::Int>& itemId, lang::Int count) {
-  using Out = ::vavuzav::remote::equipment::upgrade::EquipmentUpgradeRemoteInput;
-  ::vavuzav::remote::request::EquipmentUpgradeRequest request;
-  request.equipment_id = equipmentId;
-  request.use_stack = useStack;
-  request.item_id = itemId;
-  request.count = count;
-  answer<Out>(entrance, "equipmentUpgrade", [this, equipmentId, useStack, itemId, count] {
-    if (!useStack && itemId.isSome()) player_->consumeItem(itemId.get(), count);
-    player_->upgradeEquipment(equipmentId, useStack, count);
-    return Out::Finished;
-  }, lang::Some(requestBody(request)));
-}
-
-// --- Mail.
-
-void DummyRemote::mailIndex(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance) {
-  using Out = ::vavuzav::remote::mail::MailRemoteInput;
-  const ::vavuzav::remote::request::MailIndexRequest request;
-  answer<Out>(entrance, "mailIndex", [this] { return Out{Out::IndexFinished{{mails_}}}; },
-              lang::Some(requestBody(request)));
-}
-
-namespace {
-
-// Takes a mail out of the box and gives its reward; false when there is
-// no such mail.
-bool receiveMail(std::vector<::vavuzav::remote::mail::Mail>& mails, DummyPlayerLogic& player, lang::Int mailId) {
-  const auto it = std::find_if(mails.begin(), mails.end(), [&](const auto& m) { return m.id.value == mailId; });
-  if (it == mails.end()) return false;
-  // The reward by the client's table of mail type codes; the fake gives
-  // only the stones and items its own mailbox holds.
-  using ::vavuzav::common::data::mail::MailKind;
-  const auto kind = ::vavuzav::common::data::mail::MailTools::resolveKind(
-      it->type.value, it->type_id.map([](const auto& id) { return id.value; }));
-  if (kind.is<MailKind::FreeVirtualMoney>()) player.addFreeVirtualMoney(it->number);
-  if (const auto* item = kind.getIf<MailKind::Item>()) player.addItem(item->value.value, it->number);
-  mails.erase(it);
-  return true;
-}
-
-}  // namespace
-
-void DummyRemote::mailReceive(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance,
-                              lang::Int mailId) {
-  using Out = ::vavuzav::remote::mail::MailRemoteInput;
-  ::vavuzav::remote::request::MailReceiveRequest request;
-  request.mail_id = mailId;
-  answer<Out>(entrance, "mailReceive", [this, mailId] {
-    if (!receiveMail(mails_, *player_, mailId)) {
-      throw error::ClientError(rc::ResultCode::ReceiveErrorNoPresent.value,
-                               "mail " + std::to_string(mailId) + " is not in the box");
-    }
-    Out::ReceiveFinished r;
-    r.p0 = {mailId};
-    return Out{std::move(r)};
-  }, lang::Some(requestBody(request)));
-}
-
-void DummyRemote::mailReceiveAll(const HookEntrancePtr<::vavuzav::remote::mail::MailRemoteInput>& entrance,
-                                 const std::vector<lang::Int>& mailIds) {
-  using Out = ::vavuzav::remote::mail::MailRemoteInput;
-  ::vavuzav::remote::request::MailReceiveAllRequest request;
-  request.mail_ids = mailIds;
-  answer<Out>(entrance, "mailReceiveAll", [this, mailIds] {
-    Out::ReceiveAllFinished r;
-    for (lang::Int id : mailIds) {
-      if (receiveMail(mails_, *player_, id)) {
-        r.p0.push_back({id});
-        r.p2.mail_ids.push_back({id});
-      } else {
-        r.p2.already_mail_count += 1;
-      }
-    }
-    return Out{std::move(r)};
-  }, lang::Some(requestBody(request)));
-}
-
-// --- Invitations.
-
-namespace {
-
-// The line told for each answer a check may draw, made once: a check may
-// come every second.
-const std::string& attentionAnswerText(DummyAttentionRandomizerAction action) {
-  using Info = lang::EnumInfo<DummyAttentionRandomizerAction>;
-  static const auto texts = [] {
-    std::array<std::string, Info::kConstructors.size()> made;
-    for (std::size_t i = 0; i < made.size(); ++i) made[i] = "answered " + std::string(Info::kConstructors[i]);
-    return made;
-  }();
-  return texts[static_cast<std::size_t>(action)];
-}
-
-}  // namespace
-
-void DummyRemote::attentionCheck() {
-  answers_.push(
-      [this] {
-        if (!config_) return;
-        static const std::string kOperation = "attentionCheck";
-        const auto action = DummyAttentionRandomizer::draw(config_->attentionActionWeights, *random_);
-        told(kOperation, attentionAnswerText(action));
-        if (action != DummyAttentionRandomizerAction::ReceiveMulti) return;
-        // An invitation into one of the fake's own rooms, whose host came
-        // in just now.
-        const lang::Int pool = std::max<lang::Int>(config_->attentionRoomPool, 1);
-        const lang::Int index = random_->randomRange(0, pool - 1);
-        const auto slot = static_cast<std::size_t>(index);
-        if (slot >= attentionRooms_.size()) attentionRooms_.resize(std::max(slot + 1, static_cast<std::size_t>(pool)));
-        AttentionRoomTexts& room = attentionRooms_[slot];
-        if (room.number.empty()) {
-          room.number = std::to_string(kAttentionRoomNumberBase + index);
-          room.hostName = "Host " + std::to_string(index + 1);
-        }
-        // Filled where the input holds it, not made apart and moved in field
-        // by field: a value-initialised input holds its first constructor.
-        using Input = ::vavuzav::context::attention::AttentionInput;
-        static_assert(Input::Variant::indexOf<Input::ReceiveMulti>() == 0, "the invitation is the first constructor");
-        Input input;
-        Input::ReceiveMulti& invitation = *input.getIf<Input::ReceiveMulti>();
-        invitation.p0 = common::data::attention::key::AttentionKeyGenerator::generate(*random_);
-        invitation.p1.roomNumber.value = room.number;
-        invitation.p2.playerName = room.hostName;
-        invitation.p3 = {std::floor(nowMs() / 1000)};
-        send(SectionCommand_::Attention{std::move(input)});
-      },
-      nullptr);
 }
 
 }  // namespace vavuzav::context::remote::dummy

@@ -488,6 +488,9 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
                      const std::function<registry::ValueTree()>& work,
                      const std::function<void(const ResponseData&)>& received, bool early = true);
   ::vavuzav::remote::common::CommonResponse commonBlockSince(const common::data::save::PlayerSaveData& before) const;
+  // Fills the mailbox with the presents a fresh player finds
+  // (DummyRemoteMail.cpp, with the mail operations).
+  void openMailbox();
   // The player over `save`, with the caps, the fake's clock and the master
   // data.
   std::shared_ptr<DummyPlayerLogic> makePlayer(std::shared_ptr<common::data::save::PlayerSaveData> save);

@@ -118,11 +118,8 @@ TEST(DummyQuestClear, AStartLeavesAnUnclearedRecordAndAFinishKeepsTheClear) {
   using Finish = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
   std::vector<Start> started;
   std::vector<Finish> finished;
-  auto start = s.h->provider().createHookDispatcher<SC::QuestStartRemote>([&](const auto& v) { started.push_back(v); });
-  auto finish =
-      s.h->provider().createHookDispatcher<SC::QuestFinishRemote>([&](const auto& v) { finished.push_back(v); });
-  s.h->logic().add(start);
-  s.h->logic().add(finish);
+  auto start = s.entrance<SC::QuestStartRemote>([&](const auto& v) { started.push_back(v); });
+  auto finish = s.entrance<SC::QuestFinishRemote>([&](const auto& v) { finished.push_back(v); });
   s.h->frame();
   const q::id::SingleQuestIdKind quest = q::id::SingleQuestIdKind::Normal{{OfflineMasterQuests::kSecondQuest}};
   s.remote->questStart(start, quest, 1, lang::None, false, false);

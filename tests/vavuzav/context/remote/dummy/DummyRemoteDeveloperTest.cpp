@@ -164,8 +164,7 @@ TEST(DummyRemoteDeveloper, ItemsCharactersAndAMissionPresentReachThePlayer) {
   f.h->frame();
   ASSERT_EQ(f.blocks().back().mail_arrived, lang::Some(true));
   std::vector<::vavuzav::remote::mail::MailRemoteInput> mails;
-  auto entrance = f.h->provider().createHookDispatcher<SC::MailRemote>([&](const auto& v) { mails.push_back(v); });
-  f.h->logic().add(entrance);
+  auto entrance = f.entrance<SC::MailRemote>([&](const auto& v) { mails.push_back(v); });
   r.mailIndex(entrance);
   f.h->frame();
   ASSERT_EQ(mails.size(), 1u);

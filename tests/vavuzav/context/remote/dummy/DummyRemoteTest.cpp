@@ -44,11 +44,10 @@ using Record = common::data::save::PlayerSaveData;
 
 struct Fixture : vztest::DummyServer {
   explicit Fixture(lang::Int seed = 1) : DummyServer([seed](DummyRemoteConfig& c) { c.randomSeed = seed; }) {}
+  // An entrance whose outcomes go to `out`.
   template <class C>
-  std::shared_ptr<input::HookDispatcher<C>> entrance(std::vector<std::remove_cvref_t<decltype(C::value)>>& out) {
-    auto d = h->provider().createHookDispatcher<C>([&out](const auto& v) { out.push_back(v); });
-    h->logic().add(d);
-    return d;
+  auto entrance(std::vector<input::DispatcherInput<C>>& out) {
+    return DummyServer::entrance<C>([&out](const auto& v) { out.push_back(v); });
   }
 };
 

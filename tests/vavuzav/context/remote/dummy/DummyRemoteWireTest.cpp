@@ -144,16 +144,10 @@ TEST(DummyRemoteWire, RefusedAndFailedRequestsSurfaceAsTheClientsErrors) {
   }
 }
 
-// The fake server with the wire on, in a small tree with the real gateway.
+// The fake server with the wire on, in a small tree with the real gateway;
+// its entrances' outcomes are delivered (and so seen) after a frame.
 struct FramedFixture : vztest::DummyServer {
   explicit FramedFixture(bool framed = true) : DummyServer([framed](DummyRemoteConfig& c) { c.framed = framed; }) {}
-  // An entrance whose outcomes are delivered (and so seen) after a frame.
-  template <class C>
-  std::shared_ptr<input::HookDispatcher<C>> entrance() {
-    auto d = h->provider().createHookDispatcher<C>([](const auto&) {});
-    h->logic().add(d);
-    return d;
-  }
 };
 
 TEST(DummyRemoteWire, TheFakeServerAnswersOverTheWireAsInProcess) {
@@ -174,8 +168,7 @@ TEST(DummyRemoteWire, TheFakeServerAnswersOverTheWireAsInProcess) {
   // The load's outcome crosses as the reply's "outcome": the client gets the
   // fake's player.
   std::vector<::vavuzav::remote::initialize::LoadRemoteInput> loaded;
-  auto entrance = f.h->provider().createHookDispatcher<SC::LoadRemote>([&](const auto& v) { loaded.push_back(v); });
-  f.h->logic().add(entrance);
+  auto entrance = f.entrance<SC::LoadRemote>([&](const auto& v) { loaded.push_back(v); });
   f.remote->load(entrance);
   f.h->frames(2);
   ASSERT_EQ(loaded.size(), 1u);

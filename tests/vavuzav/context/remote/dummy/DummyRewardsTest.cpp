@@ -27,7 +27,7 @@ using vavuzav::context::remote::dummy::DummyPlayerCaps;
 using vavuzav::context::remote::dummy::DummyPlayerLogic;
 using vavuzav::context::remote::dummy::DummyRewards;
 
-class Caps final : public DummyPlayerCaps {
+class RewardCaps final : public DummyPlayerCaps {
  public:
   Int maxVirtualMoney() const override { return 1'000; }
   Int maxMana() const override { return 1'000; }
@@ -55,7 +55,7 @@ struct Rewards : ::testing::Test {
 
   vztest::AbilityAssets assets;
   std::shared_ptr<DummyPlayerLogic> player = std::make_shared<DummyPlayerLogic>(
-      std::make_shared<vavuzav::common::data::save::PlayerSaveData>(), std::make_shared<const Caps>());
+      std::make_shared<vavuzav::common::data::save::PlayerSaveData>(), std::make_shared<const RewardCaps>());
   std::vector<Int> characters;
   DummyRewards rewards{*player, [this](Int id) { characters.push_back(id); }, assets};
 };

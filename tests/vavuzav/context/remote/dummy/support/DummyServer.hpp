@@ -24,6 +24,8 @@
 #include "lang/Option.hpp"
 #include "support/HookHarness.hpp"
 #include "vavuzav/context/SectionCommandFwd.hpp"
+#include "vavuzav/context/input/HookDispatcher.hpp"
+#include "vavuzav/context/input/HookEntrance.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
@@ -58,6 +60,16 @@ class DummyServer {
 
   // Told of every command delivered, after it is kept.
   std::function<void(const vavuzav::context::SectionCommand&)> onCommand;
+
+  // An entrance for the constructor C below the logic, as a scene's
+  // dispatcher: what the fake answers through it reaches `handler` (and is
+  // kept here, as every delivery) once the gateway passes it on. Declared
+  // only: a dispatcher compiles its booking and sending for each
+  // constructor, so the ones the tests name are compiled once, in
+  // DummyServerEntrances*.cpp (a test that names another adds it there).
+  template <class C>
+  vavuzav::context::input::HookEntrancePtr<vavuzav::context::input::DispatcherInput<C>> entrance(
+      std::function<void(const vavuzav::context::input::DispatcherInput<C>&)> handler = {});
 
   // --- What reached the logic.
   std::size_t deliveredCount() const noexcept { return delivered_.size(); }
