@@ -20,31 +20,21 @@
 #include <string_view>
 #include <vector>
 
-#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
-#include "jp/tenu/kabo/reproduce/ReproducePhase.hpp"
+#include "attention/AttentionBenchSnapshots.hpp"
 #include "jp/tenu/util/Delay.hpp"
+#include "lang/Int.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
 #include "vavuzav/StaticInit.hpp"
-#include "vavuzav/asset/AssetGroupKind.hpp"
-#include "vavuzav/common/data/scene/SceneKind.hpp"
-#include "vavuzav/common/time/AppTime.hpp"
-#include "vavuzav/common/time/TimeSpan.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/RemoteKind.hpp"
 #include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/Logic.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommand_/ApplyCommonConfig.hpp"
 #include "vavuzav/context/Top.hpp"
-#include "vavuzav/context/attention/data/AttentionPollingState.hpp"
-#include "vavuzav/context/attention/data/AttentionStore.hpp"
-#include "vavuzav/context/clock/ComplexTime.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
-#include "vavuzav/context/reproduce/LogPartStruct.hpp"
-#include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
-#include "vavuzav/context/reproduce/LogicStatus.hpp"
-#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/remote/common/config/CommonResponseConfigInfo.hpp"
 
 namespace {
@@ -86,28 +76,6 @@ vavuzav::remote::common::config::CommonResponseConfigInfo settings() {
   return b;
 }
 
-std::shared_ptr<reproduce::SnapshotImpl> homeWithFullLogStore() {
-  auto status = std::make_shared<reproduce::LogicStatus>();
-  status->loadedData = lang::Some(vavuzav::common::data::save::LoadedData{});
-  status->loadedAssetGroups = {vavuzav::asset::AssetGroupKind::Global{false}};
-  status->currentTime = lang::Some(clock::ComplexTime(vavuzav::common::time::AppTime::make(1.7e12), 0));
-  vavuzav::remote::attention::logger::AttentionLog entry;
-  entry.log_type = "Open";
-  entry.scene_view = "Home";
-  entry.attention_key = {"attention_0123456"};
-  entry.room_number = {"500001"};
-  entry.timestamp = {1.7e9};
-  status->attentionStore.attentionLogs.assign(kStoredLogs, entry);
-  // Polling was booked before the snapshot: the client has no master row of
-  // invitation settings to draw a start delay from before the server's
-  // block has come.
-  status->attentionStore.pollingState = attention::data::AttentionPollingState::Booked{
-      vavuzav::common::time::TimeSpan::make(0), vavuzav::common::time::TimeSpan::make(1000),
-      vavuzav::common::time::AppTime::make(1.7e12)};
-  return std::make_shared<reproduce::SnapshotImpl>(
-      reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{SceneKind{SceneKind::Home{lang::None}}}, std::move(status)});
-}
-
 void OneHourAtHome(benchmark::State& state, bool enableAttention) {
   vavuzav::runStaticInit();
   jp::tenu::util::Delay::resetForTesting();
@@ -122,7 +90,8 @@ void OneHourAtHome(benchmark::State& state, bool enableAttention) {
   auto root = std::make_shared<platform::display::HeadlessDisplayContainer>();
   platform::EventQueue events;
   double now = 0;
-  auto top = std::make_shared<Top>(TopPlatform{root, [&now] { return now; }, &events}, config, homeWithFullLogStore());
+  auto top = std::make_shared<Top>(TopPlatform{root, [&now] { return now; }, &events}, config,
+                                   attentionBench::homeWithFullLogStore(kStoredLogs));
   top->initialize();
   const auto frame = [&](double ms) {
     now += ms;
@@ -131,7 +100,7 @@ void OneHourAtHome(benchmark::State& state, bool enableAttention) {
     events.pump();
   };
   for (int i = 0; i < 3; ++i) frame(1000.0 / 60);
-  top->hook().dispatcher()->instant(SectionCommand::ApplyCommonConfig{settings()});
+  input::RootSend::instant(*top->hook().dispatcher(), SectionCommand_::ApplyCommonConfig{settings()});
   frame(1000.0 / 60);
   long checks = 0;
   dynamic_cast<remote::dummy::DummyRemote&>(*top->remote()).setAnswerListener([&checks](const std::string& operation, const std::string&) {
@@ -148,17 +117,14 @@ void OneHourAtHome(benchmark::State& state, bool enableAttention) {
       frame(kStepsPerFrame * 1000.0 / 60);
       if (top->logic().steps() >= nextSnapshot) {
         nextSnapshot += kStepsPerMinute;
-        const reproduce::LogPartStruct part{
-            0, jp::tenu::kabo::reproduce::LogwayKind::Snapshot{reproduce::SnapshotImpl{reproduce::SnapshotKind::Blank{}, status}},
-            jp::tenu::kabo::reproduce::ReproducePhase{0}};
-        snapshotBytes += reproduce::LogPartStructCodec::encode(part).size();
+        snapshotBytes += attentionBench::storedSnapshotBytes(status);
       }
     }
     steps += top->logic().steps() - start;
   }
   state.counters["per_step"] =
       benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["stored_logs"] = static_cast<double>(status->attentionStore.attentionLogs.size());
+  state.counters["stored_logs"] = static_cast<double>(attentionBench::storedLogs(*status));
   state.counters["snapshot_kb"] = static_cast<double>(snapshotBytes) / 1024 / 60;
   state.counters["checks"] = static_cast<double>(checks);
   top->dispose();

@@ -236,6 +236,14 @@ class JsonWriter final : public ValueSink {
   void digits(std::int64_t i) {
     constexpr std::size_t kMaxDigits = 20;  // "-9223372036854775808"
     char* at = out_.room(kMaxDigits + 1);
+    // One digit (most numbers of a recorded input are a state, an id or an
+    // index of 0) without the general conversion's length count and loop.
+    if (static_cast<std::uint64_t>(i) < 10) {
+      at[0] = static_cast<char>('0' + i);
+      at[1] = ',';
+      out_.commit(at + 2);
+      return;
+    }
     at = std::to_chars(at, at + kMaxDigits, i).ptr;
     *at++ = ',';
     out_.commit(at);

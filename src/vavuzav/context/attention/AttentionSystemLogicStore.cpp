@@ -29,6 +29,12 @@ using ::vavuzav::common::time::AppTime;
 using data::AttentionPollingState;
 using data::AttentionSystemState;
 
+// As views: the lengths are compared first, and only equal lengths compare
+// their bytes.
+inline void assignIfDiffers(std::string& to, std::string_view text) {
+  if (std::string_view(to) != text) to.assign(text);
+}
+
 }  // namespace
 
 void AttentionSystemLogic::storeAttentionLog(data::AttentionLogKind kind,
@@ -49,8 +55,12 @@ void AttentionSystemLogic::storeAttentionLog(data::AttentionLogKind kind,
   Entry& entry = full ? logs.pushOverOldest() : logs.pushEmpty();
   entry.category_id = {categoryId};
   entry.quest_id = {questId};
-  entry.scene_view.assign(sceneView);
-  entry.log_type.assign(lang::constructorName(kind));
+  // The scene and the kind of an entry made over the oldest one are mostly
+  // the ones it held (a check a second at home): the text is assigned only
+  // when it differs, which costs a comparison instead of the general
+  // replace of a string assigned from a view.
+  assignIfDiffers(entry.scene_view, sceneView);
+  assignIfDiffers(entry.log_type, lang::constructorName(kind));
   entry.room_number = room.roomNumber;
   entry.attention_key.value = key;
   entry.timestamp = {timestamp};
