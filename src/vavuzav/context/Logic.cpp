@@ -4,17 +4,31 @@
 #include <utility>
 #include <vector>
 
+#include "lang/Clock.hpp"
 #include "lang/Show.hpp"
+#include "platform/display/DisplayNode.hpp"
+#include "platform/runtime/ApplicationEvents.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/asset/AssetGroupResolver.hpp"
-#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/asset/logic/LogicAssetContainerFaces.hpp"
+#include "vavuzav/asset/logic/LogicAssetSettings.hpp"
+#include "vavuzav/channels/CheckUserOperations.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/global/GlobalLogicForDataLogic.hpp"
 #include "vavuzav/context/LogicReadyInput.hpp"
+#include "vavuzav/context/SoundSectionForLogic.hpp"
+#include "vavuzav/context/adjust/AdjustSectionForLogic.hpp"
+#include "vavuzav/context/clock/ClockForLogic.hpp"
+#include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
+#include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
+#include "vavuzav/context/logic/ProcessingDialogBoard.hpp"
+#include "vavuzav/context/missionCounter/MissionCounterLogic.hpp"
+#include "vavuzav/context/top/DisplayRootPresses.hpp"
+#include "vavuzav/context/top/LogicChannelScenes.hpp"
 #include "vavuzav/context/SectionCommand_/GlobalLoading.hpp"
 #include "vavuzav/context/SectionCommand_/LogicReady.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
@@ -46,14 +60,21 @@ using common::data::scene::SceneKind;
 
 Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperationsPlatform userOperations)
     : devConfig(gear),
+      localStore(gear),
+      sound(gear),
+      loading(gear),
+      adjustSection(gear),
       showsDebugGuide_(showsDebugGuide),
       logicStatus_(std::make_shared<reproduce::LogicStatus>()),
       snapshotTarget_(std::make_unique<lang::Option<reproduce::SnapshotKind>>()),
       loadingAssetGroups_(std::make_unique<loading::LoadingAssetGroups>()),
+      processingDialogs_(std::make_shared<logic::ProcessingDialogBoard>()),
       cancelNote_({NoteTag::CancelInput}),
       newsNote_({NoteTag::News}) {
   asset_ = makeAsset(assetSettings());
-  globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, asset_, asset_);
+  // The container is held by declaration here: its faces come from its own source.
+  using Faces = asset::logic::LogicAssetContainerFaces;
+  globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, Faces::logicAssets(asset_), asset_);
   makeUserOperations(std::move(userOperations));
   roomContact_ = std::make_shared<standin::StandInRoomSocketContact>();
   attentionRemote_ = std::make_shared<logic::AttentionRemoteRelay>(
@@ -61,7 +82,7 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
   // Its store lives in the status, which a snapshot overwrites in place and
   // never replaces.
   attention_ = std::make_shared<attention::AttentionSystemLogic>(*this, *globalLogic_, logicStatus_->attentionStore,
-                                                                 *attentionRemote_, *asset_);
+                                                                 *attentionRemote_, *Faces::logicAssets(asset_));
   missionCounter_ = std::make_shared<missionCounter::MissionCounterLogic>();
   debugCommands_ = std::make_shared<debug::GlobalDebugCommandInterpreter>();
   gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) {
@@ -76,7 +97,7 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
     // around the room contact and the invitation system once they are built.
     tool.bookChild(globalLogic_);
     tool.diffuse<attention::CooperationRoomSocketContact>(roomContact_);
-    tool.bookChild(asset_);
+    tool.bookChild(Faces::holder(asset_));
     tool.bookChild(attention_);
     // The system finds the room contact on its own node when it runs.
     attention_->gearOutside().otherDiffuse<attention::CooperationRoomSocketContact>(roomContact_);

@@ -38,37 +38,85 @@
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "jp/tenu/kabo/core/handler/GenericGearDispatcher.hpp"
 #include "jp/tenu/util/Note.hpp"
-#include "lang/Clock.hpp"
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
-#include "platform/display/DisplayNode.hpp"
-#include "platform/runtime/ApplicationEvents.hpp"
 #include "vavuzav/asset/AssetGroupKindFwd.hpp"
-#include "vavuzav/asset/logic/LogicAssetSettings.hpp"
-#include "vavuzav/channels/CheckUserOperations.hpp"
 #include "vavuzav/common/data/save/LoadedDataFwd.hpp"
 #include "vavuzav/common/data/scene/SceneKindFwd.hpp"
 #include "vavuzav/context/HookForLogic.hpp"
 #include "vavuzav/context/LogicForHook.hpp"
 #include "vavuzav/context/LogicForOperationLogic.hpp"
 #include "vavuzav/context/LogicForRestore.hpp"
-#include "vavuzav/context/SoundSectionForLogic.hpp"
-#include "vavuzav/context/adjust/AdjustSectionForLogic.hpp"
 #include "vavuzav/context/attention/AttentionSystemHost.hpp"
-#include "vavuzav/context/clock/ClockForLogic.hpp"
 #include "vavuzav/context/clock/LogicForClock.hpp"
-#include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
-#include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
+#include "vavuzav/context/input/HookEntrance.hpp"
 #include "vavuzav/context/logic/ILogicScene.hpp"
 #include "vavuzav/context/logic/LogicSceneHost.hpp"
-#include "vavuzav/context/logic/ProcessingDialogBoard.hpp"
-#include "vavuzav/context/missionCounter/MissionCounterLogic.hpp"
 #include "vavuzav/context/missionCounter/SceneChangeDispatcherForMissionCounter.hpp"
 #include "vavuzav/context/reproduce/LogicStatusFwd.hpp"
 #include "vavuzav/context/reproduce/SnapshotImplFwd.hpp"
 #include "vavuzav/context/reproduce/SnapshotKindFwd.hpp"
-#include "vavuzav/context/top/DisplayRootPresses.hpp"
-#include "vavuzav/context/top/LogicChannelScenes.hpp"
+#include "vavuzav/loading/global/GlobalLoadingInputFwd.hpp"
+
+// What the root logic names by declaration only: the sections it absorbs
+// (bound to the gear in the constructor), the parts it holds behind
+// pointers. Their headers reach the loading's asset groups and the input
+// vocabularies of the local store and the server; a file that uses one
+// includes its header.
+namespace lang {
+class Clock;
+}
+
+namespace platform::display {
+class DisplayNode;
+}
+
+namespace platform::runtime {
+class ApplicationEvents;
+class HeadlessApplicationEvents;
+}  // namespace platform::runtime
+
+namespace vavuzav::channels {
+class CheckUserOperations;
+}
+
+namespace vavuzav::common::time {
+class AppTime;
+}
+
+namespace vavuzav::asset::logic {
+struct LogicAssetSettings;
+}
+
+namespace vavuzav::context {
+class SoundSectionForLogic;
+}
+
+namespace vavuzav::context::adjust {
+class AdjustSectionForLogic;
+}
+
+namespace vavuzav::context::loading {
+class GlobalLoadingOrder;
+class LoadingSectionForLogic;
+}  // namespace vavuzav::context::loading
+
+namespace vavuzav::context::localStore {
+class LocalStoreForLogic;
+}
+
+namespace vavuzav::context::logic {
+class ProcessingDialogBoard;
+}
+
+namespace vavuzav::context::missionCounter {
+class MissionCounterLogic;
+}
+
+namespace vavuzav::context::top {
+class DisplayRootPresses;
+class LogicChannelScenes;
+}  // namespace vavuzav::context::top
 
 namespace vavuzav::config::core {
 class DevConfig;
@@ -278,13 +326,14 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::kabo::core::Absorb<HookForLogic> hook{gear};
   // Bound to the gear in the constructor, so that this header can name the
   // settings by declaration (their header reaches the reproduce log's and the
-  // delayed commands' vocabularies); a file that reads them includes it.
+  // delayed commands' vocabularies); a file that reads them includes it. The
+  // sections below are bound there too.
   jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig;
-  jp::tenu::kabo::core::Absorb<localStore::LocalStoreForLogic> localStore{gear};
-  jp::tenu::kabo::core::Absorb<SoundSectionForLogic> sound{gear};
-  jp::tenu::kabo::core::Absorb<loading::LoadingSectionForLogic> loading{gear};
+  jp::tenu::kabo::core::Absorb<localStore::LocalStoreForLogic> localStore;
+  jp::tenu::kabo::core::Absorb<SoundSectionForLogic> sound;
+  jp::tenu::kabo::core::Absorb<loading::LoadingSectionForLogic> loading;
   // The analytics section: the push token goes to it.
-  jp::tenu::kabo::core::Absorb<adjust::AdjustSectionForLogic> adjustSection{gear};
+  jp::tenu::kabo::core::Absorb<adjust::AdjustSectionForLogic> adjustSection;
 
   bool showsDebugGuide_;
   std::shared_ptr<asset::logic::LogicAssetContainer> asset_;
@@ -312,7 +361,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::unique_ptr<loading::LoadingAssetGroups> loadingAssetGroups_;
   std::shared_ptr<loading::GlobalLoadingOrder> globalLoadingOrder_;
   std::shared_ptr<input::HookDispatcherProvider> hookDispatcherProvider_;
-  std::shared_ptr<logic::ProcessingDialogBoard> processingDialogs_ = std::make_shared<logic::ProcessingDialogBoard>();
+  std::shared_ptr<logic::ProcessingDialogBoard> processingDialogs_;
   // The global loading of a snapshot reports through it (its own handler
   // does nothing: the inputs are taken while the snapshot is prepared).
   std::shared_ptr<input::HookEntrance<vavuzav::loading::global::GlobalLoadingInput>> globalLoadingDispatcher_;

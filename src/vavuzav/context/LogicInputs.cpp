@@ -10,6 +10,8 @@
 #include "vavuzav/common/data/scene/ChangeSceneBackKind.hpp"
 #include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/SoundSectionForLogic.hpp"
+#include "vavuzav/context/adjust/AdjustSectionForLogic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"

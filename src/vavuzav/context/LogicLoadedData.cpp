@@ -9,6 +9,7 @@
 #include "vavuzav/common/data/localStore/StoredTowerDungeonEventResetData.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/SoundSectionForLogic.hpp"
 #include "vavuzav/context/TopForLogic.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/global/MiscDataLogic.hpp"

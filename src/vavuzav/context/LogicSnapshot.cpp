@@ -8,6 +8,7 @@
 #include "lang/Show.hpp"
 #include "vavuzav/asset/AssetResolver.hpp"
 #include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"

@@ -313,6 +313,9 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void prepareRelation();
   // The hand-overs to the sections other than the root logic.
   void prepareSectionRelation();
+  // The file reader's downloads through the downloaded cache (one step of
+  // the hand-overs, made beside the file reader, whose header it reads).
+  void prepareFileDownloads();
   void prepareView();
   // Whether the configuration builds the developer overlay.
   bool operationEnabled() const;

@@ -11,8 +11,6 @@
 #include "lang/Bytes.hpp"
 #include "lang/TypeName.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
-#include "vavuzav/asset/file/FileReader.hpp"
-#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/authentication/signatureGenerator/SignatureGenerator.hpp"
 #include "vavuzav/authentication/signatureGenerator/SignatureGeneratorForLogic.hpp"
 #include "vavuzav/channels/ChannelSDKMain.hpp"

@@ -8,11 +8,10 @@
 #include "jp/tenu/kabo/core/Gear.hpp"
 #include "jp/tenu/kabo/reproduce/HookForReproduce.hpp"
 #include "jp/tenu/kabo/reproduce/OperationHookForReproduce.hpp"
-#include "lang/Bytes.hpp"
 #include "lang/TypeName.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
-#include "vavuzav/asset/file/FileReader.hpp"
-#include "vavuzav/asset/logic/LogicAssetContainer.hpp"
+#include "vavuzav/asset/logic/LogicAssetContainerFaces.hpp"
+#include "vavuzav/asset/logic/LogicAssetContainerForLoading.hpp"
 #include "vavuzav/authentication/signatureGenerator/SignatureGenerator.hpp"
 #include "vavuzav/authentication/signatureGenerator/SignatureGeneratorForLogic.hpp"
 #include "vavuzav/channels/ChannelSDKMain.hpp"
@@ -87,7 +86,7 @@ namespace face = standin::face;
 
 void Top::prepareSectionRelation() {
   auto globalLogic = logic_->globalLogicPtr();
-  auto asset = logic_->assetContainer();
+  const auto& container = logic_->assetContainer();
   auto& hook = *hook_;
   auto& logic = *logic_;
   give<HookForSection>("payment", *payment_, "hook", hook_);
@@ -110,11 +109,7 @@ void Top::prepareSectionRelation() {
   give<face::RestoreForRemote>("remote", remote, "restore", restore_);
   give<assetDownloader::AssetDownloaderForSection>("remote", remote, "assetDownloader", assetDownloader_);
   give<downloadedCache::DownloadedCacheForSection>("remote", remote, "downloadedCache", downloadedCache_);
-  // Downloaded textures come through the single-file download.
-  fileReader_->setFileDownloader([cache = std::weak_ptr<downloadedCache::DownloadedCache>(downloadedCache_)](
-                                     const std::string& url, std::function<void(lang::Bytes)> callback) {
-    if (auto c = cache.lock()) c->downloadFile(url, std::move(callback));
-  });
+  prepareFileDownloads();
   auto& view = *view_;
   give<face::SoundSectionForView>("view", view, "sound", sound_);
   give<HookForSection>("view", view, "hook", hook_);
@@ -147,7 +142,8 @@ void Top::prepareSectionRelation() {
   give<remote::RemoteForAssetDownloader>("assetDownloader", *assetDownloader_, "remote", remote_);
   give<face::LocalStoreForSection>("assetDownloader", *assetDownloader_, "localStore", localStore_);
   give<global::GlobalLogicForSection>("assetDownloader", *assetDownloader_, "globalLogic", globalLogic);
-  give<master::runtime::ILogicAssetContainer>("assetDownloader", *assetDownloader_, "asset", asset);
+  give<master::runtime::ILogicAssetContainer>("assetDownloader", *assetDownloader_, "asset",
+                                              asset::logic::LogicAssetContainerFaces::logicAssets(container));
   give<clock::ClockForActivity>("activity", *activity_, "clock", clock_);
   give<face::LocalStoreForSection>("lumora", *lumora_, "localStore", localStore_);
   give<global::GlobalLogicForSection>("lumora", *lumora_, "globalLogic", globalLogic);
@@ -163,7 +159,8 @@ void Top::prepareSectionRelation() {
   give<face::LocalStoreForSection>("loading", loading, "localStore", localStore_);
   give<remote::RemoteForLoading>("loading", loading, "remote", remote_);
   give<face::PaymentForLoading>("loading", loading, "payment", payment_);
-  give<asset::logic::LogicAssetContainerForLoading>("loading", loading, "asset", asset);
+  give<asset::logic::LogicAssetContainerForLoading>("loading", loading, "asset",
+                                                    asset::logic::LogicAssetContainerFaces::forLoading(container));
   give<assetDownloader::AssetDownloaderForLoading>("loading", loading, "assetDownloader", assetDownloader_);
   give<remote::RemoteForRecovery>("loading", loading, "remote", remote_);
   give<global::GlobalLogicForSection>("loading", loading, "globalLogic", globalLogic);

@@ -11,6 +11,7 @@
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/Logic.hpp"
+#include "vavuzav/channels/CheckUserOperations.hpp"
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/battery/BatterySection.hpp"
 #include "vavuzav/context/clock/ClockSection.hpp"

@@ -8,6 +8,7 @@
 #include "jp/tenu/kabo/core/Gear.hpp"
 #include "jp/tenu/kabo/core/GearPreparationTool.hpp"
 #include "jp/tenu/util/GlobalDispatcher.hpp"
+#include "lang/Bytes.hpp"
 #include "lang/Option.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "platform/runtime/ApplicationEvents.hpp"
@@ -222,6 +223,14 @@ void Top::prepareFileReader(GearPreparationTool& tool) {
   // Its bundle lists are read when the logic asset container initialises.
   fileReader_ = std::make_shared<asset::file::FileReader>(std::move(w));
   tool.diffuse<asset::file::FileReader>(fileReader_);
+}
+
+void Top::prepareFileDownloads() {
+  // Downloaded textures come through the single-file download.
+  fileReader_->setFileDownloader([cache = std::weak_ptr<downloadedCache::DownloadedCache>(downloadedCache_)](
+                                     const std::string& url, std::function<void(lang::Bytes)> callback) {
+    if (auto c = cache.lock()) c->downloadFile(url, std::move(callback));
+  });
 }
 
 void Top::prepareEventDispatcher(GearPreparationTool& tool) {

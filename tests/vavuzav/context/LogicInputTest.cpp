@@ -1,0 +1,329 @@
+// The root logic's inputs in the booted composition root: its input
+// switch, the failures it shows, its clock and the day change. Its start
+// and scenes: LogicTest.cpp.
+#include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/logic/ProcessingDialogManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "jp/tenu/util/Note.hpp"
+#include "support/HomeScene.hpp"
+#include "support/InputRecord.hpp"
+#include "support/LogicBooted.hpp"
+#include "support/NoteCapture.hpp"
+#include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/SectionCommand_/AchievementCommon.hpp"
+#include "vavuzav/context/SectionCommand_/AssetDownloaderCommon.hpp"
+#include "vavuzav/context/SectionCommand_/BackButton.hpp"
+#include "vavuzav/context/SectionCommand_/BatteryMeasuring.hpp"
+#include "vavuzav/context/SectionCommand_/Clock.hpp"
+#include "vavuzav/context/SectionCommand_/FileNotFound.hpp"
+#include "vavuzav/context/SectionCommand_/FpsMeasuring.hpp"
+#include "vavuzav/context/SectionCommand_/LocalStoreLoad.hpp"
+#include "vavuzav/context/SectionCommand_/LogicReady.hpp"
+#include "vavuzav/context/SectionCommand_/Lumora.hpp"
+#include "vavuzav/context/SectionCommand_/NewsInterruptFlag.hpp"
+#include "vavuzav/context/SectionCommand_/PaymentCommon.hpp"
+#include "vavuzav/context/SectionCommand_/ReceiveCommonResponse.hpp"
+#include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
+#include "vavuzav/context/SectionCommand_/Toast.hpp"
+#include "vavuzav/context/SectionCommand_/TouchEffect.hpp"
+#include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
+#include "vavuzav/context/crash/CrashUtil.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
+#include "vavuzav/context/logic/LogicScene.hpp"
+#include "vavuzav/context/remote/RemoteError.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/SnapshotKind.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/remote/common/CommonResponse.hpp"
+
+namespace vavuzav::context {
+namespace {
+
+using vztest::LogicBooted;
+using vztest::sceneSnapshot;
+
+// The inputs the root logic takes itself, one row each: what it changes.
+TEST(LogicInputTest, TheSwitchRoutesEachGlobalInput) {
+  LogicBooted b;
+  auto& s = b.status();
+  using Fps = debug::fpsCounter::FpsMeasuringState;
+  using Bat = debug::batteryCounter::BatteryMeasuringState;
+
+  b.send(SectionCommand_::NewsInterruptFlag{::vavuzav::remote::news::NewsInterruptInput::SetFlag{lang::Some(::vavuzav::remote::news::NewsInterruptFlag{3})}});
+  b.send(SectionCommand_::NewsInterruptFlag{::vavuzav::remote::news::NewsInterruptInput::SetFlag{lang::None}});
+  EXPECT_EQ(s.newsInterruptFlag.get().value, 3);  // none keeps the flag
+
+  b.send(SectionCommand_::FpsMeasuring{debug::fpsCounter::FpsMeasuringInput::Start{"a"}});
+  EXPECT_EQ(s.fpsMeasuringState, Fps::Measuring);
+  EXPECT_TRUE(b.top->measuringFps());
+  b.send(SectionCommand_::FpsMeasuring{debug::fpsCounter::FpsMeasuringInput::Stop{}});
+  b.send(SectionCommand_::FpsMeasuring{debug::fpsCounter::FpsMeasuringInput::Start{"b"}});
+  EXPECT_EQ(s.fpsMeasuringState, Fps::Finished);  // at most one run
+  EXPECT_FALSE(b.top->measuringFps());
+
+  b.send(SectionCommand_::BatteryMeasuring{debug::batteryCounter::BatteryMeasuringInput::Start{"t", 0.1}});
+  b.send(SectionCommand_::BatteryMeasuring{debug::batteryCounter::BatteryMeasuringInput::Stop{}});
+  EXPECT_EQ(s.batteryMeasuringState, Bat::Finished);
+  b.send(SectionCommand_::BatteryMeasuring{debug::batteryCounter::BatteryMeasuringInput::Start{"t", 0.1}});
+  EXPECT_EQ(s.batteryMeasuringState, Bat::Measuring);  // a finished run starts again
+
+  // The local store's first loads arrived with the start; a broken flag
+  // stays set whatever comes later.
+  ASSERT_TRUE(s.applicationOption.isSome());
+  ASSERT_TRUE(s.miscData.isSome());
+  auto option = s.applicationOption.get();
+  b.send(SectionCommand_::LocalStoreLoad{localStore::LocalStoreLoadInput::ApplicationOptionLoaded{option, true}});
+  b.send(SectionCommand_::LocalStoreLoad{localStore::LocalStoreLoadInput::ApplicationOptionLoaded{option, false}});
+  EXPECT_TRUE(s.isStoreDataBroken);
+
+  const auto before = b.scene().inputCount();
+  b.send(SectionCommand_::LogicReady{LogicReadyInput::Snapshot});
+  b.send(SectionCommand_::BackButton{BackButtonInput{0}});
+  ASSERT_EQ(b.scene().inputCount(), before + 1);  // LogicReady is not passed on
+  EXPECT_EQ(SectionCommandRecordTools::toString(*b.scene().lastInput()),
+            "[SectionCommandRecord index: -1, command: BackButton(0)]");
+}
+
+// The root logic's own inputs whose handlers belong to parts not built yet
+// stop at the root logic with one log line each naming the input; none of
+// them reaches the scene.
+TEST(LogicInputTest, InputsOfUnbuiltHandlersAreDroppedWithOneLineNamingThem) {
+  // Every logger shown (the first filter set stays for the process's run).
+  vztest::NoteCapture notes;
+  jp::tenu::util::Note::setTags({}, {});
+  LogicBooted b;
+  const auto before = b.scene().inputCount();
+  const auto dropsNamingIt = [&](auto input) {
+    const std::string name(decltype(input)::kConstructorName);
+    const auto lines = notes.texts().size();
+    b.send(std::move(input));
+    std::size_t naming = 0;
+    for (std::size_t i = lines; i < notes.texts().size(); ++i) {
+      naming += notes.texts()[i].find("dropped " + name + ":") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(naming, 1u) << name;
+  };
+  dropsNamingIt(SectionCommand_::TouchEffect{});
+  dropsNamingIt(SectionCommand_::Toast{});
+  EXPECT_EQ(b.scene().inputCount(), before);
+}
+
+// The push token goes to the analytics section, whose binding is not this
+// client's: the input stops at the root logic, dropped by nobody.
+TEST(LogicInputTest, APushTokenGoesToTheAnalyticsSectionAndNotToTheScene) {
+  vztest::NoteCapture notes;
+  jp::tenu::util::Note::setTags({}, {});
+  LogicBooted b;
+  const auto before = b.scene().inputCount();
+  b.send(SectionCommand_::Lumora{lumora::LumoraInput::ReceivedToken{"t"}});
+  EXPECT_EQ(b.scene().inputCount(), before);
+  for (const auto& t : notes.texts()) EXPECT_EQ(t.find("dropped Lumora"), std::string::npos) << t;
+}
+
+// A common response before the server data is loaded is dropped whole;
+// after it, its toast part waits in the status while the global data is not
+// loaded, and comes out, after the parts held before it, once it is; the
+// response never reaches the scene.
+TEST(LogicInputTest, ACommonResponseIsDroppedBeforeDataAndItsToastsQueuedAfter) {
+  LogicBooted b;
+  ::vavuzav::remote::common::CommonResponse response;
+  ::vavuzav::remote::common::overflow::CommonResponseOverflowInfo freeMana;
+  freeMana.process_type = {1};
+  freeMana.free_mana = lang::Some(common::data::player::mana::FreeMana{40});
+  response.over_max = lang::Some(std::vector<::vavuzav::remote::common::overflow::CommonResponseOverflowInfo>{freeMana});
+  const auto before = b.scene().inputCount();
+  b.send(SectionCommand_::ReceiveCommonResponse{response});
+  EXPECT_TRUE(b.status().unprocessedCommonToastResponseList.empty());
+  b.status().loadedData = lang::Some(common::data::save::LoadedData{});
+  b.send(SectionCommand_::ReceiveCommonResponse{response});
+  b.send(SectionCommand_::ReceiveCommonResponse{::vavuzav::remote::common::CommonResponse{}});  // no toast part
+  ASSERT_EQ(b.status().unprocessedCommonToastResponseList.size(), 1u);
+  EXPECT_EQ(b.status().unprocessedCommonToastResponseList[0].over_max, response.over_max);
+  EXPECT_TRUE(b.status().toastLogic.queue.empty());
+  b.status().loadedAssetGroups.push_back(asset::AssetGroupKind::Global{false});
+  b.send(SectionCommand_::ReceiveCommonResponse{response});
+  EXPECT_TRUE(b.status().unprocessedCommonToastResponseList.empty());
+  EXPECT_EQ(b.status().toastLogic.queue.size(), 2u);
+  EXPECT_EQ(b.scene().inputCount(), before);
+}
+
+// Its player sections reach the player model, and the scene refreshes only
+// when one was present.
+TEST(LogicInputTest, ACommonResponsesPlayerSectionsAreMergedAndTheSceneRefreshed) {
+  LogicBooted b;
+  common::data::save::LoadedData loaded;
+  loaded.player = std::make_shared<common::data::save::PlayerSaveData>();
+  loaded.player->items[{3}] = 2;
+  b.status().loadedData = lang::Some(loaded);
+  const auto refreshes = b.scene().refreshes();
+  b.send(SectionCommand_::ReceiveCommonResponse{::vavuzav::remote::common::CommonResponse{}});
+  EXPECT_EQ(b.scene().refreshes(), refreshes);
+  ::vavuzav::remote::common::CommonResponse response;
+  response.item_list = lang::Some(std::map<::vavuzav::master::generated::ItemId, lang::Int>{{{3}, 0}, {{4}, 6}});
+  b.send(SectionCommand_::ReceiveCommonResponse{response});
+  EXPECT_EQ(b.scene().refreshes(), refreshes + 1);
+  EXPECT_EQ(loaded.player->items, (std::map<::vavuzav::master::generated::ItemId, lang::Int>{{{4}, 6}}));
+}
+
+TEST(LogicErrorTest, ServerFailuresOpenTheirDialogAndTheGenericOneLeadsToTheTitle) {
+  using Kind = remote::RemoteErrorKind;
+  {
+    LogicBooted b;
+    b.send(SectionCommand_::RemoteCommon{remote::RemoteCommonInput::Error{
+        remote::RemoteError::make(Kind::ApplicationVersionError{{"update", "https://example.invalid"}}, "u")}});
+    ASSERT_EQ(b.scene().dialogs().size(), 1u);
+    EXPECT_EQ(b.scene().dialogs()[0].kind, "ApplicationVersionError");
+  }
+  {
+    LogicBooted b;
+    b.send(SectionCommand_::RemoteCommon{remote::RemoteCommonInput::Error{remote::RemoteError::make(Kind::Timeout{}, "u")}});
+    ASSERT_EQ(b.scene().dialogs().size(), 1u);
+    EXPECT_EQ(b.scene().dialogs()[0].kind, "Error");
+    b.scene().closeDialog();
+    EXPECT_EQ(b.logic().state()->sceneName(), "Title");
+  }
+  {
+    LogicBooted b;
+    b.send(SectionCommand_::PaymentCommon{payment::PaymentCommonInput::Error{
+        payment::PlatformPurchaseFailureReason::PurchaseUnsupported{}}});
+    ASSERT_TRUE(b.status().paymentStatus.isSome());
+    EXPECT_TRUE(b.status().paymentStatus.get().is<payment::PaymentStatus::Unsupported>());
+    b.scene().closeDialog();
+    EXPECT_EQ(b.logic().state()->sceneName(), "Title");
+  }
+}
+
+// A failed asset download leads to the title; a failure of the platform's
+// game services only closes its dialog.
+TEST(LogicErrorTest, DownloadAndAchievementFailuresShowTheirErrorAndCloseAsTheirKindSays) {
+  {
+    LogicBooted b;
+    assetDownloader::AssetDownloaderError error;
+    error.description = "download failed";
+    error.kind = assetDownloader::AssetDownloaderErrorKind::DownloadError{"a/b"};
+    b.send(SectionCommand_::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{error}});
+    ASSERT_EQ(b.scene().dialogs().size(), 1u);
+    EXPECT_EQ(b.scene().dialogs()[0].message, "download failed");
+    b.scene().closeDialog();
+    EXPECT_EQ(b.logic().state()->sceneName(), "Title");
+  }
+  {
+    LogicBooted b;
+    achievement::AchievementError error;
+    error.description = "sign-in failed";
+    error.kind = achievement::AchievementErrorKind::GameCenterError{3, "no"};
+    b.send(SectionCommand_::AchievementCommon{achievement::AchievementCommonInput::Error{error}});
+    ASSERT_EQ(b.scene().dialogs().size(), 1u);
+    EXPECT_EQ(b.scene().dialogs()[0].message, "sign-in failed");
+    const std::string before = b.logic().state()->sceneName();
+    b.scene().closeDialog();
+    EXPECT_EQ(b.logic().state()->sceneName(), before);
+  }
+}
+
+// A game-services failure goes to the root logic, not to the flow that
+// waits behind a Connecting dialog: the root logic closes such dialogs
+// (running their close actions, which remove the flows), and no other
+// error does.
+TEST(LogicErrorTest, AnAchievementFailureClosesTheConnectingDialogsBelowTheLogic) {
+  LogicBooted b;
+  auto manager = std::make_shared<logic::ProcessingDialogManager>();
+  b.logic().gearOutside().getImplement().addChild(manager);
+  int closed = 0;
+  const auto entry = manager->open(logic::ProcessingDialogKind::Connecting, [&] { ++closed; });
+
+  assetDownloader::AssetDownloaderError other;
+  other.kind = assetDownloader::AssetDownloaderErrorKind::DownloadError{"a/b"};
+  b.send(SectionCommand_::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{other}});
+  EXPECT_TRUE(entry->open);
+  b.scene().closeDialog();
+
+  achievement::AchievementError error;
+  error.kind = achievement::AchievementErrorKind::GooglePlayGamesError{0, "no token"};
+  b.send(SectionCommand_::AchievementCommon{achievement::AchievementCommonInput::Error{error}});
+  ASSERT_EQ(b.scene().dialogs().size(), 1u);
+  EXPECT_FALSE(entry->open);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(manager->openEntries().empty());
+}
+
+// While a snapshot is prepared a download error is only logged: no report,
+// no dialog.
+TEST(LogicErrorTest, ADownloadErrorWhileASnapshotIsPreparedOpensNoDialog) {
+  LogicBooted b(sceneSnapshot(vztest::homeScene()), false);
+  ASSERT_TRUE(b.logic().snapshotTarget().isSome());
+  const assetDownloader::AssetDownloaderError error(assetDownloader::AssetDownloaderErrorKind::IoError{"ioError"});
+  vztest::withRecord(
+      SectionCommand_::AssetDownloaderCommon{assetDownloader::AssetDownloaderCommonInput::Error{error}}, -1,
+      [&](const SectionCommandRecord& record) { b.logic().notifyEvent(record, lang::SourcePos::here()); });
+  auto crash = b.logic().gearOutside().getImplement().absorb<crash::CrashUtil>();
+  EXPECT_EQ(crash->getServerError(), nullptr);
+  b.frame(3);
+  EXPECT_EQ(b.logic().state()->sceneName(), "Home");
+  EXPECT_TRUE(b.scene().dialogs().empty());
+}
+
+TEST(LogicErrorTest, AMissingFileBeforeAnyDownloadIsACodedError) {
+  LogicBooted b;
+  try {
+    b.send(SectionCommand_::FileNotFound{asset::file::FileNotFoundInput::Error{"a/b.png"}});
+    FAIL() << "no error";
+  } catch (const error::ClientError& e) {
+    EXPECT_EQ(e.code(), 8102);
+  }
+}
+
+TEST(LogicClockTest, TimeInputsAndTheDeferredDayChange) {
+  LogicBooted b;
+  using In = clock::ClockInput;
+  const auto t = [](double ms) { return common::time::AppTime::make(ms); };
+  b.send(SectionCommand_::Clock{In::UpdateTime{5}});
+  EXPECT_TRUE(b.status().currentTime.isNone());
+  b.send(SectionCommand_::Clock{In::Initialize{t(1.6e12), 10}});
+  ASSERT_TRUE(b.status().currentTime.isSome());
+  EXPECT_EQ(b.status().currentTime.get().elapsedTime, 10 + 1000.0 / 60);  // one step since
+
+  b.send(SectionCommand_::Clock{In::RequireChangeDate{t(1), t(2)}});
+  b.send(SectionCommand_::Clock{In::RequireChangeDate{t(3), t(4)}});
+  bool continued = false;
+  b.logic().changeDateIfRequired([&] { continued = true; });
+  EXPECT_FALSE(continued);
+  ASSERT_EQ(b.scene().dialogs().size(), 1u);
+  EXPECT_NE(b.scene().dialogs()[0].message.find("change_date_dialog_message"), std::string::npos);
+  b.logic().changeDateIfRequired([&] { continued = true; });
+  EXPECT_TRUE(continued);  // nothing pending: at once
+  b.scene().closeDialog();
+  EXPECT_EQ(b.logic().state()->sceneName(), "Title");
+}
+
+// VerifyTime asks the server for its header (whose reply brings the time)
+// once server data is loaded, and not before.
+TEST(LogicClockTest, VerifyTimeAsksTheServerOnlyOnceDataIsLoaded) {
+  auto config = std::make_shared<config::core::DevConfig>();
+  config->remote = config::kind::RemoteKind::DummyRemote{};
+  for (const bool loaded : {false, true}) {
+    std::vector<std::string> heard;
+    LogicBooted b(nullptr, false, config);
+    dynamic_cast<remote::dummy::DummyRemote&>(*b.top->remote()).setAnswerListener(
+        [&](const std::string& operation, const std::string&) { heard.push_back(operation); });
+    if (loaded) b.status().loadedData = lang::Some(common::data::save::LoadedData{});
+    input::RootSend::instant(b.rootEntrance(), SectionCommand_::Clock{clock::ClockInput::VerifyTime{}});
+    b.frame(3);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "toolGetHeaderResponse"), loaded ? 1 : 0) << loaded;
+  }
+}
+
+}  // namespace
+}  // namespace vavuzav::context
