@@ -1,6 +1,8 @@
 // The client's registry as generated from schema/: keys built by the format's
 // rules, descriptors of each kind, and a closed table (every key a descriptor
-// names is registered, unless it is a type still to be described).
+// names is registered, unless it is a type still to be described). The input
+// enumeration and the generated shapes against the tables are in
+// GeneratedTypesTest.cpp.
 #include "vavuzav/registry/Registry.hpp"
 
 #include <gtest/gtest.h>
@@ -12,13 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
 #include "sample/registry/Registry.hpp"
-#include "vavuzav/context/LogicReadyInput.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
-#include "vavuzav/context/reproduce/LogicStatus.hpp"
-#include "vavuzav/context/reproduce/LogPartStruct.hpp"
-#include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 
 namespace {
 
@@ -139,25 +135,6 @@ TEST(SerializedTypeRegistry, RecordFieldOrders) {
             "vavuzav.common.error.DisplayableError");
 }
 
-TEST(SerializedTypeRegistry, InputEnumerationTables) {
-  const auto& sc = typeEntry("vavuzav.context.SectionCommand").as<TypeDescriptor::Enumeration>();
-  ASSERT_EQ(sc.constructors.size(), 184u);
-  EXPECT_EQ(sc.constructors[123], "BackButton");
-  EXPECT_EQ(sc.parameters[123][0].key, "vavuzav.context.BackButtonInput");
-  // Two constructors share a parameter type; each keeps its own index.
-  EXPECT_EQ(sc.parameters[174][0].key, sc.parameters[175][0].key);
-  for (std::size_t i = 0; i < sc.constructors.size(); ++i) EXPECT_EQ(sc.parameters[i].size(), 1u) << i;
-  // The name table finds every constructor's index.
-  ASSERT_EQ(sc.byName.size(), 184u);
-  for (const auto& ci : sc.byName) EXPECT_EQ(sc.constructors[ci.index], ci.name);
-  using vavuzav::context::SectionCommand;
-  static_assert(SectionCommand::kCount == 184);
-  EXPECT_EQ(SectionCommand(SectionCommand::BackButton{}).index(), 123u);
-  static_assert(std::is_enum_v<vavuzav::context::LogicReadyInput>, "parameterless enumerations are enum classes");
-  EXPECT_EQ(typeEntry("jp.tenu.kabo.reproduce.LogwayKind").as<TypeDescriptor::Enumeration>().constructors[2],
-            "Snapshot");
-}
-
 TEST(SerializedTypeRegistry, EveryNamedKeyIsRegisteredOrStillToBeDescribed) {
   const auto& reg = SerializedTypeRegistry::instance();
   std::size_t unregistered = 0;
@@ -202,50 +179,6 @@ TEST(SerializedTypeRegistry, ClosedTablesOfClassAndEnumerationNames) {
   EXPECT_TRUE(reg.findClass("std.system").isNone());
   EXPECT_TRUE(reg.findClass("vavuzav.context.SectionCommand").isNone());  // an enumeration, not a class
   EXPECT_FALSE(reg.findEnum("vavuzav.context.SectionCommand").isNone());
-}
-
-TEST(GeneratedTypes, HaveTheEnumerationAndRecordShapes) {
-  using jp::tenu::kabo::reproduce::LogwayKind;
-  using vavuzav::context::reproduce::LogPartStruct;
-  LogPartStruct a{120, LogwayKind::Instant{}, {0}};
-  LogPartStruct b = a;
-  EXPECT_EQ(a, b);
-  b.k = LogwayKind::Ready{};
-  EXPECT_FALSE(a == b);
-  EXPECT_EQ(lang::typeNameOf<LogPartStruct>, "vavuzav.context.reproduce.LogPartStruct");
-  EXPECT_EQ(lang::typeNameOf<vavuzav::context::LogicReadyInput>, "vavuzav.context.LogicReadyInput");
-  // The logic's status is one object shared by reference.
-  static_assert(std::is_same_v<decltype(vavuzav::context::reproduce::SnapshotImpl{}.logicStatus),
-                               std::shared_ptr<vavuzav::context::reproduce::LogicStatus>>);
-}
-
-// The input enumeration is split into one header per constructor: each
-// payload knows its place and name, and wrapping a payload and finding it
-// again (defined with the enumeration, for files that include one
-// constructor's header alone) agree with the enumeration's own walks. The
-// names of the constructors that do not.
-template <std::size_t... I>
-std::vector<std::string_view> misplacedPayloads(std::index_sequence<I...>) {
-  using vavuzav::context::SectionCommand;
-  using First = SectionCommand::Variant::Alternative<0>;
-  using Last = SectionCommand::Variant::Alternative<sizeof...(I) - 1>;
-  const SectionCommand first = First{}, last = Last{};
-  std::vector<std::string_view> bad;
-  const auto check = [&]<class C, std::size_t J>() {
-    bool ok = C::kConstructorIndex == J && C::kConstructorName == SectionCommand::kConstructors[J];
-    C::wrap(C{}, [&](SectionCommand&& e) {
-      ok = ok && e.index() == J && C::in(e) != nullptr && C::in(e) == e.getIf<C>();
-    });
-    ok = ok && C::in(J == 0 ? last : first) == nullptr;
-    if (!ok) bad.push_back(SectionCommand::kConstructors[J]);
-  };
-  (check.template operator()<SectionCommand::Variant::Alternative<I>, I>(), ...);
-  return bad;
-}
-
-TEST(GeneratedTypes, PayloadsOfASplitEnumerationWrapAndFindThemselves) {
-  EXPECT_EQ(misplacedPayloads(std::make_index_sequence<vavuzav::context::SectionCommand::kCount>{}),
-            std::vector<std::string_view>{});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // pooled and replaced images, playheads and the on-demand reads.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,25 +13,25 @@
 #include "platform/display/BlendModes.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Texture.hpp"
-#include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
+#include "vavuzav/asset/view/ImageMappingPartsAssetProvider.hpp"
 #include "vavuzav/asset/view/ViewAssetCache.hpp"
 #include "vavuzav/asset/view/ViewAssetContainer.hpp"
-#include "vavuzav/asset/view/support/SectionTree.hpp"
-#include "vavuzav/asset/view/support/ViewCacheFixture.hpp"
+#include "vavuzav/asset/view/support/ContainerRig.hpp"
+#include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/ui/richText/RichTextLayoutData.hpp"
 #include "velmiro/animation/Animation.hpp"
+#include "velmiro/timeline/PlayheadTimeline.hpp"
 
 namespace {
 
 using platform::display::Image;
 using vavuzav::asset::AssetGroupKind;
 using vavuzav::asset::group::AssetGroup;
-using vavuzav::asset::group::AssetPathCollectionBuilder;
 using vavuzav::asset::view::ViewAssetContainer;
 using vavuzav::registry::ValueTree;
-using vztest::viewcache::codeOf;
-using vztest::viewcache::png;
+using vztest::viewcontainer::codeOf;
+using Rig = vztest::viewcontainer::ContainerRig;
 
 const AssetGroupKind kGlobal{AssetGroupKind::Global{false}};
 const AssetGroupKind kHome{AssetGroupKind::Home{}};
@@ -42,54 +43,6 @@ AssetGroupKind previewPart(lang::Int gacha) {
   p.value.value = gacha;
   return AssetGroupKind{p};
 }
-
-// A parts layout that asks for `copies` copies of each image.
-ValueTree layout(const std::vector<std::string>& images, lang::Int copies) {
-  std::vector<ValueTree> counts, list;
-  for (const std::string& i : images) {
-    counts.push_back(ValueTree::number(static_cast<double>(copies)));
-    list.push_back(ValueTree::object({{"p", ValueTree::text(i)}}));
-  }
-  const auto n = [](double v) { return ValueTree::number(v); };
-  return ValueTree::object(
-      {{"s", n(1)},
-       {"a", ValueTree::array(std::move(counts))},
-       {"o", ValueTree::array({})},
-       {"t", ValueTree::array({ValueTree::object(
-                 {{"a", n(4096)}, {"b", n(0)}, {"c", n(0)}, {"d", n(4096)}, {"x", n(0)}, {"y", n(0)}})})},
-       {"c", ValueTree::array({})},
-       {"i", ValueTree::array(std::move(list))},
-       {"m", ValueTree::array({})},
-       {"g", ValueTree::array({ValueTree::object({{"s", ValueTree::array({})}, {"t", n(1)}})})}});
-}
-
-struct Rig : vztest::viewcache::ViewCacheFixture {
-  Rig() {
-    add(png("ui/a", 4, 4, 0x11000000u));
-    add(png("ui/b", 6, 6, 0x22000000u));
-    add(png("ui/face", 5, 5, 0x33000000u));
-    add(vztest::viewcache::data("anim/two", ".parts", layout({"ui/a"}, 2)));
-    add(vztest::viewcache::data("anim/missing", ".parts", layout({"ui/none"}, 1)));
-    add(vztest::viewcache::text("text/help", ".html", "<p>help</p>"));
-  }
-  ViewAssetContainer& start() {
-    auto facade = std::make_shared<vztest::section::Facade>(
-        std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer>(std::shared_ptr<void>(), &assets));
-    tree = std::make_unique<vztest::section::SectionTree<ViewAssetContainer>>(
-        facade, reader(), std::make_shared<ViewAssetContainer>(clock));
-    return *tree->container;
-  }
-  // A group whose builder lists the images and layouts.
-  static AssetGroup group(const AssetGroupKind& kind, std::vector<std::string> images,
-                          std::vector<std::string> layouts = {}) {
-    auto b = std::make_shared<AssetPathCollectionBuilder>();
-    for (const auto& i : images) b->addImage(i);
-    for (const auto& l : layouts) b->addAnimationLayout(l);
-    return {kind, b};
-  }
-  void add(const vztest::assetfile::Content& c) { ViewCacheFixture::add(c); }
-  std::unique_ptr<vztest::section::SectionTree<ViewAssetContainer>> tree;
-};
 
 TEST(ViewAssetContainerLookups, WithoutCachesEveryLookupRaisesItsCode) {
   Rig r;
@@ -243,10 +196,7 @@ TEST(ViewAssetContainerRegistration, AReservedGroupLoadsItsOwnAndTheOneGroupForm
 TEST(ViewAssetContainerPools, ImagesComeBackLastFirstWithTheListedPropertiesReset) {
   Rig r;
   ViewAssetContainer& c = r.start();
-  auto b = std::make_shared<AssetPathCollectionBuilder>();
-  b->addImage("ui/a");
-  b->addCharacter("ui/face", "060", 0.6, "trilinear");
-  c.addGroups({{kHome, b}});
+  c.addGroups({Rig::group(kHome, {"ui/a"}, {}, {{"ui/face", "060", 0.6, "trilinear"}})});
   r.pump();
   auto first = c.getImage("ui/a");
   auto second = c.getImage("ui/a");
@@ -361,16 +311,16 @@ TEST(ViewAssetContainerReads, OnDemandReadsAreStoredNowhereAndTheLogicLayerPasse
   EXPECT_TRUE(c.getOrReadAnimationLayoutData("anim/two").is<velmiro::animation::AnimationSourceKind::Parts>());
   EXPECT_FALSE(c.hasAnimation("anim/two"));
 
-  r.tree->facade->timelines["tl/a"] = std::make_shared<velmiro::timeline::PlayheadTimeline>(
-      vavuzav::registry::parseJson(R"({"sequences":[],"sounds":[]})"), "tl/a.timeline");
+  r.putTimeline("tl/a", std::make_shared<velmiro::timeline::PlayheadTimeline>(
+      vavuzav::registry::parseJson(R"({"sequences":[],"sounds":[]})"), "tl/a.timeline"));
   const velmiro::timeline::Playhead p = c.getPlayhead("tl/a");
   EXPECT_EQ(p.currentFrame, 1);
   EXPECT_TRUE(p.isPlaying);
-  EXPECT_EQ(p.source, r.tree->facade->timelines["tl/a"]);
+  EXPECT_EQ(p.source, r.timeline("tl/a"));
   EXPECT_EQ(codeOf([&] { c.getPlayhead("tl/b"); }), 8016);
 
   const auto data = std::make_shared<const ValueTree>(ValueTree::text("ui"));
-  r.tree->facade->uiData["ui/home"] = data;
+  r.putUiData("ui/home", data);
   EXPECT_EQ(c.getUiData("ui/home"), data);
   EXPECT_EQ(codeOf([&] { c.getUiData("ui/none"); }), 8007);
   // The logic assets hold no UI strings: their own error comes through.
@@ -409,8 +359,8 @@ TEST(ViewAssetContainerLifetime, AContainerLetGoWithLoadsInFlightIsFreedWithItsC
   ASSERT_EQ(caches.size(), 2u);
   ASSERT_EQ(c.getCache(kHome)->getTexture("ui/b"), nullptr);
 
-  std::weak_ptr<ViewAssetContainer> container = r.tree->container;
-  r.tree.reset();
+  std::weak_ptr<ViewAssetContainer> container = r.container();
+  r.dropTree();
   EXPECT_TRUE(container.expired());
   for (const auto& cache : caches) EXPECT_TRUE(cache.expired());
   EXPECT_TRUE(animation.expired());

@@ -11,18 +11,12 @@
 #include <vector>
 
 #include "support/Raised.hpp"
-#include "vavuzav/common/data/character/support/OwnedFixture.hpp"
-#include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
-#include "vavuzav/common/data/item/support/ItemFixture.hpp"
 #include "vavuzav/common/data/payment/PaymentLogic.hpp"
 #include "vavuzav/common/data/payment/PaymentProductLogic.hpp"
 #include "vavuzav/common/data/payment/PaymentStatusHolder.hpp"
-#include "vavuzav/common/data/payment/PaymentTables.hpp"
 #include "vavuzav/common/data/payment/PurchaseRestrictionPeriod.hpp"
-#include "vavuzav/common/data/player/support/PlayerFixture.hpp"
-#include "vavuzav/context/global/GlobalLogic.hpp"
-#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/common/data/payment/support/PaymentStore.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace paymentProductTest {
@@ -58,19 +52,10 @@ PaymentItemResponse record(lang::Option<lang::Int> bought, bool ageLimit = false
   return r;
 }
 
-struct Store {
-  Store() {
-    vztest::putConfig(*w.assets, {{"max_virtual_money", "1000"}, {"max_mana", "1000"}});
-    w.save->userInfo.vmoney.value = 600;
-    w.save->userInfo.free_vmoney.value = 300;
-  }
+struct Store : vztest::PaymentStore {
   PaymentProductLogic product(lang::Option<R> limit, lang::Option<PaymentItemResponse> r, lang::Int paid = 0) const {
     return PaymentProductLogic(std::make_shared<const AndroidPaymentValues>(row(std::move(limit), paid)), std::move(r));
   }
-  S bought(const PaymentProductLogic& p, double nowMs) const {
-    return p.canBeBought(*w.player, vavuzav::common::data::config::ConfigLogic(w.assets), AppTime::make(nowMs));
-  }
-  vztest::OwnedWorld w;
 };
 
 TEST(PaymentProduct, PurchaseTestsInTheirOrder) {
@@ -165,9 +150,7 @@ TEST(PaymentProduct, ContentsAndTheirCounts) {
 // tables (item 70 has one, 71 an empty one).
 TEST(PaymentProduct, ACultivatePackIsItsFirstItemWithABonusChoice) {
   Store t;
-  vztest::putItemTables(*t.w.assets);
-  const auto facade = std::make_shared<vavuzav::context::global::GlobalLogic>(
-      std::make_shared<vavuzav::context::reproduce::LogicStatus>(), t.w.assets);
+  const auto facade = t.itemFacade();
   struct Case {
     std::vector<K> contents;
     lang::Option<lang::Int> pack;
@@ -211,15 +194,11 @@ TEST(PaymentProduct, SoldOutAndBoughtFromTheCatalogue) {
   Store t;
   auto month = row(lang::None);
   month.feature = lang::Some(std::string("MonthCard"));
-  t.w.assets->put<AndroidPaymentTable>(vztest::csvSource<AndroidPaymentValues>(
-      {"#id", "name", "text", "detail", "thumbnail_id", "price", "charge_vmoney_num", "free_vmoney_num", "kind1",
-       "kind2", "kind3", "kind4", "kind5", "kind6", "feature", "purchase_restriction_period", "page_kind",
-       "list_order", "required_main_quest_id", "start_time", "end_time"},
-      {{{"once"}, row(lang::Some(R{R::Permanently{1}}))},
-       {{"twice"}, row(lang::Some(R{R::Daily{2}}))},
-       {{"none"}, row(lang::Some(R{R::Daily{0}}))},
-       {{"month"}, month}}));
-  PaymentLogic catalogue(t.w.assets, Held());
+  t.putAndroidPayments({{{"once"}, row(lang::Some(R{R::Permanently{1}}))},
+                        {{"twice"}, row(lang::Some(R{R::Daily{2}}))},
+                        {{"none"}, row(lang::Some(R{R::Daily{0}}))},
+                        {{"month"}, month}});
+  PaymentLogic catalogue(t.tables(), Held());
   EXPECT_TRUE(catalogue.isSoldOut({"once"}));
   EXPECT_FALSE(catalogue.isSoldOut({"twice"}));
   EXPECT_TRUE(catalogue.isSoldOut({"none"}));  // a count of 0 is sold out unbought
@@ -229,7 +208,7 @@ TEST(PaymentProduct, SoldOutAndBoughtFromTheCatalogue) {
   EXPECT_TRUE(catalogue.isSoldOut({"once"}));  // kept
   EXPECT_TRUE(catalogue.isPurchased(*t.w.player, {"once"}));
   EXPECT_FALSE(catalogue.isPurchased(*t.w.player, {"month"}));
-  t.w.save->userInfo.month_card_remain_days = 3;
+  t.setMonthCardRemainDays(3);
   EXPECT_TRUE(catalogue.isPurchased(*t.w.player, {"month"}));
   std::vector<std::string> ids;
   for (const auto& id : catalogue.getAllStoreProductIds()) ids.push_back(id.value);

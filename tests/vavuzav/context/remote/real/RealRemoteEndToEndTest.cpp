@@ -21,10 +21,10 @@
 #include "vavuzav/common/data/cooperation/RoomEstablisherInfo.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/config/kind/PublishTargetKind.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/remote/api/RemoteApiTable.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
+#include "vavuzav/context/remote/real/support/RootRecorder.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/remote/gacha/GachaRemoteInput.hpp"
@@ -40,7 +40,6 @@
 namespace {
 
 using namespace vavuzav::context::remote;
-using vavuzav::context::SectionCommand;
 using vavuzav::registry::ValueTree;
 using vztest::LoopbackReply;
 using vztest::LoopbackRequest;
@@ -84,7 +83,7 @@ struct EndToEnd : ::testing::Test {
   vztest::LoopbackServer server{[this](const LoopbackRequest& r) { return answer(r); }};
   vztest::RemoteQueueHarness h{net};
   std::vector<std::string> log;
-  std::shared_ptr<Recorder<SectionCommand>> root = std::make_shared<Recorder<SectionCommand>>(log, "root ");
+  vztest::RootRecord root;  // what the root entrance got
   std::unique_ptr<real::RealRemote> remote;
 
   void SetUp() override {
@@ -100,7 +99,7 @@ struct EndToEnd : ::testing::Test {
     real::RealRemoteWiring w;
     w.service.queue = h.queue.get();
     w.service.config = &h.config;
-    w.service.root = root;
+    w.service.root = vztest::rootRecorder(log, root);
     remote = std::make_unique<real::RealRemote>(*h.queue, std::move(w));
   }
   // Answers by the API table: an endpoint the contract does not know is a
@@ -144,7 +143,7 @@ TEST_F(EndToEnd, QuestStartThenStoryFinishWithTheCommonBlockFirst) {
   EXPECT_EQ(log, (std::vector<std::string>{"root NewsInterruptFlag", "root ReceiveCommonResponse", "start Finished",
                                            "finish OutOfPeriodError", "root NewsInterruptFlag",
                                            "root ReceiveCommonResponse", "finish Finished"}));
-  const auto& common = root->got[1].getIf<SectionCommand::ReceiveCommonResponse>()->value;
+  const auto& common = root.commonResponses.at(0);
   ASSERT_TRUE(common.user_info.isSome() && common.user_info.get().stamina.isSome());
   EXPECT_EQ(common.user_info.get().stamina.get().value, 20);
   const auto* started = start->got[0].getIf<Start::Finished>();
@@ -221,7 +220,7 @@ TEST_F(EndToEnd, MailReadAndAFailureNoOperationAnswersGoesToTheRoot) {
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(std::get<0>(read->tie()).value, 8001);
   EXPECT_TRUE(std::get<2>(read->tie()).dispose_expired_mail);
-  const auto& common = root->got[1].getIf<SectionCommand::ReceiveCommonResponse>()->value;
+  const auto& common = root.commonResponses.at(0);
   ASSERT_TRUE(common.mail_arrived.isSome());
   EXPECT_FALSE(common.mail_arrived.get());
 }
@@ -296,13 +295,7 @@ TEST_F(EndToEnd, AnInvitationCheckOffersAnInvitationOrFailsIgnorably) {
                                  {"host_entry_time", ValueTree::number(1.7e9)}})},
           {2001, ValueTree::object()},
           {1, ValueTree::object()}});
-  const auto attentionInputs = [&] {
-    std::vector<Input> got;
-    for (const auto& c : root->got) {
-      if (const auto* a = c.getIf<SectionCommand::Attention>()) got.push_back(a->value);
-    }
-    return got;
-  };
+  const auto attentionInputs = [&] { return root.attentionInputs; };
   remote->attentionCheck();
   ASSERT_TRUE(waitFor([&] { return attentionInputs().size() == 1; })) << ::testing::PrintToString(log);
   const auto first = attentionInputs();
