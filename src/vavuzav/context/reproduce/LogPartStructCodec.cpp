@@ -7,6 +7,7 @@
 #include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/context/reproduce/LogPartStruct.hpp"
+#include "vavuzav/context/reproduce/LoggedInvitationJson.hpp"
 #include "vavuzav/registry/JsonAppend.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
@@ -92,7 +93,9 @@ void LogPartStructCodec::appendEncoded(std::string& out, lang::Int frame,
   try {
     const registry::TypeDescriptor& type = loggedType();
     appendFramed(out, "{\"f\":", frame, ",\"k\":");
-    registry::appendJsonText(entryWriter(), type, logged, out);
+    // An invitation, which comes every second while the invitation system
+    // polls, is written without the registry's walk, in the same text.
+    if (!LoggedInvitationJson::append(out, logged)) registry::appendJsonText(entryWriter(), type, logged, out);
     appendFramed(out, ",\"p\":", phase, "}");
   } catch (...) {
     out.resize(kept);
