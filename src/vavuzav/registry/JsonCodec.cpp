@@ -68,8 +68,10 @@ class JsonWriter final : public ValueSink {
  public:
   JsonWriter() = default;
   explicit JsonWriter(std::string& target) : w_(target) {}
+  JsonWriter(std::string& room, std::size_t at) : w_(room, at, {}) {}
   std::string take() { return w_.take(); }
   void finish() { w_.finish(); }
+  std::size_t end() const noexcept { return w_.end(); }
 
   void null() override { w_.null(); }
   void boolean(bool b) override { w_.boolean(b); }
@@ -141,6 +143,13 @@ void appendJson(const TypedSerializer& serializer, const TypeDescriptor& d, cons
     throw;
   }
   w.finish();
+}
+
+std::size_t writeJsonInRoom(const TypedSerializer& serializer, const TypeDescriptor& d, const void* value,
+                            std::string& room, std::size_t at) {
+  JsonWriter w(room, at);
+  DirectWriter<JsonWriter>(serializer.registry(), serializer.settings(), w).value(d, value, nullptr, 0);
+  return w.end();
 }
 
 void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string_view text) const {

@@ -64,6 +64,18 @@ class JsonTextOut {
     cap_ = end_;
     grow(kFirstCapacity);
   }
+  // Writes at `at` of `room` over the bytes after it, which are room whose
+  // values are never read: a writer that keeps one string as its room, its
+  // length never cut back, clears nothing for a text that fits it (a
+  // string's resize fills every byte it adds, which was 512 bytes for each
+  // recorded input). The room is grown as the text needs, at least this
+  // writer's first capacity after `at` (once: a kept room keeps it); the
+  // text ends at size(), and the room keeps its length.
+  struct InRoom {};
+  JsonTextOut(std::string& room, std::size_t at, InRoom) : buffer_(room) {
+    resumeAt(at);
+    if (buffer_.size() - at < kFirstCapacity) grow(kFirstCapacity);
+  }
   // The ends point into the string written.
   JsonTextOut(const JsonTextOut&) = delete;
   JsonTextOut& operator=(const JsonTextOut&) = delete;
@@ -93,6 +105,12 @@ class JsonTextOut {
     return end_;
   }
   void commit(char* end) noexcept { end_ = end; }
+  // Goes on writing at `at` of the string, after another writer has written
+  // up to there in the same room (and may have grown it).
+  void resumeAt(std::size_t at) noexcept {
+    end_ = buffer_.data() + at;
+    cap_ = buffer_.data() + buffer_.size();
+  }
 
   std::size_t size() const noexcept { return static_cast<std::size_t>(end_ - buffer_.data()); }
   // The last byte written; the text is not empty.
@@ -152,6 +170,9 @@ class JsonTextWriter {
  public:
   JsonTextWriter() = default;
   explicit JsonTextWriter(std::string& target) : out_(target), start_(out_.size()) {}
+  // Writes at `at` of a room (JsonTextOut::InRoom); the text ends with
+  // finishInRoom().
+  JsonTextWriter(std::string& room, std::size_t at, JsonTextOut::InRoom) : out_(room, at, {}), start_(at) {}
   std::string take() {
     dropLastComma();
     return out_.take();
@@ -161,6 +182,17 @@ class JsonTextWriter {
     dropLastComma();
     out_.finish();
   }
+  // In a room: where the text ends (from the room's start), the comma after
+  // its last value dropped; the room keeps its length.
+  std::size_t finishInRoom() noexcept {
+    dropLastComma();
+    return out_.size();
+  }
+  // Where the text written so far ends, the comma after the last value
+  // included: where another writer of the same string may go on
+  // (resumeAt).
+  std::size_t end() const noexcept { return out_.size(); }
+  void resumeAt(std::size_t at) noexcept { out_.resumeAt(at); }
 
   void null() { out_ += "null,"; }
   void boolean(bool b) { out_ += b ? "true," : "false,"; }

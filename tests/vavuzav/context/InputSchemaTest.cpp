@@ -118,7 +118,14 @@ TEST(InputSchema, AnEntryWrittenFromItsPartsIsTheEntrysText) {
       {std::numeric_limits<lang::Int>::max(), LogwayKind::Instant{back}, {std::numeric_limits<lang::Int>::min()}},
       {-1, LogwayKind::Instant{back}, {-1}},
   };
-  for (const auto& e : entries) EXPECT_EQ(LogPartStructCodec::encode(e.f, e.k, e.p.value), LogPartStructCodec::encode(e));
+  // Written over one room, as the recorder writes them: the snapshot's
+  // text leaves the room longer than the inputs after it.
+  std::string room;
+  for (const auto& e : entries) {
+    const std::string text = LogPartStructCodec::encode(e);
+    EXPECT_EQ(LogPartStructCodec::encode(e.f, e.k, e.p.value), text);
+    EXPECT_EQ(LogPartStructCodec::encodeInRoom(room, e.f, e.k, e.p.value), text);
+  }
 }
 
 // An invitation as the recorder stores it, every byte pinned: the entry
@@ -151,6 +158,8 @@ TEST(InputSchema, AnInvitationIsStoredInItsExactForm) {
   reused.reserve(4096);
   LogPartStructCodec::appendEncoded(reused, 215, logged, 0);
   EXPECT_EQ(reused, "kept " + payload);
+  std::string room(1000, 'x');
+  EXPECT_EQ(LogPartStructCodec::encodeInRoom(room, 215, logged, 0), payload);
 
   auto sink = std::make_shared<context::reproduce::StringReproduceLogSink>();
   context::reproduce::ReproduceLogWriter writer(sink);
@@ -200,9 +209,12 @@ TEST(InputSchema, AnInvitationRecordedWithoutTheWalkIsTheWalksText) {
                  std::numeric_limits<double>::infinity()),
       invitation("attention_9", MultiQuestIdKind::Normal{{7}}, "12", lang::None, "Host", -10, 9007199254740993.0),
   };
+  std::string room;
   for (const auto& in : invitations) {
     for (const LogwayKind& logged : {LogwayKind{LogwayKind::Instant{record(in, -1)}}, LogwayKind{LogwayKind::Ready{record(in, 12)}}}) {
-      EXPECT_EQ(LogPartStructCodec::encode(40, logged, 1), LogPartStructCodec::encode(LogPartStruct{40, logged, {1}}));
+      const std::string text = LogPartStructCodec::encode(LogPartStruct{40, logged, {1}});
+      EXPECT_EQ(LogPartStructCodec::encode(40, logged, 1), text);
+      EXPECT_EQ(LogPartStructCodec::encodeInRoom(room, 40, logged, 1), text);
     }
   }
 

@@ -101,11 +101,10 @@ const LoggedInvitation* invitationOf(const SectionCommandRecord& record) {
 
 }  // namespace
 
-bool LoggedInvitationJson::append(std::string& out, const LogwayKind& logged) {
+bool LoggedInvitationJson::write(JsonTextWriter& w, const LogwayKind& logged) {
   const SectionCommandRecord* record = loggedRecordOf(logged);
   const LoggedInvitation* invitation = record != nullptr ? invitationOf(*record) : nullptr;
   if (invitation == nullptr) return false;
-  JsonTextWriter w(out);
   w.beginArray();
   w.plainText(lang::constructorName(logged));
   w.beginObject();
@@ -118,7 +117,6 @@ bool LoggedInvitationJson::append(std::string& out, const LogwayKind& logged) {
   w.integer(record->i.value);
   w.endObject();
   w.endArray();
-  w.finish();
   return true;
 }
 

@@ -7,18 +7,19 @@
 // options as enumerations; none of its fields is secret), the JSON writer
 // the walk drives writing it; the stored-entry tests hold the two to the
 // same bytes.
-#include <string>
-
 #include "jp/tenu/kabo/reproduce/LogwayKindFwd.hpp"
+
+namespace vavuzav::registry {
+class JsonTextWriter;
+}
 
 namespace vavuzav::context::reproduce {
 
 struct LoggedInvitationJson {
   // True when `logged` is an invitation (an instant or ready record of
-  // one): its JSON text is then appended to `out`. Otherwise false, `out`
-  // untouched. Fails as the walk does for a text that is not UTF-8, and
-  // `out` is then left longer, for the caller to cut back.
-  static bool append(std::string& out, const jp::tenu::kabo::reproduce::LogwayKind& logged);
+  // one): it is then written to `w` as one value. Otherwise false, nothing
+  // written. Fails as the walk does for a text that is not UTF-8.
+  static bool write(registry::JsonTextWriter& w, const jp::tenu::kabo::reproduce::LogwayKind& logged);
 };
 
 }  // namespace vavuzav::context::reproduce
