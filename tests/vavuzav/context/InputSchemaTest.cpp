@@ -4,12 +4,14 @@
 // parts as the entry itself.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
+#include "lang/Int.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
@@ -21,6 +23,7 @@
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/registry/SerialError.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/scene/battle/battle/debug/BattleDebugSettings.hpp"
 #include "vavuzav/scene/battle/viewInput/dispatcher/BattleViewInput.hpp"
@@ -115,7 +118,14 @@ TEST(InputSchema, AnEntryWrittenFromItsPartsIsTheEntrysText) {
       {std::numeric_limits<lang::Int>::max(), LogwayKind::Instant{back}, {std::numeric_limits<lang::Int>::min()}},
       {-1, LogwayKind::Instant{back}, {-1}},
   };
-  for (const auto& e : entries) EXPECT_EQ(LogPartStructCodec::encode(e.f, e.k, e.p.value), LogPartStructCodec::encode(e));
+  // Written over one room, as the recorder writes them: the snapshot's
+  // text leaves the room longer than the inputs after it.
+  std::string room;
+  for (const auto& e : entries) {
+    const std::string text = LogPartStructCodec::encode(e);
+    EXPECT_EQ(LogPartStructCodec::encode(e.f, e.k, e.p.value), text);
+    EXPECT_EQ(LogPartStructCodec::encodeInRoom(room, e.f, e.k, e.p.value), text);
+  }
 }
 
 // An invitation as the recorder stores it, every byte pinned: the entry
@@ -148,6 +158,8 @@ TEST(InputSchema, AnInvitationIsStoredInItsExactForm) {
   reused.reserve(4096);
   LogPartStructCodec::appendEncoded(reused, 215, logged, 0);
   EXPECT_EQ(reused, "kept " + payload);
+  std::string room(1000, 'x');
+  EXPECT_EQ(LogPartStructCodec::encodeInRoom(room, 215, logged, 0), payload);
 
   auto sink = std::make_shared<context::reproduce::StringReproduceLogSink>();
   context::reproduce::ReproduceLogWriter writer(sink);
@@ -155,6 +167,63 @@ TEST(InputSchema, AnInvitationIsStoredInItsExactForm) {
   writer.append(payload);
   writer.append(payload);
   EXPECT_EQ(sink->text(), "vavuzav-reproduce-log 1\n0 b93fb4e5 " + payload + "\n1 b93fb4e5 " + payload + "\n");
+}
+
+// Recording writes an invitation without the registry's walk: the same text
+// as the whole entry written by the walk, for texts that need escaping or
+// are beyond ASCII, every kind of quest id, a room address or none, the
+// widest numbers, a time with a fraction or none that JSON can carry, and
+// both kinds of logged record. A text that is not UTF-8 fails as the walk
+// does and leaves the recorder's string as it was.
+TEST(InputSchema, AnInvitationRecordedWithoutTheWalkIsTheWalksText) {
+  using namespace vavuzav;
+  using common::data::quest::id::MultiQuestIdKind;
+  using Invitation = context::attention::AttentionInput::ReceiveMulti;
+  const auto invitation = [](std::string key, MultiQuestIdKind quest, std::string room, lang::Option<std::string> url,
+                             std::string host, lang::Int number, double time) {
+    Invitation in;
+    in.p0 = {std::move(key)};
+    in.p1.establisherFollowState = {number};
+    in.p1.multiQuestId = std::move(quest);
+    in.p1.roomNumber = {std::move(room)};
+    in.p1.roomUrl = std::move(url);
+    in.p2.characterEvolutionLevel = {number};
+    in.p2.characterId = {lang::wrapNeg(number)};
+    in.p2.playerName = std::move(host);
+    in.p2.playerRank = {number};
+    in.p3 = {time};
+    return context::attention::AttentionInput{in};
+  };
+  const auto record = [](context::attention::AttentionInput in, lang::Int entrance) {
+    return SectionCommandRecord{SectionCommand{SectionCommand::Attention{std::move(in)}}, HookDispatcherIndex{entrance}};
+  };
+  constexpr lang::Int kMax = std::numeric_limits<lang::Int>::max();
+  constexpr lang::Int kMin = std::numeric_limits<lang::Int>::min();
+  const std::vector<context::attention::AttentionInput> invitations{
+      invitation("attention_0123456", MultiQuestIdKind::Normal{{4101}}, "500001", lang::None, "Host 1", 0, 1700000000),
+      invitation("", MultiQuestIdKind::AdventEvent{{kMax}}, "", lang::Some(std::string()), "", kMax, 0.1),
+      invitation("k\"\\\n\t\x01", MultiQuestIdKind::WorldStoryEventBossBattle{{kMin}}, "房间 7",
+                 lang::Some(std::string("wss://room.invalid/a\"b")), "ホスト \"2\"", kMin, -1e21),
+      invitation("attention_9", MultiQuestIdKind::Normal{{7}}, "12", lang::None, "Host", 9, std::nan("")),
+      invitation("attention_9", MultiQuestIdKind::Normal{{7}}, "12", lang::None, "Host", 10,
+                 std::numeric_limits<double>::infinity()),
+      invitation("attention_9", MultiQuestIdKind::Normal{{7}}, "12", lang::None, "Host", -10, 9007199254740993.0),
+  };
+  std::string room;
+  for (const auto& in : invitations) {
+    for (const LogwayKind& logged : {LogwayKind{LogwayKind::Instant{record(in, -1)}}, LogwayKind{LogwayKind::Ready{record(in, 12)}}}) {
+      const std::string text = LogPartStructCodec::encode(LogPartStruct{40, logged, {1}});
+      EXPECT_EQ(LogPartStructCodec::encode(40, logged, 1), text);
+      EXPECT_EQ(LogPartStructCodec::encodeInRoom(room, 40, logged, 1), text);
+    }
+  }
+
+  const LogwayKind broken = LogwayKind::Instant{record(
+      invitation("attention_1", MultiQuestIdKind::Normal{{1}}, "1", lang::None, "\xff\xfe", 1, 1), -1)};
+  EXPECT_THROW(LogPartStructCodec::encode(LogPartStruct{40, broken, {1}}), registry::SerialError);
+  std::string kept = "kept";
+  EXPECT_THROW(LogPartStructCodec::appendEncoded(kept, 40, broken, 1), registry::SerialError);
+  EXPECT_EQ(kept, "kept");
 }
 
 TEST(InputSchema, CredentialsInInputsReachNeitherTheStoredLogNorTheTextForm) {

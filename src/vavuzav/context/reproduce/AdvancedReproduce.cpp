@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "lang/NumberText.hpp"
@@ -40,19 +41,18 @@ void AdvancedReproduce::partRecorded(const jp::tenu::kabo::reproduce::LogPart& p
     note().warning("The stored record/replay log ends before entry " + lang::intToText(part.id) +
                    ", which cannot be written: " + e.what() + " " + part.toString());
   };
-  // One string for every part: written in its room, it allocates nothing
-  // once it has grown to an input's size. A snapshot's room is given back
-  // after it is written.
+  // One room for every part: written over it, it allocates and clears
+  // nothing once it has grown to an input's size. A snapshot's room is
+  // given back after it is written.
   struct Release {
-    std::string& text;
+    std::string& room;
     ~Release() {
-      if (text.capacity() > kKeptPayloadBytes) std::string().swap(text);
+      if (room.capacity() > kKeptPayloadBytes) std::string().swap(room);
     }
-  } release{payload_};
-  payload_.clear();
-  const std::string& payload = payload_;
+  } release{payloadRoom_};
+  std::string_view payload;
   try {
-    LogPartStructCodec::appendEncoded(payload_, part.frame, LogwayTools::kindOf(part.logway), part.phase);
+    payload = LogPartStructCodec::encodeInRoom(payloadRoom_, part.frame, LogwayTools::kindOf(part.logway), part.phase);
   } catch (const std::exception& e) {
     // A log opens with its start snapshot, and a replay opens from a start
     // snapshot of its own: a snapshot that cannot be written is left out,

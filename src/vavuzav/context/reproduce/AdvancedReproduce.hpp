@@ -53,10 +53,10 @@ class AdvancedReproduce : public jp::tenu::kabo::reproduce::Reproduce {
   // stored form ends there until the next log begins.
   bool textEnded_ = false;
   bool storedEnded_ = false;
-  // The payload of the part being written, its room kept for the next one
-  // up to this size.
+  // The room the part being written is written in (LogPartStructCodec::
+  // encodeInRoom), kept for the next one up to this size.
   static constexpr std::size_t kKeptPayloadBytes = std::size_t{64} << 10;
-  std::string payload_;
+  std::string payloadRoom_;
 };
 
 }  // namespace vavuzav::context::reproduce

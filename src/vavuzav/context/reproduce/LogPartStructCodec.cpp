@@ -1,13 +1,15 @@
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 
-#include <charconv>
+#include <array>
 #include <cstddef>
-#include <cstring>
+#include <string_view>
 
 #include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/context/reproduce/LogPartStruct.hpp"
+#include "vavuzav/context/reproduce/LoggedInvitationJson.hpp"
 #include "vavuzav/registry/JsonAppend.hpp"
+#include "vavuzav/registry/JsonTextWriter.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
@@ -50,18 +52,27 @@ const registry::TypedSerializer& entryWriter() {
   return s;
 }
 
-// `before`, the number and `after` appended as one text: the frame and
-// the phase with the text around them were six appends of a few bytes.
-template <std::size_t B, std::size_t A>
-void appendFramed(std::string& out, const char (&before)[B], lang::Int value, const char (&after)[A]) {
-  constexpr std::size_t kMaxDigits = 11;  // "-2147483648"
-  char text[B - 1 + kMaxDigits + A - 1];
-  std::memcpy(text, before, B - 1);
-  char* at = std::to_chars(text + B - 1, text + B - 1 + kMaxDigits, value).ptr;
-  std::memcpy(at, after, A - 1);
-  // By pointer and length: an append of an iterator range goes through the
-  // string's general replace, which cost more than the bytes it wrote.
-  out.append(text, static_cast<std::size_t>(at + A - 1 - text));
+// The entry is a record of three fields, written in the order of their
+// names: {"f":frame,"k":logged,"p":phase}, the logged input written in
+// place (without making the entry, which copied the input only to write
+// it). `text` is the string `w` writes in, which the registry's walk of the
+// logged input writes in too.
+static_assert(LogPartStruct::kFieldNames == std::array<std::string_view, 3>{"f", "k", "p"});
+void writeEntry(registry::JsonTextWriter& w, std::string& text, lang::Int frame,
+                const jp::tenu::kabo::reproduce::LogwayKind& logged, lang::Int phase) {
+  const registry::TypeDescriptor& type = loggedType();
+  w.beginObject();
+  w.memberKey("f");
+  w.integer(frame);
+  w.memberKey("k");
+  // An invitation, which comes every second while the invitation system
+  // polls, is written without the registry's walk, in the same text.
+  if (!LoggedInvitationJson::write(w, logged)) {
+    w.resumeAt(registry::writeJsonTextInRoom(entryWriter(), type, logged, text, w.end()));
+  }
+  w.memberKey("p");
+  w.integer(phase);
+  w.endObject();
 }
 
 }  // namespace
@@ -85,19 +96,23 @@ std::string LogPartStructCodec::encode(lang::Int frame, const jp::tenu::kabo::re
 
 void LogPartStructCodec::appendEncoded(std::string& out, lang::Int frame,
                                        const jp::tenu::kabo::reproduce::LogwayKind& logged, lang::Int phase) {
-  // The entry is a record of three fields, written in the order of their
-  // names: {"f":frame,"k":logged,"p":phase}. The logged input is written in
-  // place, after the text before it.
   const std::size_t kept = out.size();
   try {
-    const registry::TypeDescriptor& type = loggedType();
-    appendFramed(out, "{\"f\":", frame, ",\"k\":");
-    registry::appendJsonText(entryWriter(), type, logged, out);
-    appendFramed(out, ",\"p\":", phase, "}");
+    registry::JsonTextWriter w(out);
+    writeEntry(w, out, frame, logged, phase);
+    w.finish();
   } catch (...) {
     out.resize(kept);
     throw;
   }
+}
+
+std::string_view LogPartStructCodec::encodeInRoom(std::string& room, lang::Int frame,
+                                                  const jp::tenu::kabo::reproduce::LogwayKind& logged,
+                                                  lang::Int phase) {
+  registry::JsonTextWriter w(room, 0, {});
+  writeEntry(w, room, frame, logged, phase);
+  return std::string_view(room.data(), w.finishInRoom());
 }
 
 LogPartStruct LogPartStructCodec::decode(std::string_view text) {

@@ -24,6 +24,14 @@ struct LogPartStructCodec {
   // for every input it writes); on a failure `out` is left as it was.
   static void appendEncoded(std::string& out, lang::Int frame, const jp::tenu::kabo::reproduce::LogwayKind& logged,
                             lang::Int phase);
+  // The same text written at the start of `room`, over its bytes, which
+  // are room kept for the next entry: the room is grown as a text needs and
+  // never cut back, so that a recorder writing one entry after another
+  // clears nothing (a string's resize fills every byte it adds). The text
+  // is the view returned, valid until the room is written again; on a
+  // failure the room's bytes are unspecified.
+  static std::string_view encodeInRoom(std::string& room, lang::Int frame,
+                                       const jp::tenu::kabo::reproduce::LogwayKind& logged, lang::Int phase);
   // Fails with a text that says what is wrong when the text is not an
   // entry; the serializer bounds the nesting and sizes it accepts.
   static LogPartStruct decode(std::string_view text);
