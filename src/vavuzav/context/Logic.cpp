@@ -29,7 +29,6 @@
 #include "vavuzav/context/missionCounter/MissionCounterLogic.hpp"
 #include "vavuzav/context/top/DisplayRootPresses.hpp"
 #include "vavuzav/context/top/LogicChannelScenes.hpp"
-#include "vavuzav/context/SectionCommand_/GlobalLoading.hpp"
 #include "vavuzav/context/SectionCommand_/LogicReady.hpp"
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
 #include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
@@ -40,6 +39,7 @@
 #include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/logic/AttentionRemoteRelay.hpp"
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
+#include "vavuzav/context/logic/GlobalLoadingDispatcher.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/loading/LoadingAssetGroups.hpp"
 #include "vavuzav/context/logic/TitleLoginScene.hpp"
@@ -109,9 +109,7 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
     hookDispatcherProvider_ = tool.bookChild(std::make_shared<input::HookDispatcherProvider>());
     tool.diffuse<input::HookDispatcherProvider>(hookDispatcherProvider_);
     tool.diffuse<logic::ProcessingDialogBoard>(processingDialogs_);
-    globalLoadingDispatcher_ = tool.bookChild(
-        hookDispatcherProvider_->createHookDispatcher<SectionCommand_::GlobalLoading>(
-            [](const vavuzav::loading::global::GlobalLoadingInput&) {}));
+    globalLoadingDispatcher_ = logic::GlobalLoadingDispatcher::book(tool, *hookDispatcherProvider_);
     // Last: it reads everything registered above.
     tool.bookChild(debugCommands_);
   });

@@ -2,13 +2,17 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include "lang/NumberText.hpp"
+#include "lang/TextError.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandParts.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
+#include "vavuzav/registry/Registry.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
 
 namespace vavuzav::context {
 
@@ -51,6 +55,12 @@ std::string SectionCommandRecordTools::commandText(const SectionCommand& command
 
 std::string_view SectionCommandRecordTools::constructorName(const SectionCommand& command) {
   return SectionCommand::kConstructors[command.index()];
+}
+
+std::shared_ptr<const SectionCommand> SectionCommandRecordTools::commandFromText(std::string_view text) {
+  const registry::TypeDescriptor* d = registry::SerializedTypeRegistry::lookup(SectionCommand::kTypeName);
+  if (d == nullptr) throw lang::TextError("the input enumeration is not registered");
+  return std::make_shared<const SectionCommand>(registry::TypedSerializer().fromJsonText<SectionCommand>(*d, text));
 }
 
 }  // namespace vavuzav::context

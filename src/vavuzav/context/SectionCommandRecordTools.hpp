@@ -1,5 +1,5 @@
 #pragma once
-// The text form and the equality of logged inputs.
+// The text forms and the equality of logged inputs.
 //
 // Equality is the one the record/replay log pairs a live Ready input with
 // its recorded copy by: two records are equal when their entrance indexes
@@ -11,7 +11,9 @@
 // from a stored log: only inputs made of enumerations, numbers, flags and
 // texts pair across a replay (LogicReady, the asset-load Complete inputs).
 // This is deliberate; see "Input equality" in docs/ARCHITECTURE.md.
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "vavuzav/context/SectionCommandFwd.hpp"
 #include "vavuzav/context/SectionCommandRecordFwd.hpp"
@@ -29,6 +31,11 @@ class SectionCommandRecordTools {
   static std::string commandText(const SectionCommand& command);
   // The constructor's name: "BackButton".
   static std::string_view constructorName(const SectionCommand& command);
+  // A command read from its stored form (`["BackButton",0]`, as the
+  // record/replay log writes it), compiled once: lang::TextError when the
+  // enumeration is not registered, the serializer's error when the text
+  // does not read.
+  static std::shared_ptr<const SectionCommand> commandFromText(std::string_view text);
 };
 
 }  // namespace vavuzav::context

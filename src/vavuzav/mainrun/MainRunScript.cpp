@@ -7,15 +7,12 @@
 #include <utility>
 
 #include "lang/TextError.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
-#include "vavuzav/registry/Registry.hpp"
-#include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/input/RootSend.hpp"
 
 namespace vavuzav::mainrun {
 
 namespace {
-
-using context::SectionCommand;
 
 // A displayed frame no run reaches; keeps the sum below an Int's range.
 constexpr lang::Int kLastFrame = 1'000'000'000;
@@ -33,12 +30,6 @@ std::string_view word(std::string_view& rest) {
   std::string_view w = rest.substr(0, end);
   rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
   return w;
-}
-
-SectionCommand readCommand(std::string_view text) {
-  const registry::TypeDescriptor* d = registry::SerializedTypeRegistry::lookup(SectionCommand::kTypeName);
-  if (d == nullptr) throw lang::TextError("the input enumeration is not registered");
-  return registry::TypedSerializer().fromJsonText<SectionCommand>(*d, text);
 }
 
 }  // namespace
@@ -80,7 +71,7 @@ std::vector<ScriptedInput> MainRunScript::parse(std::string_view text) {
     } else if (verb == "send") {
       if (rest.empty()) throw fail("send needs an input in its stored form");
       try {
-        out.push_back({frame, ScriptedInput::Kind::Send, std::make_shared<const SectionCommand>(readCommand(rest)), {}, lineNumber});
+        out.push_back({frame, ScriptedInput::Kind::Send, context::SectionCommandRecordTools::commandFromText(rest), {}, lineNumber});
       } catch (const std::exception& e) {
         throw fail(std::string("the input does not read: ") + e.what());
       }
@@ -93,9 +84,9 @@ std::vector<ScriptedInput> MainRunScript::parse(std::string_view text) {
   return out;
 }
 
-void MainRunScript::send(const ScriptedInput& step, context::input::HookEntrance<SectionCommand>& root,
+void MainRunScript::send(const ScriptedInput& step, context::input::HookEntrance<context::SectionCommand>& root,
                          lang::SourcePos pos) {
-  root.instant(*step.command, std::move(pos));
+  context::input::RootSend::instantWhole(root, *step.command, std::move(pos));
 }
 
 }  // namespace vavuzav::mainrun

@@ -5,7 +5,7 @@
 
 #include "jp/tenu/kabo/reproduce/ReproducePhaseTools.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
-#include "vavuzav/context/reproduce/LogPartStructTools.hpp"
+#include "vavuzav/context/reproduce/LogwayToolsDecl.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 
 namespace vavuzav::mainrun {
@@ -25,10 +25,12 @@ Inputs inputsOf(std::string_view text) {
   Inputs out{{}, parsed.defect};
   for (const auto& part : *parsed.log->list) {
     if (part->logway.kind() == Logway::Kind::Snapshot) continue;
-    const auto entry = context::reproduce::LogPartStructTools::toStruct(*part);
+    // The entry's stored form, written from the part without making the
+    // entry (whose type holds the whole input vocabulary).
     out.list.push_back({part->frame, std::string(jp::tenu::kabo::reproduce::ReproducePhaseTools::name(part->phase)),
                         jp::tenu::kabo::reproduce::logwayText(part->logway),
-                        context::reproduce::LogPartStructCodec::encode(entry)});
+                        context::reproduce::LogPartStructCodec::encode(
+                            part->frame, context::reproduce::LogwayTools::kindOf(part->logway), part->phase)});
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
 
 #include <exception>
+#include <source_location>
 #include <type_traits>
 #include <utility>
 
@@ -37,6 +38,11 @@ using common::data::scene::SceneKind;
 }  // namespace
 
 GlobalDebugCommandInterpreter::GlobalDebugCommandInterpreter() : note_({NoteTag::CancelInput}) {}
+
+jp::tenu::kabo::core::Absorb<reproduce::LogicStatus> GlobalDebugCommandInterpreter::absorbLogicStatus(
+    jp::tenu::kabo::core::Gear& gear, std::source_location at) {
+  return jp::tenu::kabo::core::Absorb<reproduce::LogicStatus>(gear, at);
+}
 
 bool GlobalDebugCommandInterpreter::developer() const {
   return devConfig && !devConfig->operation.is<config::kind::OperationKind::Disabled>();

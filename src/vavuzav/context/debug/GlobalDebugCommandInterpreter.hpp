@@ -19,6 +19,7 @@
 // never kept: the root logic owns the interpreter, so a field holding it
 // would keep both alive after the tree is disposed.
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,7 +128,13 @@ class GlobalDebugCommandInterpreter final : public jp::tenu::kabo::core::GearHol
   jp::tenu::kabo::core::Absorb<HookForLogic> hook{gear};
   jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};
   jp::tenu::kabo::core::Absorb<global::GlobalLogic> globalLogic{gear};
-  jp::tenu::kabo::core::Absorb<reproduce::LogicStatus> logicStatus{gear};
+  // Made in the interpreter's source: a field's construction names its
+  // type's registry name, and the sources of the commands that never look
+  // at the status need not read its definition. The position is the
+  // field's, as for the others.
+  static jp::tenu::kabo::core::Absorb<reproduce::LogicStatus> absorbLogicStatus(
+      jp::tenu::kabo::core::Gear& gear, std::source_location at = std::source_location::current());
+  jp::tenu::kabo::core::Absorb<reproduce::LogicStatus> logicStatus = absorbLogicStatus(gear);
   jp::tenu::kabo::core::Absorb<remote::RemoteForDebugLogic> remote{gear};
   jp::tenu::kabo::core::Absorb<assetDownloader::AssetDownloaderForLogic> assetDownloader{gear};
   jp::tenu::kabo::core::Absorb<achievement::AchievementForDebugLogic> achievement{gear};

@@ -38,7 +38,6 @@
 #include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
 #include "vavuzav/context/debug/KindIs.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
-#include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/scene/characterGet/CharacterGetKind.hpp"
 #include "vavuzav/scene/storyQuest/ScenarioSourceKind.hpp"
 

@@ -15,6 +15,10 @@ void RootSend::instantWhole(HookEntrance<SectionCommand>& root, SectionCommand&&
   root.instant(std::move(command), std::move(pos));
 }
 
+void RootSend::instantWhole(HookEntrance<SectionCommand>& root, const SectionCommand& command, lang::SourcePos pos) {
+  root.instant(command, std::move(pos));
+}
+
 void RootSend::readyWholeWithHandler(HookEntrance<SectionCommand>& root, SectionCommand&& command,
                                      std::function<void()> handler, lang::SourcePos pos) {
   root.readyWithHandler(std::move(command), std::move(handler), std::move(pos));

@@ -43,6 +43,9 @@ struct RootSend {
   }
   static void readyWhole(HookEntrance<SectionCommand>& root, SectionCommand&& command, lang::SourcePos pos);
   static void instantWhole(HookEntrance<SectionCommand>& root, SectionCommand&& command, lang::SourcePos pos);
+  // A copy of a whole input held elsewhere (a script's step, given again
+  // at each run).
+  static void instantWhole(HookEntrance<SectionCommand>& root, const SectionCommand& command, lang::SourcePos pos);
   static void readyWholeWithHandler(HookEntrance<SectionCommand>& root, SectionCommand&& command,
                                     std::function<void()> handler, lang::SourcePos pos);
   static void instantWholeWithHandler(HookEntrance<SectionCommand>& root, SectionCommand&& command,
