@@ -1,11 +1,13 @@
-// The cells of the rows of these tables, instantiated here alone.
+// The cells of the rows of the skill invoker, field item and talking gimmick
+// tables, instantiated here alone; the breakable blocks' tables are in
+// YakumonoTablesBlock.cpp, so that neither source compiles the readers of all
+// nine.
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
 
 VZ_MASTER_ROW_CELLS(vavuzav::master::generated::SkillInvokerValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::yakumono::SkillInvokerLevelValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::yakumono::SkillInvokerAtkCurveValues);
 VZ_MASTER_ROW_CELLS(vavuzav::master::generated::DirectInstantItemValues);
-VZ_MASTER_ROW_CELLS(vavuzav::master::generated::BreakableBlockValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::yakumono::TalkyYakumonoValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::yakumono::TalkyYakumonoSpeechGroupValues);
 
@@ -14,8 +16,5 @@ VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, SkillInvokerTabl
 VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, SkillInvokerLevelTable);
 VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, SkillInvokerAtkCurveTable);
 VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, DirectInstantItemTable);
-VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, BreakableBlockTable);
-VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, BreakableBlockLevelTable);
-VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, BreakableBlockStateTable);
 VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, TalkyYakumonoTable);
 VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, TalkyYakumonoSpeechGroupTable);
