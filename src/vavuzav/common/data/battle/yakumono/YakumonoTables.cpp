@@ -1,7 +1,4 @@
-// The cells of the rows of the skill invoker, field item and talking gimmick
-// tables, instantiated here alone; the breakable blocks' tables are in
-// YakumonoTablesBlock.cpp, so that neither source compiles the readers of all
-// nine.
+// The cells of the rows of these tables, instantiated here alone.
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
 
 VZ_MASTER_ROW_CELLS(vavuzav::master::generated::SkillInvokerValues);
