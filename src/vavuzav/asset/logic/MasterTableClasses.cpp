@@ -7,6 +7,7 @@
 #include "vavuzav/common/data/battle/funnel/FunnelTables.hpp"
 #include "vavuzav/common/data/battle/multiball/MultiballTables.hpp"
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
+#include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockTables.hpp"
 #include "vavuzav/common/data/battle/zako/ZakoTables.hpp"
 #include "vavuzav/common/data/item/InstantItemTables.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
@@ -34,7 +35,7 @@ std::optional<MasterTableClass> MasterTableClasses::find(std::string_view name) 
       classes<gen::UiStringTable, gen::IconTagTable, gen::RoomConfigTable, gen::VoiceAssetTable,
               gen::SoundEffectAssetTable, gen::BgmAssetTable,
               data::battle::yakumono::SkillInvokerTable, data::battle::yakumono::DirectInstantItemTable,
-              data::battle::yakumono::BreakableBlockTable, data::battle::assist::AssistYakumonoTable,
+              data::battle::yakumono::breakableBlock::BreakableBlockTable, data::battle::assist::AssistYakumonoTable,
               data::battle::multiball::MultiballTable, data::skill::ActionSkillTable,
               data::battle::zako::GeneralZakoTable, data::battle::funnel::GeneralFunnelTable,
               data::item::ExecutableInstantItemTable, data::item::InstantItemOddsTable,

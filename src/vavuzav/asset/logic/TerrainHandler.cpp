@@ -10,6 +10,7 @@
 #include "vavuzav/common/data/battle/enemy/EnemyElementKindTools.hpp"
 #include "vavuzav/common/data/battle/yakumono/ObjectTypeTools.hpp"
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
+#include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockTables.hpp"
 #include "vavuzav/common/data/item/InstantItemTables.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
@@ -82,7 +83,7 @@ void TerrainHandler::resolveDirectInstantItem(const ILogicAssetContainer& assets
 }
 
 void TerrainHandler::resolveBreakableBlock(const ILogicAssetContainer& assets, const std::string& objectType) {
-  const auto table = assets.getMasterTable<yakumono::BreakableBlockTable>();
+  const auto table = assets.getMasterTable<yakumono::breakableBlock::BreakableBlockTable>();
   const auto& row = table->get_data().get(yakumono::ObjectTypeTools::decode(objectType));
   const lang::Int element = common::data::battle::enemy::EnemyElementKindTools::toOppositeElementKind(
                                 row->element, common::data::general::ElementKind{recommendedElement()})

@@ -15,6 +15,7 @@
 #include "vavuzav/common/data/battle/funnel/FunnelTables.hpp"
 #include "vavuzav/common/data/battle/multiball/MultiballTables.hpp"
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
+#include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockTables.hpp"
 #include "vavuzav/common/data/battle/zako/ZakoTables.hpp"
 #include "vavuzav/common/data/item/InstantItemTables.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
@@ -88,7 +89,7 @@ struct Loading {
     yellow.element = Element{Element::Yellow{"y"}};
     yellow.enemy_action102 = {"block/y"};
     gen::BreakableBlockValues empty{};
-    table<data::battle::yakumono::BreakableBlockTable>(
+    table<data::battle::yakumono::breakableBlock::BreakableBlockTable>(
         keyed({{"bb1", rowNode(inherit)}, {"bb2", rowNode(yellow)}, {"bb3", rowNode(empty)}}));
     table<data::battle::multiball::MultiballTable>(
         keyed({{"7", rowNode(gen::MultiballValues{"c7", lang::Some(gen::MultiballActionValues{"multiball/seven"})})},
@@ -110,7 +111,7 @@ struct Loading {
                 MasterGroupAssetPath::of<data::skill::ActionSkillTable>(),
                 MasterGroupAssetPath::of<data::battle::yakumono::DirectInstantItemTable>(),
                 MasterGroupAssetPath::of<data::item::ExecutableInstantItemTable>(),
-                MasterGroupAssetPath::of<data::battle::yakumono::BreakableBlockTable>(),
+                MasterGroupAssetPath::of<data::battle::yakumono::breakableBlock::BreakableBlockTable>(),
                 MasterGroupAssetPath::of<data::battle::multiball::MultiballTable>(),
                 MasterGroupAssetPath::of<data::battle::zako::GeneralZakoTable>(),
                 MasterGroupAssetPath::of<data::battle::funnel::GeneralFunnelTable>()};

@@ -13,7 +13,7 @@
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
 #include "vavuzav/asset/logic/BasicLogicAssetContainer.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
-#include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
+#include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockTables.hpp"
 #include "vavuzav/common/data/battle/zako/ZakoTables.hpp"
 
 namespace {
@@ -54,7 +54,7 @@ TEST(LoadingDemo, AFrameLoopLoadsABattleGroupAndItsProgramClosure) {
   vavuzav::master::generated::BreakableBlockValues block{};
   block.element = Element{Element::Inherit{"r", "b", "y", "g", "w", "k"}};
   block.enemy_action101 = {"enemy/block"};
-  putMaster(data::battle::yakumono::BreakableBlockTable::kMasterPath, keyed({{"bb1", rowNode(block)}}));
+  putMaster(data::battle::yakumono::breakableBlock::BreakableBlockTable::kMasterPath, keyed({{"bb1", rowNode(block)}}));
   data::battle::zako::GeneralZakoValues low{}, high{};
   low.enemy_action101 = {"enemy/zako_low"};
   high.enemy_action101 = {"enemy/zako_high"};
@@ -79,7 +79,7 @@ TEST(LoadingDemo, AFrameLoopLoadsABattleGroupAndItsProgramClosure) {
   Container assets(std::move(w));
 
   auto builder = std::make_shared<AssetPathCollectionBuilder>(vavuzav::asset::logic::ActionDslContext(25, 4));
-  builder->addMaster(MasterGroupAssetPath::of<data::battle::yakumono::BreakableBlockTable>());
+  builder->addMaster(MasterGroupAssetPath::of<data::battle::yakumono::breakableBlock::BreakableBlockTable>());
   builder->addMaster(MasterGroupAssetPath::of<data::battle::zako::GeneralZakoTable>());
   builder->terrain().add("terrain/stage1");
   auto progress = assets.addLeadingGroups({Group{Kind{"Battle"}, builder}});

@@ -5,7 +5,6 @@ VZ_MASTER_ROW_CELLS(vavuzav::master::generated::SkillInvokerValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::yakumono::SkillInvokerLevelValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::yakumono::SkillInvokerAtkCurveValues);
 VZ_MASTER_ROW_CELLS(vavuzav::master::generated::DirectInstantItemValues);
-VZ_MASTER_ROW_CELLS(vavuzav::master::generated::BreakableBlockValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::yakumono::TalkyYakumonoValues);
 VZ_MASTER_ROW_CELLS(vavuzav::common::data::battle::yakumono::TalkyYakumonoSpeechGroupValues);
 
@@ -14,8 +13,5 @@ VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, SkillInvokerTabl
 VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, SkillInvokerLevelTable);
 VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, SkillInvokerAtkCurveTable);
 VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, DirectInstantItemTable);
-VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, BreakableBlockTable);
-VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, BreakableBlockLevelTable);
-VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, BreakableBlockStateTable);
 VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, TalkyYakumonoTable);
 VZ_MASTER_TABLE_DEFINE(vavuzav::common::data::battle::yakumono, TalkyYakumonoSpeechGroupTable);

@@ -1,16 +1,13 @@
 #pragma once
-// The field gimmick tables: skill invokers, talking gimmicks, field items
-// and breakable blocks.
+// The field gimmick tables: skill invokers, talking gimmicks and field items
+// (the breakable blocks' are breakableBlock/BreakableBlockTables.hpp).
 #include <string>
 
 #include "lang/Int.hpp"
-#include "vavuzav/common/data/battle/enemy/EnemyLevelValues.hpp"
-#include "vavuzav/common/data/battle/enemy/GeneralEnemyStateValues.hpp"
 #include "vavuzav/common/data/battle/yakumono/SkillInvokerAtkCurveValues.hpp"
 #include "vavuzav/common/data/battle/yakumono/SkillInvokerLevelValues.hpp"
 #include "vavuzav/common/data/battle/yakumono/TalkyYakumonoSpeechGroupValues.hpp"
 #include "vavuzav/common/data/battle/yakumono/TalkyYakumonoValues.hpp"
-#include "vavuzav/master/generated/BreakableBlockValues.hpp"
 #include "vavuzav/master/generated/DirectInstantItemValues.hpp"
 #include "vavuzav/master/generated/SkillInvokerValues.hpp"
 #include "vavuzav/master/runtime/KeyedMasterTable.hpp"
@@ -30,15 +27,6 @@ VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", SkillInvokerAtkCurv
 // field item id -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", DirectInstantItemTable,
                       master::generated::DirectInstantItemValues, "/battle/yakumono/direct_instant_item", std::string);
-// block id -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", BreakableBlockTable,
-                      master::generated::BreakableBlockValues, "/battle/yakumono/breakable_block", std::string);
-// block id -> level row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", BreakableBlockLevelTable, enemy::EnemyLevelValues,
-                      "/battle/yakumono/breakable_block_level", std::string);
-// routine id -> subroutine id -> state id -> state row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", BreakableBlockStateTable, enemy::GeneralEnemyStateValues,
-                      "/battle/yakumono/breakable_block_state", std::string, lang::Int, std::string);
 // talking gimmick id -> row
 VZ_KEYED_MASTER_TABLE("vavuzav.common.data.battle.yakumono", TalkyYakumonoTable, TalkyYakumonoValues,
                       "/battle/yakumono/talky_yakumono", std::string);
@@ -53,8 +41,5 @@ VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::SkillInvokerValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::yakumono::SkillInvokerLevelValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::yakumono::SkillInvokerAtkCurveValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::DirectInstantItemValues);
-VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::master::generated::BreakableBlockValues);
-VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::EnemyLevelValues);
-VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::enemy::GeneralEnemyStateValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::yakumono::TalkyYakumonoValues);
 VZ_MASTER_ROW_CELLS_EXTERN(vavuzav::common::data::battle::yakumono::TalkyYakumonoSpeechGroupValues);

@@ -8,7 +8,7 @@
 namespace vavuzav::common::data::quest::score {
 
 // bonus id -> row
-VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.score", ScoreBonusTable, battle::score::ScoreBonusValues,
+VZ_KEYED_MASTER_TABLE("vavuzav.common.data.quest.score", ScoreBonusTable, data::battle::score::ScoreBonusValues,
                       "/score/score_bonus", std::string);
 
 }  // namespace vavuzav::common::data::quest::score

@@ -1,6 +1,7 @@
 // The field gimmicks.
 #include "vavuzav/common/data/battle/support/EnemyAssetsPut.hpp"
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
+#include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockTables.hpp"
 
 namespace vztest {
 
@@ -11,8 +12,11 @@ template void EnemyAssets::put<vavuzav::common::data::battle::yakumono::SkillInv
 template void EnemyAssets::put<vavuzav::common::data::battle::yakumono::SkillInvokerLevelTable>(const MasterNode&);
 template void EnemyAssets::put<vavuzav::common::data::battle::yakumono::SkillInvokerAtkCurveTable>(const MasterNode&);
 template void EnemyAssets::put<vavuzav::common::data::battle::yakumono::DirectInstantItemTable>(const MasterNode&);
-template void EnemyAssets::put<vavuzav::common::data::battle::yakumono::BreakableBlockTable>(const MasterNode&);
-template void EnemyAssets::put<vavuzav::common::data::battle::yakumono::BreakableBlockStateTable>(const MasterNode&);
-template void EnemyAssets::put<vavuzav::common::data::battle::yakumono::BreakableBlockLevelTable>(const MasterNode&);
+template void EnemyAssets::put<vavuzav::common::data::battle::yakumono::breakableBlock::BreakableBlockTable>(
+    const MasterNode&);
+template void EnemyAssets::put<vavuzav::common::data::battle::yakumono::breakableBlock::BreakableBlockStateTable>(
+    const MasterNode&);
+template void EnemyAssets::put<vavuzav::common::data::battle::yakumono::breakableBlock::BreakableBlockLevelTable>(
+    const MasterNode&);
 
 }  // namespace vztest

@@ -11,6 +11,7 @@
 #include "vavuzav/common/data/battle/EnemyFixtures.hpp"
 #include "vavuzav/common/data/battle/enemy/EnemyCurveTables.hpp"
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
+#include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockTables.hpp"
 #include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockSource.hpp"
 #include "vavuzav/common/data/battle/yakumono/directInstantItem/DirectInstantItemSource.hpp"
 #include "vavuzav/common/data/battle/yakumono/talky/TalkyYakumonoSource.hpp"
@@ -54,13 +55,13 @@ std::shared_ptr<vztest::EnemyAssets> blockTables() {
   block.subroutine_change_threshold3 = lang::Some(0.5);
   vavuzav::master::generated::BreakableBlockValues bare = block;
   for (auto* list : {&bare.enemy_action102, &bare.enemy_action110}) list->clear();
-  a->put<BreakableBlockTable>(keyed({{"bb", rowNode(block)}, {"bare", rowNode(bare)}}));
-  a->put<BreakableBlockLevelTable>(
+  a->put<breakableBlock::BreakableBlockTable>(keyed({{"bb", rowNode(block)}, {"bare", rowNode(bare)}}));
+  a->put<breakableBlock::BreakableBlockLevelTable>(
       keyed({{"bb", rowNode(enemy::EnemyLevelValues{enemy::EnemyHpCurveKind::Hit{"c", 1, 1, "c"}, "c", "c", 3, 1, "c", 100})},
              {"bare", rowNode(enemy::EnemyLevelValues{enemy::EnemyHpCurveKind::Hit{"c", 1, 1, "c"}, "c", "c", 3, 1, "c", 100})}}));
   const enemy::GeneralEnemyStateValues state{
       {enemy::GeneralEnemyStateTerminationCondition::Immediately{}, enemy::GeneralEnemyTest::Always{"touch"}, lang::None, 0}};
-  a->put<BreakableBlockStateTable>(
+  a->put<breakableBlock::BreakableBlockStateTable>(
       keyed({{"r", keyed({{"1", keyed({{"activate", rowNode(state)}, {"deactivate", rowNode(state)}})}})}}));
   for (const char* p : {"p/b2", "p/b10a", "p/b10b"}) a->loadProgram(p);
   return a;

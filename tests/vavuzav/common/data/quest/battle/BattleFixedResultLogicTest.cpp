@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/character/CharacterExperienceVariation.hpp"
 #include "vavuzav/common/data/party/BattleCharacterData.hpp"
 #include "vavuzav/common/data/party/BattleParty.hpp"
@@ -16,6 +17,7 @@
 #include "vavuzav/common/data/quest/battle/BattleQuestClearParameter.hpp"
 #include "vavuzav/common/data/quest/battle/QuestResultContext.hpp"
 #include "vavuzav/common/data/quest/support/ClearResultWorld.hpp"
+#include "vavuzav/common/data/save/CharacterSaveData.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace battleFixedResultLogicTest {

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/quest/result/QuestClearResult.hpp"
 #include "vavuzav/common/data/quest/support/ClearResultWorld.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/skill_preview/SkillPreviewQuestBattleRecord.hpp"
 #include "vavuzav/error/ClientError.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
+#include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockTables.hpp"
 
 namespace vavuzav::common::data::battle::yakumono::breakableBlock {
 
