@@ -35,7 +35,9 @@ using common::data::quest::id::SingleQuestIdKind;
 
 class AssetGroupResolverTest : public ::testing::Test {
  protected:
-  AssetGroupResolverTest() { vztest::setTownContent(*status, lang::Some(::vavuzav::master::generated::TownContentId{7})); }
+  AssetGroupResolverTest() {
+    vztest::setTownContent(*status, lang::Some(::vavuzav::master::generated::TownContentId{7}));
+  }
 
   Groups resolve(const S& scene, bool before = false) {
     return AssetGroupResolver::resolveAssetGroups(scene, before, *status, config);
