@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "lang/Show.hpp"
 #include "vavuzav/asset/AssetGroupResolver.hpp"
+#include "vavuzav/asset/builder/support/PracticeBattle.hpp"
 #include "vavuzav/common/data/battle/BattleSceneKind.hpp"
 #include "vavuzav/common/data/battle/restore/BattleContinuationData.hpp"
 #include "vavuzav/common/data/battle/restore/MultiBattleSceneValues.hpp"
@@ -19,7 +21,7 @@
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/data/scene/TransitionRouterResult.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
-#include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/context/reproduce/LogicStatusFwd.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::asset {
@@ -33,10 +35,12 @@ using common::data::quest::id::SingleQuestIdKind;
 
 class AssetGroupResolverTest : public ::testing::Test {
  protected:
-  AssetGroupResolverTest() { status.townContentId = lang::Some(::vavuzav::master::generated::TownContentId{7}); }
+  AssetGroupResolverTest() {
+    vztest::setTownContent(*status, lang::Some(::vavuzav::master::generated::TownContentId{7}));
+  }
 
   Groups resolve(const S& scene, bool before = false) {
-    return AssetGroupResolver::resolveAssetGroups(scene, before, status, config);
+    return AssetGroupResolver::resolveAssetGroups(scene, before, *status, config);
   }
   static std::vector<std::string> names(const Groups& groups) {
     std::vector<std::string> out;
@@ -55,7 +59,9 @@ class AssetGroupResolverTest : public ::testing::Test {
     return g;
   }
 
-  context::reproduce::LogicStatus status;
+  // Made and filled in the support source: the status's definition is
+  // large and the resolver only reads its town content.
+  std::shared_ptr<context::reproduce::LogicStatus> status = vztest::newLogicStatus();
   config::core::DevConfig config;
 };
 
@@ -193,7 +199,7 @@ TEST_F(AssetGroupResolverTest, VoiceAddsTheCharactersDownloadOnlyForIntermediate
 }
 
 TEST_F(AssetGroupResolverTest, OnlyTheRowsHoldingTheTownNeedATownContent) {
-  status.townContentId = lang::None;
+  vztest::setTownContent(*status, lang::None);
   try {
     resolve(S::Home{});
     FAIL() << "resolved without a town content";

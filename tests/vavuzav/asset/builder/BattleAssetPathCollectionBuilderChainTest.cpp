@@ -15,6 +15,7 @@
 #include "vavuzav/asset/builder/support/BattleBuilderFixture.hpp"
 #include "vavuzav/asset/logic/FollowingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
+#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/battle/BattleAutoplayData.hpp"
 #include "vavuzav/common/data/battle/MultiBattleSource.hpp"
 #include "vavuzav/common/data/character/support/MemberRecords.hpp"

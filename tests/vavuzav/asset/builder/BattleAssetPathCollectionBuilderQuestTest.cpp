@@ -19,6 +19,7 @@
 #include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
 #include "vavuzav/battle/action/dsl/ActionDsl.hpp"
+#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/battle/BattleAutoplayData.hpp"
 #include "vavuzav/common/data/battle/MultiBattleSource.hpp"
 #include "vavuzav/common/data/character/support/MemberRecords.hpp"

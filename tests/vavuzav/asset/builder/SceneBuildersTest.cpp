@@ -16,9 +16,11 @@
 #include "vavuzav/asset/builder/support/ResolverGlobalLogic.hpp"
 #include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
+#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/story/ScenarioCommandSource.hpp"
 #include "vavuzav/common/data/town/TownContentTable.hpp"
+#include "vavuzav/common/data/tutorial/support/TutorialAssets.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "lang/EnumByIndex.hpp"
+#include "lang/EnumParameters.hpp"
 #include "lang/Show.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/asset/AssetKind.hpp"
@@ -44,7 +44,7 @@ TEST(AssetGroupKindTools, GlobalAndAfterGlobalGroups) {
   // Of all 97 only two are global and five are not after-global; three are deep.
   int global = 0, notAfter = 0, deep = 0;
   for (std::size_t i = 0; i < AssetGroupKind::kConstructors.size(); ++i) {
-    const AssetGroupKind k = lang::makeByIndex<AssetGroupKind>(i, [](auto&) {});
+    const AssetGroupKind k = lang::makeBlankWith<AssetGroupKind>(i, [](auto&...) {});
     global += Tools::isGlobalGroup(k);
     notAfter += !Tools::isAfterGlobal(k);
     deep += Tools::isDeep(k);

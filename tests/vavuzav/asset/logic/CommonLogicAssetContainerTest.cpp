@@ -7,6 +7,7 @@
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/general/ElementKind.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
+#include "vavuzav/asset/master/MasterRowNodes.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
 #include "vavuzav/master/runtime/MasterAssetPath.hpp"

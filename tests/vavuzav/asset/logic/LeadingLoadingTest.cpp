@@ -10,6 +10,7 @@
 #include "lang/TextError.hpp"
 #include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
+#include "vavuzav/asset/master/MasterRowNodes.hpp"
 #include "vavuzav/battle/action/dsl/ActionDsl.hpp"
 #include "vavuzav/common/data/battle/assist/AssistTables.hpp"
 #include "vavuzav/common/data/battle/funnel/FunnelTables.hpp"

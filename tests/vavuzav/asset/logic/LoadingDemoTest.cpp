@@ -13,6 +13,7 @@
 #include "vavuzav/asset/logic/FileReaderForLogic.hpp"
 #include "vavuzav/asset/logic/BasicLogicAssetContainer.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
+#include "vavuzav/asset/master/MasterRowNodes.hpp"
 #include "vavuzav/common/data/battle/yakumono/breakableBlock/BreakableBlockTables.hpp"
 #include "vavuzav/common/data/battle/zako/ZakoTables.hpp"
 

@@ -6,6 +6,7 @@
 
 #include "lang/TextError.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
+#include "vavuzav/asset/master/MasterRowNodes.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
 #include "velmiro/animation/parts/MovieAnimationSource.hpp"
 #include "velmiro/timeline/PlayheadTimeline.hpp"

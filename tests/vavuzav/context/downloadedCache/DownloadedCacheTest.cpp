@@ -15,7 +15,7 @@
 #include "jp/tenu/util/Delay.hpp"
 #include "lang/Clock.hpp"
 #include "platform/http/ScriptedTransport.hpp"
-#include "vavuzav/asset/file/support/RecordingHook.hpp"
+#include "support/RecordingHook.hpp"
 #include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -44,7 +44,7 @@ struct Tree {
   ScriptedTransport net;
   lang::VirtualClock clock{1.7e12, 1000};
   std::shared_ptr<config::core::DevConfig> config = std::make_shared<config::core::DevConfig>();
-  std::shared_ptr<vztest::assetfile::RecordingHook> hook = std::make_shared<vztest::assetfile::RecordingHook>();
+  std::shared_ptr<vztest::RecordingHook> hook = std::make_shared<vztest::RecordingHook>();
   std::shared_ptr<DownloadedCache> cache;
   std::shared_ptr<Root> root;
 

@@ -126,4 +126,9 @@ void loadPlayerAtOneSecond(vavuzav::context::reproduce::LogicStatus& status) {
       lang::Some(::vavuzav::context::clock::ComplexTime(::vavuzav::common::time::AppTime::make(1'000), 0));
 }
 
+void setTownContent(vavuzav::context::reproduce::LogicStatus& status,
+                    lang::Option<vavuzav::master::generated::TownContentId> id) {
+  status.townContentId = std::move(id);
+}
+
 }  // namespace vztest

@@ -9,7 +9,9 @@
 // their tables' row encodings.
 #include <memory>
 
+#include "lang/Option.hpp"
 #include "vavuzav/context/reproduce/LogicStatusFwd.hpp"
+#include "vavuzav/master/generated/TownContentId.hpp"
 
 namespace vztest {
 
@@ -22,5 +24,8 @@ void putPracticeBattle(AbilityAssets& assets);
 // test holding the status only to hand it on need not parse it.
 std::shared_ptr<vavuzav::context::reproduce::LogicStatus> newLogicStatus();
 void loadPlayerAtOneSecond(vavuzav::context::reproduce::LogicStatus& status);
+// The town content the status names (the menus' groups need one).
+void setTownContent(vavuzav::context::reproduce::LogicStatus& status,
+                    lang::Option<vavuzav::master::generated::TownContentId> id);
 
 }  // namespace vztest

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "lang/TextError.hpp"
+#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/bonus/LoginBonusRepository.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/gacha/GachaRepository.hpp"
 #include "vavuzav/common/data/town/TownContentLogic.hpp"
+#include "vavuzav/common/data/tutorial/support/TutorialAssets.hpp"
 
 namespace vztest {
 
@@ -21,7 +23,8 @@ namespace data = vavuzav::common::data;
 
 }  // namespace
 
-ResolverGlobalLogic::ResolverGlobalLogic() = default;
+ResolverGlobalLogic::ResolverGlobalLogic()
+    : assets(std::make_shared<AbilityAssets>()), townAssets(std::make_shared<TutorialAssets>()) {}
 ResolverGlobalLogic::~ResolverGlobalLogic() = default;
 
 std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> ResolverGlobalLogic::getLogicAssets() const {

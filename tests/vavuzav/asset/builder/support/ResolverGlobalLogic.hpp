@@ -3,34 +3,38 @@
 // fixture's master tables and a set time; the getters a test does not
 // prepare fail with TextError naming themselves. The getters' bodies are
 // compiled once, in ResolverGlobalLogic.cpp: the logic objects they make
-// are large and most tests only name them.
+// are large and most tests only name them. The fixtures' tables are held by
+// declaration: a test that puts rows through their own members includes
+// their headers.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "lang/Int.hpp"
-#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
-#include "vavuzav/common/data/tutorial/support/TutorialAssets.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/global/GlobalLogicForAssetResolver.hpp"
 
 namespace vztest {
 
+class AbilityAssets;
+class TutorialAssets;
+
 class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicForAssetResolver {
  public:
   ResolverGlobalLogic();
   ~ResolverGlobalLogic() override;
 
-  std::shared_ptr<AbilityAssets> assets = std::make_shared<AbilityAssets>();
+  // The master tables (AbilityAssets.hpp), made with the facade.
+  std::shared_ptr<AbilityAssets> assets;
   vavuzav::common::time::AppTime now{};
   vavuzav::common::data::localStore::StoredMiscData misc{};
   vavuzav::config::core::DevConfig config;
   lang::Int weightSavingMode = 0;
   bool duringTutorial = false;
-  // The town content table.
-  std::shared_ptr<TutorialAssets> townAssets = std::make_shared<TutorialAssets>();
+  // The town content table (TutorialAssets.hpp), made with the facade.
+  std::shared_ptr<TutorialAssets> townAssets;
   // Where set, the quest repository and the player come from this facade
   // (a loaded world over the same tables).
   std::shared_ptr<vavuzav::context::global::GlobalLogicForAssetResolver> world;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/RecordingHook.hpp"
 #include "support/ScopedSettings.hpp"
-#include "vavuzav/asset/file/support/RecordingHook.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"

@@ -5,27 +5,31 @@
 // reader's asynchronous reads do, and whose master files open at once
 // or when flushed; a container that answers master tables from its leading
 // caches, newest first, through the master catalogue; and the JSON of
-// action programs.
+// action programs. The reader's and the container's bodies are compiled
+// once, in LogicFixtures.cpp: they parse JSON, timelines and movie layouts
+// and read the master catalogue, which most tests only hand on.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lang/Clock.hpp"
-#include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
+#include "lang/Int.hpp"
 #include "vavuzav/asset/logic/LogicFileReader.hpp"
 #include "vavuzav/asset/master/MasterFixtures.hpp"
-#include "vavuzav/common/data/battle/EnemyFixtures.hpp"
-#include "vavuzav/common/tools/TypeTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "vavuzav/master/generated/MasterSummary.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/master/runtime/MasterAssetPath.hpp"
-#include "vavuzav/registry/TypedSerializer.hpp"
-#include "vavuzav/registry/ValueTree.hpp"
-#include "velmiro/animation/parts/MovieAnimationSource.hpp"
-#include "velmiro/timeline/PlayheadTimeline.hpp"
+
+namespace vavuzav::asset::logic {
+class LeadingLogicAssetCache;
+}  // namespace vavuzav::asset::logic
+namespace vavuzav::registry {
+class ValueTree;
+}  // namespace vavuzav::registry
 
 namespace vztest::logic {
 
@@ -33,6 +37,9 @@ using vavuzav::asset::logic::LeadingLogicAssetCache;
 
 class MemoryLogicFileReader final : public vavuzav::asset::logic::LogicFileReader {
  public:
+  MemoryLogicFileReader();
+  ~MemoryLogicFileReader() override;
+
   // JSON text by path + extension ("p/a.action.dsl", "terrain/t1").
   std::map<std::string, std::string> data;
   // File lists by directory: file names.
@@ -41,92 +48,36 @@ class MemoryLogicFileReader final : public vavuzav::asset::logic::LogicFileReade
   std::vector<std::string> reads;  // data files and lists, in request order
   lang::Int kind = 0;
 
-  void openForMaster(const std::string& path, const std::string& extension, OpenHandler handler) override {
-    masters.openForMaster(path, extension, std::move(handler));
-  }
-  void readDataFile(const std::string& path, const std::string& extension, DataHandler handler) override {
-    const std::string name = path + extension;
-    reads.push_back(name);
-    pending_.push_back([this, name, handler] {
-      auto it = data.find(name);
-      if (it == data.end()) throw vavuzav::error::ClientError(8100, name + " missing");
-      handler(std::make_shared<const vavuzav::registry::ValueTree>(vavuzav::registry::parseJson(it->second)));
-    });
-  }
-  void readTimelineFile(const std::string& path, std::function<void(Timeline)> complete) override {
-    const std::string name = path + ".timeline";
-    reads.push_back(name);
-    pending_.push_back([this, name, complete] {
-      complete(std::make_shared<velmiro::timeline::PlayheadTimeline>(parsed(name), name));
-    });
-  }
-  void readMovie(const std::string& path, std::function<void(Movie)> complete) override {
-    const std::string name = path + ".movie";
-    reads.push_back(name);
-    pending_.push_back([this, path, name, complete] {
-      complete(std::make_shared<const velmiro::animation::parts::MovieAnimationSource>(path, parsed(name)));
-    });
-  }
-  void readIntermediateDownloadFileList(const std::string& path, FileListHandler complete) override {
-    reads.push_back("list " + path);
-    pending_.push_back([this, path, complete] {
-      vavuzav::registry::ValueTree::Object entries;
-      for (const auto& name : fileLists[path]) entries.emplace_back(name, vavuzav::registry::ValueTree::object());
-      complete(std::make_shared<const vavuzav::registry::ValueTree>(vavuzav::registry::ValueTree::object(entries)));
-    });
-  }
-  bool existsAssetFile(std::string_view path, std::string_view extension) override {
-    return data.count(std::string(path) + std::string(extension)) != 0;
-  }
-  bool existsImageFile(std::string_view path) override { return existsAssetFile(path, ".png"); }
+  void openForMaster(const std::string& path, const std::string& extension, OpenHandler handler) override;
+  void readDataFile(const std::string& path, const std::string& extension, DataHandler handler) override;
+  void readTimelineFile(const std::string& path, std::function<void(Timeline)> complete) override;
+  void readMovie(const std::string& path, std::function<void(Movie)> complete) override;
+  void readIntermediateDownloadFileList(const std::string& path, FileListHandler complete) override;
+  bool existsAssetFile(std::string_view path, std::string_view extension) override;
+  bool existsImageFile(std::string_view path) override;
   std::shared_ptr<const vavuzav::registry::ValueTree> readDataFileSync(std::string_view path,
-                                                                      std::string_view extension) override {
-    const std::string name = std::string(path) + std::string(extension);
-    reads.push_back("sync " + name);
-    auto it = data.find(name);
-    if (it == data.end()) throw vavuzav::error::ClientError(8100, name + " missing");
-    return std::make_shared<const vavuzav::registry::ValueTree>(vavuzav::registry::parseJson(it->second));
-  }
-  lang::Int readKind() const override { return kind; }
-  void initialize() override {}
+                                                                      std::string_view extension) override;
+  lang::Int readKind() const override;
+  void initialize() override;
 
   // Answers the reads asked before this call (one frame); how many.
-  std::size_t pump() {
-    auto now = std::move(pending_);
-    pending_.clear();
-    for (auto& f : now) f();
-    return now.size();
-  }
+  std::size_t pump();
   // Pumps until nothing is pending; the number of frames that answered.
-  int pumpAll(int limit = 100) {
-    int frames = 0;
-    while (frames < limit && pump() > 0) ++frames;
-    return frames;
-  }
-  std::size_t pendingCount() const noexcept { return pending_.size(); }
+  int pumpAll(int limit = 100);
+  std::size_t pendingCount() const noexcept;
 
  private:
-  vavuzav::registry::ValueTree parsed(const std::string& name) const {
-    auto it = data.find(name);
-    if (it == data.end()) throw vavuzav::error::ClientError(8100, name + " missing");
-    return vavuzav::registry::parseJson(it->second);
-  }
+  vavuzav::registry::ValueTree parsed(const std::string& name) const;
   std::vector<std::function<void()>> pending_;
 };
 
 // Master tables from the leading caches, the newest cache first.
 class CacheAssets final : public vavuzav::master::runtime::ILogicAssetContainer {
  public:
+  CacheAssets();
+  ~CacheAssets() override;
   std::shared_ptr<vavuzav::master::runtime::MasterTable> getMasterTable(
-      const vavuzav::master::runtime::MasterTableClass& table) const override {
-    const auto& paths = vavuzav::master::generated::MasterSummary::paths();
-    const auto it = paths.find(vavuzav::common::tools::TypeTools::rawClassName(table.name));
-    if (it == paths.end()) throw vavuzav::error::ClientError(8014, std::string(table.name));
-    for (auto c = caches.rbegin(); c != caches.rend(); ++c) {
-      if (auto t = (*c)->getMasterTable(it->second.value.path)) return t;
-    }
-    throw vavuzav::error::ClientError(8013, it->second.value.path + "的主表尚未加载");
-  }
+      const vavuzav::master::runtime::MasterTableClass& table) const override;
   std::vector<std::shared_ptr<LeadingLogicAssetCache>> caches;
 };
 

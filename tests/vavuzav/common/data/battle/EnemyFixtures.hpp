@@ -12,6 +12,7 @@
 #include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/master/MasterFileEncoder.hpp"
 #include "vavuzav/asset/master/MasterFixtures.hpp"
+#include "vavuzav/asset/master/MasterRowNodes.hpp"
 #include "vavuzav/asset/view/BattleDynamicTextureKind.hpp"
 #include "vavuzav/battle/action/dsl/ActionDsl.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -19,25 +20,6 @@
 #include "vavuzav/master/runtime/MasterRecordCells.hpp"
 
 namespace vztest {
-
-using vavuzav::asset::master::MasterNode;
-
-// A leaf of one row, and keyed nodes over children.
-template <class R>
-MasterNode rowNode(const R& row) {
-  return MasterNode::leaf({vavuzav::master::runtime::writeRecordRow(row)});
-}
-template <class R>
-MasterNode rowsNode(const std::vector<R>& rows) {
-  vavuzav::asset::master::Table t;
-  for (const auto& r : rows) t.push_back(vavuzav::master::runtime::writeRecordRow(r));
-  return MasterNode::leaf(t);
-}
-inline MasterNode keyed(std::vector<std::pair<std::string, MasterNode>> children) {
-  auto n = MasterNode::keyed();
-  for (auto& [k, c] : children) n.add(k, std::move(c));
-  return n;
-}
 
 class EnemyAssets final : public vavuzav::master::runtime::ILogicAssetContainer {
  public:

@@ -18,9 +18,9 @@
 #include "lang/Option.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
+#include "support/RecordingHook.hpp"
 #include "support/ScopedSettings.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
-#include "vavuzav/asset/file/support/RecordingHook.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloader.hpp"
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
@@ -168,7 +168,7 @@ class DownloaderTree {
   std::shared_ptr<platform::file::FileSystem> files;
   std::shared_ptr<vavuzav::config::core::DevConfig> config;
   std::shared_ptr<vavuzav::asset::file::FileReader> reader;
-  std::shared_ptr<assetfile::RecordingHook> hook = std::make_shared<assetfile::RecordingHook>();
+  std::shared_ptr<RecordingHook> hook = std::make_shared<RecordingHook>();
   std::shared_ptr<KeptRemote> remote = std::make_shared<KeptRemote>();
   std::shared_ptr<UiStrings> uiStrings = std::make_shared<UiStrings>();
   // The application as the section sees it: in the foreground or not, and

@@ -2,7 +2,9 @@
 // An input gateway that records what sections send through its root
 // entrance. The section input is only declared here (its definition is the
 // whole input vocabulary): a test that reads what was sent includes
-// SectionCommand.hpp itself.
+// SectionCommand.hpp itself. The bodies, which store the inputs and so need
+// that definition, are compiled in RecordingHook.cpp beside the other
+// harnesses that read the whole vocabulary.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -12,7 +14,7 @@
 #include "vavuzav/context/SectionCommandFwd.hpp"
 #include "vavuzav/context/input/HookEntrance.hpp"
 
-namespace vztest::assetfile {
+namespace vztest {
 
 class RecordingEntrance final : public vavuzav::context::input::HookEntrance<vavuzav::context::SectionCommand> {
  public:
@@ -38,4 +40,4 @@ class RecordingHook final : public vavuzav::context::HookForSection {
   std::shared_ptr<RecordingEntrance> entrance;
 };
 
-}  // namespace vztest::assetfile
+}  // namespace vztest

@@ -1,10 +1,10 @@
-#include "vavuzav/asset/file/support/RecordingHook.hpp"
+#include "support/RecordingHook.hpp"
 
 #include <utility>
 
 #include "vavuzav/context/SectionCommand.hpp"
 
-namespace vztest::assetfile {
+namespace vztest {
 
 RecordingEntrance::RecordingEntrance() = default;
 RecordingEntrance::~RecordingEntrance() = default;
@@ -22,4 +22,4 @@ std::shared_ptr<vavuzav::context::input::HookEntrance<vavuzav::context::SectionC
   return entrance;
 }
 
-}  // namespace vztest::assetfile
+}  // namespace vztest
