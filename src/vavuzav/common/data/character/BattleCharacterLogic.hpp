@@ -21,7 +21,6 @@
 #include <set>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "lang/Int.hpp"
@@ -30,6 +29,7 @@
 #include "vavuzav/common/data/ability/AbilitySoulId.hpp"
 #include "vavuzav/common/data/ability/BattleAbilitySource.hpp"
 #include "vavuzav/common/data/ability/BattleCharacterForAbility.hpp"
+#include "vavuzav/common/data/ability/ComparableAbility.hpp"
 #include "vavuzav/common/data/ability/mana/ManaBoardOpenRequiredCondition.hpp"
 #include "vavuzav/common/data/ability/instant/InitialAbilityTriggerKind.hpp"
 #include "vavuzav/common/data/ability/mana/OwnedManaNodeLogic.hpp"
@@ -49,10 +49,6 @@
 
 namespace vavuzav::common::data::character {
 
-// One holder of a member's abilities: a slot ability (own or lent) or an
-// ability soul or equipment ability.
-using ComparableAbility = std::variant<std::shared_ptr<const ability::AbilityLogic>,
-                                       std::shared_ptr<const ability::AbilitySoulAbilityLogic>>;
 
 using OwnedManaNodes = std::vector<std::shared_ptr<const ability::mana::OwnedManaNodeLogic>>;
 
@@ -124,9 +120,11 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   // Null without a soul in the slot.
   std::shared_ptr<const ability::AbilitySoulAbilityLogic> getAbilitySoulAbility() const;
   // The holder order: present slot abilities, the soul, the equipment.
-  std::vector<ComparableAbility> getAbilities() const;
+  // Each holder of the member's abilities: the slot abilities (own, then
+  // lent), the ability soul's, the equipment's.
+  std::vector<std::shared_ptr<const ability::ComparableAbility>> getAbilities() const;
   std::vector<std::shared_ptr<const ability::BattleAbilityPeek>> getBattleAbilities() const;
-  void iterAbilities(const std::function<void(const ComparableAbility&)>& f) const;
+  void iterAbilities(const std::function<void(const ability::ComparableAbility&)>& f) const;
   // Slot -> the ability shown there: learned at the learned nodes' power,
   // or at power 1 of the slot's first node on the boards.
   std::map<lang::Int, lang::Option<IndexedAbility>> getSelfIndexedAbilities() const;
