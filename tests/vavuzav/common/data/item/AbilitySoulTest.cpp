@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/AbilitySoulIdTools.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/item/AwakingCrystalItemIdTools.hpp"
+#include "vavuzav/common/data/item/EquipmentEffect.hpp"
+#include "vavuzav/common/data/item/EquipmentEffectRange.hpp"
 #include "vavuzav/common/data/item/GeneralAbilitySoulPeek.hpp"
 #include "vavuzav/common/data/item/OwnedCharacterAbilitySoulLogic.hpp"
 #include "vavuzav/common/data/item/OwnedItemLogic.hpp"
@@ -102,6 +106,16 @@ TEST(ItemPeeks, EachViewAnswersAsTheItemDoes) {
       {"held get_maxCount", str(held.get_maxCount()), str(heldView.get_maxCount())},
   };
   for (const auto& c : cases) EXPECT_EQ(c.viewed, c.direct) << c.what;
+}
+
+// A soul's and an awakening crystal's ids are their items' ids; the
+// equipment effect kinds keep their declared order.
+TEST(ItemIds, SoulsAndCrystalsAreTheirItems) {
+  EXPECT_EQ(vavuzav::common::data::ability::AbilitySoulIdTools::toItemId(AbilitySoulId{300}).value, 300);
+  EXPECT_EQ(AwakingCrystalItemIdTools::toItemId(AwakingCrystalItemId{44}).value, 44);
+  EXPECT_EQ(EquipmentEffect(EquipmentEffect::HpUp{5}).index(), 2u);
+  EXPECT_EQ(EquipmentEffectRange(EquipmentEffectRange::AttackUp{}).index(), 1u);
+  EXPECT_EQ(EquipmentEffectRange::kConstructors[2], "HpUp");
 }
 
 }  // namespace
