@@ -139,7 +139,7 @@ TEST(LogicStartTest, WithoutTheRealServerTheGlobalLoadingBringsTheOfflineInvitat
     LogicBooted b(snapshot, true, config);
     b.frame(3);
     ASSERT_EQ(b.logic().state()->sceneName(), "Home") << real;
-    EXPECT_TRUE(b.status().afterTutorialGlobalLoaded) << real;
+    EXPECT_TRUE(b.logic().afterTutorialGlobalLoaded()) << real;
     const auto table =
         b.logic().asset().getMasterTableMaybe(master::runtime::MasterTableClass::of<AttentionConfigTable>());
     if (real) {
