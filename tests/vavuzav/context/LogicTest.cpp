@@ -24,6 +24,7 @@
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
+#include "vavuzav/common/data/save/LoadedDataTools.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
 #include "vavuzav/context/SectionCommand_/BackButton.hpp"
@@ -377,6 +378,15 @@ TEST(LogicStartTest, TheAssetContainerReadsTheConfigurationAndTheDebugOverrides)
   EXPECT_TRUE(asset.getOverrideQuestLevel().isNone());
   b.status().battleDebugSettings.overrideQuestLevel = lang::Some(lang::Int{42});
   EXPECT_EQ(asset.getOverrideQuestLevel(), lang::Some(lang::Int{42}));
+
+  // The short ability texts follow the player's option once data is loaded.
+  EXPECT_FALSE(asset.getSimpleAbilityDescriptionEnabled());
+  auto data = common::data::save::LoadedDataTools::createDummy(common::time::AppTime::make(0));
+  data.userOption.simple_ability_description = true;
+  b.status().loadedData = lang::Some(data);
+  EXPECT_TRUE(asset.getSimpleAbilityDescriptionEnabled());
+  b.status().loadedData.get().userOption.simple_ability_description = false;
+  EXPECT_FALSE(asset.getSimpleAbilityDescriptionEnabled());
 }
 
 TEST(ChangingDateAvailabilityTest, ByTutorialMainLoopAndScene) {
