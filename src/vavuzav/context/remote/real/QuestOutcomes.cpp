@@ -38,6 +38,8 @@ using BondTokens = std::vector<::vavuzav::remote::common::character::CharacterBo
 using CharacterId = ::vavuzav::master::generated::CharacterId;
 
 struct PlayBefore::Held {
+  // False without loaded data: nothing can be said to have joined.
+  bool known = false;
   std::map<CharacterId, BondTokens> characters;
   ::vavuzav::common::data::player::PlayerRankPoint rankPoint{};
   lang::Option<BattleRestoreHeaderValues> header;
@@ -49,6 +51,7 @@ PlayBefore::PlayBefore() : held_(std::make_shared<const Held>()) {}
 namespace {
 
 void takePlayer(PlayBefore::Held& held, const common::data::save::PlayerSaveData& player) {
+  held.known = true;
   for (const auto& [id, character] : player.characters)
     if (character) held.characters.emplace(id, character->bond_token_list);
   held.rankPoint = player.userInfo.rank_point;
@@ -121,7 +124,7 @@ QuestGroupKind groupOf(const PlayBefore::Held& held, const PlayId& play, QuestGr
   std::map<CharacterId, common::data::character::BondTokenStatusVariation> bondTokens;
   const auto list = ReplyReader::member<lang::Option<std::vector<::vavuzav::remote::common::character::CommonResponseCharacterInfo>>>(
       r, "character_list");
-  if (list.isSome()) {
+  if (held.known && list.isSome()) {
     for (const auto& c : list.get()) {
       const auto it = held.characters.find(c.character_id);
       if (it == held.characters.end()) {

@@ -46,7 +46,8 @@ namespace vavuzav::context::remote::real {
 
 // What the player held when a finish or an abort was called: its
 // characters' bond tokens, its rank points, the restore header of the
-// loaded data and its unfinished plays. Empty without loaded data.
+// loaded data and its unfinished plays. Without loaded data nothing is
+// known: no character counts as joined or changed.
 class PlayBefore {
  public:
   PlayBefore();
