@@ -20,6 +20,7 @@
 #include "vavuzav/context/assetDownloader/AssetDownloaderForSection.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/global/GlobalLogicForRemote.hpp"
+#include "vavuzav/context/localStore/LocalStoreForSection.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
 #include "support/NotAskedGlobalLogic.hpp"
@@ -40,6 +41,14 @@ using vavuzav::context::screen::ImageScale;
 class NoDownloader final : public vavuzav::context::assetDownloader::AssetDownloaderForSection {
  public:
   lang::Option<vavuzav::remote::asset::AssetVersion> getResourceVersion() override { return lang::None; }
+};
+class NoAccount final : public vavuzav::context::localStore::LocalStoreForSection {
+ public:
+  const lang::Option<StoredAccount>& account() const override { return none_; }
+  void storeAccount(StoredAccount) override {}
+
+ private:
+  lang::Option<StoredAccount> none_;
 };
 class NoServerClock final : public vavuzav::context::clock::ClockForRemote {
  public:
@@ -65,6 +74,7 @@ class Host final : public jp::tenu::kabo::core::GearHolderImpl {
       tool.diffuse<vavuzav::context::clock::ClockForRemote>(std::make_shared<NoServerClock>());
       tool.diffuse<vavuzav::context::global::GlobalLogicForRemote>(std::make_shared<NoFacade>());
       tool.diffuse<vavuzav::context::assetDownloader::AssetDownloaderForSection>(std::make_shared<NoDownloader>());
+      tool.diffuse<vavuzav::context::localStore::LocalStoreForSection>(std::make_shared<NoAccount>());
     });
   }
   template <class H>
