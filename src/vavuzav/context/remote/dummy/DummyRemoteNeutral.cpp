@@ -16,6 +16,8 @@
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
 #include "vavuzav/common/data/shop/ProductIdKind.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
+#include "vavuzav/remote/multiBattleQuest/createRoom/MultiBattleQuestCreateRoomResponse.hpp"
 #include "vavuzav/context/remote/real/QuestOutcomes.hpp"
 #include "vavuzav/context/remote/real/RemoteOutcomes.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
@@ -163,7 +165,7 @@ void DummyRemote::multiBattleQuestCreateRoom(const ::vavuzav::context::input::Ho
   ::vavuzav::remote::request::MultiBattleQuestCreateRoomRequest request;
   request.quest = quest;
   request.party_id = partyId;
-  answerRecord<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(entrance, "multiBattleQuestCreateRoom", [] { return registry::ValueTree::object({{"room_number", registry::ValueTree::text("")}, {"room_url", registry::ValueTree::text("")}}); }, [](const ResponseData& r) { return real::RemoteOutcomes::multiBattleQuestCreateRoom(r); }, requestBody(request));
+  answerRecord<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(entrance, "multiBattleQuestCreateRoom", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::multiBattleQuestCreateRoom(r); }, requestBody(request));
 }
 
 void DummyRemote::multiBattleQuestGetRooms(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::getRooms::MultiBattleQuestGetRoomsRemoteInput>& entrance, ::lang::Int categoryId, ::lang::Int page, const ::lang::Option<::lang::Int>& questId) {

@@ -9,6 +9,14 @@
 #include "vavuzav/payment/PaymentStartFinishInfo.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "vavuzav/remote/profile/getProfile/ProfileGetProfileResponse.hpp"
+#include "vavuzav/remote/character/overLimit/CharacterBulkOverLimitResponse.hpp"
+#include "vavuzav/remote/follow/searchId/FollowSearchIdResponse.hpp"
+#include "vavuzav/remote/follow/searchTwitter/FollowSearchTwitterResponse.hpp"
+#include "vavuzav/remote/payment/itemList/PaymentItemListResponse.hpp"
+#include "vavuzav/remote/payment/updateBirth/PaymentUpdateBirthResponse.hpp"
+#include "vavuzav/remote/specialExchange/SpecialExchangeResponse.hpp"
+#include "vavuzav/remote/tool/gift/GiftResponse.hpp"
+#include "vavuzav/remote/tool/payRebate/PayRebateResponse.hpp"
 #include "vavuzav/remote/character/addCharacterFromTown/CharacterAddCharacterFromTownRemoteInput.hpp"
 #include "vavuzav/remote/character/learnManaNode/CharacterLearnManaNodeRemoteInput.hpp"
 #include "vavuzav/remote/character/openManaBoard/CharacterOpenManaBoardRemoteInput.hpp"
@@ -161,7 +169,7 @@ void DummyRemote::characterAddCharacterFromTown(const ::vavuzav::context::input:
 
 void DummyRemote::characterBulkOverLimit(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput>& entrance) {
   ::vavuzav::remote::request::CharacterBulkOverLimitRequest request;
-  answerRecord<::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput>(entrance, "characterBulkOverLimit", [] { return registry::ValueTree::object({{"over_limit_count", registry::ValueTree::integer(0)}}); }, [](const ResponseData& r) { return real::RemoteOutcomes::characterBulkOverLimit(r); }, requestBody(request));
+  answerRecord<::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput>(entrance, "characterBulkOverLimit", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::character::overLimit::CharacterBulkOverLimitResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::characterBulkOverLimit(r); }, requestBody(request));
 }
 
 void DummyRemote::characterLearnManaNode(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::character::learnManaNode::CharacterLearnManaNodeRemoteInput>& entrance, const ::std::vector<::lang::Int>& manaNodeIds) {
@@ -284,26 +292,26 @@ void DummyRemote::exchangeGetBondTokenExchangeList(const ::vavuzav::context::inp
 void DummyRemote::specialExchangeBuyTicket(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::specialExchange::buyTicket::SpecialExchangeBuyTicketRemoteInput>& entrance, ::lang::Int campaignId) {
   ::vavuzav::remote::request::SpecialExchangeBuyTicketRequest request;
   request.campaign_id = campaignId;
-  answerRecord<::vavuzav::remote::specialExchange::buyTicket::SpecialExchangeBuyTicketRemoteInput>(entrance, "specialExchangeBuyTicket", [] { return registry::ValueTree::object({{"special_exchange_campaign_list", registry::ValueTree::array({})}}); }, [campaignId](const ResponseData& r) { return real::RemoteOutcomes::specialExchangeBuyTicket(r, campaignId); }, requestBody(request));
+  answerRecord<::vavuzav::remote::specialExchange::buyTicket::SpecialExchangeBuyTicketRemoteInput>(entrance, "specialExchangeBuyTicket", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::specialExchange::SpecialExchangeResponse{}); }, [campaignId](const ResponseData& r) { return real::RemoteOutcomes::specialExchangeBuyTicket(r, campaignId); }, requestBody(request));
 }
 
 void DummyRemote::specialExchangeExchangeCharacter(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput>& entrance, ::lang::Int campaignId, ::lang::Int characterId) {
   ::vavuzav::remote::request::SpecialExchangeExchangeCharacterRequest request;
   request.campaign_id = campaignId;
   request.character_id = characterId;
-  answerRecord<::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput>(entrance, "specialExchangeExchangeCharacter", [] { return registry::ValueTree::object({{"special_exchange_campaign_list", registry::ValueTree::array({})}}); }, [characterId](const ResponseData& r) { return real::RemoteOutcomes::specialExchangeExchangeCharacter(r, characterId); }, requestBody(request));
+  answerRecord<::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput>(entrance, "specialExchangeExchangeCharacter", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::specialExchange::SpecialExchangeResponse{}); }, [characterId](const ResponseData& r) { return real::RemoteOutcomes::specialExchangeExchangeCharacter(r, characterId); }, requestBody(request));
 }
 
 void DummyRemote::specialExchangeExchangeEquipment(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput>& entrance, ::lang::Int campaignId, ::lang::Int equipmentId) {
   ::vavuzav::remote::request::SpecialExchangeExchangeEquipmentRequest request;
   request.campaign_id = campaignId;
   request.equipment_id = equipmentId;
-  answerRecord<::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput>(entrance, "specialExchangeExchangeEquipment", [] { return registry::ValueTree::object({{"special_exchange_campaign_list", registry::ValueTree::array({})}}); }, [equipmentId](const ResponseData& r) { return real::RemoteOutcomes::specialExchangeExchangeEquipment(r, equipmentId); }, requestBody(request));
+  answerRecord<::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput>(entrance, "specialExchangeExchangeEquipment", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::specialExchange::SpecialExchangeResponse{}); }, [equipmentId](const ResponseData& r) { return real::RemoteOutcomes::specialExchangeExchangeEquipment(r, equipmentId); }, requestBody(request));
 }
 
 void DummyRemote::paymentItemList(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>& entrance) {
   ::vavuzav::remote::request::PaymentItemListRequest request;
-  answerRecord<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>(entrance, "paymentItemList", [] { return registry::ValueTree::object({{"payment_item_list", registry::ValueTree::array({})}}); }, [](const ResponseData& r) { return real::RemoteOutcomes::paymentItemList(r); }, requestBody(request));
+  answerRecord<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>(entrance, "paymentItemList", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::payment::itemList::PaymentItemListResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::paymentItemList(r); }, requestBody(request));
 }
 
 void DummyRemote::paymentDetailItems(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::detailItems::PaymentDetailItemsRemoteInput>& entrance) {
@@ -314,7 +322,7 @@ void DummyRemote::paymentDetailItems(const ::vavuzav::context::input::HookEntran
 void DummyRemote::paymentUpdateBirthDay(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput>& entrance, ::lang::Int birthDay) {
   ::vavuzav::remote::request::PaymentUpdateBirthDayRequest request;
   request.birth_day = birthDay;
-  answerRecord<::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput>(entrance, "paymentUpdateBirthDay", [birthDay] { return registry::ValueTree::object({{"birth_day", registry::ValueTree::integer(birthDay)}}); }, [](const ResponseData& r) { return real::RemoteOutcomes::paymentUpdateBirthDay(r); }, requestBody(request));
+  answerRecord<::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput>(entrance, "paymentUpdateBirthDay", [birthDay] { return DummyRemoteWire::replyValue(::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthResponse{birthDay}); }, [](const ResponseData& r) { return real::RemoteOutcomes::paymentUpdateBirthDay(r); }, requestBody(request));
 }
 
 void DummyRemote::growthFundReceiveBonus(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::growth_fund::GrowthFundRemoteInput>& entrance, const ::std::vector<::lang::Int>& bonusIds) {
@@ -325,13 +333,13 @@ void DummyRemote::growthFundReceiveBonus(const ::vavuzav::context::input::HookEn
 
 void DummyRemote::getPayRebate(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::payRebate::PayRebateRemoteInput>& entrance) {
   ::vavuzav::remote::request::GetPayRebateRequest request;
-  answerRecord<::vavuzav::remote::tool::payRebate::PayRebateRemoteInput>(entrance, "getPayRebate", [] { return registry::ValueTree::object({{"rebate", registry::ValueTree::integer(0)}, {"vmoney", registry::ValueTree::integer(0)}}); }, [](const ResponseData& r) { return real::RemoteOutcomes::getPayRebate(r); }, requestBody(request));
+  answerRecord<::vavuzav::remote::tool::payRebate::PayRebateRemoteInput>(entrance, "getPayRebate", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::tool::payRebate::PayRebateResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::getPayRebate(r); }, requestBody(request));
 }
 
 void DummyRemote::getGift(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::gift::GiftRemoteInput>& entrance, const std::string& code) {
   ::vavuzav::remote::request::GetGiftRequest request;
   request.code = code;
-  answerRecord<::vavuzav::remote::tool::gift::GiftRemoteInput>(entrance, "getGift", [] { return registry::ValueTree::object({{"gift_list", registry::ValueTree::array({})}, {"gift_count", registry::ValueTree::integer(0)}}); }, [](const ResponseData& r) { return real::RemoteOutcomes::getGift(r); }, requestBody(request));
+  answerRecord<::vavuzav::remote::tool::gift::GiftRemoteInput>(entrance, "getGift", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::tool::gift::GiftResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::getGift(r); }, requestBody(request));
 }
 
 void DummyRemote::missionGetMissionProgress(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::mission::MissionRemoteInput>& entrance, const ::std::vector<::vavuzav::common::data::mission::id::MissionIdKind>& missionIds) {
@@ -422,13 +430,13 @@ void DummyRemote::followDelete(const ::vavuzav::context::input::HookEntrancePtr<
 void DummyRemote::followSearchId(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput>& entrance, const std::string& searchId) {
   ::vavuzav::remote::request::FollowSearchIdRequest request;
   request.search_id = searchId;
-  answerRecord<::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput>(entrance, "followSearchId", [] { return registry::ValueTree::object({{"follow_info", registry::ValueTree::array({})}}); }, [](const ResponseData& r) { return real::RemoteOutcomes::followSearchId(r); }, requestBody(request));
+  answerRecord<::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput>(entrance, "followSearchId", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::follow::searchId::FollowSearchIdResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::followSearchId(r); }, requestBody(request));
 }
 
 void DummyRemote::followSearchTwitter(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput>& entrance, const ::lang::Option<std::string>& cursor) {
   ::vavuzav::remote::request::FollowSearchTwitterRequest request;
   request.cursor = cursor;
-  answerRecord<::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput>(entrance, "followSearchTwitter", [] { return registry::ValueTree::object({{"follow_info", registry::ValueTree::array({})}}); }, [](const ResponseData& r) { return real::RemoteOutcomes::followSearchTwitter(r); }, requestBody(request));
+  answerRecord<::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput>(entrance, "followSearchTwitter", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::followSearchTwitter(r); }, requestBody(request));
 }
 
 void DummyRemote::takeOverRegisterGetTakeOverSetting(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::takeOverRegister::getTakeOverSetting::TakeOverRegisterGetTakeOverSettingRemoteInput>& entrance) {

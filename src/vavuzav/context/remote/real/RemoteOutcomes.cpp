@@ -15,6 +15,15 @@
 #include "vavuzav/loading/item/useItem/ItemUseItemRemoteInput.hpp"
 #include "vavuzav/payment/PaymentStartFinishInfo.hpp"
 #include "vavuzav/remote/character/overLimit/CharacterBulkOverLimitRemoteInput.hpp"
+#include "vavuzav/remote/character/overLimit/CharacterBulkOverLimitResponse.hpp"
+#include "vavuzav/remote/follow/searchId/FollowSearchIdResponse.hpp"
+#include "vavuzav/remote/follow/searchTwitter/FollowSearchTwitterResponse.hpp"
+#include "vavuzav/remote/multiBattleQuest/createRoom/MultiBattleQuestCreateRoomResponse.hpp"
+#include "vavuzav/remote/payment/itemList/PaymentItemListResponse.hpp"
+#include "vavuzav/remote/payment/updateBirth/PaymentUpdateBirthResponse.hpp"
+#include "vavuzav/remote/specialExchange/SpecialExchangeResponse.hpp"
+#include "vavuzav/remote/tool/gift/GiftResponse.hpp"
+#include "vavuzav/remote/tool/payRebate/PayRebateResponse.hpp"
 #include "vavuzav/remote/follow/searchId/FollowSearchIdRemoteInput.hpp"
 #include "vavuzav/remote/follow/searchTwitter/FollowSearchTwitterRemoteInput.hpp"
 #include "vavuzav/remote/growth_fund/GrowthFundRemoteInput.hpp"
@@ -40,7 +49,6 @@ namespace {
 
 using Summary = ::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryResponse;
 using CampaignList = std::vector<::vavuzav::common::data::campaign::specialExchange::SpecialExchangeCampaignData>;
-using FollowList = std::vector<::vavuzav::common::data::follow::FollowInfo>;
 
 // A summary is there when the record's best record is: a reply without one
 // has no summary to show.
@@ -50,7 +58,7 @@ lang::Option<Summary> summaryOf(const ResponseData& r) {
 }
 
 CampaignList campaignsOf(const ResponseData& r) {
-  return ReplyReader::member<CampaignList>(r, "special_exchange_campaign_list");
+  return ReplyReader::data<::vavuzav::remote::specialExchange::SpecialExchangeResponse>(r).special_exchange_campaign_list;
 }
 
 }  // namespace
@@ -74,8 +82,8 @@ RemoteOutcomes::rankingEventReceiveReward(const ResponseData& r) {
 RemoteOutcomes::multiBattleQuestCreateRoom(const ResponseData& r) {
   using Out = ::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput;
   using Room = ::vavuzav::common::data::cooperation::RoomIdKind;
-  Room room{Room::RoomNumber{ReplyReader::member<::vavuzav::common::data::cooperation::RoomNumber>(r, "room_number")}};
-  return Out{Out::Created{std::move(room), ReplyReader::text(r, "room_url")}};
+  auto record = ReplyReader::data<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomResponse>(r);
+  return Out{Out::Created{Room{Room::RoomNumber{std::move(record.room_number)}}, std::move(record.room_url)}};
 }
 
 ::vavuzav::remote::payment::start::PaymentStartRemoteInput RemoteOutcomes::paymentStart(const ResponseData& r) {
@@ -85,14 +93,14 @@ RemoteOutcomes::multiBattleQuestCreateRoom(const ResponseData& r) {
 
 ::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput RemoteOutcomes::paymentItemList(const ResponseData& r) {
   using Out = ::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput;
-  return Out{Out::Finished{ReplyReader::member<std::vector<::vavuzav::common::data::payment::PaymentItemResponse>>(
-      r, "payment_item_list")}};
+  return Out{Out::Finished{ReplyReader::data<::vavuzav::remote::payment::itemList::PaymentItemListResponse>(r)
+                               .payment_item_list}};
 }
 
 ::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput RemoteOutcomes::paymentUpdateBirthDay(
     const ResponseData& r) {
   using Out = ::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput;
-  return Out{Out::Finished{ReplyReader::member<lang::Int>(r, "birth_day")}};
+  return Out{Out::Finished{ReplyReader::data<::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthResponse>(r).birth_day}};
 }
 
 ::vavuzav::remote::profile::getProfile::ProfileGetProfileRemoteInput RemoteOutcomes::profileGetProfile(
@@ -104,19 +112,21 @@ RemoteOutcomes::multiBattleQuestCreateRoom(const ResponseData& r) {
 
 ::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput RemoteOutcomes::followSearchId(const ResponseData& r) {
   using Out = ::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput;
-  return Out{Out::Finished{ReplyReader::member<FollowList>(r, "follow_info")}};
+  return Out{Out::Finished{ReplyReader::data<::vavuzav::remote::follow::searchId::FollowSearchIdResponse>(r).follow_info}};
 }
 
 ::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput RemoteOutcomes::followSearchTwitter(
     const ResponseData& r) {
   using Out = ::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput;
-  return Out{Out::Finished{ReplyReader::member<FollowList>(r, "follow_info")}};
+  return Out{Out::Finished{
+      ReplyReader::data<::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterResponse>(r).follow_info}};
 }
 
 ::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput RemoteOutcomes::characterBulkOverLimit(
     const ResponseData& r) {
   using Out = ::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput;
-  return Out{Out::Finished{ReplyReader::member<lang::Int>(r, "over_limit_count")}};
+  return Out{Out::Finished{
+      ReplyReader::data<::vavuzav::remote::character::overLimit::CharacterBulkOverLimitResponse>(r).over_limit_count}};
 }
 
 ::vavuzav::loading::item::useItem::ItemUseItemRemoteInput RemoteOutcomes::itemUseItem(const ResponseData&) {
@@ -149,14 +159,14 @@ RemoteOutcomes::specialExchangeExchangeEquipment(const ResponseData& r, lang::In
 
 ::vavuzav::remote::tool::gift::GiftRemoteInput RemoteOutcomes::getGift(const ResponseData& r) {
   using Out = ::vavuzav::remote::tool::gift::GiftRemoteInput;
-  return Out{Out::Finished{ReplyReader::member<std::vector<::vavuzav::remote::tool::gift::GiftInfo>>(r, "gift_list"),
-                           ReplyReader::member<lang::Int>(r, "gift_count")}};
+  auto record = ReplyReader::data<::vavuzav::remote::tool::gift::GiftResponse>(r);
+  return Out{Out::Finished{std::move(record.gift_list), record.gift_count}};
 }
 
 ::vavuzav::remote::tool::payRebate::PayRebateRemoteInput RemoteOutcomes::getPayRebate(const ResponseData& r) {
   using Out = ::vavuzav::remote::tool::payRebate::PayRebateRemoteInput;
-  return Out{Out::Finished{ReplyReader::member<lang::Int>(r, "rebate"),
-                           ReplyReader::member<::vavuzav::common::data::player::PaidVirtualMoney>(r, "vmoney")}};
+  const auto record = ReplyReader::data<::vavuzav::remote::tool::payRebate::PayRebateResponse>(r);
+  return Out{Out::Finished{record.rebate, record.vmoney}};
 }
 
 ::vavuzav::remote::twitter::oAuth::requestToken::OAuthRequestTokenRemoteInput RemoteOutcomes::oAuthRequestToken(

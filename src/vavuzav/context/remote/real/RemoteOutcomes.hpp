@@ -2,23 +2,23 @@
 // How the outcome of each operation whose answer is its response record is
 // built from the reply (the reply's `data` is the record; the common block
 // beside it goes to the logic first). The real client and the fake server's
-// client half both build their outcomes here. The records' members:
-//   rankingEventGetSummary    the summary record itself; None without `best_record`
-//   rankingEventReceiveReward the same summary, and `status` (Int)
-//   multiBattleQuestCreateRoom `room_number` (the room) and `room_url` (text)
-//   paymentStart              the order record (PaymentStartFinishInfo) itself
-//   paymentItemList           `payment_item_list` (list of products)
-//   paymentUpdateBirthDay     `birth_day` (Int)
-//   profileGetProfile         the profile record itself and `follow_info`
-//   followSearchId/Twitter    `follow_info` (list of follow records)
-//   characterBulkOverLimit    `over_limit_count` (Int)
-//   growthFundReceiveBonus    `fund_receive_list` (the common block's; none: empty)
-//   the special exchanges     `special_exchange_campaign_list`, beside the
-//                             campaign, character or equipment the call named
-//   getGift                   `gift_list` and `gift_count` (Int)
-//   getPayRebate              `rebate` (Int) and `vmoney` (paid stones)
-//   oAuthRequestToken         `oauth_token`, or `screen_name` when the account
-//                             is already authenticated
+// client half both build their outcomes here. The records:
+//   rankingEventGetSummary    the summary record; None without `best_record`
+//   rankingEventReceiveReward the same summary, and the member `status`
+//   multiBattleQuestCreateRoom MultiBattleQuestCreateRoomResponse
+//   paymentStart              the order record (PaymentStartFinishInfo)
+//   paymentItemList           PaymentItemListResponse
+//   paymentUpdateBirthDay     PaymentUpdateBirthResponse
+//   profileGetProfile         the profile record and the member `follow_info`
+//   followSearchId/Twitter    FollowSearchIdResponse, FollowSearchTwitterResponse
+//   characterBulkOverLimit    CharacterBulkOverLimitResponse
+//   growthFundReceiveBonus    the common block's `fund_receive_list` (none: empty)
+//   the special exchanges     SpecialExchangeResponse, beside the campaign,
+//                             character or equipment the call named
+//   getGift                   GiftResponse
+//   getPayRebate              PayRebateResponse
+//   oAuthRequestToken         the member `oauth_token`, or `screen_name` when
+//                             the account is already authenticated
 //   itemUseItem               nothing of its own
 // A member the record requires that is absent or of the wrong type fails
 // the read with the server reply rules' coded error.
