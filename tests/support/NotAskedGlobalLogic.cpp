@@ -18,6 +18,7 @@ bool NotAskedSection::isGlobalLoaded() const { notAsked("isGlobalLoaded"); }
 bool NotAskedSection::isAfterTutorialGlobalLoaded() const { notAsked("isAfterTutorialGlobalLoaded"); }
 bool NotAskedSection::needsDownloadAsset() const { notAsked("needsDownloadAsset"); }
 bool NotAskedSection::isGameSystemUnlocked(std::string_view) const { notAsked("isGameSystemUnlocked"); }
+std::string NotAskedSection::getAdjustEventToken(std::string_view) const { notAsked("getAdjustEventToken"); }
 std::unique_ptr<vavuzav::context::global::ApplicationOptionPeek> NotAskedSection::getApplicationOption() { notAsked("getApplicationOption"); }
 const vavuzav::scene::battle::battle::debug::BattleDebugSettings& NotAskedSection::getBattleDebugSettings() const { notAsked("getBattleDebugSettings"); }
 vavuzav::common::geom::Rectangle NotAskedSection::getMaxRect() const { notAsked("getMaxRect"); }

@@ -13,6 +13,7 @@
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
 #include "vavuzav/common/data/asset/TrimmedImageTables.hpp"
 #include "vavuzav/common/data/story/ScenarioCommandTable.hpp"
+#include "vavuzav/master/generated/ServiceTables.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
 
 namespace vavuzav::asset::logic {
@@ -33,7 +34,7 @@ std::array<MasterTableClass (*)(), sizeof...(T)> classes() {
 std::optional<MasterTableClass> MasterTableClasses::find(std::string_view name) {
   static const auto kClasses =
       classes<gen::UiStringTable, gen::IconTagTable, gen::RoomConfigTable, gen::VoiceAssetTable,
-              gen::SoundEffectAssetTable, gen::BgmAssetTable,
+              gen::SoundEffectAssetTable, gen::BgmAssetTable, gen::AdjustEventTable, gen::GameSystemUnlockTable,
               data::battle::yakumono::SkillInvokerTable, data::battle::yakumono::DirectInstantItemTable,
               data::battle::yakumono::breakableBlock::BreakableBlockTable, data::battle::assist::AssistYakumonoTable,
               data::battle::multiball::MultiballTable, data::skill::ActionSkillTable,
