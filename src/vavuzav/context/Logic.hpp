@@ -11,13 +11,11 @@
 // loadings (only their inputs are taken meanwhile) and then enters its
 // scene; Blank stays in LogicInitialize until a replay brings the next
 // snapshot. Inputs: the global ones are handled here, every other one goes
-// to the current scene unchanged; a global input whose handler belongs to
-// a part not built yet is dropped with one log line naming it. The
-// payment contact applies a finished purchase; the socket contacts keep a
-// held connection's inputs or refuse them; the toasts and touch effects
-// step with the logic. A scene
-// change keeps the scene left alive, its dispatchers disabled, until the
-// next change.
+// to the current scene unchanged. The payment contact applies a finished
+// purchase; the socket contacts keep a held connection's inputs or refuse
+// them; the toasts and touch effects step with the logic. A scene change
+// keeps the scene left alive, its dispatchers disabled, until the next
+// change.
 //
 // It makes its logic asset container (through the factory it is given,
 // with the settings read from its own state and the configuration), books
