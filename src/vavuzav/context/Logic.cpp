@@ -79,7 +79,7 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
   globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, Faces::logicAssets(asset_), asset_);
   makeUserOperations(std::move(userOperations));
   paymentContact_ = std::make_shared<logic::PaymentContact>(
-      [this] { return globalLogic_->get_player(); }, [this]() -> logic::ILogicScene* { return state_.get(); });
+      *globalLogic_, [this]() -> logic::ILogicScene* { return state_.get(); });
   roomContact_ = std::make_shared<logic::CooperationRoomSocketContactImpl>(logicStatus_);
   battleContact_ = std::make_shared<logic::BattleSocketContact>(logicStatus_);
   attentionRemote_ = std::make_shared<logic::AttentionRemoteRelay>(

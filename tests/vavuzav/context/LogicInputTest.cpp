@@ -44,6 +44,7 @@
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
+#include "vavuzav/common/data/payment/PaymentLogic.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/logic/PaymentContact.hpp"
@@ -126,8 +127,12 @@ TEST(LogicInputTest, AFinishedPurchaseLandsInThePlayerAndAFailedOneShowsItsError
   answer.after_vmoney = {220};
   answer.after_free_vmoney = {7};
   answer.monthly_payment_total = 120;
+  answer.purchased_times_list = lang::Some(std::map<::vavuzav::master::generated::StoreProductId, lang::Int>{{{"pack_120"}, 1}});
+  const auto catalogue = b.logic().globalLogic().get_payment();  // kept before the purchase
   b.send(SectionCommand_::PaymentFinish{payment::PaymentFinishInput::Finished{answer, {"pack_120"}}});
   EXPECT_EQ(loaded.player->userInfo.vmoney.value, 220);
+  EXPECT_EQ(catalogue->purchasedTimesOf({"pack_120"}), 1);
+  EXPECT_EQ(b.status().loadedData.get().purchasedTimesList.get().at({"pack_120"}), 1);  // for a catalogue built later
   EXPECT_EQ(loaded.player->userInfo.monthly_payment_total, 120);
   EXPECT_EQ(b.scene().refreshes(), refreshes + 1);
   EXPECT_EQ(b.logic().paymentContact().finished(), 1);

@@ -320,6 +320,10 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<common::data::payment::PaymentLogic> get_payment() override;
   // The loaded data's purchase counts; none before anything is loaded.
   lang::Option<std::map<master::generated::StoreProductId, lang::Int>> getPurchasedTimesList() const override;
+  // A finished purchase's counts: each given one replaces the held one, in
+  // the loaded data (which a catalogue built later copies) and in the
+  // catalogue kept now.
+  void applyPurchasedTimesList(const lang::Option<std::map<master::generated::StoreProductId, lang::Int>>& list);
 
   // --- Missions and mail. The mission repository names its missions
   // through the quest repository and the real event repository (2000

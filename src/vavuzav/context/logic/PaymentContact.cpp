@@ -6,6 +6,7 @@
 #include "lang/Show.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/logic/ILogicScene.hpp"
 #include "vavuzav/context/logic/ProcessingDialogManager.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
@@ -13,8 +14,8 @@
 
 namespace vavuzav::context::logic {
 
-PaymentContact::PaymentContact(Player player, Scene scene)
-    : player_(std::move(player)), scene_(std::move(scene)), note_({NoteTag::Payment}) {}
+PaymentContact::PaymentContact(global::GlobalLogic& global, Scene scene)
+    : global_(global), scene_(std::move(scene)), note_({NoteTag::Payment}) {}
 
 void PaymentContact::setProcessingDialogManager(std::shared_ptr<ProcessingDialogManager> manager) {
   processingDialogManager_ = std::move(manager);
@@ -41,11 +42,12 @@ void PaymentContact::notifyEvent(const ::vavuzav::payment::PaymentFinishInput& i
     return;
   }
   const auto& finished = input.as<Input::Finished>();
-  const auto player = player_();
+  const auto player = global_.get_player();
   const lang::Int paidBefore = player->get_paidVirtualMoney();
   const lang::Int freeBefore = player->get_freeVirtualMoney();
   const bool changed = player->applyPaymentFinish(finished.p0);
   ++finished_;
+  global_.applyPurchasedTimesList(finished.p0.purchased_times_list);
   note_.log("purchase finished: " + finished.p1.value + ", paid stones " + lang::show(paidBefore) + " -> " +
             lang::show(player->get_paidVirtualMoney()) + ", free stones " + lang::show(freeBefore) + " -> " +
             lang::show(player->get_freeVirtualMoney()));

@@ -2,7 +2,8 @@
 // The logic side of a store purchase: the server's answer to a finished
 // purchase reaches it from the payment section, and it applies that answer
 // to the player (the paid and free stones, the month's total, a mini month
-// card) and asks the current scene to show it; a failed finish shows its
+// card) and its purchase counts to the loaded data and the kept store
+// catalogue, and asks the current scene to show it; a failed finish shows its
 // error, marked as a payment's, and the purchase's processing dialog, if a
 // scene handed one over, is closed either way. No store runs on this
 // machine, so nothing here waits for one: a finish arrives only as an
@@ -14,8 +15,8 @@
 #include "jp/tenu/util/Note.hpp"
 #include "vavuzav/payment/PaymentFinishInputFwd.hpp"
 
-namespace vavuzav::common::data::player {
-class PlayerLogic;
+namespace vavuzav::context::global {
+class GlobalLogic;
 }
 
 namespace vavuzav::context::logic {
@@ -27,11 +28,10 @@ class PaymentContact {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.logic.PaymentContact";
 
-  // The player model (asked at each finish, so a new login's player is the
-  // one paid) and the current scene (null before the first).
-  using Player = std::function<std::shared_ptr<common::data::player::PlayerLogic>()>;
+  // The facade (its player asked at each finish, so a new login's player
+  // is the one paid) and the current scene (null before the first).
   using Scene = std::function<ILogicScene*()>;
-  PaymentContact(Player player, Scene scene);
+  PaymentContact(global::GlobalLogic& global, Scene scene);
 
   // One payment input: a finished purchase or its failure.
   void notifyEvent(const ::vavuzav::payment::PaymentFinishInput& input);
@@ -47,7 +47,7 @@ class PaymentContact {
  private:
   void closeProcessingDialog();
 
-  Player player_;
+  global::GlobalLogic& global_;
   Scene scene_;
   std::shared_ptr<ProcessingDialogManager> processingDialogManager_;
   jp::tenu::util::Note note_;
