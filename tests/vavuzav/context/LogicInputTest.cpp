@@ -115,6 +115,9 @@ TEST(LogicInputTest, AFinishedPurchaseLandsInThePlayerAndAFailedOneShowsItsError
   vztest::NoteCapture notes;
   jp::tenu::util::Note::setTags({}, {});
   LogicBooted b;
+  // Before any login: refused with one line.
+  b.send(SectionCommand_::PaymentFinish{payment::PaymentFinishInput::Finished{{}, {"early"}}});
+  EXPECT_EQ(vztest::linesWith(notes, "purchase not applied: no player is loaded: early"), 1);
   common::data::save::LoadedData loaded;
   loaded.player = std::make_shared<common::data::save::PlayerSaveData>();
   loaded.player->userInfo.vmoney = {100};

@@ -6,6 +6,7 @@
 #include "lang/Show.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/logic/ILogicScene.hpp"
 #include "vavuzav/context/logic/ProcessingDialogManager.hpp"
@@ -42,6 +43,13 @@ void PaymentContact::notifyEvent(const ::vavuzav::payment::PaymentFinishInput& i
     return;
   }
   const auto& finished = input.as<Input::Finished>();
+  // A purchase is made by a logged-in player; one reported before any
+  // login (a stray input) has no one to pay.
+  const auto& loaded = global_.getLoadedData();
+  if (loaded.isNone() || !loaded.get().player) {
+    note_.log("purchase not applied: no player is loaded: " + finished.p1.value);
+    return;
+  }
   const auto player = global_.get_player();
   const lang::Int paidBefore = player->get_paidVirtualMoney();
   const lang::Int freeBefore = player->get_freeVirtualMoney();
