@@ -12,6 +12,7 @@
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/degree/DegreeTables.hpp"
 #include "vavuzav/common/data/item/ItemTables.hpp"
+#include "vavuzav/common/data/item/support/ItemFixture.hpp"
 #include "vavuzav/common/data/mission/common/MissionRewardKind.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
@@ -215,13 +216,15 @@ TEST(GlobalLogicTest, MissionToastsComeOutByCategoryThenIdAndTenTitlesGather) {
 }
 
 // A mission toast's picture by its first reward: the currencies their own,
-// an item its thumbnail and rarity, a title its two icons; a reward whose
+// an item its thumbnail and rarity, an equipment its pixel art, rarity and
+// kind, a title its two icons; a reward whose
 // row is missing shows none.
 TEST(GlobalLogicTest, MissionToastPicturesForEachRewardKind) {
   using Reward = common::data::mission::common::MissionRewardKind;
   using Source = ui::component::thumbnail::reward::RewardThumbnailViewSource;
   using Kind = ui::component::item::ItemThumbnailKind;
   const auto assets = std::make_shared<vztest::AbilityAssets>();
+  vztest::putItemTables(*assets);  // equipment 2: an orb of rarity 3
   common::data::item::ItemValues potion{};
   potion.thumbnail_id = "item/potion";
   potion.rarity = 3;
@@ -244,7 +247,10 @@ TEST(GlobalLogicTest, MissionToastPicturesForEachRewardKind) {
   const auto degree = global->missionRewardPicture(Reward::Degree{{{5}}});
   EXPECT_EQ(degree, (Source{Source::Item{Kind::Degree{{"degree/base"}, {"degree/dot"}}, lang::None, false}}));
   EXPECT_TRUE(global->missionRewardPicture(Reward::Item{{2, {99}}}).is<Source::Empty>());
-  EXPECT_TRUE(global->missionRewardPicture(Reward::Equipment{{1, {7}}}).is<Source::Empty>());
+  const auto orb = global->missionRewardPicture(Reward::Equipment{{1, {2}}});
+  EXPECT_EQ(orb, (Source{Source::Item{Kind::Equipment{{"eq/pixel"}, {3}, common::data::item::EquipmentKind::Orb},
+                                      lang::Some(1), false}}));
+  EXPECT_TRUE(global->missionRewardPicture(Reward::Equipment{{1, {99}}}).is<Source::Empty>());
   EXPECT_TRUE(global->missionRewardPicture(Reward::Character{{1, {8}}}).is<Source::Empty>());
 }
 
