@@ -37,6 +37,7 @@ class NotAskedSectionOf : public View {
   bool isAfterTutorialGlobalLoaded() const override;
   bool needsDownloadAsset() const override;
   bool isGameSystemUnlocked(std::string_view) const override;
+  std::string getAdjustEventToken(std::string_view) const override;
   std::unique_ptr<vavuzav::context::global::ApplicationOptionPeek> getApplicationOption() override;
   const vavuzav::scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const override;
   vavuzav::common::geom::Rectangle getMaxRect() const override;

@@ -11,6 +11,7 @@
 #include "vavuzav/context/standin/OfflineMasterEncode.hpp"
 #include "vavuzav/context/standin/OfflineMasterGacha.hpp"
 #include "vavuzav/context/standin/OfflineMasterQuests.hpp"
+#include "vavuzav/master/generated/ServiceTables.hpp"
 
 namespace vavuzav::context::standin {
 
@@ -40,6 +41,27 @@ AttentionConfigValues attentionConfig() {
   return v;
 }
 
+using master::generated::AdjustEventTable;
+using master::generated::AdjustEventValues;
+using master::generated::GameSystemUnlockTable;
+using master::generated::GameSystemUnlockValues;
+
+// The unlock rows: the boss battles wait for the second quest of main
+// chapter 1 (the run clears it), the dungeons for ranks an offline player
+// does not reach; every other system is open.
+std::vector<std::pair<std::string, GameSystemUnlockValues>> gameSystemUnlocks() {
+  return {
+      {"boss_battle", {0, 1001002, "メインクエスト1-2をクリアすると解放されます"}},
+      {"challenge_dungeon", {10, 0, "プレイヤーランク10で解放されます"}},
+      {"tower_dungeon", {30, 0, "プレイヤーランク30で解放されます"}},
+  };
+}
+
+// The analytics events' tokens, of our own making.
+std::vector<std::pair<std::string, AdjustEventValues>> adjustEvents() {
+  return {{"first_purchase", {"p3x9vd"}}, {"tutorial_complete", {"t8k2mq"}}};
+}
+
 const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() {
   static const std::map<std::string, std::vector<std::uint8_t>, std::less<>> made = [] {
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> all{
@@ -48,6 +70,10 @@ const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() {
                                       "attention_animation_time_seconds", "contribution_score_rate_to_parasite",
                                       "attention_log_interval_seconds", "disable"},
                                      {{std::to_string(AttentionConfigLogic::ATTENTION_CONFIG_ID), attentionConfig()}})},
+      {std::string(GameSystemUnlockTable::kMasterPath),
+       encodeOfflineTable<GameSystemUnlockValues>(offlineColumns<GameSystemUnlockValues>(), gameSystemUnlocks())},
+      {std::string(AdjustEventTable::kMasterPath),
+       encodeOfflineTable<AdjustEventValues>(offlineColumns<AdjustEventValues>(), adjustEvents())},
     };
     for (auto& [path, bytes] : OfflineMasterQuests::files()) all.emplace(std::move(path), std::move(bytes));
     OfflineMasterGacha::addFiles(all);
@@ -63,7 +89,10 @@ bool OfflineMasterData::inUse(const config::core::DevConfig& config) {
 }
 
 std::vector<asset::logic::MasterGroupAssetPath> OfflineMasterData::tables() {
-  auto all = std::vector<asset::logic::MasterGroupAssetPath>{asset::logic::MasterGroupAssetPath::of<AttentionConfigTable>()};
+  auto all = std::vector<asset::logic::MasterGroupAssetPath>{
+      asset::logic::MasterGroupAssetPath::of<AttentionConfigTable>(),
+      asset::logic::MasterGroupAssetPath::of<GameSystemUnlockTable>(),
+      asset::logic::MasterGroupAssetPath::of<AdjustEventTable>()};
   for (auto& table : OfflineMasterQuests::tables()) all.push_back(std::move(table));
   for (auto& table : OfflineMasterGacha::tables()) all.push_back(std::move(table));
   return all;

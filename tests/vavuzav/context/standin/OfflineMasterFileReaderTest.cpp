@@ -70,7 +70,8 @@ TEST(OfflineMasterFileReader, OnlyAClientWithoutTheRealServerReadsTheSet) {
     keys.push_back(table.key);
     EXPECT_NE(OfflineMasterData::file(table.key), nullptr) << table.key;
   }
-  EXPECT_EQ(keys, (std::vector<std::string>{"/attention/attention_config", "/quest/main_quest", "/reward/clear_reward",
+  EXPECT_EQ(keys, (std::vector<std::string>{"/attention/attention_config", "/game_system_unlock/game_system_unlock",
+                                               "/analytics/adjust_event", "/quest/main_quest", "/reward/clear_reward",
                                                "/gacha/gacha", "/item/item"}));
 }
 
