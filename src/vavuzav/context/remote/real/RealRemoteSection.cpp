@@ -8,6 +8,8 @@
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/activity/ActivityUtil.hpp"
+#include "vavuzav/context/attention/AttentionRemoteUtil.hpp"
 
 namespace vavuzav::context::remote::real {
 
@@ -68,10 +70,12 @@ RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConf
   q.device = device_.get();
   q.serverClock = clockRelay_.get();
   q.logger = &note_;
+  q.account = [this]() -> lang::Option<StoredAccount> { return localStore ? localStore->account() : lang::None; };
   q.resourceVersion = [this]() -> lang::Option<std::string> {
     if (!downloader) return lang::None;
     return downloader->getResourceVersion().map([](const auto& v) { return v.value; });
   };
+  wireQueueCollaborators(q);
   queue_ = std::make_unique<RequestQueue>(std::move(q));
 
   RealRemoteWiring w;
@@ -81,6 +85,10 @@ RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConf
   w.service.configuredAccessCountMode = [this](std::string_view endpoint) { return accessCountMode(endpoint); };
   w.service.note = &note_;
   w.service.transfer = RemoteTransfer{transport, clock_.get(), config_->isStrictRemote()};
+  w.account = [this]() -> lang::Option<StoredAccount> { return localStore ? localStore->account() : lang::None; };
+  w.storeAccount = [this](StoredAccount account) {
+    if (localStore) localStore->storeAccount(std::move(account));
+  };
   w.addChild = [this](const std::shared_ptr<jp::tenu::kabo::core::GearHolder>& child) { gear.addChild(child); };
   w.remove = [this](jp::tenu::kabo::core::GearHolderImpl& child) { gear.removeChild(child); };
   client_ = std::make_shared<RealRemote>(*queue_, std::move(w));
@@ -88,6 +96,7 @@ RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConf
   gear.addRunHandler([this] { queue_->run(); });
   gear.disposeTask([this] {
     queue_->reset();
+    alive_.reset();
     root_->detach();
     clockRelay_->detach();
   });
@@ -101,6 +110,19 @@ RealRemoteSection::~RealRemoteSection() {
 void RealRemoteSection::asyncUpdate() {
   if (offline_) offline_->poll();
   client_->asyncUpdate();
+}
+
+void RealRemoteSection::wireQueueCollaborators(RequestQueueWiring& q) {
+  q.smallImageScale = [this] { return screenSize && screenSize->imageScale() == screen::ImageScale::Small; };
+  q.isIgnorableEndPointAndError = &attention::AttentionRemoteUtil::isIgnorableEndPointAndError;
+  // A handler held back while the display cannot show its outcome is
+  // dropped when the section has been disposed in the meantime: what it
+  // would reach is gone.
+  q.runInActive = [alive = std::weak_ptr<bool>(alive_)](std::function<void()> handler) {
+    activity::ActivityUtil::runInActive([alive, handler = std::move(handler)] {
+      if (!alive.expired()) handler();
+    });
+  };
 }
 
 lang::Int RealRemoteSection::accessCountMode(std::string_view endpoint) const {
