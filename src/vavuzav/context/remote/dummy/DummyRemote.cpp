@@ -1,4 +1,5 @@
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/real/QuestOutcomes.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 
 #include <algorithm>
@@ -127,7 +128,8 @@ bool DummyRemote::answerFault(const std::string& operation) {
   return true;
 }
 
-bool DummyRemote::respond(const std::string& operation, const std::function<void()>& work) {
+bool DummyRemote::respond(const std::string& operation, const std::function<void()>& work,
+                          ::vavuzav::remote::common::CommonResponse* blockSent) {
   if (answerFault(operation)) return false;
   const auto before = common::data::save::PlayerSaveDataTools::copy(*save_);
   const auto quest = player_->miscData().quest;
@@ -156,6 +158,7 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   if (operation == "load") block.config = lang::Some(configBlock());
   // The invitation settings count before the server data is loaded.
   if (block.config.isSome()) send(SectionCommand_::ApplyCommonConfig{block.config.get()});
+  if (blockSent != nullptr) *blockSent = block;
   send(SectionCommand_::ReceiveCommonResponse{std::move(block)});
   return true;
 }
@@ -189,6 +192,36 @@ void DummyRemote::answerOutcome(std::string_view operation, Outcome outcome, lan
         Held value(nullptr, type.destroy);
         if (!respond(operation, [&outcome, &value] { value.reset(outcome.make()); })) return;
         type.deliver(outcome.entrance, value.get());
+      },
+      nullptr);
+}
+
+void DummyRemote::answerRecordAt(std::string_view operation, RecordAnswer answer, RequestBody request) {
+  answers_.push(
+      [this, operation = std::string(operation), answer = std::move(answer),
+       body = bodyOf(lang::Some(request))] {
+        const OutcomeType& type = *answer.type;
+        using Held = std::unique_ptr<void, void (*)(void*) noexcept>;
+        if (wire_) {
+          respondFramed(operation, body.get(), answer.work, [&answer, &type](const ResponseData& reply) {
+            const Held value(answer.build(reply), type.destroy);
+            type.deliver(answer.entrance, value.get());
+          });
+          return;
+        }
+        // In process: the reply the wire would carry, the record with the
+        // common block of what the work changed.
+        registry::ValueTree data = registry::ValueTree::object();
+        rc::CommonResponse block;
+        if (!respond(operation, [&answer, &data] { data = answer.work(); }, &block)) return;
+        registry::ValueTree common = DummyRemoteWire::replyValue(block);
+        for (auto& member : common.asObject())
+          if (!member.second.isNull()) data.asObject().push_back(std::move(member));
+        ResponseData reply;
+        reply.rawData = registry::ValueTree::object({{"data", std::move(data)}});
+        reply.header.servertime = lang::Some(nowMs() / 1000);
+        const Held value(answer.build(reply), type.destroy);
+        type.deliver(answer.entrance, value.get());
       },
       nullptr);
 }
@@ -400,13 +433,14 @@ void DummyRemote::load(const HookEntrancePtr<::vavuzav::remote::initialize::Load
   using Out = ::vavuzav::remote::initialize::LoadRemoteInput;
   // The loaded state a client builds for itself, around a copy of the
   // fake's player: the client's record changes only by the answers.
-  answer<Out>(
+  answerRecord<Out>(
       entrance, "load",
       [this] {
-        return Out{Out::Loaded{common::data::save::LoadedDataTools::createDummyWithPlayer(
-            common::data::save::PlayerSaveDataTools::copy(*save_))}};
+        return DummyRemoteWire::replyValue(common::data::save::LoadedDataTools::createDummyWithPlayer(
+            common::data::save::PlayerSaveDataTools::copy(*save_)));
       },
-      lang::Some(requestBody(::vavuzav::remote::request::LoadRequest{})));
+      [](const ResponseData& r) { return real::QuestOutcomes::load(r); },
+      requestBody(::vavuzav::remote::request::LoadRequest{}));
 }
 
 void DummyRemote::toolGetHeaderResponse() {
@@ -427,14 +461,13 @@ void DummyRemote::questStart(const HookEntrancePtr<::vavuzav::remote::quest::sta
   request.helper = helper;
   request.use_boost_point = useBoostPoint;
   request.auto_play = autoPlay;
-  answer<Out>(entrance, "questStart", [this, id] {
+  answerRecord<Out>(entrance, "questStart", [this, id] {
     player_->consumeStamina(DummyRemoteWorld::kQuestStamina);
     // A first play leaves an uncleared record, as the client's own does.
     player_->applyQuestProgress(id, common::data::save::QuestProgress{lang::None, false, lang::None});
-    Out::Finished f;
-    f.p1 = ::vavuzav::common::data::quest::PlayId{"dummy-play-" + std::to_string(++plays_)};
-    return Out{std::move(f)};
-  }, lang::Some(requestBody(request)));
+    return registry::ValueTree::object(
+        {{"play_id", registry::ValueTree::text("dummy-play-" + std::to_string(++plays_))}});
+  }, [](const ResponseData& r) { return real::QuestOutcomes::start(r); }, requestBody(request));
 }
 
 // A developer's clear of a quest: marked cleared in the fake player, the
