@@ -267,15 +267,33 @@ logic::ILogicScenePtr Logic::createScene(const SceneKind& kind) {
 }
 
 // The groups the entered scene needs. A scene whose groups cannot be told
-// (headless, no town content chosen yet) still runs: it holds no list.
+// still runs: it holds no list. Before any server data is loaded (a
+// developer's scene change ahead of the login) no town content can be
+// chosen yet, which is no fault: one plain line says so; after it, a
+// failure is a warning.
 void Logic::resolveSceneAssetGroups(const SceneKind& kind) {
+  const std::string name(SceneKind::kConstructors[kind.index()]);
   try {
     sceneAssetGroups_ = lang::Some(asset::AssetGroupResolver::resolveAssetGroups(
         kind, reproduce::LogicStatusTools::isBeforeTutorialDownload(*logicStatus_), *logicStatus_, *devConfig));
   } catch (const error::ClientError& e) {
     sceneAssetGroups_ = lang::None;
-    jp::tenu::util::Note({NoteTag::Asset})
-        .warning("asset groups of " + std::string(SceneKind::kConstructors[kind.index()]) + " not resolved: " + e.what());
+    jp::tenu::util::Note note({NoteTag::Asset});
+    if (logicStatus_->loadedData.isNone()) {
+      note.log("asset groups of " + name + " wait for the server data: " + e.what());
+    } else {
+      note.warning("asset groups of " + name + " not resolved: " + e.what());
+    }
+  }
+}
+
+// The town backdrop of the present time, once the global group's tables
+// are in; a failure leaves none chosen and is a warning.
+void Logic::chooseTownContent() {
+  try {
+    globalLogic_->updateTownContent();
+  } catch (const error::ClientError& e) {
+    jp::tenu::util::Note({NoteTag::Asset}).warning(std::string("no town content chosen: ") + e.what());
   }
 }
 

@@ -223,6 +223,8 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   logic::ILogicScenePtr createScene(const common::data::scene::SceneKind& kind) override;
   void disposeOldState();
   void resolveSceneAssetGroups(const common::data::scene::SceneKind& kind);
+  // Stores the town content of the present time (after a global loading).
+  void chooseTownContent();
   const logic::ILogicScenePtr& state() const noexcept { return state_; }
   const logic::ILogicScenePtr& oldState() const noexcept { return oldState_; }
   jp::tenu::kabo::core::handler::GenericGearDispatcher<>& changeStateDispatcher() override { return changeStateDispatcher_; }

@@ -8,9 +8,11 @@
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/RemoteKind.hpp"
+#include "vavuzav/context/standin/OfflineMasterAssets.hpp"
 #include "vavuzav/context/standin/OfflineMasterEncode.hpp"
 #include "vavuzav/context/standin/OfflineMasterGacha.hpp"
 #include "vavuzav/context/standin/OfflineMasterQuests.hpp"
+#include "vavuzav/master/generated/MasterSummaryRows.hpp"
 #include "vavuzav/master/generated/ServiceTables.hpp"
 
 namespace vavuzav::context::standin {
@@ -77,9 +79,28 @@ const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() {
     };
     for (auto& [path, bytes] : OfflineMasterQuests::files()) all.emplace(std::move(path), std::move(bytes));
     OfflineMasterGacha::addFiles(all);
+    OfflineMasterAssets::addFiles(all);
     return all;
   }();
   return made;
+}
+
+// A table without rows (the packer wants a key and a value column).
+const std::vector<std::uint8_t>& emptyTable() {
+  static const std::vector<std::uint8_t> made = asset::master::encodeMasterFile(
+      asset::master::packCsvSource(asset::master::writeCsv(asset::master::Table{{"#id", "value"}})));
+  return made;
+}
+
+// Whether a master path names a file of the catalogue: a table's main file
+// or one of the parts it has.
+bool inCatalogue(std::string_view masterPath) {
+  for (const auto& row : master::generated::catalogue::kRows) {
+    if (!masterPath.starts_with(row.path)) continue;
+    const std::string_view rest = masterPath.substr(row.path.size());
+    if (rest.empty() || (row.bundled && rest == "_bundled") || (row.iosBundled && rest == "_iosbundled")) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -100,8 +121,8 @@ std::vector<asset::logic::MasterGroupAssetPath> OfflineMasterData::tables() {
 
 const std::vector<std::uint8_t>* OfflineMasterData::file(std::string_view masterPath) {
   const auto& all = files();
-  const auto it = all.find(masterPath);
-  return it == all.end() ? nullptr : &it->second;
+  if (const auto it = all.find(masterPath); it != all.end()) return &it->second;
+  return inCatalogue(masterPath) ? &emptyTable() : nullptr;
 }
 
 }  // namespace vavuzav::context::standin

@@ -14,6 +14,7 @@
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/random/MersenneTwister.hpp"
+#include "vavuzav/context/SectionCommand_/ApplyCommonConfig.hpp"
 #include "vavuzav/context/SectionCommand_/NewsInterruptFlag.hpp"
 #include "vavuzav/context/SectionCommand_/ReceiveCommonResponse.hpp"
 #include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
@@ -154,6 +155,9 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   told(operation, "answered");
   auto block = commonBlockSince(*before);
   if (std::exchange(mailArrived_, false)) block.mail_arrived = lang::Some(true);
+  if (operation == "load") block.config = lang::Some(configBlock());
+  // The invitation settings count before the server data is loaded.
+  if (block.config.isSome()) send(SectionCommand_::ApplyCommonConfig{block.config.get()});
   if (blockSent != nullptr) *blockSent = block;
   send(SectionCommand_::ReceiveCommonResponse{std::move(block)});
   return true;
@@ -279,6 +283,7 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
     // section it left alone is not sent).
     auto block = commonBlockSince(*before);
     if (std::exchange(mailArrived_, false)) block.mail_arrived = lang::Some(true);
+    if (operation == "load") block.config = lang::Some(configBlock());
     registry::ValueTree common = DummyRemoteWire::replyValue(block);
     for (auto& member : common.asObject())
       if (!member.second.isNull()) data.asObject().push_back(std::move(member));
@@ -292,8 +297,12 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
           // Like a reply's server time, it reaches the clock before the handlers.
           if (reply.header.servertime.isSome()) applyServerTime(reply.header.servertime.get());
           const registry::ValueTree* data = reply.rawData.member("data");
-          if (data && !data->isNull())
-            send(SectionCommand_::ReceiveCommonResponse{real::CommonResponseReader::read(*data)});
+          if (data && !data->isNull()) {
+            auto common = real::CommonResponseReader::read(*data);
+            // The invitation settings count before the server data is loaded.
+            if (common.config.isSome()) send(SectionCommand_::ApplyCommonConfig{common.config.get()});
+            send(SectionCommand_::ReceiveCommonResponse{std::move(common)});
+          }
         } else if (reply.header.servertime.isSome()) {
           applyServerTime(reply.header.servertime.get());
         }
@@ -302,6 +311,35 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
       [this](const RemoteErrorPtr& e) {
         send(SectionCommand_::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{e}}});
       });
+}
+
+// The invitation settings the fake server hands a login: polling a few
+// seconds after a scene that takes invitations is entered, then every half
+// minute (a minute in battle); the rest as the offline master row has them.
+rc::config::CommonResponseConfigInfo DummyRemote::configBlock() {
+  rc::config::CommonResponseConfigInfo c;
+  c.polling_delay_normal_seconds_range_min = 5;
+  c.polling_delay_normal_seconds_range_max = 10;
+  c.polling_delay_battle_seconds_range_min = 10;
+  c.polling_delay_battle_seconds_range_max = 20;
+  c.attention_polling_interval_seconds_normal = 30;
+  c.attention_polling_interval_seconds_battle = 60;
+  c.attention_recruitment_interval_seconds = 20;
+  c.attention_recruitment_redeliver_limit = 3;
+  c.multi_attention_lifetime_seconds = 60;
+  c.attention_animation_time_seconds = 3;
+  c.attention_log_interval_seconds = 60;
+  c.contribution_score_rate_to_parasite = 0.1;
+  c.disable_finish_duration_seconds = 30;
+  c.disable_decline_count_seconds = 300;
+  c.disable_decline_count_limit = 3;
+  c.disable_decline_duration_seconds = 600;
+  c.disable_unintent_disconnect_duration_seconds = 60;
+  c.disable_intent_disconnect_duration_seconds = 300;
+  c.disable_remote_error_duration_seconds = 60;
+  c.disable_expire_count_limit = 3;
+  c.disable_expire_duration_seconds = 600;
+  return c;
 }
 
 rc::CommonResponse DummyRemote::commonBlockSince(const common::data::save::PlayerSaveData& before) const {

@@ -518,6 +518,7 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
                      const std::function<registry::ValueTree()>& work,
                      const std::function<void(const ResponseData&)>& received, bool early = true);
   ::vavuzav::remote::common::CommonResponse commonBlockSince(const common::data::save::PlayerSaveData& before) const;
+  static ::vavuzav::remote::common::config::CommonResponseConfigInfo configBlock();
   // Fills the mailbox with the presents a fresh player finds
   // (DummyRemoteMail.cpp, with the mail operations).
   void openMailbox();
