@@ -6,7 +6,8 @@
 // run's record/replay log or replay a stored one and check it.
 //
 //   vavuzav_client [--frames N] [--realtime] [--script FILE]
-//                  [--record FILE | --replay FILE] [--server-fault OP=timeout|OP=CODE]...
+//                  [--record FILE | --replay FILE] [--server offline|loopback]
+//                  [--server-fault OP=timeout|OP=CODE]...
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +26,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: vavuzav_client [--frames N] [--realtime] [--script FILE] [--record FILE | --replay FILE]"
-               " [--server-fault OPERATION=timeout|OPERATION=CODE]...\n");
+               " [--server offline|loopback] [--server-fault OPERATION=timeout|OPERATION=CODE]...\n");
   return 2;
 }
 
@@ -50,6 +51,9 @@ int main(int argc, char** argv) try {
       options.recordPath = argv[++i];
     } else if (std::strcmp(argv[i], "--server-fault") == 0 && hasValue) {
       options.serverFaults.emplace_back(argv[++i]);
+    } else if (std::strcmp(argv[i], "--server") == 0 && hasValue) {
+      options.server = argv[++i];
+      if (options.server != "offline" && options.server != "loopback") return usage();
     } else if (std::strcmp(argv[i], "--replay") == 0 && hasValue) {
       options.replayPath = argv[++i];
     } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {

@@ -1,0 +1,117 @@
+// A long session against the fake server: the booted client logged in at
+// the title, then 10,000 developer requests (the stamina set, alternately
+// to two values, so that every answer changes the player and its common
+// block goes over the fake server's wire), one at a time, each answered
+// before the next is sent. The counters give the resident memory before
+// and after the requests and its growth per request; the record/replay
+// log the client keeps of every input is measured beside it, as the one
+// thing expected to grow. The first 200 requests come before the first
+// measurement: they make the pools and caches a first request fills.
+//
+//   build/release/bench/longrun/bench_long_run
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "jp/tenu/util/Delay.hpp"
+#include "platform/runtime/HeadlessRuntime.hpp"
+#include "vavuzav/Boot.hpp"
+#include "vavuzav/StaticInit.hpp"
+#include "vavuzav/VavuzavClientMain.hpp"
+#include "vavuzav/context/Hook.hpp"
+#include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/Top.hpp"
+#include "vavuzav/context/logic/ILogicScene.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/mainrun/MainRunScript.hpp"
+
+namespace {
+
+using vavuzav::mainrun::MainRunScript;
+using vavuzav::mainrun::ScriptedInput;
+
+constexpr long long kRequests = 10'000;
+constexpr long long kWarmUp = 200;
+
+// Resident set size in bytes, from /proc/self/statm (0 where unreadable).
+double residentBytes() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  long long size = 0;
+  long long resident = 0;
+  const int read = std::fscanf(f, "%lld %lld", &size, &resident);
+  std::fclose(f);
+  return read == 2 ? static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) : 0;
+}
+
+void TenThousandRequestsAgainstTheFakeServer(benchmark::State& state) {
+  vavuzav::runStaticInit();
+  jp::tenu::util::Delay::resetForTesting();
+  platform::runtime::HeadlessRuntime runtime;
+  vavuzav::Boot boot(runtime);
+  const auto title = MainRunScript::parse("1 send [\"GlobalDebug\",[\"ChangeScene\",[\"Title\"]]]\n");
+  const auto requests = MainRunScript::parse(
+      "1 send [\"GlobalDebug\",[\"UserManipulate\",[\"SetStamina\",50]]]\n"
+      "1 send [\"GlobalDebug\",[\"UserManipulate\",[\"SetStamina\",60]]]\n");
+  runtime.runFrames(5);
+  const auto& top = vavuzav::VavuzavClientMain::top();
+  auto* fake = top ? dynamic_cast<vavuzav::context::remote::dummy::DummyRemote*>(top->remote()) : nullptr;
+  if (!fake) {
+    state.SkipWithError("the client did not start on the fake server");
+    return;
+  }
+  long long answered = 0;
+  long long failed = 0;
+  fake->setAnswerListener([&](const std::string&, const std::string& outcome) {
+    ++answered;
+    if (outcome != "answered") ++failed;
+  });
+  MainRunScript::send(title[0], *top->hook().dispatcher());
+  for (int i = 0; i < 120 && !(top->logic().state() && top->logic().state()->sceneName() == "Home"); ++i) runtime.runFrame();
+  if (!top->logic().state() || top->logic().state()->sceneName() != "Home") {
+    state.SkipWithError("the title did not log in");
+    return;
+  }
+  // One request, and frames until its answer arrived (a lost one ends
+  // the run).
+  long long sent = 0;
+  auto request = [&] {
+    const long long before = answered;
+    MainRunScript::send(requests[static_cast<std::size_t>(sent++ % 2)], *top->hook().dispatcher());
+    for (int i = 0; i < 30 && answered == before; ++i) runtime.runFrame();
+    return answered > before;
+  };
+  for (long long i = 0; i < kWarmUp; ++i) {
+    if (!request()) {
+      state.SkipWithError("a request was not answered");
+      return;
+    }
+  }
+  const double rssBefore = residentBytes();
+  const double logBefore = static_cast<double>(top->reproduce().getDataString().size());
+  for (auto _ : state) {
+    if (!request()) {
+      state.SkipWithError("a request was not answered");
+      break;
+    }
+  }
+  const double rssAfter = residentBytes();
+  const double logAfter = static_cast<double>(top->reproduce().getDataString().size());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["rss_before_MiB"] = rssBefore / (1024 * 1024);
+  state.counters["rss_after_MiB"] = rssAfter / (1024 * 1024);
+  state.counters["rss_growth_B_per_req"] = n > 0 ? (rssAfter - rssBefore) / n : 0;
+  state.counters["log_growth_B_per_req"] = n > 0 ? (logAfter - logBefore) / n : 0;
+  state.counters["failed"] = static_cast<double>(failed);
+  vavuzav::VavuzavClientMain::shutdown();
+}
+
+}  // namespace
+
+BENCHMARK(TenThousandRequestsAgainstTheFakeServer)->Iterations(kRequests)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
