@@ -67,9 +67,12 @@ void TenThousandRequestsAgainstTheFakeServer(benchmark::State& state) {
   }
   long long answered = 0;
   long long failed = 0;
-  fake->setAnswerListener([&](const std::string&, const std::string& outcome) {
+  std::string firstFailure;
+  fake->setAnswerListener([&](const std::string& operation, const std::string& outcome) {
     ++answered;
-    if (outcome != "answered") ++failed;
+    // The invitation check's "NotReceive" and the like are answers too.
+    if (outcome.rfind("failed", 0) != 0) return;
+    if (failed++ == 0) firstFailure = operation + " " + outcome;
   });
   MainRunScript::send(title[0], *top->hook().dispatcher());
   for (int i = 0; i < 120 && !(top->logic().state() && top->logic().state()->sceneName() == "Home"); ++i) runtime.runFrame();
@@ -108,6 +111,7 @@ void TenThousandRequestsAgainstTheFakeServer(benchmark::State& state) {
   state.counters["rss_growth_B_per_req"] = n > 0 ? (rssAfter - rssBefore) / n : 0;
   state.counters["log_growth_B_per_req"] = n > 0 ? (logAfter - logBefore) / n : 0;
   state.counters["failed"] = static_cast<double>(failed);
+  if (failed > 0) state.SetLabel("first failed answer: " + firstFailure);
   vavuzav::VavuzavClientMain::shutdown();
 }
 

@@ -185,7 +185,14 @@ void DummyRemoteWire::exchange(std::string_view endpoint, ValueTree body, const 
   transport_.respondWith(nullptr);
   // The events of the one transfer: status, then its end.
   while (!done && transport_.activeCount() > 0) transport_.poll();
+  for (const auto& sent : transport_.requests()) keep(sent);
+  transport_.forgetRequests();
   if (listener_) listener_(seen);
+}
+
+void DummyRemoteWire::keep(const HttpRequest& request) {
+  if (requests_.size() >= kKeptRequests) requests_.erase(requests_.begin());
+  requests_.push_back(request);
 }
 
 // The reply comes on the carrier's transport, polled here until the
@@ -197,6 +204,7 @@ void DummyRemoteWire::exchangeCarried(HttpRequest request, const ValueTree& body
                                       Received received, Failed failed, Exchange& seen) {
   const std::string url = request.url;
   carrier_.install([this, &serve, &seen](const HttpRequest& r) -> std::optional<ScriptedReply> {
+    keep(r);
     seen.requestBytes = r.data.size();
     lang::Int code = 0;
     bool stalled = false;

@@ -105,8 +105,10 @@ class DummyRemoteWire {
   void carryOver(Carrier carrier) { carrier_ = std::move(carrier); }
   bool carried() const noexcept { return carrier_.transport != nullptr; }
 
-  // The requests as they were sent, in order.
-  const std::vector<platform::http::HttpRequest>& requests() const noexcept { return transport_.requests(); }
+  // The last requests as they were sent (at most kKeptRequests), in
+  // order: a long session keeps no more of them.
+  static constexpr std::size_t kKeptRequests = 64;
+  const std::vector<platform::http::HttpRequest>& requests() const noexcept { return requests_; }
   // The last reply as the server half sent it.
   const platform::http::ScriptedReply& lastReply() const noexcept { return lastReply_; }
   // Spoils the PARAM of the next request after it is computed (a request
@@ -149,6 +151,7 @@ class DummyRemoteWire {
   // The server half: the reply to one request as it arrived.
   platform::http::ScriptedReply answer(const platform::http::HttpRequest& request, const Serve& serve,
                                        lang::Int& resultCode, bool& stalled);
+  void keep(const platform::http::HttpRequest& request);
   // exchange() over the carrier.
   void exchangeCarried(platform::http::HttpRequest request, const registry::ValueTree& body, const Serve& serve,
                        Received received, Failed failed, Exchange& seen);
@@ -159,6 +162,7 @@ class DummyRemoteWire {
   platform::http::ScriptedReply lastReply_;
   bool corruptNextParam_ = false;
   Carrier carrier_;
+  std::vector<platform::http::HttpRequest> requests_;
 };
 
 }  // namespace vavuzav::context::remote::dummy
