@@ -4,8 +4,9 @@
 // block goes over the fake server's wire), one at a time, each answered
 // before the next is sent. The counters give the resident memory before
 // and after the requests and its growth per request; the record/replay
-// log the client keeps of every input is measured beside it, as the one
-// thing expected to grow. The first 200 requests come before the first
+// log the client keeps of every input (each request's command and the
+// answer's inputs, held in memory as their records) is measured beside it,
+// in text bytes and entries, as the one thing expected to grow. The first 200 requests come before the first
 // measurement: they make the pools and caches a first request fills.
 //
 //   build/release/bench/longrun/bench_long_run
@@ -28,6 +29,7 @@
 #include "vavuzav/context/logic/ILogicScene.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/mainrun/MainRunScript.hpp"
 
 namespace {
@@ -96,7 +98,12 @@ void TenThousandRequestsAgainstTheFakeServer(benchmark::State& state) {
     }
   }
   const double rssBefore = residentBytes();
+  const auto logEntries = [&] {
+    return static_cast<double>(
+        vavuzav::context::reproduce::ReproduceLogEntryTools::parseText(top->reproduce().getDataString()).log->getLength());
+  };
   const double logBefore = static_cast<double>(top->reproduce().getDataString().size());
+  const double entriesBefore = logEntries();
   for (auto _ : state) {
     if (!request()) {
       state.SkipWithError("a request was not answered");
@@ -105,11 +112,13 @@ void TenThousandRequestsAgainstTheFakeServer(benchmark::State& state) {
   }
   const double rssAfter = residentBytes();
   const double logAfter = static_cast<double>(top->reproduce().getDataString().size());
+  const double entriesAfter = logEntries();
   const double n = static_cast<double>(state.iterations());
   state.counters["rss_before_MiB"] = rssBefore / (1024 * 1024);
   state.counters["rss_after_MiB"] = rssAfter / (1024 * 1024);
   state.counters["rss_growth_B_per_req"] = n > 0 ? (rssAfter - rssBefore) / n : 0;
   state.counters["log_growth_B_per_req"] = n > 0 ? (logAfter - logBefore) / n : 0;
+  state.counters["log_entries_per_req"] = n > 0 ? (entriesAfter - entriesBefore) / n : 0;
   state.counters["failed"] = static_cast<double>(failed);
   if (failed > 0) state.SetLabel("first failed answer: " + firstFailure);
   vavuzav::VavuzavClientMain::shutdown();
