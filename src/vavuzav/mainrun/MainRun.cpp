@@ -10,11 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "lang/NumberText.hpp"
 #include "platform/display/KeyboardEvents.hpp"
 #include "platform/download/HeadlessAssetDownload.hpp"
 #include "platform/extension/ExtensionHost.hpp"
 #include "platform/extension/HeadlessExtensions.hpp"
 #include "platform/file/LocalFileSystem.hpp"
+#include "platform/file/MemoryFileSystem.hpp"
 #include "platform/http/CurlTransport.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "vavuzav/AppInfo.hpp"
@@ -32,6 +34,8 @@
 #include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/macro/BuildInfo.hpp"
+#include "vavuzav/context/localStore/LocalStore.hpp"
+#include "vavuzav/mainrun/DeviceStorage.hpp"
 #include "vavuzav/mainrun/MainRunWatch.hpp"
 #include "vavuzav/mainrun/MainRunScript.hpp"
 #include "vavuzav/mainrun/ReplayCheck.hpp"
@@ -151,6 +155,11 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   }
 
   platform::runtime::HeadlessRuntime runtime({.realtime = options.realtime});
+  // The network, for a configuration that names a real server; moved on
+  // at the end of every frame.
+  platform::http::CurlTransport http;
+  VavuzavClientMain::setHttp(&http);
+  runtime.addFrameExitListener([&http] { http.poll(); });
   auto at = [&runtime] { return "[frame " + std::to_string(runtime.frameCount()) + "] "; };
   // A replay answers nothing: it keeps its empty server client.
   std::unique_ptr<LoopbackWorld> loopback;
@@ -189,10 +198,27 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
             options.replayPath, recorded}}));
   }
 
+  // The one decision on the device's storage (see the header): set once the
+  // settings are read, before the first start.
+  DeviceStorage storage;
+  std::string storageError;
   Boot boot(runtime, [&] {
+    using config::setting::SettingKey;
+    if (!options.dataDirectory.empty()) {
+      auto given = config::setting::Settings::current();
+      given.set(SettingKey::StorageDirectory, options.dataDirectory);
+      config::setting::Settings::install(std::move(given));
+    }
+    if (options.keepData && !replaying) {
+      try {
+        storage = DeviceStorage::onDisk(config::setting::Settings::current().text(SettingKey::StorageDirectory));
+      } catch (const DeviceStorageError& e) {
+        storageError = e.what();
+      }
+    }
+    VavuzavClientMain::setDeviceFiles(storage.files);
     // The device's extensions as this machine offers them.
     const auto& settings = config::setting::Settings::current();
-    using config::setting::SettingKey;
     platform::extension::HeadlessExtensions::install(
         runtime.events(), {.model = settings.text(SettingKey::HeadlessDeviceModel),
                            .release = settings.text(SettingKey::HeadlessDeviceRelease),
@@ -201,9 +227,11 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
                            .publisherDeviceId = settings.secret(SettingKey::HeadlessPublisherDeviceId),
                            .publisherPushId = settings.text(SettingKey::HeadlessPublisherPushId),
                            .publisherProperties = settings.text(SettingKey::HeadlessPublisherProperties)});
-    // The native downloader of asset archives, on the machine's own files.
-    platform::download::HeadlessAssetDownload::install(runtime.events(),
-                                                       std::make_shared<platform::file::LocalFileSystem>());
+    // The native downloader of asset archives, on the device's storage
+    // (where the asset downloader reads what it installed; in memory for a
+    // run that keeps nothing).
+    platform::download::HeadlessAssetDownload::install(
+        runtime.events(), storage.onDisk() ? storage.files : std::make_shared<platform::file::MemoryFileSystem>());
     const auto& variant = DevSwitcher::CONFIG_LOCAL;
     const auto revision = macro::BuildInfo::get_gitHash();
     out(at() + "static initialisation done: version " + AppInfo::VERSION + ", revision " +
@@ -239,8 +267,20 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   // What changed in the player, the dialogs and the held developer
   // commands, one line each.
   MainRunWatch watch([&](const std::string& line) { out(at() + line); });
+  bool storageTold = !storage.onDisk();
   for (lang::Int f = 0; f < options.frames && VavuzavClientMain::fatal().isNone(); ++f) {
+    if (!storageError.empty()) break;
     const auto& top = VavuzavClientMain::top();
+    // Once per run: whether the device starts from what an earlier run left.
+    if (!storageTold && top && top->localStore().loaded()) {
+      storageTold = true;
+      const auto& store = top->localStore();
+      std::string what = store.resumed() ? "started from the data an earlier run stored there"
+                                         : "nothing stored there yet: a new device";
+      if (store.account().isSome())
+        what += ", with the stored account (viewer id " + lang::numberToText(store.account().get().viewerId) + ")";
+      out(at() + "storage: " + storage.directory + ": " + what);
+    }
     // One line per answer of the fake server (each top object has its own).
     if (top && top.get() != listened) {
       listened = top.get();
@@ -327,7 +367,10 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
 
   int status = 0;
   const auto& top = VavuzavClientMain::top();
-  if (VavuzavClientMain::fatal().isSome()) {
+  if (!storageError.empty()) {
+    out(at() + "error: " + storageError);
+    status = 2;
+  } else if (VavuzavClientMain::fatal().isSome()) {
     out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, the client gave up: " +
         VavuzavClientMain::fatal().get());
     status = 3;

@@ -157,6 +157,7 @@ std::string LocalStoreFiles::pathOf(std::string_view name) const {
 std::string LocalStoreFiles::applicationOptionPath() const { return pathOf(kApplicationOptionFile); }
 std::string LocalStoreFiles::miscDataPath() const { return pathOf(kMiscDataFile); }
 std::string LocalStoreFiles::devicePath() const { return pathOf(kDeviceFile); }
+std::string LocalStoreFiles::accountPath() const { return pathOf(kAccountFile); }
 
 StoredApplicationOptionData LocalStoreFiles::defaultApplicationOption() const {
   return common::data::localStore::LocalStoreDefaults::applicationOption(initialBgmVolume_);
@@ -264,6 +265,42 @@ LocalStoreFiles::Loaded<StoredDeviceData> LocalStoreFiles::loadDevice(platform::
   if (read.state == Read::Broken) keepBroken(path);
   if (read.state != Read::Unreadable) writeWhileLoading(kDeviceFile, [&] { saveDevice(made.record); });
   return made;
+}
+
+LocalStoreFiles::Loaded<lang::Option<remote::StoredAccount>> LocalStoreFiles::loadAccount() {
+  const std::string path = accountPath();
+  ReadTree read = readTree(path);
+  accountUnreadable_ = read.state == Read::Unreadable;
+  if (read.state == Read::Missing || read.state == Read::Unreadable) return {lang::None, accountUnreadable_};
+  if (read.state == Read::Object) {
+    const ValueTree* viewerId = read.tree.member("viewerId");
+    const ValueTree* udid = read.tree.member("udid");
+    const ValueTree* shortUdid = read.tree.member("shortUdid");
+    const bool number = viewerId != nullptr && (viewerId->kind() == NodeKind::Int || viewerId->kind() == NodeKind::Float);
+    const bool text = udid != nullptr && udid->kind() == NodeKind::Text && !udid->asText().empty();
+    const bool shortText = shortUdid == nullptr || shortUdid->isNull() || shortUdid->kind() == NodeKind::Text;
+    if (number && std::isfinite(viewerId->asNumber()) && viewerId->asNumber() > 0 && text && shortText) {
+      remote::StoredAccount account;
+      account.viewerId = viewerId->asNumber();
+      account.udid = lang::SecretText(udid->asText());
+      if (shortUdid != nullptr && shortUdid->kind() == NodeKind::Text) account.shortUdid = lang::SecretText(shortUdid->asText());
+      return {lang::Some(std::move(account)), false};
+    }
+  }
+  note_.warning("\"account\" does not hold an account: kept as \"account.broken\"; the player signs up anew");
+  keepBroken(path);
+  return {lang::None, true};
+}
+
+void LocalStoreFiles::saveAccount(const remote::StoredAccount& account) {
+  if (accountUnreadable_) {
+    throw LocalStoreError("\"account\" could not be read at the start: it is not written over (the new account is "
+                          "kept for this run only)");
+  }
+  const ValueTree tree = ValueTree::object({{"viewerId", ValueTree::number(account.viewerId)},
+                                            {"udid", ValueTree::text(account.udid.reveal())},
+                                            {"shortUdid", ValueTree::text(account.shortUdid.reveal())}});
+  StoredRecordFile::write(*fs_, accountPath(), registry::toJson(tree), compressor_);
 }
 
 void LocalStoreFiles::saveApplicationOption(const StoredApplicationOptionData& record, const StoredRecordEdits& edits) {

@@ -30,6 +30,14 @@
 // The device record is made once, with a new random device id and log
 // sequence number 0, when the file is missing or broken, and written at
 // once; an unreadable device file gets a new id for this run only.
+//
+// The account record ("account": the viewer id and the two device
+// identifiers the server knows the device by, {"viewerId": number,
+// "udid": text, "shortUdid": text}) is written when the player signs up.
+// A missing file is no account; a broken one (or one without a positive
+// viewer id or a udid) is no account, its bytes kept as "account.broken";
+// an unreadable one is no account for this run, and the file stays as it
+// is: it is never written over while it could not be read.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +52,7 @@
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
 #include "vavuzav/context/localStore/StoredRecordEdits.hpp"
 #include "vavuzav/context/localStore/UnknownMembers.hpp"
+#include "vavuzav/context/remote/StoredAccount.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "vavuzav/remote/util/TextCompressor.hpp"
 
@@ -55,6 +64,7 @@ class LocalStoreFiles {
   static constexpr std::string_view kApplicationOptionFile = "application_option";
   static constexpr std::string_view kMiscDataFile = "misc_data";
   static constexpr std::string_view kDeviceFile = "device";
+  static constexpr std::string_view kAccountFile = "account";
   static constexpr std::string_view kBrokenSuffix = ".broken";
   static constexpr lang::Int kApplicationOptionVersion =
       common::data::localStore::LocalStoreDefaults::kApplicationOptionVersion;
@@ -80,6 +90,11 @@ class LocalStoreFiles {
                              const StoredRecordEdits& edits = {});
   void saveMiscData(const common::data::localStore::StoredMiscData& record, const StoredRecordEdits& edits = {});
   void saveDevice(const common::data::localStore::StoredDeviceData& record);
+  // None when there is no usable account (see above).
+  Loaded<lang::Option<remote::StoredAccount>> loadAccount();
+  // LocalStoreError when it cannot be written, or while an account file
+  // that could not be read is in the way.
+  void saveAccount(const remote::StoredAccount& account);
   // Delete the file if present, then save a fresh default record.
   void resetApplicationOption();
   void resetMiscData();
@@ -90,6 +105,7 @@ class LocalStoreFiles {
   std::string applicationOptionPath() const;
   std::string miscDataPath() const;
   std::string devicePath() const;
+  std::string accountPath() const;
 
   // The members of the loaded files that the records do not know.
   const UnknownMembers& applicationOptionUnknown() const noexcept { return optionUnknown_; }
@@ -118,6 +134,7 @@ class LocalStoreFiles {
   std::shared_ptr<platform::file::FileSystem> fs_;
   std::string directory_;
   double initialBgmVolume_;
+  bool accountUnreadable_ = false;
   UnknownMembers optionUnknown_;
   UnknownMembers miscUnknown_;
   // Every save compresses: one compressor for all of them.

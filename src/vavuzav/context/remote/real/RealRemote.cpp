@@ -5,6 +5,11 @@
 #include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
 #include <utility>
 
 #include "vavuzav/common/data/attention/key/AttentionKey.hpp"
@@ -18,6 +23,9 @@
 #include "vavuzav/context/SectionCommand_/Attention.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "lang/NumberText.hpp"
+#include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/remote/agreement/AgreementRemoteInput.hpp"
 #include "vavuzav/remote/asset/AssetVersion.hpp"
 #include "vavuzav/remote/asset/getPath/AssetGetPathResponse.hpp"
@@ -65,6 +73,7 @@
 #include "vavuzav/remote/request/GetContactActiveRequest.hpp"
 #include "vavuzav/remote/request/GetQQGroupUrlRequest.hpp"
 #include "vavuzav/remote/request/GetSurveyUrlRequest.hpp"
+#include "vavuzav/remote/request/InitializeRequest.hpp"
 #include "vavuzav/remote/request/LoadRequest.hpp"
 #include "vavuzav/remote/request/MultiBattleQuestCreateRoomRequest.hpp"
 #include "vavuzav/remote/request/MultiBattleQuestDisbandRoomRequest.hpp"
@@ -126,12 +135,73 @@ bool RealRemote::developer(std::string_view operation) const {
   return false;
 }
 
-// Sign-up and login belong to the start-up sequence of the loading section;
-// the client reports it ready at once.
-void RealRemote::initialize(const std::function<void()>&, const std::function<void()>&, const std::function<void()>& onReady,
-                            const std::function<void(const std::shared_ptr<::vavuzav::context::remote::RemoteError>&)>&,
+namespace {
+
+// 122 random bits as a UUID of version 4 (RFC 9562), in lowercase.
+std::string randomUdid() {
+  std::random_device entropy;
+  std::array<std::uint8_t, 16> b{};
+  for (std::size_t i = 0; i < b.size(); i += 4) {
+    const std::uint32_t word = entropy();
+    for (std::size_t k = 0; k < 4; ++k) b[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
+  }
+  b[6] = static_cast<std::uint8_t>((b[6] & 0x0f) | 0x40);
+  b[8] = static_cast<std::uint8_t>((b[8] & 0x3f) | 0x80);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+    out += kHex[b[i] >> 4];
+    out += kHex[b[i] & 0x0f];
+  }
+  return out;
+}
+
+}  // namespace
+
+void RealRemote::initialize(const std::function<void()>& onSignedUp, const std::function<void()>& onLoggedIn, const std::function<void()>& onReady,
+                            const std::function<void(const std::shared_ptr<::vavuzav::context::remote::RemoteError>&)>& onFailed,
                             const std::function<void()>&) {
-  if (onReady) onReady();
+  auto stored = w_.account ? w_.account() : lang::Option<StoredAccount>();
+  if (stored.isSome()) {
+    if (auto* note = service_.note())
+      note->log("logged in with the stored account (viewer id " + lang::numberToText(stored.get().viewerId) + ")");
+    if (onLoggedIn) onLoggedIn();
+    if (onReady) onReady();
+    return;
+  }
+  const auto& row = api::RemoteApiTable::of("initialize");
+  std::string udid = w_.newUdid ? w_.newUdid() : randomUdid();
+  RealRemoteService::ErrorHandler failed = onFailed;
+  if (!failed) failed = [this](const RemoteErrorPtr& e) { service_.defaultErrorHandler(e); };
+  service_.startUserRequestDetail(
+      row.endpoint, service_.body(row, ::vavuzav::remote::request::InitializeRequest{}),
+      [this, udid, onSignedUp, onLoggedIn, onReady](const ResponseData& r) {
+        const registry::ValueTree* headers = r.rawData.member("data_headers");
+        const registry::ValueTree* id = headers != nullptr ? headers->member("viewer_id") : nullptr;
+        const bool number = id != nullptr && (id->kind() == registry::NodeKind::Int || id->kind() == registry::NodeKind::Float);
+        if (!number || !std::isfinite(id->asNumber()) || id->asNumber() <= 0) {
+          throw error::ClientError(8700, "data_headers.viewer_id:" + (id != nullptr ? registry::toJson(*id) : std::string("null")) +
+                                             "该数据已接收，但数据类型应为Int。");
+        }
+        StoredAccount account;
+        account.viewerId = id->asNumber();
+        account.udid = lang::SecretText(udid);
+        const registry::ValueTree* data = r.rawData.member("data");
+        const registry::ValueTree* shortUdid = data != nullptr ? data->member("short_udid") : nullptr;
+        if (shortUdid != nullptr && shortUdid->kind() == registry::NodeKind::Text) {
+          account.shortUdid = lang::SecretText(shortUdid->asText());
+        } else if (shortUdid != nullptr && shortUdid->kind() == registry::NodeKind::Int) {
+          account.shortUdid = lang::SecretText(lang::intToText(shortUdid->asInt()));
+        }
+        if (auto* note = service_.note())
+          note->log("signed up: a new account (viewer id " + lang::numberToText(account.viewerId) + ")");
+        if (w_.storeAccount) w_.storeAccount(std::move(account));
+        if (onSignedUp) onSignedUp();
+        if (onLoggedIn) onLoggedIn();
+        if (onReady) onReady();
+      },
+      std::move(failed), PlayerIdMode::Create{std::move(udid)}, service_.resolveAccessCountMode(row.endpoint));
 }
 
 void RealRemote::applyLoadedData(const ::vavuzav::common::data::save::LoadedData&) {}

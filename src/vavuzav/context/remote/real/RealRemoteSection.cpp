@@ -68,6 +68,7 @@ RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConf
   q.device = device_.get();
   q.serverClock = clockRelay_.get();
   q.logger = &note_;
+  q.account = [this]() -> lang::Option<StoredAccount> { return localStore ? localStore->account() : lang::None; };
   q.resourceVersion = [this]() -> lang::Option<std::string> {
     if (!downloader) return lang::None;
     return downloader->getResourceVersion().map([](const auto& v) { return v.value; });
@@ -81,6 +82,10 @@ RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConf
   w.service.configuredAccessCountMode = [this](std::string_view endpoint) { return accessCountMode(endpoint); };
   w.service.note = &note_;
   w.service.transfer = RemoteTransfer{transport, clock_.get(), config_->isStrictRemote()};
+  w.account = [this]() -> lang::Option<StoredAccount> { return localStore ? localStore->account() : lang::None; };
+  w.storeAccount = [this](StoredAccount account) {
+    if (localStore) localStore->storeAccount(std::move(account));
+  };
   w.addChild = [this](const std::shared_ptr<jp::tenu::kabo::core::GearHolder>& child) { gear.addChild(child); };
   w.remove = [this](jp::tenu::kabo::core::GearHolderImpl& child) { gear.removeChild(child); };
   client_ = std::make_shared<RealRemote>(*queue_, std::move(w));
