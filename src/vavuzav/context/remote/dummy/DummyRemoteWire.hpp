@@ -24,8 +24,12 @@
 // (libcurl to a server on 127.0.0.1) and waits for the reply within the
 // call, at most the carrier's time-out of wall-clock time; the carrier's
 // server hands each request it receives to the server half installed for
-// the exchange. A reply the server half holds back (Answer::stall) is
-// never sent, and the wait ends as a request that got no reply: Timeout.
+// the exchange, on the server's thread while the caller's thread waits;
+// the reply reaches the caller only after the half is taken back (the
+// carrier's install, which the server's call of the half holds off), so
+// what the half changed is the caller's to read. A reply the server half
+// holds back (Answer::stall) is never sent, and the wait ends as a request
+// that got no reply: Timeout.
 #include <cstddef>
 #include <functional>
 #include <optional>
