@@ -3,11 +3,17 @@
 // to two values, so that every answer changes the player and its common
 // block goes over the fake server's wire), one at a time, each answered
 // before the next is sent. The counters give the resident memory before
-// and after the requests and its growth per request; the record/replay
-// log the client keeps of every input (each request's command and the
-// answer's inputs, held in memory as their records) is measured beside it,
-// in text bytes and entries, as the one thing expected to grow. The first 200 requests come before the first
+// and after the requests and its growth per request (the resident size of
+// the second run starts where the first left it: run it alone with
+// --benchmark_filter for its own), and the growth of the heap in use; the
+// record/replay log the client keeps of every input (each request's
+// command and the answer's inputs, held in memory as their records) is
+// measured beside it, in text bytes and entries, as the one thing
+// expected to grow. The first 200 requests come before the first
 // measurement: they make the pools and caches a first request fills.
+// The second run is the same session logged in again at the title after
+// every 1,000 requests: the home screen's snapshot after the login starts
+// the log anew, so what still grows there is not the log's.
 //
 //   build/release/bench/longrun/bench_long_run
 #include <benchmark/benchmark.h>
@@ -16,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "jp/tenu/util/Delay.hpp"
@@ -51,12 +58,20 @@ double residentBytes() {
   return read == 2 ? static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) : 0;
 }
 
+// The bytes the allocator has handed out and not had back: unlike the
+// resident size, not held up by what an earlier run freed.
+double heapInUse() {
+  const struct mallinfo2 m = ::mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
 void TenThousandRequestsAgainstTheFakeServer(benchmark::State& state) {
   vavuzav::runStaticInit();
   jp::tenu::util::Delay::resetForTesting();
   platform::runtime::HeadlessRuntime runtime;
   vavuzav::Boot boot(runtime);
   const auto title = MainRunScript::parse("1 send [\"GlobalDebug\",[\"ChangeScene\",[\"Title\"]]]\n");
+  const bool snapshots = state.range(0) == 1;
   const auto requests = MainRunScript::parse(
       "1 send [\"GlobalDebug\",[\"UserManipulate\",[\"SetStamina\",50]]]\n"
       "1 send [\"GlobalDebug\",[\"UserManipulate\",[\"SetStamina\",60]]]\n");
@@ -86,6 +101,11 @@ void TenThousandRequestsAgainstTheFakeServer(benchmark::State& state) {
   // the run).
   long long sent = 0;
   auto request = [&] {
+    if (snapshots && sent > 0 && sent % 1000 == 0) {
+      MainRunScript::send(title[0], *top->hook().dispatcher());
+      for (int i = 0; i < 10; ++i) runtime.runFrame();
+      for (int i = 0; i < 120 && top->logic().state()->sceneName() != "Home"; ++i) runtime.runFrame();
+    }
     const long long before = answered;
     MainRunScript::send(requests[static_cast<std::size_t>(sent++ % 2)], *top->hook().dispatcher());
     for (int i = 0; i < 30 && answered == before; ++i) runtime.runFrame();
@@ -98,6 +118,7 @@ void TenThousandRequestsAgainstTheFakeServer(benchmark::State& state) {
     }
   }
   const double rssBefore = residentBytes();
+  const double heapBefore = heapInUse();
   const auto logEntries = [&] {
     return static_cast<double>(
         vavuzav::context::reproduce::ReproduceLogEntryTools::parseText(top->reproduce().getDataString()).log->getLength());
@@ -111,12 +132,14 @@ void TenThousandRequestsAgainstTheFakeServer(benchmark::State& state) {
     }
   }
   const double rssAfter = residentBytes();
+  const double heapAfter = heapInUse();
   const double logAfter = static_cast<double>(top->reproduce().getDataString().size());
   const double entriesAfter = logEntries();
   const double n = static_cast<double>(state.iterations());
   state.counters["rss_before_MiB"] = rssBefore / (1024 * 1024);
   state.counters["rss_after_MiB"] = rssAfter / (1024 * 1024);
   state.counters["rss_growth_B_per_req"] = n > 0 ? (rssAfter - rssBefore) / n : 0;
+  state.counters["heap_growth_B_per_req"] = n > 0 ? (heapAfter - heapBefore) / n : 0;
   state.counters["log_growth_B_per_req"] = n > 0 ? (logAfter - logBefore) / n : 0;
   state.counters["log_entries_per_req"] = n > 0 ? (entriesAfter - entriesBefore) / n : 0;
   state.counters["failed"] = static_cast<double>(failed);
@@ -126,5 +149,12 @@ void TenThousandRequestsAgainstTheFakeServer(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(TenThousandRequestsAgainstTheFakeServer)->Iterations(kRequests)->Unit(benchmark::kMicrosecond);
+// Argument 0: one login throughout; 1: a login again after every 1,000
+// requests.
+BENCHMARK(TenThousandRequestsAgainstTheFakeServer)
+    ->ArgName("snapshots")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kRequests)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
