@@ -17,6 +17,7 @@
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/format/csv/Writer.hpp"
+#include "vavuzav/MasterTableClassesInit.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
 #include "vavuzav/master/runtime/ParseTools.hpp"
 #include "vavuzav/online/battle/message/BattleSocketCommandString.hpp"
@@ -130,6 +131,8 @@ void runStaticInit() {
   // The asset names' salt is a machine setting, not a table value: it is
   // read once the settings are.
   asset::path::AssetPathTools::initStatic();
+  // The master table classes by catalogue name, a generated list.
+  installMasterTableClasses();
   for (std::size_t i = 0; i < kBlocks.size(); ++i) runAt(i);
   done = true;
 }

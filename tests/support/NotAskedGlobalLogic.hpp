@@ -22,7 +22,10 @@ namespace vztest {
 // Throws lang::TextError "not asked: <what>".
 [[noreturn]] inline void notAsked(const std::string& what) { throw lang::TextError("not asked: " + what); }
 
-class NotAskedSection : public vavuzav::context::global::GlobalLogicForSection {
+// Over the sections' view or a view that extends it (GlobalLogicForRemote);
+// its bodies are compiled once for each, in NotAskedGlobalLogic.cpp.
+template <class View = vavuzav::context::global::GlobalLogicForSection>
+class NotAskedSectionOf : public View {
  public:
   vavuzav::common::data::config::ConfigLogic getConfig() const override;
   vavuzav::common::time::AppTime getTime() override;
@@ -66,6 +69,8 @@ class NotAskedSection : public vavuzav::context::global::GlobalLogicForSection {
   std::shared_ptr<vavuzav::common::data::growthFund::GrowthFundLogic> getGrowthFund() const override;
   std::shared_ptr<vavuzav::common::data::notification::NotificationPeek> getNotification(lang::Int) const override;
 };
+using NotAskedSection = NotAskedSectionOf<>;
+
 
 template <class View = vavuzav::context::global::GlobalLogicForDataLogic>
 class NotAskedDataLogic : public View {

@@ -211,8 +211,8 @@ void Top::prepareFileReader(GearPreparationTool& tool) {
   w.devConfig = devConfig_;
   w.fileSystem = platform_.files;
   w.hook = hook_;
-  // The screen-size section is a stand-in without a screen: the full scale.
-  w.imageScale = context::screen::ImageScale::Medium;
+  // The screen-size section's scale, fixed from its construction on.
+  w.imageScale = screenSize_->imageScale();
   if (platform_.http) {
     intermediateFetch_ = std::make_shared<asset::file::HttpIntermediateDownloadTransport>(*platform_.http);
     w.remote = intermediateFetch_;

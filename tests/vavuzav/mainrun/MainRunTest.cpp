@@ -101,6 +101,76 @@ TEST(MainRun, ARecordedRunReplaysWithIdenticalInputsAndACutLogUpToItsCut) {
   std::filesystem::remove_all(dir);
 }
 
+// The device's data: kept in the data directory when the run asks for it
+// (an owner-only directory; the second run says it starts from what the
+// first stored, and a stored file that does not decode is set aside, not
+// lost), never touched by a run that keeps nothing or by a replay, and a
+// directory that cannot be made ends the run with one error line.
+TEST(MainRun, TheDevicesDataIsKeptInTheDataDirectoryOnlyWhenTheRunAsks) {
+  namespace fs = std::filesystem;
+  const auto dir = fs::temp_directory_path() / ("vz-mainrun-data-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  MainRunOptions options;
+  options.frames = 60;
+  options.script = "10 back\n";
+  options.scriptName = "test script";
+  options.keepData = true;
+  options.dataDirectory = (dir / "data").string();
+  options.recordPath = (dir / "run.log").string();
+  const Outcome first = run(options);
+  ASSERT_EQ(first.status, 0) << first.all();
+  EXPECT_TRUE(first.has("storage: " + options.dataDirectory + ": nothing stored there yet: a new device")) << first.all();
+  const auto device = dir / "data" / "dummy" / "device";
+  ASSERT_TRUE(fs::exists(device));
+  EXPECT_EQ(fs::status(dir / "data").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(device).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const std::string deviceBytes = read(device.string());
+
+  {
+    std::ofstream garbage(dir / "data" / "dummy" / "misc_data", std::ios::binary);
+    garbage << "not a stored record";
+  }
+  options.recordPath.clear();
+  const Outcome second = run(options);
+  ASSERT_EQ(second.status, 0) << second.all();
+  EXPECT_TRUE(second.has("storage: " + options.dataDirectory + ": started from the data an earlier run stored there"))
+      << second.all();
+  EXPECT_EQ(read(device.string()), deviceBytes);
+  EXPECT_EQ(read((dir / "data" / "dummy" / "misc_data.broken").string()), "not a stored record");
+
+  // Nothing of the disk for a run that keeps nothing, nor for a replay.
+  MainRunOptions ephemeral = options;
+  ephemeral.keepData = false;
+  ephemeral.dataDirectory = (dir / "ephemeral").string();
+  const Outcome kept = run(ephemeral);
+  EXPECT_EQ(kept.status, 0) << kept.all();
+  EXPECT_FALSE(kept.has("storage: ")) << kept.all();
+  EXPECT_FALSE(fs::exists(dir / "ephemeral"));
+  MainRunOptions replay;
+  replay.frames = 60;
+  replay.replayPath = (dir / "run.log").string();
+  replay.keepData = true;
+  replay.dataDirectory = (dir / "replay").string();
+  const Outcome replayed = run(replay);
+  EXPECT_EQ(replayed.status, 0) << replayed.all();
+  EXPECT_FALSE(fs::exists(dir / "replay"));
+
+  MainRunOptions blocked = options;
+  {
+    std::ofstream file(dir / "a-file");
+  }
+  blocked.dataDirectory = (dir / "a-file" / "data").string();
+  const Outcome refused = run(blocked);
+  EXPECT_EQ(refused.status, 2) << refused.all();
+  int errors = 0;
+  for (const auto& l : refused.lines) errors += l.find("error: ") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(errors, 1) << refused.all();
+  EXPECT_TRUE(refused.has("error: the data directory " + blocked.dataDirectory + " cannot be made: ")) << refused.all();
+  EXPECT_FALSE(refused.has("summary: ")) << refused.all();
+  fs::remove_all(dir);
+}
+
 // The application's events and a link, given as the runtime gives them,
 // reach the log as Activity and Invoke inputs, and their replay is
 // identical; the link's query never reaches the run's lines.

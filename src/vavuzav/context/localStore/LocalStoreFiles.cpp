@@ -172,8 +172,10 @@ LocalStoreFiles::ReadTree LocalStoreFiles::readTree(const std::string& path) {
   } catch (const platform::file::FileIoError& e) {
     note_.warning("\"" + platform::file::baseName(path) + "\" cannot be read (" + e.text() +
                   "); the defaults stand in for it and the file is left as it is");
+    unreadable_.insert(path);
     return {Read::Unreadable, {}};
   }
+  unreadable_.erase(path);
   if (!bytes) return {Read::Missing, {}};
   if (auto tree = StoredRecordFile::decode(bytes.get())) return {Read::Object, std::move(tree.get())};
   return {Read::Broken, {}};
@@ -188,6 +190,24 @@ void LocalStoreFiles::keepBroken(const std::string& path) {
   } catch (const platform::file::FileIoError& e) {
     note_.warning("the broken \"" + platform::file::baseName(path) + "\" could not be kept aside (" + e.text() + ")");
   }
+}
+
+void LocalStoreFiles::setAsideUnreadable(const std::string& path) {
+  if (!unreadable_.contains(path)) return;
+  const std::string name = platform::file::baseName(path);
+  const std::string kept = path + std::string(kUnreadableSuffix);
+  try {
+    if (fs_->exists(path)) {
+      fs_->rename(path, kept);
+      fs_->setExcludedFromBackup(kept, true);
+      note_.warning("\"" + name + "\" could not be read at its load: moved aside as \"" + name +
+                    std::string(kUnreadableSuffix) + "\" before it is written");
+    }
+  } catch (const platform::file::FileIoError& e) {
+    throw LocalStoreError("\"" + name + "\" could not be read at its load and cannot be moved aside (" + e.text() +
+                          "); it is not written over");
+  }
+  unreadable_.erase(path);
 }
 
 template <class F>
@@ -270,8 +290,8 @@ LocalStoreFiles::Loaded<StoredDeviceData> LocalStoreFiles::loadDevice(platform::
 LocalStoreFiles::Loaded<lang::Option<remote::StoredAccount>> LocalStoreFiles::loadAccount() {
   const std::string path = accountPath();
   ReadTree read = readTree(path);
-  accountUnreadable_ = read.state == Read::Unreadable;
-  if (read.state == Read::Missing || read.state == Read::Unreadable) return {lang::None, accountUnreadable_};
+  if (read.state == Read::Missing) return {lang::None, false};
+  if (read.state == Read::Unreadable) return {lang::None, true};
   if (read.state == Read::Object) {
     const ValueTree* viewerId = read.tree.member("viewerId");
     const ValueTree* udid = read.tree.member("udid");
@@ -293,30 +313,35 @@ LocalStoreFiles::Loaded<lang::Option<remote::StoredAccount>> LocalStoreFiles::lo
 }
 
 void LocalStoreFiles::saveAccount(const remote::StoredAccount& account) {
-  if (accountUnreadable_) {
-    throw LocalStoreError("\"account\" could not be read at the start: it is not written over (the new account is "
-                          "kept for this run only)");
-  }
+  const std::string path = accountPath();
+  setAsideUnreadable(path);
   const ValueTree tree = ValueTree::object({{"viewerId", ValueTree::number(account.viewerId)},
                                             {"udid", ValueTree::text(account.udid.reveal())},
                                             {"shortUdid", ValueTree::text(account.shortUdid.reveal())}});
-  StoredRecordFile::write(*fs_, accountPath(), registry::toJson(tree), compressor_);
+  StoredRecordFile::write(*fs_, path, registry::toJson(tree), compressor_);
 }
 
 void LocalStoreFiles::saveApplicationOption(const StoredApplicationOptionData& record, const StoredRecordEdits& edits) {
   optionUnknown_.apply(edits);
   ValueTree tree = toTree(withVolumesClamped(record));
   optionUnknown_.mergeInto(tree);
-  StoredRecordFile::write(*fs_, applicationOptionPath(), registry::toJson(tree), compressor_);
+  const std::string path = applicationOptionPath();
+  setAsideUnreadable(path);
+  StoredRecordFile::write(*fs_, path, registry::toJson(tree), compressor_);
 }
 
 void LocalStoreFiles::saveMiscData(const StoredMiscData& record, const StoredRecordEdits& edits) {
   miscUnknown_.apply(edits);
-  StoredRecordFile::write(*fs_, miscDataPath(), miscDataText(record), compressor_);
+  const std::string text = miscDataText(record);
+  const std::string path = miscDataPath();
+  setAsideUnreadable(path);
+  StoredRecordFile::write(*fs_, path, text, compressor_);
 }
 
 void LocalStoreFiles::saveDevice(const StoredDeviceData& record) {
-  StoredRecordFile::write(*fs_, devicePath(), registry::toJson(toTree(record)), compressor_);
+  const std::string path = devicePath();
+  setAsideUnreadable(path);
+  StoredRecordFile::write(*fs_, path, registry::toJson(toTree(record)), compressor_);
 }
 
 // Every change of the misc record saves it on the frame thread. With no

@@ -9,7 +9,9 @@
 // "<file>.broken" (replacing an earlier one) so that the progress can be
 // recovered by hand, and the default record is written at once. A file
 // that exists but cannot be read gives the default record marked broken
-// and is left as it is (a warning is logged). Options of another version
+// and is left as it is (a warning is logged); it is never written over: the
+// first save after it moves it aside as "<file>.unreadable" (a save that
+// cannot move it is refused with LocalStoreError). Options of another version
 // than 8 get their missing notification, auto-skill and weight-saving parts
 // and version 8 (written with the next save); misc data of another version
 // than 20 gets its eight listed parts from the default record and version
@@ -36,9 +38,10 @@
 // "udid": text, "shortUdid": text}) is written when the player signs up.
 // A missing file is no account; a broken one (or one without a positive
 // viewer id or a udid) is no account, its bytes kept as "account.broken";
-// an unreadable one is no account for this run, and the file stays as it
-// is: it is never written over while it could not be read.
+// an unreadable one is no account, and is moved aside as above before a
+// new account is written.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +69,7 @@ class LocalStoreFiles {
   static constexpr std::string_view kDeviceFile = "device";
   static constexpr std::string_view kAccountFile = "account";
   static constexpr std::string_view kBrokenSuffix = ".broken";
+  static constexpr std::string_view kUnreadableSuffix = ".unreadable";
   static constexpr lang::Int kApplicationOptionVersion =
       common::data::localStore::LocalStoreDefaults::kApplicationOptionVersion;
   static constexpr lang::Int kMiscDataVersion = common::data::localStore::LocalStoreDefaults::kMiscDataVersion;
@@ -92,8 +96,7 @@ class LocalStoreFiles {
   void saveDevice(const common::data::localStore::StoredDeviceData& record);
   // None when there is no usable account (see above).
   Loaded<lang::Option<remote::StoredAccount>> loadAccount();
-  // LocalStoreError when it cannot be written, or while an account file
-  // that could not be read is in the way.
+  // LocalStoreError when it cannot be written.
   void saveAccount(const remote::StoredAccount& account);
   // Delete the file if present, then save a fresh default record.
   void resetApplicationOption();
@@ -120,6 +123,9 @@ class LocalStoreFiles {
   ReadTree readTree(const std::string& path);
   // Moves a broken file aside as "<file>.broken".
   void keepBroken(const std::string& path);
+  // Before a write: moves a file that could not be read at its load aside
+  // as "<file>.unreadable"; LocalStoreError when it cannot be moved.
+  void setAsideUnreadable(const std::string& path);
   // Writes a record at load time: a failure is logged, not raised, so that
   // the section still delivers the record.
   template <class F>
@@ -134,7 +140,7 @@ class LocalStoreFiles {
   std::shared_ptr<platform::file::FileSystem> fs_;
   std::string directory_;
   double initialBgmVolume_;
-  bool accountUnreadable_ = false;
+  std::set<std::string> unreadable_;
   UnknownMembers optionUnknown_;
   UnknownMembers miscUnknown_;
   // Every save compresses: one compressor for all of them.

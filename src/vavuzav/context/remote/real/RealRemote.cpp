@@ -201,7 +201,7 @@ void RealRemote::initialize(const std::function<void()>& onSignedUp, const std::
         if (onLoggedIn) onLoggedIn();
         if (onReady) onReady();
       },
-      std::move(failed), PlayerIdMode::Create{std::move(udid)}, service_.resolveAccessCountMode(row.endpoint));
+      std::move(failed), PlayerIdMode::Create{udid}, service_.resolveAccessCountMode(row.endpoint));
 }
 
 void RealRemote::applyLoadedData(const ::vavuzav::common::data::save::LoadedData&) {}

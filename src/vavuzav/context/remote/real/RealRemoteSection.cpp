@@ -8,6 +8,8 @@
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/activity/ActivityUtil.hpp"
+#include "vavuzav/context/attention/AttentionRemoteUtil.hpp"
 
 namespace vavuzav::context::remote::real {
 
@@ -73,6 +75,7 @@ RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConf
     if (!downloader) return lang::None;
     return downloader->getResourceVersion().map([](const auto& v) { return v.value; });
   };
+  wireQueueCollaborators(q);
   queue_ = std::make_unique<RequestQueue>(std::move(q));
 
   RealRemoteWiring w;
@@ -93,6 +96,7 @@ RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConf
   gear.addRunHandler([this] { queue_->run(); });
   gear.disposeTask([this] {
     queue_->reset();
+    alive_.reset();
     root_->detach();
     clockRelay_->detach();
   });
@@ -106,6 +110,19 @@ RealRemoteSection::~RealRemoteSection() {
 void RealRemoteSection::asyncUpdate() {
   if (offline_) offline_->poll();
   client_->asyncUpdate();
+}
+
+void RealRemoteSection::wireQueueCollaborators(RequestQueueWiring& q) {
+  q.smallImageScale = [this] { return screenSize && screenSize->imageScale() == screen::ImageScale::Small; };
+  q.isIgnorableEndPointAndError = &attention::AttentionRemoteUtil::isIgnorableEndPointAndError;
+  // A handler held back while the display cannot show its outcome is
+  // dropped when the section has been disposed in the meantime: what it
+  // would reach is gone.
+  q.runInActive = [alive = std::weak_ptr<bool>(alive_)](std::function<void()> handler) {
+    activity::ActivityUtil::runInActive([alive, handler = std::move(handler)] {
+      if (!alive.expired()) handler();
+    });
+  };
 }
 
 lang::Int RealRemoteSection::accessCountMode(std::string_view endpoint) const {
