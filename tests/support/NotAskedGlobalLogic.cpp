@@ -30,6 +30,8 @@ bool NotAskedSectionOf<View>::needsDownloadAsset() const { notAsked("needsDownlo
 template <class View>
 bool NotAskedSectionOf<View>::isGameSystemUnlocked(std::string_view) const { notAsked("isGameSystemUnlocked"); }
 template <class View>
+std::string NotAskedSectionOf<View>::getAdjustEventToken(std::string_view) const { notAsked("getAdjustEventToken"); }
+template <class View>
 std::unique_ptr<vavuzav::context::global::ApplicationOptionPeek> NotAskedSectionOf<View>::getApplicationOption() { notAsked("getApplicationOption"); }
 template <class View>
 const vavuzav::scene::battle::battle::debug::BattleDebugSettings& NotAskedSectionOf<View>::getBattleDebugSettings() const { notAsked("getBattleDebugSettings"); }

@@ -37,6 +37,7 @@ class NotAskedSectionOf : public View {
   bool isAfterTutorialGlobalLoaded() const override;
   bool needsDownloadAsset() const override;
   bool isGameSystemUnlocked(std::string_view) const override;
+  std::string getAdjustEventToken(std::string_view) const override;
   std::unique_ptr<vavuzav::context::global::ApplicationOptionPeek> getApplicationOption() override;
   const vavuzav::scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const override;
   vavuzav::common::geom::Rectangle getMaxRect() const override;
@@ -84,6 +85,8 @@ class NotAskedDataLogic : public View {
       const override {
     notAsked("getDailyChallengePointList");
   }
+  // A view may add a read-only player beside this one: both stay callable.
+  using View::get_player;
   std::shared_ptr<vavuzav::common::data::player::PlayerLogic> get_player() override { notAsked("get_player"); }
   std::shared_ptr<vavuzav::common::data::payment::PaymentLogic> get_payment() override { notAsked("get_payment"); }
   std::shared_ptr<vavuzav::common::data::quest::repository::EventRepositoryPeek> getEventRepository() override {

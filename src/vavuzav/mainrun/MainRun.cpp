@@ -96,9 +96,15 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   runtime.addFrameExitListener([&http] { http.poll(); });
   auto at = [&runtime] { return "[frame " + std::to_string(runtime.frameCount()) + "] "; };
   VavuzavClientMain::setEventListener([&](const std::string& line) { out(at() + line); });
+  // What changed in the player, the dialogs and the held developer
+  // commands, one line each; and the warnings of the log, counted.
+  MainRunWatch watch([&](const std::string& line) { out(at() + line); });
   // The runtime's debug output: the log lines the configuration shows
   // (warnings always).
-  context::Trace::setDebugOutput([&](const std::string& piece) { out(at() + "log: " + piece); });
+  context::Trace::setDebugOutput([&](const std::string& piece) {
+    watch.heard(piece);
+    out(at() + "log: " + piece);
+  });
 
   // The keys a person presses; a replay takes the inputs they gave from the
   // log.
@@ -187,9 +193,6 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     scene = now;
     sceneObject = top->logic().state().get();
   };
-  // What changed in the player, the dialogs and the held developer
-  // commands, one line each.
-  MainRunWatch watch([&](const std::string& line) { out(at() + line); });
   bool storageTold = !storage.onDisk();
   for (lang::Int f = 0; f < options.frames && VavuzavClientMain::fatal().isNone(); ++f) {
     if (!storageError.empty()) break;

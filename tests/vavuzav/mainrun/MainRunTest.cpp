@@ -283,7 +283,7 @@ TEST(MainRun, TheTitleLogsInAndGoesOnPastTheServersFaults) {
     if (seen < afterLogin.size() && line.find(afterLogin[seen]) != std::string::npos) ++seen;
   }
   EXPECT_EQ(seen, afterLogin.size()) << plain.all();
-  EXPECT_TRUE(plain.has("1 changes of the player, 0 dialogs, 1 developer commands held, scene Home")) << plain.all();
+  EXPECT_TRUE(plain.has("1 changes of the player, 0 dialogs, 1 developer commands held, 0 warnings, scene Home")) << plain.all();
   EXPECT_FALSE(plain.has("C8013")) << plain.all();
   EXPECT_FALSE(plain.has("restart after")) << plain.all();
 

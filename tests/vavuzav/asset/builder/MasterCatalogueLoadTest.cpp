@@ -1,8 +1,8 @@
 // The master catalogue's tables by class: every table of the catalogue,
 // packed from a CSV source as the masterdata tool packs it, loads through a
 // leading cache under the class its catalogue name finds, its package and
-// tutorial parts read with it; a table whose class is not built fails
-// naming it; a name outside the catalogue finds no class.
+// tutorial parts read with it; a table whose class is not built loads
+// unbound under its name; a name outside the catalogue finds no class.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "lang/Clock.hpp"
-#include "lang/TextError.hpp"
 #include "vavuzav/asset/builder/MasterRecords.hpp"
 #include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
 #include "vavuzav/asset/logic/MasterTableClasses.hpp"
+#include "vavuzav/asset/logic/UnboundMasterTable.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
 #include "vavuzav/asset/master/MasterFileEncoder.hpp"
 #include "vavuzav/asset/master/MasterSourcePacker.hpp"
@@ -107,22 +107,30 @@ TEST_F(Catalogue, ClassesAreFoundWhereverTheirHomeIs) {
   }
 }
 
-TEST_F(Catalogue, ATableWhoseClassIsNotBuiltFailsNamingIt) {
+// A table whose class is not built loads all the same (a group's master
+// list is the whole catalogue), as a table that keeps its class name and
+// waits for its class; no class can claim it, so it stays unbound.
+TEST_F(Catalogue, ATableWhoseClassIsNotBuiltLoadsUnboundUnderItsName) {
   std::optional<std::string> unbuilt;
+  std::string path;
   LeadingLogicAssetPaths paths;
   for (const auto& [key, main] : MasterSummary::paths()) {
     if (MasterTableClasses::find(main.value.clazz.name())) continue;
     paths.master.push_back(MasterRecords::of(main.value.path, pack(key), main));
     unbuilt = std::string(main.value.clazz.name());
+    path = main.value.path;
     break;
   }
   if (!unbuilt) GTEST_SKIP() << "every catalogue table has its class";
-  try {
-    load(paths);
-    FAIL() << "loaded " << *unbuilt;
-  } catch (const lang::TextError& e) {
-    EXPECT_EQ(std::string(e.what()), "the master table class " + *unbuilt + " is not built");
-  }
+  auto cache = load(paths);
+  EXPECT_TRUE(cache->progressManager()->get_completed());
+  const auto table = cache->getMasterTable(path);
+  ASSERT_NE(table, nullptr);
+  const auto* unbound = dynamic_cast<const vavuzav::asset::logic::UnboundMasterTable*>(table.get());
+  ASSERT_NE(unbound, nullptr);
+  EXPECT_EQ(unbound->className(), *unbuilt);
+  EXPECT_EQ(table->typeName(), *unbuilt + " (unbound)");
+  EXPECT_EQ(vavuzav::asset::logic::UnboundMasterTable::bound(table, nullptr), table);
 }
 
 }  // namespace

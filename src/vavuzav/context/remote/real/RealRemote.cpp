@@ -23,7 +23,10 @@
 #include "vavuzav/context/SectionCommand_/Attention.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
+#include "vavuzav/context/remote/real/QuestOutcomes.hpp"
+#include "vavuzav/context/remote/real/RemoteOutcomes.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/common/data/quest/id/QuestGroupKind.hpp"
 #include "lang/NumberText.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/remote/agreement/AgreementRemoteInput.hpp"
@@ -237,10 +240,9 @@ void RealRemote::load(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav
   using Out = ::vavuzav::remote::initialize::LoadRemoteInput;
   const auto& row = api::RemoteApiTable::of("load");
   service_.call<Out>(row, ::vavuzav::remote::request::LoadRequest{}, entrance,
-                     [this](const ResponseData& r) { return service_.readOutcome<Out>(r, "load"); });
+                     [](const ResponseData& r) { return QuestOutcomes::load(r); });
 }
 
-// The play id is the reply's play_id; the reply's own time stamps the start.
 void RealRemote::questStart(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::start::QuestStartRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, ::lang::Int partyId, const ::lang::Option<::lang::Int>& helper, bool useBoostPoint, bool autoPlay) {
   using Out = ::vavuzav::remote::quest::start::QuestStartRemoteInput;
   const auto& row = api::RemoteApiTable::of("questStart");
@@ -250,26 +252,26 @@ void RealRemote::questStart(const ::vavuzav::context::input::HookEntrancePtr<::v
   request.helper = helper;
   request.use_boost_point = useBoostPoint;
   request.auto_play = autoPlay;
-  service_.call<Out>(row, request, entrance, [this](const ResponseData& r) {
-    auto response = service_.readData<::vavuzav::remote::quest::start::QuestStartResponse>(r);
-    return Out{Out::Finished{std::move(response), service_.readMember<::vavuzav::common::data::quest::PlayId>(r, "play_id"),
-                             lang::None, ::vavuzav::common::time::UnixTime{r.header.servertime.isSome() ? r.header.servertime.get() : 0.0}}};
-  });
+  service_.call<Out>(row, request, entrance, [](const ResponseData& r) { return QuestOutcomes::start(r); });
 }
 
-// The characters that joined and the bond-token changes come with the
-// player data the common block brings; the finish itself reports none.
-void RealRemote::questFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& /*clear: joins the body when its type is described*/) {
+void RealRemote::questFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
   const auto& row = api::RemoteApiTable::of("questFinish");
   ::vavuzav::remote::request::QuestFinishRequest request;
   request.quest = quest;
-  service_.call<Out>(row, request, entrance, [this](const ResponseData& r) {
-    return Out{Out::Finished{service_.readData<::vavuzav::remote::quest::finish::BattleQuestFinishResponse>(r), {}, {},
-                             ::vavuzav::common::data::player::PlayerRankPoint{0},
-                             lang::Option<::vavuzav::common::data::battle::restore::BattleRestoreHeaderValues>(lang::None)}};
+  request.clear = clearReport(clear);
+  service_.call<Out>(row, request, entrance, [before = playBefore()](const ResponseData& r) {
+    return QuestOutcomes::finish(r, before, ::vavuzav::common::data::quest::id::QuestGroupKind::Single);
   });
 }
+
+::vavuzav::remote::request::BattleQuestClearReport RealRemote::clearReport(const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) const {
+  if (!w_.clearReport) throw error::ClientError(9010, "the finish call is not given the report of a clear");
+  return w_.clearReport(clear);
+}
+
+PlayBefore RealRemote::playBefore() const { return PlayBefore::of(w_.loadedData ? w_.loadedData() : nullptr); }
 
 void RealRemote::tutorialUpdateStep(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput>& entrance, const ::vavuzav::remote::request::TutorialUpdateStepKind& step) {
   using Out = ::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput;
@@ -418,7 +420,7 @@ void RealRemote::questAbort(const ::vavuzav::context::input::HookEntrancePtr<::v
   const auto& row = api::RemoteApiTable::of("questAbort");
   ::vavuzav::remote::request::QuestAbortRequest request;
   request.parameter = parameter;
-  service_.call<::vavuzav::remote::quest::abort::QuestAbortRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::quest::abort::QuestAbortRemoteInput>(r, "questAbort"); });
+  service_.call<::vavuzav::remote::quest::abort::QuestAbortRemoteInput>(row, request, entrance, [before = playBefore()](const ResponseData& r) { return QuestOutcomes::abort(r, before); });
 }
 
 void RealRemote::storyQuestFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::storyFinish::StoryQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, ::lang::Int choice) {
@@ -442,14 +444,14 @@ void RealRemote::rankingEventGetSummary(const ::vavuzav::context::input::HookEnt
   ::vavuzav::remote::request::RankingEventGetSummaryRequest request;
   request.event_id = eventId;
   request.reload = reload;
-  service_.call<::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput>(r, "rankingEventGetSummary"); });
+  service_.call<::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::rankingEventGetSummary(r); });
 }
 
 void RealRemote::rankingEventReceiveReward(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>& entrance, ::lang::Int eventId) {
   const auto& row = api::RemoteApiTable::of("rankingEventReceiveReward");
   ::vavuzav::remote::request::RankingEventReceiveRewardRequest request;
   request.event_id = eventId;
-  service_.call<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>(r, "rankingEventReceiveReward"); });
+  service_.call<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::rankingEventReceiveReward(r); });
 }
 
 void RealRemote::multiBattleQuestCreateRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId) {
@@ -457,7 +459,7 @@ void RealRemote::multiBattleQuestCreateRoom(const ::vavuzav::context::input::Hoo
   ::vavuzav::remote::request::MultiBattleQuestCreateRoomRequest request;
   request.quest = quest;
   request.party_id = partyId;
-  service_.call<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(r, "multiBattleQuestCreateRoom"); });
+  service_.call<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::multiBattleQuestCreateRoom(r); });
 }
 
 void RealRemote::multiBattleQuestGetRooms(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::getRooms::MultiBattleQuestGetRoomsRemoteInput>& entrance, ::lang::Int categoryId, ::lang::Int page, const ::lang::Option<::lang::Int>& questId) {
@@ -498,25 +500,30 @@ void RealRemote::multiBattleQuestDisbandRoom(const std::string& roomNumber) {
   service_.send(row, request);
 }
 
-void RealRemote::multiBattleQuestFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& /*clear: joins the body when its type is described*/) {
+void RealRemote::multiBattleQuestFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
   const auto& row = api::RemoteApiTable::of("multiBattleQuestFinish");
   ::vavuzav::remote::request::MultiBattleQuestFinishRequest request;
   request.quest = quest;
-  service_.call<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>(r, "multiBattleQuestFinish"); });
+  request.clear = clearReport(clear);
+  service_.call<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>(row, request, entrance, [before = playBefore()](const ResponseData& r) {
+    return QuestOutcomes::finish(r, before, ::vavuzav::common::data::quest::id::QuestGroupKind::Multi);
+  });
 }
 
-void RealRemote::multiBattleQuestPrepare(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind& /*room: joins the body when its type is described*/, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
+void RealRemote::multiBattleQuestPrepare(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind& room, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
   const auto& row = api::RemoteApiTable::of("multiBattleQuestPrepare");
   ::vavuzav::remote::request::MultiBattleQuestPrepareRequest request;
+  request.room = room;
   request.quest = quest;
   request.party_id = partyId;
   request.room_sequence = roomSequence;
   service_.call<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return ::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput{::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput::Finished{service_.readData<::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomResponse>(r)}}; });
 }
 
-void RealRemote::multiBattleQuestSelectRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind& /*room: joins the body when its type is described*/, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
+void RealRemote::multiBattleQuestSelectRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind& room, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
   const auto& row = api::RemoteApiTable::of("multiBattleQuestSelectRoom");
   ::vavuzav::remote::request::MultiBattleQuestSelectRoomRequest request;
+  request.room = room;
   request.quest = quest;
   request.party_id = partyId;
   request.room_sequence = roomSequence;
@@ -533,7 +540,7 @@ void RealRemote::multiBattleQuestStart(const ::vavuzav::context::input::HookEntr
   request.helper = helper;
   request.use_boost_point = useBoostPoint;
   request.auto_play = autoPlay;
-  service_.call<::vavuzav::remote::quest::start::QuestStartRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::quest::start::QuestStartRemoteInput>(r, "multiBattleQuestStart"); });
+  service_.call<::vavuzav::remote::quest::start::QuestStartRemoteInput>(row, request, entrance, [](const ResponseData& r) { return QuestOutcomes::start(r); });
 }
 
 void RealRemote::trialReadingFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::episodeTrialReading::finish::EpisodeTrialReadingFinishRemoteInput>& entrance, ::lang::Int episodeId, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest) {

@@ -19,14 +19,24 @@
 
 #include "vavuzav/context/remote/Remote.hpp"
 #include "vavuzav/context/remote/RequestQueue.hpp"
+#include "vavuzav/context/remote/real/QuestOutcomes.hpp"
 #include "vavuzav/context/remote/StoredAccount.hpp"
 #include "vavuzav/context/remote/real/RealRemoteService.hpp"
 #include "vavuzav/remote/request/AgreementKind.hpp"
+#include "vavuzav/remote/request/BattleQuestClearReport.hpp"
 
 namespace vavuzav::context::remote::real {
 
 struct RealRemoteWiring {
   RealRemoteServiceWiring service;
+  // The loaded data as the logic holds it (null: nothing loaded): a finish
+  // and an abort compare their reply with what the player held at the call.
+  std::function<const ::vavuzav::common::data::save::LoadedData*()> loadedData;
+  // What a finish call reports of the battle's clear (its final score takes
+  // the master data's score rules); a finish without it is ClientError 9010.
+  std::function<::vavuzav::remote::request::BattleQuestClearReport(
+      const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter&)>
+      clearReport;
   // The local store's account (none before the player has one) and its
   // storing once the sign-up answered; none: no account is kept, and every
   // initialize signs up.
@@ -264,6 +274,10 @@ class RealRemote final : public Remote {
  private:
   // False, with a warning, outside developer configurations.
   bool developer(std::string_view operation) const;
+  ::vavuzav::remote::request::BattleQuestClearReport clearReport(
+      const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) const;
+  // What the player holds now, for a finish or an abort to compare with.
+  PlayBefore playBefore() const;
 
   RequestQueue& queue_;
   RealRemoteWiring w_;

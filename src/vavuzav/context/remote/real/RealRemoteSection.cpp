@@ -7,7 +7,13 @@
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/data/config/ConfigLogic.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestClearParameterTools.hpp"
+#include "vavuzav/common/data/quest/score/ScoreSource.hpp"
+#include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/global/GlobalLogicForRemote.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/context/activity/ActivityUtil.hpp"
 #include "vavuzav/context/attention/AttentionRemoteUtil.hpp"
 
@@ -91,6 +97,18 @@ RealRemoteSection::RealRemoteSection(std::shared_ptr<const config::core::DevConf
   };
   w.addChild = [this](const std::shared_ptr<jp::tenu::kabo::core::GearHolder>& child) { gear.addChild(child); };
   w.remove = [this](jp::tenu::kabo::core::GearHolderImpl& child) { gear.removeChild(child); };
+  w.loadedData = [this]() -> const common::data::save::LoadedData* {
+    if (!globalLogic) return nullptr;
+    const auto& loaded = globalLogic->getLoadedData();
+    return loaded.isSome() ? &loaded.get() : nullptr;
+  };
+  // The final score is the master data's score rules over the clear.
+  w.clearReport = [this](const common::data::quest::battle::BattleQuestClearParameter& clear) {
+    const auto assets = globalLogic ? globalLogic->getLogicAssets() : nullptr;
+    if (!assets) throw error::ClientError(9010, "a clear is reported only with the master data loaded");
+    using Tools = common::data::quest::battle::BattleQuestClearParameterTools;
+    return Tools::report(clear, Tools::getMyFinalScore(clear, common::data::quest::score::ScoreSource(*assets)).total);
+  };
   client_ = std::make_shared<RealRemote>(*queue_, std::move(w));
 
   gear.addRunHandler([this] { queue_->run(); });
