@@ -153,6 +153,24 @@ TEST(MasterFile, EveryMapCallGivesANewMapWithItsOwnCache) {
 
 // Hostile files: each fails with the coded error of a broken master file,
 // never a crash or an unbounded allocation.
+// One room kept for many streams: each stream's bytes are the room's first,
+// whatever an earlier, longer stream left after them; a room too small is
+// grown; a fault is the fault of a fresh buffer.
+TEST(MasterFile, StreamsInflatedIntoOneRoomGiveTheirOwnBytes) {
+  std::vector<std::uint8_t> room;
+  std::string texts[] = {std::string(5000, 'x') + "end", "short", "", std::string(70000, 'y')};
+  for (const auto& t : texts) {
+    const auto z = deflateZlib(reinterpret_cast<const std::uint8_t*>(t.data()), t.size());
+    const std::size_t n = inflateZlibInto(room, z.data(), z.size(), kMaxInflatedBytes, "f");
+    ASSERT_EQ(n, t.size());
+    EXPECT_EQ(std::string(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(n)), t);
+    EXPECT_EQ(inflateZlib(z.data(), z.size(), kMaxInflatedBytes, "f"), std::vector<std::uint8_t>(t.begin(), t.end()));
+  }
+  const auto z = deflateZlib(reinterpret_cast<const std::uint8_t*>(texts[3].data()), texts[3].size());
+  EXPECT_EQ(codeOf([&] { inflateZlibInto(room, z.data(), z.size() - 3, kMaxInflatedBytes, "f"); }), 7052);
+  EXPECT_EQ(codeOf([&] { inflateZlibInto(room, z.data(), z.size(), 1000, "f"); }), 7052);
+}
+
 TEST(MasterFile, HostileFilesFailWithACodedError) {
   Bytes good = encodeMasterFile(MasterNode::keyed().add("1", MasterNode::leaf({{"a"}})).add("2", MasterNode::leaf({{"b"}})));
   auto withIndex = [](const Bytes& inflatedIndex, const Bytes& values = {}) {
