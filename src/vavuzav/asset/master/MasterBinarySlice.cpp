@@ -38,7 +38,7 @@ std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::
 }
 
 Table MasterBinarySlice::getTable() const {
-  if (budget) budget->charge(length, getExtraInfo());
+  if (budget) budget->chargeLeaf(offset, length, getExtraInfo());
   std::vector<std::uint8_t> text = inflateRange(offset, length);
   return parseCsv(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), kMaxLeafCells);
 }
