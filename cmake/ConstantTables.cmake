@@ -51,3 +51,18 @@ foreach(_half start battle_dialog battle_common)
     VERBATIM)
   list(APPEND VZ_ASSET_GROUP_ROWS ${_out})
 endforeach()
+
+# The master table classes by catalogue name: the catalogue's rows matched
+# with the table classes the sources define (tools/constgen scans src/ for
+# their definitions and headers), rewritten after any source change but
+# left untouched when it comes out the same. One source of the start-up
+# routine includes it (it names every table type).
+file(GLOB_RECURSE _vz_table_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.hpp ${CMAKE_SOURCE_DIR}/src/*.cpp)
+set(VZ_MASTER_TABLE_CLASS_ROWS ${VZ_GENERATED_DIR}/vavuzav/asset/logic/generated/MasterTableClassRows.hpp)
+add_custom_command(
+  OUTPUT ${VZ_MASTER_TABLE_CLASS_ROWS}
+  COMMAND ${VZ_PYTHON} -B ${VZ_CONSTGEN} master-classes ${CMAKE_SOURCE_DIR}/data/master_summary.txt
+          ${VZ_MASTER_TABLE_CLASS_ROWS} ${CMAKE_SOURCE_DIR}/src
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/master_summary.txt ${VZ_CONSTGEN_FILES} ${_vz_table_sources}
+  COMMENT "Generating the master table classes"
+  VERBATIM)

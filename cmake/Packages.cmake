@@ -113,7 +113,9 @@ function(vz_libraries_done)
     if(NOT _has_cpp)
       # A library of headers only still links like the others.
       set(_empty ${CMAKE_BINARY_DIR}/vz_empty_${_lib}.cpp)
-      file(WRITE ${_empty} "// ${_lib} has headers only.\n")
+      # Written only when it changes: a rewrite at every configure would
+      # recompile and relink the library on every build.
+      file(CONFIGURE OUTPUT ${_empty} CONTENT "// ${_lib} has headers only.\n")
       target_sources(${_lib} PRIVATE ${_empty})
     endif()
   endforeach()

@@ -5,8 +5,15 @@
 // prints one line per notable event and a summary line, and can store the
 // run's record/replay log or replay a stored one and check it.
 //
-//   vavuzav_client [--frames N] [--realtime] [--script FILE]
-//                  [--record FILE | --replay FILE] [--server-fault OP=timeout|OP=CODE]...
+// The device's data (stored options and misc data, device id, account,
+// downloaded assets) is kept in the data directory: --data-dir DIR, else
+// the storage_directory setting (VZ_STORAGE_DIRECTORY), else
+// $XDG_DATA_HOME/vavuzav, else ~/.local/share/vavuzav. --ephemeral keeps
+// it in memory (nothing read or written); a replay always does.
+//
+//   vavuzav_client [--frames N] [--realtime] [--script FILE] [--ephemeral | --data-dir DIR]
+//                  [--record FILE | --replay FILE] [--server offline|loopback]
+//                  [--server-fault OP=timeout|OP=CODE]...
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +31,8 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: vavuzav_client [--frames N] [--realtime] [--script FILE] [--record FILE | --replay FILE]"
-               " [--server-fault OPERATION=timeout|OPERATION=CODE]...\n");
+               "usage: vavuzav_client [--frames N] [--realtime] [--script FILE] [--ephemeral | --data-dir DIR]"
+               " [--record FILE | --replay FILE] [--server offline|loopback] [--server-fault OPERATION=timeout|OPERATION=CODE]...\n");
   return 2;
 }
 
@@ -37,6 +44,8 @@ int main(int argc, char** argv) try {
   vavuzav::mainrun::MainRunOptions options;
   options.script = kBuiltInScript;
   options.scriptName = "data/mainrun/person.script (built in)";
+  options.keepData = true;
+  bool ephemeral = false;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--realtime") == 0) {
@@ -46,10 +55,18 @@ int main(int argc, char** argv) try {
       const long long frames = std::strtoll(argv[++i], &end, 10);
       if (end == argv[i] || *end != '\0' || frames < 0 || frames > 100'000'000) return usage();
       options.frames = static_cast<lang::Int>(frames);
+    } else if (std::strcmp(argv[i], "--ephemeral") == 0) {
+      ephemeral = true;
+      options.keepData = false;
+    } else if (std::strcmp(argv[i], "--data-dir") == 0 && hasValue && argv[i + 1][0] != '\0') {
+      options.dataDirectory = argv[++i];
     } else if (std::strcmp(argv[i], "--record") == 0 && hasValue) {
       options.recordPath = argv[++i];
     } else if (std::strcmp(argv[i], "--server-fault") == 0 && hasValue) {
       options.serverFaults.emplace_back(argv[++i]);
+    } else if (std::strcmp(argv[i], "--server") == 0 && hasValue) {
+      options.server = argv[++i];
+      if (options.server != "offline" && options.server != "loopback") return usage();
     } else if (std::strcmp(argv[i], "--replay") == 0 && hasValue) {
       options.replayPath = argv[++i];
     } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
@@ -67,6 +84,7 @@ int main(int argc, char** argv) try {
     }
   }
   if (!options.recordPath.empty() && !options.replayPath.empty()) return usage();
+  if (ephemeral && !options.dataDirectory.empty()) return usage();
   return vavuzav::mainrun::MainRun::run(options, [](const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);

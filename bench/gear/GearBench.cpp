@@ -50,7 +50,7 @@ class Leaf final : public GearHolderImpl {
 class Section final : public GearHolderImpl {
  public:
   explicit Section(int leaves) {
-    gear.addPreparationHandler([this, leaves](GearPreparationTool& tool) {
+    gear.addPreparationHandler([leaves](GearPreparationTool& tool) {
       tool.diffuse(std::make_shared<Settings>());
       for (int i = 0; i < leaves; ++i) tool.bookChild(std::make_shared<Leaf>());
     });

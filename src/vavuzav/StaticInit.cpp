@@ -17,10 +17,13 @@
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/context/reproduce/LogPartStructCodec.hpp"
 #include "vavuzav/format/csv/Writer.hpp"
+#include "vavuzav/MasterTableClassesInit.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
 #include "vavuzav/master/runtime/ParseTools.hpp"
 #include "vavuzav/online/battle/message/BattleSocketCommandString.hpp"
 #include "vavuzav/remote/reproduce/download/ReproduceDownloadOperationRemote.hpp"
+#include "vavuzav/scene/battle/battle/boss/waterSphere/WaterSphere.hpp"
+#include "vavuzav/scene/battle/battle/flipper/BattleFlipperImpl.hpp"
 #include "vavuzav/scene/battle/battle/zone/transitPod/TransitPodStateDefaults.hpp"
 #include "vavuzav/scene/battle/viewInput/processor/flipButton/FlipButtonProcessorImpl.hpp"
 #include "vavuzav/scene/character/state/PartyStateRemoveKey.hpp"
@@ -48,7 +51,7 @@ bool done = false;
 // class's flag (`ran`, by position). Classes whose constants are literals
 // or generated kinds have no entry: they hold their values before anything
 // runs.
-constexpr std::array<StartupBlock, 31> kBlocks{{
+constexpr std::array<StartupBlock, 33> kBlocks{{
     // The custom blend mode the animation parts' Overlay is drawn with.
     {2, "velmiro.animation.parts.BlendMode", &velmiro::animation::parts::BlendModeTools::registerCustomBlendMode},
     // The animation library's unit: the identity matrix (4) and the two
@@ -78,6 +81,10 @@ constexpr std::array<StartupBlock, 31> kBlocks{{
     // The enemy curves' own check of their interpolation.
     {106, "vavuzav.scene.battle.battle.enemy.GeneralEnemy",
      &common::data::battle::enemy::GeneralEnemySourceHelper::initStatic},
+    {107, "vavuzav.scene.battle.battle.boss.waterSphere.WaterSphere",
+     &scene::battle::battle::boss::waterSphere::WaterSphere::initStatic},
+    {111, "vavuzav.scene.battle.battle.flipper.BattleFlipperImpl",
+     &scene::battle::battle::flipper::BattleFlipperImpl::initStatic},
     {117, "vavuzav.scene.battle.battle.zone.transitPod.TransitPodStateDefaults",
      &scene::battle::battle::zone::transitPod::TransitPodStateDefaults::initStatic},
     {119, "vavuzav.scene.battle.viewInput.processor.flipButton.FlipButtonProcessorImpl",
@@ -130,6 +137,8 @@ void runStaticInit() {
   // The asset names' salt is a machine setting, not a table value: it is
   // read once the settings are.
   asset::path::AssetPathTools::initStatic();
+  // The master table classes by catalogue name, a generated list.
+  installMasterTableClasses();
   for (std::size_t i = 0; i < kBlocks.size(); ++i) runAt(i);
   done = true;
 }

@@ -9,6 +9,7 @@
 #include "vavuzav/ane/GetBuild.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/PublishTargetKind.hpp"
+#include "vavuzav/config/kind/RemoteKind.hpp"
 #include "vavuzav/context/Trace.hpp"
 #include "vavuzav/context/achievement/GooglePlayGamesAchievement.hpp"
 #include "vavuzav/context/crash/CrashHandler.hpp"
@@ -33,6 +34,8 @@ struct EntryState {
   lang::Option<context::reproduce::ReproduceLogEntry> firstReplayLog;
   std::shared_ptr<context::reproduce::ReproduceLogSink> recordSink;
   std::shared_ptr<platform::display::KeyboardEvents> keys;
+  std::shared_ptr<platform::file::FileSystem> files;
+  platform::http::HttpTransport* http = nullptr;
 };
 
 EntryState& state() {
@@ -78,6 +81,12 @@ void VavuzavClientMain::setRecordSink(std::shared_ptr<context::reproduce::Reprod
 void VavuzavClientMain::setKeys(std::shared_ptr<platform::display::KeyboardEvents> keys) {
   state().keys = std::move(keys);
 }
+
+void VavuzavClientMain::setDeviceFiles(std::shared_ptr<platform::file::FileSystem> files) {
+  state().files = std::move(files);
+}
+
+void VavuzavClientMain::setHttp(platform::http::HttpTransport* http) noexcept { state().http = http; }
 
 const std::shared_ptr<context::Top>& VavuzavClientMain::top() noexcept { return state().top; }
 
@@ -132,6 +141,9 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
   }
   platform.recordSink = s.recordSink;
   platform.keys = s.keys;
+  // A replay plays on a device of its own (a fresh one in memory).
+  if (config->reproduceLog.isNone()) platform.files = s.files;
+  if (config->remote.is<config::kind::RemoteKind::RealRemote>()) platform.http = s.http;
   platform.restartClient = [] { start({}); };
   // Never inside the frame of the top object it replaces.
   platform.restartWithLog = [](lang::Option<context::reproduce::ReproduceLogEntry> log) {

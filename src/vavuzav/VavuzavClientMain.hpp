@@ -27,6 +27,8 @@
 
 #include "lang/Option.hpp"
 #include "platform/display/KeyboardEvents.hpp"
+#include "platform/file/FileSystem.hpp"
+#include "platform/http/HttpTransport.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Top.hpp"
@@ -53,6 +55,15 @@ class VavuzavClientMain {
   // The display root's key events every top object listens to (none: no
   // key reaches the client).
   static void setKeys(std::shared_ptr<platform::display::KeyboardEvents> keys);
+  // The device's file storage every live start is given (none: each start
+  // makes a fresh one in memory). A start that replays a log is always
+  // given a fresh one in memory: a replay never reads or writes the
+  // device's files.
+  static void setDeviceFiles(std::shared_ptr<platform::file::FileSystem> files);
+  // The runtime's HTTP client, outliving the runs (none: no network). A
+  // start is given it when its configuration names a real server; the
+  // offline fake server and the empty server client need none.
+  static void setHttp(platform::http::HttpTransport* http) noexcept;
   static void main();
   static void _main();
   static void start(std::vector<error::ErrorInfo> errors,
@@ -69,8 +80,9 @@ class VavuzavClientMain {
   static void event(const std::string& line);
   // At the end of the process (and between tests): disposes the top
   // object and forgets the runtime, the crash handler's registration, the
-  // listener, the replay log, the record sink, the keys, the open-URL
-  // observer's registration and the native extensions' contexts.
+  // listener, the replay log, the record sink, the keys, the device's
+  // files, the HTTP client, the open-URL observer's registration and the
+  // native extensions' contexts.
   static void shutdown();
 };
 

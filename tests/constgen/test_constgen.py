@@ -3,12 +3,14 @@ build naming its line."""
 
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "constgen"))
 
 import asset_groups  # noqa: E402
 import buttons  # noqa: E402
+import master_classes  # noqa: E402
 import master_summary  # noqa: E402
 
 FIELDS = """fields background
@@ -44,6 +46,64 @@ class MasterSummaryRows(unittest.TestCase):
             with self.subTest(text=text):
                 with self.assertRaises(master_summary.CatalogueError) as cm:
                     master_summary.read(text, "t")
+                self.assertIn(message, str(cm.exception))
+
+
+class MasterTableClasses(unittest.TestCase):
+    CATALOGUE = "/a/keyed\n/a/hand_made\n/b/area\n/b/missing\n"
+
+    def tree(self, files):
+        d = tempfile.TemporaryDirectory()
+        self.addCleanup(d.cleanup)
+        root = d.name
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+        return root
+
+    def sources(self):
+        return {
+            "x/a/ATables.hpp": 'VZ_KEYED_MASTER_TABLE("x.a", KeyedTable, KeyedValues,\n    "/a/keyed", lang::Int);\n'
+                               "// VZ_KEYED_MASTER_TABLE(\"x.a\", AreaTable, R, \"/b/area\", lang::Int);\n",
+            "x/a/HandMadeTable.hpp": "class HandMadeTable final\n    : public runtime::MasterTableOf<HandMadeTable, int, R> {};\n",
+            "x/a/ATables.cpp": "VZ_MASTER_TABLE_DEFINE(x::a, KeyedTable);\nVZ_MASTER_TABLE_DEFINE(::x::a, HandMadeTable);\n",
+            "x/b/BTables.hpp": "VZ_B_TABLE(AreaTable, R, \"/b/area\");\n",
+            "x/b/BTables.cpp": "VZ_MASTER_TABLE_DEFINE(x::b, AreaTable);\nVZ_MASTER_TABLE_DEFINE(x::b, NotInTheCatalogueTable);\n",
+        }
+
+    def test_classes_found_by_their_definition_and_header(self):
+        rows = master_summary.read(self.CATALOGUE, "t")
+        names = [r[0].rsplit(".", 1)[1] for r in rows]
+        classes = master_classes.scan(self.tree(self.sources()), names)
+        self.assertEqual(classes, {
+            "KeyedTable": ("::x::a::KeyedTable", "x/a/ATables.hpp"),
+            "HandMadeTable": ("::x::a::HandMadeTable", "x/a/HandMadeTable.hpp"),
+            "AreaTable": ("::x::b::AreaTable", "x/b/BTables.hpp"),
+        })
+        text = master_classes.emit(rows, classes)
+        self.assertIn('#include "x/a/ATables.hpp"', text)
+        self.assertIn("std::array<MasterTableClasses::Entry, 3>", text)
+        built = [line.split('"')[1] for line in text.splitlines() if line.startswith('    {"')]
+        self.assertEqual(built, ["vavuzav.master.generated.AreaTable", "vavuzav.master.generated.HandMadeTable",
+                                 "vavuzav.master.generated.KeyedTable"])
+        self.assertIn("//   MissingTable (/b/missing)", text)
+
+    def test_refusals(self):
+        cases = [
+            ({"x/c/C.cpp": "VZ_MASTER_TABLE_DEFINE(x::c, KeyedTable);\n"}, "KeyedTable is defined again"),
+            ({"x/c/C.hpp": 'VZ_LIST_MASTER_TABLE("x.c", KeyedTable, R, "/a/keyed");\n'}, "KeyedTable is declared again"),
+            ({"x/b/BTables.hpp": "// VZ_B_TABLE(AreaTable, R);\n"}, "no header declares the table class AreaTable"),
+        ]
+        rows = master_summary.read(self.CATALOGUE, "t")
+        names = [r[0].rsplit(".", 1)[1] for r in rows]
+        for extra, message in cases:
+            with self.subTest(message=message):
+                files = self.sources()
+                files.update(extra)
+                with self.assertRaises(master_classes.ClassesError) as cm:
+                    master_classes.scan(self.tree(files), names)
                 self.assertIn(message, str(cm.exception))
 
 

@@ -22,7 +22,10 @@ namespace vztest {
 // Throws lang::TextError "not asked: <what>".
 [[noreturn]] inline void notAsked(const std::string& what) { throw lang::TextError("not asked: " + what); }
 
-class NotAskedSection : public vavuzav::context::global::GlobalLogicForSection {
+// Over the sections' view or a view that extends it (GlobalLogicForRemote);
+// its bodies are compiled once for each, in NotAskedGlobalLogic.cpp.
+template <class View = vavuzav::context::global::GlobalLogicForSection>
+class NotAskedSectionOf : public View {
  public:
   vavuzav::common::data::config::ConfigLogic getConfig() const override;
   vavuzav::common::time::AppTime getTime() override;
@@ -34,6 +37,7 @@ class NotAskedSection : public vavuzav::context::global::GlobalLogicForSection {
   bool isAfterTutorialGlobalLoaded() const override;
   bool needsDownloadAsset() const override;
   bool isGameSystemUnlocked(std::string_view) const override;
+  std::string getAdjustEventToken(std::string_view) const override;
   std::unique_ptr<vavuzav::context::global::ApplicationOptionPeek> getApplicationOption() override;
   const vavuzav::scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const override;
   vavuzav::common::geom::Rectangle getMaxRect() const override;
@@ -66,6 +70,8 @@ class NotAskedSection : public vavuzav::context::global::GlobalLogicForSection {
   std::shared_ptr<vavuzav::common::data::growthFund::GrowthFundLogic> getGrowthFund() const override;
   std::shared_ptr<vavuzav::common::data::notification::NotificationPeek> getNotification(lang::Int) const override;
 };
+using NotAskedSection = NotAskedSectionOf<>;
+
 
 template <class View = vavuzav::context::global::GlobalLogicForDataLogic>
 class NotAskedDataLogic : public View {
@@ -79,6 +85,8 @@ class NotAskedDataLogic : public View {
       const override {
     notAsked("getDailyChallengePointList");
   }
+  // A view may add a read-only player beside this one: both stay callable.
+  using View::get_player;
   std::shared_ptr<vavuzav::common::data::player::PlayerLogic> get_player() override { notAsked("get_player"); }
   std::shared_ptr<vavuzav::common::data::payment::PaymentLogic> get_payment() override { notAsked("get_payment"); }
   std::shared_ptr<vavuzav::common::data::quest::repository::EventRepositoryPeek> getEventRepository() override {

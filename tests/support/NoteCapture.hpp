@@ -2,7 +2,9 @@
 // Captures what the tagged logger prints. Construct one at the start of a
 // test: it puts the logger's process-wide state back to its start (filter
 // unset) and records every line of both printers until it is destroyed.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jp/tenu/util/Note.hpp"
@@ -39,5 +41,11 @@ class NoteCapture {
 
   std::vector<NoteLine> lines;
 };
+
+// How many captured lines hold the text.
+inline long linesWith(const NoteCapture& notes, std::string_view text) {
+  return std::count_if(notes.lines.begin(), notes.lines.end(),
+                       [&](const NoteLine& l) { return l.text.find(text) != std::string::npos; });
+}
 
 }  // namespace vztest

@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "support/DynamicType.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 
 namespace vztest {
@@ -97,7 +98,7 @@ ReproduceHarness::ReproduceHarness(std::shared_ptr<Reproduce> controller,
     : controller_(controller), top_(std::make_shared<Top>(*this, controller, std::move(children))) {
   // The game's choice of live inputs during a replay, which the
   // composition root's controller makes for itself.
-  if (typeid(*controller) == typeid(Reproduce)) {
+  if (vztest::dynamicType(controller) == typeid(Reproduce)) {
     controller->setLiveDuringReplay(&vavuzav::context::reproduce::LogwayTools::liveDuringReplay);
   }
   top_->gearOutside().initializeTop();

@@ -92,6 +92,49 @@ class Tools(unittest.TestCase):
                 with self.subTest(tool=tool, settings=extra):
                     self.assertFails(self.run_tool(tool, *args, env=env), needle)
 
+    # The client keeps the device's data in the user's data directory: the
+    # second run starts from what the first stored; XDG_DATA_HOME and
+    # --data-dir move it; --ephemeral reads and writes nothing; a directory
+    # that cannot be made ends the run with one error line.
+    def test_the_client_keeps_the_device_between_runs(self):
+        data = self.path(".local/share/vavuzav")
+        first = self.run_tool("client", "--frames", "30")
+        self.assertEqual(first.returncode, 0, first.stderr)
+        self.assertIn(("storage: %s: nothing stored there yet" % data).encode(), first.stdout)
+        device = os.path.join(data, "dummy", "device")
+        with open(device, "rb") as f:
+            stored = f.read()
+        self.assertEqual(stat.S_IMODE(os.stat(data).st_mode), 0o700)
+        self.assertEqual(stat.S_IMODE(os.stat(device).st_mode), 0o600)
+        second = self.run_tool("client", "--frames", "30")
+        self.assertEqual(second.returncode, 0, second.stderr)
+        self.assertIn(("storage: %s: started from the data an earlier run stored there" % data).encode(), second.stdout)
+        with open(device, "rb") as f:
+            self.assertEqual(f.read(), stored)
+        self.assertEqual(sorted(os.listdir(os.path.join(data, "dummy"))), ["device"])
+
+        xdg = self.run_tool("client", "--frames", "30", env=dict(self.env, XDG_DATA_HOME=self.path("xdg")))
+        self.assertEqual(xdg.returncode, 0, xdg.stderr)
+        self.assertTrue(os.path.isfile(self.path("xdg/vavuzav/dummy/device")))
+        given = self.run_tool("client", "--frames", "30", "--data-dir", self.path("given"))
+        self.assertEqual(given.returncode, 0, given.stderr)
+        self.assertTrue(os.path.isfile(self.path("given/dummy/device")))
+
+        with tempfile.TemporaryDirectory(prefix="vz-ephemeral-") as home:
+            kept = self.run_tool("client", "--frames", "30", "--ephemeral", env=clean_env(home))
+            self.assertEqual(kept.returncode, 0, kept.stderr)
+            self.assertNotIn(b"storage: ", kept.stdout)
+            self.assertEqual(os.listdir(home), [])
+
+        self.write("plain", "")
+        blocked = self.run_tool("client", "--frames", "30", "--data-dir", self.path("plain/data"))
+        self.assertEqual(blocked.returncode, 2, blocked.stdout)
+        errors = [l for l in blocked.stdout.decode().splitlines() if "error: " in l]
+        self.assertEqual(len(errors), 1, blocked.stdout)
+        self.assertIn("the data directory %s cannot be made" % self.path("plain/data"), errors[0])
+        usage = self.run_tool("client", "--ephemeral", "--data-dir", self.path("given"))
+        self.assertEqual(usage.returncode, 2, usage.stderr)
+
     # An output that is one of the inputs is refused and the input kept.
     def test_an_output_over_an_input_is_refused(self):
         csv = "#id,name\n1,one\n"

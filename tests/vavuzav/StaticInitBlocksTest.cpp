@@ -11,6 +11,8 @@
 #include "vavuzav/StaticInit.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
+#include "vavuzav/scene/battle/battle/boss/waterSphere/WaterSphere.hpp"
+#include "vavuzav/scene/battle/battle/flipper/BattleFlipperImpl.hpp"
 #include "vavuzav/scene/character/state/PartyStateRemoveKey.hpp"
 #include "vavuzav/scene/expod/state/ExpodSceneStateRemoveKey.hpp"
 #include "vavuzav/scene/splash/SplashScene.hpp"
@@ -40,6 +42,8 @@ TEST(StaticInitBlocks, RunOnce) {
   const auto interned = parts::MatrixHashTable::get(1, 2, 3, 4, 5, 6);
 
   const auto* splash = &vavuzav::scene::splash::SplashScene::NEXT_SCENE();
+  const auto* waterSphere = &vavuzav::scene::battle::battle::boss::waterSphere::WaterSphere::INITIAL_STATE();
+  const auto* noGuide = &vavuzav::scene::battle::battle::flipper::BattleFlipperImpl::NONE();
 
   for (const auto& block : vavuzav::startupBlocks()) EXPECT_TRUE(vavuzav::runStartupBlock(block.number));
   velmiro::animation::initAnimationStatic();
@@ -55,6 +59,18 @@ TEST(StaticInitBlocks, RunOnce) {
   EXPECT_EQ(parts::GraphicsSource::identityMatrix().get(), identity);
   EXPECT_EQ(parts::MatrixHashTable::get(1, 2, 3, 4, 5, 6), interned);
   EXPECT_EQ(&vavuzav::scene::splash::SplashScene::NEXT_SCENE(), splash);
+  EXPECT_EQ(&vavuzav::scene::battle::battle::boss::waterSphere::WaterSphere::INITIAL_STATE(), waterSphere);
+  EXPECT_EQ(&vavuzav::scene::battle::battle::flipper::BattleFlipperImpl::NONE(), noGuide);
+}
+
+// The water sphere starts initialising in a normal state; the flipper's
+// empty guide holds neither a line nor a point.
+TEST(StaticInitBlocks, BattleSharedStates) {
+  namespace ws = vavuzav::scene::battle::battle::boss::waterSphere;
+  EXPECT_EQ(ws::WaterSphere::INITIAL_STATE(), (ws::WaterSphereState{ws::StateName::Initialing, ws::StateType::Normal}));
+  const auto& none = vavuzav::scene::battle::battle::flipper::BattleFlipperImpl::NONE();
+  EXPECT_TRUE(none.guideLine.isNone());
+  EXPECT_TRUE(none.guidePoint.isNone());
 }
 
 // The blocks run in the client's start-up order: each one after every block
@@ -87,6 +103,8 @@ TEST(StaticInitBlocks, RunInTheStartUpOrder) {
       {81, "vavuzav.context.reproduce.RecordLogTools"},
       {92, "vavuzav.master.generated.MasterSummary"},
       {95, "vavuzav.online.battle.message.BattleSocketCommandString"},
+      {107, "vavuzav.scene.battle.battle.boss.waterSphere.WaterSphere"},
+      {111, "vavuzav.scene.battle.battle.flipper.BattleFlipperImpl"},
       {119, "vavuzav.scene.battle.viewInput.processor.flipButton.FlipButtonProcessorImpl"},
       {123, "vavuzav.ui.component.button.config.preset.ButtonBackgroundDefaultConfigs"},
       {124, "vavuzav.scene.debug.buttonTest.TestButtonBaseConfig"},

@@ -5,6 +5,7 @@ declarative source under data/.
     constgen.py buttons data/button_configs.txt OUT_DIR
     constgen.py list-buttons data/button_configs.txt OUT_DIR   (the files it writes)
     constgen.py asset-groups data/asset_groups/NAME.txt OUT.hpp schema/section_input.schema
+    constgen.py master-classes data/master_summary.txt OUT.hpp src
 
 A fault in a source names its line and fails the build.
 """
@@ -14,17 +15,27 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import master_classes  # noqa: E402
 import master_summary  # noqa: E402
 
 
 def write(path, text):
+    # An unchanged output keeps its time, so that what includes it is not
+    # compiled again (the master classes are written after every source
+    # change).
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
 
 
 def main(argv):
-    if len(argv) not in (4, 5) or (len(argv) == 5) != (argv[1] == "asset-groups"):
+    if len(argv) not in (4, 5) or (len(argv) == 5) != (argv[1] in ("asset-groups", "master-classes")):
         sys.stderr.write(__doc__)
         return 2
     kind, source, out = argv[1:4]
@@ -33,6 +44,10 @@ def main(argv):
     try:
         if kind == "master-summary":
             write(out, master_summary.emit(master_summary.read(text, source)))
+        elif kind == "master-classes":
+            rows = master_summary.read(text, source)
+            names = [cls.rsplit(".", 1)[1] for cls, _, _, _ in rows]
+            write(out, master_classes.emit(rows, master_classes.scan(argv[4], names)))
         elif kind == "list-buttons":
             import buttons
             for name in sorted(buttons.emit(buttons.read(text, source))):
@@ -52,7 +67,7 @@ def main(argv):
         else:
             sys.stderr.write("unknown table kind: %s\n" % kind)
             return 2
-    except (master_summary.CatalogueError, ValueError) as e:
+    except (master_summary.CatalogueError, master_classes.ClassesError, ValueError) as e:
         sys.stderr.write("constgen: %s\n" % e)
         return 1
     return 0

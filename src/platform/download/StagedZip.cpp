@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/file/ArchiveEntryPath.hpp"
+#include "platform/file/FileIoError.hpp"
 #include "platform/file/Path.hpp"
 
 namespace platform::download {
@@ -138,10 +139,23 @@ std::string placeOf(const std::string& target, const std::string& name) {
   return *place;
 }
 
+// Written beside the file and moved over it: a stop while writing leaves
+// the old file or none, never a part of the new one under its name.
 void writeWhole(file::FileSystem& fs, const std::string& path, const std::string& bytes) {
-  auto handle = fs.open(path, file::FileMode::Write);
-  handle->write(0, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  handle->close();
+  const std::string temporary = path + ".tmp";
+  try {
+    auto handle = fs.open(temporary, file::FileMode::Write);
+    handle->write(0, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    handle->sync();
+    handle->close();
+    fs.rename(temporary, path);
+  } catch (const file::FileIoError&) {
+    try {
+      if (fs.exists(temporary)) fs.deleteFile(temporary);
+    } catch (const file::FileIoError&) {
+    }
+    throw;
+  }
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ class FileHandle {
   // Reads up to n bytes at offset; returns how many were read (0 at the end).
   virtual std::size_t read(std::int64_t offset, std::uint8_t* out, std::size_t n) = 0;
   virtual void write(std::int64_t offset, const std::uint8_t* data, std::size_t n) = 0;
+  // Makes what was written durable (on the device, not only in its cache),
+  // so that a rename that publishes the file never publishes a part of it
+  // after a power loss. Storage without a cache has nothing to do.
+  virtual void sync() {}
   virtual void close() = 0;
 };
 

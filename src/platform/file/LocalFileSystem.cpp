@@ -66,6 +66,12 @@ class LocalHandle final : public FileHandle {
       done += static_cast<std::size_t>(k);
     }
   }
+  void sync() override {
+    check();
+    while (::fdatasync(fd_) != 0) {
+      if (errno != EINTR) fail("sync of", path_, errno);
+    }
+  }
   void close() override {
     if (fd_ >= 0) {
       int r = ::close(fd_);
@@ -85,9 +91,10 @@ class LocalHandle final : public FileHandle {
 }  // namespace
 
 LocalFileSystem::LocalFileSystem(std::shared_ptr<EventQueue> events, std::string applicationDirectory,
-                                 std::string storageDirectory, std::string cacheDirectory)
+                                 std::string storageDirectory, std::string cacheDirectory, bool ownerOnly)
     : FileSystem(std::move(events), std::move(applicationDirectory), std::move(storageDirectory),
-                 std::move(cacheDirectory)) {}
+                 std::move(cacheDirectory)),
+      ownerOnly_(ownerOnly) {}
 
 bool LocalFileSystem::exists(const std::string& path) const {
   std::error_code ec;
@@ -214,7 +221,7 @@ std::unique_ptr<FileHandle> LocalFileSystem::open(const std::string& path, FileM
     }
   }
   if (mode == FileMode::Read && isDirectory(path)) throw FileIoError(FileIoError::kIo, "is a directory: " + path);
-  int fd = ::open(path.c_str(), flags, 0644);
+  int fd = ::open(path.c_str(), flags, ownerOnly_ ? 0600 : 0644);
   if (fd < 0) fail("open of", path, errno);
   return std::make_unique<LocalHandle>(fd, path);
 }

@@ -2,6 +2,9 @@
 // File storage over the machine's own file system: the application's three
 // directories are given at construction (the client passes its data,
 // storage and cache directories; the tools pass the working directory).
+// Files are made readable by everyone the umask allows, or, for storage
+// that holds what is the user's own (the client's data directory: device
+// identifiers, the account), by their owner only.
 #include <memory>
 #include <set>
 #include <string>
@@ -15,7 +18,8 @@ namespace platform::file {
 class LocalFileSystem final : public FileSystem {
  public:
   explicit LocalFileSystem(std::shared_ptr<EventQueue> events = nullptr, std::string applicationDirectory = ".",
-                           std::string storageDirectory = ".", std::string cacheDirectory = ".");
+                           std::string storageDirectory = ".", std::string cacheDirectory = ".",
+                           bool ownerOnly = false);
 
   bool exists(const std::string& path) const override;
   bool isDirectory(const std::string& path) const override;
@@ -40,6 +44,7 @@ class LocalFileSystem final : public FileSystem {
 
  private:
   struct Deletion;
+  bool ownerOnly_;
   std::set<std::string> excluded_;
   std::vector<std::pair<std::shared_ptr<Deletion>, std::jthread>> deletions_;
 };

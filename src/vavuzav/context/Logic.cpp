@@ -41,12 +41,14 @@
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/GlobalLoadingDispatcher.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
+#include "vavuzav/context/logic/PaymentContact.hpp"
+#include "vavuzav/context/logic/SocketContacts.hpp"
+#include "vavuzav/context/logic/ToastSteps.hpp"
 #include "vavuzav/context/loading/LoadingAssetGroups.hpp"
 #include "vavuzav/context/logic/TitleLoginScene.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
-#include "vavuzav/context/standin/StandInRoomSocketContact.hpp"
 #include "vavuzav/scene/battle/battle/debug/BattleDebugSettings.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -76,7 +78,10 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
   using Faces = asset::logic::LogicAssetContainerFaces;
   globalLogic_ = std::make_shared<global::GlobalLogic>(logicStatus_, Faces::logicAssets(asset_), asset_);
   makeUserOperations(std::move(userOperations));
-  roomContact_ = std::make_shared<standin::StandInRoomSocketContact>();
+  paymentContact_ = std::make_shared<logic::PaymentContact>(
+      *globalLogic_, [this]() -> logic::ILogicScene* { return state_.get(); });
+  roomContact_ = std::make_shared<logic::CooperationRoomSocketContactImpl>(logicStatus_);
+  battleContact_ = std::make_shared<logic::BattleSocketContact>(logicStatus_);
   attentionRemote_ = std::make_shared<logic::AttentionRemoteRelay>(
       [this]() -> std::shared_ptr<remote::RemoteForAttentionLogic> { return remote(); });
   // Its store lives in the status, which a snapshot overwrites in place and
@@ -93,10 +98,10 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
     tool.diffuseWithKey<jp::tenu::util::Note>(std::make_shared<jp::tenu::util::Note>(
                                                    std::vector<jp::tenu::util::NoteCategory>{NoteTag::CancelInput}),
                                                NoteTag::CancelInput);
-    // The payment contact and the battle socket's contact take their places
-    // around the room contact and the invitation system once they are built.
     tool.bookChild(globalLogic_);
+    tool.diffuse<logic::PaymentContact>(paymentContact_);
     tool.diffuse<attention::CooperationRoomSocketContact>(roomContact_);
+    tool.diffuse<logic::BattleSocketContact>(battleContact_);
     tool.bookChild(Faces::holder(asset_));
     tool.bookChild(attention_);
     // The system finds the room contact on its own node when it runs.
@@ -149,8 +154,11 @@ void Logic::snapshotEvent(const reproduce::SnapshotKind& kind, lang::Int logType
 
 void Logic::update() {
   ++steps_;
-  // The status's touch effects and toasts step first once they are built;
-  // the room socket's stand-in contact has nothing to step.
+  logic::TouchEffectSteps::update(logicStatus_->touchEffectLogic);
+  logic::ToastSteps::update(logicStatus_->toastLogic, [](const ui::component::toast::ToastKind& toast) {
+    jp::tenu::util::Note({NoteTag::Scene}).log("toast: " + logic::ToastSteps::text(toast));
+  });
+  roomContact_->update();
   attention_->update();
   missionCounter_->update();
   // Toast parts held while the global data was loading show once it is.
@@ -259,15 +267,33 @@ logic::ILogicScenePtr Logic::createScene(const SceneKind& kind) {
 }
 
 // The groups the entered scene needs. A scene whose groups cannot be told
-// (headless, no town content chosen yet) still runs: it holds no list.
+// still runs: it holds no list. Before any server data is loaded (a
+// developer's scene change ahead of the login) no town content can be
+// chosen yet, which is no fault: one plain line says so; after it, a
+// failure is a warning.
 void Logic::resolveSceneAssetGroups(const SceneKind& kind) {
+  const std::string name(SceneKind::kConstructors[kind.index()]);
   try {
     sceneAssetGroups_ = lang::Some(asset::AssetGroupResolver::resolveAssetGroups(
         kind, reproduce::LogicStatusTools::isBeforeTutorialDownload(*logicStatus_), *logicStatus_, *devConfig));
   } catch (const error::ClientError& e) {
     sceneAssetGroups_ = lang::None;
-    jp::tenu::util::Note({NoteTag::Asset})
-        .warning("asset groups of " + std::string(SceneKind::kConstructors[kind.index()]) + " not resolved: " + e.what());
+    jp::tenu::util::Note note({NoteTag::Asset});
+    if (logicStatus_->loadedData.isNone()) {
+      note.log("asset groups of " + name + " wait for the server data: " + e.what());
+    } else {
+      note.warning("asset groups of " + name + " not resolved: " + e.what());
+    }
+  }
+}
+
+// The town backdrop of the present time, once the global group's tables
+// are in; a failure leaves none chosen and is a warning.
+void Logic::chooseTownContent() {
+  try {
+    globalLogic_->updateTownContent();
+  } catch (const error::ClientError& e) {
+    jp::tenu::util::Note({NoteTag::Asset}).warning(std::string("no town content chosen: ") + e.what());
   }
 }
 
@@ -278,7 +304,7 @@ void Logic::disposeOldState() {
   gear.removeChild(*old);
 }
 
-void Logic::changeState(const logic::ILogicScenePtr& scene, const SceneKind* /*fallbackKind*/) {
+void Logic::changeState(const logic::ILogicScenePtr& scene, const SceneKind* fallbackKind) {
   disposeOldState();
   const std::string from = state_ ? state_->sceneName() : std::string("none");
   // The invitation system hears of every change: polling goes on into a
@@ -289,7 +315,11 @@ void Logic::changeState(const logic::ILogicScenePtr& scene, const SceneKind* /*f
   if (kind) resolveSceneAssetGroups(*kind);
   attention_->notifyTransitionStarting(next);
   if (state_) {
-    // The socket contacts hear of the scene left once they are built.
+    // The scene left for: the new scene's kind, else the fallback.
+    const SceneKind* leavingFor = kind ? kind : fallbackKind;
+    roomContact_->leavingSceneHandler(leavingFor);
+    battleContact_->leavingSceneHandler(leavingFor);
+    paymentContact_->leavingSceneHandler();
     state_->completeLeaveWait();
     state_->disableHookDispatchers();
     oldState_ = state_;
@@ -299,6 +329,10 @@ void Logic::changeState(const logic::ILogicScenePtr& scene, const SceneKind* /*f
   jp::tenu::util::Note({NoteTag::Scene}).log("scene change: " + from + " -> " + scene->sceneName());
   if (kind) attention_->notifyTransitionFinished(*kind);
   changeStateDispatcher_.execute();
+}
+
+void Logic::setPaymentContactProcessingDialogManager(std::shared_ptr<logic::ProcessingDialogManager> manager) {
+  paymentContact_->setProcessingDialogManager(std::move(manager));
 }
 
 void Logic::applyReservedDebugCommands() { debugCommands_->applyReservedDebugCommands(); }

@@ -11,10 +11,11 @@
 // loadings (only their inputs are taken meanwhile) and then enters its
 // scene; Blank stays in LogicInitialize until a replay brings the next
 // snapshot. Inputs: the global ones are handled here, every other one goes
-// to the current scene unchanged; a global input whose handler belongs to
-// a part not built yet is dropped with one log line naming it. A scene
-// change keeps the scene left alive, its dispatchers disabled, until the
-// next change.
+// to the current scene unchanged. The payment contact applies a finished
+// purchase; the socket contacts keep a held connection's inputs or refuse
+// them; the toasts and touch effects step with the logic. A scene change
+// keeps the scene left alive, its dispatchers disabled, until the next
+// change.
 //
 // It makes its logic asset container (through the factory it is given,
 // with the settings read from its own state and the configuration), books
@@ -106,7 +107,11 @@ class LocalStoreForLogic;
 }
 
 namespace vavuzav::context::logic {
+class BattleSocketContact;
+class CooperationRoomSocketContactImpl;
+class PaymentContact;
 class ProcessingDialogBoard;
+class ProcessingDialogManager;
 }
 
 namespace vavuzav::context::missionCounter {
@@ -218,6 +223,8 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   logic::ILogicScenePtr createScene(const common::data::scene::SceneKind& kind) override;
   void disposeOldState();
   void resolveSceneAssetGroups(const common::data::scene::SceneKind& kind);
+  // Stores the town content of the present time (after a global loading).
+  void chooseTownContent();
   const logic::ILogicScenePtr& state() const noexcept { return state_; }
   const logic::ILogicScenePtr& oldState() const noexcept { return oldState_; }
   jp::tenu::kabo::core::handler::GenericGearDispatcher<>& changeStateDispatcher() override { return changeStateDispatcher_; }
@@ -281,6 +288,13 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void resetAssets(const std::vector<asset::AssetGroupKind>& kinds);
   void reserveResetAssets(const std::vector<asset::AssetGroupKind>& kinds);
 
+  // --- The contacts: the purchase's processing dialog goes to the payment
+  // contact.
+  void setPaymentContactProcessingDialogManager(std::shared_ptr<logic::ProcessingDialogManager> manager);
+  logic::PaymentContact& paymentContact() noexcept { return *paymentContact_; }
+  // Touches begun since the start, each a touch effect.
+  lang::Int touchEffects() const noexcept { return touchEffects_; }
+
   bool showsDebugGuide() const noexcept { return showsDebugGuide_; }
   const std::shared_ptr<reproduce::LogicStatus>& logicStatus() const noexcept { return logicStatus_; }
   global::GlobalLogic& globalLogic() noexcept { return *globalLogic_; }
@@ -316,8 +330,6 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void measuringInput(const SectionCommandRecord& record);
   void receiveCommonResponse(const SectionCommandRecord& record);
   void applyCommonConfigInput(const SectionCommandRecord& record);
-  // An input whose handler belongs to a part not built yet: one log line.
-  void dropUnbuilt(const SectionCommandRecord& record, std::string_view handler);
   asset::logic::LogicAssetSettings assetSettings();
   // The server client as the root logic asks it; null while the top object
   // has none with operations.
@@ -340,9 +352,11 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<reproduce::LogicStatus> logicStatus_;
   std::shared_ptr<global::GlobalLogic> globalLogic_;
   std::shared_ptr<reproduce::SnapshotImpl> snapshot_;
-  // The co-op room socket's contact (a stand-in until the room connection
-  // is built), the invitation system's way to the server, and the system.
-  std::shared_ptr<attention::CooperationRoomSocketContact> roomContact_;
+  // The payment and socket contacts, the invitation system's way to the
+  // server, and the system.
+  std::shared_ptr<logic::PaymentContact> paymentContact_;
+  std::shared_ptr<logic::CooperationRoomSocketContactImpl> roomContact_;
+  std::shared_ptr<logic::BattleSocketContact> battleContact_;
   std::shared_ptr<logic::AttentionRemoteRelay> attentionRemote_;
   std::shared_ptr<attention::AttentionSystemLogic> attention_;
   // The client-side mission counts, sent at every scene change.
@@ -370,6 +384,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::util::Note newsNote_;
   lang::Int steps_ = 0;
   lang::Int events_ = 0;
+  lang::Int touchEffects_ = 0;
   // The watchdog's listening without a runtime: events never raised.
   std::unique_ptr<platform::runtime::HeadlessApplicationEvents> quietApplication_;
   std::unique_ptr<top::DisplayRootPresses> presses_;

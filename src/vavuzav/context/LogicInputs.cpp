@@ -19,6 +19,9 @@
 #include "vavuzav/context/attention/AttentionSystemLogic.hpp"
 #include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/context/logic/PaymentContact.hpp"
+#include "vavuzav/context/logic/SocketContacts.hpp"
+#include "vavuzav/context/logic/ToastSteps.hpp"
 #include "vavuzav/context/lumora/LumoraInput.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
@@ -129,17 +132,18 @@ void Logic::handleInput(const SectionCommandRecord& record) {
     }
     case kReceiveCommonResponse:
       return receiveCommonResponse(record);
-    // The root logic's own inputs whose handlers are not built yet: they
-    // are never the scene's, so they stop here.
     case kCooperationRoomSocket:
-      return dropUnbuilt(record, "the co-op room socket's contact");
+      roomContact_->socketInput(c.as<SectionCommand::CooperationRoomSocket>().value);
+      return;
     case kBattleSocket:
-      return dropUnbuilt(record, "the battle socket's contact");
+      battleContact_->socketInput(c.as<SectionCommand::BattleSocket>().value);
+      return;
     case kGlobalDebug:
       debugCommands_->execute(c.as<SectionCommand::GlobalDebug>().value);
       return;
     case kPaymentFinish:
-      return dropUnbuilt(record, "the payment contact");
+      paymentContact_->notifyEvent(c.as<SectionCommand::PaymentFinish>().value);
+      return;
     case kApplyCommonConfig:
       return applyCommonConfigInput(record);
     case kAttention:
@@ -150,18 +154,17 @@ void Logic::handleInput(const SectionCommandRecord& record) {
           c.as<SectionCommand::Lumora>().value.as<lumora::LumoraInput::ReceivedToken>().token);
       return;
     case kTouchEffect:
-      return dropUnbuilt(record, "the touch effects' logic");
+      if (logic::TouchEffectSteps::viewInput(status.touchEffectLogic, c.as<SectionCommand::TouchEffect>().value)) {
+        ++touchEffects_;
+      }
+      return;
     case kToast:
-      return dropUnbuilt(record, "the toasts' logic");
+      logic::ToastSteps::viewInput(status.toastLogic, c.as<SectionCommand::Toast>().value);
+      return;
     default:
       if (state_) state_->notifyEvent(record);
       return;
   }
-}
-
-void Logic::dropUnbuilt(const SectionCommandRecord& record, std::string_view handler) {
-  cancelNote_.log("dropped " + std::string(SectionCommand::kConstructors[record.c.index()]) + ": " +
-                  std::string(handler) + " is not built");
 }
 
 // A response before the server data is loaded is dropped whole. After it,

@@ -65,6 +65,7 @@ void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
     loadingAssetGroups_->drop();
     globalLoadingOrder_ = nullptr;
     if (globalLogic_->isAfterTutorialGlobalLoaded()) logicStatus_->afterTutorialGlobalLoaded = true;
+    chooseTownContent();
     const reproduce::SnapshotKind kind = snapshotTarget_->get();
     startSnapshot(kind);
     // After the errors of a soft restart are shown.

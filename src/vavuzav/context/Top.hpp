@@ -113,6 +113,9 @@ class AdvancedReproduce;
 struct SnapshotImpl;
 }  // namespace vavuzav::context::reproduce
 
+namespace vavuzav::loading {
+class ProductionLoading;
+}
 namespace vavuzav::context::standin {
 class StandInCrashUtil;
 class StandInSection;
@@ -121,7 +124,6 @@ class ScreenSizeSection;
 class OperationDummyHook;
 class Restore;
 class ProductionSoundSection;
-class ProductionLoading;
 class PlatformShareSection;
 class DummyStatusBarSection;
 class StoreReviewSection;
@@ -235,7 +237,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   // node); null for a field without a booking.
   jp::tenu::kabo::core::GearHolder* section(std::string_view field) const;
   Logic& logic() const { return *logic_; }
-  standin::ProductionLoading& loading() const { return *loading_; }
+  vavuzav::loading::ProductionLoading& loading() const { return *loading_; }
   assetDownloader::AssetDownloader& downloaderSection() const { return *assetDownloader_; }
   Hook& hook() const { return *hook_; }
   reproduce::AdvancedReproduce& reproduce() const { return *reproduce_; }
@@ -369,7 +371,7 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<standin::Restore> restore_;
   std::shared_ptr<view::View> view_;
   std::shared_ptr<standin::ProductionSoundSection> sound_;
-  std::shared_ptr<standin::ProductionLoading> loading_;
+  std::shared_ptr<vavuzav::loading::ProductionLoading> loading_;
   std::shared_ptr<activity::Activity> activity_;
   std::shared_ptr<localStore::LocalStore> localStore_;
   std::shared_ptr<clock::ClockSection> clock_;

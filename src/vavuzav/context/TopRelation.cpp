@@ -68,7 +68,7 @@
 #include "vavuzav/context/standin/ScreenSizeSection.hpp"
 #include "vavuzav/context/standin/StandInCrashUtil.hpp"
 #include "vavuzav/context/standin/StandInFaces.hpp"
-#include "vavuzav/context/standin/StandInLoading.hpp"
+#include "vavuzav/loading/ProductionLoading.hpp"
 #include "vavuzav/context/standin/StandInSections.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/view/View.hpp"

@@ -50,6 +50,7 @@
 #include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
 #include "vavuzav/context/localStore/LocalStore.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
+#include "vavuzav/context/localStore/LocalStoreForSection.hpp"
 #include "vavuzav/context/lumora/LumoraSection.hpp"
 #include "vavuzav/context/lumora/LumoraSectionForLogic.hpp"
 #include "vavuzav/context/preference/DummySettingsAndPreferences.hpp"
@@ -69,7 +70,7 @@
 #include "vavuzav/context/standin/ScreenSizeSection.hpp"
 #include "vavuzav/context/standin/StandInCrashUtil.hpp"
 #include "vavuzav/context/standin/StandInFaces.hpp"
-#include "vavuzav/context/standin/StandInLoading.hpp"
+#include "vavuzav/loading/ProductionLoading.hpp"
 #include "vavuzav/context/standin/StandInSections.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/view/View.hpp"
@@ -97,12 +98,12 @@ void Top::prepareSectionRelation() {
   give<global::GlobalLogicForSection>("sound", *sound_, "globalLogic", globalLogic);
   if (socket_) {
     give<HookForSection>("socket", *socket_, "hook", hook_);
-    give<face::LocalStoreForSection>("socket", *socket_, "localStore", localStore_);
+    give<localStore::LocalStoreForSection>("socket", *socket_, "localStore", localStore_);
   }
   auto& remote = *remoteSection_;
   give<HookForSection>("remote", remote, "hook", hook_);
   give<global::GlobalLogicForRemote>("remote", remote, "globalLogic", globalLogic);
-  give<face::LocalStoreForSection>("remote", remote, "localStore", localStore_);
+  give<localStore::LocalStoreForSection>("remote", remote, "localStore", localStore_);
   give<clock::ClockForRemote>("remote", remote, "clock", clock_);
   give<screen::ScreenSizeForSection>("remote", remote, "screenSize", screenSize_);
   give<adjust::AdjustSection>("remote", remote, "adjustSection", adjustSection_);
@@ -114,7 +115,7 @@ void Top::prepareSectionRelation() {
   give<face::SoundSectionForView>("view", view, "sound", sound_);
   give<HookForSection>("view", view, "hook", hook_);
   give<global::GlobalLogicForSection>("view", view, "globalLogic", globalLogic);
-  give<face::LocalStoreForSection>("view", view, "localStore", localStore_);
+  give<localStore::LocalStoreForSection>("view", view, "localStore", localStore_);
   give<screen::ScreenSizeForSection>("view", view, "screenSize", screenSize_);
   give<face::StatusBarSection>("view", view, "statusBarSection", statusBarSection_);
   give<HookForSection>("clock", *clock_, "hook", hook_);
@@ -127,7 +128,7 @@ void Top::prepareSectionRelation() {
   give<remote::RemoteForSection>("localStore", *localStore_, "remote", remote_);
   give<remote::RemoteForSection>("restore", *restore_, "remote", remote_);
   give<HookForSection>("restore", *restore_, "hook", hook_);
-  give<face::LocalStoreForSection>("restore", *restore_, "localStore", localStore_);
+  give<localStore::LocalStoreForSection>("restore", *restore_, "localStore", localStore_);
   give<LogicForRestore>("restore", *restore_, "logic", logic_);
   give<HookForSection>("achievement", *achievement_, "hook", hook_);
   give<global::GlobalLogicForSection>("achievement", *achievement_, "globalLogic", globalLogic);
@@ -140,12 +141,12 @@ void Top::prepareSectionRelation() {
   }
   give<HookForSection>("assetDownloader", *assetDownloader_, "hook", hook_);
   give<remote::RemoteForAssetDownloader>("assetDownloader", *assetDownloader_, "remote", remote_);
-  give<face::LocalStoreForSection>("assetDownloader", *assetDownloader_, "localStore", localStore_);
+  give<localStore::LocalStoreForSection>("assetDownloader", *assetDownloader_, "localStore", localStore_);
   give<global::GlobalLogicForSection>("assetDownloader", *assetDownloader_, "globalLogic", globalLogic);
   give<master::runtime::ILogicAssetContainer>("assetDownloader", *assetDownloader_, "asset",
                                               asset::logic::LogicAssetContainerFaces::logicAssets(container));
   give<clock::ClockForActivity>("activity", *activity_, "clock", clock_);
-  give<face::LocalStoreForSection>("lumora", *lumora_, "localStore", localStore_);
+  give<localStore::LocalStoreForSection>("lumora", *lumora_, "localStore", localStore_);
   give<global::GlobalLogicForSection>("lumora", *lumora_, "globalLogic", globalLogic);
   give<HookForSection>("lumora", *lumora_, "hook", hook_);
   give<remote::RemoteForLogic>("lumora", *lumora_, "remote", remote_);
@@ -156,7 +157,7 @@ void Top::prepareSectionRelation() {
   give<HookForSection>("loading", loading, "hook", hook_);
   give<view::ViewForLoading>("loading", loading, "view", view_);
   give<face::SoundSectionForLoading>("loading", loading, "sound", sound_);
-  give<face::LocalStoreForSection>("loading", loading, "localStore", localStore_);
+  give<localStore::LocalStoreForSection>("loading", loading, "localStore", localStore_);
   give<remote::RemoteForLoading>("loading", loading, "remote", remote_);
   give<face::PaymentForLoading>("loading", loading, "payment", payment_);
   give<asset::logic::LogicAssetContainerForLoading>("loading", loading, "asset",

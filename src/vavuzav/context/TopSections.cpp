@@ -47,7 +47,7 @@
 #include "vavuzav/context/standin/ProductionSoundSection.hpp"
 #include "vavuzav/context/standin/ProductionView.hpp"
 #include "vavuzav/context/standin/ScreenSizeSection.hpp"
-#include "vavuzav/context/standin/StandInLoading.hpp"
+#include "vavuzav/loading/ProductionLoading.hpp"
 #include "vavuzav/context/standin/StandInSections.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
 #include "vavuzav/context/top/PreloadMgr.hpp"
@@ -130,7 +130,7 @@ void Top::prepareChildren(GearPreparationTool& tool) {
     view_ = book(tool, "view", "ProductionView", std::make_shared<standin::ProductionView>(trace));
   }
   sound_ = book(tool, "sound", "ProductionSoundSection", std::make_shared<standin::ProductionSoundSection>());
-  loading_ = book(tool, "loading", "ProductionLoading", std::make_shared<standin::ProductionLoading>());
+  loading_ = book(tool, "loading", "ProductionLoading", std::make_shared<vavuzav::loading::ProductionLoading>());
   activity_ =
       book(tool, "activity", "Activity", std::make_shared<activity::Activity>(platform_.files, platform_.application));
   localStore_ = book(tool, "localStore", "LocalStore",
@@ -211,8 +211,8 @@ void Top::prepareFileReader(GearPreparationTool& tool) {
   w.devConfig = devConfig_;
   w.fileSystem = platform_.files;
   w.hook = hook_;
-  // The screen-size section is a stand-in without a screen: the full scale.
-  w.imageScale = context::screen::ImageScale::Medium;
+  // The screen-size section's scale, fixed from its construction on.
+  w.imageScale = screenSize_->imageScale();
   if (platform_.http) {
     intermediateFetch_ = std::make_shared<asset::file::HttpIntermediateDownloadTransport>(*platform_.http);
     w.remote = intermediateFetch_;

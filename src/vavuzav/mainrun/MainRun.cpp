@@ -4,15 +4,20 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "lang/NumberText.hpp"
 #include "platform/display/KeyboardEvents.hpp"
 #include "platform/download/HeadlessAssetDownload.hpp"
 #include "platform/extension/ExtensionHost.hpp"
 #include "platform/extension/HeadlessExtensions.hpp"
 #include "platform/file/LocalFileSystem.hpp"
+#include "platform/file/MemoryFileSystem.hpp"
+#include "platform/http/CurlTransport.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "vavuzav/AppInfo.hpp"
 #include "vavuzav/Boot.hpp"
@@ -25,9 +30,12 @@
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
+#include "vavuzav/context/remote/loopback/LoopbackServer.hpp"
 #include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/macro/BuildInfo.hpp"
+#include "vavuzav/context/localStore/LocalStore.hpp"
+#include "vavuzav/mainrun/DeviceStorage.hpp"
 #include "vavuzav/mainrun/MainRunWatch.hpp"
 #include "vavuzav/mainrun/MainRunScript.hpp"
 #include "vavuzav/mainrun/ReplayCheck.hpp"
@@ -49,6 +57,65 @@ bool readFile(const std::string& path, std::string& text) {
   text = s.str();
   return !in.bad();
 }
+
+// How long a request to the loopback server waits for its reply.
+constexpr lang::Int kLoopbackTimeoutMs = 3'000;
+
+// The fake server's world on 127.0.0.1: the loopback server hands each
+// request to the server half of the exchange under way (the client's
+// thread waits in it meanwhile), and sends back the reply as that half
+// wrote and signed it.
+class LoopbackWorld {
+ public:
+  using ServerHalf = context::remote::dummy::DummyRemoteWire::ServerHalf;
+
+  LoopbackWorld()
+      : transport_(std::make_shared<platform::http::CurlTransport>()),
+        server_([this](const context::remote::loopback::LoopbackRequest& r) { return serve(r); }, false) {}
+
+  std::string apiBase() const { return server_.apiBase(); }
+  // The carrier of one top object's fake server.
+  context::remote::dummy::DummyRemoteWire::Carrier carrier() {
+    return {transport_, server_.apiBase(),
+            [this](ServerHalf half) {
+              std::lock_guard lock(mutex_);
+              half_ = std::move(half);
+            },
+            kLoopbackTimeoutMs};
+  }
+
+ private:
+  context::remote::loopback::LoopbackReply serve(const context::remote::loopback::LoopbackRequest& r) {
+    using context::remote::loopback::LoopbackReply;
+    std::lock_guard lock(mutex_);
+    // A request that came when no exchange waits for it (a late one).
+    if (!half_) return LoopbackReply::httpStatus(503, "no exchange under way");
+    platform::http::HttpRequest request;
+    request.url = server_.origin() + r.path;
+    request.headers = r.headers;
+    request.data = r.rawBody;
+    const std::optional<platform::http::ScriptedReply> reply = half_(request);
+    if (!reply) return LoopbackReply::stalled();
+    LoopbackReply out;
+    out.status = static_cast<int>(reply->status.value_or(200));
+    out.rawBody = reply->body;
+    out.sign = false;  // the server half signed it
+    for (const auto& h : reply->headers) {
+      if (h.name == "Content-Type") {
+        out.contentType = h.value;
+      } else {
+        out.headers.push_back(h);
+      }
+    }
+    return out;
+  }
+
+  std::shared_ptr<platform::http::CurlTransport> transport_;
+  std::mutex mutex_;
+  ServerHalf half_;
+  // Last: stopped before the half it calls goes.
+  context::remote::loopback::LoopbackServer server_;
+};
 
 }  // namespace
 
@@ -77,6 +144,10 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     faults.push_back({given.substr(0, eq), what == "timeout" ? lang::Option<lang::Int>(lang::None)
                                                             : lang::Option<lang::Int>(lang::Some(static_cast<lang::Int>(code)))});
   }
+  if (!options.server.empty() && options.server != "offline" && options.server != "loopback") {
+    out("error: the server is offline or loopback: " + options.server);
+    return 2;
+  }
   std::string recorded;
   if (replaying && !readFile(options.replayPath, recorded)) {
     out("error: cannot read the stored log " + options.replayPath);
@@ -84,11 +155,33 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   }
 
   platform::runtime::HeadlessRuntime runtime({.realtime = options.realtime});
+  // The network, for a configuration that names a real server; moved on
+  // at the end of every frame.
+  platform::http::CurlTransport http;
+  VavuzavClientMain::setHttp(&http);
+  runtime.addFrameExitListener([&http] { http.poll(); });
   auto at = [&runtime] { return "[frame " + std::to_string(runtime.frameCount()) + "] "; };
+  // A replay answers nothing: it keeps its empty server client.
+  std::unique_ptr<LoopbackWorld> loopback;
+  if (options.server == "loopback" && !replaying) {
+    try {
+      loopback = std::make_unique<LoopbackWorld>();
+    } catch (const std::exception& e) {
+      out("error: the loopback server did not start: " + std::string(e.what()));
+      return 2;
+    }
+    out(at() + "server: the fake server's world on " + loopback->apiBase() + " (loopback, HTTP by libcurl)");
+  }
   VavuzavClientMain::setEventListener([&](const std::string& line) { out(at() + line); });
+  // What changed in the player, the dialogs and the held developer
+  // commands, one line each; and the warnings of the log, counted.
+  MainRunWatch watch([&](const std::string& line) { out(at() + line); });
   // The runtime's debug output: the log lines the configuration shows
   // (warnings always).
-  context::Trace::setDebugOutput([&](const std::string& piece) { out(at() + "log: " + piece); });
+  context::Trace::setDebugOutput([&](const std::string& piece) {
+    watch.heard(piece);
+    out(at() + "log: " + piece);
+  });
 
   // The keys a person presses; a replay takes the inputs they gave from the
   // log.
@@ -111,10 +204,27 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
             options.replayPath, recorded}}));
   }
 
+  // The one decision on the device's storage (see the header): set once the
+  // settings are read, before the first start.
+  DeviceStorage storage;
+  std::string storageError;
   Boot boot(runtime, [&] {
+    using config::setting::SettingKey;
+    if (!options.dataDirectory.empty()) {
+      auto given = config::setting::Settings::current();
+      given.set(SettingKey::StorageDirectory, options.dataDirectory);
+      config::setting::Settings::install(std::move(given));
+    }
+    if (options.keepData && !replaying) {
+      try {
+        storage = DeviceStorage::onDisk(config::setting::Settings::current().text(SettingKey::StorageDirectory));
+      } catch (const DeviceStorageError& e) {
+        storageError = e.what();
+      }
+    }
+    VavuzavClientMain::setDeviceFiles(storage.files);
     // The device's extensions as this machine offers them.
     const auto& settings = config::setting::Settings::current();
-    using config::setting::SettingKey;
     platform::extension::HeadlessExtensions::install(
         runtime.events(), {.model = settings.text(SettingKey::HeadlessDeviceModel),
                            .release = settings.text(SettingKey::HeadlessDeviceRelease),
@@ -123,9 +233,11 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
                            .publisherDeviceId = settings.secret(SettingKey::HeadlessPublisherDeviceId),
                            .publisherPushId = settings.text(SettingKey::HeadlessPublisherPushId),
                            .publisherProperties = settings.text(SettingKey::HeadlessPublisherProperties)});
-    // The native downloader of asset archives, on the machine's own files.
-    platform::download::HeadlessAssetDownload::install(runtime.events(),
-                                                       std::make_shared<platform::file::LocalFileSystem>());
+    // The native downloader of asset archives, on the device's storage
+    // (where the asset downloader reads what it installed; in memory for a
+    // run that keeps nothing).
+    platform::download::HeadlessAssetDownload::install(
+        runtime.events(), storage.onDisk() ? storage.files : std::make_shared<platform::file::MemoryFileSystem>());
     const auto& variant = DevSwitcher::CONFIG_LOCAL;
     const auto revision = macro::BuildInfo::get_gitHash();
     out(at() + "static initialisation done: version " + AppInfo::VERSION + ", revision " +
@@ -158,11 +270,20 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     scene = now;
     sceneObject = top->logic().state().get();
   };
-  // What changed in the player, the dialogs and the held developer
-  // commands, one line each.
-  MainRunWatch watch([&](const std::string& line) { out(at() + line); });
+  bool storageTold = !storage.onDisk();
   for (lang::Int f = 0; f < options.frames && VavuzavClientMain::fatal().isNone(); ++f) {
+    if (!storageError.empty()) break;
     const auto& top = VavuzavClientMain::top();
+    // Once per run: whether the device starts from what an earlier run left.
+    if (!storageTold && top && top->localStore().loaded()) {
+      storageTold = true;
+      const auto& store = top->localStore();
+      std::string what = store.resumed() ? "started from the data an earlier run stored there"
+                                         : "nothing stored there yet: a new device";
+      if (store.account().isSome())
+        what += ", with the stored account (viewer id " + lang::numberToText(store.account().get().viewerId) + ")";
+      out(at() + "storage: " + storage.directory + ": " + what);
+    }
     // One line per answer of the fake server (each top object has its own).
     if (top && top.get() != listened) {
       listened = top.get();
@@ -181,6 +302,7 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
         });
         // One line per request that went over the fake's wire.
         if (auto* wire = fake->wire()) {
+          if (loopback) wire->carryOver(loopback->carrier());
           wire->setListener([&](const context::remote::dummy::DummyRemoteWire::Exchange& e) {
             ++framed;
             out(at() + "wire: POST " + e.endpoint + ", request " + std::to_string(e.requestBytes) +
@@ -248,7 +370,10 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
 
   int status = 0;
   const auto& top = VavuzavClientMain::top();
-  if (VavuzavClientMain::fatal().isSome()) {
+  if (!storageError.empty()) {
+    out(at() + "error: " + storageError);
+    status = 2;
+  } else if (VavuzavClientMain::fatal().isSome()) {
     out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, the client gave up: " +
         VavuzavClientMain::fatal().get());
     status = 3;

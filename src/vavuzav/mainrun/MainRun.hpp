@@ -13,9 +13,23 @@
 // identical, or the first difference (frame, phase, input). A replay held
 // on an input that has not happened again is reported with the input.
 //
+// With the server "loopback" the fake server's framed requests go over
+// real HTTP (MainRunOptions::server); a replay keeps its empty server
+// client.
+//
+// The device's storage (DeviceStorage) is decided here and nowhere else: a
+// run asked to keep its data (the client's default) gets the data directory
+// on disk, shared by every start of the run and by the native asset
+// downloader, and says in one line whether it starts from what an earlier
+// run stored; every other run (tests, --ephemeral, a replay, whatever the
+// options say) keeps it in memory, fresh at every start, and never touches
+// the disk. A start that replays a log within a run keeps it in memory too
+// (VavuzavClientMain).
+//
 // The result is the process's exit status: 0 for a run (and a replay that
 // delivered the log's inputs from a sound log), 1 for a replay that did
-// not or a log with a defect, 2 for options that cannot be used.
+// not or a log with a defect, 2 for options that cannot be used or a data
+// directory that cannot be written (one "error: " line).
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +49,16 @@ struct MainRunOptions {
   // "operation=timeout" or "operation=<result code>" (load=101: the load
   // answered with the maintenance code), for a check of the recovery.
   std::vector<std::string> serverFaults;
+  // "offline" (or empty): the fake server's wire within the process;
+  // "loopback": the fake server's world served over HTTP on 127.0.0.1 (a
+  // server on a free port for the run's length), every framed request
+  // sent to it with libcurl and its reply awaited in real time (an
+  // injected time-out is the server holding its reply back).
+  std::string server;
+  // Keep the device's data in the data directory (ignored by a replay).
+  bool keepData = false;
+  // The data directory; empty: the storage_directory setting.
+  std::string dataDirectory;
 };
 
 class MainRun {

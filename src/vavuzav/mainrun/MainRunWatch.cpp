@@ -116,9 +116,13 @@ void MainRunWatch::frame(const context::Logic& logic) {
   sceneDialogs_ = opened;
 }
 
+void MainRunWatch::heard(const std::string& piece) {
+  if (piece.find("[Warning!]") != std::string::npos || piece.find("[Exception]") != std::string::npos) ++warnings_;
+}
+
 std::string MainRunWatch::summary() const {
   return std::to_string(playerChanges_) + " changes of the player, " + std::to_string(dialogs_) + " dialogs, " +
-         std::to_string(heldCommands_) + " developer commands held";
+         std::to_string(heldCommands_) + " developer commands held, " + std::to_string(warnings_) + " warnings";
 }
 
 }  // namespace vavuzav::mainrun

@@ -166,7 +166,7 @@ TEST_F(AssetGroupResolverTest, CarriedGroupsKeepTheirPlaceAndQuestsAddTheirSelec
   using common::data::quest::id::SingleChapterIdKind;
   const G chapter12 = G::StageSelect{SingleChapterIdKind::Main{{12}}};
   const SingleQuestIdKind main12 = SingleQuestIdKind::Normal{{(12 * 1000 + 345) * 1000 + 6}};
-  const auto ui = [this] {
+  const auto ui = [] {
     Groups g = base();
     for (const auto& u : AssetGroupResolver::uiSceneGroups()) {
       if (std::find(g.begin(), g.end(), u) == g.end()) g.push_back(u);

@@ -31,7 +31,11 @@
 #include "vavuzav/context/SectionCommand_/LogicReady.hpp"
 #include "vavuzav/context/SectionCommand_/Lumora.hpp"
 #include "vavuzav/context/SectionCommand_/NewsInterruptFlag.hpp"
+#include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/context/SectionCommand_/BattleSocket.hpp"
+#include "vavuzav/context/SectionCommand_/CooperationRoomSocket.hpp"
 #include "vavuzav/context/SectionCommand_/PaymentCommon.hpp"
+#include "vavuzav/context/SectionCommand_/PaymentFinish.hpp"
 #include "vavuzav/context/SectionCommand_/ReceiveCommonResponse.hpp"
 #include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
 #include "vavuzav/context/SectionCommand_/Toast.hpp"
@@ -40,7 +44,15 @@
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
+#include "vavuzav/common/data/payment/PaymentLogic.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
+#include "vavuzav/context/logic/PaymentContact.hpp"
+#include "vavuzav/context/logic/ToastSteps.hpp"
+#include "vavuzav/context/socket/room/CooperationRoomStatus.hpp"
+#include "vavuzav/productionView/toast/ToastLogic.hpp"
+#include "vavuzav/productionView/touchEffect/TouchEffectLogic.hpp"
+#include "vavuzav/ui/component/toast/ToastKind.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
@@ -96,28 +108,130 @@ TEST(LogicInputTest, TheSwitchRoutesEachGlobalInput) {
             "[SectionCommandRecord index: -1, command: BackButton(0)]");
 }
 
-// The root logic's own inputs whose handlers belong to parts not built yet
-// stop at the root logic with one log line each naming the input; none of
-// them reaches the scene.
-TEST(LogicInputTest, InputsOfUnbuiltHandlersAreDroppedWithOneLineNamingThem) {
-  // Every logger shown (the first filter set stays for the process's run).
+// A finished purchase lands in the player (the scene refreshed, one line
+// naming the product); a failed finish shows its error as a payment's and
+// leaves the stones. Neither reaches the scene as an input.
+TEST(LogicInputTest, AFinishedPurchaseLandsInThePlayerAndAFailedOneShowsItsError) {
   vztest::NoteCapture notes;
   jp::tenu::util::Note::setTags({}, {});
   LogicBooted b;
-  const auto before = b.scene().inputCount();
-  const auto dropsNamingIt = [&](auto input) {
-    const std::string name(decltype(input)::kConstructorName);
-    const auto lines = notes.texts().size();
-    b.send(std::move(input));
-    std::size_t naming = 0;
-    for (std::size_t i = lines; i < notes.texts().size(); ++i) {
-      naming += notes.texts()[i].find("dropped " + name + ":") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(naming, 1u) << name;
-  };
-  dropsNamingIt(SectionCommand_::TouchEffect{});
-  dropsNamingIt(SectionCommand_::Toast{});
-  EXPECT_EQ(b.scene().inputCount(), before);
+  // Before any login: refused with one line.
+  b.send(SectionCommand_::PaymentFinish{payment::PaymentFinishInput::Finished{{}, {"early"}}});
+  EXPECT_EQ(vztest::linesWith(notes, "purchase not applied: no player is loaded: early"), 1);
+  common::data::save::LoadedData loaded;
+  loaded.player = std::make_shared<common::data::save::PlayerSaveData>();
+  loaded.player->userInfo.vmoney = {100};
+  loaded.player->userInfo.free_vmoney = {7};
+  b.status().loadedData = lang::Some(loaded);
+  const auto inputs = b.scene().inputCount();
+  const auto refreshes = b.scene().refreshes();
+  ::vavuzav::remote::payment::finish::PaymentFinishResponse answer;
+  answer.before_vmoney = 100;
+  answer.after_vmoney = {220};
+  answer.after_free_vmoney = {7};
+  answer.monthly_payment_total = 120;
+  answer.purchased_times_list = lang::Some(std::map<::vavuzav::master::generated::StoreProductId, lang::Int>{{{"pack_120"}, 1}});
+  const auto catalogue = b.logic().globalLogic().get_payment();  // kept before the purchase
+  b.send(SectionCommand_::PaymentFinish{payment::PaymentFinishInput::Finished{answer, {"pack_120"}}});
+  EXPECT_EQ(loaded.player->userInfo.vmoney.value, 220);
+  EXPECT_EQ(catalogue->purchasedTimesOf({"pack_120"}), 1);
+  EXPECT_EQ(b.status().loadedData.get().purchasedTimesList.get().at({"pack_120"}), 1);  // for a catalogue built later
+  EXPECT_EQ(loaded.player->userInfo.monthly_payment_total, 120);
+  EXPECT_EQ(b.scene().refreshes(), refreshes + 1);
+  EXPECT_EQ(b.logic().paymentContact().finished(), 1);
+  EXPECT_EQ(vztest::linesWith(notes, "purchase finished: pack_120, paid stones 100 -> 220"), 1);
+  // The same answer again changes no stones: nothing to refresh.
+  b.send(SectionCommand_::PaymentFinish{payment::PaymentFinishInput::Finished{answer, {"pack_120"}}});
+  EXPECT_EQ(b.scene().refreshes(), refreshes + 1);
+
+  b.send(SectionCommand_::PaymentFinish{payment::PaymentFinishInput::Error{
+      remote::RemoteError::make(remote::RemoteErrorKind::Timeout{}, "u")}});
+  ASSERT_EQ(b.scene().dialogs().size(), 1u);
+  EXPECT_EQ(b.scene().dialogs()[0].kind, "Error");
+  EXPECT_EQ(loaded.player->userInfo.vmoney.value, 220);
+  b.scene().closeDialog();
+  EXPECT_EQ(b.logic().state()->sceneName(), b.scene().sceneName());  // the purchase's scene stays
+  EXPECT_EQ(b.scene().inputCount(), inputs);
+}
+
+// The sockets' inputs: with no connection held each is refused with one
+// line naming it; a held connection keeps them in the status for its scene,
+// and its error ends it. Leaving for a scene that plays over no connection
+// closes it. None reaches the scene as an input.
+TEST(LogicInputTest, SocketInputsAreKeptForAHeldConnectionAndRefusedWithOneLineOtherwise) {
+  vztest::NoteCapture notes;
+  jp::tenu::util::Note::setTags({}, {});
+  LogicBooted b;
+  const auto inputs = b.scene().inputCount();
+  const auto lines = [&](std::string_view text) { return vztest::linesWith(notes, text); };
+  using Room = ::vavuzav::online::room::CooperationRoomSocketInput;
+  using Battle = ::vavuzav::online::battle::message::BattleSocketInput;
+  b.send(SectionCommand_::CooperationRoomSocket{Room::Ready{}});
+  b.send(SectionCommand_::BattleSocket{Battle::Connected{}});
+  EXPECT_EQ(lines("room socket input refused: no room connection is held: Ready"), 1);
+  EXPECT_EQ(lines("battle socket input refused: no battle connection is held: Connected"), 1);
+
+  b.status().cooperationRoomStatus = lang::Some(socket::room::CooperationRoomStatus{});
+  b.status().battleSocketCommandQueue =
+      lang::Some(::vavuzav::remote::util::CommandQueue<Battle>{});
+  b.send(SectionCommand_::CooperationRoomSocket{Room::Ready{}});
+  b.send(SectionCommand_::BattleSocket{Battle::Connected{}});
+  EXPECT_EQ(b.status().cooperationRoomStatus.get().commands.value.size(), 1u);
+  EXPECT_TRUE(b.logic().isInCooperationRoom());
+  EXPECT_EQ(b.status().battleSocketCommandQueue.get().value.size(), 1u);
+  b.send(SectionCommand_::BattleSocket{Battle::Error{}});
+  EXPECT_TRUE(b.status().battleSocketCommandQueue.isNone());
+  EXPECT_EQ(lines("battle connection ended: Error"), 1);
+
+  b.logic().changeState(std::make_shared<logic::LogicScene>(
+                            b.logic(), std::make_shared<const common::data::scene::SceneKind>(common::data::scene::SceneKind::Home{}),
+                            "Home"),
+                        nullptr);
+  EXPECT_TRUE(b.status().cooperationRoomStatus.isNone());
+  EXPECT_EQ(lines("room connection closed: its scene is left"), 1);
+  EXPECT_EQ(b.scene().inputCount(), inputs);
+}
+
+// Queued toasts show one at a time, each told as one line when it starts;
+// a pause holds the next one back, a skip fades the shown one out. A touch
+// that begins counts as one effect; its moves and end only move it.
+TEST(LogicInputTest, ToastsShowOneAtATimeAsALineAndTouchesCountAsEffects) {
+  vztest::NoteCapture notes;
+  jp::tenu::util::Note::setTags({}, {});
+  LogicBooted b;
+  using ToastKind = ui::component::toast::ToastKind;
+  using State = productionView::toast::ToastState;
+  const auto toastLines = [&] { return vztest::linesWith(notes, "toast: "); };
+  b.logic().globalLogic().pauseToast();
+  b.logic().globalLogic().queueToast(ToastKind::Mission{{}, "First", "done", false});
+  b.logic().globalLogic().queueToast(ToastKind::GrowthFund{3});
+  b.frame(3);
+  EXPECT_EQ(toastLines(), 0);
+  b.logic().globalLogic().unpauseToast();
+  b.frame();
+  EXPECT_EQ(toastLines(), 1);
+  EXPECT_TRUE(b.status().toastLogic.state.is<State::FadeIn>());
+  b.send(SectionCommand_::Toast{productionView::toast::ToastInput::Skip});
+  EXPECT_TRUE(b.status().toastLogic.state.is<State::FadeOut>());
+  b.frame(logic::ToastSteps::kFadeFrames + 1);
+  EXPECT_EQ(toastLines(), 2);  // the second starts once the first is gone
+  EXPECT_TRUE(b.status().toastLogic.queue.empty());
+  EXPECT_EQ(vztest::linesWith(notes, "toast: First done"), 1);
+
+  using Touch = productionView::touchEffect::TouchEffectInput;
+  using TouchState = productionView::touchEffect::TouchEffectState;
+  b.send(SectionCommand_::TouchEffect{Touch::Begin{1, 10, 20}});
+  b.send(SectionCommand_::TouchEffect{Touch::Move{2, 50, 50}});  // another finger's
+  EXPECT_TRUE(b.status().touchEffectLogic.state.is<TouchState::Touching>());
+  b.send(SectionCommand_::TouchEffect{Touch::Move{1, 30, 40}});
+  EXPECT_TRUE(b.status().touchEffectLogic.state.is<TouchState::Dragging>());
+  EXPECT_EQ(b.status().touchEffectLogic.currentX, 30);
+  EXPECT_EQ(b.status().touchEffectLogic.touchX, 10);
+  b.send(SectionCommand_::TouchEffect{Touch::End{1, 30, 40}});
+  EXPECT_TRUE(b.status().touchEffectLogic.state.is<TouchState::None>());
+  b.send(SectionCommand_::TouchEffect{Touch::Begin{1, 0, 0}});
+  b.send(SectionCommand_::TouchEffect{Touch::Cancel{}});
+  EXPECT_EQ(b.logic().touchEffects(), 2);
 }
 
 // The push token goes to the analytics section, whose binding is not this
@@ -155,7 +269,9 @@ TEST(LogicInputTest, ACommonResponseIsDroppedBeforeDataAndItsToastsQueuedAfter) 
   b.status().loadedAssetGroups.push_back(asset::AssetGroupKind::Global{false});
   b.send(SectionCommand_::ReceiveCommonResponse{response});
   EXPECT_TRUE(b.status().unprocessedCommonToastResponseList.empty());
-  EXPECT_EQ(b.status().toastLogic.queue.size(), 2u);
+  // Two toasts: the first already showing from the step after the input.
+  EXPECT_EQ(b.status().toastLogic.queue.size(), 1u);
+  EXPECT_TRUE(b.status().toastLogic.state.is<productionView::toast::ToastState::FadeIn>());
   EXPECT_EQ(b.scene().inputCount(), before);
 }
 

@@ -2,6 +2,7 @@
 // of snapshot, its scenes, the day change's availability. Its inputs,
 // failures and clock: LogicInputTest.cpp.
 #include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/config/kind/RemoteKind.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 
@@ -24,8 +25,11 @@
 #include "vavuzav/asset/group/AssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
+#include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
+#include "vavuzav/context/clock/ComplexTime.hpp"
 #include "vavuzav/context/SectionCommand_/BackButton.hpp"
 #include "vavuzav/context/SectionCommand_/Battery.hpp"
 #include "vavuzav/context/SectionCommand_/SplashView.hpp"
@@ -37,8 +41,8 @@
 #include "vavuzav/context/missionCounter/MissionCounterLogicForOtherLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
-#include "vavuzav/context/standin/StandInLoading.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/loading/ProductionLoading.hpp"
 #include "vavuzav/scene/battle/battle/debug/BattleDebugSettings.hpp"
 
 namespace vavuzav::context {
@@ -48,6 +52,20 @@ using common::data::scene::SceneKind;
 using logic::LogicScene;
 using vztest::LogicBooted;
 using vztest::sceneSnapshot;
+
+// Enough frames for a snapshot's two loadings: each phase's reads complete
+// at a scheduler step and each report reaches the logic at the gateway's
+// next per-frame work.
+constexpr int kLoadingFrames = 30;
+
+// A client without the real server: its loadings read the offline data set
+// (with the real server a file the device lacks is the logic's
+// FileNotFound input, and the read waits for the download).
+std::shared_ptr<config::core::DevConfig> offlineConfig() {
+  auto config = std::make_shared<config::core::DevConfig>();
+  config->remote = config::kind::RemoteKind::EmptyRemote{};
+  return config;
+}
 
 TEST(LogicStartTest, AnInitializeSnapshotEntersTheSplashSceneAtOnce) {
   LogicBooted b;
@@ -78,8 +96,8 @@ TEST(LogicStartTest, ASceneSnapshotLoadsItsResidentGroupsFirstThenAllItHad) {
   const std::vector<G> had = {G::Title{}, G::Global{true}, G::Home{}, G::Global{false}, G::Loading{}};
   auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
   snapshot->logicStatus->loadedAssetGroups = had;
-  LogicBooted b(snapshot);
-  b.frame(3);
+  LogicBooted b(snapshot, true, offlineConfig());
+  b.frame(kLoadingFrames);
   EXPECT_EQ(b.logic().state()->sceneName(), "Home");
   // Server data is loaded, so the tutorial's download is behind: Global(false).
   EXPECT_EQ(b.top->loading().initialGroups(), (std::vector<G>{G::Global{false}, G::Loading{}}));
@@ -87,65 +105,62 @@ TEST(LogicStartTest, ASceneSnapshotLoadsItsResidentGroupsFirstThenAllItHad) {
   EXPECT_EQ(b.status().loadedAssetGroups, had);
 }
 
-// Each loading's groups are resolved when it starts and handed to it; the
-// loading stand-in gives each an empty cache of both phases. Headless the
-// resident groups' leading handlers find no master table (8013): the list
-// is dropped with one warning and the loading goes on. The global loading
-// resolves the snapshot's groups again; the home group needs a town
-// content, so that resolution fails with one warning and no list is held.
-// Either way the scene starts and no list is left.
+// Each loading's groups are resolved when it starts and handed to it, and
+// each phase reads them into the logic caches. A file the device cannot
+// give (the title's movies: the offline data set has no movies) fails the
+// global loading's following phase: it reports the error (the root logic
+// logs it), the group left without a following cache is dropped with one
+// warning, and the loading goes on, so the scene starts with no list left.
 TEST(LogicStartTest, ASnapshotsLoadingsAreHandedTheirResolvedGroupsAndGoOnWhereTheyFail) {
   using G = asset::AssetGroupKind;
   vztest::NoteCapture notes;
   const std::vector<G> resident = {G::Global{false}, G::Loading{}};
-  const std::vector<G> had = {G::Global{false}, G::Loading{}, G::Home{}};
   auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
-  snapshot->logicStatus->loadedAssetGroups = had;
-  LogicBooted b(snapshot);
-  b.frame(3);
+  snapshot->logicStatus->loadedAssetGroups = {G::Global{false}, G::Loading{}, G::Title{}};
+  LogicBooted b(snapshot, true, offlineConfig());
+  b.frame(kLoadingFrames);
   EXPECT_EQ(b.logic().state()->sceneName(), "Home");
   EXPECT_TRUE(b.logic().loadingAssetGroups().isNone());
   const auto& initial = b.top->loading().initialResolvedGroups();
   ASSERT_EQ(initial.size(), 2u);
-  for (std::size_t i = 0; i < initial.size(); ++i) {
-    EXPECT_EQ(initial[i].kind, resident[i]);
-    EXPECT_TRUE(b.logic().asset().leadingAssetContainer().getCache(resident[i]));
-    EXPECT_TRUE(b.logic().asset().followingAssetContainer().getCache(resident[i]));
-  }
-  EXPECT_TRUE(b.top->loading().globalResolvedGroups().empty());
-  std::vector<std::string> warnings;
+  for (std::size_t i = 0; i < initial.size(); ++i) EXPECT_EQ(initial[i].kind, resident[i]);
+  ASSERT_TRUE(b.top->loading().initialLoaded().isSome());
+  EXPECT_EQ(b.top->loading().initialLoaded().get().failures, 0u);
+  ASSERT_TRUE(b.top->loading().globalLoaded().isSome());
+  EXPECT_EQ(b.top->loading().globalLoaded().get().groups, 3u);
+  EXPECT_EQ(b.top->loading().globalLoaded().get().failures, 1u);
+  EXPECT_TRUE(b.logic().asset().leadingAssetContainer().getCache(G::Title{}));
+  EXPECT_FALSE(b.logic().asset().followingAssetContainer().getCache(G::Title{}));
+  int dropped = 0;
   for (const auto& t : notes.texts()) {
-    if (t.find("asset groups of the ") != std::string::npos) warnings.push_back(t);
+    if (t.find("global loading dropped: their following handlers failed: [ClientError]:8032:") != std::string::npos) {
+      ++dropped;
+    }
   }
-  ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_NE(warnings[0].find("initial loading dropped: their leading handlers failed: [ClientError]:8013:"),
-            std::string::npos)
-      << warnings[0];
-  EXPECT_NE(warnings[1].find("global loading not resolved: "), std::string::npos) << warnings[1];
+  EXPECT_EQ(dropped, 1);
 }
 
-// A client without the real server reads the offline master data set in
-// its global loading: the invitation configuration's row is there with
-// the set's values (a replay's empty server reads the same); with the real
-// server the global group lists no such table and nothing is read.
-TEST(LogicStartTest, WithoutTheRealServerTheGlobalLoadingBringsTheOfflineInvitationConfiguration) {
+// A client without the real server loads the resident groups whole from
+// the offline data set: every table of the catalogue (the invitation
+// configuration's row with the set's values; the town contents, of which
+// the everyday one is chosen for Home; the package's sounds, booked by the
+// groups' leading handlers), the layouts and timelines the device lacks as
+// ones without content, with no warning.
+TEST(LogicStartTest, WithoutTheRealServerTheLoadingsReadTheOfflineDataSetWhole) {
   using common::data::attention::config::AttentionConfigTable;
   using G = asset::AssetGroupKind;
-  for (const bool real : {false, true}) {
-    auto config = std::make_shared<config::core::DevConfig>();
-    if (!real) config->remote = config::kind::RemoteKind::EmptyRemote{};
+  {
+    vztest::NoteCapture notes;
     auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
     snapshot->logicStatus->loadedAssetGroups = {G::Loading{}, G::Global{false}};
-    LogicBooted b(snapshot, true, config);
-    b.frame(3);
-    ASSERT_EQ(b.logic().state()->sceneName(), "Home") << real;
-    EXPECT_TRUE(b.status().afterTutorialGlobalLoaded) << real;
+    // The present time, by which the town content is chosen.
+    snapshot->logicStatus->currentTime = lang::Some(clock::ComplexTime(common::time::AppTime::make(1'000), 0));
+    LogicBooted b(snapshot, true, offlineConfig());
+    b.frame(kLoadingFrames);
+    ASSERT_EQ(b.logic().state()->sceneName(), "Home");
+    EXPECT_TRUE(b.status().afterTutorialGlobalLoaded);
     const auto table =
         b.logic().asset().getMasterTableMaybe(master::runtime::MasterTableClass::of<AttentionConfigTable>());
-    if (real) {
-      EXPECT_EQ(table, nullptr);
-      continue;
-    }
     ASSERT_NE(table, nullptr);
     const auto row = *std::static_pointer_cast<AttentionConfigTable>(table)->get_data().get(1);
     EXPECT_EQ(row.polling_delay.normal_seconds_range.min, 5);
@@ -155,6 +170,22 @@ TEST(LogicStartTest, WithoutTheRealServerTheGlobalLoadingBringsTheOfflineInvitat
     EXPECT_EQ(row.contribution_score_rate_to_parasite, 0.1);
     EXPECT_EQ(row.disable.decline.count_limit, 3);
     EXPECT_EQ(row.disable.expire.duration_seconds, 600);
+    ASSERT_TRUE(b.status().townContentId.isSome());
+    EXPECT_EQ(b.status().townContentId.get().value, 1);
+    ASSERT_TRUE(b.logic().sceneAssetGroups().isSome());
+    EXPECT_EQ(b.logic().sceneAssetGroups().get().back(), (G{G::Town{{1}}}));
+    for (const G& kind : {G{G::Loading{}}, G{G::Global{false}}}) {
+      EXPECT_TRUE(b.logic().asset().leadingAssetContainer().getCache(kind)) << lang::show(kind);
+      EXPECT_TRUE(b.logic().asset().followingAssetContainer().getCache(kind)) << lang::show(kind);
+    }
+    ASSERT_TRUE(b.top->loading().initialLoaded().isSome());
+    const auto& loaded = b.top->loading().initialLoaded().get();
+    EXPECT_EQ(loaded.groups, 2u);
+    EXPECT_EQ(loaded.failures, 0u);
+    EXPECT_GT(loaded.leading, 200u) << "every table of the catalogue";
+    EXPECT_GT(loaded.following, 0u);
+    EXPECT_EQ(loaded.sound, 4u) << "the set's three effects and one piece of music";
+    for (const auto& l : notes.lines) EXPECT_EQ(l.text.find("[Warning!]"), std::string::npos) << l.text;
   }
 }
 
@@ -164,7 +195,7 @@ TEST(LogicStartTest, WithoutTheRealServerTheGlobalLoadingBringsTheOfflineInvitat
 // Until the global loading holds the groups of a snapshot that had two
 // groups whose contents need no master data.
 std::vector<asset::group::AssetGroup> untilTheGlobalLoadingHoldsItsGroups(LogicBooted& b) {
-  for (int i = 0; i < 5 && b.top->loading().globalResolvedGroups().empty(); ++i) b.frame();
+  for (int i = 0; i < kLoadingFrames && b.top->loading().globalResolvedGroups().empty(); ++i) b.frame();
   return b.top->loading().globalResolvedGroups();
 }
 
@@ -175,7 +206,7 @@ std::shared_ptr<reproduce::SnapshotImpl> newsAndDebugSnapshot() {
 }
 
 TEST(LogicStartTest, TheGlobalLoadingsGroupsHearLeadingThenFollowingBeforeItCompletes) {
-  LogicBooted b(newsAndDebugSnapshot(), false);
+  LogicBooted b(newsAndDebugSnapshot(), false, offlineConfig());
   const auto groups = untilTheGlobalLoadingHoldsItsGroups(b);
   ASSERT_EQ(groups.size(), 2u);
   ASSERT_TRUE(b.logic().loadingAssetGroups().isSome());
@@ -190,7 +221,7 @@ TEST(LogicStartTest, TheGlobalLoadingsGroupsHearLeadingThenFollowingBeforeItComp
       runs.push_back(name + " following" + (b.logic().snapshotTarget().isSome() ? "" : " late"));
     });
   }
-  b.frame(3);
+  b.frame(kLoadingFrames);
   EXPECT_EQ(runs, (std::vector<std::string>{"News leading", "Debug leading", "News following", "Debug following"}));
   EXPECT_EQ(b.logic().state()->sceneName(), "Home");
   EXPECT_TRUE(b.logic().loadingAssetGroups().isNone());
@@ -199,7 +230,7 @@ TEST(LogicStartTest, TheGlobalLoadingsGroupsHearLeadingThenFollowingBeforeItComp
 // Only coded errors of the handlers are the loading's to absorb: a
 // dispatch inside a running one is a fault and fails the frame.
 TEST(LogicStartTest, ADispatchInsideARunningOneFailsTheSnapshotsFrame) {
-  LogicBooted b(newsAndDebugSnapshot(), false);
+  LogicBooted b(newsAndDebugSnapshot(), false, offlineConfig());
   const auto groups = untilTheGlobalLoadingHoldsItsGroups(b);
   ASSERT_EQ(groups.size(), 2u);
   const auto builder = groups[1].builder;
@@ -211,7 +242,7 @@ TEST(LogicStartTest, ADispatchInsideARunningOneFailsTheSnapshotsFrame) {
   });
   lang::Int code = 0;
   try {
-    b.frame(3);
+    b.frame(kLoadingFrames);
   } catch (const jp::tenu::util::TenuError& e) {
     code = e.code();
   }
@@ -273,18 +304,24 @@ TEST(LogicSceneTest, TwoChangesDisposeTheSceneBeforeThePreviousOne) {
 }
 
 // Each scene entered holds its asset groups; one whose groups need a town
-// content before any is chosen holds none and says so once.
+// content before any is chosen holds none and says so once: a plain line
+// before the server data is loaded, a warning after it.
 TEST(LogicSceneTest, EnteringASceneResolvesItsAssetGroups) {
   LogicBooted b;
   vztest::NoteCapture notes;
   b.status().townContentId = lang::None;
+  const auto count = [&](std::string_view text) {
+    int n = 0;
+    for (const auto& line : notes.lines) n += line.text.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  };
   b.logic().changeState(b.logic().createScene(SceneKind::Home{lang::None}), nullptr);
   EXPECT_TRUE(b.logic().sceneAssetGroups().isNone());
-  int warnings = 0;
-  for (const auto& text : notes.texts()) {
-    if (text.find("asset groups of Home not resolved") != std::string::npos) ++warnings;
-  }
-  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(count("asset groups of Home wait for the server data: [ClientError]:8250:"), 1);
+  EXPECT_EQ(count("[Warning!]"), 0);
+  b.status().loadedData = lang::Some(common::data::save::LoadedData{});
+  b.logic().changeState(b.logic().createScene(SceneKind::Home{lang::None}), nullptr);
+  EXPECT_EQ(count("asset groups of Home not resolved: [ClientError]:8250:"), 1);
 
   b.logic().changeState(b.logic().createScene(SceneKind::CompanyLogo{false}), nullptr);
   ASSERT_TRUE(b.logic().sceneAssetGroups().isSome());

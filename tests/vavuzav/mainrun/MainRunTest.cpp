@@ -101,6 +101,76 @@ TEST(MainRun, ARecordedRunReplaysWithIdenticalInputsAndACutLogUpToItsCut) {
   std::filesystem::remove_all(dir);
 }
 
+// The device's data: kept in the data directory when the run asks for it
+// (an owner-only directory; the second run says it starts from what the
+// first stored, and a stored file that does not decode is set aside, not
+// lost), never touched by a run that keeps nothing or by a replay, and a
+// directory that cannot be made ends the run with one error line.
+TEST(MainRun, TheDevicesDataIsKeptInTheDataDirectoryOnlyWhenTheRunAsks) {
+  namespace fs = std::filesystem;
+  const auto dir = fs::temp_directory_path() / ("vz-mainrun-data-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  MainRunOptions options;
+  options.frames = 60;
+  options.script = "10 back\n";
+  options.scriptName = "test script";
+  options.keepData = true;
+  options.dataDirectory = (dir / "data").string();
+  options.recordPath = (dir / "run.log").string();
+  const Outcome first = run(options);
+  ASSERT_EQ(first.status, 0) << first.all();
+  EXPECT_TRUE(first.has("storage: " + options.dataDirectory + ": nothing stored there yet: a new device")) << first.all();
+  const auto device = dir / "data" / "dummy" / "device";
+  ASSERT_TRUE(fs::exists(device));
+  EXPECT_EQ(fs::status(dir / "data").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(device).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const std::string deviceBytes = read(device.string());
+
+  {
+    std::ofstream garbage(dir / "data" / "dummy" / "misc_data", std::ios::binary);
+    garbage << "not a stored record";
+  }
+  options.recordPath.clear();
+  const Outcome second = run(options);
+  ASSERT_EQ(second.status, 0) << second.all();
+  EXPECT_TRUE(second.has("storage: " + options.dataDirectory + ": started from the data an earlier run stored there"))
+      << second.all();
+  EXPECT_EQ(read(device.string()), deviceBytes);
+  EXPECT_EQ(read((dir / "data" / "dummy" / "misc_data.broken").string()), "not a stored record");
+
+  // Nothing of the disk for a run that keeps nothing, nor for a replay.
+  MainRunOptions ephemeral = options;
+  ephemeral.keepData = false;
+  ephemeral.dataDirectory = (dir / "ephemeral").string();
+  const Outcome kept = run(ephemeral);
+  EXPECT_EQ(kept.status, 0) << kept.all();
+  EXPECT_FALSE(kept.has("storage: ")) << kept.all();
+  EXPECT_FALSE(fs::exists(dir / "ephemeral"));
+  MainRunOptions replay;
+  replay.frames = 60;
+  replay.replayPath = (dir / "run.log").string();
+  replay.keepData = true;
+  replay.dataDirectory = (dir / "replay").string();
+  const Outcome replayed = run(replay);
+  EXPECT_EQ(replayed.status, 0) << replayed.all();
+  EXPECT_FALSE(fs::exists(dir / "replay"));
+
+  MainRunOptions blocked = options;
+  {
+    std::ofstream file(dir / "a-file");
+  }
+  blocked.dataDirectory = (dir / "a-file" / "data").string();
+  const Outcome refused = run(blocked);
+  EXPECT_EQ(refused.status, 2) << refused.all();
+  int errors = 0;
+  for (const auto& l : refused.lines) errors += l.find("error: ") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(errors, 1) << refused.all();
+  EXPECT_TRUE(refused.has("error: the data directory " + blocked.dataDirectory + " cannot be made: ")) << refused.all();
+  EXPECT_FALSE(refused.has("summary: ")) << refused.all();
+  fs::remove_all(dir);
+}
+
 // The application's events and a link, given as the runtime gives them,
 // reach the log as Activity and Invoke inputs, and their replay is
 // identical; the link's query never reaches the run's lines.
@@ -213,7 +283,7 @@ TEST(MainRun, TheTitleLogsInAndGoesOnPastTheServersFaults) {
     if (seen < afterLogin.size() && line.find(afterLogin[seen]) != std::string::npos) ++seen;
   }
   EXPECT_EQ(seen, afterLogin.size()) << plain.all();
-  EXPECT_TRUE(plain.has("1 changes of the player, 0 dialogs, 1 developer commands held, scene Home")) << plain.all();
+  EXPECT_TRUE(plain.has("1 changes of the player, 0 dialogs, 1 developer commands held, 0 warnings, scene Home")) << plain.all();
   EXPECT_FALSE(plain.has("C8013")) << plain.all();
   EXPECT_FALSE(plain.has("restart after")) << plain.all();
 
@@ -326,6 +396,33 @@ TEST(MainRun, TheDevelopersCommandsChangeTheFakePlayerAndTheClientsPlayerFollows
   }
   EXPECT_EQ(seen, inOrder.size()) << r.all();
   EXPECT_TRUE(r.has("4 changes of the player")) << r.all();
+}
+
+// Over real HTTP (the fake server's world on 127.0.0.1, libcurl): the
+// title's sign-up and load go to the loopback server and the player loads
+// as in the process; an injected time-out is a real one (the server holds
+// its reply back), a server the run does not know is refused.
+TEST(MainRun, TheTitleLogsInOverTheLoopbackServer) {
+  MainRunOptions options;
+  options.frames = 60;
+  options.script = "10 send [\"GlobalDebug\",[\"ChangeScene\",[\"Title\"]]]\n40 back\n";
+  options.scriptName = "test script";
+  options.server = "loopback";
+  const Outcome r = run(options);
+  ASSERT_EQ(r.status, 0) << r.all();
+  EXPECT_TRUE(r.has("server: the fake server's world on http://127.0.0.1:")) << r.all();
+  EXPECT_TRUE(r.has("wire: POST tool/signup, ")) << r.all();
+  EXPECT_TRUE(r.has("player loaded: stamina 100, free mana 10000, free stones 3000, ")) << r.all();
+
+  options.serverFaults = {"initialize=timeout"};
+  const Outcome late = run(options);
+  ASSERT_EQ(late.status, 0) << late.all();
+  EXPECT_TRUE(late.has("server: initialize failed: time-out (injected: the server held its reply)")) << late.all();
+  EXPECT_TRUE(late.has("dialog: Error \"网络连接超时，连接断开\"")) << late.all();
+
+  MainRunOptions unknown = options;
+  unknown.server = "remote";
+  EXPECT_EQ(run(unknown).status, 2);
 }
 
 }  // namespace

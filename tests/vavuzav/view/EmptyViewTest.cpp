@@ -6,6 +6,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "support/DynamicType.hpp"
 #include "support/NoteCapture.hpp"
 #include "vavuzav/view/ViewDialogKind.hpp"
 #include "vavuzav/view/ViewSceneKind.hpp"
@@ -81,7 +82,7 @@ TEST(EmptyView, EveryAnswerIsNewAndComplete) {
   const auto first = view->setupNextScene(home);
   const auto second = view->setupNextScene(home);
   EXPECT_NE(first, second);
-  EXPECT_EQ(typeid(*first), typeid(*second));
+  EXPECT_EQ(vztest::dynamicType(first), vztest::dynamicType(second));
   EXPECT_NE(view->openDialog(ViewDialogKind::GeneralDialog{}, false, {}),
             view->openDialog(ViewDialogKind::GeneralDialog{}, false, {}));
   const ViewTransitionKind blank = ViewTransitionKind::Blank{};

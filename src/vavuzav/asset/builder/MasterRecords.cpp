@@ -3,8 +3,8 @@
 #include <memory>
 #include <set>
 
-#include "lang/TextError.hpp"
 #include "vavuzav/asset/logic/MasterTableClasses.hpp"
+#include "vavuzav/asset/logic/UnboundMasterTable.hpp"
 
 namespace vavuzav::asset::builder {
 
@@ -13,12 +13,13 @@ logic::MasterGroupAssetPath MasterRecords::of(std::string key, std::vector<std::
   const std::string name(classRecord.value.clazz.name());
   auto clazz = logic::MasterTableClasses::find(name);
   if (!clazz) {
-    // A class's name outlives every record naming it.
+    // A class's name outlives every record naming it. Its table waits for
+    // its class: the first lookup by the class builds it.
     static std::set<std::string, std::less<>> names;
     const std::string_view stored = *names.insert(name).first;
     clazz = ::vavuzav::master::runtime::MasterTableClass{
-        stored, [name](std::shared_ptr<asset::master::IMasterSource>) -> std::shared_ptr<::vavuzav::master::runtime::MasterTable> {
-          throw lang::TextError("the master table class " + name + " is not built");
+        stored, [name](std::shared_ptr<asset::master::IMasterSource> source) -> std::shared_ptr<::vavuzav::master::runtime::MasterTable> {
+          return std::make_shared<logic::UnboundMasterTable>(name, std::move(source));
         }};
   }
   return {std::move(key), std::move(filePaths), std::move(*clazz)};

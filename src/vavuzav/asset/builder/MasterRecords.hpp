@@ -1,7 +1,7 @@
 #pragma once
 // The master group entry of a catalogue record: its table class by the
-// record's class name (a class the client does not build reads as an error
-// naming it).
+// record's class name; a class this layer does not know loads as a table
+// that waits for its class (UnboundMasterTable).
 #include <string>
 #include <vector>
 

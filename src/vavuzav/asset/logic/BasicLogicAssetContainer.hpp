@@ -35,6 +35,7 @@
 #include "vavuzav/asset/logic/LogicAssetRows.hpp"
 #include "vavuzav/asset/logic/LogicAssetSettings.hpp"
 #include "vavuzav/asset/logic/LogicFileReader.hpp"
+#include "vavuzav/asset/logic/UnboundMasterTable.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/master/runtime/MasterAssetPath.hpp"
@@ -98,14 +99,18 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
   // --- master tables
   using ILogicAssetContainer::getMasterTable;
   using ILogicAssetContainer::getMasterTableMaybe;
+  // A table loaded before its class was known is bound to the class asked
+  // for (UnboundMasterTable); asked by path alone it fails the class check.
   Table getMasterTable(const vavuzav::master::runtime::MasterTableClass& clazz) const override {
-    return getMasterTableWithPath(entryOf(clazz));
+    const auto& path = entryOf(clazz);
+    if (Table t = findMaster(path, &clazz)) return t;
+    LogicAssetRows::notLoaded(path);
   }
   Table getMasterTableMaybe(const vavuzav::master::runtime::MasterTableClass& clazz) const override {
-    return findMaster(entryOf(clazz));
+    return findMaster(entryOf(clazz), &clazz);
   }
   Table getMasterTableWithPath(const vavuzav::master::runtime::MasterAssetPath& path) const override {
-    if (Table t = findMaster(path)) return t;
+    if (Table t = findMaster(path, nullptr)) return t;
     LogicAssetRows::notLoaded(path);
   }
 
@@ -272,10 +277,11 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
   }
 
   // Newest first, current then reserved; the first entry found decides.
-  Table findMaster(const vavuzav::master::runtime::MasterAssetPath& path) const {
+  Table findMaster(const vavuzav::master::runtime::MasterAssetPath& path,
+                   const vavuzav::master::runtime::MasterTableClass* clazz) const {
     for (const auto& list : {leadingAssetContainer_.assetCaches(), leadingAssetContainer_.reservedResetAssetCaches()}) {
       for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (Table t = (*it)->getMasterTable(path.value.path)) {
+        if (Table t = UnboundMasterTable::bound((*it)->getMasterTable(path.value.path), clazz)) {
           LogicAssetRows::checkClass(*t, path);
           return t;
         }

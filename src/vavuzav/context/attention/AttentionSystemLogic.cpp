@@ -156,8 +156,12 @@ void AttentionSystemLogic::startPolling(const SceneKind& scene) {
   const double delay = getRandomPollingDelayTime(battle);
   const double interval = config->getPollingInterval(battle);
   store.pollingState = AttentionPollingState::Booked{TimeSpan::make(delay), storedInterval(interval), getTime()};
+  // No settings block has given an interval yet: the booking checks once
+  // and polls no further, which the line says in place of a number.
+  const std::string every = std::isnan(interval) ? std::string("未設定のため初回のみ")
+                                                 : lang::numberToText(interval) + "msec";
   log("アテンションのポーリングを開始しました (開始までのディレイ: " + lang::numberToText(delay) +
-      "msec, ポーリング間隔: " + lang::numberToText(interval) + "msec)");
+      "msec, ポーリング間隔: " + every + ")");
 }
 
 void AttentionSystemLogic::stopPolling() {

@@ -14,6 +14,8 @@
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/common/data/gameSystem/GameSystemUnlockRepository.hpp"
+#include "vavuzav/master/generated/ServiceTables.hpp"
 #include "vavuzav/ui/component/toast/ToastKind.hpp"
 
 namespace vavuzav::context::global {
@@ -38,6 +40,8 @@ std::shared_ptr<common::data::player::PlayerLogic> GlobalLogic::get_player() {
   const auto& record = loaded().player;
   if (!record) throw error::ClientError(2000, "尚未登录");
   if (player_ && player_->saveData == record) return player_;
+  // Unlocks depend on the player.
+  gameSystemUnlockRepositoryCache_.reset();
   getStoredMiscData();
   getStoredApplicationOption();
   const auto self = std::static_pointer_cast<GlobalLogic>(shared_from_this());
@@ -49,6 +53,7 @@ std::shared_ptr<const common::data::player::PlayerPeek> GlobalLogic::getPlayer()
 
 void GlobalLogic::clearCache() {
   player_.reset();
+  gameSystemUnlockRepositoryCache_.reset();
   // Its kept chapters hold it back: let them go so that it ends here.
   if (questRepository_) questRepository_->clearChapterCaches();
   questRepository_.reset();
@@ -153,7 +158,32 @@ bool GlobalLogic::isAfterTutorialGlobalLoaded() const {
 
 bool GlobalLogic::isGameSystemUnlocked(std::string_view name) const {
   if (isDuringTutorial()) return false;
-  return !unlockRule_ || unlockRule_(name);
+  if (unlockRule_) return unlockRule_(name);
+  const auto repository = getGameSystemUnlockRepository();
+  // Asked before any login (the invitation system's checks): no player
+  // has reached what a rule asks for.
+  const bool loggedIn = logicStatus_->loadedData.isSome() && logicStatus_->loadedData.get().player;
+  if (!loggedIn) return !repository->namesGameSystem(name);
+  auto* self = const_cast<GlobalLogic*>(this);
+  // The rules read no time yet: one is handed when the logic has it.
+  const auto now = self->getOptionTime();
+  return repository->isGameSystemUnlocked(*self->get_player(), name,
+                                          now.isSome() ? now.get() : common::time::AppTime::make(0));
+}
+
+std::shared_ptr<common::data::gameSystem::GameSystemUnlockRepository> GlobalLogic::getGameSystemUnlockRepository() const {
+  if (!gameSystemUnlockRepositoryCache_) {
+    gameSystemUnlockRepositoryCache_ = std::make_shared<common::data::gameSystem::GameSystemUnlockRepository>(logicAssets_);
+  }
+  return gameSystemUnlockRepositoryCache_;
+}
+
+std::string GlobalLogic::getGameSystemStillLockedMessage(std::string_view name) const {
+  return getGameSystemUnlockRepository()->getStillLockedMessage(name);
+}
+
+std::string GlobalLogic::getAdjustEventToken(std::string_view key) const {
+  return logicAssets_->getMasterTable<master::generated::AdjustEventTable>()->get_data().get(std::string(key))->token;
 }
 
 bool GlobalLogic::needsDownloadAsset() const {

@@ -42,6 +42,7 @@
 #include "vavuzav/common/data/tutorial/TriggeredTutorialSpecificConditionRepository.hpp"
 #include "vavuzav/context/global/GlobalLogicForPayment.hpp"
 #include "vavuzav/context/global/GlobalLogicForRemote.hpp"
+#include "vavuzav/common/data/mission/common/MissionRewardKindFwd.hpp"
 #include "vavuzav/context/global/MissionToastSource.hpp"
 #include "vavuzav/context/global/StageNodeAndQuest.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
@@ -146,6 +147,10 @@ class GeneralAbilitySoulLogic;
 namespace vavuzav::common::data::character::repository {
 class StoryJoinCharacterRepository;
 }
+namespace vavuzav::common::data::gameSystem {
+class GameSystemUnlockRepository;
+}
+
 namespace vavuzav::common::data::player {
 class PlayerDefaultNameRepository;
 class PlayerLogic;
@@ -201,8 +206,15 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // the tutorial. The unlock rules themselves are not described yet: in
   // their place every system is open unless a rule has been set (tests set
   // one to lock a system).
+  // False during the tutorial; otherwise the unlock rules' answer for the
+  // player now (without a loaded player, a system the rules name is
+  // locked). A rule set here answers in their place (the tests').
   bool isGameSystemUnlocked(std::string_view name) const override;
   void setGameSystemUnlockRule(std::function<bool(std::string_view)> rule) { unlockRule_ = std::move(rule); }
+  // The unlock rules, kept until the player model or the caches are dropped.
+  std::shared_ptr<common::data::gameSystem::GameSystemUnlockRepository> getGameSystemUnlockRepository() const;
+  std::string getGameSystemStillLockedMessage(std::string_view name) const;
+  std::string getAdjustEventToken(std::string_view key) const override;
 
   // --- Stored records: a new logic over the record on each call.
   // ClientError 6501 "非重要繁杂信息尚未加载。" before the record is loaded.
@@ -308,6 +320,10 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<common::data::payment::PaymentLogic> get_payment() override;
   // The loaded data's purchase counts; none before anything is loaded.
   lang::Option<std::map<master::generated::StoreProductId, lang::Int>> getPurchasedTimesList() const override;
+  // A finished purchase's counts: each given one replaces the held one, in
+  // the loaded data (which a catalogue built later copies) and in the
+  // catalogue kept now.
+  void applyPurchasedTimesList(const lang::Option<std::map<master::generated::StoreProductId, lang::Int>>& list);
 
   // --- Missions and mail. The mission repository names its missions
   // through the quest repository and the real event repository (2000
@@ -421,6 +437,9 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // A response's mission toasts, its recorded regular stages, then one
   // overflow toast per overflow record that names what overflowed.
   void applyToastFromCommonResponse(const ::vavuzav::remote::common::CommonResponseToastSection& part);
+  // The picture a mission toast shows for a stage's first reward.
+  ui::component::thumbnail::reward::RewardThumbnailViewSource missionRewardPicture(
+      const common::data::mission::common::MissionRewardKind& reward) const;
   void applyToastFromCommonResponse(const ::vavuzav::remote::common::CommonResponse& response);
   // While the global data is loaded: the toast parts held in the status,
   // oldest first, each taken out before it applies (one that fails is not
@@ -450,8 +469,9 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<common::data::player::PlayerLogic> player_;
   std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> questRepository_;
   std::shared_ptr<common::data::payment::PaymentLogic> payment_;
-  // Empty: every game system is open.
+  // Empty: the unlock rules answer.
   std::function<bool(std::string_view)> unlockRule_;
+  mutable std::shared_ptr<common::data::gameSystem::GameSystemUnlockRepository> gameSystemUnlockRepositoryCache_;
   common::data::save::LoadedData& loaded() const;
 };
 

@@ -106,6 +106,10 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   // Whether the named game system is open to the player now (never during
   // the tutorial).
   virtual bool isGameSystemUnlocked(std::string_view name) const = 0;
+  // The analytics service's token of an event key (its row of the
+  // analytics event table; ClientError 8013 while the table is not loaded,
+  // 8601 for a key it does not hold).
+  virtual std::string getAdjustEventToken(std::string_view key) const = 0;
 
   // Stored records and debug switches. A new read-only view of the
   // options record on every call; ClientError 6503 "应用设定尚未加载。"

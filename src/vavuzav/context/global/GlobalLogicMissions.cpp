@@ -37,6 +37,11 @@
 #include "vavuzav/remote/history/receive/HistoryReceiveRecord.hpp"
 #include "vavuzav/remote/mail/Mail.hpp"
 #include "vavuzav/ui/component/toast/ToastKind.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
+#include "vavuzav/common/data/degree/DegreeLogic.hpp"
+#include "vavuzav/common/data/item/GeneralEquipmentLogic.hpp"
+#include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context::global {
 
@@ -91,23 +96,6 @@ class LoadedForAchievements final : public common::data::achievement::LoadedData
   const GlobalLogic& global_;
 };
 
-// The picture of a stage's first reward. The currencies have pictures of
-// their own; items, equipment, characters and titles are pictured by the
-// view layer's reward thumbnails, which the headless client does not have,
-// so their toasts carry none.
-ui::component::thumbnail::reward::RewardThumbnailViewSource thumbnailOf(const mission::common::MissionStageLogic& stage) {
-  using Source = ui::component::thumbnail::reward::RewardThumbnailViewSource;
-  using Kind = ui::component::item::ItemThumbnailKind;
-  using Reward = mission::common::MissionRewardKind;
-  const auto rewards = stage.getRewardKinds();
-  if (rewards.empty()) return Source::Empty{};
-  const auto& first = rewards.front();
-  if (const auto* r = first.getIf<Reward::Stone>()) return Source::Item{Kind::Stone{}, lang::Some(r->value.amount), false};
-  if (const auto* r = first.getIf<Reward::Mana>()) return Source::Item{Kind::Mana{}, lang::Some(r->value.amount), false};
-  if (const auto* r = first.getIf<Reward::Exp>()) return Source::Item{Kind::PooledExp{}, lang::Some(r->value.amount), false};
-  return Source::Empty{};
-}
-
 // The toasts of achieved stages, over one mission repository and the
 // reward names.
 class StageToasts final : public MissionToastSource {
@@ -119,7 +107,10 @@ class StageToasts final : public MissionToastSource {
     const auto missionLogic = missions_->getMission(MissionRewardIdKindTools::toMissionIdKind(reward), 0);
     const auto stageLogic = missionLogic->getStageAt(stage);
     auto content = names_.translateToastContentFromMissionStage(*stageLogic);
-    return {thumbnailOf(*stageLogic), std::move(content.title), std::move(content.message),
+    const auto rewards = stageLogic->getRewardKinds();
+    auto picture = rewards.empty() ? ui::component::thumbnail::reward::RewardThumbnailViewSource::Empty{}
+                                   : global_.missionRewardPicture(rewards.front());
+    return {std::move(picture), std::move(content.title), std::move(content.message),
             stageLogic->hasRewardCharacter()};
   }
   std::string gatheredTitleMessage(lang::Int count) override {
@@ -223,6 +214,47 @@ void GlobalLogic::applyHeldToasts() {
     held.erase(held.begin());
     applyToastFromCommonResponse(part);
   }
+}
+
+// The picture of a stage's first reward: the currencies have pictures of
+// their own; an item, an equipment (or orb), a character and a title are
+// pictured by their master rows (thumbnail, pixel art, half pedestal,
+// title icons) with their rarities. A reward whose row the master data
+// does not hold is shown without a picture rather than failing the toast.
+ui::component::thumbnail::reward::RewardThumbnailViewSource GlobalLogic::missionRewardPicture(
+    const common::data::mission::common::MissionRewardKind& first) const {
+  using Source = ui::component::thumbnail::reward::RewardThumbnailViewSource;
+  using Kind = ui::component::item::ItemThumbnailKind;
+  using Reward = common::data::mission::common::MissionRewardKind;
+  using Path = asset::path::ImageAssetPath;
+  using Rarity = common::data::general::FiveGradeRarity;
+  if (const auto* r = first.getIf<Reward::Stone>()) return Source::Item{Kind::Stone{}, lang::Some(r->value.amount), false};
+  if (const auto* r = first.getIf<Reward::Mana>()) return Source::Item{Kind::Mana{}, lang::Some(r->value.amount), false};
+  if (const auto* r = first.getIf<Reward::Exp>()) return Source::Item{Kind::PooledExp{}, lang::Some(r->value.amount), false};
+  try {
+    if (const auto* r = first.getIf<Reward::Item>()) {
+      const auto item = getItem(r->value.item_id.value);
+      return Source::Item{Kind::Item{Path{item.get_thumbnailId()}, Rarity{item.get_rarity()}}, lang::Some(r->value.amount),
+                          false};
+    }
+    if (const auto* r = first.getIf<Reward::Equipment>()) {
+      const auto equipment = getGeneralEquipment(r->value.equipment_id.value);
+      return Source::Item{Kind::Equipment{Path{equipment->pixelArtPath()}, Rarity{equipment->rarity()}, equipment->kind},
+                          lang::Some(r->value.amount), false};
+    }
+    if (const auto* r = first.getIf<Reward::Character>()) {
+      const auto character = getGeneralCharacter(r->value.character_id.value);
+      return Source::Character{Path{character->getHalfPedestalImagePath()}, Rarity{character->get_rarity()}, false};
+    }
+    if (const auto* r = first.getIf<Reward::Degree>()) {
+      const auto degree = getDegree(r->value.degree_id.value);
+      return Source::Item{Kind::Degree{Path{degree.get_iconBaseImagePath()}, Path{degree.get_iconDotImagePath()}},
+                          lang::None, false};
+    }
+  } catch (const error::ClientError&) {
+    return Source::Empty{};
+  }
+  return Source::Empty{};
 }
 
 }  // namespace vavuzav::context::global

@@ -55,4 +55,13 @@ lang::Option<std::map<master::generated::StoreProductId, lang::Int>> GlobalLogic
   return logicStatus_->loadedData.get().purchasedTimesList;
 }
 
+void GlobalLogic::applyPurchasedTimesList(
+    const lang::Option<std::map<master::generated::StoreProductId, lang::Int>>& list) {
+  if (list.isNone()) return;
+  auto& held = loaded().purchasedTimesList;
+  if (held.isNone()) held = lang::Some(std::map<master::generated::StoreProductId, lang::Int>{});
+  for (const auto& [id, count] : list.get()) held.get()[id] = count;
+  if (payment_) payment_->applyPurchasedTimesList(list);
+}
+
 }  // namespace vavuzav::context::global

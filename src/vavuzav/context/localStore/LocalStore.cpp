@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "jp/tenu/util/Note.hpp"
 #include "lang/NumberText.hpp"
 #include "lang/Show.hpp"
 #include "vavuzav/common/data/quest/battle/BattleClearParameterTools.hpp"
@@ -10,6 +11,7 @@
 #include "vavuzav/common/data/quest/battle/BattleQuestClearParameterTools.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/localStore/BattleStatsCsvLocalStore.hpp"
+#include "vavuzav/context/localStore/LocalStoreError.hpp"
 
 #include "vavuzav/context/SectionCommand_/LocalStoreLoad.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
@@ -29,7 +31,11 @@ LocalStore::LocalStore(std::shared_ptr<platform::file::FileSystem> fs,
 }
 
 void LocalStore::startLoad() {
+  resumed_ = fs_->exists(files_->devicePath());
   device_ = files_->loadDevice(*random_).record;
+  // An account stored before the section ran (a test's) stands.
+  if (account_.isNone()) account_ = files_->loadAccount().record;
+  loaded_ = true;
   auto option = files_->loadApplicationOption();
   input::RootSend::instant(*hook->dispatcher(), SectionCommand_::LocalStoreLoad{LocalStoreLoadInput::ApplicationOptionLoaded{
                                                     std::move(option.record), option.broken}});
@@ -46,6 +52,16 @@ void LocalStore::saveMiscData(const common::data::localStore::StoredMiscData& re
 void LocalStore::saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record,
                                        const StoredRecordEdits& edits) {
   files_->saveApplicationOption(record, edits);
+}
+
+void LocalStore::storeAccount(remote::StoredAccount account) {
+  account_ = lang::Some(std::move(account));
+  if (!files_) return;
+  try {
+    files_->saveAccount(account_.get());
+  } catch (const LocalStoreError& e) {
+    jp::tenu::util::Note(std::vector<jp::tenu::util::NoteCategory>{}).warning(std::string(e.what()) + "; the account is kept for this run only");
+  }
 }
 
 lang::Option<common::data::player::ViewerId> LocalStore::getViewerId() const {

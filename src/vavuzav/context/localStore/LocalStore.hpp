@@ -4,9 +4,9 @@
 // "misc_data" from the configuration's storage directory and sends each
 // record to the root logic as a LocalStoreLoad input (instant, through the
 // gateway's root entrance); afterwards it writes the records the logic
-// hands it. It keeps the account stored on the device (none until one is
-// stored). The other sections are handed it as LocalStoreForSection, whose
-// operations are not built yet.
+// hands it. It keeps the account stored on the device ("account", read with
+// the others; none until the player signs up), which the other sections
+// read, and the server client stores, through LocalStoreForSection.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,13 +23,13 @@
 #include "vavuzav/context/localStore/LocalStoreFiles.hpp"
 #include "vavuzav/context/localStore/LocalStoreForLogic.hpp"
 #include "vavuzav/context/remote/StoredAccount.hpp"
-#include "vavuzav/context/standin/StandInFaces.hpp"
+#include "vavuzav/context/localStore/LocalStoreForSection.hpp"
 
 namespace vavuzav::context::localStore {
 
 class LocalStore final : public jp::tenu::kabo::core::GearHolderImpl,
                          public LocalStoreForLogic,
-                         public standin::face::LocalStoreForSection {
+                         public LocalStoreForSection {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.localStore.LocalStore";
 
@@ -53,9 +53,14 @@ class LocalStore final : public jp::tenu::kabo::core::GearHolderImpl,
   // Server id "_" device id "_" the next log sequence number.
   std::string reproduceLogId() const;
 
-  // The account the device keeps; storing one replaces the last.
-  void storeAccount(remote::StoredAccount account) { account_ = lang::Some(std::move(account)); }
-  const lang::Option<remote::StoredAccount>& account() const noexcept { return account_; }
+  // The account the device keeps; storing one replaces the last and writes
+  // it (before the section is prepared: kept in memory only).
+  void storeAccount(remote::StoredAccount account) override;
+  const lang::Option<remote::StoredAccount>& account() const noexcept override { return account_; }
+  // Whether the stored records were read (the section ran), and whether
+  // they came from an earlier run (its device record was there).
+  bool loaded() const noexcept { return loaded_; }
+  bool resumed() const noexcept { return resumed_; }
 
   // The device record, read when the section runs. Its log sequence number
   // stays 0 until a reproduce log is stored.
@@ -77,6 +82,8 @@ class LocalStore final : public jp::tenu::kabo::core::GearHolderImpl,
   std::unique_ptr<LocalStoreFiles> files_;
   common::data::localStore::StoredDeviceData device_;
   lang::Option<remote::StoredAccount> account_;
+  bool loaded_ = false;
+  bool resumed_ = false;
 };
 
 }  // namespace vavuzav::context::localStore

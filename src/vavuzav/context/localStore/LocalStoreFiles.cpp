@@ -157,6 +157,7 @@ std::string LocalStoreFiles::pathOf(std::string_view name) const {
 std::string LocalStoreFiles::applicationOptionPath() const { return pathOf(kApplicationOptionFile); }
 std::string LocalStoreFiles::miscDataPath() const { return pathOf(kMiscDataFile); }
 std::string LocalStoreFiles::devicePath() const { return pathOf(kDeviceFile); }
+std::string LocalStoreFiles::accountPath() const { return pathOf(kAccountFile); }
 
 StoredApplicationOptionData LocalStoreFiles::defaultApplicationOption() const {
   return common::data::localStore::LocalStoreDefaults::applicationOption(initialBgmVolume_);
@@ -171,8 +172,10 @@ LocalStoreFiles::ReadTree LocalStoreFiles::readTree(const std::string& path) {
   } catch (const platform::file::FileIoError& e) {
     note_.warning("\"" + platform::file::baseName(path) + "\" cannot be read (" + e.text() +
                   "); the defaults stand in for it and the file is left as it is");
+    unreadable_.insert(path);
     return {Read::Unreadable, {}};
   }
+  unreadable_.erase(path);
   if (!bytes) return {Read::Missing, {}};
   if (auto tree = StoredRecordFile::decode(bytes.get())) return {Read::Object, std::move(tree.get())};
   return {Read::Broken, {}};
@@ -187,6 +190,24 @@ void LocalStoreFiles::keepBroken(const std::string& path) {
   } catch (const platform::file::FileIoError& e) {
     note_.warning("the broken \"" + platform::file::baseName(path) + "\" could not be kept aside (" + e.text() + ")");
   }
+}
+
+void LocalStoreFiles::setAsideUnreadable(const std::string& path) {
+  if (!unreadable_.contains(path)) return;
+  const std::string name = platform::file::baseName(path);
+  const std::string kept = path + std::string(kUnreadableSuffix);
+  try {
+    if (fs_->exists(path)) {
+      fs_->rename(path, kept);
+      fs_->setExcludedFromBackup(kept, true);
+      note_.warning("\"" + name + "\" could not be read at its load: moved aside as \"" + name +
+                    std::string(kUnreadableSuffix) + "\" before it is written");
+    }
+  } catch (const platform::file::FileIoError& e) {
+    throw LocalStoreError("\"" + name + "\" could not be read at its load and cannot be moved aside (" + e.text() +
+                          "); it is not written over");
+  }
+  unreadable_.erase(path);
 }
 
 template <class F>
@@ -266,20 +287,61 @@ LocalStoreFiles::Loaded<StoredDeviceData> LocalStoreFiles::loadDevice(platform::
   return made;
 }
 
+LocalStoreFiles::Loaded<lang::Option<remote::StoredAccount>> LocalStoreFiles::loadAccount() {
+  const std::string path = accountPath();
+  ReadTree read = readTree(path);
+  if (read.state == Read::Missing) return {lang::None, false};
+  if (read.state == Read::Unreadable) return {lang::None, true};
+  if (read.state == Read::Object) {
+    const ValueTree* viewerId = read.tree.member("viewerId");
+    const ValueTree* udid = read.tree.member("udid");
+    const ValueTree* shortUdid = read.tree.member("shortUdid");
+    const bool number = viewerId != nullptr && (viewerId->kind() == NodeKind::Int || viewerId->kind() == NodeKind::Float);
+    const bool text = udid != nullptr && udid->kind() == NodeKind::Text && !udid->asText().empty();
+    const bool shortText = shortUdid == nullptr || shortUdid->isNull() || shortUdid->kind() == NodeKind::Text;
+    if (number && std::isfinite(viewerId->asNumber()) && viewerId->asNumber() > 0 && text && shortText) {
+      remote::StoredAccount account;
+      account.viewerId = viewerId->asNumber();
+      account.udid = lang::SecretText(udid->asText());
+      if (shortUdid != nullptr && shortUdid->kind() == NodeKind::Text) account.shortUdid = lang::SecretText(shortUdid->asText());
+      return {lang::Some(std::move(account)), false};
+    }
+  }
+  note_.warning("\"account\" does not hold an account: kept as \"account.broken\"; the player signs up anew");
+  keepBroken(path);
+  return {lang::None, true};
+}
+
+void LocalStoreFiles::saveAccount(const remote::StoredAccount& account) {
+  const std::string path = accountPath();
+  setAsideUnreadable(path);
+  const ValueTree tree = ValueTree::object({{"viewerId", ValueTree::number(account.viewerId)},
+                                            {"udid", ValueTree::text(account.udid.reveal())},
+                                            {"shortUdid", ValueTree::text(account.shortUdid.reveal())}});
+  StoredRecordFile::write(*fs_, path, registry::toJson(tree), compressor_);
+}
+
 void LocalStoreFiles::saveApplicationOption(const StoredApplicationOptionData& record, const StoredRecordEdits& edits) {
   optionUnknown_.apply(edits);
   ValueTree tree = toTree(withVolumesClamped(record));
   optionUnknown_.mergeInto(tree);
-  StoredRecordFile::write(*fs_, applicationOptionPath(), registry::toJson(tree), compressor_);
+  const std::string path = applicationOptionPath();
+  setAsideUnreadable(path);
+  StoredRecordFile::write(*fs_, path, registry::toJson(tree), compressor_);
 }
 
 void LocalStoreFiles::saveMiscData(const StoredMiscData& record, const StoredRecordEdits& edits) {
   miscUnknown_.apply(edits);
-  StoredRecordFile::write(*fs_, miscDataPath(), miscDataText(record), compressor_);
+  const std::string text = miscDataText(record);
+  const std::string path = miscDataPath();
+  setAsideUnreadable(path);
+  StoredRecordFile::write(*fs_, path, text, compressor_);
 }
 
 void LocalStoreFiles::saveDevice(const StoredDeviceData& record) {
-  StoredRecordFile::write(*fs_, devicePath(), registry::toJson(toTree(record)), compressor_);
+  const std::string path = devicePath();
+  setAsideUnreadable(path);
+  StoredRecordFile::write(*fs_, path, registry::toJson(toTree(record)), compressor_);
 }
 
 // Every change of the misc record saves it on the frame thread. With no

@@ -9,7 +9,9 @@
 // "<file>.broken" (replacing an earlier one) so that the progress can be
 // recovered by hand, and the default record is written at once. A file
 // that exists but cannot be read gives the default record marked broken
-// and is left as it is (a warning is logged). Options of another version
+// and is left as it is (a warning is logged); it is never written over: the
+// first save after it moves it aside as "<file>.unreadable" (a save that
+// cannot move it is refused with LocalStoreError). Options of another version
 // than 8 get their missing notification, auto-skill and weight-saving parts
 // and version 8 (written with the next save); misc data of another version
 // than 20 gets its eight listed parts from the default record and version
@@ -30,7 +32,16 @@
 // The device record is made once, with a new random device id and log
 // sequence number 0, when the file is missing or broken, and written at
 // once; an unreadable device file gets a new id for this run only.
+//
+// The account record ("account": the viewer id and the two device
+// identifiers the server knows the device by, {"viewerId": number,
+// "udid": text, "shortUdid": text}) is written when the player signs up.
+// A missing file is no account; a broken one (or one without a positive
+// viewer id or a udid) is no account, its bytes kept as "account.broken";
+// an unreadable one is no account, and is moved aside as above before a
+// new account is written.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +55,7 @@
 #include "vavuzav/common/data/localStore/StoredMiscData.hpp"
 #include "vavuzav/context/localStore/StoredRecordEdits.hpp"
 #include "vavuzav/context/localStore/UnknownMembers.hpp"
+#include "vavuzav/context/remote/StoredAccount.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "vavuzav/remote/util/TextCompressor.hpp"
 
@@ -55,7 +67,9 @@ class LocalStoreFiles {
   static constexpr std::string_view kApplicationOptionFile = "application_option";
   static constexpr std::string_view kMiscDataFile = "misc_data";
   static constexpr std::string_view kDeviceFile = "device";
+  static constexpr std::string_view kAccountFile = "account";
   static constexpr std::string_view kBrokenSuffix = ".broken";
+  static constexpr std::string_view kUnreadableSuffix = ".unreadable";
   static constexpr lang::Int kApplicationOptionVersion =
       common::data::localStore::LocalStoreDefaults::kApplicationOptionVersion;
   static constexpr lang::Int kMiscDataVersion = common::data::localStore::LocalStoreDefaults::kMiscDataVersion;
@@ -80,6 +94,10 @@ class LocalStoreFiles {
                              const StoredRecordEdits& edits = {});
   void saveMiscData(const common::data::localStore::StoredMiscData& record, const StoredRecordEdits& edits = {});
   void saveDevice(const common::data::localStore::StoredDeviceData& record);
+  // None when there is no usable account (see above).
+  Loaded<lang::Option<remote::StoredAccount>> loadAccount();
+  // LocalStoreError when it cannot be written.
+  void saveAccount(const remote::StoredAccount& account);
   // Delete the file if present, then save a fresh default record.
   void resetApplicationOption();
   void resetMiscData();
@@ -90,6 +108,7 @@ class LocalStoreFiles {
   std::string applicationOptionPath() const;
   std::string miscDataPath() const;
   std::string devicePath() const;
+  std::string accountPath() const;
 
   // The members of the loaded files that the records do not know.
   const UnknownMembers& applicationOptionUnknown() const noexcept { return optionUnknown_; }
@@ -104,6 +123,9 @@ class LocalStoreFiles {
   ReadTree readTree(const std::string& path);
   // Moves a broken file aside as "<file>.broken".
   void keepBroken(const std::string& path);
+  // Before a write: moves a file that could not be read at its load aside
+  // as "<file>.unreadable"; LocalStoreError when it cannot be moved.
+  void setAsideUnreadable(const std::string& path);
   // Writes a record at load time: a failure is logged, not raised, so that
   // the section still delivers the record.
   template <class F>
@@ -118,6 +140,7 @@ class LocalStoreFiles {
   std::shared_ptr<platform::file::FileSystem> fs_;
   std::string directory_;
   double initialBgmVolume_;
+  std::set<std::string> unreadable_;
   UnknownMembers optionUnknown_;
   UnknownMembers miscUnknown_;
   // Every save compresses: one compressor for all of them.

@@ -60,6 +60,7 @@ void StoredRecordFile::write(platform::file::FileSystem& fs, const std::string& 
     {
       auto handle = fs.open(temporary, platform::file::FileMode::Write);
       handle->write(0, bytes.data(), bytes.size());
+      handle->sync();
       handle->close();
     }
     fs.rename(temporary, path);

@@ -1,8 +1,11 @@
 #pragma once
 // The screen size section as the other sections and the developer panels
 // see it: where the logical portrait layout (1080 x 1920 layout units)
-// stands on the device's screen.
+// stands on the device's screen, and the image scale chosen for the
+// device (readable from construction on, before the section starts).
 #include <string_view>
+
+#include "vavuzav/context/screen/ImageScale.hpp"
 
 namespace vavuzav::context::screen {
 
@@ -21,6 +24,9 @@ class ScreenSizeForSection {
   // The screen's size, in screen pixels.
   virtual double screenWidth() const = 0;
   virtual double screenHeight() const = 0;
+  // The medium (full) or the small image scale; the server requests say
+  // "RESOLUTION" "small" for the small one.
+  virtual ImageScale imageScale() const = 0;
 
  protected:
   ScreenSizeForSection() = default;

@@ -8,9 +8,12 @@
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/RemoteKind.hpp"
+#include "vavuzav/context/standin/OfflineMasterAssets.hpp"
 #include "vavuzav/context/standin/OfflineMasterEncode.hpp"
 #include "vavuzav/context/standin/OfflineMasterGacha.hpp"
 #include "vavuzav/context/standin/OfflineMasterQuests.hpp"
+#include "vavuzav/master/generated/MasterSummaryRows.hpp"
+#include "vavuzav/master/generated/ServiceTables.hpp"
 
 namespace vavuzav::context::standin {
 
@@ -40,6 +43,27 @@ AttentionConfigValues attentionConfig() {
   return v;
 }
 
+using master::generated::AdjustEventTable;
+using master::generated::AdjustEventValues;
+using master::generated::GameSystemUnlockTable;
+using master::generated::GameSystemUnlockValues;
+
+// The unlock rows: the boss battles wait for the second quest of main
+// chapter 1 (the run clears it), the dungeons for ranks an offline player
+// does not reach; every other system is open.
+std::vector<std::pair<std::string, GameSystemUnlockValues>> gameSystemUnlocks() {
+  return {
+      {"boss_battle", {0, 1001002, "メインクエスト1-2をクリアすると解放されます"}},
+      {"challenge_dungeon", {10, 0, "プレイヤーランク10で解放されます"}},
+      {"tower_dungeon", {30, 0, "プレイヤーランク30で解放されます"}},
+  };
+}
+
+// The analytics events' tokens, of our own making.
+std::vector<std::pair<std::string, AdjustEventValues>> adjustEvents() {
+  return {{"first_purchase", {"p3x9vd"}}, {"tutorial_complete", {"t8k2mq"}}};
+}
+
 const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() {
   static const std::map<std::string, std::vector<std::uint8_t>, std::less<>> made = [] {
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> all{
@@ -48,12 +72,35 @@ const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() {
                                       "attention_animation_time_seconds", "contribution_score_rate_to_parasite",
                                       "attention_log_interval_seconds", "disable"},
                                      {{std::to_string(AttentionConfigLogic::ATTENTION_CONFIG_ID), attentionConfig()}})},
+      {std::string(GameSystemUnlockTable::kMasterPath),
+       encodeOfflineTable<GameSystemUnlockValues>(offlineColumns<GameSystemUnlockValues>(), gameSystemUnlocks())},
+      {std::string(AdjustEventTable::kMasterPath),
+       encodeOfflineTable<AdjustEventValues>(offlineColumns<AdjustEventValues>(), adjustEvents())},
     };
     for (auto& [path, bytes] : OfflineMasterQuests::files()) all.emplace(std::move(path), std::move(bytes));
     OfflineMasterGacha::addFiles(all);
+    OfflineMasterAssets::addFiles(all);
     return all;
   }();
   return made;
+}
+
+// A table without rows (the packer wants a key and a value column).
+const std::vector<std::uint8_t>& emptyTable() {
+  static const std::vector<std::uint8_t> made = asset::master::encodeMasterFile(
+      asset::master::packCsvSource(asset::master::writeCsv(asset::master::Table{{"#id", "value"}})));
+  return made;
+}
+
+// Whether a master path names a file of the catalogue: a table's main file
+// or one of the parts it has.
+bool inCatalogue(std::string_view masterPath) {
+  for (const auto& row : master::generated::catalogue::kRows) {
+    if (!masterPath.starts_with(row.path)) continue;
+    const std::string_view rest = masterPath.substr(row.path.size());
+    if (rest.empty() || (row.bundled && rest == "_bundled") || (row.iosBundled && rest == "_iosbundled")) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -63,7 +110,10 @@ bool OfflineMasterData::inUse(const config::core::DevConfig& config) {
 }
 
 std::vector<asset::logic::MasterGroupAssetPath> OfflineMasterData::tables() {
-  auto all = std::vector<asset::logic::MasterGroupAssetPath>{asset::logic::MasterGroupAssetPath::of<AttentionConfigTable>()};
+  auto all = std::vector<asset::logic::MasterGroupAssetPath>{
+      asset::logic::MasterGroupAssetPath::of<AttentionConfigTable>(),
+      asset::logic::MasterGroupAssetPath::of<GameSystemUnlockTable>(),
+      asset::logic::MasterGroupAssetPath::of<AdjustEventTable>()};
   for (auto& table : OfflineMasterQuests::tables()) all.push_back(std::move(table));
   for (auto& table : OfflineMasterGacha::tables()) all.push_back(std::move(table));
   return all;
@@ -71,8 +121,8 @@ std::vector<asset::logic::MasterGroupAssetPath> OfflineMasterData::tables() {
 
 const std::vector<std::uint8_t>* OfflineMasterData::file(std::string_view masterPath) {
   const auto& all = files();
-  const auto it = all.find(masterPath);
-  return it == all.end() ? nullptr : &it->second;
+  if (const auto it = all.find(masterPath); it != all.end()) return &it->second;
+  return inCatalogue(masterPath) ? &emptyTable() : nullptr;
 }
 
 }  // namespace vavuzav::context::standin

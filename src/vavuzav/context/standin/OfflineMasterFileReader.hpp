@@ -4,16 +4,23 @@
 // other read goes to the device's asset file reader, and so does every
 // read of a client with the real server. Tables are read
 // through this reader's own openings, so a table of the set never touches
-// the device's files.
+// the device's files. A UI layout or a timeline the device lacks (it has
+// no package and no downloads offline) reads as one without content: no
+// parts, no sequences, no sounds; headless nothing draws them, and the
+// loading of the groups that list them goes on.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "vavuzav/registry/ValueTree.hpp"
+#include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/asset/logic/LogicFileReader.hpp"
 #include "vavuzav/asset/master/SeekableDataInput.hpp"
 #include "vavuzav/context/standin/OfflineMasterData.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "velmiro/timeline/PlayheadTimeline.hpp"
 
 namespace vavuzav::context::standin {
 
@@ -39,10 +46,16 @@ class OfflineMasterFileReader final : public asset::logic::LogicFileReader {
     device_->openForMaster(path, extension, std::move(handler));
   }
   void readDataFile(const std::string& path, const std::string& extension, DataHandler handler) override {
-    device_->readDataFile(path, extension, std::move(handler));
+    if (extension != ".ui" || !inUse_()) return device_->readDataFile(path, extension, std::move(handler));
+    if (!readFromDevice([&] { device_->readDataFile(path, extension, handler); })) {
+      handler(std::make_shared<const registry::ValueTree>(registry::ValueTree::object()));
+    }
   }
   void readTimelineFile(const std::string& path, std::function<void(Timeline)> complete) override {
-    device_->readTimelineFile(path, std::move(complete));
+    if (!inUse_()) return device_->readTimelineFile(path, std::move(complete));
+    if (!readFromDevice([&] { device_->readTimelineFile(path, complete); })) {
+      complete(std::make_shared<velmiro::timeline::PlayheadTimeline>(registry::ValueTree::object(), path + ".timeline"));
+    }
   }
   void readMovie(const std::string& path, std::function<void(Movie)> complete) override {
     device_->readMovie(path, std::move(complete));
@@ -62,6 +75,18 @@ class OfflineMasterFileReader final : public asset::logic::LogicFileReader {
   void initialize() override { device_->initialize(); }
 
  private:
+  // Whether the device had the file: a missing one is refused at once
+  // (8100) before anything is read.
+  static bool readFromDevice(const std::function<void()>& read) {
+    try {
+      read();
+      return true;
+    } catch (const error::ClientError& e) {
+      if (e.code() != asset::file::FileReader::kAssetNotFound) throw;
+      return false;
+    }
+  }
+
   std::shared_ptr<asset::logic::LogicFileReader> device_;
   std::function<bool()> inUse_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/context/SoundSectionForLogic.hpp"
 #include "vavuzav/context/standin/StandInFaces.hpp"
 #include "vavuzav/context/standin/StandInSection.hpp"

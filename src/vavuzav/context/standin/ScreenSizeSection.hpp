@@ -1,7 +1,8 @@
 #pragma once
 // The screen size section's stand-in: the layout fills a portrait screen
 // of exactly its size, 1080 x 1920 pixels at one pixel per layout unit,
-// with no offset and no safe-area margins.
+// with no offset and no safe-area margins, at the medium (full) image
+// scale.
 #include <string_view>
 
 #include "vavuzav/context/screen/ScreenSizeForSection.hpp"
@@ -20,6 +21,7 @@ class ScreenSizeSection final : public StandInSection, public screen::ScreenSize
   double safeAreaBottomMargin() const override { return 0; }
   double screenWidth() const override { return 1080; }
   double screenHeight() const override { return 1920; }
+  screen::ImageScale imageScale() const override { return screen::ImageScale::Medium; }
 };
 
 }  // namespace vavuzav::context::standin

@@ -14,7 +14,9 @@ crash::FormattedError StandInCrashUtil::formatError(const common::error::Display
 void StandInCrashUtil::writeLog(const std::string& message, const std::string& code, const std::string& detail,
                                 const std::string&, lang::Int logType) {
   jp::tenu::util::Note note(std::vector<jp::tenu::util::NoteCategory>{});
-  note.warning("crash log (type " + std::to_string(logType) + "): " + message + " " + code + " " + detail);
+  // A crash log is also written at every snapshot of a development
+  // build (its automatic report): a record, not a fault of its own.
+  note.log("crash log (type " + std::to_string(logType) + "): " + message + " " + code + " " + detail);
 }
 
 }  // namespace vavuzav::context::standin

@@ -1,6 +1,6 @@
 #pragma once
 // The crash-report facility's stand-in: keeps the last server error,
-// formats an error by its description, and writes crash logs as warnings
+// formats an error by its description, and writes crash logs as log lines
 // (without the record log, which is long and may hold player data).
 #include <memory>
 

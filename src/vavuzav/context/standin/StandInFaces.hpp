@@ -24,7 +24,6 @@ using UpdateTransmissionForLogic = Face<"vavuzav.context.UpdateTransmissionForLo
 using VibrationSectionForLogic = Face<"vavuzav.context.vibration.VibrationSectionForLogic">;
 
 // Faces the sections see of one another.
-using LocalStoreForSection = Face<"vavuzav.context.localStore.LocalStoreForSection">;
 using RestoreForRemote = Face<"vavuzav.context.restore.RestoreForRemote">;
 using SoundSectionForView = Face<"vavuzav.context.sound.SoundSectionForView">;
 using SoundSectionForLoading = Face<"vavuzav.context.sound.SoundSectionForLoading">;

@@ -16,7 +16,7 @@ struct AccessCountModeRow {
 class AccessCountModeTable final
     : public runtime::MasterTableOf<AccessCountModeTable, std::string, std::shared_ptr<const AccessCountModeRow>> {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.master.config.AccessCountModeTable";
+  static constexpr std::string_view kTypeName = "vavuzav.master.generated.AccessCountModeTable";
   static constexpr std::string_view kMasterPath = "/config/access_count_mode";
   using TableBase = MasterTableOf;
   VZ_MASTER_TABLE_MEMBERS(AccessCountModeTable)

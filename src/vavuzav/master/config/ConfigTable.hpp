@@ -9,7 +9,7 @@ namespace vavuzav::master::config {
 
 class ConfigTable final : public runtime::MasterTableOf<ConfigTable, lang::Int, std::shared_ptr<const ConfigRow>> {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.master.config.ConfigTable";
+  static constexpr std::string_view kTypeName = "vavuzav.master.generated.ConfigTable";
   static constexpr std::string_view kMasterPath = "/config/config";
   using TableBase = MasterTableOf;
   VZ_MASTER_TABLE_MEMBERS(ConfigTable)

@@ -17,7 +17,7 @@ class TipsLoadingTransitionTable final
     : public runtime::MasterTableOf<TipsLoadingTransitionTable, common::data::scene::SceneReference,
                                     std::shared_ptr<const TipsLoadingTransitionRow>> {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.master.config.TipsLoadingTransitionTable";
+  static constexpr std::string_view kTypeName = "vavuzav.master.generated.TipsLoadingTransitionTable";
   static constexpr std::string_view kMasterPath = "/config/tips_loading_transition";
   using TableBase = MasterTableOf;
   VZ_MASTER_TABLE_MEMBERS(TipsLoadingTransitionTable)

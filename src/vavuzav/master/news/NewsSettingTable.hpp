@@ -16,7 +16,7 @@ struct NewsSettingRow {
 class NewsSettingTable final
     : public runtime::MasterTableOf<NewsSettingTable, lang::Int, std::shared_ptr<const NewsSettingRow>> {
  public:
-  static constexpr std::string_view kTypeName = "vavuzav.master.news.NewsSettingTable";
+  static constexpr std::string_view kTypeName = "vavuzav.master.generated.NewsSettingTable";
   static constexpr std::string_view kMasterPath = "/news/news_setting";
   using TableBase = MasterTableOf;
   VZ_MASTER_TABLE_MEMBERS(NewsSettingTable)

@@ -32,7 +32,7 @@ using vztest::assetfile::FileReader;
 using vztest::assetfile::ImageScale;
 using vztest::assetfile::LoopbackAssetServer;
 using vztest::assetfile::ReaderSetup;
-using Kind = IntermediateDownloadFailure::Kind;
+using FailureKind = IntermediateDownloadFailure::Kind;
 
 // One row: what the transport raised, and the body handed over or the
 // failure reported.
@@ -40,7 +40,7 @@ struct OutcomeCase {
   const char* what;
   ScriptedReply reply;
   std::optional<std::string> body;
-  Kind kind = Kind::IoError;
+  FailureKind kind = FailureKind::IoError;
   int status = 0;
   std::string code;
 };
@@ -49,12 +49,12 @@ TEST(HttpIntermediateDownloadTransport, EachOutcomeCallsOneHandlerWithItsCode) {
   const std::vector<OutcomeCase> cases = {
       {"200", ScriptedReply::ok("abc"), "abc"},
       {"no status line", ScriptedReply{std::nullopt, {}, "raw"}, "raw"},
-      {"404 completed", ScriptedReply::withStatus(404, "gone"), std::nullopt, Kind::HttpStatusError, 404, "H404"},
-      {"403 completed", ScriptedReply::withStatus(403), std::nullopt, Kind::HttpStatusError, 403, "H403"},
-      {"500 then cut", ScriptedReply::ioError(56, "recv failure", 500), std::nullopt, Kind::HttpStatusError, 500, "H500"},
-      {"200 then cut", ScriptedReply::ioError(18, "partial file", 200), std::nullopt, Kind::IoError, 200, "F18"},
-      {"refused", ScriptedReply::ioError(7, "couldn't connect"), std::nullopt, Kind::IoError, 0, "F7"},
-      {"certificate", ScriptedReply::securityError(60, "peer certificate"), std::nullopt, Kind::SecurityError, 0, "F60"},
+      {"404 completed", ScriptedReply::withStatus(404, "gone"), std::nullopt, FailureKind::HttpStatusError, 404, "H404"},
+      {"403 completed", ScriptedReply::withStatus(403), std::nullopt, FailureKind::HttpStatusError, 403, "H403"},
+      {"500 then cut", ScriptedReply::ioError(56, "recv failure", 500), std::nullopt, FailureKind::HttpStatusError, 500, "H500"},
+      {"200 then cut", ScriptedReply::ioError(18, "partial file", 200), std::nullopt, FailureKind::IoError, 200, "F18"},
+      {"refused", ScriptedReply::ioError(7, "couldn't connect"), std::nullopt, FailureKind::IoError, 0, "F7"},
+      {"certificate", ScriptedReply::securityError(60, "peer certificate"), std::nullopt, FailureKind::SecurityError, 0, "F60"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

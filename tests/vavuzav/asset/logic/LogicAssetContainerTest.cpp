@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "lang/TextError.hpp"
+#include "vavuzav/asset/logic/UnboundMasterTable.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
 #include "vavuzav/asset/master/MasterRowNodes.hpp"
 #include "vavuzav/master/generated/TextTables.hpp"
@@ -192,6 +193,33 @@ TEST(LogicAssetContainer, MissingDataRaisesTheLookupsOwnCodeAndText) {
   };
   for (const Case& c : cases) EXPECT_EQ(messageOf(c.call), c.message);
   EXPECT_EQ(codeOf([&] { l.assets->getMasterTableMaybe<Unlisted>(); }), 8014);
+}
+
+// A table loaded before its class was known (its group named it by class
+// name alone) is built as the class asked for at the first lookup by it,
+// and that one table answers every later lookup; asked by path alone it is
+// refused by the class check rather than handed out as another type.
+TEST(LogicAssetContainer, ATableLoadedWithoutItsClassIsBoundAtTheFirstLookupByIt) {
+  Logic l;
+  const auto named = MasterGroupAssetPath::of<gen::UiStringTable>();
+  MasterGroupAssetPath waiting{named.key, named.filePaths,
+                               vavuzav::master::runtime::MasterTableClass{
+                                   named.clazz.name, [](std::shared_ptr<vavuzav::asset::master::IMasterSource> source)
+                                                         -> std::shared_ptr<vavuzav::master::runtime::MasterTable> {
+                                     return std::make_shared<vavuzav::asset::logic::UnboundMasterTable>(
+                                         std::string(gen::UiStringTable::kTypeName), std::move(source));
+                                   }}};
+  l.assets->addLeadingGroups({l.group(kA, [&](auto& b) { b.addMaster(waiting); })});
+  const auto first = l.assets->getMasterTable<gen::UiStringTable>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->typeName(), gen::UiStringTable::kTypeName);
+  EXPECT_EQ((*first->get_data().get("k")).string, "::n:: v");
+  EXPECT_EQ(l.assets->getMasterTable<gen::UiStringTable>(), first);
+  const auto* byPath = vavuzav::asset::logic::LogicAssetRows::catalogueEntry(gen::UiStringTable::kTypeName);
+  ASSERT_NE(byPath, nullptr);
+  Logic untyped;
+  untyped.assets->addLeadingGroups({untyped.group(kA, [&](auto& b) { b.addMaster(waiting); })});
+  EXPECT_EQ(codeOf([&] { untyped.assets->getMasterTableWithPath(*byPath); }), 10000);
 }
 
 TEST(LogicAssetContainer, SetTimelineJoinsALoadOrRunsAtOnceOrLoadsIntoTheGroup) {

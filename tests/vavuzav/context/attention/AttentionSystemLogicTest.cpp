@@ -244,7 +244,8 @@ TEST(AttentionSystemLogic, BeforeTheServerBlockTheIntervalIsUnknownAndEachBookin
           {{{"1"}, vavuzav::common::data::attention::config::AttentionConfigValues{}}}));
   Heard heard(rig);
   rig.system->startPolling(receivable());
-  EXPECT_EQ(heard.lines.back(), "アテンションのポーリングを開始しました (開始までのディレイ: 0msec, ポーリング間隔: NaNmsec)");
+  // The line says that it checks once, never a NaN interval.
+  EXPECT_EQ(heard.lines.back(), "アテンションのポーリングを開始しました (開始までのディレイ: 0msec, ポーリング間隔: 未設定のため初回のみ)");
   rig.tickAt(1000);
   rig.tickAt(1000000000);
   EXPECT_EQ(rig.remote.checks, 1);

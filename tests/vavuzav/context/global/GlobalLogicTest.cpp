@@ -9,6 +9,11 @@
 
 #include "support/ClientErrorCode.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/degree/DegreeTables.hpp"
+#include "vavuzav/common/data/item/ItemTables.hpp"
+#include "vavuzav/common/data/item/support/ItemFixture.hpp"
+#include "vavuzav/common/data/mission/common/MissionRewardKind.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
@@ -208,6 +213,45 @@ TEST(GlobalLogicTest, MissionToastsComeOutByCategoryThenIdAndTenTitlesGather) {
     f.global->applyMissionToToast(ids, source);
     EXPECT_EQ(f.status->toastLogic.queue.size(), 9u);
   }
+}
+
+// A mission toast's picture by its first reward: the currencies their own,
+// an item its thumbnail and rarity, an equipment its pixel art, rarity and
+// kind, a title its two icons; a reward whose
+// row is missing shows none.
+TEST(GlobalLogicTest, MissionToastPicturesForEachRewardKind) {
+  using Reward = common::data::mission::common::MissionRewardKind;
+  using Source = ui::component::thumbnail::reward::RewardThumbnailViewSource;
+  using Kind = ui::component::item::ItemThumbnailKind;
+  const auto assets = std::make_shared<vztest::AbilityAssets>();
+  vztest::putItemTables(*assets);  // equipment 2: an orb of rarity 3
+  common::data::item::ItemValues potion{};
+  potion.thumbnail_id = "item/potion";
+  potion.rarity = 3;
+  common::data::degree::DegreeValues hero{};
+  hero.icon_base_image = "degree/base";
+  hero.icon_dot_image = "degree/dot";
+  const auto put = [&]<class Table, class Row>(const Row& row, const char* key) {
+    std::vector<std::string> names{"#id"};
+    for (const auto name : Row::kFieldNames) names.emplace_back(name);
+    assets->put<Table>(vztest::csvSource<Row>(names, {{{key}, row}}));
+  };
+  put.operator()<common::data::item::ItemTable>(potion, "11");
+  put.operator()<common::data::degree::DegreeTable>(hero, "5");
+  const auto global = std::make_shared<GlobalLogic>(std::make_shared<reproduce::LogicStatus>(), assets);
+
+  const auto stone = global->missionRewardPicture(Reward::Stone{{30}});
+  EXPECT_EQ(stone, (Source{Source::Item{Kind::Stone{}, lang::Some(30), false}}));
+  const auto item = global->missionRewardPicture(Reward::Item{{2, {11}}});
+  EXPECT_EQ(item, (Source{Source::Item{Kind::Item{{"item/potion"}, {3}}, lang::Some(2), false}}));
+  const auto degree = global->missionRewardPicture(Reward::Degree{{{5}}});
+  EXPECT_EQ(degree, (Source{Source::Item{Kind::Degree{{"degree/base"}, {"degree/dot"}}, lang::None, false}}));
+  EXPECT_TRUE(global->missionRewardPicture(Reward::Item{{2, {99}}}).is<Source::Empty>());
+  const auto orb = global->missionRewardPicture(Reward::Equipment{{1, {2}}});
+  EXPECT_EQ(orb, (Source{Source::Item{Kind::Equipment{{"eq/pixel"}, {3}, common::data::item::EquipmentKind::Orb},
+                                      lang::Some(1), false}}));
+  EXPECT_TRUE(global->missionRewardPicture(Reward::Equipment{{1, {99}}}).is<Source::Empty>());
+  EXPECT_TRUE(global->missionRewardPicture(Reward::Character{{1, {8}}}).is<Source::Empty>());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "platform/file/LocalFileSystem.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
+#include "support/FullFileSystem.hpp"
 #include "support/NoteCapture.hpp"
 #include "vavuzav/context/localStore/LocalStoreError.hpp"
 #include "vavuzav/context/localStore/StoredRecordFile.hpp"
@@ -492,6 +493,149 @@ TEST(LocalStoreFilesTest, TheDeviceRecordIsMadeOnceAndReadBackUnchanged) {
   EXPECT_EQ(remade.record.deviceId.value, 0.0);
   EXPECT_TRUE(s.fs->exists(s.devicePath + ".broken"));
   EXPECT_EQ(LocalStoreFiles(s.fs, "/storage/dummy", 0.5).loadDevice(first).record, remade.record);
+}
+
+// The account file: built by hand, each case's account (none: no account),
+// broken flag and what is left of the file.
+TEST(LocalStoreFilesTest, TheAccountFileAsOneTable) {
+  enum class Left { Missing, Same, KeptAsBroken };
+  const struct {
+    const char* name;
+    std::optional<Bytes> file;
+    std::optional<remote::StoredAccount> account;
+    bool broken;
+    Left left;
+  } cases[] = {
+      {"no file", std::nullopt, std::nullopt, false, Left::Missing},
+      {"a whole account", stored(R"({"viewerId":700001,"udid":"3f2a-udid","shortUdid":"s77"})"),
+       remote::StoredAccount{700001, lang::SecretText("3f2a-udid"), lang::SecretText("s77")}, false, Left::Same},
+      {"no short udid", stored(R"({"viewerId":12,"udid":"u"})"),
+       remote::StoredAccount{12, lang::SecretText("u"), lang::SecretText("")}, false, Left::Same},
+      {"not zlib", Bytes{'{', '}'}, std::nullopt, true, Left::KeptAsBroken},
+      {"viewer id 0", stored(R"({"viewerId":0,"udid":"u","shortUdid":"s"})"), std::nullopt, true, Left::KeptAsBroken},
+      {"viewer id a text", stored(R"({"viewerId":"12","udid":"u"})"), std::nullopt, true, Left::KeptAsBroken},
+      {"no udid", stored(R"({"viewerId":12,"shortUdid":"s"})"), std::nullopt, true, Left::KeptAsBroken},
+      {"an array", stored(R"([12,"u","s"])"), std::nullopt, true, Left::KeptAsBroken},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store s;
+    const std::string path = "/storage/dummy/account";
+    if (c.file) s.fs->putFile(path, *c.file);
+    vztest::NoteCapture notes;
+    const auto loaded = s.files.loadAccount();
+    EXPECT_EQ(loaded.broken, c.broken);
+    ASSERT_EQ(loaded.record.isSome(), c.account.has_value());
+    if (c.account) {
+      EXPECT_EQ(loaded.record.get().viewerId, c.account->viewerId);
+      EXPECT_EQ(loaded.record.get().udid, c.account->udid);
+      EXPECT_EQ(loaded.record.get().shortUdid, c.account->shortUdid);
+    }
+    EXPECT_TRUE(s.fs->isExcludedFromBackup(path));
+    switch (c.left) {
+      case Left::Missing: EXPECT_FALSE(s.fs->exists(path)); break;
+      case Left::Same: EXPECT_EQ(s.fs->contents(path), *c.file); break;
+      case Left::KeptAsBroken:
+        EXPECT_FALSE(s.fs->exists(path));
+        EXPECT_EQ(s.fs->contents(path + ".broken"), *c.file);
+        EXPECT_FALSE(notes.lines.empty());
+        break;
+    }
+  }
+}
+
+TEST(LocalStoreFilesTest, AnAccountIsWrittenAsItsThreeMembersAndReadBack) {
+  Store s;
+  s.files.saveAccount({4294967296.0, lang::SecretText("5a1c-udid"), lang::SecretText("41")});
+  const ValueTree tree = treeOf(s.fs->contents("/storage/dummy/account"));
+  ASSERT_EQ(tree.kind(), registry::NodeKind::Object);
+  EXPECT_EQ(tree.asObject().size(), 3u);
+  EXPECT_EQ(tree.member("viewerId")->asNumber(), 4294967296.0);
+  EXPECT_EQ(tree.member("udid")->asText(), "5a1c-udid");
+  EXPECT_EQ(tree.member("shortUdid")->asText(), "41");
+  const auto again = LocalStoreFiles(s.fs, "/storage/dummy", 0.5).loadAccount();
+  ASSERT_TRUE(again.record.isSome());
+  EXPECT_EQ(again.record.get().viewerId, 4294967296.0);
+  EXPECT_EQ(again.record.get().udid.reveal(), "5a1c-udid");
+}
+
+// A file that exists but cannot be read is never written over: the first
+// save after its load moves it aside as "<file>.unreadable"; where it
+// cannot be moved the save is refused.
+TEST(LocalStoreFilesTest, AnUnreadableFileIsMovedAsideBeforeItIsWritten) {
+  Store s;
+  const std::string path = "/storage/dummy/account";
+  const Bytes file = stored(R"({"viewerId":5,"udid":"u","shortUdid":"s"})");
+  s.fs->putFile(path, file);
+  s.fs->putFile(s.miscPath, file);
+  s.fs->setOpenFailure(path, true);
+  s.fs->setOpenFailure(s.miscPath, true);
+  vztest::NoteCapture notes;
+  const auto loaded = s.files.loadAccount();
+  EXPECT_TRUE(loaded.record.isNone());
+  EXPECT_TRUE(s.files.loadMiscData().broken);
+  EXPECT_EQ(s.fs->contents(s.miscPath), file);
+  s.fs->setOpenFailure(path, false);
+  s.fs->setOpenFailure(s.miscPath, false);
+  s.files.saveAccount({6, lang::SecretText("v"), lang::SecretText("t")});
+  s.files.saveMiscData(LocalStoreFiles::defaultMiscData());
+  EXPECT_EQ(s.fs->contents(path + ".unreadable"), file);
+  EXPECT_EQ(s.fs->contents(s.miscPath + ".unreadable"), file);
+  EXPECT_TRUE(s.fs->isExcludedFromBackup(path + ".unreadable"));
+  EXPECT_EQ(s.files.loadAccount().record.get().viewerId, 6);
+  // Set aside once: later saves write as usual.
+  s.files.saveAccount({7, lang::SecretText("v"), lang::SecretText("t")});
+  EXPECT_EQ(s.fs->contents(path + ".unreadable"), file);
+
+  // A file that cannot be moved (on the machine: a directory in the way).
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vz-localstore-unreadable-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "account");
+  std::filesystem::create_directories(dir / "account.unreadable" / "taken");
+  auto local = std::make_shared<platform::file::LocalFileSystem>(nullptr, dir.string(), dir.string(), dir.string());
+  LocalStoreFiles files(local, dir.string(), 0.7);
+  EXPECT_TRUE(files.loadAccount().record.isNone());
+  EXPECT_THROW(files.saveAccount({8, lang::SecretText("v"), lang::SecretText("t")}), LocalStoreError);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "account"));
+  std::filesystem::remove_all(dir);
+}
+
+// A full file system: a save fails, naming the file, and neither a part of
+// the new record nor its temporary file is left; the old file stays whole
+// and reads back. Once there is room again the save goes through.
+TEST(LocalStoreFilesTest, OnAFullFileSystemASaveFailsAndLeavesTheOldFileWhole) {
+  auto fs = std::make_shared<vztest::FullFileSystem>(1 << 20);
+  LocalStoreFiles files(fs, "/storage/dummy", 0.5);
+  auto misc = LocalStoreFiles::defaultMiscData();
+  misc.tutorial.completedInduces = {{"home_intro"}};
+  files.saveMiscData(misc);
+  files.saveAccount({31, lang::SecretText("u-31"), lang::SecretText("s")});
+  const Bytes miscBefore = fs->memory().contents("/storage/dummy/misc_data");
+  const Bytes accountBefore = fs->memory().contents("/storage/dummy/account");
+  for (const std::int64_t room : {0, 1, 20}) {
+    SCOPED_TRACE(room);
+    fs->setBudget(room);
+    auto changed = misc;
+    changed.tutorial.completedInduces.push_back({"gacha"});
+    try {
+      files.saveMiscData(changed);
+      FAIL() << "a save on a full file system was taken for a success";
+    } catch (const LocalStoreError& e) {
+      EXPECT_NE(std::string(e.what()).find("\"misc_data\" could not be written"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(files.saveAccount({32, lang::SecretText("u-32"), lang::SecretText("s")}), LocalStoreError);
+    EXPECT_EQ(fs->memory().contents("/storage/dummy/misc_data"), miscBefore);
+    EXPECT_EQ(fs->memory().contents("/storage/dummy/account"), accountBefore);
+    EXPECT_FALSE(fs->exists("/storage/dummy/misc_data.tmp"));
+    EXPECT_FALSE(fs->exists("/storage/dummy/account.tmp"));
+    EXPECT_EQ(LocalStoreFiles(fs, "/storage/dummy", 0.5).loadMiscData().record, misc);
+    EXPECT_EQ(LocalStoreFiles(fs, "/storage/dummy", 0.5).loadAccount().record.get().viewerId, 31);
+  }
+  fs->setBudget(1 << 20);
+  misc.tutorial.completedInduces.push_back({"gacha"});
+  files.saveMiscData(misc);
+  EXPECT_EQ(LocalStoreFiles(fs, "/storage/dummy", 0.5).loadMiscData().record, misc);
 }
 
 // On the machine's own file system: a round trip, a path that cannot be

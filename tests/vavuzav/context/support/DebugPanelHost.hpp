@@ -23,6 +23,7 @@ class FixedScreenSize final : public vavuzav::context::screen::ScreenSizeForSect
   double safeAreaBottomMargin() const override { return bottomMargin; }
   double screenWidth() const override { return width; }
   double screenHeight() const override { return height; }
+  vavuzav::context::screen::ImageScale imageScale() const override { return imageScaleValue; }
 
   double offsetX = 0;
   double pixelsPerUnit = 1;
@@ -30,6 +31,7 @@ class FixedScreenSize final : public vavuzav::context::screen::ScreenSizeForSect
   double bottomMargin = 0;
   double width = 1080;
   double height = 1920;
+  vavuzav::context::screen::ImageScale imageScaleValue = vavuzav::context::screen::ImageScale::Medium;
 };
 
 class DebugPanelHostNode final : public jp::tenu::kabo::core::GearHolderImpl {

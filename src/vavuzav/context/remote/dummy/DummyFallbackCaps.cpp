@@ -8,14 +8,15 @@ namespace vavuzav::context::remote::dummy {
 
 namespace {
 
-// The master data's answers for a table it does not hold: not loaded
-// (8013), or a class its catalogue has no path for (8014).
+// The master data's answers for a value it does not hold: a table not
+// loaded (8013), a class its catalogue has no path for (8014), or a table
+// without the row (8601: the offline data set's tables without rows).
 template <class Read>
 lang::Int firstOf(const DummyPlayerCaps& primary, const DummyPlayerCaps& fallback, Read read) {
   try {
     return read(primary);
   } catch (const error::ClientError& e) {
-    if (e.code() != 8013 && e.code() != 8014) throw;
+    if (e.code() != 8013 && e.code() != 8014 && e.code() != 8601) throw;
     return read(fallback);
   }
 }

@@ -1,4 +1,5 @@
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/real/QuestOutcomes.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/random/MersenneTwister.hpp"
+#include "vavuzav/context/SectionCommand_/ApplyCommonConfig.hpp"
 #include "vavuzav/context/SectionCommand_/NewsInterruptFlag.hpp"
 #include "vavuzav/context/SectionCommand_/ReceiveCommonResponse.hpp"
 #include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
@@ -126,7 +128,8 @@ bool DummyRemote::answerFault(const std::string& operation) {
   return true;
 }
 
-bool DummyRemote::respond(const std::string& operation, const std::function<void()>& work) {
+bool DummyRemote::respond(const std::string& operation, const std::function<void()>& work,
+                          ::vavuzav::remote::common::CommonResponse* blockSent) {
   if (answerFault(operation)) return false;
   const auto before = common::data::save::PlayerSaveDataTools::copy(*save_);
   const auto quest = player_->miscData().quest;
@@ -152,6 +155,10 @@ bool DummyRemote::respond(const std::string& operation, const std::function<void
   told(operation, "answered");
   auto block = commonBlockSince(*before);
   if (std::exchange(mailArrived_, false)) block.mail_arrived = lang::Some(true);
+  if (operation == "load") block.config = lang::Some(configBlock());
+  // The invitation settings count before the server data is loaded.
+  if (block.config.isSome()) send(SectionCommand_::ApplyCommonConfig{block.config.get()});
+  if (blockSent != nullptr) *blockSent = block;
   send(SectionCommand_::ReceiveCommonResponse{std::move(block)});
   return true;
 }
@@ -189,6 +196,36 @@ void DummyRemote::answerOutcome(std::string_view operation, Outcome outcome, lan
       nullptr);
 }
 
+void DummyRemote::answerRecordAt(std::string_view operation, RecordAnswer answer, RequestBody request) {
+  answers_.push(
+      [this, operation = std::string(operation), answer = std::move(answer),
+       body = bodyOf(lang::Some(request))] {
+        const OutcomeType& type = *answer.type;
+        using Held = std::unique_ptr<void, void (*)(void*) noexcept>;
+        if (wire_) {
+          respondFramed(operation, body.get(), answer.work, [&answer, &type](const ResponseData& reply) {
+            const Held value(answer.build(reply), type.destroy);
+            type.deliver(answer.entrance, value.get());
+          });
+          return;
+        }
+        // In process: the reply the wire would carry, the record with the
+        // common block of what the work changed.
+        registry::ValueTree data = registry::ValueTree::object();
+        rc::CommonResponse block;
+        if (!respond(operation, [&answer, &data] { data = answer.work(); }, &block)) return;
+        registry::ValueTree common = DummyRemoteWire::replyValue(block);
+        for (auto& member : common.asObject())
+          if (!member.second.isNull()) data.asObject().push_back(std::move(member));
+        ResponseData reply;
+        reply.rawData = registry::ValueTree::object({{"data", std::move(data)}});
+        reply.header.servertime = lang::Some(nowMs() / 1000);
+        const Held value(answer.build(reply), type.destroy);
+        type.deliver(answer.entrance, value.get());
+      },
+      nullptr);
+}
+
 void DummyRemote::answerBlock(std::string_view operation, std::function<void()> work,
                               lang::Option<RequestBody> request) {
   answers_.push(
@@ -212,9 +249,11 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
                                 const std::function<registry::ValueTree()>& work,
                                 const std::function<void(const ResponseData&)>& received, bool early) {
   const auto fault = takeFault(operation);
+  const bool timeout = fault.isSome() && fault.get().resultCode.isNone();
   // A time-out has no reply to carry: it fails as the watch of a request
-  // that got none would.
-  if (fault.isSome() && fault.get().resultCode.isNone()) {
+  // that got none would (over a carried wire, the server holds the reply
+  // back and the request times out for real).
+  if (timeout && !wire_->carried()) {
     told(operation, "failed: time-out (injected)");
     send(SectionCommand_::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{
         RemoteError::make(RemoteErrorKind{RemoteErrorKind::Timeout{}},
@@ -223,6 +262,7 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
     return;
   }
   const auto serve = [&](const registry::ValueTree&) -> DummyRemoteWire::Answer {
+    if (timeout) return {1, registry::ValueTree::object(), lang::None, true};
     // An injected result code that reads as a failure is the whole reply.
     if (fault.isSome() && RemoteUtil::errorOfResultCode(fault.get().resultCode.get()).isSome()) {
       told(operation, "failed: " + std::to_string(fault.get().resultCode.get()) + " (injected)");
@@ -246,6 +286,7 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
     // section it left alone is not sent).
     auto block = commonBlockSince(*before);
     if (std::exchange(mailArrived_, false)) block.mail_arrived = lang::Some(true);
+    if (operation == "load") block.config = lang::Some(configBlock());
     registry::ValueTree common = DummyRemoteWire::replyValue(block);
     for (auto& member : common.asObject())
       if (!member.second.isNull()) data.asObject().push_back(std::move(member));
@@ -259,16 +300,50 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
           // Like a reply's server time, it reaches the clock before the handlers.
           if (reply.header.servertime.isSome()) applyServerTime(reply.header.servertime.get());
           const registry::ValueTree* data = reply.rawData.member("data");
-          if (data && !data->isNull())
-            send(SectionCommand_::ReceiveCommonResponse{real::CommonResponseReader::read(*data)});
+          if (data && !data->isNull()) {
+            auto common = real::CommonResponseReader::read(*data);
+            // The invitation settings count before the server data is loaded.
+            if (common.config.isSome()) send(SectionCommand_::ApplyCommonConfig{common.config.get()});
+            send(SectionCommand_::ReceiveCommonResponse{std::move(common)});
+          }
         } else if (reply.header.servertime.isSome()) {
           applyServerTime(reply.header.servertime.get());
         }
         if (received) received(reply);
       },
-      [this](const RemoteErrorPtr& e) {
+      [this, &operation, timeout](const RemoteErrorPtr& e) {
+        if (timeout) told(operation, "failed: time-out (injected: the server held its reply)");
         send(SectionCommand_::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{e}}});
       });
+}
+
+// The invitation settings the fake server hands a login: polling a few
+// seconds after a scene that takes invitations is entered, then every half
+// minute (a minute in battle); the rest as the offline master row has them.
+rc::config::CommonResponseConfigInfo DummyRemote::configBlock() {
+  rc::config::CommonResponseConfigInfo c;
+  c.polling_delay_normal_seconds_range_min = 5;
+  c.polling_delay_normal_seconds_range_max = 10;
+  c.polling_delay_battle_seconds_range_min = 10;
+  c.polling_delay_battle_seconds_range_max = 20;
+  c.attention_polling_interval_seconds_normal = 30;
+  c.attention_polling_interval_seconds_battle = 60;
+  c.attention_recruitment_interval_seconds = 20;
+  c.attention_recruitment_redeliver_limit = 3;
+  c.multi_attention_lifetime_seconds = 60;
+  c.attention_animation_time_seconds = 3;
+  c.attention_log_interval_seconds = 60;
+  c.contribution_score_rate_to_parasite = 0.1;
+  c.disable_finish_duration_seconds = 30;
+  c.disable_decline_count_seconds = 300;
+  c.disable_decline_count_limit = 3;
+  c.disable_decline_duration_seconds = 600;
+  c.disable_unintent_disconnect_duration_seconds = 60;
+  c.disable_intent_disconnect_duration_seconds = 300;
+  c.disable_remote_error_duration_seconds = 60;
+  c.disable_expire_count_limit = 3;
+  c.disable_expire_duration_seconds = 600;
+  return c;
 }
 
 rc::CommonResponse DummyRemote::commonBlockSince(const common::data::save::PlayerSaveData& before) const {
@@ -362,13 +437,14 @@ void DummyRemote::load(const HookEntrancePtr<::vavuzav::remote::initialize::Load
   using Out = ::vavuzav::remote::initialize::LoadRemoteInput;
   // The loaded state a client builds for itself, around a copy of the
   // fake's player: the client's record changes only by the answers.
-  answer<Out>(
+  answerRecord<Out>(
       entrance, "load",
       [this] {
-        return Out{Out::Loaded{common::data::save::LoadedDataTools::createDummyWithPlayer(
-            common::data::save::PlayerSaveDataTools::copy(*save_))}};
+        return DummyRemoteWire::replyValue(common::data::save::LoadedDataTools::createDummyWithPlayer(
+            common::data::save::PlayerSaveDataTools::copy(*save_)));
       },
-      lang::Some(requestBody(::vavuzav::remote::request::LoadRequest{})));
+      [](const ResponseData& r) { return real::QuestOutcomes::load(r); },
+      requestBody(::vavuzav::remote::request::LoadRequest{}));
 }
 
 void DummyRemote::toolGetHeaderResponse() {
@@ -389,14 +465,13 @@ void DummyRemote::questStart(const HookEntrancePtr<::vavuzav::remote::quest::sta
   request.helper = helper;
   request.use_boost_point = useBoostPoint;
   request.auto_play = autoPlay;
-  answer<Out>(entrance, "questStart", [this, id] {
+  answerRecord<Out>(entrance, "questStart", [this, id] {
     player_->consumeStamina(DummyRemoteWorld::kQuestStamina);
     // A first play leaves an uncleared record, as the client's own does.
     player_->applyQuestProgress(id, common::data::save::QuestProgress{lang::None, false, lang::None});
-    Out::Finished f;
-    f.p1 = ::vavuzav::common::data::quest::PlayId{"dummy-play-" + std::to_string(++plays_)};
-    return Out{std::move(f)};
-  }, lang::Some(requestBody(request)));
+    return registry::ValueTree::object(
+        {{"play_id", registry::ValueTree::text("dummy-play-" + std::to_string(++plays_))}});
+  }, [](const ResponseData& r) { return real::QuestOutcomes::start(r); }, requestBody(request));
 }
 
 // A developer's clear of a quest: marked cleared in the fake player, the

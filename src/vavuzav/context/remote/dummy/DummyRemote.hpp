@@ -33,9 +33,12 @@
 // operations answered by a common block or an outcome go over
 // DummyRemoteWire: the request record written and framed as the real client
 // frames it, checked and decoded by the server half, and the reply (its
-// common block and outcome) as a server's signed MessagePack record, read
-// back with the real client's rules. The invitation check, the operations
-// answered through a callback and an injected time-out stay in process.
+// common block and the operation's response record, or for the operations
+// answered by `answer` its outcome as the member "outcome") as a server's
+// signed MessagePack record, read back with the real client's rules; a
+// response record's outcome is built by the real client's builders. The
+// invitation check, the operations answered through a callback and an
+// injected time-out stay in process.
 //
 // Its clock starts at the world's server time and runs with the runtime's
 // timer; every answer hands that time to the server clock it was handed
@@ -446,6 +449,32 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   static constexpr OutcomeType kOutcomeTypeOf{lang::typeNameOf<T>, registry::typeTag<T>(), &blankOutcome<T>,
                                               &destroyOutcome<T>, &deliverOutcome<T>};
   void answerOutcome(std::string_view operation, Outcome outcome, lang::Option<RequestBody> body);
+  // Queues the answer of an operation whose reply is its response record:
+  // next frame `work` runs on the fake player and writes the record (the
+  // reply's data, the common block of what it changed beside it); the
+  // client half builds the outcome from that reply as the real client does
+  // (`build`, the real client's builder) and hands it to the entrance.
+  template <class T, class Work, class Build>
+  void answerRecord(const HookEntrancePtr<T>& entrance, std::string_view operation, Work work, Build build,
+                    RequestBody body) {
+    answerRecordAt(operation,
+                   RecordAnswer{&kOutcomeTypeOf<T>, entrance, std::function<registry::ValueTree()>(std::move(work)),
+                                [build = std::move(build)](const ResponseData& reply) -> void* {
+                                  return new T(build(reply));
+                                }},
+                   body);
+  }
+  struct RecordAnswer {
+    const OutcomeType* type;
+    std::shared_ptr<void> entrance;
+    std::function<registry::ValueTree()> work;
+    std::function<void*(const ResponseData&)> build;
+  };
+  void answerRecordAt(std::string_view operation, RecordAnswer answer, RequestBody body);
+  // A battle quest's finish, alone or in a co-op room (DummyRemoteQuestFinish.cpp).
+  void answerFinish(const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
+                    std::string_view operation, const common::data::quest::id::QuestIdGroupKind& id,
+                    const common::data::quest::battle::BattleQuestClearParameter& clear, RequestBody body);
   // The same for an operation answered by the common block alone.
   void answerBlock(std::string_view operation, std::function<void()> work,
                    lang::Option<RequestBody> body = lang::None);
@@ -472,7 +501,8 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   }
   // Runs `work` on the fake player and sends the news flag and then its
   // common block, or undoes it and sends the failure; true when it worked.
-  bool respond(const std::string& operation, const std::function<void()>& work);
+  bool respond(const std::string& operation, const std::function<void()>& work,
+               ::vavuzav::remote::common::CommonResponse* blockSent = nullptr);
   // Answers the next fault injected for `operation`, when there is one.
   bool answerFault(const std::string& operation);
   // Takes the next fault injected for `operation`.
@@ -488,6 +518,7 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
                      const std::function<registry::ValueTree()>& work,
                      const std::function<void(const ResponseData&)>& received, bool early = true);
   ::vavuzav::remote::common::CommonResponse commonBlockSince(const common::data::save::PlayerSaveData& before) const;
+  static ::vavuzav::remote::common::config::CommonResponseConfigInfo configBlock();
   // Fills the mailbox with the presents a fresh player finds
   // (DummyRemoteMail.cpp, with the mail operations).
   void openMailbox();

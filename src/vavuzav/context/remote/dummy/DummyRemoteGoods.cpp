@@ -14,6 +14,7 @@
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/real/RemoteOutcomes.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/loading/item/useItem/ItemUseItemRemoteInput.hpp"
@@ -98,16 +99,16 @@ void DummyRemote::itemUseItem(const HookEntrancePtr<::vavuzav::loading::item::us
   ::vavuzav::remote::request::ItemUseItemRequest request;
   request.items = items;
   request.targets = targets;
-  answer<Out>(entrance, "itemUseItem", [this, items] {
+  answerRecord<Out>(entrance, "itemUseItem", [this, items] {
     // Tested whole before anything is taken.
     for (const auto& [id, n] : items) {
       const auto held = save_->items.find(::vavuzav::master::generated::ItemId{id});
       if (held == save_->items.end() || held->second < n) player_->consumeItem(id, n);
     }
     for (const auto& [id, n] : items) player_->consumeItem(id, n);
-    // Its outcome is not described yet: a blank one.
-    return Out{};
-  }, lang::Some(requestBody(request)));
+    // The items left are the common block's; the record has nothing else.
+    return registry::ValueTree::object();
+  }, [](const ResponseData& r) { return real::RemoteOutcomes::itemUseItem(r); }, requestBody(request));
 }
 
 // --- Characters and equipment.

@@ -16,6 +16,11 @@
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
 #include "vavuzav/common/data/shop/ProductIdKind.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
+#include "vavuzav/remote/multiBattleQuest/createRoom/MultiBattleQuestCreateRoomResponse.hpp"
+#include "vavuzav/context/remote/real/QuestOutcomes.hpp"
+#include "vavuzav/context/remote/real/RemoteOutcomes.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
 #include "vavuzav/remote/agreement/AgreementRemoteInput.hpp"
 #include "vavuzav/remote/episodeTrialReading/finish/EpisodeTrialReadingFinishRemoteInput.hpp"
 #include "vavuzav/remote/multiBattleQuest/createRoom/MultiBattleQuestCreateRoomRemoteInput.hpp"
@@ -147,20 +152,20 @@ void DummyRemote::rankingEventGetSummary(const ::vavuzav::context::input::HookEn
   ::vavuzav::remote::request::RankingEventGetSummaryRequest request;
   request.event_id = eventId;
   request.reload = reload;
-  answer<::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput>(entrance, "rankingEventGetSummary", [] { return ::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput{::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput>(entrance, "rankingEventGetSummary", [] { return registry::ValueTree::object(); }, [](const ResponseData& r) { return real::RemoteOutcomes::rankingEventGetSummary(r); }, requestBody(request));
 }
 
 void DummyRemote::rankingEventReceiveReward(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>& entrance, ::lang::Int eventId) {
   ::vavuzav::remote::request::RankingEventReceiveRewardRequest request;
   request.event_id = eventId;
-  answer<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>(entrance, "rankingEventReceiveReward", [] { return ::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput{::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>(entrance, "rankingEventReceiveReward", [] { return registry::ValueTree::object({{"status", registry::ValueTree::integer(0)}}); }, [](const ResponseData& r) { return real::RemoteOutcomes::rankingEventReceiveReward(r); }, requestBody(request));
 }
 
 void DummyRemote::multiBattleQuestCreateRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId) {
   ::vavuzav::remote::request::MultiBattleQuestCreateRoomRequest request;
   request.quest = quest;
   request.party_id = partyId;
-  answer<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(entrance, "multiBattleQuestCreateRoom", [] { return ::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput{::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput::Created{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(entrance, "multiBattleQuestCreateRoom", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::multiBattleQuestCreateRoom(r); }, requestBody(request));
 }
 
 void DummyRemote::multiBattleQuestGetRooms(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::getRooms::MultiBattleQuestGetRoomsRemoteInput>& entrance, ::lang::Int categoryId, ::lang::Int page, const ::lang::Option<::lang::Int>& questId) {
@@ -196,16 +201,18 @@ void DummyRemote::multiBattleQuestDisbandRoom(const std::string& roomNumber) {
   answerBlock("multiBattleQuestDisbandRoom", nullptr, lang::Some(requestBody(request)));
 }
 
-void DummyRemote::multiBattleQuestPrepare(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind&, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
+void DummyRemote::multiBattleQuestPrepare(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind& room, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
   ::vavuzav::remote::request::MultiBattleQuestPrepareRequest request;
+  request.room = room;
   request.quest = quest;
   request.party_id = partyId;
   request.room_sequence = roomSequence;
   answer<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>(entrance, "multiBattleQuestPrepare", [] { return ::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput{::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
 }
 
-void DummyRemote::multiBattleQuestSelectRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind&, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
+void DummyRemote::multiBattleQuestSelectRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind& room, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
   ::vavuzav::remote::request::MultiBattleQuestSelectRoomRequest request;
+  request.room = room;
   request.quest = quest;
   request.party_id = partyId;
   request.room_sequence = roomSequence;
@@ -221,7 +228,7 @@ void DummyRemote::multiBattleQuestStart(const ::vavuzav::context::input::HookEnt
   request.helper = helper;
   request.use_boost_point = useBoostPoint;
   request.auto_play = autoPlay;
-  answer<::vavuzav::remote::quest::start::QuestStartRemoteInput>(entrance, "multiBattleQuestStart", [] { return ::vavuzav::remote::quest::start::QuestStartRemoteInput{::vavuzav::remote::quest::start::QuestStartRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::quest::start::QuestStartRemoteInput>(entrance, "multiBattleQuestStart", [] { return registry::ValueTree::object({{"play_id", registry::ValueTree::text("")}}); }, [](const ResponseData& r) { return real::QuestOutcomes::start(r); }, requestBody(request));
 }
 
 void DummyRemote::tutorialUpdateStep(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput>& entrance, const ::vavuzav::remote::request::TutorialUpdateStepKind& step) {

@@ -4,6 +4,19 @@
 #include "vavuzav/common/data/follow/FollowInfo.hpp"
 #include "vavuzav/common/data/mission/id/MissionIdKind.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
+#include "vavuzav/context/remote/real/RemoteOutcomes.hpp"
+#include "vavuzav/payment/PaymentStartFinishInfo.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
+#include "vavuzav/remote/profile/getProfile/ProfileGetProfileResponse.hpp"
+#include "vavuzav/remote/character/overLimit/CharacterBulkOverLimitResponse.hpp"
+#include "vavuzav/remote/follow/searchId/FollowSearchIdResponse.hpp"
+#include "vavuzav/remote/follow/searchTwitter/FollowSearchTwitterResponse.hpp"
+#include "vavuzav/remote/payment/itemList/PaymentItemListResponse.hpp"
+#include "vavuzav/remote/payment/updateBirth/PaymentUpdateBirthResponse.hpp"
+#include "vavuzav/remote/specialExchange/SpecialExchangeResponse.hpp"
+#include "vavuzav/remote/tool/gift/GiftResponse.hpp"
+#include "vavuzav/remote/tool/payRebate/PayRebateResponse.hpp"
 #include "vavuzav/remote/character/addCharacterFromTown/CharacterAddCharacterFromTownRemoteInput.hpp"
 #include "vavuzav/remote/character/learnManaNode/CharacterLearnManaNodeRemoteInput.hpp"
 #include "vavuzav/remote/character/openManaBoard/CharacterOpenManaBoardRemoteInput.hpp"
@@ -136,6 +149,18 @@
 
 namespace vavuzav::context::remote::dummy {
 
+namespace {
+
+// A blank profile with a blank follow record beside it.
+registry::ValueTree profileRecord() {
+  registry::ValueTree record =
+      DummyRemoteWire::replyValue(::vavuzav::remote::profile::getProfile::ProfileGetProfileResponse{});
+  record.asObject().emplace_back("follow_info", DummyRemoteWire::replyValue(::vavuzav::common::data::follow::FollowInfo{}));
+  return record;
+}
+
+}  // namespace
+
 void DummyRemote::characterAddCharacterFromTown(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::character::addCharacterFromTown::CharacterAddCharacterFromTownRemoteInput>& entrance, ::lang::Int characterId) {
   ::vavuzav::remote::request::CharacterAddCharacterFromTownRequest request;
   request.character_id = characterId;
@@ -144,7 +169,7 @@ void DummyRemote::characterAddCharacterFromTown(const ::vavuzav::context::input:
 
 void DummyRemote::characterBulkOverLimit(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput>& entrance) {
   ::vavuzav::remote::request::CharacterBulkOverLimitRequest request;
-  answer<::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput>(entrance, "characterBulkOverLimit", [] { return ::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput{::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput>(entrance, "characterBulkOverLimit", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::character::overLimit::CharacterBulkOverLimitResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::characterBulkOverLimit(r); }, requestBody(request));
 }
 
 void DummyRemote::characterLearnManaNode(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::character::learnManaNode::CharacterLearnManaNodeRemoteInput>& entrance, const ::std::vector<::lang::Int>& manaNodeIds) {
@@ -267,26 +292,26 @@ void DummyRemote::exchangeGetBondTokenExchangeList(const ::vavuzav::context::inp
 void DummyRemote::specialExchangeBuyTicket(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::specialExchange::buyTicket::SpecialExchangeBuyTicketRemoteInput>& entrance, ::lang::Int campaignId) {
   ::vavuzav::remote::request::SpecialExchangeBuyTicketRequest request;
   request.campaign_id = campaignId;
-  answer<::vavuzav::remote::specialExchange::buyTicket::SpecialExchangeBuyTicketRemoteInput>(entrance, "specialExchangeBuyTicket", [] { return ::vavuzav::remote::specialExchange::buyTicket::SpecialExchangeBuyTicketRemoteInput{::vavuzav::remote::specialExchange::buyTicket::SpecialExchangeBuyTicketRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::specialExchange::buyTicket::SpecialExchangeBuyTicketRemoteInput>(entrance, "specialExchangeBuyTicket", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::specialExchange::SpecialExchangeResponse{}); }, [campaignId](const ResponseData& r) { return real::RemoteOutcomes::specialExchangeBuyTicket(r, campaignId); }, requestBody(request));
 }
 
 void DummyRemote::specialExchangeExchangeCharacter(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput>& entrance, ::lang::Int campaignId, ::lang::Int characterId) {
   ::vavuzav::remote::request::SpecialExchangeExchangeCharacterRequest request;
   request.campaign_id = campaignId;
   request.character_id = characterId;
-  answer<::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput>(entrance, "specialExchangeExchangeCharacter", [] { return ::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput{::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput>(entrance, "specialExchangeExchangeCharacter", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::specialExchange::SpecialExchangeResponse{}); }, [characterId](const ResponseData& r) { return real::RemoteOutcomes::specialExchangeExchangeCharacter(r, characterId); }, requestBody(request));
 }
 
 void DummyRemote::specialExchangeExchangeEquipment(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput>& entrance, ::lang::Int campaignId, ::lang::Int equipmentId) {
   ::vavuzav::remote::request::SpecialExchangeExchangeEquipmentRequest request;
   request.campaign_id = campaignId;
   request.equipment_id = equipmentId;
-  answer<::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput>(entrance, "specialExchangeExchangeEquipment", [] { return ::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput{::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput>(entrance, "specialExchangeExchangeEquipment", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::specialExchange::SpecialExchangeResponse{}); }, [equipmentId](const ResponseData& r) { return real::RemoteOutcomes::specialExchangeExchangeEquipment(r, equipmentId); }, requestBody(request));
 }
 
 void DummyRemote::paymentItemList(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>& entrance) {
   ::vavuzav::remote::request::PaymentItemListRequest request;
-  answer<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>(entrance, "paymentItemList", [] { return ::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput{::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>(entrance, "paymentItemList", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::payment::itemList::PaymentItemListResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::paymentItemList(r); }, requestBody(request));
 }
 
 void DummyRemote::paymentDetailItems(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::detailItems::PaymentDetailItemsRemoteInput>& entrance) {
@@ -297,24 +322,24 @@ void DummyRemote::paymentDetailItems(const ::vavuzav::context::input::HookEntran
 void DummyRemote::paymentUpdateBirthDay(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput>& entrance, ::lang::Int birthDay) {
   ::vavuzav::remote::request::PaymentUpdateBirthDayRequest request;
   request.birth_day = birthDay;
-  answer<::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput>(entrance, "paymentUpdateBirthDay", [] { return ::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput{::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput>(entrance, "paymentUpdateBirthDay", [birthDay] { return DummyRemoteWire::replyValue(::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthResponse{birthDay}); }, [](const ResponseData& r) { return real::RemoteOutcomes::paymentUpdateBirthDay(r); }, requestBody(request));
 }
 
 void DummyRemote::growthFundReceiveBonus(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::growth_fund::GrowthFundRemoteInput>& entrance, const ::std::vector<::lang::Int>& bonusIds) {
   ::vavuzav::remote::request::GrowthFundReceiveBonusRequest request;
   request.bonus_ids = bonusIds;
-  answer<::vavuzav::remote::growth_fund::GrowthFundRemoteInput>(entrance, "growthFundReceiveBonus", [] { return ::vavuzav::remote::growth_fund::GrowthFundRemoteInput{::vavuzav::remote::growth_fund::GrowthFundRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::growth_fund::GrowthFundRemoteInput>(entrance, "growthFundReceiveBonus", [] { return registry::ValueTree::object(); }, [](const ResponseData& r) { return real::RemoteOutcomes::growthFundReceiveBonus(r); }, requestBody(request));
 }
 
 void DummyRemote::getPayRebate(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::payRebate::PayRebateRemoteInput>& entrance) {
   ::vavuzav::remote::request::GetPayRebateRequest request;
-  answer<::vavuzav::remote::tool::payRebate::PayRebateRemoteInput>(entrance, "getPayRebate", [] { return ::vavuzav::remote::tool::payRebate::PayRebateRemoteInput{::vavuzav::remote::tool::payRebate::PayRebateRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::tool::payRebate::PayRebateRemoteInput>(entrance, "getPayRebate", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::tool::payRebate::PayRebateResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::getPayRebate(r); }, requestBody(request));
 }
 
 void DummyRemote::getGift(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::gift::GiftRemoteInput>& entrance, const std::string& code) {
   ::vavuzav::remote::request::GetGiftRequest request;
   request.code = code;
-  answer<::vavuzav::remote::tool::gift::GiftRemoteInput>(entrance, "getGift", [] { return ::vavuzav::remote::tool::gift::GiftRemoteInput{::vavuzav::remote::tool::gift::GiftRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::tool::gift::GiftRemoteInput>(entrance, "getGift", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::tool::gift::GiftResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::getGift(r); }, requestBody(request));
 }
 
 void DummyRemote::missionGetMissionProgress(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::mission::MissionRemoteInput>& entrance, const ::std::vector<::vavuzav::common::data::mission::id::MissionIdKind>& missionIds) {
@@ -359,7 +384,7 @@ void DummyRemote::comicGetList(const ::vavuzav::context::input::HookEntrancePtr<
 void DummyRemote::profileGetProfile(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::profile::getProfile::ProfileGetProfileRemoteInput>& entrance, const ::vavuzav::common::data::follow::FollowInfo& target) {
   ::vavuzav::remote::request::ProfileGetProfileRequest request;
   request.target = target;
-  answer<::vavuzav::remote::profile::getProfile::ProfileGetProfileRemoteInput>(entrance, "profileGetProfile", [] { return ::vavuzav::remote::profile::getProfile::ProfileGetProfileRemoteInput{::vavuzav::remote::profile::getProfile::ProfileGetProfileRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::profile::getProfile::ProfileGetProfileRemoteInput>(entrance, "profileGetProfile", [] { return profileRecord(); }, [](const ResponseData& r) { return real::RemoteOutcomes::profileGetProfile(r); }, requestBody(request));
 }
 
 void DummyRemote::profileRename(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::profile::rename::ProfileRenameRemoteInput>& entrance, const std::string& name) {
@@ -405,13 +430,13 @@ void DummyRemote::followDelete(const ::vavuzav::context::input::HookEntrancePtr<
 void DummyRemote::followSearchId(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput>& entrance, const std::string& searchId) {
   ::vavuzav::remote::request::FollowSearchIdRequest request;
   request.search_id = searchId;
-  answer<::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput>(entrance, "followSearchId", [] { return ::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput{::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput>(entrance, "followSearchId", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::follow::searchId::FollowSearchIdResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::followSearchId(r); }, requestBody(request));
 }
 
 void DummyRemote::followSearchTwitter(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput>& entrance, const ::lang::Option<std::string>& cursor) {
   ::vavuzav::remote::request::FollowSearchTwitterRequest request;
   request.cursor = cursor;
-  answer<::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput>(entrance, "followSearchTwitter", [] { return ::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput{::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput>(entrance, "followSearchTwitter", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::followSearchTwitter(r); }, requestBody(request));
 }
 
 void DummyRemote::takeOverRegisterGetTakeOverSetting(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::takeOverRegister::getTakeOverSetting::TakeOverRegisterGetTakeOverSettingRemoteInput>& entrance) {
@@ -442,7 +467,7 @@ void DummyRemote::takeOverTakeOverByTakeOverData(const ::vavuzav::context::input
 void DummyRemote::oAuthRequestToken(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::twitter::oAuth::requestToken::OAuthRequestTokenRemoteInput>& entrance, const std::string& callbackUrl) {
   ::vavuzav::remote::request::OAuthRequestTokenRequest request;
   request.callback_url = callbackUrl;
-  answer<::vavuzav::remote::twitter::oAuth::requestToken::OAuthRequestTokenRemoteInput>(entrance, "oAuthRequestToken", [] { return ::vavuzav::remote::twitter::oAuth::requestToken::OAuthRequestTokenRemoteInput{::vavuzav::remote::twitter::oAuth::requestToken::OAuthRequestTokenRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::twitter::oAuth::requestToken::OAuthRequestTokenRemoteInput>(entrance, "oAuthRequestToken", [] { return registry::ValueTree::object({{"oauth_token", registry::ValueTree::text("")}}); }, [](const ResponseData& r) { return real::RemoteOutcomes::oAuthRequestToken(r); }, requestBody(request));
 }
 
 void DummyRemote::oAuthAccessToken(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::twitter::oAuth::accessToken::OAuthAccessTokenRemoteInput>& entrance, const std::string& token, const std::string& verifier) {
@@ -554,7 +579,7 @@ void DummyRemote::snsUpdateTwitter(const ::vavuzav::context::input::HookEntrance
 void DummyRemote::paymentStart(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::start::PaymentStartRemoteInput>& entrance, const std::string& storeProductId) {
   ::vavuzav::remote::request::PaymentStartRequest request;
   request.store_product_id = storeProductId;
-  answer<::vavuzav::remote::payment::start::PaymentStartRemoteInput>(entrance, "paymentStart", [] { return ::vavuzav::remote::payment::start::PaymentStartRemoteInput{::vavuzav::remote::payment::start::PaymentStartRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::payment::start::PaymentStartRemoteInput>(entrance, "paymentStart", [] { return DummyRemoteWire::replyValue(::vavuzav::payment::PaymentStartFinishInfo{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::paymentStart(r); }, requestBody(request));
 }
 
 }  // namespace vavuzav::context::remote::dummy

@@ -16,6 +16,13 @@
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyQuestRewards.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
+#include "vavuzav/context/remote/real/QuestOutcomes.hpp"
+#include "vavuzav/common/data/quest/battle/BattleQuestClearParameterTools.hpp"
+#include "vavuzav/common/data/quest/id/QuestGroupKind.hpp"
+#include "vavuzav/common/data/quest/score/ScoreSource.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
+#include "vavuzav/remote/quest/finish/BattleQuestFinishResponse.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/remote/dummy/DummyRewards.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -37,28 +44,40 @@ namespace {
 // master data without the quest's tables gives the fixed reward alone.
 constexpr lang::Int kQuestTableNotLoaded = 8013;
 
-template <class Out>
-Out finishQuest(DummyPlayerLogic& player, const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets,
-                DummyRewards* rewards, const common::data::quest::id::QuestIdGroupKind& quest,
-                const common::data::quest::battle::BattleQuestClearParameter& clear) {
+::vavuzav::remote::quest::finish::BattleQuestFinishResponse finishQuest(
+    DummyPlayerLogic& player, const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets,
+    DummyRewards* rewards, const common::data::quest::id::QuestIdGroupKind& quest,
+    const common::data::quest::battle::BattleQuestClearParameter& clear) {
   const lang::Int poolBefore = player.save().userInfo.pooled_exp.value;
   player.addFreeMana(DummyRemoteWorld::kQuestRewardMana);
   player.addPooledExperience(DummyRemoteWorld::kQuestRewardPooledExp);
-  typename Out::Finished f;
-  f.p0.rewards.reward_mana = {DummyRemoteWorld::kQuestRewardMana};
-  f.p0.rewards.reward_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp};
-  f.p0.rewards.overflow_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp -
-                                    (player.save().userInfo.pooled_exp.value - poolBefore)};
+  ::vavuzav::remote::quest::finish::BattleQuestFinishResponse f;
+  f.rewards.reward_mana = {DummyRemoteWorld::kQuestRewardMana};
+  f.rewards.reward_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp};
+  f.rewards.overflow_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp -
+                                 (player.save().userInfo.pooled_exp.value - poolBefore)};
   if (rewards != nullptr) {
     try {
-      DummyQuestRewards::apply(f.p0, quest, clear, player, *rewards, assets);
+      DummyQuestRewards::apply(f, quest, clear, player, *rewards, assets);
     } catch (const error::ClientError& e) {
       if (e.code() != kQuestTableNotLoaded) throw;
     }
   }
   // Without the quest's rows the clear is kept all the same, with no score.
   player.applyQuestProgress(quest, common::data::save::QuestProgress{lang::None, true, lang::None});
-  return Out{std::move(f)};
+  return f;
+}
+
+// What the finish request reports of the clear: the final score by the
+// master data's score rules, the battle score without master data.
+::vavuzav::remote::request::BattleQuestClearReport reportOf(
+    const common::data::quest::battle::BattleQuestClearParameter& clear,
+    const std::shared_ptr<const master::runtime::ILogicAssetContainer>& assets) {
+  using Tools = common::data::quest::battle::BattleQuestClearParameterTools;
+  const common::data::quest::score::Score score =
+      assets ? Tools::getMyFinalScore(clear, common::data::quest::score::ScoreSource(*assets)).total
+             : common::data::quest::score::Score{Tools::battleScore(clear)};
+  return Tools::report(clear, score);
 }
 
 }  // namespace
@@ -67,36 +86,53 @@ void DummyRemote::questFinish(
     const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
     const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest,
     const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
-  using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
-  const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Single{quest}};
   ::vavuzav::remote::request::QuestFinishRequest request;
   request.quest = quest;
-  answer<Out>(entrance, "questFinish", [this, id, clear] {
-    if (!logicAssets_) return finishQuest<Out>(*player_, logicAssets_, nullptr, id, clear);
-    DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
-    return finishQuest<Out>(*player_, logicAssets_, &rewards, id, clear);
-  }, lang::Some(requestBody(request)));
+  request.clear = reportOf(clear, logicAssets_);
+  answerFinish(entrance, "questFinish",
+               common::data::quest::id::QuestIdGroupKind{common::data::quest::id::QuestIdGroupKind::Single{quest}},
+               clear, requestBody(request));
 }
 
 void DummyRemote::multiBattleQuestFinish(
     const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
     const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest,
     const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
-  using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
-  const common::data::quest::id::QuestIdGroupKind id{common::data::quest::id::QuestIdGroupKind::Multi{quest}};
   ::vavuzav::remote::request::MultiBattleQuestFinishRequest request;
   request.quest = quest;
-  answer<Out>(entrance, "multiBattleQuestFinish", [this, id, clear] {
-    if (!logicAssets_) return finishQuest<Out>(*player_, logicAssets_, nullptr, id, clear);
-    DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
-    return finishQuest<Out>(*player_, logicAssets_, &rewards, id, clear);
-  }, lang::Some(requestBody(request)));
+  request.clear = reportOf(clear, logicAssets_);
+  answerFinish(entrance, "multiBattleQuestFinish",
+               common::data::quest::id::QuestIdGroupKind{common::data::quest::id::QuestIdGroupKind::Multi{quest}},
+               clear, requestBody(request));
+}
+
+// The finish record of the fake's rules; the client half compares the
+// common block's characters with the fake player's before the finish.
+void DummyRemote::answerFinish(
+    const HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance,
+    std::string_view operation, const common::data::quest::id::QuestIdGroupKind& id,
+    const common::data::quest::battle::BattleQuestClearParameter& clear, RequestBody body) {
+  using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
+  const auto group = id.is<common::data::quest::id::QuestIdGroupKind::Multi>() ? common::data::quest::id::QuestGroupKind::Multi
+                                                                              : common::data::quest::id::QuestGroupKind::Single;
+  auto before = std::make_shared<real::PlayBefore>();
+  answerRecord<Out>(
+      entrance, operation,
+      [this, id, clear, before] {
+        *before = real::PlayBefore::ofPlayer(*save_);
+        if (!logicAssets_) return DummyRemoteWire::replyValue(finishQuest(*player_, logicAssets_, nullptr, id, clear));
+        DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
+        return DummyRemoteWire::replyValue(finishQuest(*player_, logicAssets_, &rewards, id, clear));
+      },
+      [before, group](const ResponseData& r) { return real::QuestOutcomes::finish(r, *before, group); }, body);
 }
 
 void DummyRemote::questAbort(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::abort::QuestAbortRemoteInput>& entrance, const ::vavuzav::remote::request::QuestAbortParameter& parameter) {
   ::vavuzav::remote::request::QuestAbortRequest request;
   request.parameter = parameter;
-  answer<::vavuzav::remote::quest::abort::QuestAbortRemoteInput>(entrance, "questAbort", [] { return ::vavuzav::remote::quest::abort::QuestAbortRemoteInput{::vavuzav::remote::quest::abort::QuestAbortRemoteInput::Finished{}}; }, lang::Some(requestBody(request)));
+  answerRecord<::vavuzav::remote::quest::abort::QuestAbortRemoteInput>(
+      entrance, "questAbort", [] { return registry::ValueTree::object(); },
+      [](const ResponseData& r) { return real::QuestOutcomes::abort(r, real::PlayBefore()); }, requestBody(request));
 }
 
 }  // namespace vavuzav::context::remote::dummy

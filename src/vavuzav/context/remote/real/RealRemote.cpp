@@ -5,6 +5,11 @@
 #include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
 #include <utility>
 
 #include "vavuzav/common/data/attention/key/AttentionKey.hpp"
@@ -18,6 +23,12 @@
 #include "vavuzav/context/SectionCommand_/Attention.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
+#include "vavuzav/context/remote/real/QuestOutcomes.hpp"
+#include "vavuzav/context/remote/real/RemoteOutcomes.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/common/data/quest/id/QuestGroupKind.hpp"
+#include "lang/NumberText.hpp"
+#include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/remote/agreement/AgreementRemoteInput.hpp"
 #include "vavuzav/remote/asset/AssetVersion.hpp"
 #include "vavuzav/remote/asset/getPath/AssetGetPathResponse.hpp"
@@ -65,6 +76,7 @@
 #include "vavuzav/remote/request/GetContactActiveRequest.hpp"
 #include "vavuzav/remote/request/GetQQGroupUrlRequest.hpp"
 #include "vavuzav/remote/request/GetSurveyUrlRequest.hpp"
+#include "vavuzav/remote/request/InitializeRequest.hpp"
 #include "vavuzav/remote/request/LoadRequest.hpp"
 #include "vavuzav/remote/request/MultiBattleQuestCreateRoomRequest.hpp"
 #include "vavuzav/remote/request/MultiBattleQuestDisbandRoomRequest.hpp"
@@ -126,12 +138,73 @@ bool RealRemote::developer(std::string_view operation) const {
   return false;
 }
 
-// Sign-up and login belong to the start-up sequence of the loading section;
-// the client reports it ready at once.
-void RealRemote::initialize(const std::function<void()>&, const std::function<void()>&, const std::function<void()>& onReady,
-                            const std::function<void(const std::shared_ptr<::vavuzav::context::remote::RemoteError>&)>&,
+namespace {
+
+// 122 random bits as a UUID of version 4 (RFC 9562), in lowercase.
+std::string randomUdid() {
+  std::random_device entropy;
+  std::array<std::uint8_t, 16> b{};
+  for (std::size_t i = 0; i < b.size(); i += 4) {
+    const std::uint32_t word = entropy();
+    for (std::size_t k = 0; k < 4; ++k) b[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
+  }
+  b[6] = static_cast<std::uint8_t>((b[6] & 0x0f) | 0x40);
+  b[8] = static_cast<std::uint8_t>((b[8] & 0x3f) | 0x80);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+    out += kHex[b[i] >> 4];
+    out += kHex[b[i] & 0x0f];
+  }
+  return out;
+}
+
+}  // namespace
+
+void RealRemote::initialize(const std::function<void()>& onSignedUp, const std::function<void()>& onLoggedIn, const std::function<void()>& onReady,
+                            const std::function<void(const std::shared_ptr<::vavuzav::context::remote::RemoteError>&)>& onFailed,
                             const std::function<void()>&) {
-  if (onReady) onReady();
+  auto stored = w_.account ? w_.account() : lang::Option<StoredAccount>();
+  if (stored.isSome()) {
+    if (auto* note = service_.note())
+      note->log("logged in with the stored account (viewer id " + lang::numberToText(stored.get().viewerId) + ")");
+    if (onLoggedIn) onLoggedIn();
+    if (onReady) onReady();
+    return;
+  }
+  const auto& row = api::RemoteApiTable::of("initialize");
+  std::string udid = w_.newUdid ? w_.newUdid() : randomUdid();
+  RealRemoteService::ErrorHandler failed = onFailed;
+  if (!failed) failed = [this](const RemoteErrorPtr& e) { service_.defaultErrorHandler(e); };
+  service_.startUserRequestDetail(
+      row.endpoint, service_.body(row, ::vavuzav::remote::request::InitializeRequest{}),
+      [this, udid, onSignedUp, onLoggedIn, onReady](const ResponseData& r) {
+        const registry::ValueTree* headers = r.rawData.member("data_headers");
+        const registry::ValueTree* id = headers != nullptr ? headers->member("viewer_id") : nullptr;
+        const bool number = id != nullptr && (id->kind() == registry::NodeKind::Int || id->kind() == registry::NodeKind::Float);
+        if (!number || !std::isfinite(id->asNumber()) || id->asNumber() <= 0) {
+          throw error::ClientError(8700, "data_headers.viewer_id:" + (id != nullptr ? registry::toJson(*id) : std::string("null")) +
+                                             "该数据已接收，但数据类型应为Int。");
+        }
+        StoredAccount account;
+        account.viewerId = id->asNumber();
+        account.udid = lang::SecretText(udid);
+        const registry::ValueTree* data = r.rawData.member("data");
+        const registry::ValueTree* shortUdid = data != nullptr ? data->member("short_udid") : nullptr;
+        if (shortUdid != nullptr && shortUdid->kind() == registry::NodeKind::Text) {
+          account.shortUdid = lang::SecretText(shortUdid->asText());
+        } else if (shortUdid != nullptr && shortUdid->kind() == registry::NodeKind::Int) {
+          account.shortUdid = lang::SecretText(lang::intToText(shortUdid->asInt()));
+        }
+        if (auto* note = service_.note())
+          note->log("signed up: a new account (viewer id " + lang::numberToText(account.viewerId) + ")");
+        if (w_.storeAccount) w_.storeAccount(std::move(account));
+        if (onSignedUp) onSignedUp();
+        if (onLoggedIn) onLoggedIn();
+        if (onReady) onReady();
+      },
+      std::move(failed), PlayerIdMode::Create{udid}, service_.resolveAccessCountMode(row.endpoint));
 }
 
 void RealRemote::applyLoadedData(const ::vavuzav::common::data::save::LoadedData&) {}
@@ -167,10 +240,9 @@ void RealRemote::load(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav
   using Out = ::vavuzav::remote::initialize::LoadRemoteInput;
   const auto& row = api::RemoteApiTable::of("load");
   service_.call<Out>(row, ::vavuzav::remote::request::LoadRequest{}, entrance,
-                     [this](const ResponseData& r) { return service_.readOutcome<Out>(r, "load"); });
+                     [](const ResponseData& r) { return QuestOutcomes::load(r); });
 }
 
-// The play id is the reply's play_id; the reply's own time stamps the start.
 void RealRemote::questStart(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::start::QuestStartRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, ::lang::Int partyId, const ::lang::Option<::lang::Int>& helper, bool useBoostPoint, bool autoPlay) {
   using Out = ::vavuzav::remote::quest::start::QuestStartRemoteInput;
   const auto& row = api::RemoteApiTable::of("questStart");
@@ -180,26 +252,26 @@ void RealRemote::questStart(const ::vavuzav::context::input::HookEntrancePtr<::v
   request.helper = helper;
   request.use_boost_point = useBoostPoint;
   request.auto_play = autoPlay;
-  service_.call<Out>(row, request, entrance, [this](const ResponseData& r) {
-    auto response = service_.readData<::vavuzav::remote::quest::start::QuestStartResponse>(r);
-    return Out{Out::Finished{std::move(response), service_.readMember<::vavuzav::common::data::quest::PlayId>(r, "play_id"),
-                             lang::None, ::vavuzav::common::time::UnixTime{r.header.servertime.isSome() ? r.header.servertime.get() : 0.0}}};
-  });
+  service_.call<Out>(row, request, entrance, [](const ResponseData& r) { return QuestOutcomes::start(r); });
 }
 
-// The characters that joined and the bond-token changes come with the
-// player data the common block brings; the finish itself reports none.
-void RealRemote::questFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& /*clear: joins the body when its type is described*/) {
+void RealRemote::questFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
   using Out = ::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
   const auto& row = api::RemoteApiTable::of("questFinish");
   ::vavuzav::remote::request::QuestFinishRequest request;
   request.quest = quest;
-  service_.call<Out>(row, request, entrance, [this](const ResponseData& r) {
-    return Out{Out::Finished{service_.readData<::vavuzav::remote::quest::finish::BattleQuestFinishResponse>(r), {}, {},
-                             ::vavuzav::common::data::player::PlayerRankPoint{0},
-                             lang::Option<::vavuzav::common::data::battle::restore::BattleRestoreHeaderValues>(lang::None)}};
+  request.clear = clearReport(clear);
+  service_.call<Out>(row, request, entrance, [before = playBefore()](const ResponseData& r) {
+    return QuestOutcomes::finish(r, before, ::vavuzav::common::data::quest::id::QuestGroupKind::Single);
   });
 }
+
+::vavuzav::remote::request::BattleQuestClearReport RealRemote::clearReport(const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) const {
+  if (!w_.clearReport) throw error::ClientError(9010, "the finish call is not given the report of a clear");
+  return w_.clearReport(clear);
+}
+
+PlayBefore RealRemote::playBefore() const { return PlayBefore::of(w_.loadedData ? w_.loadedData() : nullptr); }
 
 void RealRemote::tutorialUpdateStep(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput>& entrance, const ::vavuzav::remote::request::TutorialUpdateStepKind& step) {
   using Out = ::vavuzav::remote::tutorial::updateStep::TutorialUpdateStepRemoteInput;
@@ -348,7 +420,7 @@ void RealRemote::questAbort(const ::vavuzav::context::input::HookEntrancePtr<::v
   const auto& row = api::RemoteApiTable::of("questAbort");
   ::vavuzav::remote::request::QuestAbortRequest request;
   request.parameter = parameter;
-  service_.call<::vavuzav::remote::quest::abort::QuestAbortRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::quest::abort::QuestAbortRemoteInput>(r, "questAbort"); });
+  service_.call<::vavuzav::remote::quest::abort::QuestAbortRemoteInput>(row, request, entrance, [before = playBefore()](const ResponseData& r) { return QuestOutcomes::abort(r, before); });
 }
 
 void RealRemote::storyQuestFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::storyFinish::StoryQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest, ::lang::Int choice) {
@@ -372,14 +444,14 @@ void RealRemote::rankingEventGetSummary(const ::vavuzav::context::input::HookEnt
   ::vavuzav::remote::request::RankingEventGetSummaryRequest request;
   request.event_id = eventId;
   request.reload = reload;
-  service_.call<::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput>(r, "rankingEventGetSummary"); });
+  service_.call<::vavuzav::remote::rankingEvent::getSummary::RankingEventGetSummaryRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::rankingEventGetSummary(r); });
 }
 
 void RealRemote::rankingEventReceiveReward(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>& entrance, ::lang::Int eventId) {
   const auto& row = api::RemoteApiTable::of("rankingEventReceiveReward");
   ::vavuzav::remote::request::RankingEventReceiveRewardRequest request;
   request.event_id = eventId;
-  service_.call<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>(r, "rankingEventReceiveReward"); });
+  service_.call<::vavuzav::remote::rankingEvent::receiveReward::RankingEventReceiveRewardRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::rankingEventReceiveReward(r); });
 }
 
 void RealRemote::multiBattleQuestCreateRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId) {
@@ -387,7 +459,7 @@ void RealRemote::multiBattleQuestCreateRoom(const ::vavuzav::context::input::Hoo
   ::vavuzav::remote::request::MultiBattleQuestCreateRoomRequest request;
   request.quest = quest;
   request.party_id = partyId;
-  service_.call<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(r, "multiBattleQuestCreateRoom"); });
+  service_.call<::vavuzav::remote::multiBattleQuest::createRoom::MultiBattleQuestCreateRoomRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::multiBattleQuestCreateRoom(r); });
 }
 
 void RealRemote::multiBattleQuestGetRooms(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::getRooms::MultiBattleQuestGetRoomsRemoteInput>& entrance, ::lang::Int categoryId, ::lang::Int page, const ::lang::Option<::lang::Int>& questId) {
@@ -428,25 +500,30 @@ void RealRemote::multiBattleQuestDisbandRoom(const std::string& roomNumber) {
   service_.send(row, request);
 }
 
-void RealRemote::multiBattleQuestFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& /*clear: joins the body when its type is described*/) {
+void RealRemote::multiBattleQuestFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>& entrance, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
   const auto& row = api::RemoteApiTable::of("multiBattleQuestFinish");
   ::vavuzav::remote::request::MultiBattleQuestFinishRequest request;
   request.quest = quest;
-  service_.call<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>(r, "multiBattleQuestFinish"); });
+  request.clear = clearReport(clear);
+  service_.call<::vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput>(row, request, entrance, [before = playBefore()](const ResponseData& r) {
+    return QuestOutcomes::finish(r, before, ::vavuzav::common::data::quest::id::QuestGroupKind::Multi);
+  });
 }
 
-void RealRemote::multiBattleQuestPrepare(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind& /*room: joins the body when its type is described*/, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
+void RealRemote::multiBattleQuestPrepare(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind& room, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
   const auto& row = api::RemoteApiTable::of("multiBattleQuestPrepare");
   ::vavuzav::remote::request::MultiBattleQuestPrepareRequest request;
+  request.room = room;
   request.quest = quest;
   request.party_id = partyId;
   request.room_sequence = roomSequence;
   service_.call<::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return ::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput{::vavuzav::remote::multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput::Finished{service_.readData<::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomResponse>(r)}}; });
 }
 
-void RealRemote::multiBattleQuestSelectRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind& /*room: joins the body when its type is described*/, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
+void RealRemote::multiBattleQuestSelectRoom(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput>& entrance, const ::vavuzav::common::data::cooperation::RoomIdKind& room, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest, ::lang::Int partyId, ::lang::Int roomSequence) {
   const auto& row = api::RemoteApiTable::of("multiBattleQuestSelectRoom");
   ::vavuzav::remote::request::MultiBattleQuestSelectRoomRequest request;
+  request.room = room;
   request.quest = quest;
   request.party_id = partyId;
   request.room_sequence = roomSequence;
@@ -463,7 +540,7 @@ void RealRemote::multiBattleQuestStart(const ::vavuzav::context::input::HookEntr
   request.helper = helper;
   request.use_boost_point = useBoostPoint;
   request.auto_play = autoPlay;
-  service_.call<::vavuzav::remote::quest::start::QuestStartRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::quest::start::QuestStartRemoteInput>(r, "multiBattleQuestStart"); });
+  service_.call<::vavuzav::remote::quest::start::QuestStartRemoteInput>(row, request, entrance, [](const ResponseData& r) { return QuestOutcomes::start(r); });
 }
 
 void RealRemote::trialReadingFinish(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::episodeTrialReading::finish::EpisodeTrialReadingFinishRemoteInput>& entrance, ::lang::Int episodeId, const ::vavuzav::common::data::quest::id::SingleQuestIdKind& quest) {

@@ -3,18 +3,48 @@
 // API table (RemoteApiTable), queued through RealRemoteService on the one
 // request queue. Outcomes reach the caller's entrance in call order; the
 // debug operations act only in developer configurations.
+//
+// initialize: with a stored account the device is already known to the
+// server: it logs in with it (every later request carries it) and is ready
+// at once, signing up nothing. Without one it signs up ("tool/signup",
+// naming the device by a new UDID): the answer's data_headers viewer_id and
+// the data's short_udid (when it gives one) make the account, which is
+// stored, and then the signed-up, logged-in and ready callbacks run, in
+// this order. A failed sign-up goes to the failure callback (none: the
+// server client's default error path) and stores nothing; an answer
+// without a usable viewer id is ClientError 8700.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "vavuzav/context/remote/Remote.hpp"
 #include "vavuzav/context/remote/RequestQueue.hpp"
+#include "vavuzav/context/remote/real/QuestOutcomes.hpp"
+#include "vavuzav/context/remote/StoredAccount.hpp"
 #include "vavuzav/context/remote/real/RealRemoteService.hpp"
 #include "vavuzav/remote/request/AgreementKind.hpp"
+#include "vavuzav/remote/request/BattleQuestClearReport.hpp"
 
 namespace vavuzav::context::remote::real {
 
 struct RealRemoteWiring {
   RealRemoteServiceWiring service;
+  // The loaded data as the logic holds it (null: nothing loaded): a finish
+  // and an abort compare their reply with what the player held at the call.
+  std::function<const ::vavuzav::common::data::save::LoadedData*()> loadedData;
+  // What a finish call reports of the battle's clear (its final score takes
+  // the master data's score rules); a finish without it is ClientError 9010.
+  std::function<::vavuzav::remote::request::BattleQuestClearReport(
+      const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter&)>
+      clearReport;
+  // The local store's account (none before the player has one) and its
+  // storing once the sign-up answered; none: no account is kept, and every
+  // initialize signs up.
+  std::function<lang::Option<StoredAccount>()> account;
+  std::function<void(StoredAccount)> storeAccount;
+  // The device identifier a sign-up introduces the device by; none: a new
+  // random one (UUID version 4 text) from the system's entropy.
+  std::function<std::string()> newUdid;
   // The component tree of the section that owns the client.
   std::function<void(const std::shared_ptr<jp::tenu::kabo::core::GearHolder>&)> addChild;
   std::function<void(jp::tenu::kabo::core::GearHolderImpl&)> remove;
@@ -244,6 +274,10 @@ class RealRemote final : public Remote {
  private:
   // False, with a warning, outside developer configurations.
   bool developer(std::string_view operation) const;
+  ::vavuzav::remote::request::BattleQuestClearReport clearReport(
+      const ::vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) const;
+  // What the player holds now, for a finish or an abort to compare with.
+  PlayBefore playBefore() const;
 
   RequestQueue& queue_;
   RealRemoteWiring w_;

@@ -2,6 +2,7 @@
 // gacha, shops, exchanges and payment.
 // Its other operations are in RealRemote.cpp and the sibling sources.
 #include "vavuzav/context/remote/real/RealRemote.hpp"
+#include "vavuzav/context/remote/real/RemoteOutcomes.hpp"
 
 #include <utility>
 
@@ -202,7 +203,7 @@ void RealRemote::paymentStart(const ::vavuzav::context::input::HookEntrancePtr<:
   const auto& row = api::RemoteApiTable::of("paymentStart");
   ::vavuzav::remote::request::PaymentStartRequest request;
   request.store_product_id = storeProductId;
-  service_.call<::vavuzav::remote::payment::start::PaymentStartRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::payment::start::PaymentStartRemoteInput>(r, "paymentStart"); });
+  service_.call<::vavuzav::remote::payment::start::PaymentStartRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::paymentStart(r); });
 }
 
 void RealRemote::characterOverLimit(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::character::overLimit::CharacterOverLimitRemoteInput>& entrance, ::lang::Int characterId, bool useStack, ::lang::Int steps, const ::lang::Option<::lang::Int>& itemId) {
@@ -218,7 +219,7 @@ void RealRemote::characterOverLimit(const ::vavuzav::context::input::HookEntranc
 void RealRemote::characterBulkOverLimit(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput>& entrance) {
   const auto& row = api::RemoteApiTable::of("characterBulkOverLimit");
   ::vavuzav::remote::request::CharacterBulkOverLimitRequest request;
-  service_.call<::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput>(r, "characterBulkOverLimit"); });
+  service_.call<::vavuzav::remote::character::overLimit::CharacterBulkOverLimitRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::characterBulkOverLimit(r); });
 }
 
 void RealRemote::characterLearnManaNode(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::character::learnManaNode::CharacterLearnManaNodeRemoteInput>& entrance, const ::std::vector<::lang::Int>& manaNodeIds) {
@@ -387,7 +388,7 @@ void RealRemote::specialExchangeBuyTicket(const ::vavuzav::context::input::HookE
   const auto& row = api::RemoteApiTable::of("specialExchangeBuyTicket");
   ::vavuzav::remote::request::SpecialExchangeBuyTicketRequest request;
   request.campaign_id = campaignId;
-  service_.call<::vavuzav::remote::specialExchange::buyTicket::SpecialExchangeBuyTicketRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::specialExchange::buyTicket::SpecialExchangeBuyTicketRemoteInput>(r, "specialExchangeBuyTicket"); });
+  service_.call<::vavuzav::remote::specialExchange::buyTicket::SpecialExchangeBuyTicketRemoteInput>(row, request, entrance, [campaignId](const ResponseData& r) { return RemoteOutcomes::specialExchangeBuyTicket(r, campaignId); });
 }
 
 void RealRemote::specialExchangeExchangeCharacter(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput>& entrance, ::lang::Int campaignId, ::lang::Int characterId) {
@@ -395,7 +396,7 @@ void RealRemote::specialExchangeExchangeCharacter(const ::vavuzav::context::inpu
   ::vavuzav::remote::request::SpecialExchangeExchangeCharacterRequest request;
   request.campaign_id = campaignId;
   request.character_id = characterId;
-  service_.call<::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput>(r, "specialExchangeExchangeCharacter"); });
+  service_.call<::vavuzav::remote::specialExchange::exchangeCharacter::SpecialExchangeExchangeCharacterRemoteInput>(row, request, entrance, [characterId](const ResponseData& r) { return RemoteOutcomes::specialExchangeExchangeCharacter(r, characterId); });
 }
 
 void RealRemote::specialExchangeExchangeEquipment(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput>& entrance, ::lang::Int campaignId, ::lang::Int equipmentId) {
@@ -403,13 +404,13 @@ void RealRemote::specialExchangeExchangeEquipment(const ::vavuzav::context::inpu
   ::vavuzav::remote::request::SpecialExchangeExchangeEquipmentRequest request;
   request.campaign_id = campaignId;
   request.equipment_id = equipmentId;
-  service_.call<::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput>(r, "specialExchangeExchangeEquipment"); });
+  service_.call<::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput>(row, request, entrance, [equipmentId](const ResponseData& r) { return RemoteOutcomes::specialExchangeExchangeEquipment(r, equipmentId); });
 }
 
 void RealRemote::paymentItemList(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>& entrance) {
   const auto& row = api::RemoteApiTable::of("paymentItemList");
   ::vavuzav::remote::request::PaymentItemListRequest request;
-  service_.call<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>(r, "paymentItemList"); });
+  service_.call<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::paymentItemList(r); });
 }
 
 void RealRemote::paymentDetailItems(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::detailItems::PaymentDetailItemsRemoteInput>& entrance) {
@@ -422,27 +423,27 @@ void RealRemote::paymentUpdateBirthDay(const ::vavuzav::context::input::HookEntr
   const auto& row = api::RemoteApiTable::of("paymentUpdateBirthDay");
   ::vavuzav::remote::request::PaymentUpdateBirthDayRequest request;
   request.birth_day = birthDay;
-  service_.call<::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput>(r, "paymentUpdateBirthDay"); });
+  service_.call<::vavuzav::remote::payment::updateBirth::PaymentUpdateBirthRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::paymentUpdateBirthDay(r); });
 }
 
 void RealRemote::growthFundReceiveBonus(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::growth_fund::GrowthFundRemoteInput>& entrance, const ::std::vector<::lang::Int>& bonusIds) {
   const auto& row = api::RemoteApiTable::of("growthFundReceiveBonus");
   ::vavuzav::remote::request::GrowthFundReceiveBonusRequest request;
   request.bonus_ids = bonusIds;
-  service_.call<::vavuzav::remote::growth_fund::GrowthFundRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::growth_fund::GrowthFundRemoteInput>(r, "growthFundReceiveBonus"); });
+  service_.call<::vavuzav::remote::growth_fund::GrowthFundRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::growthFundReceiveBonus(r); });
 }
 
 void RealRemote::getPayRebate(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::payRebate::PayRebateRemoteInput>& entrance) {
   const auto& row = api::RemoteApiTable::of("getPayRebate");
   ::vavuzav::remote::request::GetPayRebateRequest request;
-  service_.call<::vavuzav::remote::tool::payRebate::PayRebateRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::tool::payRebate::PayRebateRemoteInput>(r, "getPayRebate"); });
+  service_.call<::vavuzav::remote::tool::payRebate::PayRebateRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::getPayRebate(r); });
 }
 
 void RealRemote::getGift(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::tool::gift::GiftRemoteInput>& entrance, const std::string& code) {
   const auto& row = api::RemoteApiTable::of("getGift");
   ::vavuzav::remote::request::GetGiftRequest request;
   request.code = code;
-  service_.call<::vavuzav::remote::tool::gift::GiftRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::tool::gift::GiftRemoteInput>(r, "getGift"); });
+  service_.call<::vavuzav::remote::tool::gift::GiftRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::getGift(r); });
 }
 
 void RealRemote::partyEdit(const ::std::vector<::vavuzav::remote::party::PartyInfo>& parties) {
@@ -457,7 +458,7 @@ void RealRemote::itemUseItem(const ::vavuzav::context::input::HookEntrancePtr<::
   ::vavuzav::remote::request::ItemUseItemRequest request;
   request.items = items;
   request.targets = targets;
-  service_.call<::vavuzav::loading::item::useItem::ItemUseItemRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::loading::item::useItem::ItemUseItemRemoteInput>(r, "itemUseItem"); });
+  service_.call<::vavuzav::loading::item::useItem::ItemUseItemRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::itemUseItem(r); });
 }
 
 void RealRemote::equipmentSellEquipment(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::equipment::sell::EquipmentSellRemoteInput>& entrance, ::lang::Int equipmentId) {

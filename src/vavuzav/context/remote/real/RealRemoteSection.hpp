@@ -10,11 +10,16 @@
 // (each endpoint's access-count mode; 2 while no master data is loaded).
 // The queue starts when the section runs. Disposed, the queue is reset and
 // the relays let go of the tree: an answer still on its way reaches
-// nothing of it. The local store keeps no account yet, and the
-// screen-size section is a stand-in: requests go without an identity
-// (those that need one fail with ClientError 6500) and at the full image
-// scale. In read kind 2 each request carries the asset downloader's
-// installed resource version.
+// nothing of it. Requests that name the player read the local store's
+// account (LocalStoreForSection) when they are sent (without one they
+// fail with ClientError 6500); the sign-up of initialize stores the
+// account it is given there. In read kind 2 each request carries the
+// asset downloader's installed resource version; at the screen-size
+// section's small image scale, "RESOLUTION" "small". A final failure of
+// the invitation check leaves the waiting requests queued
+// (AttentionRemoteUtil). The requests' handlers run once the display can
+// show their outcome (ActivityUtil), and not at all after the section is
+// disposed.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,9 +33,11 @@
 #include "vavuzav/context/assetDownloader/AssetDownloaderForSection.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/global/GlobalLogicForRemote.hpp"
+#include "vavuzav/context/localStore/LocalStoreForSection.hpp"
 #include "vavuzav/context/remote/DeviceHeaderSource.hpp"
 #include "vavuzav/context/remote/RequestQueue.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
+#include "vavuzav/context/screen/ScreenSizeForSection.hpp"
 
 namespace vavuzav::config::core {
 class DevConfig;
@@ -62,11 +69,14 @@ class RealRemoteSection final : public jp::tenu::kabo::core::GearHolderImpl {
   class RootRelay;
   class ClockRelay;
   lang::Int accessCountMode(std::string_view endpoint) const;
+  void wireQueueCollaborators(RequestQueueWiring& q);
 
   jp::tenu::kabo::core::Absorb<HookForSection> hook{gear};
   jp::tenu::kabo::core::Absorb<clock::ClockForRemote> serverClock{gear};
   jp::tenu::kabo::core::Absorb<global::GlobalLogicForRemote> globalLogic{gear};
   jp::tenu::kabo::core::Absorb<assetDownloader::AssetDownloaderForSection> downloader{gear};
+  jp::tenu::kabo::core::Absorb<localStore::LocalStoreForSection> localStore{gear};
+  jp::tenu::kabo::core::Absorb<screen::ScreenSizeForSection> screenSize{gear};
   std::shared_ptr<const config::core::DevConfig> config_;
   std::shared_ptr<const lang::Clock> clock_;
   std::unique_ptr<platform::http::HttpTransport> offline_;
@@ -76,6 +86,8 @@ class RealRemoteSection final : public jp::tenu::kabo::core::GearHolderImpl {
   std::unique_ptr<ClockRelay> clockRelay_;
   std::unique_ptr<RequestQueue> queue_;
   std::shared_ptr<RealRemote> client_;
+  // Lives as long as the section's handlers may run.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace vavuzav::context::remote::real

@@ -102,14 +102,6 @@ class RealRemoteService : public RemoteServiceBase {
     }
   }
 
-  // For operations whose reply states the outcome whole: `data.outcome`,
-  // the outcome enumeration in the registry's form (constructor name, then
-  // its parameters).
-  template <class Outcome>
-  Outcome readOutcome(const ResponseData& response, std::string_view /*operation*/) const {
-    return readMember<Outcome>(response, "outcome");
-  }
-
   // Runs one operation whose outcome goes through `entrance`.
   template <class Outcome, class Request>
   void call(const api::RemoteApiRow& row, const Request& request, const input::HookEntrancePtr<Outcome>& entrance,

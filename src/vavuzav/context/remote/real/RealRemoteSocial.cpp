@@ -2,6 +2,7 @@
 // social accounts and feedback.
 // Its other operations are in RealRemote.cpp and the sibling sources.
 #include "vavuzav/context/remote/real/RealRemote.hpp"
+#include "vavuzav/context/remote/real/RemoteOutcomes.hpp"
 
 #include <string>
 #include <string_view>
@@ -202,7 +203,7 @@ void RealRemote::profileGetProfile(const ::vavuzav::context::input::HookEntrance
   const auto& row = api::RemoteApiTable::of("profileGetProfile");
   ::vavuzav::remote::request::ProfileGetProfileRequest request;
   request.target = target;
-  service_.call<::vavuzav::remote::profile::getProfile::ProfileGetProfileRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::profile::getProfile::ProfileGetProfileRemoteInput>(r, "profileGetProfile"); });
+  service_.call<::vavuzav::remote::profile::getProfile::ProfileGetProfileRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::profileGetProfile(r); });
 }
 
 void RealRemote::profileUpdateDegree(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::profile::updateDegree::ProfileUpdateDegreeRemoteInput>& entrance, ::lang::Int degreeId) {
@@ -242,14 +243,14 @@ void RealRemote::followSearchId(const ::vavuzav::context::input::HookEntrancePtr
   const auto& row = api::RemoteApiTable::of("followSearchId");
   ::vavuzav::remote::request::FollowSearchIdRequest request;
   request.search_id = searchId;
-  service_.call<::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput>(r, "followSearchId"); });
+  service_.call<::vavuzav::remote::follow::searchId::FollowSearchIdRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::followSearchId(r); });
 }
 
 void RealRemote::followSearchTwitter(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput>& entrance, const ::lang::Option<std::string>& cursor) {
   const auto& row = api::RemoteApiTable::of("followSearchTwitter");
   ::vavuzav::remote::request::FollowSearchTwitterRequest request;
   request.cursor = cursor;
-  service_.call<::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput>(r, "followSearchTwitter"); });
+  service_.call<::vavuzav::remote::follow::searchTwitter::FollowSearchTwitterRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::followSearchTwitter(r); });
 }
 
 void RealRemote::takeOverRegisterGetTakeOverSetting(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::takeOverRegister::getTakeOverSetting::TakeOverRegisterGetTakeOverSettingRemoteInput>& entrance) {
@@ -285,7 +286,7 @@ void RealRemote::oAuthRequestToken(const ::vavuzav::context::input::HookEntrance
   const auto& row = api::RemoteApiTable::of("oAuthRequestToken");
   ::vavuzav::remote::request::OAuthRequestTokenRequest request;
   request.callback_url = callbackUrl;
-  service_.call<::vavuzav::remote::twitter::oAuth::requestToken::OAuthRequestTokenRemoteInput>(row, request, entrance, [this](const ResponseData& r) { return service_.readOutcome<::vavuzav::remote::twitter::oAuth::requestToken::OAuthRequestTokenRemoteInput>(r, "oAuthRequestToken"); });
+  service_.call<::vavuzav::remote::twitter::oAuth::requestToken::OAuthRequestTokenRemoteInput>(row, request, entrance, [](const ResponseData& r) { return RemoteOutcomes::oAuthRequestToken(r); });
 }
 
 void RealRemote::oAuthAccessToken(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::twitter::oAuth::accessToken::OAuthAccessTokenRemoteInput>& entrance, const std::string& token, const std::string& verifier) {

@@ -278,7 +278,7 @@ TEST(Registry, OwnRegistrationsComeAfterInjectionButServeLaterLookups) {
   class Self : public GearHolderImpl {
    public:
     Self() {
-      gear.addPreparationHandler([this](GearPreparationTool& tool) { tool.diffuse(std::make_shared<Config>(9)); });
+      gear.addPreparationHandler([](GearPreparationTool& tool) { tool.diffuse(std::make_shared<Config>(9)); });
       gear.addRunHandler([this] { atRun = gear.absorb<Config>()->value; });
     }
     Absorb<Config> config{gear};

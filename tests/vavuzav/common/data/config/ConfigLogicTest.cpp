@@ -92,10 +92,10 @@ TEST(ConfigLogic, TipsScenesAreTheTableKeys) {
 TEST(ConfigLogic, NewsRowReadOnceOnFirstUse) {
   auto tables = standardTables();
   const ConfigLogic config(tables);
-  EXPECT_EQ(tables->lookups["vavuzav.master.news.NewsSettingTable"], 0);
+  EXPECT_EQ(tables->lookups[std::string(NewsSettingTable::kTypeName)], 0);
   EXPECT_EQ(config.newsLimitPerPage(), 20);
   EXPECT_EQ(config.maxNewsCount(), 100);
-  EXPECT_EQ(tables->lookups["vavuzav.master.news.NewsSettingTable"], 1);
+  EXPECT_EQ(tables->lookups[std::string(NewsSettingTable::kTypeName)], 1);
   // Two objects over one master data answer alike.
   EXPECT_EQ(ConfigLogic(tables).getAccessCountMode("user/home"), config.getAccessCountMode("user/home"));
 }

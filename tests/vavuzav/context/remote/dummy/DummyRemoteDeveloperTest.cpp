@@ -240,7 +240,8 @@ TEST(DummyRemoteDeveloper, AllCharactersAreTheCharacterTables) {
 }
 
 // The configuration's caps where it can be read; the world's for a table
-// the master data does not hold (8013, 8014); any other failure passes.
+// the master data does not hold (8013, 8014) or one without the row (8601);
+// any other failure passes.
 class Throwing final : public DummyPlayerCaps {
  public:
   explicit Throwing(lang::Int code) : code_(code) {}
@@ -264,7 +265,7 @@ class Throwing final : public DummyPlayerCaps {
 
 TEST(DummyFallbackCaps, TheWorldsCapsStandInOnlyForAConfigurationTheMasterDataLacks) {
   const auto world = std::make_shared<DummyRemoteWorld::Caps>();
-  for (const lang::Int code : {8013, 8014}) {
+  for (const lang::Int code : {8013, 8014, 8601}) {
     const DummyFallbackCaps caps(std::make_shared<Throwing>(code), world);
     EXPECT_EQ(caps.maxVirtualMoney(), 999'999) << code;
     EXPECT_EQ(caps.itemMaxCount(1), 9'999) << code;

@@ -31,9 +31,11 @@
 #include "vavuzav/context/SectionCommand_/QuestStartRemote.hpp"
 #include "vavuzav/context/SectionCommand_/ShopBuyRemote.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
+#include "vavuzav/context/remote/WireBase64.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerChanges.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
+#include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/remote/dummy/support/DummyServer.hpp"
 #include "vavuzav/remote/attention/logger/AttentionLog.hpp"
@@ -165,7 +167,7 @@ TEST(DummyRemoteWire, TheFakeServerAnswersOverTheWireAsInProcess) {
   ASSERT_TRUE(block.user_info.get().stamina.isSome());
   EXPECT_EQ(block.user_info.get().stamina.get().value, 37);
 
-  // The load's outcome crosses as the reply's "outcome": the client gets the
+  // The load's reply is the loaded data record itself: the client gets the
   // fake's player.
   std::vector<::vavuzav::remote::initialize::LoadRemoteInput> loaded;
   auto entrance = f.entrance<SC::LoadRemote>([&](const auto& v) { loaded.push_back(v); });
@@ -178,6 +180,17 @@ TEST(DummyRemoteWire, TheFakeServerAnswersOverTheWireAsInProcess) {
   EXPECT_TRUE(DummyPlayerChanges::between(*l->value.player, f.remote->player()).empty());
   EXPECT_NE(l->value.player.get(), &f.remote->player()) << "a copy, as a reply is";
   EXPECT_EQ(l->value.player->userInfo.stamina.value, 37);
+  {
+    // On the wire the reply's data is the loaded data record, no outcome.
+    const auto bytes = WireBase64::decode(f.remote->wire()->lastReply().body);
+    ASSERT_TRUE(bytes);
+    const auto reply = vavuzav::registry::parseMessagePack(*bytes);
+    const auto* data = reply.member("data");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->member("outcome"), nullptr);
+    EXPECT_NE(data->member("abortedQuests"), nullptr);
+    EXPECT_NE(data->member("player"), nullptr);
+  }
 
   // A request spoiled on the way changes nothing and reaches the logic as
   // the client's failure.

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -336,6 +337,104 @@ TEST_F(EndToEnd, TheDeletionAnswersItsCallerAndDeveloperRequestsLeaveOnlyInDev) 
   EXPECT_EQ(sent[0].endPoint, "tool/delete_user");
   EXPECT_EQ(sent[1].endPoint, "debug/set_stamina");
   EXPECT_EQ(sent[2].endPoint, "debug/quest_clear");
+}
+
+}  // namespace
+
+namespace {
+
+// initialize over the loopback server: the sign-up without an account, the
+// login with the one it stored.
+struct SignUp : ::testing::Test {
+  platform::http::CurlTransport net;
+  std::mutex mutex;
+  int signUpCode = 1;
+  std::optional<double> signedUpViewerId = 880001;
+  vztest::LoopbackServer server{[this](const LoopbackRequest& r) {
+    std::lock_guard lock(mutex);
+    if (r.endPoint == "tool/signup") {
+      if (signUpCode != 1) return LoopbackReply::result(signUpCode);
+      LoopbackReply reply;
+      reply.record = LoopbackReply::record_(1, ValueTree::object({{"short_udid", ValueTree::text("s-880")}}), 1.7e9,
+                                            signedUpViewerId);
+      return reply;
+    }
+    return LoopbackReply::success(r, ValueTree::object(), 1.7e9);
+  }};
+  vztest::RemoteQueueHarness h{net};
+  std::vector<std::string> log;
+  vztest::RootRecord root;
+  std::vector<StoredAccount> stored;
+  std::unique_ptr<real::RealRemote> remote;
+
+  void SetUp() override {
+    std::string host = server.apiBase().substr(std::string("http://").size());
+    h.config.apiServer = vavuzav::config::kind::ApiServerKind::Custom{"http", host.substr(0, host.find('/'))};
+    real::RealRemoteWiring w;
+    w.service.queue = h.queue.get();
+    w.service.config = &h.config;
+    w.service.root = vztest::rootRecorder(log, root);
+    w.account = [this] { return h.account; };
+    w.storeAccount = [this](StoredAccount a) {
+      stored.push_back(a);
+      h.account = lang::Some(std::move(a));
+    };
+    w.newUdid = [] { return std::string("0f1e2d3c-udid"); };
+    remote = std::make_unique<real::RealRemote>(*h.queue, std::move(w));
+  }
+  void initialize() {
+    remote->initialize([this] { log.push_back("signed up"); }, [this] { log.push_back("logged in"); },
+                       [this] { log.push_back("ready"); },
+                       [this](const RemoteErrorPtr& e) { log.push_back("failed " + e->errorCode); }, nullptr);
+  }
+  bool waitFor(const std::function<bool()>& done) { return h.frameUntil(done, kFrames, kPause); }
+};
+
+TEST_F(SignUp, WithoutAnAccountTheDeviceSignsUpStoresItAndLaterRequestsCarryIt) {
+  initialize();
+  ASSERT_TRUE(waitFor([&] { return !log.empty() && log.back() == "ready"; })) << ::testing::PrintToString(log);
+  // The answer's common block first, as for every request.
+  EXPECT_EQ(log, (std::vector<std::string>{"root NewsInterruptFlag", "root ReceiveCommonResponse", "signed up",
+                                           "logged in", "ready"}));
+  const auto signup = server.requests().at(0);
+  EXPECT_EQ(signup.endPoint, "tool/signup");
+  EXPECT_TRUE(signup.paramValid);
+  EXPECT_EQ(signup.header("UDID"), "0f1e2d3c-udid");
+  EXPECT_EQ(signup.header("SHORT_UDID"), "");
+  EXPECT_EQ(signup.body.member("viewer_id"), nullptr);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].viewerId, 880001);
+  EXPECT_EQ(stored[0].udid.reveal(), "0f1e2d3c-udid");
+  EXPECT_EQ(stored[0].shortUdid.reveal(), "s-880");
+
+  // The next request names the player by the stored account.
+  remote->toolGetHeaderResponse();
+  ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2 && h.idle(); }));
+  const auto next = server.requests().at(1);
+  EXPECT_EQ(next.header("UDID"), "0f1e2d3c-udid");
+  EXPECT_EQ(next.header("SHORT_UDID"), "s-880");
+  ASSERT_NE(next.body.member("viewer_id"), nullptr);
+  EXPECT_EQ(next.body.member("viewer_id")->asNumber(), 880001);
+  EXPECT_TRUE(next.paramValid);
+
+  // A second start logs in with it: nothing is sent, nothing stored again.
+  log.clear();
+  initialize();
+  EXPECT_EQ(log, (std::vector<std::string>{"logged in", "ready"}));
+  for (int i = 0; i < 20; ++i) h.frame();
+  EXPECT_EQ(server.requestCount(), 2u);
+  EXPECT_EQ(stored.size(), 1u);
+}
+
+TEST_F(SignUp, AFailedSignUpStoresNothingAndReportsTheFailure) {
+  signUpCode = 101;
+  initialize();
+  ASSERT_TRUE(waitFor([&] { return !log.empty(); })) << ::testing::PrintToString(log);
+  for (int i = 0; i < 20; ++i) h.frame();
+  ASSERT_EQ(log.size(), 1u) << ::testing::PrintToString(log);
+  EXPECT_EQ(log[0].rfind("failed ", 0), 0u) << log[0];
+  EXPECT_TRUE(stored.empty());
+  EXPECT_TRUE(h.account.isNone());
 }
 
 }  // namespace

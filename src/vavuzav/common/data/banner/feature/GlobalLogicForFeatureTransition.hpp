@@ -25,7 +25,17 @@ class GlobalLogicForFeatureTransition : public context::global::GlobalLogicForDa
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.banner.feature.GlobalLogicForFeatureTransition";
 
+  // The transitions read the player and never change it: this read-only
+  // player hides the data logics' one on purpose, so that every call here
+  // takes it.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
   virtual std::shared_ptr<const player::PlayerLogic> get_player() const = 0;
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   // The store-product catalogue with the player's purchase counts.
   virtual const payment::PaymentLogic& getPaymentLogic() const = 0;
   // The items the store offers now, each with its product id and its

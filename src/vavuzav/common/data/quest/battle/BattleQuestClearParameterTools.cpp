@@ -194,6 +194,17 @@ lang::Option<score::FinalScore> BattleQuestClearParameterTools::getOtherFinalSco
   return s;
 }
 
+::vavuzav::remote::request::BattleQuestClearReport BattleQuestClearParameterTools::report(
+    const BattleQuestClearParameter& p, score::Score finalScore) {
+  ::vavuzav::remote::request::BattleQuestClearReport r;
+  r.play_id = p.playId;
+  r.final_score = finalScore;
+  r.ranking_record = BattleClearParameterTools::getRecordForRankingEvent(p.myBattle);
+  r.statistics = getStatistics(p);
+  if (p.multiParamter.value.has_value()) r.multi_parameter = lang::Some(*p.multiParamter.value);
+  return r;
+}
+
 BattleClearMySimpleParameter BattleQuestClearParameterTools::simple(const BattleQuestClearParameter& p,
                                                                     lang::Int totalFloor) {
   BattleClearMySimpleParameter s;

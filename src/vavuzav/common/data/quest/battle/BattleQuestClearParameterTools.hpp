@@ -25,6 +25,7 @@
 #include "vavuzav/common/data/quest/score/ScoreSource.hpp"
 #include "vavuzav/common/time/TimeSpan.hpp"
 #include "vavuzav/remote/quest/finish/BattlePlayStatistics.hpp"
+#include "vavuzav/remote/request/BattleQuestClearReport.hpp"
 
 namespace vavuzav::common::data::quest::battle {
 
@@ -64,6 +65,12 @@ struct BattleQuestClearParameterTools {
                                                             const player::ViewerId& viewerId,
                                                             score::ScoreSource source);
   static ::vavuzav::remote::quest::finish::BattlePlayStatistics getStatistics(const BattleQuestClearParameter& p);
+  // What the finish call sends of the clear: the play id, the player's own
+  // final score (getMyFinalScore's total) and ranking record (a negative
+  // battle score is 2375), the statistics and the co-op record when there
+  // is one.
+  static ::vavuzav::remote::request::BattleQuestClearReport report(const BattleQuestClearParameter& p,
+                                                                   score::Score finalScore);
   static BattleClearMySimpleParameter simple(const BattleQuestClearParameter& p, lang::Int totalFloor);
 
   // The id in decimal digits without fraction.

@@ -86,6 +86,7 @@ class FeatureGlobalLogic final : public NotAskedDataLogic<feature::GlobalLogicFo
   bool isGameSystemUnlocked(std::string_view name) const override;
   const std::vector<vavuzav::common::data::challengePoint::DailyChallengePointData>& getDailyChallengePointList()
       const override;
+  using NotAskedDataLogic<feature::GlobalLogicForFeatureTransition>::get_player;
   std::shared_ptr<const vavuzav::common::data::player::PlayerLogic> get_player() const override;
   // Made anew at every call, over the table and the counts as they are.
   const payment::PaymentLogic& getPaymentLogic() const override;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lang/TextError.hpp"
+#include "support/DynamicType.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/quest/normal/character/CharacterQuestLogicImpl.hpp"
 #include "vavuzav/common/data/quest/normal/character/CharacterQuestTables.hpp"
@@ -89,18 +90,18 @@ TEST_F(QuestModelRepositoryTest, DispatchBuildsOneClassPerKindAndHandsItselfBack
       std::vector<std::pair<lang::Int, q::skillPreview::SkillPreviewQuestValues>>{{7, preview}});
 
   const auto characterQuest = repository->getQuest(QuestIdGroupKind::Single{SingleQuestIdKind::Character{{31}}});
-  EXPECT_EQ(typeid(*characterQuest), typeid(CharacterQuestLogicImpl));
+  EXPECT_EQ(vztest::dynamicType(characterQuest), typeid(CharacterQuestLogicImpl));
   EXPECT_FALSE(characterQuest->isTrialReading());
   EXPECT_TRUE(repository->getCharacterQuestByCharacterQuestIdForTrialReading({31})->isTrialReading());
-  EXPECT_EQ(typeid(*repository->getSingleQuest(SingleQuestIdKind::Practice{{5}})),
+  EXPECT_EQ(vztest::dynamicType(repository->getSingleQuest(SingleQuestIdKind::Practice{{5}})),
             typeid(q::practice::PracticeQuestLogic));
 
   // The gacha's preview and the plain one are one class and one identity.
   const auto plain = repository->getSingleQuest(SingleQuestIdKind::SkillPreview{SkillPreviewQuestId{7}, lang::None});
   const auto gacha =
       repository->getSingleQuest(SingleQuestIdKind::GachaSkillPreview{SkillPreviewQuestId{7}, lang::None});
-  EXPECT_EQ(typeid(*plain), typeid(q::skillPreview::SkillPreviewQuestLogic));
-  EXPECT_EQ(typeid(*gacha), typeid(*plain));
+  EXPECT_EQ(vztest::dynamicType(plain), typeid(q::skillPreview::SkillPreviewQuestLogic));
+  EXPECT_EQ(vztest::dynamicType(gacha), vztest::dynamicType(plain));
   EXPECT_EQ(gacha->get_idGroup(), plain->get_idGroup());
 
   // Every call builds anew; the quest holds the repository it came from.
@@ -200,7 +201,7 @@ TEST_F(QuestModelRepositoryTest, TutorialQuestsAreBuiltByIdentity) {
   row.kind = vavuzav::common::data::tutorial::TutorialQuestKind::Story{{}};
   assets->putRows<vavuzav::common::data::tutorial::TutorialQuestTable>(
       std::vector<std::pair<lang::Int, vavuzav::common::data::tutorial::TutorialQuestValues>>{{1, row}});
-  EXPECT_EQ(typeid(*repository->getSingleQuest(SingleQuestIdKind::Tutorial{{1}})),
+  EXPECT_EQ(vztest::dynamicType(repository->getSingleQuest(SingleQuestIdKind::Tutorial{{1}})),
             typeid(vavuzav::common::data::tutorial::TutorialQuestLogic));
 }
 

@@ -1,0 +1,24 @@
+#include "vavuzav/asset/logic/UnboundMasterTable.hpp"
+
+#include <utility>
+
+#include "lang/TextError.hpp"
+
+namespace vavuzav::asset::logic {
+
+UnboundMasterTable::UnboundMasterTable(std::string className, std::shared_ptr<asset::master::IMasterSource> source)
+    : MasterTable(std::move(source)), className_(std::move(className)), untypedName_(className_ + " (unbound)") {}
+
+UnboundMasterTable::Table UnboundMasterTable::bound(const Table& table,
+                                                    const vavuzav::master::runtime::MasterTableClass* clazz) {
+  auto* unbound = dynamic_cast<UnboundMasterTable*>(table.get());
+  if (unbound == nullptr || clazz == nullptr || clazz->name != unbound->className_) return table;
+  if (!unbound->bound_) unbound->bound_ = clazz->create(unbound->source());
+  return unbound->bound_;
+}
+
+std::shared_ptr<const void> UnboundMasterTable::decodeRows(asset::master::IMasterBinary&) {
+  throw lang::TextError("the master table " + className_ + " is read without its class");
+}
+
+}  // namespace vavuzav::asset::logic

@@ -1,0 +1,43 @@
+#include "vavuzav/common/data/gameSystem/GameSystemUnlockRepository.hpp"
+
+#include <utility>
+
+#include "vavuzav/common/data/player/PlayerLogic.hpp"
+#include "vavuzav/master/generated/ServiceTables.hpp"
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+
+namespace vavuzav::common::data::gameSystem {
+
+namespace {
+
+using master::generated::GameSystemUnlockTable;
+using master::generated::GameSystemUnlockValues;
+
+std::shared_ptr<const GameSystemUnlockValues> rowOf(const master::runtime::ILogicAssetContainer& assets,
+                                                   std::string_view name) {
+  const auto table = assets.getMasterTableMaybe<GameSystemUnlockTable>();
+  if (!table) return nullptr;
+  auto row = table->get_data().getOption(std::string(name));
+  return row.isSome() ? row.get() : nullptr;
+}
+
+}  // namespace
+
+GameSystemUnlockRepository::GameSystemUnlockRepository(std::shared_ptr<const master::runtime::ILogicAssetContainer> assets)
+    : assets_(std::move(assets)) {}
+
+bool GameSystemUnlockRepository::isGameSystemUnlocked(const player::PlayerLogic& player, std::string_view name,
+                                                      time::AppTime) const {
+  const auto row = rowOf(*assets_, name);
+  if (row == nullptr) return true;
+  return player.get_rank() >= row->required_rank && player.canUnLockChapter(row->required_main_quest_id);
+}
+
+bool GameSystemUnlockRepository::namesGameSystem(std::string_view name) const { return rowOf(*assets_, name) != nullptr; }
+
+std::string GameSystemUnlockRepository::getStillLockedMessage(std::string_view name) const {
+  const auto row = rowOf(*assets_, name);
+  return row == nullptr ? std::string() : row->locked_message;
+}
+
+}  // namespace vavuzav::common::data::gameSystem
