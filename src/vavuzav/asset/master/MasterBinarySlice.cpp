@@ -45,7 +45,7 @@ std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::
 }
 
 Table MasterBinarySlice::getTable() const {
-  if (budget) budget->charge(length, getExtraInfo());
+  if (budget) budget->chargeLeaf(offset, length, getExtraInfo());
   // A leaf's text lives only while it is parsed: it is inflated into a room
   // kept by the thread, so that a walk over many leaves neither allocates
   // nor clears a buffer for each. A room grown past a few megabytes by a

@@ -326,20 +326,41 @@ TEST(MasterFile, AWalkReadsNoMoreThanItsFileHolds) {
   }
   // Each visit takes a length word and an index block of the budget.
   EXPECT_LT(visits, static_cast<long>(fan.size() + MasterWalkBudget::kSlackBytes) / 8);
-  // A second walk from the root starts afresh; a leaf revisited past the
-  // budget is refused the same way.
+  // A second walk from the root starts afresh.
   EXPECT_EQ(root(fan)->getStringMap()->length(), 2);
-  const Bytes leaf = encodeMasterFile(MasterNode::leaf({{"a"}}));
-  Bytes values;
-  for (int i = 0; i < 3; ++i) values.insert(values.end(), leaf.begin(), leaf.end());
+}
+
+// Reading a leaf again is a plain read: a leaf that is most of its file,
+// read by table and then by row, several times over, stays within the walk.
+TEST(MasterFile, ALeafReadAgainIsChargedOnce) {
+  // Text that does not compress, so that the leaf's bytes are well past the
+  // budget's slack.
+  std::string cell;
+  std::uint32_t x = 12345;
+  while (cell.size() < 5 * static_cast<std::size_t>(MasterWalkBudget::kSlackBytes)) {
+    x = x * 1103515245u + 12345u;
+    cell += static_cast<char>('a' + (x >> 16) % 26);
+  }
+  const Bytes leaf = encodeMasterFile(MasterNode::leaf({{cell}, {"b"}}));
   const auto leafSize = static_cast<std::int32_t>(leaf.size());
-  auto sound = root(keyedOf({{"1", leafSize}, {"2", 2 * leafSize}, {"3", 3 * leafSize}}, values))->getIntMap();
-  for (lang::Int i = 0; i < 3; ++i) EXPECT_EQ(sound->getByIndex(i)->getRow(), Row{"a"});
-  auto again = sound->getByIndex(0);
-  EXPECT_EQ(codeOf([&] {
-              for (;;) again->getRow();
-            }),
-            7052);
+  ASSERT_GT(leafSize, 2 * MasterWalkBudget::kSlackBytes);
+  const Bytes file = keyedOf({{"1", leafSize}}, leaf);
+  auto map = root(file)->getIntMap();
+  auto child = map->getByIndex(0);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(child->getTable().size(), 2u);
+    EXPECT_EQ(child->getRow(), Row{cell});
+    EXPECT_EQ(map->getByIndex(0)->getRow(), Row{cell});
+  }
+  // Each of the sound file's leaves once, then any of them again.
+  const Bytes small = encodeMasterFile(MasterNode::leaf({{"a"}}));
+  Bytes values;
+  for (int i = 0; i < 3; ++i) values.insert(values.end(), small.begin(), small.end());
+  const auto smallSize = static_cast<std::int32_t>(small.size());
+  auto sound = root(keyedOf({{"1", smallSize}, {"2", 2 * smallSize}, {"3", 3 * smallSize}}, values))->getIntMap();
+  for (int round = 0; round < 3; ++round) {
+    for (lang::Int i = 0; i < 3; ++i) EXPECT_EQ(sound->getByIndex(i)->getRow(), Row{"a"});
+  }
 }
 
 }  // namespace
