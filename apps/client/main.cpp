@@ -12,7 +12,8 @@
 // it in memory (nothing read or written); a replay always does.
 //
 //   vavuzav_client [--frames N] [--realtime] [--script FILE] [--ephemeral | --data-dir DIR]
-//                  [--record FILE | --replay FILE] [--server-fault OP=timeout|OP=CODE]...
+//                  [--record FILE | --replay FILE] [--server offline|loopback]
+//                  [--server-fault OP=timeout|OP=CODE]...
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +32,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: vavuzav_client [--frames N] [--realtime] [--script FILE] [--ephemeral | --data-dir DIR]"
-               " [--record FILE | --replay FILE] [--server-fault OPERATION=timeout|OPERATION=CODE]...\n");
+               " [--record FILE | --replay FILE] [--server offline|loopback] [--server-fault OPERATION=timeout|OPERATION=CODE]...\n");
   return 2;
 }
 
@@ -63,6 +64,9 @@ int main(int argc, char** argv) try {
       options.recordPath = argv[++i];
     } else if (std::strcmp(argv[i], "--server-fault") == 0 && hasValue) {
       options.serverFaults.emplace_back(argv[++i]);
+    } else if (std::strcmp(argv[i], "--server") == 0 && hasValue) {
+      options.server = argv[++i];
+      if (options.server != "offline" && options.server != "loopback") return usage();
     } else if (std::strcmp(argv[i], "--replay") == 0 && hasValue) {
       options.replayPath = argv[++i];
     } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/remote/Remote.hpp"
+#include "vavuzav/mainrun/MainRunScript.hpp"
 
 namespace vavuzav {
 namespace {
@@ -107,6 +110,48 @@ TEST(VavuzavClientMainTest, AnErrorInALogicStepRestartsTheClientOnce) {
   }
   EXPECT_EQ(f.runtime.uncaughtErrorListenerCount(), 1u);
   EXPECT_EQ(jp::tenu::util::Note::tagState(), tagsBefore);
+}
+
+// A scripted input the logic fails on (a master file missing) restarts the
+// client; once the new tree runs, nothing of the old one is left: the top
+// object, every booked section and the scene it was in are freed, so that
+// restarts do not pile up old trees in a long session.
+TEST(VavuzavClientMainTest, ASoftRestartFreesTheOldTreeWhole) {
+  ClientFixture f;
+  Boot boot(f.runtime);
+  f.runtime.runFrames(5);
+  const auto steps = mainrun::MainRunScript::parse(
+      "1 send [\"FileNotFound\",[\"Error\",\"master/config/config.csv\"]]\n");
+  ASSERT_EQ(steps.size(), 1u);
+  std::vector<std::pair<std::string, std::weak_ptr<const void>>> held;
+  {
+    const auto old = VavuzavClientMain::top();
+    ASSERT_TRUE(old);
+    held.emplace_back("the top object", old);
+    std::set<std::string> fields{"remote"};
+    for (const auto& h : old->handOvers()) {
+      fields.insert(h.receiver);
+      fields.insert(h.provider);
+    }
+    for (const auto& field : fields) {
+      if (auto* section = old->section(field)) held.emplace_back("section " + field, section->weak_from_this());
+    }
+    held.emplace_back("the root logic", old->logic().weak_from_this());
+    ASSERT_TRUE(old->logic().state());
+    held.emplace_back("the scene " + old->logic().state()->sceneName(), old->logic().state());
+    ASSERT_GT(held.size(), 10u);
+    f.runtime.guarded([&] { mainrun::MainRunScript::send(steps[0], *old->hook().dispatcher()); });
+  }
+  f.runtime.runFrames(3);
+  const auto& fresh = VavuzavClientMain::top();
+  ASSERT_TRUE(fresh);
+  ASSERT_EQ(fresh->startSnapshot()->logicStatus->errorMessage.size(), 1u);
+  bool restarted = false;
+  for (const auto& e : f.events) restarted = restarted || e.find("restart after 1 error(s)") != std::string::npos;
+  EXPECT_TRUE(restarted);
+  for (const auto& [what, weak] : held) EXPECT_TRUE(weak.expired()) << what << " outlived the restart";
+  f.runtime.runFrames(60);
+  EXPECT_FALSE(fresh->gearOutside().isDisposed());
 }
 
 // An error that recurs at every start restarts the client three times;

@@ -63,6 +63,9 @@ class ScriptedTransport final : public HttpTransport {
   std::size_t activeCount() const override;
 
   const std::vector<HttpRequest>& requests() const noexcept { return requests_; }
+  // Forgets the requests sent so far (a long-lived transport's owner that
+  // keeps what it needs of them itself).
+  void forgetRequests() noexcept { requests_.clear(); }
   std::size_t abortedCount() const noexcept { return aborted_; }
   int idleTimeoutMs() const noexcept { return idleTimeoutMs_; }
 

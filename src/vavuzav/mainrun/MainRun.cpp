@@ -4,6 +4,8 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
+#include "vavuzav/context/remote/loopback/LoopbackServer.hpp"
 #include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/macro/BuildInfo.hpp"
@@ -54,6 +57,65 @@ bool readFile(const std::string& path, std::string& text) {
   text = s.str();
   return !in.bad();
 }
+
+// How long a request to the loopback server waits for its reply.
+constexpr lang::Int kLoopbackTimeoutMs = 3'000;
+
+// The fake server's world on 127.0.0.1: the loopback server hands each
+// request to the server half of the exchange under way (the client's
+// thread waits in it meanwhile), and sends back the reply as that half
+// wrote and signed it.
+class LoopbackWorld {
+ public:
+  using ServerHalf = context::remote::dummy::DummyRemoteWire::ServerHalf;
+
+  LoopbackWorld()
+      : transport_(std::make_shared<platform::http::CurlTransport>()),
+        server_([this](const context::remote::loopback::LoopbackRequest& r) { return serve(r); }, false) {}
+
+  std::string apiBase() const { return server_.apiBase(); }
+  // The carrier of one top object's fake server.
+  context::remote::dummy::DummyRemoteWire::Carrier carrier() {
+    return {transport_, server_.apiBase(),
+            [this](ServerHalf half) {
+              std::lock_guard lock(mutex_);
+              half_ = std::move(half);
+            },
+            kLoopbackTimeoutMs};
+  }
+
+ private:
+  context::remote::loopback::LoopbackReply serve(const context::remote::loopback::LoopbackRequest& r) {
+    using context::remote::loopback::LoopbackReply;
+    std::lock_guard lock(mutex_);
+    // A request that came when no exchange waits for it (a late one).
+    if (!half_) return LoopbackReply::httpStatus(503, "no exchange under way");
+    platform::http::HttpRequest request;
+    request.url = server_.origin() + r.path;
+    request.headers = r.headers;
+    request.data = r.rawBody;
+    const std::optional<platform::http::ScriptedReply> reply = half_(request);
+    if (!reply) return LoopbackReply::stalled();
+    LoopbackReply out;
+    out.status = static_cast<int>(reply->status.value_or(200));
+    out.rawBody = reply->body;
+    out.sign = false;  // the server half signed it
+    for (const auto& h : reply->headers) {
+      if (h.name == "Content-Type") {
+        out.contentType = h.value;
+      } else {
+        out.headers.push_back(h);
+      }
+    }
+    return out;
+  }
+
+  std::shared_ptr<platform::http::CurlTransport> transport_;
+  std::mutex mutex_;
+  ServerHalf half_;
+  // Last: stopped before the half it calls goes.
+  context::remote::loopback::LoopbackServer server_;
+};
 
 }  // namespace
 
@@ -82,6 +144,10 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     faults.push_back({given.substr(0, eq), what == "timeout" ? lang::Option<lang::Int>(lang::None)
                                                             : lang::Option<lang::Int>(lang::Some(static_cast<lang::Int>(code)))});
   }
+  if (!options.server.empty() && options.server != "offline" && options.server != "loopback") {
+    out("error: the server is offline or loopback: " + options.server);
+    return 2;
+  }
   std::string recorded;
   if (replaying && !readFile(options.replayPath, recorded)) {
     out("error: cannot read the stored log " + options.replayPath);
@@ -95,6 +161,17 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   VavuzavClientMain::setHttp(&http);
   runtime.addFrameExitListener([&http] { http.poll(); });
   auto at = [&runtime] { return "[frame " + std::to_string(runtime.frameCount()) + "] "; };
+  // A replay answers nothing: it keeps its empty server client.
+  std::unique_ptr<LoopbackWorld> loopback;
+  if (options.server == "loopback" && !replaying) {
+    try {
+      loopback = std::make_unique<LoopbackWorld>();
+    } catch (const std::exception& e) {
+      out("error: the loopback server did not start: " + std::string(e.what()));
+      return 2;
+    }
+    out(at() + "server: the fake server's world on " + loopback->apiBase() + " (loopback, HTTP by libcurl)");
+  }
   VavuzavClientMain::setEventListener([&](const std::string& line) { out(at() + line); });
   // What changed in the player, the dialogs and the held developer
   // commands, one line each; and the warnings of the log, counted.
@@ -229,6 +306,7 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
         });
         // One line per request that went over the fake's wire.
         if (auto* wire = fake->wire()) {
+          if (loopback) wire->carryOver(loopback->carrier());
           wire->setListener([&](const context::remote::dummy::DummyRemoteWire::Exchange& e) {
             ++framed;
             out(at() + "wire: POST " + e.endpoint + ", request " + std::to_string(e.requestBytes) +

@@ -13,6 +13,10 @@
 // identical, or the first difference (frame, phase, input). A replay held
 // on an input that has not happened again is reported with the input.
 //
+// With the server "loopback" the fake server's framed requests go over
+// real HTTP (MainRunOptions::server); a replay keeps its empty server
+// client.
+//
 // The device's storage (DeviceStorage) is decided here and nowhere else: a
 // run asked to keep its data (the client's default) gets the data directory
 // on disk, shared by every start of the run and by the native asset
@@ -45,6 +49,12 @@ struct MainRunOptions {
   // "operation=timeout" or "operation=<result code>" (load=101: the load
   // answered with the maintenance code), for a check of the recovery.
   std::vector<std::string> serverFaults;
+  // "offline" (or empty): the fake server's wire within the process;
+  // "loopback": the fake server's world served over HTTP on 127.0.0.1 (a
+  // server on a free port for the run's length), every framed request
+  // sent to it with libcurl and its reply awaited in real time (an
+  // injected time-out is the server holding its reply back).
+  std::string server;
   // Keep the device's data in the data directory (ignored by a replay).
   bool keepData = false;
   // The data directory; empty: the storage_directory setting.

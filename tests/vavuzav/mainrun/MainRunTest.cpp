@@ -398,4 +398,31 @@ TEST(MainRun, TheDevelopersCommandsChangeTheFakePlayerAndTheClientsPlayerFollows
   EXPECT_TRUE(r.has("4 changes of the player")) << r.all();
 }
 
+// Over real HTTP (the fake server's world on 127.0.0.1, libcurl): the
+// title's sign-up and load go to the loopback server and the player loads
+// as in the process; an injected time-out is a real one (the server holds
+// its reply back), a server the run does not know is refused.
+TEST(MainRun, TheTitleLogsInOverTheLoopbackServer) {
+  MainRunOptions options;
+  options.frames = 60;
+  options.script = "10 send [\"GlobalDebug\",[\"ChangeScene\",[\"Title\"]]]\n40 back\n";
+  options.scriptName = "test script";
+  options.server = "loopback";
+  const Outcome r = run(options);
+  ASSERT_EQ(r.status, 0) << r.all();
+  EXPECT_TRUE(r.has("server: the fake server's world on http://127.0.0.1:")) << r.all();
+  EXPECT_TRUE(r.has("wire: POST tool/signup, ")) << r.all();
+  EXPECT_TRUE(r.has("player loaded: stamina 100, free mana 10000, free stones 3000, ")) << r.all();
+
+  options.serverFaults = {"initialize=timeout"};
+  const Outcome late = run(options);
+  ASSERT_EQ(late.status, 0) << late.all();
+  EXPECT_TRUE(late.has("server: initialize failed: time-out (injected: the server held its reply)")) << late.all();
+  EXPECT_TRUE(late.has("dialog: Error \"网络连接超时，连接断开\"")) << late.all();
+
+  MainRunOptions unknown = options;
+  unknown.server = "remote";
+  EXPECT_EQ(run(unknown).status, 2);
+}
+
 }  // namespace

@@ -249,9 +249,11 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
                                 const std::function<registry::ValueTree()>& work,
                                 const std::function<void(const ResponseData&)>& received, bool early) {
   const auto fault = takeFault(operation);
+  const bool timeout = fault.isSome() && fault.get().resultCode.isNone();
   // A time-out has no reply to carry: it fails as the watch of a request
-  // that got none would.
-  if (fault.isSome() && fault.get().resultCode.isNone()) {
+  // that got none would (over a carried wire, the server holds the reply
+  // back and the request times out for real).
+  if (timeout && !wire_->carried()) {
     told(operation, "failed: time-out (injected)");
     send(SectionCommand_::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{
         RemoteError::make(RemoteErrorKind{RemoteErrorKind::Timeout{}},
@@ -260,6 +262,7 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
     return;
   }
   const auto serve = [&](const registry::ValueTree&) -> DummyRemoteWire::Answer {
+    if (timeout) return {1, registry::ValueTree::object(), lang::None, true};
     // An injected result code that reads as a failure is the whole reply.
     if (fault.isSome() && RemoteUtil::errorOfResultCode(fault.get().resultCode.get()).isSome()) {
       told(operation, "failed: " + std::to_string(fault.get().resultCode.get()) + " (injected)");
@@ -308,7 +311,8 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
         }
         if (received) received(reply);
       },
-      [this](const RemoteErrorPtr& e) {
+      [this, &operation, timeout](const RemoteErrorPtr& e) {
+        if (timeout) told(operation, "failed: time-out (injected: the server held its reply)");
         send(SectionCommand_::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{e}}});
       });
 }

@@ -1,7 +1,9 @@
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 
+#include <chrono>
 #include <exception>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "lang/NumberText.hpp"
@@ -108,7 +110,8 @@ const ValueTree& DummyRemoteWire::nullValue() {
   return null;
 }
 
-ScriptedReply DummyRemoteWire::answer(const HttpRequest& request, const Serve& serve, lang::Int& resultCode) {
+ScriptedReply DummyRemoteWire::answer(const HttpRequest& request, const Serve& serve, lang::Int& resultCode,
+                                      bool& stalled) {
   const std::string path = RemoteUtil::urlPath(request.url);
   const std::string udid = RemoteUtil::headerValue(request.headers, "UDID");
   std::string param = RemoteUtil::headerValue(request.headers, "PARAM");
@@ -129,6 +132,7 @@ ScriptedReply DummyRemoteWire::answer(const HttpRequest& request, const Serve& s
     reply = record(resultCode, ValueTree::object(), lang::None);
   } else {
     Answer a = serve(body.get());
+    stalled = a.stall;
     resultCode = a.resultCode;
     reply = record(a.resultCode, std::move(a.data), a.servertime);
   }
@@ -143,17 +147,24 @@ void DummyRemoteWire::exchange(std::string_view endpoint, ValueTree body, const 
   HttpRequest request;
   {
     NoDeviceHeaderSource device;
-    request = RemoteUtil::getURLRequest(std::string(kBaseUrl) + "/" + std::string(endpoint), 1, device);
+    request = RemoteUtil::getURLRequest((carried() ? carrier_.baseUrl : std::string(kBaseUrl)) + "/" +
+                                            std::string(endpoint), 1, device);
   }
   request.headers.push_back({"UDID", std::string(kUdid)});
   if (body.kind() == registry::NodeKind::Object)
     body.asObject().emplace_back("viewer_id", ValueTree::number(static_cast<double>(kViewerId)));
 
   Exchange seen{std::string(endpoint), 0, 0, 0};
+  if (carried()) {
+    exchangeCarried(std::move(request), body, serve, std::move(received), std::move(failed), seen);
+    if (listener_) listener_(seen);
+    return;
+  }
   transport_.respondWith([this, &serve, &seen](const HttpRequest& r) {
     seen.requestBytes = r.data.size();
     lang::Int code = 0;
-    ScriptedReply reply = answer(r, serve, code);
+    bool stalled = false;
+    ScriptedReply reply = answer(r, serve, code, stalled);
     seen.replyBytes = reply.body.size();
     seen.resultCode = code;
     lastReply_ = reply;
@@ -174,7 +185,75 @@ void DummyRemoteWire::exchange(std::string_view endpoint, ValueTree body, const 
   transport_.respondWith(nullptr);
   // The events of the one transfer: status, then its end.
   while (!done && transport_.activeCount() > 0) transport_.poll();
+  for (const auto& sent : transport_.requests()) keep(sent);
+  transport_.forgetRequests();
   if (listener_) listener_(seen);
+}
+
+void DummyRemoteWire::keep(const HttpRequest& request) {
+  if (requests_.size() >= kKeptRequests) requests_.erase(requests_.begin());
+  requests_.push_back(request);
+}
+
+// The reply comes on the carrier's transport, polled here until the
+// transfer ends or the wall-clock time-out passes. The watch the request
+// starts counts frames, which do not pass while the call waits: the wait
+// has its own limit, and whichever of the reply and the time-out comes
+// first settles the exchange (a later one is dropped).
+void DummyRemoteWire::exchangeCarried(HttpRequest request, const ValueTree& body, const Serve& serve,
+                                      Received received, Failed failed, Exchange& seen) {
+  const std::string url = request.url;
+  carrier_.install([this, &serve, &seen](const HttpRequest& r) -> std::optional<ScriptedReply> {
+    keep(r);
+    seen.requestBytes = r.data.size();
+    lang::Int code = 0;
+    bool stalled = false;
+    ScriptedReply reply = answer(r, serve, code, stalled);
+    if (stalled) return std::nullopt;
+    seen.replyBytes = reply.body.size();
+    seen.resultCode = code;
+    lastReply_ = reply;
+    return reply;
+  });
+  // What settled the exchange, held until the server half is taken back
+  // (the server's thread has then left it: what it changed is seen here).
+  struct Outcome {
+    bool settled = false;
+    lang::Option<ValueTree> response;
+    RemoteErrorPtr error;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  RemoteUtil::Success success = [outcome](const ValueTree& response) {
+    if (std::exchange(outcome->settled, true)) return;
+    outcome->response = lang::Some(response);
+  };
+  RemoteUtil::Failure failure = [outcome](const RemoteErrorPtr& e) {
+    if (std::exchange(outcome->settled, true)) return;
+    outcome->error = e;
+  };
+  // A server on this machine: plain HTTP.
+  const RemoteTransfer transfer{carrier_.transport.get(), clock_ ? clock_.get() : &standingClock(), false};
+  try {
+    RemoteUtil::startRequest(transfer, std::move(request), body, std::move(success), std::move(failure), nullptr, 1,
+                             carrier_.timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(carrier_.timeoutMs);
+    while (!outcome->settled && std::chrono::steady_clock::now() < deadline) {
+      carrier_.transport->poll();
+      if (!outcome->settled) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  } catch (...) {
+    carrier_.install(nullptr);
+    throw;
+  }
+  carrier_.install(nullptr);
+  if (!std::exchange(outcome->settled, true)) {
+    outcome->error = RemoteError::make(RemoteErrorKind{RemoteErrorKind::Timeout{}}, url);
+  }
+  if (outcome->response.isSome()) {
+    if (received) received(ResponseData::fromRecord(outcome->response.get()));
+  } else if (failed) {
+    failed(outcome->error);
+  }
 }
 
 }  // namespace vavuzav::context::remote::dummy

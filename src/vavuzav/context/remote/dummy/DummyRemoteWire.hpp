@@ -18,8 +18,21 @@
 //
 // No socket and no thread: the transfer starts and its events are raised
 // before exchange() returns, so a run over the wire stays replayable.
+//
+// Carried (carryOver): the same two halves with real HTTP between them.
+// The client half sends to the carrier's base URL through its transport
+// (libcurl to a server on 127.0.0.1) and waits for the reply within the
+// call, at most the carrier's time-out of wall-clock time; the carrier's
+// server hands each request it receives to the server half installed for
+// the exchange, on the server's thread while the caller's thread waits;
+// the reply reaches the caller only after the half is taken back (the
+// carrier's install, which the server's call of the half holds off), so
+// what the half changed is the caller's to read. A reply the server half
+// holds back (Answer::stall) is never sent, and the wait ends as a request
+// that got no reply: Timeout.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +44,7 @@
 #include "lang/Option.hpp"
 #include "lang/TypeName.hpp"
 #include "platform/http/HttpRequest.hpp"
+#include "platform/http/HttpTransport.hpp"
 #include "platform/http/ScriptedTransport.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/context/remote/ResponseData.hpp"
@@ -55,6 +69,8 @@ class DummyRemoteWire {
     lang::Int resultCode = 1;
     registry::ValueTree data = registry::ValueTree::object();
     lang::Option<double> servertime;
+    // No reply at all (the server holds it): a carried request times out.
+    bool stall = false;
   };
   using Serve = std::function<Answer(const registry::ValueTree& body)>;
   using Received = std::function<void(const ResponseData&)>;
@@ -78,8 +94,25 @@ class DummyRemoteWire {
                 Failed failed);
   void setListener(Listener listener) { listener_ = std::move(listener); }
 
-  // The requests as they were sent, in order.
-  const std::vector<platform::http::HttpRequest>& requests() const noexcept { return transport_.requests(); }
+  // The server half as a server runs it: the reply to one request, none
+  // for a reply held back.
+  using ServerHalf = std::function<std::optional<platform::http::ScriptedReply>(const platform::http::HttpRequest&)>;
+  struct Carrier {
+    std::shared_ptr<platform::http::HttpTransport> transport;
+    // Where the carrier's server takes the requests ("http://127.0.0.1:PORT/api/index.php").
+    std::string baseUrl;
+    // Gives the carrier's server the server half of the exchange under
+    // way, and takes it back (null) before the exchange returns.
+    std::function<void(ServerHalf)> install;
+    lang::Int timeoutMs = 2'000;
+  };
+  void carryOver(Carrier carrier) { carrier_ = std::move(carrier); }
+  bool carried() const noexcept { return carrier_.transport != nullptr; }
+
+  // The last requests as they were sent (at most kKeptRequests), in
+  // order: a long session keeps no more of them.
+  static constexpr std::size_t kKeptRequests = 64;
+  const std::vector<platform::http::HttpRequest>& requests() const noexcept { return requests_; }
   // The last reply as the server half sent it.
   const platform::http::ScriptedReply& lastReply() const noexcept { return lastReply_; }
   // Spoils the PARAM of the next request after it is computed (a request
@@ -121,13 +154,19 @@ class DummyRemoteWire {
   static const registry::ValueTree& nullValue();
   // The server half: the reply to one request as it arrived.
   platform::http::ScriptedReply answer(const platform::http::HttpRequest& request, const Serve& serve,
-                                       lang::Int& resultCode);
+                                       lang::Int& resultCode, bool& stalled);
+  void keep(const platform::http::HttpRequest& request);
+  // exchange() over the carrier.
+  void exchangeCarried(platform::http::HttpRequest request, const registry::ValueTree& body, const Serve& serve,
+                       Received received, Failed failed, Exchange& seen);
 
   std::shared_ptr<const lang::Clock> clock_;
   platform::http::ScriptedTransport transport_;
   Listener listener_;
   platform::http::ScriptedReply lastReply_;
   bool corruptNextParam_ = false;
+  Carrier carrier_;
+  std::vector<platform::http::HttpRequest> requests_;
 };
 
 }  // namespace vavuzav::context::remote::dummy

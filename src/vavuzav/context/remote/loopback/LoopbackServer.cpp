@@ -1,24 +1,38 @@
-#include "support/testserver/LoopbackServer.hpp"
-#include "support/testserver/ListeningWait.hpp"
+#include "vavuzav/context/remote/loopback/LoopbackServer.hpp"
 
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "lang/Bytes.hpp"
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
-namespace vztest {
+namespace vavuzav::context::remote::loopback {
 
-using vavuzav::context::remote::RemoteUtil;
-using vavuzav::registry::ValueTree;
+using registry::ValueTree;
 
 namespace {
+
+// The listening loop runs on its own thread. A stop that comes before the
+// loop has started is lost (the loop would then run for ever and the join
+// wait with it), so the server is handed out only once its loop runs.
+void waitUntilListening(httplib::Server& server, const std::string& who) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!server.is_running()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      server.stop();
+      throw std::runtime_error(who + ": the listening loop did not start");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
 
 // The wire's Base64 (standard alphabet, "=" padding to whole groups), made
 // here with the crypto library rather than with the client's own codec, so
@@ -97,6 +111,8 @@ struct LoopbackServer::Impl {
   httplib::Server server;
   std::thread thread;
   Handler handler;
+  bool keepRequests = true;
+  std::size_t received = 0;
   mutable std::mutex mutex;
   std::condition_variable released;
   bool stopping = false;
@@ -115,9 +131,9 @@ struct LoopbackServer::Impl {
     r.rawBody = in.body;
     try {
       if (r.json) {
-        r.body = vavuzav::registry::parseJson(in.body);
+        r.body = registry::parseJson(in.body);
       } else if (auto bytes = fromWireBase64(in.body)) {
-        r.body = vavuzav::registry::parseMessagePack(*bytes);
+        r.body = registry::parseMessagePack(*bytes);
       }
     } catch (const std::exception&) {
       r.body = ValueTree();
@@ -141,9 +157,9 @@ struct LoopbackServer::Impl {
     if (reply.rawBody) {
       body = *reply.rawBody;
     } else if (reply.contentType == "application/x-msgpack") {
-      body = wireBase64(vavuzav::registry::toMessagePack(reply.record));
+      body = wireBase64(registry::toMessagePack(reply.record));
     } else {
-      body = vavuzav::registry::toJson(reply.record);
+      body = registry::toJson(reply.record);
     }
     for (const auto& h : reply.headers) out.set_header(h.name, h.value);
     if (reply.sign) {
@@ -158,15 +174,16 @@ struct LoopbackServer::Impl {
   }
 };
 
-LoopbackServer::LoopbackServer(Handler handler) : impl_(std::make_unique<Impl>()) {
+LoopbackServer::LoopbackServer(Handler handler, bool keepRequests) : impl_(std::make_unique<Impl>()) {
   impl_->handler = std::move(handler);
+  impl_->keepRequests = keepRequests;
   Impl* impl = impl_.get();
   impl_->server.Post(R"(/.*)", [impl](const httplib::Request& in, httplib::Response& out) {
     LoopbackRequest req = impl->read(in);
     {
       std::lock_guard lock(impl->mutex);
-      req.index = impl->requests.size();
-      impl->requests.push_back(req);
+      req.index = impl->received++;
+      if (impl->keepRequests) impl->requests.push_back(req);
     }
     LoopbackReply reply = req.json || req.paramValid ? impl->handler(req) : LoopbackReply::result(209);
     impl->answer(req, std::move(reply), out);
@@ -203,7 +220,7 @@ std::vector<LoopbackRequest> LoopbackServer::requests() const {
 
 std::size_t LoopbackServer::requestCount() const {
   std::lock_guard lock(impl_->mutex);
-  return impl_->requests.size();
+  return impl_->received;
 }
 
 std::string LoopbackServer::digest(const std::string& udid, const std::string& viewerId, const std::string& path,
@@ -221,4 +238,4 @@ std::string LoopbackServer::digest(const std::string& udid, const std::string& v
   return out;
 }
 
-}  // namespace vztest
+}  // namespace vavuzav::context::remote::loopback
