@@ -485,7 +485,7 @@ void DummyRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::Ques
         DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
         DummyQuestRewards::clear(quest, *player_, &rewards, logicAssets_);
       },
-      lang::Some(requestBody(::vavuzav::remote::request::DebugQuestClearRequest{})));
+      lang::Some(requestBody(::vavuzav::remote::request::DebugQuestClearRequest{quest})));
 }
 
 }  // namespace vavuzav::context::remote::dummy

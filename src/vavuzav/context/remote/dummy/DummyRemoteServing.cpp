@@ -19,6 +19,7 @@
 #include "vavuzav/remote/request/DebugChangeMissionCompleteRequest.hpp"
 #include "vavuzav/remote/request/DebugDeleteItemRequest.hpp"
 #include "vavuzav/remote/request/DebugPurchaseVmoneyRequest.hpp"
+#include "vavuzav/remote/request/DebugQuestClearRequest.hpp"
 #include "vavuzav/remote/request/DebugSetManaRequest.hpp"
 #include "vavuzav/remote/request/DebugSetStaminaRequest.hpp"
 #include "vavuzav/remote/request/DebugSetVmoneyRequest.hpp"
@@ -80,6 +81,8 @@ const std::map<std::string_view, Call>& calls() {
          f.debugAddCharacterByCharacterId(decoded<rq::DebugAddCharacterByCharacterIdRequest>(b).character_id);
        }},
       {"debugAddAllCharacter", [](DummyRemote& f, const registry::ValueTree&) { f.debugAddAllCharacter(); }},
+      {"debugQuestClear",
+       [](DummyRemote& f, const registry::ValueTree& b) { f.debugQuestClear(decoded<rq::DebugQuestClearRequest>(b).quests); }},
       {"debugChangeMissionComplete",
        [](DummyRemote& f, const registry::ValueTree& b) {
          f.debugChangeMissionComplete(decoded<rq::DebugChangeMissionCompleteRequest>(b).p1);
