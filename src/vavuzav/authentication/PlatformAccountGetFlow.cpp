@@ -4,12 +4,8 @@
 #include <utility>
 
 #include "vavuzav/authentication/signatureGenerator/SignatureGeneratorInput.hpp"
-#include "vavuzav/context/SectionCommand_/AchievementCommon.hpp"
 #include "vavuzav/context/SectionCommand_/GetIdToken.hpp"
-#include "vavuzav/context/achievement/AchievementCommonInput.hpp"
-#include "vavuzav/context/achievement/AchievementErrorTools.hpp"
 #include "vavuzav/context/achievement/GetIdTokenInput.hpp"
-#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::authentication {
@@ -47,19 +43,8 @@ CloseBehavior PlatformAccountGetFlow::getIdTokenInput(const context::achievement
 
 CloseBehavior PlatformAccountGetFlow::signatureGeneratorInput(const signatureGenerator::SignatureGeneratorInput& input) {
   const auto& finished = input.as<signatureGenerator::SignatureGeneratorInput::Finished>();
-  if (finished.p1.empty()) {
-    // No signature is no proof: sending it would only earn a refusal from
-    // the server. The player is shown the platform error instead.
-    const auto root = hook_->dispatcher();
-    const auto error = context::achievement::AchievementErrorTools::create(
-        context::achievement::AchievementErrorKind::GameCenterError{0, std::string(kEmptySignature)});
-    return CloseBehavior::CloseThen([root, error] {
-      if (root) {
-        context::input::RootSend::instant(
-            *root, context::SectionCommand_::AchievementCommon{context::achievement::AchievementCommonInput::Error{error}});
-      }
-    });
-  }
+  // The server judges the signature: an empty one (a platform without
+  // signatures) is handed on as it came.
   auto accountId = achievement_->getAccountId();
   if (accountId.isNone()) throw error::ClientError(3291, std::string(kNoAccountId));
   return complete(SocialAccountKind::Apple{accountId.get(), finished.p0, finished.p1, finished.p2, finished.p3});

@@ -9,9 +9,7 @@
 //       [this](const SocialAccountKind& account) { remote->takeOverGetUserDataBySocialAccount(d, account); }));
 //
 // An identity signature becomes an Apple record with the platform player
-// id. An empty signature (the answer of a platform without signatures) is
-// no proof: the dialog closes, the player is shown the platform error and
-// nothing is handed on.
+// id, an empty one (the answer of a platform without signatures) too.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -31,7 +29,6 @@ class PlatformAccountGetFlow final : public context::logic::ProcessingFlowBase {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.authentication.PlatformAccountGetFlow";
   static constexpr std::string_view kNoAccountId = "无法获得登录的账号ID。";
-  static constexpr std::string_view kEmptySignature = "身份验证签名为空";
   using CompleteHandler = std::function<void(const remote::request::SocialAccountKind&)>;
 
   explicit PlatformAccountGetFlow(CompleteHandler completeHandler);

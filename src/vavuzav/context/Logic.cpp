@@ -138,8 +138,10 @@ asset::logic::LogicAssetSettings Logic::assetSettings() {
   s.overrideRecommendedElement = [status] { return status->battleDebugSettings.overrideRecommendedElement; };
   s.overrideQuestLevel = [status] { return status->battleDebugSettings.overrideQuestLevel; };
   s.overrideMaxOfFeverGauge = [status] { return status->battleDebugSettings.overrideMaxOfFeverGauge; };
-  // The player's option record is not described yet: the simple ability
-  // descriptions stay off.
+  // The player's option, once the server's data is loaded.
+  s.simpleAbilityDescription = [status] {
+    return status->loadedData.isSome() && status->loadedData.get().userOption.simple_ability_description;
+  };
   return s;
 }
 

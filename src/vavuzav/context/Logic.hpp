@@ -248,6 +248,11 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   // load and after the global load that follows the tutorial.
   void applyReservedDebugCommands();
   debug::GlobalDebugCommandInterpreter& debugCommands() noexcept { return *debugCommands_; }
+  // Set once the global load that follows the tutorial has finished; the
+  // commands that need it wait until then. It lasts for the root logic's
+  // life and is no part of the status a snapshot or a log stores.
+  bool afterTutorialGlobalLoaded() const noexcept { return afterTutorialGlobalLoaded_; }
+  void setAfterTutorialGlobalLoaded(bool loaded) noexcept { afterTutorialGlobalLoaded_ = loaded; }
 
   // --- AttentionSystemHost: the root logic's scene and status, the
   // facade's flags and the configuration's switch.
@@ -348,6 +353,7 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   jp::tenu::kabo::core::Absorb<adjust::AdjustSectionForLogic> adjustSection;
 
   bool showsDebugGuide_;
+  bool afterTutorialGlobalLoaded_ = false;
   std::shared_ptr<asset::logic::LogicAssetContainer> asset_;
   std::shared_ptr<reproduce::LogicStatus> logicStatus_;
   std::shared_ptr<global::GlobalLogic> globalLogic_;

@@ -64,7 +64,7 @@ void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
     reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotAssetGroups_);
     loadingAssetGroups_->drop();
     globalLoadingOrder_ = nullptr;
-    if (globalLogic_->isAfterTutorialGlobalLoaded()) logicStatus_->afterTutorialGlobalLoaded = true;
+    if (globalLogic_->isAfterTutorialGlobalLoaded()) afterTutorialGlobalLoaded_ = true;
     chooseTownContent();
     const reproduce::SnapshotKind kind = snapshotTarget_->get();
     startSnapshot(kind);

@@ -93,7 +93,7 @@ void MainRunWatch::frame(const context::Logic& logic) {
     const auto needs = context::debug::DebugCommandRules::needsOf(held[i].index());
     ++heldCommands_;
     out_("developer command " + commandName(held[i]) + " held: it waits for " +
-         (needs.afterTutorialGlobalLoad && !status->afterTutorialGlobalLoaded ? "the global data after the tutorial"
+         (needs.afterTutorialGlobalLoad && !logic.afterTutorialGlobalLoaded() ? "the global data after the tutorial"
                                                                               : "the player's loaded data"));
   }
   held_ = held.size();

@@ -9,10 +9,7 @@
 namespace velmiro::timeline {
 
 Playhead::Playhead(std::shared_ptr<PlayheadTimeline> timeline)
-    : source(std::move(timeline)),
-      stepsFirst_(source->stepsFirst()),
-      stepCount_(source->stepCount()),
-      steps_(source->steps()) {}
+    : source(std::move(timeline)) {}
 
 Playhead::Playhead(Playhead&& other) noexcept
     : source(other.source),
@@ -20,10 +17,6 @@ Playhead::Playhead(Playhead&& other) noexcept
       isPlaying(other.isPlaying),
       isFirstPlaySound(other.isFirstPlaySound),
       tracking_(std::exchange(other.tracking_, false)),
-      stepsFirst_(other.stepsFirst_),
-      stepCount_(other.stepCount_),
-      steps_(other.steps_),
-      player_(std::exchange(other.player_, nullptr)),
       sounds_(std::move(other.sounds_)) {}
 
 void Playhead::setCurrentFrame(lang::Int frame) noexcept {
@@ -56,7 +49,7 @@ std::shared_ptr<ISoundPlayer> Playhead::set_sound(std::shared_ptr<ISoundPlayer> 
   }
   sounds_->player = player;
   sounds_->map = player ? source->soundFrameMap() : nullptr;
-  player_ = sounds_->player.get();
+  sounds_->playerOf = sounds_->player.get();
   return player;
 }
 

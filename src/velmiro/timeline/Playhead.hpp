@@ -15,9 +15,8 @@
 // gotoCurrentSequenceEndFrame neither start nor stop sounds.
 //
 // An advance reads the timeline's step of its frame (where it lands,
-// whether sounds begin there and which) by index, from a copy of the step
-// table's place kept in the playhead, and allocates nothing beyond what
-// the sound player does.
+// whether sounds begin there and which) by index, from the step table the
+// timeline keeps, and allocates nothing beyond what the sound player does.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -62,18 +61,15 @@ class Playhead final : public IPlayhead {
   bool isFirstPlaySound = true;
 
  private:
-  // Copies of what a frame change with sounds asks first, kept in the
-  // playhead itself so that an advance onto one-shot sounds reads nothing
-  // out of line: the kept player (null when none is kept, and always with
-  // sounds_) and whether any sound is tracked (sounds_->looping not
-  // empty).
+  // Whether any sound is tracked (sounds_->looping not empty), kept in
+  // the playhead itself so that an advance onto one-shot sounds asks
+  // nothing more of the list. The timeline's code window is read through
+  // source (PlayheadTimeline::steps, which never moves while the timeline
+  // lives): the window is the same for every playhead of a timeline and
+  // stays in the cache, while a playhead of 40 bytes lets a thousand of
+  // them advance within the first-level data cache, which one of 64 bytes
+  // did not.
   bool tracking_ = false;
-  // The timeline's code window (PlayheadTimeline::steps), which never
-  // moves while the timeline lives.
-  lang::Int stepsFirst_;
-  std::uint32_t stepCount_;
-  const PlayheadTimeline::Step* steps_;
-  ISoundPlayer* player_ = nullptr;
 
  public:
 
@@ -91,12 +87,14 @@ class Playhead final : public IPlayhead {
   lang::Int get_totalFrames() const override { return source->totalFrames(); }
   void advanceFrame() override {
     if (!isPlaying) return;
-    const std::uint32_t i = static_cast<std::uint32_t>(currentFrame) - static_cast<std::uint32_t>(stepsFirst_);
-    if (i >= stepCount_) [[unlikely]] {
+    const PlayheadTimeline& timeline = *source;
+    const std::uint32_t i =
+        static_cast<std::uint32_t>(currentFrame) - static_cast<std::uint32_t>(timeline.stepsFirst());
+    if (i >= timeline.stepCount()) [[unlikely]] {
       advanceReserved(PlayheadTimeline::kStepOutside);
       return;
     }
-    const PlayheadTimeline::Step& step = steps_[i];
+    const PlayheadTimeline::Step& step = timeline.steps()[i];
     const lang::Int word = step.word;
     if (!PlayheadTimeline::isPlainStep(word)) [[unlikely]] {
       advanceMarked(step);
@@ -119,7 +117,7 @@ class Playhead final : public IPlayhead {
   void playSoundWhenExists(lang::Int frame) {
     // A player is kept only on a timeline with sounds, whose map is then
     // the timeline's.
-    if (player_ == nullptr) return;
+    if (player() == nullptr) return;
     playStarting(frame, source->soundFrameMap()->at(frame));
   }
   // Stops every tracked sound (a player present).
@@ -196,7 +194,7 @@ class Playhead final : public IPlayhead {
         startSounds(starting.subspan(i));
         return;
       }
-      player_->playSoundEffectWithRepeat(sound.path, repeatCountOf(sound), volumeOf(sound));
+      sounds_->playerOf->playSoundEffectWithRepeat(sound.path, repeatCountOf(sound), volumeOf(sound));
     }
   }
   // An advance by a step that is reserved or lands on sounds.
@@ -208,7 +206,7 @@ class Playhead final : public IPlayhead {
     }
     const lang::Int next = PlayheadTimeline::stepFrame(word);
     currentFrame = next;
-    if (player_ != nullptr) playStepSounds(step, next);
+    if (player() != nullptr) playStepSounds(step, next);
   }
   // The sound work of an advance, whose step lists the sounds beginning
   // where it lands.
@@ -224,6 +222,8 @@ class Playhead final : public IPlayhead {
   }
   LoopingSound* trackedEntry(const TimelineSound* sound) noexcept;
   void noteTracking() noexcept { tracking_ = !sounds_->looping.empty(); }
+  // The kept player, null when none is kept.
+  ISoundPlayer* player() const noexcept { return sounds_ != nullptr ? sounds_->playerOf : nullptr; }
 
   // What only a playhead with sounds needs, kept out of line so that the
   // many silent playheads stay small: made when a player is first set on
@@ -232,6 +232,8 @@ class Playhead final : public IPlayhead {
     // The timeline's sound map while a player is kept, else null.
     const SoundFrameMap* map = nullptr;
     std::shared_ptr<ISoundPlayer> player;
+    // player.get().
+    ISoundPlayer* playerOf = nullptr;
     // Reserved for every sound with an `end` when made, so that storing
     // one never allocates.
     std::vector<LoopingSound> looping;

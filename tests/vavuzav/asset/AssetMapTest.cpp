@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "jp/tenu/util/Delay.hpp"
+#include "vavuzav/asset/AssetEntry.hpp"
+#include "vavuzav/asset/AssetLoadingState.hpp"
 #include "vavuzav/asset/AssetLruMap.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -218,6 +220,24 @@ TEST(AssetMap, AnArrivalOutlivesTheMapOwnerAndStillReleases) {
   }
   late(Fixture::text("x"));
   EXPECT_EQ(released, std::vector<std::string>{"a"});
+}
+
+// A load request asks its map for its key: the map starts the task once,
+// and the state read under its own name is the map's.
+TEST(AssetEntry, ALoadRequestGoesThroughItsMap) {
+  Fixture f;
+  const vavuzav::asset::AssetEntry<Content> first{f.map, "k", f.waiter("a"), f.task()};
+  const vavuzav::asset::AssetEntry<Content> second{f.map, "k", f.waiter("b"), f.task()};
+  first.load();
+  second.load();
+  const vavuzav::asset::AssetLoadingState<Content>* state = f.map->state("k");
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->kind, vavuzav::asset::AssetLoadingStateKind<Content>::Loading);
+  EXPECT_EQ(state->waiters.size(), 2u);
+  ASSERT_EQ(f.arrivals.size(), 1u);
+  f.arrivals[0](Fixture::text("v"));
+  EXPECT_EQ(f.log, (std::vector<std::string>{"read k", "done a", "done b"}));
+  EXPECT_EQ(f.map->state("k")->kind, vavuzav::asset::AssetLoadingStateKind<Content>::Loaded);
 }
 
 }  // namespace

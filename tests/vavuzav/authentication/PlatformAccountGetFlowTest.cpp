@@ -2,9 +2,9 @@
 // against a stand-in of the achievement section (which keeps the id-token
 // entrances it is given and answers a configurable player id): the token
 // becomes a Google record after the Connecting dialog has closed, a
-// signature an Apple record, an empty signature no record but the
-// platform error, and the root logic's board closes the dialog of a flow
-// whose request failed elsewhere.
+// signature an Apple record, an empty signature an Apple record of empty
+// texts, and the root logic's board closes the dialog of a flow whose
+// request failed elsewhere.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -162,17 +162,23 @@ TEST(PlatformAccountGetFlow, ASignatureBecomesAnAppleRecordWithThePlatformPlayer
   EXPECT_EQ(e->messageText(), "无法获得登录的账号ID。");
 }
 
-TEST(PlatformAccountGetFlow, TheEmptyGeneratorsAnswerIsNoProofButThePlatformErrorAfterTheDialogCloses) {
+TEST(PlatformAccountGetFlow, TheEmptyGeneratorsAnswerBecomesAnAppleRecordOfEmptyTextsAfterThePlayerIdCheck) {
   Flows f;
   f.start();
   auto behavior = f.flow->signatureGeneratorInput(SignatureGeneratorInput{SignatureGeneratorInput::Finished{"", "", "", 0}});
   ASSERT_TRUE(behavior.then);
-  EXPECT_TRUE(f.rootInputs("AchievementCommon").empty());
   behavior.then();
-  EXPECT_TRUE(f.completed.empty());
-  const auto errors = f.rootInputs("AchievementCommon");
-  ASSERT_EQ(errors.size(), 1U);
-  EXPECT_NE(errors[0].find("GG0"), std::string::npos) << errors[0];
+  ASSERT_EQ(f.completed.size(), 1U);
+  EXPECT_EQ(f.completed[0], (SocialAccountKind{SocialAccountKind::Apple{"player-7", "", "", "", 0}}));
+  EXPECT_TRUE(f.rootInputs("AchievementCommon").empty());
+
+  // The player id is checked first, an empty signature or not.
+  f.screen->achievement->accountId.reset();
+  const auto e = vztest::raised<ClientError>([&] {
+    f.flow->signatureGeneratorInput(SignatureGeneratorInput{SignatureGeneratorInput::Finished{"", "", "", 0}});
+  });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 3291);
 }
 
 TEST(PlatformAccountGetFlow, TheBoardClosesTheConnectingDialogOfAFlowWhoseRequestFailedElsewhere) {

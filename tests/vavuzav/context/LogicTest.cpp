@@ -26,6 +26,7 @@
 #include "vavuzav/asset/logic/LogicAssetContainer.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/LoadedDataTools.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
@@ -158,7 +159,7 @@ TEST(LogicStartTest, WithoutTheRealServerTheLoadingsReadTheOfflineDataSetWhole) 
     LogicBooted b(snapshot, true, offlineConfig());
     b.frame(kLoadingFrames);
     ASSERT_EQ(b.logic().state()->sceneName(), "Home");
-    EXPECT_TRUE(b.status().afterTutorialGlobalLoaded);
+    EXPECT_TRUE(b.logic().afterTutorialGlobalLoaded());
     const auto table =
         b.logic().asset().getMasterTableMaybe(master::runtime::MasterTableClass::of<AttentionConfigTable>());
     ASSERT_NE(table, nullptr);
@@ -414,6 +415,15 @@ TEST(LogicStartTest, TheAssetContainerReadsTheConfigurationAndTheDebugOverrides)
   EXPECT_TRUE(asset.getOverrideQuestLevel().isNone());
   b.status().battleDebugSettings.overrideQuestLevel = lang::Some(lang::Int{42});
   EXPECT_EQ(asset.getOverrideQuestLevel(), lang::Some(lang::Int{42}));
+
+  // The short ability texts follow the player's option once data is loaded.
+  EXPECT_FALSE(asset.getSimpleAbilityDescriptionEnabled());
+  auto data = common::data::save::LoadedDataTools::createDummy(common::time::AppTime::make(0));
+  data.userOption.simple_ability_description = true;
+  b.status().loadedData = lang::Some(data);
+  EXPECT_TRUE(asset.getSimpleAbilityDescriptionEnabled());
+  b.status().loadedData.get().userOption.simple_ability_description = false;
+  EXPECT_FALSE(asset.getSimpleAbilityDescriptionEnabled());
 }
 
 TEST(ChangingDateAvailabilityTest, ByTutorialMainLoopAndScene) {

@@ -18,7 +18,9 @@
 #include "vavuzav/common/data/option/DeviceId.hpp"
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/context/localStore/ApplicationOptionLocalStore.hpp"
 #include "vavuzav/context/localStore/LocalStoreFiles.hpp"
+#include "vavuzav/context/localStore/MiscLocalStore.hpp"
 #include "vavuzav/context/remote/StoredAccount.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
@@ -110,6 +112,17 @@ TEST(LocalStoreSectionTest, TheStartSendsBothStoredRecordsToTheLogic) {
   b.top->localStore().saveMiscData(localStore::LocalStoreFiles::defaultMiscData(), {});
   EXPECT_TRUE(b.files->exists(files.miscDataPath()));
   EXPECT_EQ(files.miscDataPath(), b.config->getStorageDirectory().string() + "/misc_data");
+
+  // The two files' operations under their own names, over the section.
+  auto& section = b.top->localStore();
+  EXPECT_EQ(localStore::MiscLocalStore::getMiscDataFile(section), files.miscDataPath());
+  EXPECT_EQ(localStore::ApplicationOptionLocalStore::getApplicationOptionDataFile(section),
+            b.config->getStorageDirectory().string() + "/application_option");
+  EXPECT_EQ(localStore::ApplicationOptionLocalStore::getDefault(section), files.defaultApplicationOption());
+  EXPECT_FALSE(b.files->exists(files.applicationOptionPath()));
+  localStore::ApplicationOptionLocalStore::reset(section);
+  EXPECT_TRUE(b.files->exists(files.applicationOptionPath()));
+  EXPECT_EQ(localStore::MiscLocalStore::getDefault(), localStore::LocalStoreFiles::defaultMiscData());
 }
 
 class FixedRandom final : public platform::random::UniformRandomSource {

@@ -127,10 +127,10 @@ TEST(SerializedTypeRegistry, RecordFieldOrders) {
   EXPECT_FALSE(SerializedTypeRegistry::lookup("vavuzav.common.ds.Point2D"));  // one type, in its one home
   EXPECT_EQ(fieldNames(typeEntry("vavuzav.context.SectionCommandRecord")), (std::vector<std::string_view>{"c", "i"}));
   const auto status = fieldNames(typeEntry("vavuzav.context.reproduce.LogicStatus"));
-  ASSERT_EQ(status.size(), 52u);
+  ASSERT_EQ(status.size(), 51u);
   EXPECT_EQ(status.front(), "random");
   EXPECT_EQ(status[5], "loadedData");
-  EXPECT_EQ(status.back(), "afterTutorialGlobalLoaded");
+  EXPECT_EQ(status.back(), "lastBattleSingleQuestId");
   EXPECT_EQ(typeEntry("vavuzav.common.error.DisplayableError").as<TypeDescriptor::ClassRecord>().className,
             "vavuzav.common.error.DisplayableError");
 }

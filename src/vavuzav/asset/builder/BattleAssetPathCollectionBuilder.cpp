@@ -13,6 +13,7 @@
 #include "vavuzav/common/data/battle/MultiBattleSource.hpp"
 #include "vavuzav/common/data/character/BattleCharacterLogic.hpp"
 #include "vavuzav/common/data/party/BattlePartyLogic.hpp"
+#include "vavuzav/common/data/party/BattlePartyPeek.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
@@ -79,7 +80,7 @@ bool holds(Condition c, const scene::battle::battle::BattleFeaturePermitData& p,
 
 // The elements of the occupied slots.
 void appendElements(std::vector<BattleAssetPathCollectionBuilder::SlotElement>& out,
-                    const common::data::party::BattlePartyLogic::Members& members) {
+                    const common::data::party::BattlePartyPeek::UnitedCharacterPeeks& members) {
   for (const auto& m : members) {
     if (m) out.push_back(lang::Some(m->get_element().value));
   }

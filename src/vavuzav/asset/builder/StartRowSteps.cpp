@@ -137,9 +137,9 @@ void StartRowSteps::run(StartGroupRows::Code code) {
       return;
     case Code::OrbDetailImages: {
       const auto orb = gl->getGeneralEquipment(kind.as<G::OrbDetail>().value.value)->getOrbDetail();
-      b.addImage(orb.thumbnail());
-      b.addImage(orb.fullSize());
-      b.addImage(orb.fullSizeSmall());
+      b.addImage(orb->thumbnail());
+      b.addImage(orb->fullSize());
+      b.addImage(orb->fullSizeSmall());
       return;
     }
     case Code::EvolutionFullShots: {

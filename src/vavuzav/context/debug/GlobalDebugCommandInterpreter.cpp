@@ -62,7 +62,7 @@ void GlobalDebugCommandInterpreter::execute(const GlobalDebugInput& command) {
   }
   const auto needs = DebugCommandRules::needsOf(command.index());
   auto& status = *logicStatus;
-  if ((needs.afterTutorialGlobalLoad && !status.afterTutorialGlobalLoaded) ||
+  if ((needs.afterTutorialGlobalLoad && !logic().afterTutorialGlobalLoaded()) ||
       (needs.loadedData && status.loadedData.isNone())) {
     status.reservedDebugCommands.push_back(command);
     return;

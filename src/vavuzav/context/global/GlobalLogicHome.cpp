@@ -147,6 +147,9 @@ std::vector<common::data::payment::PaymentItemResponse> GlobalLogic::getSimplePa
     r.store_product_id = {item.store_product_id};
     r.start_time = {static_cast<double>(item.start_time)};
     r.end_time = {static_cast<double>(item.end_time)};
+    r.purchased_times = item.purchased_times;
+    r.monthly_alert = item.monthly_alert;
+    r.age_limit = item.age_limit;
     out.push_back(std::move(r));
   }
   return out;

@@ -6,7 +6,6 @@
 #include "jp/tenu/util/Note.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/data/invoke/InvokeUrlTools.hpp"
-#include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context::invokeObserver {
 
@@ -61,14 +60,9 @@ void InvokeObserver::invokeHandler(const platform::runtime::InvokeEvent& event) 
            " target=" + event.currentTarget);
   if (!InvokeLog::isDuplicated(s.lastInvoke, log)) {
     note.log("notice");
-    try {
-      notifyOpenUrl(log.arg0);
-    } catch (const error::ClientError& e) {
-      // The error's message holds the id, a query value: only the code.
-      note.warning("invoke url: refused " + std::string(withoutQuery(log.arg0)) + " (ClientError " +
-                   std::to_string(e.code()) + ")");
-      return;
-    }
+    // A parser's error (a profile id out of range) leaves the handler for
+    // the uncaught-error handling; the invocation is then not the last one.
+    notifyOpenUrl(log.arg0);
   }
   s.lastInvoke = lang::Some(std::move(log));
 }

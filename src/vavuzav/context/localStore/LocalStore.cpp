@@ -13,9 +13,8 @@
 #include "vavuzav/context/localStore/BattleStatsCsvLocalStore.hpp"
 #include "vavuzav/context/localStore/LocalStoreError.hpp"
 
-#include "vavuzav/context/SectionCommand_/LocalStoreLoad.hpp"
-#include "vavuzav/context/input/RootSend.hpp"
-#include "vavuzav/context/localStore/LocalStoreLoadInput.hpp"
+#include "vavuzav/context/localStore/ApplicationOptionLocalStore.hpp"
+#include "vavuzav/context/localStore/MiscLocalStore.hpp"
 
 namespace vavuzav::context::localStore {
 
@@ -36,22 +35,17 @@ void LocalStore::startLoad() {
   // An account stored before the section ran (a test's) stands.
   if (account_.isNone()) account_ = files_->loadAccount().record;
   loaded_ = true;
-  auto option = files_->loadApplicationOption();
-  input::RootSend::instant(*hook->dispatcher(), SectionCommand_::LocalStoreLoad{LocalStoreLoadInput::ApplicationOptionLoaded{
-                                                    std::move(option.record), option.broken}});
-  auto misc = files_->loadMiscData();
-  input::RootSend::instant(
-      *hook->dispatcher(),
-      SectionCommand_::LocalStoreLoad{LocalStoreLoadInput::MiscDataLoaded{std::move(misc.record), misc.broken}});
+  ApplicationOptionLocalStore::startLoad(*this);
+  MiscLocalStore::startLoad(*this);
 }
 
 void LocalStore::saveMiscData(const common::data::localStore::StoredMiscData& record, const StoredRecordEdits& edits) {
-  files_->saveMiscData(record, edits);
+  MiscLocalStore::save(*this, record, edits);
 }
 
 void LocalStore::saveApplicationOption(const common::data::localStore::StoredApplicationOptionData& record,
                                        const StoredRecordEdits& edits) {
-  files_->saveApplicationOption(record, edits);
+  ApplicationOptionLocalStore::save(*this, record, edits);
 }
 
 void LocalStore::storeAccount(remote::StoredAccount account) {

@@ -72,6 +72,8 @@ class LocalStore final : public jp::tenu::kabo::core::GearHolderImpl,
   std::string toString() const override { return "[LocalStore]"; }
 
  private:
+  friend struct ApplicationOptionLocalStore;
+  friend struct MiscLocalStore;
   void startLoad();
 
   jp::tenu::kabo::core::Absorb<config::core::DevConfig> devConfig{gear};

@@ -27,8 +27,12 @@ CustomTweenRecord::CustomTweenRecord(std::vector<lang::Int> resource)
   }
   if (segmentNumber_ == 0 || segmentNumber_ > kMostCountedSegments) counted_ = false;
   countedStartKeys_.fill(DoubleOrder::of(std::numeric_limits<double>::infinity()));
+  countedStarts_.fill(std::numeric_limits<double>::infinity());
   if (!counted_) return;
-  for (lang::Int k = 1; k < segmentNumber_; ++k) countedStartKeys_[k - 1] = DoubleOrder::of(startX_[k]);
+  for (lang::Int k = 1; k < segmentNumber_; ++k) {
+    countedStartKeys_[k - 1] = DoubleOrder::of(startX_[k]);
+    countedStarts_[k - 1] = startX_[k];
+  }
   for (lang::Int k = 0; k < segmentNumber_; ++k) {
     const SegmentRecord& s = segment(k);
     countedLeftX_[k] = s.leftX;

@@ -35,20 +35,20 @@ class CustomTweenRecord {
   explicit CustomTweenRecord(std::vector<lang::Int> resource);
 
   // The eased ratio at x, the fraction of the key's span (0 < x < 1).
-  double getTweenRatio(double x) const {
+  // Always inlined: a call costs the caller the overlap of consecutive
+  // ratios, and out of line the curve's fields are read again each time.
+  [[gnu::always_inline]] double getTweenRatio(double x) const {
     if (!counted_) [[unlikely]] return searchedRatio(x);
-    // The comparisons with x run on its DoubleOrder key, on the integer
-    // units: the floating-point queue holds only the solver's own work, and
-    // more of the next ratio fits beside it.
-    const auto bits = std::bit_cast<std::uint64_t>(x);
-    const bool nan = DoubleOrder::isNan(bits);
-    const std::uint64_t key = DoubleOrder::ofBits(bits);
-    const std::size_t k = countedSegmentOf(nan, key);
+    // The segment and the sample interval are found by comparing x itself
+    // with the starts and thresholds as doubles: fewer instructions for
+    // each ratio than working out and comparing order keys, so that more of
+    // the next ratio's chain of divisions overlaps this one's.
+    const std::size_t k = countedSegmentOfX(x);
     // The segment's unitOf(x), from copies of its start and width that lie
     // together.
     const double u = (x - countedLeftX_[k]) / countedWidth_[k];
     const SegmentRecord& record = *segments_[k];
-    if (direct_) [[likely]] return record.getYForUnitInInterval(u, record.intervalOfKey(nan ? 0 : key));
+    if (direct_) [[likely]] return record.getYForUnitInInterval(u, record.intervalOf(x));
     return record.getYForUnit(u);
   }
   // The ratios of many values of x at once: out[i] is getTweenRatio(xs[i])
@@ -83,6 +83,18 @@ class CustomTweenRecord {
     lo = lo < segmentNumber_ - 1 ? lo : segmentNumber_ - 1;
     return static_cast<std::size_t>(lo);
   }
+  // countedSegmentOf by comparisons of x with the starts as doubles: x is
+  // not below a start exactly when !(x < start), which holds for a NaN
+  // too; the padding past the last start is +infinity, and the count is
+  // held to the last segment as there. Written as three comparisons, which
+  // the compiler keeps free of branches.
+  [[gnu::always_inline]] std::size_t countedSegmentOfX(double x) const noexcept {
+    static_assert(kMostCountedSegments == 4);
+    lang::Int lo = static_cast<lang::Int>(!(x < countedStarts_[0])) + static_cast<lang::Int>(!(x < countedStarts_[1])) +
+                   static_cast<lang::Int>(!(x < countedStarts_[2]));
+    lo = lo < segmentNumber_ - 1 ? lo : segmentNumber_ - 1;
+    return static_cast<std::size_t>(lo);
+  }
   // Values worked out side by side in the batch.
   static constexpr std::size_t kLanes = 8;
   void ratiosSideBySide(const double* xs, double* out) const noexcept;
@@ -100,6 +112,8 @@ class CustomTweenRecord {
   // The DoubleOrder keys of startX_[1] to startX_[3], +infinity's past the
   // last segment.
   std::array<std::uint64_t, kMostCountedSegments - 1> countedStartKeys_{};
+  // startX_[1] to startX_[3] as doubles, +infinity past the last segment.
+  std::array<double, kMostCountedSegments - 1> countedStarts_{};
   // The counted segments' leftX and width.
   std::array<double, kMostCountedSegments> countedLeftX_{};
   std::array<double, kMostCountedSegments> countedWidth_{};

@@ -62,7 +62,9 @@ void SegmentRecord::prepareDirect() noexcept {
       }
     }
     thresholdKeys_[k - 1] = DoubleOrder::of(ofOrder(reached));
+    thresholds_[k - 1] = ofOrder(reached);
   }
+  thresholds_[kThresholds] = std::numeric_limits<double>::quiet_NaN();
   direct_ = true;
 }
 

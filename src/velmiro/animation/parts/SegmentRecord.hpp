@@ -59,6 +59,14 @@ class SegmentRecord {
     return ((notAbove(0) + notAbove(1)) + (notAbove(2) + notAbove(3))) +
            ((notAbove(4) + notAbove(5)) + (notAbove(6) + notAbove(7))) + notAbove(8);
   }
+  // The same interval from x itself: the count of the thresholds not above
+  // x, as doubles (a NaN x is above none of them, as intervalOfKey has it
+  // for the key 0; -0 and +0 compare alike in both). Four paired
+  // comparisons and one padded by a NaN take fewer instructions than
+  // working out x's key and comparing nine keys.
+  [[gnu::always_inline]] int intervalOf(double x) const noexcept {
+    return velmiro::bezier::PreparedBezier::countNotAbove(thresholds_.data(), x);
+  }
   // Always inlined: left to itself the compiler calls it out of line, and
   // the caller's next ratio then waits behind the call.
   [[gnu::always_inline]] double getYForUnitInInterval(double u, int interval) const noexcept {
@@ -92,6 +100,9 @@ class SegmentRecord {
   // thresholdKeys_[k - 1]: the DoubleOrder key of the least x whose unitOf
   // is not below sample k (k = 1 to 9).
   std::array<std::uint64_t, kThresholds> thresholdKeys_{};
+  // The same least x's as doubles, padded by a NaN (which is above no x),
+  // 16-byte aligned for paired comparisons.
+  alignas(16) std::array<double, kThresholds + 1> thresholds_{};
   void prepareDirect() noexcept;
 };
 

@@ -86,6 +86,12 @@ TEST(GlobalLogicHome, StoreBannersFollowTheConfiguredStoreItemsAndTheKeptCatalog
   h.config->simplePaymentItemList = {{"multi", 0, 4102444800}};
   ASSERT_EQ(h.global->getSimplePaymentItemList().size(), 1u);
   EXPECT_EQ(h.global->getSimplePaymentItemList()[0].end_time.seconds, 4102444800.0);
+  EXPECT_TRUE(h.global->getSimplePaymentItemList()[0].purchased_times.isNone());
+  h.config->simplePaymentItemList[0].purchased_times = lang::Some(lang::Int{2});
+  h.config->simplePaymentItemList[0].age_limit = true;
+  EXPECT_EQ(h.global->getSimplePaymentItemList()[0].purchased_times, lang::Some(lang::Int{2}));
+  EXPECT_TRUE(h.global->getSimplePaymentItemList()[0].age_limit);
+  EXPECT_FALSE(h.global->getSimplePaymentItemList()[0].monthly_alert);
   EXPECT_EQ(h.viewable(), (std::vector<lang::Int>{1, 2, 3}));
   // Bought once: the kept catalogue does not know until the caches clear.
   h.status->loadedData.get().purchasedTimesList =

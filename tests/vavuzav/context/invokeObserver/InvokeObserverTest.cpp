@@ -1,6 +1,7 @@
 // The open-URL observer: which invocations pass, the one-second repetition
 // window measured from the invocation just before, links that parse to
-// nothing or fail, and what its log lines leave out.
+// nothing or fail (the error leaves the handler), and what its log lines
+// leave out.
 #include "vavuzav/context/invokeObserver/InvokeObserver.hpp"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include "lang/Show.hpp"
 #include "platform/runtime/ApplicationEvents.hpp"
 #include "support/NoteCapture.hpp"
+#include "support/Raised.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context::invokeObserver {
 namespace {
@@ -95,20 +98,15 @@ TEST(InvokeObserverTest, AnUnknownLinkSendsNothingButIsTheLastInvocation) {
   EXPECT_EQ(none, 1);  // the repetition is not parsed again
 }
 
-TEST(InvokeObserverTest, AProfileLinkOutOfRangeIsIgnoredWithoutItsValueAndKeepsTheLastInvocation) {
-  vztest::NoteCapture capture;
+TEST(InvokeObserverTest, AProfileLinkOutOfRangeLeavesTheHandlerWithItsErrorAndKeepsTheLastInvocation) {
   Fixture f;
   f.open(0, kA);
-  EXPECT_NO_THROW(f.open(100, "vantorel://profile?id=-12345"));
+  const auto e = vztest::raised<error::ClientError>([&] { f.open(100, "vantorel://profile?id=-12345"); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 5230);
   EXPECT_EQ(f.passed, Lines{kPassedA});
   EXPECT_EQ(InvokeObserver::lastInvoke().get().arg0, kA);
-  bool refused = false;
-  for (const auto& t : capture.texts()) {
-    EXPECT_EQ(t.find("12345"), std::string::npos) << t;
-    refused = refused || t.find("refused vantorel://profile (ClientError 5230)") != std::string::npos;
-  }
-  EXPECT_TRUE(refused);
-  // The refused link did not become the last one: A repeated still counts
+  // The failed link did not become the last one: A repeated still counts
   // from A's own arrival.
   f.open(100, kA);
   EXPECT_EQ(f.passed, Lines{kPassedA});

@@ -35,9 +35,9 @@ std::string AbilityLogic::getDescription(bool newline) const {
   return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
 }
 
-std::string AbilityLogic::getDiffDescription(const AbilityLogic& other, bool newline) const {
+std::string AbilityLogic::getDiffDescription(const ComparableAbility& other, bool newline) const {
   const auto entries = description::AbilityDescriptionEntryTools::withDifferences(
-      triggers_, [&](std::size_t i) { return (*values_)[i].unisonable; }, other.triggers_, *logicAssets_);
+      triggers_, [&](std::size_t i) { return (*values_)[i].unisonable; }, other.get_triggers(), *logicAssets_);
   return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
 }
 

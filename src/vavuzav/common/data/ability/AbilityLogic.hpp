@@ -8,6 +8,7 @@
 
 #include "vavuzav/common/data/ability/AbilityId.hpp"
 #include "vavuzav/common/data/ability/AbilityPeek.hpp"
+#include "vavuzav/common/data/ability/ComparableAbility.hpp"
 #include "vavuzav/common/data/ability/AbilityPowerValue.hpp"
 #include "vavuzav/common/data/ability/AbilityStatueGroupId.hpp"
 #include "vavuzav/common/data/ability/AbilityValuesFwd.hpp"
@@ -15,7 +16,7 @@
 
 namespace vavuzav::common::data::ability {
 
-class AbilityLogic final : public AbilityPeek, public BattleAbilityPeek {
+class AbilityLogic final : public ComparableAbility, public BattleAbilityPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.ability.AbilityLogic";
 
@@ -33,11 +34,11 @@ class AbilityLogic final : public AbilityPeek, public BattleAbilityPeek {
   AbilityOriginKind get_originKind() const override;
   bool get_isUnison() const override;
   // The rules' text, each rule marked by its own row's flag.
-  std::string getDescription(bool newline) const;
+  std::string getDescription(bool newline) const override;
   // The same text with the numbers that differ from the other holder's rule
   // at the same position highlighted (ClientError 2327 when the rules'
   // shapes differ or the other has fewer rules).
-  std::string getDiffDescription(const AbilityLogic& other, bool newline) const;
+  std::string getDiffDescription(const ComparableAbility& other, bool newline) const override;
 
  private:
   AbilityNumber number_;

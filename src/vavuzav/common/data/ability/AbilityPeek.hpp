@@ -1,6 +1,7 @@
 #pragma once
 // What a holder of an ability answers, and what the battle set-up reads of
 // the holders a character takes into battle.
+#include <string>
 #include <vector>
 
 #include "vavuzav/common/data/ability/AbilityNumber.hpp"
@@ -15,6 +16,7 @@ class AbilityPeek {
   virtual bool get_unisonable() const = 0;
   virtual AbilityOriginKind get_originKind() const = 0;
   virtual bool get_isUnison() const = 0;
+  virtual std::string getDescription(bool newline) const = 0;
 };
 
 class BattleAbilityPeek {

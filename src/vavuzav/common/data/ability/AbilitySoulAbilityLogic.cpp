@@ -35,9 +35,9 @@ std::string AbilitySoulAbilityLogic::getDescription(bool newline) const {
   return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
 }
 
-std::string AbilitySoulAbilityLogic::getDiffDescription(const AbilitySoulAbilityLogic& other, bool newline) const {
+std::string AbilitySoulAbilityLogic::getDiffDescription(const ComparableAbility& other, bool newline) const {
   const auto entries = description::AbilityDescriptionEntryTools::withDifferences(
-      triggers_, [&](std::size_t) { return isEquipment_; }, other.triggers_, *logicAssets_);
+      triggers_, [&](std::size_t) { return isEquipment_; }, other.get_triggers(), *logicAssets_);
   return description::AbilityGroupingDescriptionGenerator(*logicAssets_).stringfy(entries, newline);
 }
 

@@ -10,6 +10,7 @@
 
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/ability/AbilityPeek.hpp"
+#include "vavuzav/common/data/ability/ComparableAbility.hpp"
 #include "vavuzav/common/data/ability/AbilityPowerValue.hpp"
 #include "vavuzav/common/data/ability/AbilitySoulId.hpp"
 #include "vavuzav/common/data/general/ElementKind.hpp"
@@ -17,7 +18,7 @@
 
 namespace vavuzav::common::data::ability {
 
-class AbilitySoulAbilityLogic final : public AbilityPeek, public BattleAbilityPeek {
+class AbilitySoulAbilityLogic final : public ComparableAbility, public BattleAbilityPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.ability.AbilitySoulAbilityLogic";
 
@@ -38,9 +39,9 @@ class AbilitySoulAbilityLogic final : public AbilityPeek, public BattleAbilityPe
   AbilityOriginKind get_originKind() const override;
   bool get_isUnison() const override { return false; }
   // The rules' text; a soul's rules are marked as not lent.
-  std::string getDescription(bool newline) const;
+  std::string getDescription(bool newline) const override;
   // With the numbers that differ from the other holder's rules highlighted.
-  std::string getDiffDescription(const AbilitySoulAbilityLogic& other, bool newline) const;
+  std::string getDiffDescription(const ComparableAbility& other, bool newline) const override;
   // The elements the rules name, worked out on the first request and kept.
   const std::vector<lang::Option<general::ElementKind>>& get_elements() const;
 

@@ -9,6 +9,7 @@
 
 #include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
 #include "vavuzav/common/data/ability/AbilityTrigger.hpp"
+#include "vavuzav/common/data/ability/LeaderAbilityPeek.hpp"
 #include "vavuzav/common/data/ability/LeaderAbilityReference.hpp"
 #include "vavuzav/common/data/character/BattleCharacterOwner.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
@@ -16,7 +17,7 @@
 
 namespace vavuzav::common::data::ability {
 
-class LeaderAbilityLogic final {
+class LeaderAbilityLogic final : public LeaderAbilityPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.ability.LeaderAbilityLogic";
 
@@ -28,7 +29,7 @@ class LeaderAbilityLogic final {
   const std::vector<AbilityTrigger>& get_triggers() const { return triggers_; }
   const std::string& get_name() const { return name_; }
   // The rules' text; no leader rule is marked.
-  std::string getDescription(bool newline) const;
+  std::string getDescription(bool newline) const override;
   // With the numbers that differ from the other holder's rules highlighted.
   std::string getDiffDescription(const LeaderAbilityLogic& other, bool newline) const;
   // The paths of its rules, in order; the owner and permits handed on.

@@ -240,24 +240,25 @@ std::shared_ptr<const ability::AbilitySoulAbilityLogic> BattleCharacterLogic::ge
   return ability::AbilitySoulAbilityLogic::createForAbilitySoul(abilitySoulSlot.get(), logicAssets);
 }
 
-std::vector<ComparableAbility> BattleCharacterLogic::getAbilities() const {
-  std::vector<ComparableAbility> out;
+std::vector<std::shared_ptr<const ability::ComparableAbility>> BattleCharacterLogic::getAbilities() const {
+  std::vector<std::shared_ptr<const ability::ComparableAbility>> out;
   for (auto& a : getAbilitiesWithoutAbilitySoul()) out.emplace_back(std::move(a));
   if (auto soul = getAbilitySoulAbility()) out.emplace_back(std::move(soul));
   if (equipment) out.emplace_back(equipment->getCurrentAbility());
   return out;
 }
 
+// The same holders in the same order, as the battle set-up reads them.
 std::vector<std::shared_ptr<const ability::BattleAbilityPeek>> BattleCharacterLogic::getBattleAbilities() const {
   std::vector<std::shared_ptr<const ability::BattleAbilityPeek>> out;
-  for (const auto& a : getAbilities()) {
-    std::visit([&](const auto& holder) { out.push_back(holder); }, a);
-  }
+  for (auto& a : getAbilitiesWithoutAbilitySoul()) out.emplace_back(std::move(a));
+  if (auto soul = getAbilitySoulAbility()) out.emplace_back(std::move(soul));
+  if (equipment) out.emplace_back(equipment->getCurrentAbility());
   return out;
 }
 
-void BattleCharacterLogic::iterAbilities(const std::function<void(const ComparableAbility&)>& f) const {
-  for (const auto& a : getAbilities()) f(a);
+void BattleCharacterLogic::iterAbilities(const std::function<void(const ability::ComparableAbility&)>& f) const {
+  for (const auto& a : getAbilities()) f(*a);
 }
 
 std::map<lang::Int, lang::Option<IndexedAbility>> BattleCharacterLogic::getSelfIndexedAbilities() const {

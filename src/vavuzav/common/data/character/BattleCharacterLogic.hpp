@@ -21,7 +21,6 @@
 #include <set>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "lang/Int.hpp"
@@ -30,12 +29,14 @@
 #include "vavuzav/common/data/ability/AbilitySoulId.hpp"
 #include "vavuzav/common/data/ability/BattleAbilitySource.hpp"
 #include "vavuzav/common/data/ability/BattleCharacterForAbility.hpp"
+#include "vavuzav/common/data/ability/ComparableAbility.hpp"
 #include "vavuzav/common/data/ability/mana/ManaBoardOpenRequiredCondition.hpp"
 #include "vavuzav/common/data/ability/instant/InitialAbilityTriggerKind.hpp"
 #include "vavuzav/common/data/ability/mana/OwnedManaNodeLogic.hpp"
 #include "vavuzav/common/data/character/EquipmentPlusValueKind.hpp"
 #include "vavuzav/asset/logic/IAssetPathCollectionBuilder.hpp"
 #include "vavuzav/common/data/character/BattleCharacterOwner.hpp"
+#include "vavuzav/common/data/character/BattleCharacterPeek.hpp"
 #include "vavuzav/common/data/character/CharacterFaceImageKind.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/image/FullShotImageAttribute.hpp"
@@ -49,14 +50,12 @@
 
 namespace vavuzav::common::data::character {
 
-// One holder of a member's abilities: a slot ability (own or lent) or an
-// ability soul or equipment ability.
-using ComparableAbility = std::variant<std::shared_ptr<const ability::AbilityLogic>,
-                                       std::shared_ptr<const ability::AbilitySoulAbilityLogic>>;
 
 using OwnedManaNodes = std::vector<std::shared_ptr<const ability::mana::OwnedManaNodeLogic>>;
 
-class BattleCharacterLogic : public GeneralCharacterLogic, public ability::BattleCharacterForAbility {
+class BattleCharacterLogic : public GeneralCharacterLogic,
+                             public virtual BattleCharacterPeek,
+                             public ability::BattleCharacterForAbility {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.character.BattleCharacterLogic";
   using QuestRangeTest = std::function<bool(const lang::Option<quest::id::QuestRangeReferenceIdKind>&)>;
@@ -72,7 +71,7 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   party::BattleCharacterData getBattleCharacter() const;
 
   // Level and stats; no level cap is applied to the level.
-  lang::Int get_level() const { return getLevelByExperience(experience); }
+  lang::Int get_level() const override { return getLevelByExperience(experience); }
   lang::Int get_baseHp() const { return getBaseHp(get_level(), overLimitStep); }
   lang::Int get_baseAtk() const { return getBaseAtk(get_level(), overLimitStep); }
   lang::Int get_hpAdditionByEvolutionary() const {
@@ -86,8 +85,8 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   // Base + evolution + equipment + a quarter of the partner's own value
   // (tolerantly cut), wrapping in 32 bits; the evolutionary values leave
   // out the equipment of both.
-  lang::Int get_hp() const;
-  lang::Int get_atk() const;
+  lang::Int get_hp() const override;
+  lang::Int get_atk() const override;
   lang::Int get_evolutionaryHp() const;
   lang::Int get_evolutionaryAtk() const;
 
@@ -98,7 +97,7 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   skill::ActionSkillReference getSelfActionSkillReference() const;
   std::shared_ptr<const data::skill::ActionSkillLogic> getSelfActionSkill() const;
   std::string getSelfActionSkillName() const;
-  std::vector<std::shared_ptr<const data::skill::ActionSkillLogic>> getActionSkills() const;
+  std::vector<std::shared_ptr<const data::skill::ActionSkillLogic>> getActionSkills() const override;
   std::vector<skill::ActionSkillReference> getActionSkillReferences() const;
   std::vector<std::shared_ptr<const ::vavuzav::battle::action::dsl::ActionDsl>> getUniqueCharacterAction() const;
   // The mean of the skills' weights, not rounded.
@@ -106,7 +105,7 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   std::shared_ptr<const data::skill::PowerFlipLogic> getPowerFlipAction() const;
 
   // Learned mana nodes.
-  const std::vector<ability::mana::ManaNodeCompositeId>& get_learnedAbilities() const { return abilities; }
+  const std::vector<ability::mana::ManaNodeCompositeId>& get_learnedAbilities() const override { return abilities; }
   bool hasLearnedManaNode(ability::mana::ManaNodeCompositeId id) const;
   std::shared_ptr<const ability::mana::OwnedManaNodeLogic> getOwnedManaNodeLogic(
       ability::mana::ManaNodeCompositeId id) const;
@@ -122,27 +121,29 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   std::vector<std::shared_ptr<const ability::AbilityLogic>> getOpitionAbilitiesWithoutAbilitySoul() const;
   std::vector<std::shared_ptr<const ability::AbilityLogic>> getAbilitiesWithoutAbilitySoul() const;
   // Null without a soul in the slot.
-  std::shared_ptr<const ability::AbilitySoulAbilityLogic> getAbilitySoulAbility() const;
+  std::shared_ptr<const ability::AbilitySoulAbilityLogic> getAbilitySoulAbility() const override;
   // The holder order: present slot abilities, the soul, the equipment.
-  std::vector<ComparableAbility> getAbilities() const;
+  // Each holder of the member's abilities: the slot abilities (own, then
+  // lent), the ability soul's, the equipment's.
+  std::vector<std::shared_ptr<const ability::ComparableAbility>> getAbilities() const override;
   std::vector<std::shared_ptr<const ability::BattleAbilityPeek>> getBattleAbilities() const;
-  void iterAbilities(const std::function<void(const ComparableAbility&)>& f) const;
+  void iterAbilities(const std::function<void(const ability::ComparableAbility&)>& f) const;
   // Slot -> the ability shown there: learned at the learned nodes' power,
   // or at power 1 of the slot's first node on the boards.
-  std::map<lang::Int, lang::Option<IndexedAbility>> getSelfIndexedAbilities() const;
+  std::map<lang::Int, lang::Option<IndexedAbility>> getSelfIndexedAbilities() const override;
 
   // Leader ability at the evolution level; null without one.
   std::shared_ptr<const ability::LeaderAbilityLogic> getLeaderAbility() const {
     return getLeaderAbilityWithEvolutionLevel(evolutionLevel);
   }
-  std::string getLeaderAbilityName() const;
-  std::string getLeaderAbilityDescription(bool newline) const;
+  std::string getLeaderAbilityName() const override;
+  std::string getLeaderAbilityDescription(bool newline) const override;
 
   // The rules this member at main slot memberIndex (0 the leader) takes into
   // a battle of the quest.
   ability::BattleAbilitySource getAvailableAbilities(const ability::BattlePartyForAbility& party,
                                                      lang::Int memberIndex,
-                                                     const quest::id::QuestIdGroupKind& quest) const;
+                                                     const quest::id::QuestIdGroupKind& quest) const override;
   ability::BattleAbilitySource getAvailableAbilitiesWithCond(const ability::BattlePartyForAbility& party,
                                                              lang::Int memberIndex, const QuestRangeTest& accept) const;
   static bool containsQuestReverse(const quest::id::QuestIdGroupKind& quest,
@@ -162,7 +163,7 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   }
 
   // The partner's own values; empty or None without a partner.
-  std::shared_ptr<const BattleCharacterLogic> getUnisonCharacter() const { return unisonCharacter; }
+  std::shared_ptr<const BattleCharacterLogic> getUnisonCharacter() const override { return unisonCharacter; }
   std::vector<general::ElementKind> getUnisonElements() const;
   std::vector<master::generated::RaceId> getUnisonRaces() const;
   lang::Option<ability::GenderKind> getUnisonGender() const;
@@ -194,15 +195,15 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
 
   // --- Images at the member's evolution level and its battle asset
   // listings (BattleCharacterLogicAssets.cpp). ---
-  std::string getSkillCutinImagePath() const;
+  std::string getSkillCutinImagePath() const override;
   std::string getSkillChainImagePath() const;
-  std::string getPartyMainImagePath() const;
-  std::string getPartyUnisonImagePath() const;
+  std::string getPartyMainImagePath() const override;
+  std::string getPartyUnisonImagePath() const override;
   std::string getMemberStatusImagePath() const;
-  std::string getLevelUpCardImagePath() const;
+  std::string getLevelUpCardImagePath() const override;
   std::string getControlBoardImagePath() const;
-  std::string getFaceImagePath(CharacterFaceImageKind kind) const;
-  image::FullShotImagePathWithAttribute getFullShotImagePathWithAttribute() const;
+  std::string getFaceImagePath(CharacterFaceImageKind kind) const override;
+  image::FullShotImagePathWithAttribute getFullShotImagePathWithAttribute() const override;
   // The full shot and placement of evolution level 0, whatever the member's.
   image::FullShotImagePathWithAttribute getFullShotImagePathWithAttributeWithoutEvolution() const;
   // The leading listing, in this order: the pixel-art animation; the
@@ -217,13 +218,13 @@ class BattleCharacterLogic : public GeneralCharacterLogic, public ability::Battl
   // order.
   void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& paths, BattleCharacterOwner owner,
                              const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
-                             bool isLeaderSlot, bool usesIntermediateDownload) const;
+                             bool isLeaderSlot, bool usesIntermediateDownload) const override;
   // The voices, when sound is played: for Me the skill, skill-ready and
   // power-flip voices; then, for either owner, the out-hole, battle-start
   // and victory voices. The leader flag is not read.
   void resolveFollowingPathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& paths, BattleCharacterOwner owner,
                                       const ::vavuzav::scene::battle::battle::BattleFeaturePermitData& permits,
-                                      bool isLeaderSlot) const;
+                                      bool isLeaderSlot) const override;
   // --- End of the images and asset listings. ---
 
   std::shared_ptr<const BattleCharacterLogic> unisonCharacter;

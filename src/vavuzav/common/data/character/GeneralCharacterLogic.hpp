@@ -28,6 +28,7 @@
 #include "vavuzav/common/data/ability/mana/ManaNodeCharacter.hpp"
 #include "vavuzav/common/data/character/CharacterBaseImpl.hpp"
 #include "vavuzav/common/data/character/CharacterTables.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterPeek.hpp"
 #include "vavuzav/common/data/character/ManaNodePlusValueKind.hpp"
 #include "vavuzav/common/data/character/image/FullShotImageAttribute.hpp"
 #include "vavuzav/common/data/character/parameter/CharacterBaseStatusLogic.hpp"
@@ -54,6 +55,7 @@ struct IndexedAbility {
 };
 
 class GeneralCharacterLogic : public CharacterBaseImpl,
+                              public virtual GeneralCharacterPeek,
                               public ability::mana::GeneralCharacterForManaNode,
                               public std::enable_shared_from_this<GeneralCharacterLogic> {
  public:
@@ -65,17 +67,56 @@ class GeneralCharacterLogic : public CharacterBaseImpl,
   master::generated::CharacterId get_id() const override { return {id}; }
   lang::Int get_rarity() const override { return CharacterBaseImpl::get_rarity(); }
   std::string get_name() const override { return textValues->name; }
-  const lang::Option<std::string>& get_nickname() const { return textValues->nickname; }
-  std::string get_description() const;
-  const lang::Option<std::string>& get_voiceActor() const { return textValues->voice_actor; }
-  lang::Int get_obtainSource() const { return values->obtain_source; }
-  const lang::Option<master::generated::CharacterId>& get_identityCharacterId() const {
+  const lang::Option<std::string>& get_nickname() const override { return textValues->nickname; }
+  std::string get_description() const override;
+  const lang::Option<std::string>& get_voiceActor() const override { return textValues->voice_actor; }
+  lang::Int get_obtainSource() const override { return values->obtain_source; }
+  const lang::Option<master::generated::CharacterId>& get_identityCharacterId() const override {
     return values->identity_character_id;
   }
   lang::Int get_maxEvolutionLevel() const { return values->max_evolution_level; }
   std::vector<parameter::RaceLogic> getRaces() const;
   lang::Int getGainingExperienceByConversion() const;
-  bool canPlaySpecialAnimation() const { return get_rarity() >= 4; }
+  bool canPlaySpecialAnimation() const override { return get_rarity() >= 4; }
+
+  // The view's share of the common base.
+  std::string get_stringId() const override { return CharacterBaseImpl::get_stringId(); }
+  const std::vector<master::generated::RaceId>& get_races() const override { return CharacterBaseImpl::get_races(); }
+  ability::GenderKind get_gender() const override { return CharacterBaseImpl::get_gender(); }
+  general::ElementKind get_element() const override { return CharacterBaseImpl::get_element(); }
+  const std::vector<master::generated::CharacterTagId>& get_characterTags() const override {
+    return CharacterBaseImpl::get_characterTags();
+  }
+  std::string getSpriteSheet() const override { return CharacterBaseImpl::getSpriteSheet(); }
+  std::string getSpecialSpriteSheet() const override { return CharacterBaseImpl::getSpecialSpriteSheet(); }
+  std::string getPixelArtAnimationPath() const override { return CharacterBaseImpl::getPixelArtAnimationPath(); }
+  std::string getSpecialPixelArtAnimationPath() const override {
+    return CharacterBaseImpl::getSpecialPixelArtAnimationPath();
+  }
+  std::string getDotTimelinePath() const override { return CharacterBaseImpl::getDotTimelinePath(); }
+  std::string getDotImageListPath() const override { return CharacterBaseImpl::getDotImageListPath(); }
+  std::string getEpisodeBannerImagePath() const override { return CharacterBaseImpl::getEpisodeBannerImagePath(); }
+  std::string getSkillCutinImagePathOfEvolutionLevel(lang::Int level) const override {
+    return CharacterBaseImpl::getSkillCutinImagePathOfEvolutionLevel(level);
+  }
+  std::string getPartyUnisonImagePathOfEvolutionLevel(lang::Int level) const override {
+    return CharacterBaseImpl::getPartyUnisonImagePathOfEvolutionLevel(level);
+  }
+  std::string getPartyMainImagePathOfEvolutionLevel(lang::Int level) const override {
+    return CharacterBaseImpl::getPartyMainImagePathOfEvolutionLevel(level);
+  }
+  std::string getMemberStatusImagePathOfEvolutionLevel(lang::Int level) const override {
+    return CharacterBaseImpl::getMemberStatusImagePathOfEvolutionLevel(level);
+  }
+  std::string getLevelUpCardImagePathOfEvolutionLevel(lang::Int level) const override {
+    return CharacterBaseImpl::getLevelUpCardImagePathOfEvolutionLevel(level);
+  }
+  std::string getControlBoardImagePathOfEvolutionLevel(lang::Int level) const override {
+    return CharacterBaseImpl::getControlBoardImagePathOfEvolutionLevel(level);
+  }
+  std::string getFaceImagePathOfEvolutionLevel(CharacterFaceImageKind kind, lang::Int level) const override {
+    return CharacterBaseImpl::getFaceImagePathOfEvolutionLevel(kind, level);
+  }
 
   // Levels and experience.
   lang::Int get_baseLevelCap() const { return levelLogic.getLevelCap(0); }
@@ -85,13 +126,13 @@ class GeneralCharacterLogic : public CharacterBaseImpl,
   lang::Int get_originLevelCapExperience() const;
   lang::Int get_maxExperience() const;
   std::vector<lang::Int> getLevelThresholds() const { return levelLogic.getThresholds(); }
-  lang::Int getLevelByExperience(lang::Int experience) const { return levelLogic.getLevelByExperience(experience); }
+  lang::Int getLevelByExperience(lang::Int experience) const override { return levelLogic.getLevelByExperience(experience); }
   double getHpUpByOverLimit(lang::Int step) const { return levelLogic.getHpUpByOverLimit(step); }
   double getAtkUpByOverLimit(lang::Int step) const { return levelLogic.getAtkUpByOverLimit(step); }
   // The first over-limit step, from 0 up to the rarity's highest, whose
   // level cap reaches the level: 2275 for a step outside 0..12, 2276 when
   // even the highest step falls short.
-  lang::Int getOverLimitStepByLevel(lang::Int level) const;
+  lang::Int getOverLimitStepByLevel(lang::Int level) const override;
 
   // Stats: the ceiling of the base value x (1 + bonus / 100), no tolerance.
   lang::Int getBaseHp(lang::Int level, lang::Int overLimitStep) const;
@@ -99,10 +140,10 @@ class GeneralCharacterLogic : public CharacterBaseImpl,
   lang::Int getPlusValueByEvolution(lang::Int evolutionLevel, EvolutionPlusValueKind kind) const {
     return evolutionStatusLogic.getPlusValue(evolutionLevel, kind);
   }
-  lang::Int get_maxHp() const;
-  lang::Int get_maxHpExceptOverLimit() const;
-  lang::Int get_maxAtk() const;
-  lang::Int get_maxAtkExceptOverLimit() const;
+  lang::Int get_maxHp() const override;
+  lang::Int get_maxHpExceptOverLimit() const override;
+  lang::Int get_maxAtk() const override;
+  lang::Int get_maxAtkExceptOverLimit() const override;
 
   // Voices and images.
   bool voiceExists() const { return textValues->voice_actor.isSome(); }
@@ -114,19 +155,19 @@ class GeneralCharacterLogic : public CharacterBaseImpl,
   const lang::Option<std::string>& get_uniquePedestalImage() const { return values->pedestal_image; }
   lang::Option<std::string> get_uniqueHalfPedestalImage() const;
   // The own pedestal, else the common one of the element and rarity.
-  std::string getPedestalImagePath() const;
-  std::string getHalfPedestalImagePath() const;
-  std::string getFullShotImagePathOfEvolutionLevel(lang::Int level) const;
+  std::string getPedestalImagePath() const override;
+  std::string getHalfPedestalImagePath() const override;
+  std::string getFullShotImagePathOfEvolutionLevel(lang::Int level) const override;
   // None when the character or the level has no attribute row.
   lang::Option<std::shared_ptr<const FullShotImageAttributeValues>> getImageAttributeValuesOfEvolutionLevel(
       lang::Int level) const;
   // The full-shot path of a level with its placement (the defaults when the
   // level has no attribute row).
-  image::FullShotImagePathWithAttribute getFullShotImagePathWithAttributeOfEvolutionLevel(lang::Int level) const;
+  image::FullShotImagePathWithAttribute getFullShotImagePathWithAttributeOfEvolutionLevel(lang::Int level) const override;
   // The colour bounds of the full-shot image of a level (8601 without row),
   // as stored, and moved by minus the pivot, then scaled as the image is.
   geom::Rectangle getRawFullShotColorBounds(lang::Int level) const;
-  geom::Rectangle getFullShotColorBounds(lang::Int level) const;
+  geom::Rectangle getFullShotColorBounds(lang::Int level) const override;
 
   // Mana boards and nodes.
   std::vector<ability::mana::ManaBoardIndex> getManaBoardIndexes() const override;
@@ -152,7 +193,7 @@ class GeneralCharacterLogic : public CharacterBaseImpl,
   std::vector<std::shared_ptr<const ability::AbilityLogic>> getSelfAbilitySlot(const ManaNodes& nodes,
                                                                                bool unison) const;
   std::vector<std::shared_ptr<const ability::AbilityLogic>> getMaxAbilities() const override;
-  std::vector<std::shared_ptr<const ability::AbilityLogic>> getMaxFlattenAbilities() const;
+  std::vector<std::shared_ptr<const ability::AbilityLogic>> getMaxFlattenAbilities() const override;
   std::map<lang::Int, lang::Option<IndexedAbility>> getMaxIndexedAbilities(bool useBaseLevelCap) const;
   lang::Int getEvolutionLevelForLearnedAbilities(const std::vector<ability::mana::ManaNodeCompositeId>& learned) const;
   bool isAbilitiesEvolution(lang::Int evolutionLevel,
@@ -160,13 +201,13 @@ class GeneralCharacterLogic : public CharacterBaseImpl,
 
   // Leader ability and action skill.
   std::shared_ptr<const ability::LeaderAbilityLogic> getLeaderAbilityWithEvolutionLevel(lang::Int evolutionLevel) const;
-  std::shared_ptr<const ability::LeaderAbilityLogic> getMaxLeaderAbility() const;
+  std::shared_ptr<const ability::LeaderAbilityLogic> getMaxLeaderAbility() const override;
   lang::Int getActionSkillLevel(const ManaNodes& nodes) const;
   // The evolution level does not change the result.
   lang::Int getActionSkillEvolution(const ManaNodes& nodes, lang::Int evolutionLevel) const;
   lang::Int get_maxActionSkillLevel() const;
   lang::Int get_maxActionSkillEvolution() const;
-  std::shared_ptr<const data::skill::ActionSkillLogic> getMaxActionSkill() const;
+  std::shared_ptr<const data::skill::ActionSkillLogic> getMaxActionSkill() const override;
   std::string getMaxActionSkillName() const override;
 
   const lang::Int id;

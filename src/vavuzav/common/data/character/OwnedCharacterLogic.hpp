@@ -27,6 +27,7 @@
 #include "vavuzav/common/data/character/BattleCharacterLogic.hpp"
 #include "vavuzav/common/data/character/CharacterBondTokenInfoTools.hpp"
 #include "vavuzav/common/data/character/OverLimitState.hpp"
+#include "vavuzav/common/data/character/OwnedCharacterPeek.hpp"
 #include "vavuzav/common/data/character/PlayerForCharacter.hpp"
 #include "vavuzav/common/data/item/OwnedItemLogic.hpp"
 #include "vavuzav/common/data/save/CharacterSaveData.hpp"
@@ -36,7 +37,7 @@ namespace vavuzav::common::data::character {
 
 class OwnedOverLimitLogic;
 
-class OwnedCharacterLogic : public BattleCharacterLogic {
+class OwnedCharacterLogic : public BattleCharacterLogic, public virtual OwnedCharacterPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.character.OwnedCharacterLogic";
 
@@ -46,15 +47,15 @@ class OwnedCharacterLogic : public BattleCharacterLogic {
                       std::shared_ptr<const BattleCharacterLogic> unisonCharacter = nullptr);
 
   // Record reads.
-  lang::Int get_stack() const { return characterSaveData->stack.value; }
+  lang::Int get_stack() const override { return characterSaveData->stack.value; }
   bool hasStack() const { return get_stack() > 0; }
-  lang::Int get_entryCount() const { return characterSaveData->entry_count.value; }
+  lang::Int get_entryCount() const override { return characterSaveData->entry_count.value; }
   bool get_protection() const { return characterSaveData->protection; }
   time::AppTime get_useDate() const { return characterSaveData->use_date; }
   time::AppTime get_joinDate() const { return characterSaveData->join_date; }
   lang::Int get_openedManaBoardIndex() const { return characterSaveData->mana_board_index.value; }
   const BondTokenList& get_bondTokenList() const { return characterSaveData->bond_token_list; }
-  lang::Int getLearnedEpisodeNodeCount() const { return learnedEpisodeNodeCount; }
+  lang::Int getLearnedEpisodeNodeCount() const override { return learnedEpisodeNodeCount; }
 
   // Level and experience (caps compared as cap <= level).
   lang::Int get_currentLevelCap() const { return getLevelCap(overLimitStep); }

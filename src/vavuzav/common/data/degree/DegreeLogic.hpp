@@ -10,6 +10,7 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/degree/DegreeCategoryLogic.hpp"
+#include "vavuzav/common/data/degree/DegreePeek.hpp"
 #include "vavuzav/common/data/degree/DegreeTables.hpp"
 #include "vavuzav/common/data/item/DegreeProgressValues.hpp"
 #include "vavuzav/common/data/player/PlayerPeek.hpp"
@@ -17,7 +18,7 @@
 
 namespace vavuzav::common::data::degree {
 
-class DegreeLogic {
+class DegreeLogic final : public DegreePeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.degree.DegreeLogic";
 
@@ -25,31 +26,33 @@ class DegreeLogic {
 
   // Replaces any record attached before; its title id is not compared.
   void applyProgress(item::DegreeProgressValues record) { progressValues = lang::Some(std::move(record)); }
-  bool isNew() const;
-  double getTargetValue() const;
-  double getProgressValue() const;
+  bool isNew() const override;
+  double getTargetValue() const override;
+  double getProgressValue() const override;
   // The target is at most the progress.
-  bool isCompleted() const;
+  bool isCompleted() const override;
   // progress / target within 0 and 1; a target of 0 gives 1 for a positive
   // progress and 0 otherwise (0 / 0 is no number).
-  double getProgressRate() const;
+  double getProgressRate() const override;
   // By the record's mission pattern when it names one, else the plain
   // decimal text.
   std::string getFormattedValue(double value) const;
-  std::string getFormattedTargetValue() const { return getFormattedValue(getTargetValue()); }
-  std::string getFormattedProgressValue() const { return getFormattedValue(getProgressValue()); }
-  bool isCurrentDegree(const player::PlayerPeek& player) const { return player.get_degreeId() == id; }
+  std::string getFormattedTargetValue() const override { return getFormattedValue(getTargetValue()); }
+  std::string getFormattedProgressValue() const override { return getFormattedValue(getProgressValue()); }
+  bool isCurrentDegree(const player::PlayerPeek& player) const override { return player.get_degreeId() == id; }
 
-  const std::string& get_name() const { return values->name; }
-  const std::string& get_kana() const { return values->kana; }
-  const std::string& get_iconDotImagePath() const { return values->icon_dot_image; }
-  const std::string& get_iconBaseImagePath() const { return values->icon_base_image; }
-  const std::string& get_degreeImagePath() const { return values->degree_image; }
-  const std::string& get_condition() const { return values->condition; }
-  lang::Int get_categoryId() const { return values->category_id; }
+  const std::string& get_name() const override { return values->name; }
+  const std::string& get_kana() const override { return values->kana; }
+  const std::string& get_iconDotImagePath() const override { return values->icon_dot_image; }
+  const std::string& get_iconBaseImagePath() const override { return values->icon_base_image; }
+  const std::string& get_degreeImagePath() const override { return values->degree_image; }
+  const std::string& get_condition() const override { return values->condition; }
+  lang::Int get_categoryId() const override { return values->category_id; }
   lang::Int get_displayOrder() const { return values->display_order; }
   // A new category at every call.
-  DegreeCategoryLogic getCategory() const { return DegreeCategoryLogic(values->category_id, logicAssets); }
+  std::shared_ptr<const DegreeCategoryPeek> getCategory() const override {
+    return std::make_shared<DegreeCategoryLogic>(values->category_id, logicAssets);
+  }
 
   lang::Int id;
   std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets;

@@ -103,6 +103,10 @@ std::shared_ptr<ev::TowerDungeonEventLogic> EventRepository::getTowerDungeonEven
 std::shared_ptr<ev::ExpertSingleEventLogic> EventRepository::getExpertSingleEvent(lang::Int id) const {
   return std::make_shared<ev::ExpertSingleEventLogic>(id, questRepository, globalLogic);
 }
+
+lang::Int EventRepository::getDailyChallengePoint(lang::Int expertSingleEventId) const {
+  return getExpertSingleEvent(expertSingleEventId)->getDailyChallengePoint();
+}
 std::shared_ptr<EventListLogic> EventRepository::getEventList() const {
   return std::make_shared<EventListLogic>(globalLogic->getLogicAssets());
 }

@@ -24,6 +24,7 @@
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindFwd.hpp"
 #include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKindFwd.hpp"
 #include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
+#include "vavuzav/common/data/quest/result/ExpertSingleEventRepositoryForQuestClearResult.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 
 namespace vavuzav::context::global {
@@ -55,7 +56,8 @@ namespace vavuzav::common::data::event {
 
 class EventListLogic;
 
-class EventRepository final : public quest::repository::EventRepositoryPeek {
+class EventRepository final : public quest::repository::EventRepositoryPeek,
+                              public quest::result::ExpertSingleEventRepositoryForQuestClearResult {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.event.EventRepository";
   // ClientError: a quest range of every event of a kind names no one event.
@@ -84,6 +86,9 @@ class EventRepository final : public quest::repository::EventRepositoryPeek {
   std::shared_ptr<quest::event::WorldStoryEventLogic> getWorldStoryEventLogic(lang::Int id) const;
   std::shared_ptr<quest::event::TowerDungeonEventLogic> getTowerDungeonEvent(lang::Int id) const;
   std::shared_ptr<quest::event::ExpertSingleEventLogic> getExpertSingleEvent(lang::Int id) const;
+  // The expert single event's daily challenge points available now, for
+  // the quest clear result.
+  lang::Int getDailyChallengePoint(lang::Int expertSingleEventId) const override;
   std::shared_ptr<EventListLogic> getEventList() const;
 
   std::vector<quest::event::EventIdKind> getAllEventIds() const;

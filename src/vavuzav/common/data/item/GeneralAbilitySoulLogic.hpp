@@ -14,11 +14,12 @@
 #include "vavuzav/common/data/ability/AbilitySoulAbilityLogic.hpp"
 #include "vavuzav/common/data/ability/AbilitySoulId.hpp"
 #include "vavuzav/common/data/general/ElementKind.hpp"
+#include "vavuzav/common/data/item/GeneralAbilitySoulPeek.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 
 namespace vavuzav::common::data::item {
 
-class GeneralAbilitySoulLogic : public ItemLogic {
+class GeneralAbilitySoulLogic : public ItemLogic, public GeneralAbilitySoulPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.item.GeneralAbilitySoulLogic";
 
@@ -27,7 +28,9 @@ class GeneralAbilitySoulLogic : public ItemLogic {
       : ItemLogic(id, std::move(logicAssets)) {}
 
   ability::AbilitySoulId abilitySoulId() const { return {id.value}; }
-  std::vector<general::ElementKind> elements() const;
+  std::vector<general::ElementKind> elements() const override;
+  std::string get_thumbnailId() const override { return ItemLogic::get_thumbnailId(); }
+  lang::Int get_rarity() const override { return ItemLogic::get_rarity(); }
   std::shared_ptr<ability::AbilitySoulAbilityLogic> getAbility() const;
   // The ability's text with the plain delimiter.
   std::string get_description() const override;

@@ -31,7 +31,7 @@ GeneralEquipmentLogic::GeneralEquipmentLogic(master::generated::EquipmentId id,
       kind(values->kind.is<EquipmentOrOrb::Orb>() ? EquipmentKind::Orb : EquipmentKind::Equipment) {}
 
 const std::vector<lang::Option<general::ElementKind>>& GeneralEquipmentLogic::elements() const {
-  if (!elements_) elements_ = getAbility(initialLevel())->get_elements();
+  if (!elements_) elements_ = getAbility(kInitialLevel)->get_elements();
   return *elements_;
 }
 
@@ -47,10 +47,10 @@ std::shared_ptr<const ItemPeek> GeneralEquipmentLogic::getAbilitySoulPeek() cons
   return std::make_shared<const ItemLogic>(master::generated::ItemId{values->ability_soul_id}, logicAssets);
 }
 
-OrbDetailLogic GeneralEquipmentLogic::getOrbDetail() const {
+std::shared_ptr<const OrbDetailPeek> GeneralEquipmentLogic::getOrbDetail() const {
   const auto* orb = values->kind.getIf<EquipmentOrOrb::Orb>();
   if (!orb) throw error::ClientError(2281, "装备 " + values->string_id + " 不是宝珠");
-  return OrbDetailLogic(values->string_id, orb->value);
+  return std::make_shared<OrbDetailLogic>(values->string_id, orb->value);
 }
 
 const EquipmentCraftPointExchangeLogic& GeneralEquipmentLogic::equipmentCraftPointExchange() const {

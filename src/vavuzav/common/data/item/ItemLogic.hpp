@@ -18,7 +18,7 @@
 
 namespace vavuzav::common::data::item {
 
-class ItemLogic : public ItemPeek {
+class ItemLogic : public virtual ItemPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.item.ItemLogic";
 

@@ -32,6 +32,8 @@ class ObtainableInstantItemSource final {
   // The item's animation layout.
   void resolvePathCollection(::vavuzav::asset::logic::IAssetPathCollectionBuilder& builder) const;
   const std::string& get_animation_path() const noexcept { return values.animation_path.value; }
+  ObtainableInstantItemKind get_kind() const noexcept { return values.kind; }
+  lang::Int get_num_items() const noexcept { return values.num_items; }
 
   bool operator==(const ObtainableInstantItemSource&) const = default;
   auto tie() const { return std::tie(values); }

@@ -11,6 +11,7 @@
 #include "vavuzav/common/data/item/BattleEquipmentLogic.hpp"
 #include "vavuzav/common/data/item/EquipmentSellableStatus.hpp"
 #include "vavuzav/common/data/item/EquipmentUpgradableStatus.hpp"
+#include "vavuzav/common/data/item/OwnedEquipmentPeek.hpp"
 #include "vavuzav/common/data/item/OwnedItemLogic.hpp"
 #include "vavuzav/common/data/save/EquipmentSaveData.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
@@ -25,17 +26,17 @@ namespace repository {
 class OwnedItemRepository;
 }
 
-class OwnedEquipmentLogic : public BattleEquipmentLogic {
+class OwnedEquipmentLogic : public BattleEquipmentLogic, public virtual OwnedEquipmentPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.item.OwnedEquipmentLogic";
 
   OwnedEquipmentLogic(std::shared_ptr<save::EquipmentSaveData> record,
                       std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 
-  lang::Int stack() const { return equipmentSaveData->stack.value; }
-  bool hasStack() const { return stack() > 0; }
-  bool protection() const { return equipmentSaveData->protection; }
-  bool protection(bool value) const { return equipmentSaveData->protection = value; }
+  lang::Int stack() const override { return equipmentSaveData->stack.value; }
+  bool hasStack() const override { return stack() > 0; }
+  bool protection() const override { return equipmentSaveData->protection; }
+  bool protection(bool value) const override { return equipmentSaveData->protection = value; }
   // Hit-point plus value x 0.2 + attack plus value, not floored.
   double power() const;
 
@@ -44,10 +45,10 @@ class OwnedEquipmentLogic : public BattleEquipmentLogic {
   lang::Option<OwnedItemLogic> getUseableAwakingCrystal(const repository::OwnedItemRepository& items,
                                                         time::AppTime now) const;
   EquipmentUpgradableStatus getUpgradableStatus(const player::PlayerLogic& player,
-                                                const lang::Option<OwnedItemLogic>& crystal) const;
+                                                const lang::Option<OwnedItemLogic>& crystal) const override;
   // Every test runs; the reasons in the order not sellable, protected,
   // equipped without stack, ability soul at its holding limit.
-  EquipmentSellableStatus getSellableStatus(const player::PlayerLogic& player) const;
+  EquipmentSellableStatus getSellableStatus(const player::PlayerLogic& player) const override;
 
   const std::shared_ptr<save::EquipmentSaveData> equipmentSaveData;
 };

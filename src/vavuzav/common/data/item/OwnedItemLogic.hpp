@@ -6,12 +6,13 @@
 
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
+#include "vavuzav/common/data/item/OwnedItemPeek.hpp"
 #include "vavuzav/master/generated/ItemId.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::common::data::item {
 
-class OwnedItemLogic : public ItemLogic {
+class OwnedItemLogic : public ItemLogic, public OwnedItemPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.item.OwnedItemLogic";
 
@@ -22,7 +23,7 @@ class OwnedItemLogic : public ItemLogic {
       : ItemLogic(id, std::move(logicAssets)), number(number) {}
 
   // A held item is seen through the item view; it adds nothing to it.
-  const ItemPeek& getPeek() const { return *this; }
+  const OwnedItemPeek& getPeek() const { return *this; }
 
   lang::Int number;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What a daily challenge point mail needs of the daily challenge points:
-// the total at a time and the maximum. The facade's daily challenge point
-// model answers it once it is built; until then a stand-in does.
+// the total at a time and the maximum, as the facade's daily challenge
+// point models count them.
 #include <cstdint>
 #include <string_view>
 

@@ -71,6 +71,10 @@ BattlePartyLogic::Members BattlePartyLogic::getUnitedBattleCharacterLogics() con
   return {getUnitedCharacter(0), getUnitedCharacter(1), getUnitedCharacter(2)};
 }
 
+BattlePartyPeek::UnitedCharacterPeeks BattlePartyLogic::getUnitedCharacterPeeks() const {
+  return {getUnitedCharacter(0), getUnitedCharacter(1), getUnitedCharacter(2)};
+}
+
 std::vector<lang::Option<battle::squadMember::CalculatedBattleCharacterLogic>> BattlePartyLogic::getUnitedCharacters(
     const quest::id::QuestIdGroupKind& quest) const {
   std::vector<lang::Option<battle::squadMember::CalculatedBattleCharacterLogic>> out;

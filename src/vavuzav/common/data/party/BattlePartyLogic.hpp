@@ -21,12 +21,13 @@
 #include "vavuzav/common/data/item/BattleEquipmentLogic.hpp"
 #include "vavuzav/common/data/party/BattleEquipmentData.hpp"
 #include "vavuzav/common/data/party/BattleParty.hpp"
+#include "vavuzav/common/data/party/BattlePartyPeek.hpp"
 #include "vavuzav/common/data/party/BattlePower.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 
 namespace vavuzav::common::data::party {
 
-class BattlePartyLogic final : public ability::BattlePartyForAbility {
+class BattlePartyLogic final : public ability::BattlePartyForAbility, public BattlePartyPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.party.BattlePartyLogic";
   using Member = std::shared_ptr<const character::BattleCharacterLogic>;
@@ -50,7 +51,7 @@ class BattlePartyLogic final : public ability::BattlePartyForAbility {
   // the main slot is empty (nothing else of the slot is built then).
   Member getUnitedCharacter(lang::Int slot) const;
   Members getUnitedBattleCharacterLogics() const;
-  Members getUnitedCharacterPeeks() const { return getUnitedBattleCharacterLogics(); }
+  UnitedCharacterPeeks getUnitedCharacterPeeks() const override;
   // Each united member with the rules it carries in the quest (the leader
   // ability's for slot 0 only).
   // Three entries, None for an empty main slot.

@@ -216,6 +216,11 @@ bool PlayerLogic::hasEquippingParty(master::generated::EquipmentId id) const {
   return false;
 }
 
+bool PlayerLogic::hasEquipment(master::generated::EquipmentId equipment) const {
+  const auto it = saveData->equipments.find(equipment);
+  return it != saveData->equipments.end() && it->second;
+}
+
 Int PlayerLogic::getEquipmentNumber(master::generated::EquipmentId equipment) const {
   const auto it = saveData->equipments.find(equipment);
   if (it == saveData->equipments.end() || !it->second) return 0;

@@ -281,7 +281,9 @@ class PlayerLogic : public character::PlayerForCharacter,
   std::shared_ptr<item::repository::OwnedEquipmentRepository> getEquipmentRepository() const;
   // A new owned equipment over the record's own equipment record; ClientError
   // 2267 for an equipment not owned.
-  std::shared_ptr<item::OwnedEquipmentLogic> getOwnedEquipment(master::generated::EquipmentId id) const;
+  std::shared_ptr<item::OwnedEquipmentLogic> getOwnedEquipment(master::generated::EquipmentId id) const override;
+  // Whether the record holds the equipment.
+  bool hasEquipment(master::generated::EquipmentId id) const override;
   // One per held equipment, ids ascending.
   std::vector<std::shared_ptr<item::OwnedEquipmentLogic>> getOwnedEquipments() const;
   // The held equipment of the id (one record at most), as a list.
@@ -333,14 +335,14 @@ class PlayerLogic : public character::PlayerForCharacter,
   party::PartyId get_currentPartyIdWithUneditableParty() const { return userInfo().current_party; }
   // A virtual selection reads as party 1.
   party::PartyId get_currentPartyId() const;
-  std::shared_ptr<party::PartyLogic> getCurrentParty() const { return getParty(get_currentPartyId()); }
+  std::shared_ptr<party::PartyLogic> getCurrentParty() const override { return getParty(get_currentPartyId()); }
   void changeSelectedParty(party::PartyId id) { userInfo().current_party = id; }
   bool needsAutoPartyEdit() const;
 
   // --- Chapter and stage node to show first: the last selected one of the
   // device's records, else (main only) the stage node of the server's
   // current quest.
-  lang::Option<lang::Int> get_currentStageNodeId() const;
+  lang::Option<lang::Int> get_currentStageNodeId() const override;
   lang::Option<lang::Int> get_currentExStageNodeId() const;
   // The chapter of the current main stage node, 1 without one.
   lang::Int getCurrentChapter() const;

@@ -5,6 +5,7 @@
 // It lives beside the quest rules, which take the player by it; the
 // questions about owned characters, equipment, parties and quest progress
 // join it with the player model's part that answers them.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,16 @@
 #include "vavuzav/master/generated/CharacterId.hpp"
 #include "vavuzav/master/generated/EquipmentId.hpp"
 #include "vavuzav/master/generated/ItemId.hpp"
+
+namespace vavuzav::common::data::character {
+class OwnedCharacterLogic;
+}
+namespace vavuzav::common::data::item {
+class OwnedEquipmentLogic;
+}
+namespace vavuzav::common::data::party {
+class PartyLogic;
+}
 
 namespace vavuzav::common::data::player {
 
@@ -56,6 +67,7 @@ class PlayerPeek {
 
   virtual lang::Int getItemNumber(master::generated::ItemId item) const = 0;
   virtual lang::Int getEquipmentNumber(master::generated::EquipmentId equipment) const = 0;
+  virtual bool hasEquipment(master::generated::EquipmentId equipment) const = 0;
   virtual bool canGetMana(lang::Int n) const = 0;
   virtual bool canGetItem(master::generated::ItemId item, lang::Int n) const = 0;
   virtual bool canGetEquipment(master::generated::EquipmentId equipment, lang::Int n) const = 0;
@@ -64,6 +76,16 @@ class PlayerPeek {
   // it (None while it is not owned).
   virtual bool hasCharacter(master::generated::CharacterId id) const = 0;
   virtual lang::Option<lang::Int> getLearnedEpisodeNodeCount(master::generated::CharacterId id) const = 0;
+
+  // The owned things as the player model makes them (each a new object over
+  // the save record; the errors of the player model's operations): an owned
+  // equipment (2267 when not owned), an owned character, the party chosen
+  // now. They are read through their own views.
+  virtual std::shared_ptr<item::OwnedEquipmentLogic> getOwnedEquipment(master::generated::EquipmentId id) const = 0;
+  virtual std::shared_ptr<character::OwnedCharacterLogic> getOwnedCharacter(master::generated::CharacterId id) const = 0;
+  virtual std::shared_ptr<party::PartyLogic> getCurrentParty() const = 0;
+  // The main stage node to show first, None without one.
+  virtual lang::Option<lang::Int> get_currentStageNodeId() const = 0;
 
   // Quest progress: the records of one category, and the record of one
   // quest (None where the category or the quest has none).

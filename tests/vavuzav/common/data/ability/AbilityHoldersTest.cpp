@@ -2,10 +2,18 @@
 // leader's name and level, rows that cannot be read.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lang/Show.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/ComparableAbility.hpp"
 #include "vavuzav/common/data/ability/AbilityLogic.hpp"
 #include "vavuzav/common/data/ability/AbilitySoulAbilityLogic.hpp"
 #include "vavuzav/common/data/ability/LeaderAbilityLogic.hpp"
+#include "vavuzav/common/data/ability/LeaderAbilityPeek.hpp"
+#include "vavuzav/common/data/ability/SkillSlotConstants.hpp"
 #include "vavuzav/common/data/ability/support/AbilityTablesFixture.hpp"
 
 namespace abilityHoldersTest {
@@ -106,6 +114,49 @@ TEST(AbilityTables, RefuseARowWhoseRuleVocabularyIsNotDescribedYet) {
   auto e = vztest::raised<ClientError>([&] { AbilityLogic(AbilityNumber::SkillSlot1, AbilityId{7}, {1, 1}, a); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 7053);
+}
+
+// Each holder answers through its views as it does directly (a text, or
+// the code of the error both raise), and the slot constants are the slots'
+// ability numbers.
+TEST(AbilityPeeks, EachViewAnswersAsTheHolderDoes) {
+  auto a = assets();
+  const auto answer = [](auto&& f) -> std::string {
+    try {
+      return f();
+    } catch (const ClientError& e) {
+      return "ClientError " + std::to_string(e.code());
+    }
+  };
+  const AbilityLogic own(AbilityNumber::SkillSlot2, AbilityId{100}, AbilityPowerValue(2, 3), a);
+  const AbilityLogic lower(AbilityNumber::SkillSlot2, AbilityId{100}, AbilityPowerValue(1, 3), a);
+  const auto soul = AbilitySoulAbilityLogic::createForAbilitySoul(AbilitySoulId{300}, a);
+  const LeaderAbilityLogic leader(LeaderAbilityReference{LeaderAbilityId{400}, lang::Some(std::string("Lead"))}, 1, a);
+  const ComparableAbility& ownView = own;
+  const ComparableAbility& soulView = *soul;
+  const LeaderAbilityPeek& leaderView = leader;
+  struct Case {
+    const char* what;
+    std::function<std::string()> direct, viewed;
+  };
+  const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+  const std::vector<Case> cases{
+      {"own get_unisonable", [&] { return flag(own.get_unisonable()); }, [&] { return flag(ownView.get_unisonable()); }},
+      {"own get_originKind", [&] { return lang::show(own.get_originKind()); }, [&] { return lang::show(ownView.get_originKind()); }},
+      {"own get_isUnison", [&] { return flag(own.get_isUnison()); }, [&] { return flag(ownView.get_isUnison()); }},
+      {"own getDescription", [&] { return own.getDescription(true); }, [&] { return ownView.getDescription(true); }},
+      {"own get_triggers", [&] { return lang::show(own.get_triggers()); }, [&] { return lang::show(ownView.get_triggers()); }},
+      {"own getDiffDescription", [&] { return own.getDiffDescription(lower, false); },
+       [&] { return ownView.getDiffDescription(lower, false); }},
+      {"soul get_unisonable", [&] { return flag(soul->get_unisonable()); }, [&] { return flag(soulView.get_unisonable()); }},
+      {"soul get_originKind", [&] { return lang::show(soul->get_originKind()); }, [&] { return lang::show(soulView.get_originKind()); }},
+      {"soul getDescription", [&] { return soul->getDescription(false); }, [&] { return soulView.getDescription(false); }},
+      {"soul get_triggers", [&] { return lang::show(soul->get_triggers()); }, [&] { return lang::show(soulView.get_triggers()); }},
+      {"leader getDescription", [&] { return leader.getDescription(true); }, [&] { return leaderView.getDescription(true); }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(answer(c.viewed), answer(c.direct)) << c.what;
+  EXPECT_EQ(SkillSlotConstants::kSkillSlots[1], AbilityNumber::SkillSlot2);
+  EXPECT_EQ(SkillSlotConstants::kUnisonSkillSlots[2].value, 1003);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ std::vector<mana::ManaNodeCompositeId> boardOneNodes() {
   return all;
 }
 
-lang::Int numberOf(const ComparableAbility& a) {
-  return std::visit([](const auto& holder) { return holder->get_number().value; }, a);
+lang::Int numberOf(const ab::ComparableAbility& a) {
+  return dynamic_cast<const ab::BattleAbilityPeek&>(a).get_number().value;
 }
 
 TEST(BattleCharacterLogic, HpAndAttackAddAQuarterOfThePartnersOwnCutTowardZero) {
@@ -147,7 +147,7 @@ TEST(BattleCharacterLogic, AbilitiesListOwnSlotsThenLentUnisonableOnesThenSoulAn
   EXPECT_EQ(m->getSelfAbilityAt(2), nullptr);
 
   std::vector<lang::Int> numbers;
-  m->iterAbilities([&](const ComparableAbility& h) { numbers.push_back(numberOf(h)); });
+  m->iterAbilities([&](const ab::ComparableAbility& h) { numbers.push_back(numberOf(h)); });
   EXPECT_EQ(numbers, (std::vector<lang::Int>{1, 1001, 31, 41}));
   std::vector<lang::Int> battle;
   for (const auto& h : m->getBattleAbilities()) battle.push_back(h->get_number().value);

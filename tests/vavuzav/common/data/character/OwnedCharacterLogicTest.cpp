@@ -6,19 +6,23 @@
 // duplicate count.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "lang/Show.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/character/CharacterStackTools.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
+#include "vavuzav/common/data/character/OwnedCharacterPeek.hpp"
 #include "vavuzav/common/data/character/speech/CharacterSpeechRepository.hpp"
 #include "vavuzav/common/data/character/speech/CharacterSpeechTable.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
 #include "vavuzav/common/data/character/support/TablePut.hpp"
+#include "vavuzav/common/geom/Rectangle.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
 namespace {
@@ -312,6 +316,122 @@ TEST(OwnedCharacterLogic, AnswersPartiesConversionValueAndDuplicates) {
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 2262);
   EXPECT_EQ(e->messageText(), "角色ID1002是玩家还未拥有的角色");
+}
+
+// Each read view answers as the owned character does directly: a value's
+// text, or the code of the error both raise.
+TEST(CharacterPeeks, EachViewAnswersAsTheCharacterDoes) {
+  vztest::OwnedWorld w;
+  w.add(1001);
+  const auto owned = w.owned(1001);
+  const OwnedCharacterLogic& d = *owned;
+  const GeneralCharacterPeek& g = d;
+  const BattleCharacterPeek& b = d;
+  const OwnedCharacterPeek& o = d;
+  const auto answer = [](auto&& f) -> std::string {
+    try {
+      return f();
+    } catch (const ClientError& e) {
+      return "ClientError " + std::to_string(e.code());
+    }
+  };
+  const auto num = [](auto v) { return std::to_string(v); };
+  const auto path = [](const image::FullShotImagePathWithAttribute& a) {
+    return a.path + " " + std::to_string(a.pivotX) + " " + std::to_string(a.scale);
+  };
+  const auto rect = [](const vavuzav::common::geom::Rectangle& r) {
+    return lang::show(r.x) + "," + lang::show(r.y) + "," + lang::show(r.width) + "," + lang::show(r.height);
+  };
+  const auto abilities = [](const auto& list) {
+    std::string out;
+    for (const auto& a : list) out += a ? a->getDescription(false) + ";" : "-;";
+    return out;
+  };
+  const auto F = vavuzav::common::data::character::CharacterFaceImageKind::SquareSmall;
+  struct Case {
+    const char* what;
+    std::function<std::string()> direct, viewed;
+  };
+  const std::vector<Case> cases{
+      {"get_stringId", [&] { return d.get_stringId(); }, [&] { return g.get_stringId(); }},
+      {"get_name", [&] { return d.get_name(); }, [&] { return g.get_name(); }},
+      {"get_nickname", [&] { return lang::show(d.get_nickname()); }, [&] { return lang::show(g.get_nickname()); }},
+      {"get_description", [&] { return d.get_description(); }, [&] { return g.get_description(); }},
+      {"get_voiceActor", [&] { return lang::show(d.get_voiceActor()); }, [&] { return lang::show(g.get_voiceActor()); }},
+      {"get_obtainSource", [&] { return num(d.get_obtainSource()); }, [&] { return num(g.get_obtainSource()); }},
+      {"get_identityCharacterId", [&] { return lang::show(d.get_identityCharacterId()); },
+       [&] { return lang::show(g.get_identityCharacterId()); }},
+      {"get_rarity", [&] { return num(d.get_rarity()); }, [&] { return num(g.get_rarity()); }},
+      {"get_races", [&] { return lang::show(d.get_races()); }, [&] { return lang::show(g.get_races()); }},
+      {"get_gender", [&] { return lang::show(d.get_gender()); }, [&] { return lang::show(g.get_gender()); }},
+      {"get_element", [&] { return lang::show(d.get_element()); }, [&] { return lang::show(g.get_element()); }},
+      {"get_characterTags", [&] { return lang::show(d.get_characterTags()); }, [&] { return lang::show(g.get_characterTags()); }},
+      {"getLevelByExperience", [&] { return num(d.getLevelByExperience(250)); }, [&] { return num(g.getLevelByExperience(250)); }},
+      {"getOverLimitStepByLevel", [&] { return num(d.getOverLimitStepByLevel(3)); }, [&] { return num(g.getOverLimitStepByLevel(3)); }},
+      {"get_maxHp", [&] { return num(d.get_maxHp()); }, [&] { return num(g.get_maxHp()); }},
+      {"get_maxHpExceptOverLimit", [&] { return num(d.get_maxHpExceptOverLimit()); }, [&] { return num(g.get_maxHpExceptOverLimit()); }},
+      {"get_maxAtk", [&] { return num(d.get_maxAtk()); }, [&] { return num(g.get_maxAtk()); }},
+      {"get_maxAtkExceptOverLimit", [&] { return num(d.get_maxAtkExceptOverLimit()); }, [&] { return num(g.get_maxAtkExceptOverLimit()); }},
+      {"getMaxFlattenAbilities", [&] { return abilities(d.getMaxFlattenAbilities()); }, [&] { return abilities(g.getMaxFlattenAbilities()); }},
+      {"getMaxLeaderAbility", [&] { return d.getMaxLeaderAbility()->getDescription(false); },
+       [&] { return g.getMaxLeaderAbility()->getDescription(false); }},
+      {"getMaxActionSkill", [&] { return num(d.getMaxActionSkill() != nullptr); }, [&] { return num(g.getMaxActionSkill() != nullptr); }},
+      {"getSpriteSheet", [&] { return d.getSpriteSheet(); }, [&] { return g.getSpriteSheet(); }},
+      {"getSpecialSpriteSheet", [&] { return d.getSpecialSpriteSheet(); }, [&] { return g.getSpecialSpriteSheet(); }},
+      {"getPixelArtAnimationPath", [&] { return d.getPixelArtAnimationPath(); }, [&] { return g.getPixelArtAnimationPath(); }},
+      {"getSpecialPixelArtAnimationPath", [&] { return d.getSpecialPixelArtAnimationPath(); },
+       [&] { return g.getSpecialPixelArtAnimationPath(); }},
+      {"getDotTimelinePath", [&] { return d.getDotTimelinePath(); }, [&] { return g.getDotTimelinePath(); }},
+      {"getDotImageListPath", [&] { return d.getDotImageListPath(); }, [&] { return g.getDotImageListPath(); }},
+      {"canPlaySpecialAnimation", [&] { return num(d.canPlaySpecialAnimation()); }, [&] { return num(g.canPlaySpecialAnimation()); }},
+      {"getSkillCutinImagePathOfEvolutionLevel", [&] { return d.getSkillCutinImagePathOfEvolutionLevel(1); },
+       [&] { return g.getSkillCutinImagePathOfEvolutionLevel(1); }},
+      {"getPartyUnisonImagePathOfEvolutionLevel", [&] { return d.getPartyUnisonImagePathOfEvolutionLevel(1); },
+       [&] { return g.getPartyUnisonImagePathOfEvolutionLevel(1); }},
+      {"getPartyMainImagePathOfEvolutionLevel", [&] { return d.getPartyMainImagePathOfEvolutionLevel(1); },
+       [&] { return g.getPartyMainImagePathOfEvolutionLevel(1); }},
+      {"getMemberStatusImagePathOfEvolutionLevel", [&] { return d.getMemberStatusImagePathOfEvolutionLevel(1); },
+       [&] { return g.getMemberStatusImagePathOfEvolutionLevel(1); }},
+      {"getLevelUpCardImagePathOfEvolutionLevel", [&] { return d.getLevelUpCardImagePathOfEvolutionLevel(1); },
+       [&] { return g.getLevelUpCardImagePathOfEvolutionLevel(1); }},
+      {"getControlBoardImagePathOfEvolutionLevel", [&] { return d.getControlBoardImagePathOfEvolutionLevel(1); },
+       [&] { return g.getControlBoardImagePathOfEvolutionLevel(1); }},
+      {"getFaceImagePathOfEvolutionLevel", [&] { return d.getFaceImagePathOfEvolutionLevel(F, 1); },
+       [&] { return g.getFaceImagePathOfEvolutionLevel(F, 1); }},
+      {"getFullShotImagePathOfEvolutionLevel", [&] { return d.getFullShotImagePathOfEvolutionLevel(1); },
+       [&] { return g.getFullShotImagePathOfEvolutionLevel(1); }},
+      {"getFullShotImagePathWithAttributeOfEvolutionLevel", [&] { return path(d.getFullShotImagePathWithAttributeOfEvolutionLevel(1)); },
+       [&] { return path(g.getFullShotImagePathWithAttributeOfEvolutionLevel(1)); }},
+      {"getFullShotColorBounds", [&] { return rect(d.getFullShotColorBounds(1)); },
+       [&] { return rect(g.getFullShotColorBounds(1)); }},
+      {"getPedestalImagePath", [&] { return d.getPedestalImagePath(); }, [&] { return g.getPedestalImagePath(); }},
+      {"getHalfPedestalImagePath", [&] { return d.getHalfPedestalImagePath(); }, [&] { return g.getHalfPedestalImagePath(); }},
+      {"getEpisodeBannerImagePath", [&] { return d.getEpisodeBannerImagePath(); }, [&] { return g.getEpisodeBannerImagePath(); }},
+
+      {"get_level", [&] { return num(d.get_level()); }, [&] { return num(b.get_level()); }},
+      {"get_learnedAbilities", [&] { return lang::show(d.get_learnedAbilities()); }, [&] { return lang::show(b.get_learnedAbilities()); }},
+      {"get_hp", [&] { return num(d.get_hp()); }, [&] { return num(b.get_hp()); }},
+      {"get_atk", [&] { return num(d.get_atk()); }, [&] { return num(b.get_atk()); }},
+      {"getUnisonCharacter", [&] { return num(d.getUnisonCharacter() != nullptr); }, [&] { return num(b.getUnisonCharacter() != nullptr); }},
+      {"getSkillCutinImagePath", [&] { return d.getSkillCutinImagePath(); }, [&] { return b.getSkillCutinImagePath(); }},
+      {"getSelfIndexedAbilities", [&] { return num(d.getSelfIndexedAbilities().size()); }, [&] { return num(b.getSelfIndexedAbilities().size()); }},
+      {"getPartyUnisonImagePath", [&] { return d.getPartyUnisonImagePath(); }, [&] { return b.getPartyUnisonImagePath(); }},
+      {"getPartyMainImagePath", [&] { return d.getPartyMainImagePath(); }, [&] { return b.getPartyMainImagePath(); }},
+      {"getLevelUpCardImagePath", [&] { return d.getLevelUpCardImagePath(); }, [&] { return b.getLevelUpCardImagePath(); }},
+      {"getLeaderAbilityName", [&] { return d.getLeaderAbilityName(); }, [&] { return b.getLeaderAbilityName(); }},
+      {"getLeaderAbilityDescription", [&] { return d.getLeaderAbilityDescription(true); }, [&] { return b.getLeaderAbilityDescription(true); }},
+      {"getFullShotImagePathWithAttribute", [&] { return path(d.getFullShotImagePathWithAttribute()); },
+       [&] { return path(b.getFullShotImagePathWithAttribute()); }},
+      {"getFaceImagePath", [&] { return d.getFaceImagePath(F); }, [&] { return b.getFaceImagePath(F); }},
+      {"getActionSkills", [&] { return num(d.getActionSkills().size()); }, [&] { return num(b.getActionSkills().size()); }},
+      {"getAbilitySoulAbility", [&] { return num(d.getAbilitySoulAbility() != nullptr); }, [&] { return num(b.getAbilitySoulAbility() != nullptr); }},
+      {"getAbilities", [&] { return abilities(d.getAbilities()); }, [&] { return abilities(b.getAbilities()); }},
+
+      {"get_stack", [&] { return num(d.get_stack()); }, [&] { return num(o.get_stack()); }},
+      {"get_entryCount", [&] { return num(d.get_entryCount()); }, [&] { return num(o.get_entryCount()); }},
+      {"getLearnedEpisodeNodeCount", [&] { return num(d.getLearnedEpisodeNodeCount()); }, [&] { return num(o.getLearnedEpisodeNodeCount()); }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(answer(c.viewed), answer(c.direct)) << c.what;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
 #include "vavuzav/common/data/degree/DegreeLogic.hpp"
+#include "vavuzav/common/data/degree/DegreePeek.hpp"
 #include "vavuzav/common/data/item/support/ItemFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -58,7 +59,7 @@ TEST(DegreeLogic, WithoutProgressOnlyTheRowAnswers) {
   EXPECT_EQ(title.get_kana(), "se");
   EXPECT_EQ(title.get_degreeImagePath(), "img/2");
   EXPECT_EQ(title.get_displayOrder(), 1);
-  EXPECT_EQ(title.getCategory().get_name(), "Feats");
+  EXPECT_EQ(title.getCategory()->get_name(), "Feats");
   EXPECT_EQ(title.getFormattedValue(12), "12");
   struct Case {
     std::function<void()> ask;
@@ -103,6 +104,38 @@ TEST(DegreeLogic, ValuesShowByTheirMissionPattern) {
   w.save->userInfo.degree_id = {1};
   EXPECT_TRUE(DegreeLogic(1, w.assets).isCurrentDegree(*w.player));
   EXPECT_FALSE(DegreeLogic(2, w.assets).isCurrentDegree(*w.player));
+}
+
+// The title's and its category's views answer as the title does directly.
+TEST(DegreePeeks, EachViewAnswersAsTheTitleDoes) {
+  vztest::OwnedWorld w;
+  vztest::putItemTables(*w.assets);
+  DegreeLogic direct(1, w.assets);
+  direct.applyProgress(progress(30, 50));
+  const DegreePeek& view = direct;
+  struct Case {
+    std::string what, direct, viewed;
+  };
+  const auto str = [](auto v) { return std::to_string(v); };
+  const std::vector<Case> cases{
+      {"isNew", str(direct.isNew()), str(view.isNew())},
+      {"isCurrentDegree", str(direct.isCurrentDegree(*w.player)), str(view.isCurrentDegree(*w.player))},
+      {"isCompleted", str(direct.isCompleted()), str(view.isCompleted())},
+      {"get_name", direct.get_name(), view.get_name()},
+      {"get_kana", direct.get_kana(), view.get_kana()},
+      {"get_iconDotImagePath", direct.get_iconDotImagePath(), view.get_iconDotImagePath()},
+      {"get_iconBaseImagePath", direct.get_iconBaseImagePath(), view.get_iconBaseImagePath()},
+      {"get_degreeImagePath", direct.get_degreeImagePath(), view.get_degreeImagePath()},
+      {"get_condition", direct.get_condition(), view.get_condition()},
+      {"get_categoryId", str(direct.get_categoryId()), str(view.get_categoryId())},
+      {"getTargetValue", str(direct.getTargetValue()), str(view.getTargetValue())},
+      {"getProgressValue", str(direct.getProgressValue()), str(view.getProgressValue())},
+      {"getProgressRate", str(direct.getProgressRate()), str(view.getProgressRate())},
+      {"getFormattedTargetValue", direct.getFormattedTargetValue(), view.getFormattedTargetValue()},
+      {"getFormattedProgressValue", direct.getFormattedProgressValue(), view.getFormattedProgressValue()},
+      {"getCategory", DegreeCategoryLogic(direct.get_categoryId(), w.assets).get_name(), view.getCategory()->get_name()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.viewed, c.direct) << c.what;
 }
 
 }  // namespace

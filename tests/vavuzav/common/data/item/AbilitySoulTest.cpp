@@ -6,8 +6,15 @@
 #include <vector>
 
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/AbilitySoulIdTools.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/item/AwakingCrystalItemIdTools.hpp"
+#include "vavuzav/common/data/item/EquipmentEffect.hpp"
+#include "vavuzav/common/data/item/EquipmentEffectRange.hpp"
+#include "vavuzav/common/data/item/GeneralAbilitySoulPeek.hpp"
 #include "vavuzav/common/data/item/OwnedCharacterAbilitySoulLogic.hpp"
+#include "vavuzav/common/data/item/OwnedItemLogic.hpp"
+#include "vavuzav/common/data/item/OwnedItemPeek.hpp"
 #include "vavuzav/common/data/item/support/ItemFixture.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -67,6 +74,48 @@ TEST(GeneralAbilitySoulLogic, ASoulShowsItsAbilitysTextAndOtherItemsAreNoSouls) 
     EXPECT_EQ(e->code(), 3064);
     EXPECT_EQ(e->messageText(), "道具不是能力魂珠");
   }
+}
+
+// The soul's view, and a held item's view, answer as the objects do.
+TEST(ItemPeeks, EachViewAnswersAsTheItemDoes) {
+  vztest::OwnedWorld w;
+  vztest::putItemTables(*w.assets);
+  const GeneralAbilitySoulLogic soul({300}, w.assets);
+  const GeneralAbilitySoulPeek& soulView = soul;
+  const ItemPeek& asItem = soul;
+  const OwnedItemLogic held({300}, 2, w.assets);
+  const OwnedItemPeek& heldView = held.getPeek();
+  struct Case {
+    std::string what, direct, viewed;
+  };
+  const auto str = [](auto v) { return std::to_string(v); };
+  const auto elements = [](const std::vector<vavuzav::common::data::general::ElementKind>& list) {
+    std::string out;
+    for (const auto e : list) out += e.toString() + ",";
+    return out;
+  };
+  const std::vector<Case> cases{
+      {"soul get_thumbnailId", soul.get_thumbnailId(), soulView.get_thumbnailId()},
+      {"soul get_rarity", str(soul.get_rarity()), str(soulView.get_rarity())},
+      {"soul elements", elements(soul.elements()), elements(soulView.elements())},
+      {"soul get_description", soul.get_description(), soulView.get_description()},
+      {"soul as an item shows its ability", soul.get_description(), asItem.get_description()},
+      {"held get_id", str(held.get_id().value), str(heldView.get_id().value)},
+      {"held get_name", held.get_name(), heldView.get_name()},
+      {"held get_rarity", str(held.get_rarity()), str(heldView.get_rarity())},
+      {"held get_maxCount", str(held.get_maxCount()), str(heldView.get_maxCount())},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.viewed, c.direct) << c.what;
+}
+
+// A soul's and an awakening crystal's ids are their items' ids; the
+// equipment effect kinds keep their declared order.
+TEST(ItemIds, SoulsAndCrystalsAreTheirItems) {
+  EXPECT_EQ(vavuzav::common::data::ability::AbilitySoulIdTools::toItemId(AbilitySoulId{300}).value, 300);
+  EXPECT_EQ(AwakingCrystalItemIdTools::toItemId(AwakingCrystalItemId{44}).value, 44);
+  EXPECT_EQ(EquipmentEffect(EquipmentEffect::HpUp{5}).index(), 2u);
+  EXPECT_EQ(EquipmentEffectRange(EquipmentEffectRange::AttackUp{}).index(), 1u);
+  EXPECT_EQ(EquipmentEffectRange::kConstructors[2], "HpUp");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/character/support/OwnedFixture.hpp"
+#include "vavuzav/common/data/ability/ComparableAbility.hpp"
+#include "vavuzav/common/data/ability/ComparableAbilityHolder.hpp"
 #include "vavuzav/common/data/item/BattleEquipmentLogic.hpp"
 #include "vavuzav/common/data/item/EquipmentUpgradableStatusTools.hpp"
 #include "vavuzav/common/data/item/OwnedEquipmentLogic.hpp"
@@ -108,9 +110,9 @@ TEST(GeneralEquipmentLogic, OnlyAnOrbHasADetailView) {
   const auto orb = GeneralEquipmentLogic({2}, t.w.assets);
   EXPECT_EQ(orb.kind, EquipmentKind::Orb);
   const auto detail = orb.getOrbDetail();
-  EXPECT_EQ(detail.thumbnail(), "orb/t");
-  EXPECT_EQ(detail.fullSizeSmall(), "orb/f_small");
-  EXPECT_EQ(detail.flavorText(), "Shiny");
+  EXPECT_EQ(detail->thumbnail(), "orb/t");
+  EXPECT_EQ(detail->fullSizeSmall(), "orb/f_small");
+  EXPECT_EQ(detail->flavorText(), "Shiny");
   const auto e = fails([&] { GeneralEquipmentLogic({1}, t.w.assets).getOrbDetail(); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 2281);
@@ -260,3 +262,67 @@ TEST(OwnedEquipmentRepository, TheStrongestFirstByExactPowerEachGivenOnce) {
 }
 
 }  // namespace
+
+// Each read view answers as the equipment does when asked directly; the
+// ability through the comparable holder is the one at the same level.
+TEST(EquipmentPeeks, EachViewAnswersAsTheEquipmentDoes) {
+  using K = EquipmentPlusValueKind;
+  Equipment t;
+  const auto owned = t.hold(1, 5, 2);
+  const OwnedEquipmentLogic& direct = *owned;
+  const GeneralEquipmentPeek& general = direct;
+  const BattleEquipmentPeek& battle = direct;
+  const OwnedEquipmentPeek& view = direct;
+  const vavuzav::common::data::ability::ComparableAbilityHolder& holder = direct;
+  struct Case {
+    std::string what;
+    std::string direct, viewed;
+  };
+  const auto str = [](auto v) { return std::to_string(v); };
+  const std::vector<Case> cases{
+      {"stringId", direct.stringId(), general.stringId()},
+      {"name", direct.name(), general.name()},
+      {"description", direct.description(), general.description()},
+      {"rarity", str(direct.rarity()), str(general.rarity())},
+      {"maxLevel", str(direct.maxLevel()), str(general.maxLevel())},
+      {"sellable", str(direct.sellable()), str(general.sellable())},
+      {"salePrice", str(direct.salePrice()), str(general.salePrice())},
+      {"pixelArtPath", direct.pixelArtPath(), general.pixelArtPath()},
+      {"initialLevel", str(GeneralEquipmentLogic::kInitialLevel), str(general.initialLevel())},
+      {"awakenable", str(direct.awakenable()), str(general.awakenable())},
+      {"getHp", str(direct.getHp(5)), str(general.getHp(5))},
+      {"getAtk", str(direct.getAtk(5)), str(general.getAtk(5))},
+      {"getInitialLevelHp", str(direct.getInitialLevelHp()), str(general.getInitialLevelHp())},
+      {"getInitialLevelAtk", str(direct.getInitialLevelAtk()), str(general.getInitialLevelAtk())},
+      {"getMaxValue", str(direct.getMaxValue(K::Attack)), str(general.getMaxValue(K::Attack))},
+      {"getAbilityPeek", str(direct.getAbility(3)->get_unisonable()), str(general.getAbilityPeek(3)->get_unisonable())},
+      {"getAbilitySoulPeek", str(direct.getAbilitySoulPeek()->get_id().value),
+       str(general.getAbilitySoulPeek()->get_id().value)},
+      {"level", str(direct.level()), str(battle.level())},
+      {"isMaxLevel", str(direct.isMaxLevel()), str(battle.isMaxLevel())},
+      {"getPlusValue", str(direct.getPlusValue(K::Hp)), str(battle.getPlusValue(K::Hp))},
+      {"getCurrentAbilityPeek", direct.getCurrentAbility()->getDescription(false),
+       battle.getCurrentAbilityPeek()->getDescription(false)},
+      {"stack", str(direct.stack()), str(view.stack())},
+      {"hasStack", str(direct.hasStack()), str(view.hasStack())},
+      {"protection", str(direct.protection()), str(view.protection())},
+      {"getSellableStatus", direct.getSellableStatus(*t.w.player).toString(),
+       view.getSellableStatus(*t.w.player).toString()},
+      {"getUpgradableStatus", direct.getUpgradableStatus(*t.w.player, lang::None).toString(),
+       view.getUpgradableStatus(*t.w.player, lang::None).toString()},
+      {"getComparableAbility", direct.getAbility(4)->getDescription(false),
+       holder.getComparableAbility(4)->getDescription(false)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.viewed, c.direct) << c.what;
+  // Writing the protection through the view writes the record.
+  EXPECT_TRUE(view.protection(true));
+  EXPECT_TRUE(direct.protection());
+
+  const auto orb = GeneralEquipmentLogic({2}, t.w.assets).getOrbDetail();
+  const OrbDetailLogic detail("orb", {"orb/t", "orb/f", "Shiny"});
+  const OrbDetailPeek& orbView = detail;
+  EXPECT_EQ(orbView.thumbnail(), orb->thumbnail());
+  EXPECT_EQ(orbView.fullSize(), orb->fullSize());
+  EXPECT_EQ(orbView.fullSizeSmall(), orb->fullSizeSmall());
+  EXPECT_EQ(orbView.flavorText(), orb->flavorText());
+}

@@ -13,6 +13,8 @@
 #include "vavuzav/common/data/item/InstantItemTables.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
+#include "vavuzav/common/data/item/InstantItemOddsCandidate.hpp"
+#include "vavuzav/common/data/item/SpecialActionInstantItemKind.hpp"
 #include "vavuzav/scene/battle/battle/ObtainableInstantItemSourceAtZone.hpp"
 
 namespace {
@@ -98,6 +100,20 @@ TEST(InstantItemOdds, TheDroppedObtainableItemRoundTripsInTheContinuationRecord)
   EXPECT_TRUE(back == kept);
   EXPECT_EQ(back.source.get_animation_path(), "anim/coin");
   EXPECT_EQ(back.zone, 2);
+}
+
+// An obtainable item reads its kind and count from its row; a candidate is
+// the item with its odds; the special actions' amounts keep their order.
+TEST(InstantItemOdds, AnObtainableItemsRowAndTheCandidates) {
+  const InstantItemOdds odds("oo", 14, ElementKind{3}, items());
+  const auto& coin = *odds.item.as<InstantItem::Obtainable>().value;
+  EXPECT_EQ(coin.get_kind().value, 1);
+  EXPECT_EQ(coin.get_num_items(), 3);
+  const InstantItemOddsCandidate candidate{odds.item, 0.5};
+  EXPECT_EQ(candidate.item.as<InstantItem::Obtainable>().value->get_animation_path(), "anim/coin");
+  EXPECT_EQ(candidate.odds, 0.5);
+  EXPECT_EQ(SpecialActionInstantItemKind(SpecialActionInstantItemKind::SkillPointRatio{0.25}).index(), 1u);
+  EXPECT_EQ(SpecialActionInstantItemKind::kConstructors[0], "SkillPointValue");
 }
 
 }  // namespace

@@ -128,6 +128,12 @@ TEST(OwnedItemRepository, AnEquipmentTakesTheFittingCrystalOfTheLowestTargetRari
   EXPECT_EQ(idsOf(t.repository().getEquipmentAwakingCrystals()), (std::vector<lang::Int>{40}));
   EXPECT_EQ(idsOf(t.repository().getAwakingCrystals()), (std::vector<lang::Int>{45}));
 
+  // The comparison is the difference of the target rarities (4 - 2).
+  using repository::OwnedItemRepository;
+  EXPECT_EQ(OwnedItemRepository::awakingCrystalSorter(ItemLogic({40}, t.w.assets), ItemLogic({42}, t.w.assets)), 2);
+  EXPECT_EQ(OwnedItemRepository::awakingCrystalSorter(ItemLogic({42}, t.w.assets), ItemLogic({40}, t.w.assets)), -2);
+  EXPECT_EQ(OwnedItemRepository::awakingCrystalSorter(ItemLogic({40}, t.w.assets), ItemLogic({43}, t.w.assets)), 0);
+
   const auto e = vztest::raised<ClientError>(
       [&] { repository::OwnedItemRepository::awakingCrystalSorter(ItemLogic({40}, t.w.assets), ItemLogic({45}, t.w.assets)); });
   ASSERT_TRUE(e);

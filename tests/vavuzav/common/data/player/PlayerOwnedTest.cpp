@@ -13,7 +13,9 @@
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/party/PartyLogic.hpp"
 #include "vavuzav/common/data/payment/PaymentProductKind.hpp"
+#include "vavuzav/common/data/player/PlayerPeek.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
+#include "vavuzav/common/data/save/EquipmentSaveData.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/data/shop/ShopProductKind.hpp"
@@ -227,6 +229,42 @@ TEST(PlayerOwned, WhatIsHeldOfAShopOrStoreProductsContent) {
 
   EXPECT_TRUE(w.player->getOwnedEquipmentsByEquipmentId({51}).empty());
   EXPECT_EQ(w.player->getGachaOneMaxCount(), 3);
+}
+
+// The player's view answers the questions about owned things, the party
+// and the stage node as the player model does.
+TEST(PlayerOwned, ThePlayersViewAnswersAsThePlayerDoes) {
+  using vavuzav::master::generated::EquipmentId;
+  World w;
+  w.own(101, 0);
+  w.save->parties = save::PlayerSaveDataTools::createDummyParties();
+  w.player->changeSelectedParty({3});
+  w.save->equipments[{5}] = std::make_shared<save::EquipmentSaveData>();
+  w.save->userInfo.current_quest = lang::Some(vavuzav::common::data::quest::MainQuestCompositeId{(3 * 1000 + 4) * 1000 + 2});
+  const auto& direct = *w.player;
+  const vavuzav::common::data::player::PlayerPeek& view = direct;
+  const auto code = [](auto&& f) {
+    const auto e = vztest::raised<ClientError>(f);
+    return e ? e->code() : 0;
+  };
+  struct Case {
+    const char* what;
+    Int direct, viewed;
+  };
+  const std::vector<Case> cases{
+      {"hasEquipment held", direct.hasEquipment({5}), view.hasEquipment({5})},
+      {"hasEquipment not held", direct.hasEquipment({6}), view.hasEquipment({6})},
+      {"hasEquipment as a count", direct.getEquipmentNumber({6}) > 0, view.hasEquipment({6})},
+      {"get_currentStageNodeId", direct.get_currentStageNodeId().getOr(0), view.get_currentStageNodeId().getOr(0)},
+      {"getCurrentParty", direct.getCurrentParty()->id.value, view.getCurrentParty()->id.value},
+      {"getOwnedEquipment not held", code([&] { direct.getOwnedEquipment(EquipmentId{6}); }),
+       code([&] { view.getOwnedEquipment(EquipmentId{6}); })},
+      {"getOwnedCharacter not held", code([&] { direct.getOwnedCharacter(CharacterId{100}); }),
+       code([&] { view.getOwnedCharacter(CharacterId{100}); })},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.viewed, c.direct) << c.what;
+  EXPECT_TRUE(view.hasEquipment({5}));
+  EXPECT_EQ(code([&] { view.getOwnedEquipment(EquipmentId{6}); }), 2267);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ std::shared_ptr<common::data::save::PlayerSaveData> GlobalDebugClient::load(bool
   status().loadedData = lang::Some(data);
   status().miscData = lang::Some(common::data::localStore::StoredMiscData{});
   status().applicationOption = lang::Some(common::data::localStore::StoredApplicationOptionData{});
-  status().afterTutorialGlobalLoaded = afterTutorial;
+  parts_->top->logic().setAfterTutorialGlobalLoaded(afterTutorial);
   return player;
 }
 
@@ -102,8 +102,10 @@ void GlobalDebugClient::send(const G& command) {
 context::reproduce::LogicStatus& GlobalDebugClient::status() { return *parts_->top->logic().logicStatus(); }
 std::vector<GlobalDebugClient::G>& GlobalDebugClient::reservedDebugCommands() { return status().reservedDebugCommands; }
 bool GlobalDebugClient::shouldReload() { return status().shouldReload; }
-bool GlobalDebugClient::afterTutorialGlobalLoaded() { return status().afterTutorialGlobalLoaded; }
-void GlobalDebugClient::setAfterTutorialGlobalLoaded(bool loaded) { status().afterTutorialGlobalLoaded = loaded; }
+bool GlobalDebugClient::afterTutorialGlobalLoaded() { return parts_->top->logic().afterTutorialGlobalLoaded(); }
+void GlobalDebugClient::setAfterTutorialGlobalLoaded(bool loaded) {
+  parts_->top->logic().setAfterTutorialGlobalLoaded(loaded);
+}
 void GlobalDebugClient::dropLoadedPlayer() { status().loadedData.get().player = nullptr; }
 std::vector<common::data::scene::SceneKind>& GlobalDebugClient::backSceneKinds() { return *status().backSceneKinds; }
 

@@ -12,37 +12,44 @@
 #include "vavuzav/common/data/ability/AbilityStatueGroupValues.hpp"
 #include "vavuzav/common/data/ability/mana/GeneralManaNodeLogic.hpp"
 #include "vavuzav/common/data/ability/mana/ManaNodeGettingState.hpp"
+#include "vavuzav/common/data/ability/mana/ManaNodePeek.hpp"
 
 namespace vavuzav::common::data::ability::mana {
 
-class OwnedManaNodeLogic final : public GeneralManaNodeLogic {
+class OwnedManaNodeLogic final : public GeneralManaNodeLogic, public ManaNodePeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.ability.mana.OwnedManaNodeLogic";
 
   OwnedManaNodeLogic(ManaNodeCompositeId id, std::shared_ptr<const BattleCharacterForManaNode> character,
                      std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 
-  bool get_hasLearned() const { return character_->hasLearnedManaNode(id_); }
+  bool get_hasLearned() const override { return character_->hasLearnedManaNode(id_); }
   bool get_isLarge() const;
   // Statue groups: the slot's ability at its maximum power names it
   // (ClientError 2326 when the character has no ability there);
   // "skill_level", "skill_evolution" and "episode" for the other nodes.
   lang::Option<std::string> getStatueGroupId() const;
   std::string resolveStatueGroupId(const AbilityEffectKind& effect) const;
-  lang::Option<std::string> get_color() const;
+  lang::Option<std::string> get_color() const override;
   std::string resolveStatueColor(const std::string& groupId) const;
   lang::Option<std::string> resolveStatueImageId(const std::string& groupId) const;
-  lang::Option<std::string> get_statueImagePath() const;
+  lang::Option<std::string> get_statueImagePath() const override;
   // Active when the parent is learned (or there is none): the parent's
   // state, not the node's own, lights a road.
-  lang::Option<std::string> get_roadImagePath() const;
+  lang::Option<std::string> get_roadImagePath() const override;
   // ClientError 2241 for a combination without an image.
   lang::Option<std::string> getPedestalImagePath() const;
 
   AbilityDescriptionMode get_descriptionMode() const;
-  std::string get_name() const;
-  std::string get_description() const { return getDescriptionWithMode(get_descriptionMode()); }
+  std::string get_name() const override;
+  std::string get_description() const override { return getDescriptionWithMode(get_descriptionMode()); }
   std::string getDescriptionWithMode(const AbilityDescriptionMode& mode) const;
+
+  // The view's share of the general node.
+  lang::Int get_requiredMana() const override { return GeneralManaNodeLogic::get_requiredMana(); }
+  ManaNodePedestalKind get_pedestalKind() const override { return GeneralManaNodeLogic::get_pedestalKind(); }
+  std::shared_ptr<const ManaNodeContentLogic> get_ability() const override { return GeneralManaNodeLogic::get_ability(); }
+  RequiredItems getRequiredItems() const override { return GeneralManaNodeLogic::getRequiredItems(); }
 
   bool isSufficientMana(lang::Int mana) const { return mana >= get_requiredMana(); }
   bool isSufficientLevel() const;

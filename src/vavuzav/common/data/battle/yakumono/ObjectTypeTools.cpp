@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "lang/TextError.hpp"
-#include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::battle::yakumono {
 
@@ -181,15 +180,7 @@ std::vector<lang::Int> ObjectTypeTools::getDashPanelSerialDirections(std::string
 }
 
 std::string ObjectTypeTools::encode(std::string_view assetPath, std::string_view kindWord) {
-  // Only the last path element carries the extension: a dot in a directory
-  // name stays, and a path without an extension names no asset file.
-  const std::size_t slash = assetPath.rfind('/');
-  const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-  const std::size_t dot = assetPath.find('.', start);
-  if (dot == std::string_view::npos) {
-    throw error::ClientError(kNoExtensionCode, "asset path without an extension: " + std::string(assetPath));
-  }
-  return std::string(kindWord) + "#" + contractYakumonoDir(assetPath.substr(0, dot), kindWord);
+  return std::string(kindWord) + "#" + contractYakumonoDir(removeExtensionAndParameters(assetPath), kindWord);
 }
 
 std::string ObjectTypeTools::removeExtensionAndParameters(std::string_view path) {

@@ -64,10 +64,8 @@ class ObjectTypeTools final {
   // suffix is removed.
   static lang::Int parseDashPanelFixedDirection(std::string_view piece);
 
-  // The kind word, "#" and the path without the extension of its last
-  // element, contracted; ClientError kNoExtensionCode for a path whose last
-  // element has no extension.
-  static constexpr lang::Int kNoExtensionCode = 14530;
+  // The kind word, "#" and the path before its first ".", contracted (a
+  // path without "." gives the kind word and "#" alone).
   static std::string encode(std::string_view assetPath, std::string_view kindWord);
   // The path before its first "."; the empty text when it has none.
   static std::string removeExtensionAndParameters(std::string_view path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "lang/Int.hpp"
 #include "vavuzav/common/data/item/category/ItemCategoryKindTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -93,8 +94,7 @@ lang::Int OwnedItemRepository::awakingCrystalSorter(const ItemLogic& a, const It
     if (!crystal) throw error::ClientError(2046, "尝试比较无效的道具特效");
     return crystal->value.target_equipment_rarity;
   };
-  const lang::Int ta = target(a), tb = target(b);
-  return ta < tb ? -1 : (ta > tb ? 1 : 0);
+  return lang::wrapSub(target(a), target(b));
 }
 
 lang::Option<OwnedItemLogic> OwnedItemRepository::getEquipmentAwakingCrystal(lang::Int rarity) const {

@@ -1,7 +1,7 @@
 #pragma once
 // What the mission names need of the event repository: the name of the
-// one event a quest range names. The event repository answers it once it
-// finds events by range; until then a stand-in does.
+// one event a quest range names, as the event repository finds it by
+// range.
 #include <string>
 #include <string_view>
 

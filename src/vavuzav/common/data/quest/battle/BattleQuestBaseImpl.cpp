@@ -8,9 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "jp/tenu/util/Note.hpp"
 #include "lang/TextError.hpp"
-#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/data/battle/BattleFeaturePermitTools.hpp"
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
 #include "vavuzav/common/data/battle/terrain/TerrainParseTools.hpp"
@@ -359,14 +357,8 @@ BattleQuestBaseImpl::getRankingEventBestRecord(const player::PlayerPeek& player)
 score::Score BattleQuestBaseImpl::getHighScore(const player::PlayerPeek& player) const {
   const auto progress = getProgress(player);
   if (progress.isNone() || progress.get().high_score.isNone()) return score::Score{0};
-  const double stored = progress.get().high_score.get();
-  if (stored < 0) {
-    jp::tenu::util::Note note({NoteTag::BattleScore});
-    note.warning("negative stored high score read as 0: " + lang::numberToText(stored) + " (quest " +
-                 questId.toString() + ")");
-    return score::Score{0};
-  }
-  return score::ScoreTools::clamp(stored);
+  // A negative stored score fails as any negative score does (2375).
+  return score::ScoreTools::clamp(progress.get().high_score.get());
 }
 
 lang::Option<score::BattleClearRank> BattleQuestBaseImpl::getClearRankByScore(double score) const {

@@ -2,9 +2,14 @@
 // and texts of owned nodes, and the contents of ability nodes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "lang/Show.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/common/data/ability/mana/ManaNodeContentPeek.hpp"
+#include "vavuzav/common/data/ability/mana/ManaNodePeek.hpp"
 #include "vavuzav/common/data/ability/mana/ManaBoardTables.hpp"
 #include "vavuzav/common/data/ability/mana/ManaNodeIdTools.hpp"
 #include "vavuzav/common/data/ability/mana/OwnedManaNodeLogic.hpp"
@@ -275,6 +280,52 @@ TEST(ManaNodeContentLogic, AnswersByEffectAndMode) {
   const M modes[] = {M::FirstAquire{}, M::FirstAquireNoHighlight{}, M::Add{}, M::Current{w.hero}};
   for (const auto& m : modes) EXPECT_EQ(level.getContext(m), level.getContext(M::Add{}));
   EXPECT_EQ(slot1.getContext(M::Add{}).get("plus_value")->index(), 1u);
+}
+
+// The node's and the effect's views answer as the objects do directly: a
+// value's text, or the code of the error both raise.
+TEST(ManaNodePeeks, EachViewAnswersAsTheNodeDoes) {
+  HeroWorld w;
+  const auto answer = [](auto&& f) -> std::string {
+    try {
+      return f();
+    } catch (const ClientError& e) {
+      return "ClientError " + std::to_string(e.code());
+    }
+  };
+  const auto items = [](const RequiredItems& m) {
+    std::string out;
+    for (const auto id : m.keys()) out += std::to_string(id) + ":" + std::to_string(m.get(id)) + ",";
+    return out;
+  };
+  for (const lang::Int n : {1, 2, 3}) {
+    const auto d = w.node(1, n);
+    const ManaNodePeek& v = d;
+    struct Case {
+      const char* what;
+      std::function<std::string()> direct, viewed;
+    };
+    const std::vector<Case> cases{
+        {"get_statueImagePath", [&] { return lang::show(d.get_statueImagePath()); }, [&] { return lang::show(v.get_statueImagePath()); }},
+        {"get_roadImagePath", [&] { return lang::show(d.get_roadImagePath()); }, [&] { return lang::show(v.get_roadImagePath()); }},
+        {"get_requiredMana", [&] { return std::to_string(d.get_requiredMana()); }, [&] { return std::to_string(v.get_requiredMana()); }},
+        {"get_pedestalKind", [&] { return lang::show(d.get_pedestalKind()); }, [&] { return lang::show(v.get_pedestalKind()); }},
+        {"get_name", [&] { return d.get_name(); }, [&] { return v.get_name(); }},
+        {"get_hasLearned", [&] { return std::to_string(d.get_hasLearned()); }, [&] { return std::to_string(v.get_hasLearned()); }},
+        {"get_description", [&] { return d.get_description(); }, [&] { return v.get_description(); }},
+        {"get_color", [&] { return lang::show(d.get_color()); }, [&] { return lang::show(v.get_color()); }},
+        {"get_ability", [&] { return std::to_string(d.get_ability() != nullptr); }, [&] { return std::to_string(v.get_ability() != nullptr); }},
+        {"getRequiredItems", [&] { return items(d.getRequiredItems()); }, [&] { return items(v.getRequiredItems()); }},
+    };
+    for (const auto& c : cases) EXPECT_EQ(answer(c.viewed), answer(c.direct)) << c.what << " of node " << n;
+  }
+  using M = AbilityDescriptionMode;
+  for (const lang::Int slot : {1, 2, 3}) {
+    const ManaNodeContentLogic d(w.hero, vztest::slotEffect(slot), w.assets);
+    const ManaNodeContentPeek& v = d;
+    EXPECT_EQ(v.get_unisonable(), d.get_unisonable()) << slot;
+    EXPECT_EQ(answer([&] { return v.getName(M::FirstAquire{}); }), answer([&] { return d.getName(M::FirstAquire{}); })) << slot;
+  }
 }
 
 }  // namespace

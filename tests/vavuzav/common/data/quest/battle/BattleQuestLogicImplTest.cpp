@@ -2,12 +2,13 @@
 // stamina, continue and result rules of each battle kind, the floors of
 // each kind with their fields, music, zones (movie dialogs until the first
 // clear), boss rush and starting features, the clear status from the
-// progress record (a negative stored high score read as 0), the debug
+// progress record (a negative stored high score fails), the debug
 // overrides of level and element, and the daily event's two rows (the
 // asset walks and the assist character: BattleQuestLogicImplAssetsTest.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "lang/TextError.hpp"
-#include "support/NoteCapture.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/battle/action/dsl/ActionDsl.hpp"
 #include "vavuzav/common/data/battle/EnemyFixtures.hpp"
@@ -386,19 +386,21 @@ TEST_F(Definition, ClearStatusFollowsTheResultLogic) {
   EXPECT_EQ(skip.getClearRankByScore(0), lang::Some(BattleClearRank{5}));
 }
 
-TEST_F(Definition, NegativeStoredHighScoreReadsAsZero) {
-  // A stored score below 0 would make every status question fail; it is
-  // read as 0 and logged.
-  vztest::NoteCapture notes;
+TEST_F(Definition, ANegativeStoredHighScoreFailsEveryStatusQuestion) {
   quest.progress = lang::Some(cleared(lang::Some(-5.0)));
   const auto d = make(Kind::Normal{row});
-  EXPECT_EQ(d.getHighScore(player).value, 0);
-  EXPECT_EQ(d.getClearStatus(player), (BattleClearStatus::Cleared{BattleClearRank{1}}));
-  EXPECT_FALSE(d.isMaxRank(player));
-  const auto texts = notes.texts();
-  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
-    return t.find("negative stored high score read as 0") != std::string::npos;
-  })) << ::testing::PrintToString(texts);
+  const std::vector<std::pair<const char*, std::function<void()>>> asks{
+      {"getHighScore", [&] { d.getHighScore(player); }},
+      {"getClearStatus", [&] { d.getClearStatus(player); }},
+      {"isSSRank", [&] { d.isSSRank(player); }},
+      {"isMaxRank", [&] { d.isMaxRank(player); }},
+  };
+  for (const auto& [what, ask] : asks) {
+    const auto e = vztest::raised<vavuzav::error::ClientError>(ask);
+    ASSERT_TRUE(e) << what;
+    EXPECT_EQ(e->code(), 2375) << what;
+    EXPECT_EQ(e->messageText(), "Score 必须至少为 0 ") << what;
+  }
   // Scores above the cap are capped, fractions floored.
   quest.progress = lang::Some(cleared(lang::Some(12'345.9)));
   EXPECT_EQ(make(Kind::Normal{row}).getHighScore(player).value, 12'345);

@@ -144,6 +144,20 @@ TEST_F(ExpertSingleEventLogicTest, TheCounterPicksTheCurrentCampaign) {
   EXPECT_EQ(event(2)->get_logoImage(), lang::Some(std::string("other")));
 }
 
+// The event repository answers the quest clear result's question of an
+// event's daily challenge points as the event does.
+TEST_F(ExpertSingleEventLogicTest, TheRepositoryGivesTheClearResultTheEventsPoints) {
+  global->now = serverAt("2024-05-01 12:00:00");
+  for (const auto& running : {std::vector<lang::Int>{}, std::vector<lang::Int>{71, 72}}) {
+    runs(running);
+    const auto repository = events();
+    const q::result::ExpertSingleEventRepositoryForQuestClearResult& forResult = *repository;
+    EXPECT_EQ(forResult.getDailyChallengePoint(1), event(1)->getDailyChallengePoint()) << running.size();
+  }
+  runs({});
+  EXPECT_EQ(events()->getDailyChallengePoint(1), 2);
+}
+
 TEST_F(ExpertSingleEventLogicTest, RemainingNumberAndAnswersOfTheKind) {
   runs({71});
   global->now = serverAt("2024-05-01 12:00:00");

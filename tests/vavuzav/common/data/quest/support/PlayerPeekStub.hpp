@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "vavuzav/common/data/player/PlayerPeek.hpp"
@@ -44,6 +45,21 @@ class PlayerPeekStub : public vavuzav::common::data::player::PlayerPeek {
   }
   lang::Int getEquipmentNumber(vavuzav::master::generated::EquipmentId) const override {
     return asked<lang::Int>("getEquipmentNumber");
+  }
+  bool hasEquipment(vavuzav::master::generated::EquipmentId) const override { return asked<bool>("hasEquipment"); }
+  std::shared_ptr<vavuzav::common::data::item::OwnedEquipmentLogic> getOwnedEquipment(
+      vavuzav::master::generated::EquipmentId) const override {
+    return asked<std::shared_ptr<vavuzav::common::data::item::OwnedEquipmentLogic>>("getOwnedEquipment");
+  }
+  std::shared_ptr<vavuzav::common::data::character::OwnedCharacterLogic> getOwnedCharacter(
+      vavuzav::master::generated::CharacterId) const override {
+    return asked<std::shared_ptr<vavuzav::common::data::character::OwnedCharacterLogic>>("getOwnedCharacter");
+  }
+  std::shared_ptr<vavuzav::common::data::party::PartyLogic> getCurrentParty() const override {
+    return asked<std::shared_ptr<vavuzav::common::data::party::PartyLogic>>("getCurrentParty");
+  }
+  lang::Option<lang::Int> get_currentStageNodeId() const override {
+    return asked<lang::Option<lang::Int>>("get_currentStageNodeId");
   }
   bool canGetMana(lang::Int) const override { return asked<bool>("canGetMana"); }
   bool canGetItem(vavuzav::master::generated::ItemId, lang::Int) const override { return asked<bool>("canGetItem"); }
