@@ -36,6 +36,7 @@ struct EntryState {
   std::shared_ptr<platform::display::KeyboardEvents> keys;
   std::shared_ptr<platform::file::FileSystem> files;
   platform::http::HttpTransport* http = nullptr;
+  VavuzavClientMain::Configure configure;
 };
 
 EntryState& state() {
@@ -88,6 +89,8 @@ void VavuzavClientMain::setDeviceFiles(std::shared_ptr<platform::file::FileSyste
 
 void VavuzavClientMain::setHttp(platform::http::HttpTransport* http) noexcept { state().http = http; }
 
+void VavuzavClientMain::setConfigure(Configure configure) { state().configure = std::move(configure); }
+
 const std::shared_ptr<context::Top>& VavuzavClientMain::top() noexcept { return state().top; }
 
 void VavuzavClientMain::setEventListener(EventListener listener) { state().listener = std::move(listener); }
@@ -116,7 +119,10 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
                               std::shared_ptr<config::core::DevConfig> config) {
   auto& s = state();
   const bool first = !s.top;
-  if (!config) config = DevSwitcher::CONFIG_LOCAL.create();
+  if (!config) {
+    config = DevSwitcher::CONFIG_LOCAL.create();
+    if (s.configure) s.configure(*config);
+  }
   if (s.top) {
     auto old = std::move(s.top);
     old->dispose();

@@ -64,6 +64,10 @@ class VavuzavClientMain {
   // start is given it when its configuration names a real server; the
   // offline fake server and the empty server client need none.
   static void setHttp(platform::http::HttpTransport* http) noexcept;
+  // Changes every start's configuration after it is made (none: the
+  // build's configuration as it stands), before the start reads it.
+  using Configure = std::function<void(config::core::DevConfig&)>;
+  static void setConfigure(Configure configure);
   static void main();
   static void _main();
   static void start(std::vector<error::ErrorInfo> errors,

@@ -1,6 +1,13 @@
 #include "vavuzav/mainrun/MainRun.hpp"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <thread>
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -31,6 +38,12 @@
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/context/remote/loopback/LoopbackServer.hpp"
+#include "vavuzav/context/top/TimerClock.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
+#include "vavuzav/common/data/config/ConfigLogic.hpp"
+#include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/registry/ValueTree.hpp"
 #include "vavuzav/context/reproduce/FileReproduceLogSink.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/macro/BuildInfo.hpp"
@@ -58,62 +71,128 @@ bool readFile(const std::string& path, std::string& text) {
   return !in.bad();
 }
 
-// How long a request to the loopback server waits for its reply.
-constexpr lang::Int kLoopbackTimeoutMs = 3'000;
+// How long a request to the loopback server may take: the real server
+// client's idle and total time-outs in a loopback run (wall time for the
+// transfer, the runtime's time for the request's watch).
+constexpr lang::Int kLoopbackTimeoutMs = 400;
+// How long a frame waits for the transfer under way to move on, so that a
+// run in virtual time still gives the server a moment to answer.
+constexpr auto kLoopbackFrameWait = std::chrono::milliseconds(20);
 
-// The fake server's world on 127.0.0.1: the loopback server hands each
-// request to the server half of the exchange under way (the client's
-// thread waits in it meanwhile), and sends back the reply as that half
-// wrote and signed it.
+// The fake server's world on 127.0.0.1 for the real server client: the
+// loopback server decodes each request (endpoint, Base64 MessagePack
+// body, PARAM, the account's headers) on its thread and hands it to the
+// run's thread, which answers it from the world (a fake server of its own,
+// one per top object as in process: DummyRemote::serve) between frames;
+// the loopback server signs the reply as a server does.
 class LoopbackWorld {
  public:
-  using ServerHalf = context::remote::dummy::DummyRemoteWire::ServerHalf;
+  using Output = std::function<void(const std::string&)>;
+  using LoopbackReply = context::remote::loopback::LoopbackReply;
+  using LoopbackRequest = context::remote::loopback::LoopbackRequest;
 
-  LoopbackWorld()
-      : transport_(std::make_shared<platform::http::CurlTransport>()),
-        server_([this](const context::remote::loopback::LoopbackRequest& r) { return serve(r); }, false) {}
+  LoopbackWorld() : server_([this](const LoopbackRequest& r) { return receive(r); }, false) {}
+  ~LoopbackWorld() {
+    {
+      std::lock_guard lock(mutex_);
+      closed_ = true;
+    }
+    ready_.notify_all();
+    server_.stop();
+  }
 
   std::string apiBase() const { return server_.apiBase(); }
-  // The carrier of one top object's fake server.
-  context::remote::dummy::DummyRemoteWire::Carrier carrier() {
-    return {transport_, server_.apiBase(),
-            [this](ServerHalf half) {
-              std::lock_guard lock(mutex_);
-              half_ = std::move(half);
-            },
-            kLoopbackTimeoutMs};
+  // "127.0.0.1:PORT"
+  std::string host() const { return server_.origin().substr(std::string_view("http://").size()); }
+  // The world a new top object's requests are answered from.
+  void open(std::shared_ptr<context::remote::dummy::DummyRemote> world) { world_ = std::move(world); }
+
+  // On the run's thread: answers the requests that came, one line each.
+  void serveWaiting(const Output& out) {
+    std::unique_lock lock(mutex_);
+    while (!queue_.empty()) {
+      Pending* p = queue_.front();
+      queue_.pop_front();
+      lock.unlock();
+      LoopbackReply reply = answer(*p->request, out);
+      lock.lock();
+      p->reply = std::move(reply);
+    }
+    lock.unlock();
+    ready_.notify_all();
   }
 
  private:
-  context::remote::loopback::LoopbackReply serve(const context::remote::loopback::LoopbackRequest& r) {
-    using context::remote::loopback::LoopbackReply;
-    std::lock_guard lock(mutex_);
-    // A request that came when no exchange waits for it (a late one).
-    if (!half_) return LoopbackReply::httpStatus(503, "no exchange under way");
-    platform::http::HttpRequest request;
-    request.url = server_.origin() + r.path;
-    request.headers = r.headers;
-    request.data = r.rawBody;
-    const std::optional<platform::http::ScriptedReply> reply = half_(request);
-    if (!reply) return LoopbackReply::stalled();
-    LoopbackReply out;
-    out.status = static_cast<int>(reply->status.value_or(200));
-    out.rawBody = reply->body;
-    out.sign = false;  // the server half signed it
-    for (const auto& h : reply->headers) {
-      if (h.name == "Content-Type") {
-        out.contentType = h.value;
-      } else {
-        out.headers.push_back(h);
-      }
+  struct Pending {
+    const LoopbackRequest* request;
+    std::optional<LoopbackReply> reply;
+  };
+
+  // On the server's thread: waits for the run's thread to answer.
+  LoopbackReply receive(const LoopbackRequest& r) {
+    Pending p{&r, std::nullopt};
+    std::unique_lock lock(mutex_);
+    if (closed_) return LoopbackReply::httpStatus(503, "the run has ended");
+    queue_.push_back(&p);
+    // The run's thread answers every request it takes off the queue before
+    // it ends the run (the end closes the world on that thread too).
+    ready_.wait(lock, [&] { return p.reply.has_value() || closed_; });
+    if (!p.reply) {
+      std::erase(queue_, &p);
+      return LoopbackReply::httpStatus(503, "the run has ended");
     }
-    return out;
+    return std::move(*p.reply);
   }
 
-  std::shared_ptr<platform::http::CurlTransport> transport_;
+  LoopbackReply answer(const LoopbackRequest& r, const Output& out) {
+    using context::remote::dummy::DummyRemoteWire;
+    const std::string sent = "wire: POST " + r.endPoint + ", request " + std::to_string(r.rawBody.size()) +
+                             " bytes (Base64 MessagePack, PARAM checked), viewer id " +
+                             (r.viewerId.empty() ? std::string("(none)") : r.viewerId);
+    std::string why;
+    lang::Option<context::remote::dummy::DummyRemote::Served> served;
+    if (world_) served = world_->serve(r.endPoint, r.body, why);
+    if (served.isNone()) {
+      if (!world_) why = "no world is open";
+      out("server: " + r.endPoint + " not served: " + why);
+      out(sent + ", result code " + std::to_string(kNotServed));
+      LoopbackReply refused = LoopbackReply::result(
+          kNotServed, registry::ValueTree::object({{"message", registry::ValueTree::text(why)}}));
+      if (r.json) refused.contentType = "application/json";
+      return refused;
+    }
+    auto& s = served.get();
+    if (s.stall) {
+      out(sent + ", no reply (held back)");
+      return LoopbackReply::stalled();
+    }
+    // A sign-up's reply names the new account; every other one echoes the
+    // request's viewer id.
+    std::optional<double> viewer;
+    if (r.endPoint == "tool/signup") {
+      viewer = static_cast<double>(DummyRemoteWire::kViewerId);
+    } else if (!r.viewerId.empty()) {
+      viewer = std::strtod(r.viewerId.c_str(), nullptr);
+    }
+    LoopbackReply reply;
+    // A request in JSON is answered in JSON.
+    if (r.json) reply.contentType = "application/json";
+    reply.record = LoopbackReply::record_(
+        static_cast<int>(s.resultCode), std::move(s.data),
+        s.servertime.isSome() ? std::optional<double>(s.servertime.get()) : std::nullopt, viewer);
+    out(sent + ", reply signed, result code " + std::to_string(s.resultCode));
+    return reply;
+  }
+
+  // The answer to an endpoint the world does not serve.
+  static constexpr int kNotServed = 404;
+
   std::mutex mutex_;
-  ServerHalf half_;
-  // Last: stopped before the half it calls goes.
+  std::condition_variable ready_;
+  std::deque<Pending*> queue_;
+  bool closed_ = false;
+  std::shared_ptr<context::remote::dummy::DummyRemote> world_;
+  // Last: stopped (explicitly, first) before what its handler reads goes.
   context::remote::loopback::LoopbackServer server_;
 };
 
@@ -159,10 +238,25 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
   // at the end of every frame.
   platform::http::CurlTransport http;
   VavuzavClientMain::setHttp(&http);
-  runtime.addFrameExitListener([&http] { http.poll(); });
   auto at = [&runtime] { return "[frame " + std::to_string(runtime.frameCount()) + "] "; };
   // A replay answers nothing: it keeps its empty server client.
   std::unique_ptr<LoopbackWorld> loopback;
+  const auto serverLine = [&](const std::string& line) { out(at() + line); };
+  runtime.addFrameExitListener([&] {
+    http.poll();
+    if (!loopback) return;
+    // The requests that came are answered here, and the transfer under way
+    // is given a moment to move on.
+    const auto until = std::chrono::steady_clock::now() + kLoopbackFrameWait;
+    for (;;) {
+      loopback->serveWaiting(serverLine);
+      if (http.activeCount() == 0 || std::chrono::steady_clock::now() >= until) break;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      http.poll();
+    }
+  });
+  // The fake server's settings, for the world behind the loopback server.
+  std::shared_ptr<context::remote::dummy::DummyRemoteConfig> worldConfig;
   if (options.server == "loopback" && !replaying) {
     try {
       loopback = std::make_unique<LoopbackWorld>();
@@ -170,7 +264,26 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
       out("error: the loopback server did not start: " + std::string(e.what()));
       return 2;
     }
-    out(at() + "server: the fake server's world on " + loopback->apiBase() + " (loopback, HTTP by libcurl)");
+    out(at() + "server: the fake server's world on " + loopback->apiBase() +
+        " (loopback, the real server client over libcurl)");
+    // Every start talks to it with the real server client.
+    VavuzavClientMain::setConfigure([&worldConfig, host = loopback->host()](config::core::DevConfig& c) {
+      if (const auto* fake = c.remote.getIf<config::kind::RemoteKind::DummyRemote>()) worldConfig = fake->config;
+      c.remote = config::kind::RemoteKind::RealRemote{};
+      // The server's own form: Base64 MessagePack with the PARAM hash.
+      c.remoteFormatKind = 1;
+      // The world serves no downloads: the master files are the offline set.
+      c.offlineMasterData = true;
+      // Nor the device's assets: what it lacks is not asked of a server.
+      c.enableAssetSufficiencyCheck = false;
+      // The developer commands go to a server from a developer build only.
+      c.publishTarget = config::kind::PublishTargetKind::Dev{};
+      c.apiServer = config::kind::ApiServerKind::Custom{"http", host};
+      // Its port changes with every run; its account is kept under one key.
+      c.saveDataKeyOverride = lang::Some(std::string("loopback"));
+      c.connectionIdleTimeout = kLoopbackTimeoutMs;
+      c.connectionTotalTimeout = kLoopbackTimeoutMs;
+    });
   }
   VavuzavClientMain::setEventListener([&](const std::string& line) { out(at() + line); });
   // What changed in the player, the dialogs and the held developer
@@ -291,6 +404,28 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     // One line per answer of the fake server (each top object has its own).
     if (top && top.get() != listened) {
       listened = top.get();
+      if (loopback && worldConfig) {
+        // A fresh world for each top object, as the fake server in process,
+        // over the same configuration and master data.
+        const auto& global = top->logic().globalLogicPtr();
+        auto world = std::make_shared<context::remote::dummy::DummyRemote>(
+            worldConfig, std::shared_ptr<const common::data::config::ConfigProvider>(global),
+            std::make_shared<context::top::TimerClock>([&runtime] { return runtime.timerMs(); }),
+            global->getLogicAssets());
+        for (auto& fault : faults) {
+          out(at() + "server fault injected: the next " + fault.operation + " " +
+              (fault.resultCode.isSome() ? "answers the result code " + std::to_string(fault.resultCode.get())
+                                         : std::string("times out")));
+          world->injectFault(std::move(fault));
+        }
+        faults.clear();
+        world->setAnswerListener([&](const std::string& operation, const std::string& outcome) {
+          ++answers;
+          ++framed;
+          out(at() + "server: " + operation + " " + outcome);
+        });
+        loopback->open(std::move(world));
+      }
       if (auto* fake = dynamic_cast<context::remote::dummy::DummyRemote*>(top->remote())) {
         // The first start's fake server only: a restart's answers as usual.
         for (auto& fault : faults) {
@@ -306,7 +441,6 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
         });
         // One line per request that went over the fake's wire.
         if (auto* wire = fake->wire()) {
-          if (loopback) wire->carryOver(loopback->carrier());
           wire->setListener([&](const context::remote::dummy::DummyRemoteWire::Exchange& e) {
             ++framed;
             out(at() + "wire: POST " + e.endpoint + ", request " + std::to_string(e.requestBytes) +
@@ -412,6 +546,8 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     out(at() + "summary: " + std::to_string(runtime.frameCount()) + " frames, the client did not start");
     if (replaying) status = 1;
   }
+  // The world holds the top object's master data: it goes first.
+  loopback.reset();
   VavuzavClientMain::shutdown();
   platform::extension::ExtensionHost::clear();
   context::Trace::setDebugOutput(nullptr);

@@ -414,7 +414,9 @@ TEST(MainRun, TheTitleLogsInOverTheLoopbackServer) {
   EXPECT_TRUE(r.has("wire: POST tool/signup, ")) << r.all();
   EXPECT_TRUE(r.has("player loaded: stamina 100, free mana 10000, free stones 3000, ")) << r.all();
 
+  // The server holds the reply back: the request times out for real.
   options.serverFaults = {"initialize=timeout"};
+  options.frames = 400;
   const Outcome late = run(options);
   ASSERT_EQ(late.status, 0) << late.all();
   EXPECT_TRUE(late.has("server: initialize failed: time-out (injected: the server held its reply)")) << late.all();

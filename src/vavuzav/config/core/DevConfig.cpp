@@ -60,6 +60,7 @@ bool DevConfig::get_masterOnDisk() const { return assetReadKind == 1 || assetRea
 std::string DevConfig::getSaveDataKey() const {
   if (remote.is<kind::RemoteKind::DummyRemote>()) return "dummy";
   if (remote.is<kind::RemoteKind::EmptyRemote>()) return "empty";
+  if (saveDataKeyOverride.isSome()) return saveDataKeyOverride.get();
   return ApiServerKindTools::getSaveDataKey(apiServer, apiBranch);
 }
 

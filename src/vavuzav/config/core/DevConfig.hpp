@@ -80,6 +80,13 @@ class DevConfig {
 
   // ---- Service implementations (what the section tree builds)
   kind::RemoteKind remote = kind::RemoteKind::RealRemote{};
+  // The master files from the offline client's own data set with the real
+  // server client too: for a server that serves no downloads (the main
+  // run's loopback world).
+  bool offlineMasterData = false;
+  // The stored data's key in place of the server's (none: the server's):
+  // for a server whose address changes with every run (the loopback world).
+  lang::Option<std::string> saveDataKeyOverride;
   // RealPayment with the secret setting "real_payment_text".
   kind::PaymentKind payment;
   // 0 dummy socket, 1 real socket driver, 2 empty socket.

@@ -106,7 +106,7 @@ bool inCatalogue(std::string_view masterPath) {
 }  // namespace
 
 bool OfflineMasterData::inUse(const config::core::DevConfig& config) {
-  return !config.remote.is<config::kind::RemoteKind::RealRemote>();
+  return config.offlineMasterData || !config.remote.is<config::kind::RemoteKind::RealRemote>();
 }
 
 std::vector<asset::logic::MasterGroupAssetPath> OfflineMasterData::tables() {

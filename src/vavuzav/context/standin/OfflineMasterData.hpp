@@ -24,8 +24,8 @@ namespace vavuzav::context::standin {
 class OfflineMasterData {
  public:
   // Whether a configuration's client reads the set: every one without the
-  // real server (the fake server, a replay's empty one), which downloads
-  // nothing.
+  // real server (the fake server, a replay's empty one: they download
+  // nothing), and one whose real server serves no downloads.
   static bool inUse(const config::core::DevConfig& config);
   // The tables, as a loading group lists them.
   static std::vector<asset::logic::MasterGroupAssetPath> tables();

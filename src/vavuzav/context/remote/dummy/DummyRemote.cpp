@@ -253,7 +253,7 @@ void DummyRemote::respondFramed(const std::string& operation, registry::ValueTre
   // A time-out has no reply to carry: it fails as the watch of a request
   // that got none would (over a carried wire, the server holds the reply
   // back and the request times out for real).
-  if (timeout && !wire_->carried()) {
+  if (timeout && !wire_->carried() && !wire_->serving()) {
     told(operation, "failed: time-out (injected)");
     send(SectionCommand_::RemoteCommon{RemoteCommonInput{RemoteCommonInput::Error{
         RemoteError::make(RemoteErrorKind{RemoteErrorKind::Timeout{}},
@@ -485,7 +485,7 @@ void DummyRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::Ques
         DummyRewards rewards(*player_, [this](lang::Int character) { addCharacter(character); }, *logicAssets_);
         DummyQuestRewards::clear(quest, *player_, &rewards, logicAssets_);
       },
-      lang::Some(requestBody(::vavuzav::remote::request::DebugQuestClearRequest{})));
+      lang::Some(requestBody(::vavuzav::remote::request::DebugQuestClearRequest{quest})));
 }
 
 }  // namespace vavuzav::context::remote::dummy

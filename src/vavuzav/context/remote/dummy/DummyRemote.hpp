@@ -40,6 +40,10 @@
 // invitation check, the operations answered through a callback and an
 // injected time-out stay in process.
 //
+// Behind a real server (the main run's loopback world) the fake answers
+// the requests that server decoded (`serve`): the same operations and
+// rules, the reply as its wire's server half writes it.
+//
 // Its clock starts at the world's server time and runs with the runtime's
 // timer; every answer hands that time to the server clock it was handed
 // (ClockForRemote), as a server's reply carries its time.
@@ -158,6 +162,20 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
     lang::Option<lang::Int> resultCode;
   };
   void injectFault(Fault fault) { faults_.push_back(std::move(fault)); }
+
+  // The fake server's world behind a server that decoded a request itself
+  // (DummyRemoteServing.cpp): the answer of the fake's own operation for
+  // `endpoint` to the request record `body`, as its wire's server half
+  // writes it (faults included: a held reply is `stall`); none for an
+  // endpoint it does not serve, with `unserved` saying why in one line.
+  // Needs the settings' `framed`.
+  struct Served {
+    lang::Int resultCode = 1;
+    registry::ValueTree data = registry::ValueTree::object();
+    lang::Option<double> servertime;
+    bool stall = false;
+  };
+  lang::Option<Served> serve(std::string_view endpoint, const registry::ValueTree& body, std::string& unserved);
 
   // --- Answered by the fake's rules.
   void attentionCheck() override;

@@ -105,6 +105,13 @@ void DummyRemoteWire::readMemberInto(const ResponseData& response, std::string_v
   registry::TypedSerializer(s).read(d, value, in);
 }
 
+void DummyRemoteWire::readBodyInto(const ValueTree& body, std::string_view typeName, const void* cppType,
+                                   void* value) {
+  const registry::TypeDescriptor& d = checkedDescriptor(typeName, cppType);
+  registry::TreeIn in(body);
+  requestWriter().read(d, value, in);
+}
+
 const ValueTree& DummyRemoteWire::nullValue() {
   static const ValueTree null;
   return null;
@@ -144,6 +151,10 @@ ScriptedReply DummyRemoteWire::answer(const HttpRequest& request, const Serve& s
 
 void DummyRemoteWire::exchange(std::string_view endpoint, ValueTree body, const Serve& serve, Received received,
                                Failed failed) {
+  if (std::exchange(serving_, false)) {
+    served_ = serve(body);
+    return;
+  }
   HttpRequest request;
   {
     NoDeviceHeaderSource device;

@@ -109,6 +109,21 @@ class DummyRemoteWire {
   void carryOver(Carrier carrier) { carrier_ = std::move(carrier); }
   bool carried() const noexcept { return carrier_.transport != nullptr; }
 
+  // Serving: the fake server's world behind a server that decoded the
+  // request itself. The next exchange() runs the server half's answer to
+  // its body and keeps it for takeServed(), with no framing and neither
+  // callback (the server that received the request frames and signs the
+  // reply).
+  void serveNext() {
+    serving_ = true;
+    served_.reset();
+  }
+  bool serving() const noexcept { return serving_; }
+  std::optional<Answer> takeServed() {
+    serving_ = false;
+    return std::exchange(served_, std::nullopt);
+  }
+
   // The last requests as they were sent (at most kKeptRequests), in
   // order: a long session keeps no more of them.
   static constexpr std::size_t kKeptRequests = 64;
@@ -127,6 +142,16 @@ class DummyRemoteWire {
   // The same without the record's type (`value` points to the C++ type
   // whose tag is `cppType`, registered under `typeName`).
   static registry::ValueTree bodyAt(std::string_view typeName, const void* cppType, const void* value);
+  // A request body read back into its record, as a server reads what the
+  // real client wrote (a wrong value is a ClientError 8700-8703 at its path).
+  template <class Request>
+  static Request readBody(const registry::ValueTree& body) {
+    Request out{};
+    readBodyInto(body, lang::typeNameOf<Request>, registry::typeTag<Request>(), &out);
+    return out;
+  }
+  static void readBodyInto(const registry::ValueTree& body, std::string_view typeName, const void* cppType,
+                           void* value);
   // The server half's writing of a reply value, and the client half's
   // reading of it (the server reply rules).
   template <class T>
@@ -166,6 +191,8 @@ class DummyRemoteWire {
   platform::http::ScriptedReply lastReply_;
   bool corruptNextParam_ = false;
   Carrier carrier_;
+  bool serving_ = false;
+  std::optional<Answer> served_;
   std::vector<platform::http::HttpRequest> requests_;
 };
 

@@ -448,10 +448,11 @@ void RealRemote::debugInitTargetQuestCategory(::lang::Int questCategory) {
   service_.send(row, request);
 }
 
-void RealRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind& /*quests: joins the body when its type is described*/) {
+void RealRemote::debugQuestClear(const ::vavuzav::common::data::quest::id::QuestIdGroupKind& quests) {
   if (!developer("debugQuestClear")) return;
   const auto& row = api::RemoteApiTable::of("debugQuestClear");
   ::vavuzav::remote::request::DebugQuestClearRequest request;
+  request.quests = quests;
   service_.send(row, request);
 }
 

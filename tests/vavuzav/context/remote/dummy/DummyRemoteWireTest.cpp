@@ -435,5 +435,59 @@ TEST(DummyRemoteWire, EveryNeutralAnswerReadsBackAsInProcess) {
   }
 }
 
+// Behind a server that decoded the request: the fake's own operation for
+// the endpoint answers the record, with what its wire's server half would
+// frame, and nothing reaches the logic (the server frames the reply).
+TEST(DummyRemoteWire, ServesADecodedRequestByTheFakesOwnOperation) {
+  FramedFixture f;
+  std::string why;
+  // A body as a client writes it, with the viewer id a client adds.
+  ValueTree body = staminaBody(42);
+  body.asObject().emplace_back("viewer_id", ValueTree::integer(5));
+  const auto served = f.remote->serve("debug/set_stamina", body, why);
+  ASSERT_TRUE(served.isSome()) << why;
+  EXPECT_EQ(served.get().resultCode, 1);
+  EXPECT_FALSE(served.get().stall);
+  EXPECT_TRUE(served.get().servertime.isSome());
+  EXPECT_EQ(f.remote->player().userInfo.stamina.value, 42);
+  const ValueTree* user = served.get().data.member("user_info");
+  ASSERT_NE(user, nullptr);
+  ASSERT_NE(user->member("stamina"), nullptr);
+  f.h->frames(2);
+  EXPECT_TRUE(f.kinds.empty());
+  EXPECT_TRUE(f.remote->wire()->requests().empty());
+
+  // The sign-up and the load, by the same rules as in process.
+  ASSERT_TRUE(f.remote->serve("tool/signup", ValueTree::object(), why).isSome()) << why;
+  const auto loaded = f.remote->serve("load/index", ValueTree::object(), why);
+  ASSERT_TRUE(loaded.isSome()) << why;
+  EXPECT_NE(loaded.get().data.member("player"), nullptr);
+}
+
+TEST(DummyRemoteWire, ServesFaultsAndSaysWhatItDoesNotServe) {
+  FramedFixture f;
+  std::string why;
+  f.remote->injectFault({"initialize", lang::None});
+  f.remote->injectFault({"load", lang::Some<lang::Int>(101)});
+  const auto held = f.remote->serve("tool/signup", ValueTree::object(), why);
+  ASSERT_TRUE(held.isSome()) << why;
+  EXPECT_TRUE(held.get().stall);
+  const auto maintenance = f.remote->serve("load/index", ValueTree::object(), why);
+  ASSERT_TRUE(maintenance.isSome()) << why;
+  EXPECT_EQ(maintenance.get().resultCode, 101);
+  // The next ones are answered.
+  EXPECT_EQ(f.remote->serve("load/index", ValueTree::object(), why).get().resultCode, 1);
+
+  EXPECT_TRUE(f.remote->serve("no/such_endpoint", ValueTree::object(), why).isNone());
+  EXPECT_EQ(why, "no operation has the endpoint no/such_endpoint");
+  EXPECT_TRUE(f.remote->serve("tool/game_active_state", ValueTree::object(), why).isNone());
+  EXPECT_EQ(why, "the fake server does not serve gameActiveState (tool/game_active_state)");
+  // A request whose record does not read changes nothing.
+  const ValueTree bad = ValueTree::object({{"stamina", ValueTree::text("many")}});
+  EXPECT_TRUE(f.remote->serve("debug/set_stamina", bad, why).isNone());
+  EXPECT_NE(why.find("debugSetStamina: the request does not read: "), std::string::npos) << why;
+  EXPECT_EQ(f.remote->player().userInfo.stamina.value, 100);
+}
+
 }  // namespace
 }  // namespace vavuzav::context::remote::dummy
