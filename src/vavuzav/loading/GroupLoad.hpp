@@ -76,8 +76,14 @@ class GroupLoad : public std::enable_shared_from_this<GroupLoad> {
             Layers layers = {});
   // Starts the leading phase.
   void start();
-  // Nothing more is read or reported.
-  void drop() noexcept { dropped_ = true; }
+  // Nothing more is read or reported. The running phase's progress, whose
+  // completion handler holds the load, is let go: a phase that never
+  // completes (a file the device lacks, with the real server) would
+  // otherwise keep the load and its groups alive for ever.
+  void drop() noexcept {
+    dropped_ = true;
+    progress_.reset();
+  }
 
  private:
   void run(const std::function<Progress()>& phase, std::function<void()> then);

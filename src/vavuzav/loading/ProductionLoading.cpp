@@ -21,6 +21,11 @@ jp::tenu::util::Note note() { return jp::tenu::util::Note({NoteTag::Asset}); }
 
 }  // namespace
 
+ProductionLoading::~ProductionLoading() {
+  if (initialLoad_) initialLoad_->drop();
+  if (globalLoad_) globalLoad_->drop();
+}
+
 class ProductionLoading::Order final : public context::loading::GlobalLoadingOrder {
   using Input = global::GlobalLoadingInput;
 

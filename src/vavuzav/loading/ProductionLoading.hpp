@@ -59,6 +59,10 @@ class ProductionLoading final : public jp::tenu::kabo::core::GearHolderImpl,
  public:
   static constexpr std::string_view kTypeName = "vavuzav.loading.ProductionLoading";
 
+  ProductionLoading() = default;
+  // A loading still running when the section goes is dropped with it.
+  ~ProductionLoading() override;
+
   void startInitalLoad(const context::input::HookEntrancePtr<initial::InitialLoadingInput>& entrance,
                        const Kinds& kinds, const Groups& groups) override;
   std::shared_ptr<context::loading::GlobalLoadingOrder> startGlobalLoad(

@@ -89,7 +89,11 @@ struct Rig {
     // A layout's timeline is a following logic asset.
     logicFiles->data[std::string(kLayout) + ".timeline"] = "{}";
   }
-  ~Rig() { jp::tenu::util::Delay::resetForTesting(); }
+  ~Rig() {
+    // A load still waiting for a file is dropped, as its section drops it.
+    if (load_) load_->drop();
+    jp::tenu::util::Delay::resetForTesting();
+  }
 
   // One group listing the view and sound paths, through both layers.
   void load(std::vector<std::string> sheets) {
