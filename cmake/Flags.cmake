@@ -8,12 +8,7 @@ add_library(vz_flags INTERFACE)
 target_compile_options(vz_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wcast-align
   -Wno-missing-field-initializers
-  -ffp-contract=off -fno-fast-math
-  # The enumerations make their payloads in a byte buffer and copy them as
-  # bytes (lang/Union.hpp); g++ 12's type-based alias analysis dropped such
-  # a payload's stores when the value was made in an initializer list and
-  # copied into its container (tests/lang/EnumStorageTest.cpp).
-  -fno-strict-aliasing)
+  -ffp-contract=off -fno-fast-math)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(vz_flags INTERFACE -Wshadow=local)
 endif()

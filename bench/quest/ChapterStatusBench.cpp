@@ -67,6 +67,7 @@ class Player final : public vavuzav::common::data::player::PlayerPeek {
   lang::Int getEquipmentNumber(vavuzav::master::generated::EquipmentId) const override {
     return asked<lang::Int>("getEquipmentNumber");
   }
+  bool hasEquipment(vavuzav::master::generated::EquipmentId) const override { return asked<bool>("hasEquipment"); }
   bool canGetMana(lang::Int) const override { return asked<bool>("canGetMana"); }
   bool canGetItem(vavuzav::master::generated::ItemId, lang::Int) const override { return asked<bool>("canGetItem"); }
   bool canGetEquipment(vavuzav::master::generated::EquipmentId, lang::Int) const override {
@@ -75,6 +76,20 @@ class Player final : public vavuzav::common::data::player::PlayerPeek {
   bool hasCharacter(vavuzav::master::generated::CharacterId) const override { return false; }
   lang::Option<lang::Int> getLearnedEpisodeNodeCount(vavuzav::master::generated::CharacterId) const override {
     return asked<lang::Option<lang::Int>>("getLearnedEpisodeNodeCount");
+  }
+  std::shared_ptr<vavuzav::common::data::item::OwnedEquipmentLogic> getOwnedEquipment(
+      vavuzav::master::generated::EquipmentId) const override {
+    return asked<std::shared_ptr<vavuzav::common::data::item::OwnedEquipmentLogic>>("getOwnedEquipment");
+  }
+  std::shared_ptr<vavuzav::common::data::character::OwnedCharacterLogic> getOwnedCharacter(
+      vavuzav::master::generated::CharacterId) const override {
+    return asked<std::shared_ptr<vavuzav::common::data::character::OwnedCharacterLogic>>("getOwnedCharacter");
+  }
+  std::shared_ptr<vavuzav::common::data::party::PartyLogic> getCurrentParty() const override {
+    return asked<std::shared_ptr<vavuzav::common::data::party::PartyLogic>>("getCurrentParty");
+  }
+  lang::Option<lang::Int> get_currentStageNodeId() const override {
+    return asked<lang::Option<lang::Int>>("get_currentStageNodeId");
   }
   lang::Option<ByQuest> getQuestProgressByCategory(
       vavuzav::common::data::quest::common::QuestCategory c) const override {

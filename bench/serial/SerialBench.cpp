@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
@@ -94,7 +95,26 @@ void EncodeJson(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * jsonBytes());
 }
 
+// The lines as a log's reader holds them: each followed by memory the
+// parser may read (the record-log reader's lines by the lines after them in
+// the log's text, the anchor's by its padded strings' room), so that the
+// text is read where it is.
 void DecodeJson(benchmark::State& state) {
+  const auto s = logSerializer();
+  const auto& d = entryType();
+  std::vector<std::string> padded;
+  for (const auto& l : jsonLines()) padded.push_back(l + std::string(TypedSerializer::kJsonPadding, ' '));
+  for (auto _ : state)
+    for (const auto& l : padded) {
+      const std::string_view text(l.data(), l.size() - TypedSerializer::kJsonPadding);
+      benchmark::DoNotOptimize(s.fromJsonText<LogPartStruct>(d, text, l.size()));
+    }
+  state.SetBytesProcessed(state.iterations() * jsonBytes());
+}
+
+// The same lines from texts without room after them: each copied into the
+// parser's buffer first.
+void DecodeJsonCopied(benchmark::State& state) {
   const auto s = logSerializer();
   const auto& d = entryType();
   for (auto _ : state)
@@ -250,6 +270,7 @@ void DecodeMessagePackDocumentReference(benchmark::State& state) {
 
 BENCHMARK(EncodeJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeJsonCopied)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeJsonReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseJsonDom)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseJsonDomSameKernel)->Unit(benchmark::kMillisecond);
@@ -288,6 +309,7 @@ int main(int argc, char** argv) {
               std::string(simdjson::get_active_implementation()->name()).c_str());
   const std::pair<const char*, const char*> ratios[] = {
       {"DecodeJson", "ParseJsonDom"},
+      {"DecodeJsonCopied", "ParseJsonDom"},
       {"DecodeJsonReference", "ParseJsonDom"},
       {"DecodeMessagePack", "ParseJsonDom"},
       {"DecodeMessagePackReference", "ParseJsonDom"},

@@ -23,6 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](const fuzzing::TypedSerializer& ser, const auto& d, void* v, const std::string& t) {
           ser.readJsonReference(d, v, t);
         });
+    // The same text read where it lies, followed by bytes that would close
+    // a cut document or lengthen its last number: they must not count.
+    const std::string held = text + std::string(fuzzing::TypedSerializer::kJsonPadding, (mode & 1) ? '}' : '7');
+    fuzzing::agree<T>(
+        s, key, text,
+        [&held](const fuzzing::TypedSerializer& ser, const auto& d, void* v, const std::string& t) {
+          ser.readJson(d, v, std::string_view(held.data(), t.size()), held.size());
+        },
+        [](const fuzzing::TypedSerializer& ser, const auto& d, void* v, const std::string& t) {
+          ser.readJsonReference(d, v, t);
+        });
   });
   try {
     // A tree written as JSON reads back to a tree written the same way.

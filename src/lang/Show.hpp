@@ -3,7 +3,9 @@
 // toString forms: booleans "true"/"false"; numbers by lang::numberToText;
 // texts as they are; an enumeration value as its constructor's name, followed
 // by "(" its parameters joined by "," ")" when it has any; arrays as
-// "[a,b]"; an absent value (none, null pointer) as "null". Types with a
+// "[a,b]"; an option as the enumeration it is, "Some(x)" or "None"; an
+// absent value of any other kind (std::nullopt, a null pointer) as "null".
+// Types with a
 // toString() member print through it (generated enumerations declare theirs,
 // the same form defined once out of line).
 #include <array>
@@ -100,12 +102,14 @@ std::string show(const T& value) {
     return numberToText(static_cast<double>(value));
   } else if constexpr (std::is_convertible_v<const D&, std::string_view>) {
     return std::string(std::string_view(value));
-  } else if constexpr (std::is_same_v<D, NoneT> || std::is_same_v<D, std::nullptr_t>) {
+  } else if constexpr (std::is_same_v<D, NoneT>) {
+    return "None";
+  } else if constexpr (std::is_same_v<D, std::nullptr_t>) {
     return "null";
   } else if constexpr (detail::IsStdOptional<D>::value) {
     return value.has_value() ? show(*value) : std::string("null");
   } else if constexpr (detail::IsOption<D>::value) {
-    return value.isSome() ? show(value.get()) : std::string("null");
+    return value.isSome() ? "Some(" + show(value.get()) + ")" : std::string("None");
   } else if constexpr (detail::IsBox<D>::value) {
     return show(*value);
   } else if constexpr (detail::IsShared<D>::value) {

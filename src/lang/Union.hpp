@@ -21,6 +21,12 @@
 // stay inline, so a union of them stays trivially copyable. The payloads'
 // properties come from lang/Traits.hpp (the compiler's built-ins).
 //
+// The buffer is a union of the payloads' slots (union_detail::Storage), not
+// an array of bytes: payloads are made in it by placement new and reached
+// through std::launder, copied and moved through their own constructors, and
+// a union of trivially copyable payloads is copied whole as a union is (its
+// object representation, the payload with it), never byte by byte.
+//
 // Guarantees: an assignment that changes the alternative copies first, so a
 // throwing copy leaves the target unchanged; only a throwing move leaves it
 // valueless (index() == kNpos), as std::variant does.
@@ -147,6 +153,204 @@ R visitAt(F& f, const void* p) {
 template <class C>
 using Slot = std::conditional_t<kHeld<C>, C*, C>;
 
+// The buffer: a union of every slot type, so that a copy of a union of
+// trivially copyable payloads copies its object representation (and with
+// it the payload, which the copy creates), and the compiler knows which
+// types the buffer holds. An array of bytes would be copied byte by byte,
+// through bytes whose lifetime ended when the payload was made over them,
+// and g++'s alias analysis then drops the payload's stores as dead.
+// Sixteen slots per level, so that a long constructor list nests a level
+// per sixteen, not one per constructor.
+template <class... Ss>
+inline constexpr bool kTrivialEnd = kAll<traits::kTriviallyDestructible<Ss>...>;
+template <class... Ss>
+union Storage {
+  // No slot left (the rest after a level of exactly sixteen).
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<Ss...> = default;
+  ~Storage() requires(!kTrivialEnd<Ss...>) {}
+};
+template <class S0>
+union Storage<S0> {
+  S0 s0;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0> = default;
+  ~Storage() requires(!kTrivialEnd<S0>) {}
+};
+template <class S0, class S1>
+union Storage<S0, S1> {
+  S0 s0; S1 s1;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1>) {}
+};
+template <class S0, class S1, class S2>
+union Storage<S0, S1, S2> {
+  S0 s0; S1 s1; S2 s2;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2>) {}
+};
+template <class S0, class S1, class S2, class S3>
+union Storage<S0, S1, S2, S3> {
+  S0 s0; S1 s1; S2 s2; S3 s3;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4>
+union Storage<S0, S1, S2, S3, S4> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4, class S5>
+union Storage<S0, S1, S2, S3, S4, S5> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4; S5 s5;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4, S5> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4, S5>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4, class S5, class S6>
+union Storage<S0, S1, S2, S3, S4, S5, S6> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4; S5 s5; S6 s6;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4, S5, S6> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4, S5, S6>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4, class S5, class S6, class S7>
+union Storage<S0, S1, S2, S3, S4, S5, S6, S7> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4; S5 s5; S6 s6; S7 s7;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4, class S5, class S6, class S7, class S8>
+union Storage<S0, S1, S2, S3, S4, S5, S6, S7, S8> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4; S5 s5; S6 s6; S7 s7; S8 s8;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4, class S5, class S6, class S7, class S8, class S9>
+union Storage<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4; S5 s5; S6 s6; S7 s7; S8 s8; S9 s9;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4, class S5, class S6, class S7, class S8, class S9, class S10>
+union Storage<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4; S5 s5; S6 s6; S7 s7; S8 s8; S9 s9; S10 s10;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4, class S5, class S6, class S7, class S8, class S9, class S10, class S11>
+union Storage<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4; S5 s5; S6 s6; S7 s7; S8 s8; S9 s9; S10 s10; S11 s11;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4, class S5, class S6, class S7, class S8, class S9, class S10, class S11, class S12>
+union Storage<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4; S5 s5; S6 s6; S7 s7; S8 s8; S9 s9; S10 s10; S11 s11; S12 s12;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4, class S5, class S6, class S7, class S8, class S9, class S10, class S11, class S12, class S13>
+union Storage<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4; S5 s5; S6 s6; S7 s7; S8 s8; S9 s9; S10 s10; S11 s11; S12 s12; S13 s13;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4, class S5, class S6, class S7, class S8, class S9, class S10, class S11, class S12, class S13, class S14>
+union Storage<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13, S14> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4; S5 s5; S6 s6; S7 s7; S8 s8; S9 s9; S10 s10; S11 s11; S12 s12; S13 s13; S14 s14;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13, S14> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13, S14>) {}
+};
+template <class S0, class S1, class S2, class S3, class S4, class S5, class S6, class S7, class S8, class S9, class S10, class S11, class S12, class S13, class S14, class S15, class... Rs>
+union Storage<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13, S14, S15, Rs...> {
+  S0 s0; S1 s1; S2 s2; S3 s3; S4 s4; S5 s5; S6 s6; S7 s7; S8 s8; S9 s9; S10 s10; S11 s11; S12 s12; S13 s13; S14 s14; S15 s15; Storage<Rs...> rest;
+  Storage() noexcept {}
+  Storage(const Storage&) = default;
+  Storage(Storage&&) = default;
+  Storage& operator=(const Storage&) = default;
+  Storage& operator=(Storage&&) = default;
+  ~Storage() requires kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13, S14, S15, Rs...> = default;
+  ~Storage() requires(!kTrivialEnd<S0, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13, S14, S15, Rs...>) {}
+};
+
 }  // namespace union_detail
 
 template <class... Cs>
@@ -201,12 +405,12 @@ class Union {
   Union() noexcept(traits::kNothrowDefaultConstructible<Alternative<0>> && !union_detail::kHeld<Alternative<0>>)
     requires traits::kDefaultConstructible<Alternative<0>>
   {
-    union_detail::makeAt<Alternative<0>>(buf_);
+    union_detail::makeAt<Alternative<0>>(buf());
     index_ = 0;
   }
   template <std::size_t I, class... A>
   explicit Union(std::in_place_index_t<I>, A&&... a) {
-    union_detail::makeAt<Alternative<I>>(buf_, std::forward<A>(a)...);
+    union_detail::makeAt<Alternative<I>>(buf(), std::forward<A>(a)...);
     index_ = I;
   }
 
@@ -216,7 +420,7 @@ class Union {
   Union(const Union& o) requires(kCopyable && !kTrivialCopy) {
     if (o.index_ == kNpos) return;
     static constexpr void (*table[])(void*, const void*) = {&union_detail::copyAt<Cs>...};
-    table[o.index_](buf_, o.buf_);
+    table[o.index_](buf(), o.buf());
     index_ = o.index_;
   }
   Union(const Union&) requires(!kCopyable) = delete;
@@ -233,7 +437,7 @@ class Union {
     if (this == &o) return *this;
     if (index_ == o.index_ && index_ != kNpos) {
       static constexpr void (*table[])(void*, const void*) = {&union_detail::copyAssignAt<Cs>...};
-      table[index_](buf_, o.buf_);
+      table[index_](buf(), o.buf());
       return *this;
     }
     if (o.index_ == kNpos) {
@@ -252,7 +456,7 @@ class Union {
     if (this == &o) return *this;
     if (index_ == o.index_ && index_ != kNpos) {
       static constexpr void (*table[])(void*, void*) = {&union_detail::moveAssignAt<Cs>...};
-      table[index_](buf_, o.buf_);
+      table[index_](buf(), o.buf());
       return *this;
     }
     reset();
@@ -275,12 +479,12 @@ class Union {
       // The new cell first: a throwing constructor leaves the union as it was.
       C* cell = new C(std::forward<A>(a)...);
       reset();
-      ::new (buf_) C*(cell);
+      ::new (buf()) C*(cell);
       index_ = I;
       return *cell;
     } else {
       reset();
-      auto* p = ::new (buf_) C(std::forward<A>(a)...);
+      auto* p = ::new (buf()) C(std::forward<A>(a)...);
       index_ = I;
       return *p;
     }
@@ -288,11 +492,11 @@ class Union {
 
   template <std::size_t I>
   Alternative<I>* getIf() noexcept {
-    return index_ == I ? union_detail::at<Alternative<I>>(buf_) : nullptr;
+    return index_ == I ? union_detail::at<Alternative<I>>(buf()) : nullptr;
   }
   template <std::size_t I>
   const Alternative<I>* getIf() const noexcept {
-    return index_ == I ? union_detail::at<Alternative<I>>(buf_) : nullptr;
+    return index_ == I ? union_detail::at<Alternative<I>>(buf()) : nullptr;
   }
 
   // f is called with the held payload; every alternative must give the first
@@ -305,14 +509,14 @@ class Union {
     if (index_ == kNpos) throwBadVariantAccess();
     static constexpr R (*table[])(std::remove_reference_t<F>&, const void*) = {
         &union_detail::visitAt<R, std::remove_reference_t<F>, Cs>...};
-    return table[index_](f, buf_);
+    return table[index_](f, buf());
   }
 
   bool operator==(const Union& o) const requires(union_detail::kAll<traits::kEqualityComparable<Cs>...>) {
     if (index_ != o.index_) return false;
     if (index_ == kNpos) return true;
     static constexpr bool (*table[])(const void*, const void*) = {&union_detail::equalAt<Cs>...};
-    return table[index_](buf_, o.buf_);
+    return table[index_](buf(), o.buf());
   }
 
  private:
@@ -321,7 +525,7 @@ class Union {
   void takeFrom(Union& o) noexcept(kNothrowTake) {
     static constexpr void (*table[])(void*, void*) = {&union_detail::moveAt<Cs>...};
     static constexpr bool held[] = {union_detail::kHeld<Cs>...};
-    table[o.index_](buf_, o.buf_);
+    table[o.index_](buf(), o.buf());
     index_ = o.index_;
     if (held[o.index_]) o.index_ = kNpos;
   }
@@ -330,13 +534,19 @@ class Union {
     if constexpr (!kTrivialDestroy) {
       if (index_ != kNpos) {
         static constexpr void (*table[])(void*) noexcept = {&union_detail::destroyAt<Cs>...};
-        table[index_](buf_);
+        table[index_](buf());
       }
     }
     index_ = kNpos;
   }
 
-  alignas(union_detail::Slot<Cs>...) unsigned char buf_[std::max({sizeof(union_detail::Slot<Cs>)...})];
+  void* buf() noexcept { return &storage_; }
+  const void* buf() const noexcept { return &storage_; }
+
+  union_detail::Storage<union_detail::Slot<Cs>...> storage_;
+  static_assert(sizeof(union_detail::Storage<union_detail::Slot<Cs>...>) >=
+                    std::max({sizeof(union_detail::Slot<Cs>)...}),
+                "the buffer holds every payload");
   std::size_t index_ = kNpos;
 };
 

@@ -25,7 +25,25 @@ ZipExtrator::ZipExtrator(UpdaterServices services, std::string url, CompleteCall
 
 ZipExtrator::~ZipExtrator() = default;
 
+// Whether a directory on the way from the target directory (the first
+// `below` characters of `target`) to the target is a link: written through,
+// it would put the file wherever the link points.
+bool ZipExtrator::passesThroughLink(const std::string& target, std::size_t below) const {
+  for (std::size_t k = below; k < target.size(); ++k) {
+    if ((target[k] == '/' || target[k] == '\\') && k > below && services_.files->isSymbolicLink(target.substr(0, k))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void ZipExtrator::startExtra(const std::string& localPath, lang::Bytes& bytes) {
+  // No directory would put every entry at the root of the file system.
+  if (localPath.empty()) {
+    lang::Bytes().swap(bytes);
+    onError_(url_, "the target directory is empty: nothing is unpacked\n    at update.ZipExtrator.startExtra");
+    return;
+  }
   std::string directory = localPath;
   if (directory.empty() || (directory.back() != '/' && directory.back() != '\\')) directory += '/';
   std::string stage = "opening the archive";
@@ -40,7 +58,9 @@ void ZipExtrator::startExtra(const std::string& localPath, lang::Bytes& bytes) {
     for (const auto& e : entries) {
       stage = "checking " + e->fileName();
       std::optional<std::string> target = platform::file::archiveEntryPath(directory, e->fileName());
-      if (!target || e->isSymbolicLink()) throw ZipError(std::string(ILLEGAL_ENTRY_NAME) + e->fileName());
+      if (!target || e->isSymbolicLink() || passesThroughLink(*target, directory.size())) {
+        throw ZipError(std::string(ILLEGAL_ENTRY_NAME) + e->fileName());
+      }
       targets.push_back(std::move(*target));
     }
     std::vector<lang::Bytes> contents(entries.size());

@@ -2,18 +2,22 @@
 // Unpacks a ZIP archive held in memory into a directory. Reading is
 // synchronous and all under one guard: the archive is opened and listed,
 // every entry's name is checked (platform::file::archiveEntryPath; a
-// refused name or a symbolic link fails as "illegal entry name: " + the
+// refused name, a symbolic link, or a name whose way below the directory
+// passes through a link on disk fails as "illegal entry name: " + the
 // name) and every file entry is inflated before anything on disk is
 // touched; then what stands at each entry's place is deleted (a directory
 // with its contents) and the entry's parent directory made. A failure
 // there reports the failure's text, a line break and where it happened, and
-// nothing is written. The archive's bytes are emptied either way.
+// nothing is written. The archive's bytes are emptied either way. An empty
+// directory is refused before the archive is read (its entries would land
+// at the root of the file system).
 //
 // The files are then written asynchronously, at most ten at a time, the
 // last-listed first; completion is reported once, after the last write (at
 // once for an archive without files). A failed write drops the writes not
 // yet started and reports the file layer's text; writes already running go
 // on, each further failure reporting once more, and no completion follows.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +59,7 @@ class ZipExtrator {
 
  private:
   void triggerExtract();
+  bool passesThroughLink(const std::string& target, std::size_t below) const;
   void onWriteComplete(ExtratInfo* info);
   void onWriteError(ExtratInfo* info, const std::string& message);
   void retire(ExtratInfo* info);

@@ -1,9 +1,9 @@
 // Enumeration payloads of trivially copyable constructors are made in the
-// union's byte buffer and copied with it as bytes. g++'s type-based alias
-// analysis once dropped the payload's stores when such values were made in
-// an initializer list and copied into their container (the constructor
-// survived, the value came out uninitialised), so the build turns that
-// analysis off: these tables are what caught it.
+// union's buffer and copied with it. While the buffer was an array of bytes,
+// copied byte by byte, g++'s type-based alias analysis dropped the payload's
+// stores when such values were made in an initializer list and copied into
+// their container (the constructor survived, the value came out
+// uninitialised): these tables are what caught it, with the analysis on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +72,21 @@ TEST(EnumStorage, ValuesInATableOfCasesAndAfterSortingKeepTheirPayloads) {
   std::vector<int> values;
   for (const auto& k : kinds) values.push_back(valueOf(k));
   EXPECT_EQ(values, (std::vector<int>{1001, 5001, 7001, 7002}));
+}
+
+// A payload changed in place, then the value copied twice over.
+TEST(EnumStorage, PayloadsChangedInPlaceSurviveCopies) {
+  Kind k = Kind::Regular{{1}};
+  k.getIf<Kind::Regular>()->value.value = 41;
+  std::vector<Kind> kinds{k, Kind::Daily{{2}}};
+  kinds[1].getIf<Kind::Daily>()->value.value = 42;
+  const std::vector<Kind> copies = kinds;
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(valueOf(copies[0]), 41);
+  EXPECT_EQ(valueOf(copies[1]), 42);
+  Kind assigned = Kind::Daily{{0}};
+  assigned = copies[0];
+  EXPECT_EQ(valueOf(assigned), 41);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <thread>
@@ -78,7 +79,14 @@ TEST(Show, TextFormsOfValues) {
   EXPECT_EQ(lang::show(Shape(Shape::Segment{2.5, "x"})), "Segment(2.5,x)");
   EXPECT_EQ(lang::show(std::vector<int>{1, 2}), "[1,2]");
   EXPECT_EQ(lang::show(std::list<int>{3, 4}), "[3,4]");
-  EXPECT_EQ(lang::show(lang::Option<int>()), "null");
+  // An option is an enumeration of two constructors and prints as one, also
+  // nested; a nullable value other than an option prints as "null".
+  EXPECT_EQ(lang::show(lang::Option<int>()), "None");
+  EXPECT_EQ(lang::show(lang::Some(7)), "Some(7)");
+  EXPECT_EQ(lang::show(lang::Some(lang::Some(std::string("a")))), "Some(Some(a))");
+  EXPECT_EQ(lang::show(std::vector<lang::Option<int>>{lang::Some(1), lang::None}), "[Some(1),None]");
+  EXPECT_EQ(lang::show(lang::None), "None");
+  EXPECT_EQ(lang::show(std::optional<int>()), "null");
   EXPECT_EQ(lang::show(sample::Colour::Blue), "Blue");
   EXPECT_EQ(lang::show(static_cast<sample::Colour>(2)), "?");
   EXPECT_EQ(lang::show(sample::Nothing{}), "?");

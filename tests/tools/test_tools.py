@@ -212,6 +212,22 @@ class Tools(unittest.TestCase):
                     if stdin:
                         source.close()
 
+    # A field whose bodies leave the finite reals is refused at the step it
+    # happens, with no report written; a fast but finite one runs.
+    def test_a_field_that_overflows_is_an_error(self):
+        def field(velocity, steps):
+            return ('{"name": "fast", "steps": %d, "bodies": [{"type": "dynamic", "at": [0, 0], '
+                    '"velocity": [%s, 0], "shapes": [{"kind": "circle", "radius": 4}]}]}' % (steps, velocity))
+        for engine in ("battle", "gacha"):
+            with self.subTest(engine=engine):
+                self.write("fast.json", field("1e308", 5))
+                result = self.run_tool("fieldsim", "fast.json", "--engine", engine, "--report", "out.txt")
+                self.assertFails(result, "body 0", "outside the finite reals")
+                self.assertFalse(os.path.exists(self.path("out.txt")))
+                self.write("slow.json", field("1e10", 5))
+                result = self.run_tool("fieldsim", "slow.json", "--engine", engine)
+                self.assertEqual(result.returncode, 0, result.stderr.decode("utf-8", "replace"))
+
     # Master files whose children point at one node again and again, or
     # that nest without end, are refused instead of walked for ever.
     def test_hostile_master_files_are_refused_by_the_dump(self):

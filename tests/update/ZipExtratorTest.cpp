@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/EventQueue.hpp"
+#include "platform/file/LocalFileSystem.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "update/ZipExtrator.hpp"
 #include "update/support/ZipFixture.hpp"
@@ -158,6 +164,67 @@ TEST_F(ExtractFixture, NamesThatLeadOutsideTheTargetAreRefusedBeforeAnythingIsTo
     EXPECT_EQ(text("/storage/outside.txt"), "outside") << name;
     EXPECT_EQ(tree("/storage").size(), 3u) << name;  // outside.txt, t, t/ok.txt
   }
+}
+
+TEST_F(ExtractFixture, NamesThatClimbBackWithinTheTargetAreUnpackedWhereTheyEnd) {
+  extract(makeZip({{"a/../b.txt", "B"}, {"c/d/../e.txt", "E"}, {"f\\..\\g.txt", "G"}}));
+  EXPECT_EQ(reports, (std::vector<std::string>{"ok:req"}));
+  EXPECT_EQ(text("/storage/t/b.txt"), "B");
+  EXPECT_EQ(text("/storage/t/c/e.txt"), "E");
+  EXPECT_EQ(text("/storage/t/g.txt"), "G");
+  EXPECT_EQ(tree("/storage/t"), (std::vector<std::string>{"/storage/t/b.txt", "/storage/t/c", "/storage/t/c/e.txt",
+                                                           "/storage/t/g.txt"}));
+}
+
+TEST_F(ExtractFixture, AnEmptyTargetIsRefusedBeforeAnythingIsWritten) {
+  lang::Bytes archive = makeZip({{"x.txt", "X"}});
+  auto x = extractor();
+  x->startExtra("", archive);
+  events->drain();
+  EXPECT_TRUE(archive.empty());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].rfind("error:req:the target directory is empty", 0), 0u) << reports[0];
+  EXPECT_FALSE(fs->exists("/x.txt"));
+}
+
+// A directory below the target that is a link on disk would take the file
+// wherever it points.
+TEST(ZipExtratorOnDisk, ANameThroughALinkIsRefusedAndNothingIsWritten) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("vz-zip-link-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "t" / "real");
+  std::filesystem::create_directories(root / "outside");
+  std::filesystem::create_directory_symlink(root / "outside", root / "t" / "l");
+  auto events = std::make_shared<platform::EventQueue>();
+  auto disk = std::make_shared<platform::file::LocalFileSystem>(events, root.string(), root.string(), root.string());
+  std::vector<std::string> reports;
+  const auto run = [&](std::vector<Item> items) {
+    reports.clear();
+    ZipExtrator x(
+        update::UpdaterServices{nullptr, nullptr, disk}, "req", [&](const std::string& u) { reports.push_back("ok:" + u); },
+        [&](const std::string& u, const std::string& m) { reports.push_back("error:" + u + ":" + m); });
+    lang::Bytes archive = makeZip(items);
+    x.startExtra((root / "t").string(), archive);
+    // The writes finish from the event queue; the wait is bounded.
+    for (int i = 0; i < 400 && reports.empty(); ++i) {
+      events->drain();
+      if (reports.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  for (const std::string name : {"l/x.txt", "real/../l/x.txt", "l/deeper/x.txt"}) {
+    run({{"ok.txt", "O"}, {name, "X"}});
+    ASSERT_EQ(reports.size(), 1u) << name;
+    EXPECT_EQ(reports[0].rfind("error:req:illegal entry name: " + name + "\n", 0), 0u) << reports[0];
+    EXPECT_TRUE(std::filesystem::is_empty(root / "outside")) << name;
+    EXPECT_FALSE(std::filesystem::exists(root / "t" / "ok.txt")) << name;
+  }
+  // A name that only looks like the link's is unpacked.
+  run({{"lx/x.txt", "X"}, {"real/x.txt", "R"}});
+  EXPECT_EQ(reports, (std::vector<std::string>{"ok:req"}));
+  EXPECT_TRUE(std::filesystem::exists(root / "t" / "lx" / "x.txt"));
+  EXPECT_TRUE(std::filesystem::exists(root / "t" / "real" / "x.txt"));
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(ExtractFixture, AnArchiveWithoutFilesCompletesAtOnce) {

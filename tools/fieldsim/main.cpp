@@ -12,12 +12,17 @@
 // each body's state after every step, --report writes the report to a file
 // as well, --svg draws the field's shapes at the end and each dynamic
 // body's path, --log shows the flipper tuning's log lines. The files are
-// renamed into place once written whole; neither may name the field.
+// renamed into place once written whole; neither may name the field. A body
+// whose state leaves the finite reals (an overflow, a NaN) ends the run with
+// an error naming the step, the body and the value; nothing is written.
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "FieldJson.hpp"
@@ -121,6 +126,32 @@ Options parse(int argc, char** argv) {
 
 std::string num(double v) { return lang::numberToText(v); }
 
+// A state outside the finite reals (a position or speed past the largest
+// double, or NaN) makes every later step and the hash meaningless: the run
+// stops there with an error instead of reporting it.
+template <class World>
+void refuseNonFinite(const World& world, std::int32_t step) {
+  std::int32_t index = 0;
+  for (const auto* b = world._bodyList; b != nullptr; b = b->next, ++index) {
+    const struct {
+      const char* name;
+      double value;
+    } values[] = {{"x", b->x},
+                  {"y", b->y},
+                  {"angle", b->angle},
+                  {"linear velocity x", b->linearVelocityX},
+                  {"linear velocity y", b->linearVelocityY},
+                  {"angular velocity", b->angularVelocity}};
+    for (const auto& v : values) {
+      if (!std::isfinite(v.value)) {
+        throw std::runtime_error((step == 0 ? std::string("the initial state") : "step " + std::to_string(step)) +
+                                 ": body " + std::to_string(index) + " has a " + v.name + " of " + num(v.value) +
+                                 ", outside the finite reals; the simulation is stopped");
+      }
+    }
+  }
+}
+
 template <class Engine>
 std::string run(const Options& o) {
   const fieldsim::FieldDesc field = fieldsim::readFieldFile(o.field);
@@ -134,8 +165,10 @@ std::string run(const Options& o) {
   }
   fieldsim::StateHash hash;
   fieldsim::BodyPaths paths;
+  refuseNonFinite(scene.world(), 0);
   for (std::int32_t i = 0; i < steps; ++i) {
     scene.step();
+    refuseNonFinite(scene.world(), i + 1);
     hash.addBodies(scene.world());
     if (csv) scene.writeCsvRows(csv->stream());
     if (!o.svg.empty()) paths.record(scene.world(), Engine::kDynamic);

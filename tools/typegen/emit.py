@@ -830,9 +830,12 @@ class Emitter:
 
     def placeholder_body(self, d):
         name = ident(d.name)
-        s = "// Not yet described by the schema: values of it cannot be written or read.\n"
+        s = "// Not yet described by the schema: a value of it is kept as it was read,\n"
+        s += "// opaque (in a master cell, its text), and written back unchanged; the\n"
+        s += "// serializer cannot write or read it.\n"
         s += self.tparams(d) + "struct %s {\n" % name
         s += "  static constexpr std::string_view kTypeName = %s;\n" % cstr(d.full)
+        s += "  std::string opaque;\n"
         s += "  bool operator==(const %s&) const = default;\n" % name
         s += "  std::string toString() const { return std::string(kTypeName); }\n"
         s += "};\n"

@@ -57,6 +57,12 @@ class FileSystem {
 
   virtual bool exists(const std::string& path) const = 0;
   virtual bool isDirectory(const std::string& path) const = 0;
+  // Whether the path itself is a symbolic link (not followed); a storage
+  // without links has none.
+  virtual bool isSymbolicLink(const std::string& path) const {
+    (void)path;
+    return false;
+  }
   // Size in bytes of an existing file; FileIoError when it does not exist.
   virtual std::int64_t size(const std::string& path) const = 0;
   // Milliseconds since the Unix epoch; FileIoError when it does not exist.

@@ -104,6 +104,10 @@ bool LocalFileSystem::isDirectory(const std::string& path) const {
   std::error_code ec;
   return fs::is_directory(path, ec);
 }
+bool LocalFileSystem::isSymbolicLink(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_symlink(fs::symlink_status(path, ec));
+}
 std::int64_t LocalFileSystem::size(const std::string& path) const {
   std::error_code ec;
   auto n = fs::file_size(path, ec);

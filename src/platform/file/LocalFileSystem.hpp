@@ -23,6 +23,7 @@ class LocalFileSystem final : public FileSystem {
 
   bool exists(const std::string& path) const override;
   bool isDirectory(const std::string& path) const override;
+  bool isSymbolicLink(const std::string& path) const override;
   std::int64_t size(const std::string& path) const override;
   double modificationTime(const std::string& path) const override;
   void deleteFile(const std::string& path) override;

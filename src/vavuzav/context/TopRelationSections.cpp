@@ -66,6 +66,7 @@
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/screen/ScreenSizeForSection.hpp"
 #include "vavuzav/context/standin/OperationDummyHook.hpp"
+#include "vavuzav/context/SoundSectionForLoading.hpp"
 #include "vavuzav/context/standin/ProductionSoundSection.hpp"
 #include "vavuzav/context/standin/ScreenSizeSection.hpp"
 #include "vavuzav/context/standin/StandInCrashUtil.hpp"
@@ -156,7 +157,7 @@ void Top::prepareSectionRelation() {
   auto& loading = *loading_;
   give<HookForSection>("loading", loading, "hook", hook_);
   give<view::ViewForLoading>("loading", loading, "view", view_);
-  give<face::SoundSectionForLoading>("loading", loading, "sound", sound_);
+  give<SoundSectionForLoading>("loading", loading, "sound", sound_);
   give<localStore::LocalStoreForSection>("loading", loading, "localStore", localStore_);
   give<remote::RemoteForLoading>("loading", loading, "remote", remote_);
   give<face::PaymentForLoading>("loading", loading, "payment", payment_);

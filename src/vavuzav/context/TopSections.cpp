@@ -46,6 +46,9 @@
 #include "vavuzav/context/standin/OperationDummyHook.hpp"
 #include "vavuzav/context/standin/ProductionSoundSection.hpp"
 #include "vavuzav/context/standin/ProductionView.hpp"
+#include "vavuzav/loading/ContainerViewAssets.hpp"
+#include "vavuzav/context/standin/OfflineAssetFiles.hpp"
+#include "vavuzav/context/standin/OfflineMasterData.hpp"
 #include "vavuzav/context/standin/ScreenSizeSection.hpp"
 #include "vavuzav/loading/ProductionLoading.hpp"
 #include "vavuzav/context/standin/StandInSections.hpp"
@@ -109,7 +112,14 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   // The root logic's asset container reads through the file reader, which
   // sends to the gateway: both exist before the root logic is booked.
   hook_ = std::make_shared<Hook>();
-  if (!platform_.files) platform_.files = std::make_shared<platform::file::MemoryFileSystem>();
+  // A fresh device in memory completes its streams on the runtime's queue,
+  // which the frame loop pumps: on a queue of its own no read of it would
+  // ever complete.
+  if (!platform_.files) {
+    std::shared_ptr<platform::EventQueue> events;
+    if (platform_.events) events = std::shared_ptr<platform::EventQueue>(std::shared_ptr<platform::EventQueue>(), platform_.events);
+    platform_.files = std::make_shared<platform::file::MemoryFileSystem>(std::move(events));
+  }
   prepareFileReader(tool);
   bookLogic(tool);
   book(tool, "hook", "Hook", hook_);
@@ -124,12 +134,15 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   // The drawing view is not built: its stand-in is the headless view under
   // its name.
   const auto trace = view::empty::EmptyView::traceFromSettings();
+  // It keeps the groups' view assets in the view asset container all the
+  // same.
+  const auto viewAssets = std::make_shared<vavuzav::loading::ContainerViewAssets>(timerClock_);
   if (c.view.is<kind::ViewKind::EmptyView>()) {
-    view_ = book(tool, "view", "EmptyView", std::make_shared<view::empty::EmptyView>(trace));
+    view_ = book(tool, "view", "EmptyView", std::make_shared<view::empty::EmptyView>(trace, viewAssets));
   } else {
-    view_ = book(tool, "view", "ProductionView", std::make_shared<standin::ProductionView>(trace));
+    view_ = book(tool, "view", "ProductionView", std::make_shared<standin::ProductionView>(trace, viewAssets));
   }
-  sound_ = book(tool, "sound", "ProductionSoundSection", std::make_shared<standin::ProductionSoundSection>());
+  sound_ = book(tool, "sound", "ProductionSoundSection", std::make_shared<standin::ProductionSoundSection>(timerClock_));
   loading_ = book(tool, "loading", "ProductionLoading", std::make_shared<vavuzav::loading::ProductionLoading>());
   activity_ =
       book(tool, "activity", "Activity", std::make_shared<activity::Activity>(platform_.files, platform_.application));
@@ -213,6 +226,13 @@ void Top::prepareFileReader(GearPreparationTool& tool) {
   w.hook = hook_;
   // The screen-size section's scale, fixed from its construction on.
   w.imageScale = screenSize_->imageScale();
+  // Without the real server the device has no view or sound files: the
+  // offline set's placeholders stand for them (as its master files do).
+  w.memoryFiles = [config = devConfig_](std::string_view name,
+                                        lang::Int readKind) -> std::shared_ptr<const std::vector<std::uint8_t>> {
+    if (!standin::OfflineMasterData::inUse(*config)) return nullptr;
+    return standin::OfflineAssetFiles::file(name, readKind);
+  };
   if (platform_.http) {
     intermediateFetch_ = std::make_shared<asset::file::HttpIntermediateDownloadTransport>(*platform_.http);
     w.remote = intermediateFetch_;

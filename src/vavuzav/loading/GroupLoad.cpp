@@ -9,15 +9,20 @@ namespace vavuzav::loading {
 
 std::string GroupLoad::Counts::text() const {
   std::string t = std::to_string(groups) + " groups, " + std::to_string(leading) + " leading and " +
-                  std::to_string(following) + " following logic assets; " + std::to_string(view) + " view and " +
-                  std::to_string(sound) + " sound paths";
+                  std::to_string(following) + " following logic assets; " + std::to_string(viewLoaded) + " of " +
+                  std::to_string(view) + " view and " + std::to_string(soundLoaded) + " of " + std::to_string(sound) +
+                  " sound assets loaded";
   if (failures > 0) t += "; " + std::to_string(failures) + " phases failed";
   return t;
 }
 
 GroupLoad::GroupLoad(asset::logic::LogicAssetContainerForLoading& container, Kinds kinds, Groups groups,
-                     Reports reports)
-    : container_(container), kinds_(std::move(kinds)), groups_(std::move(groups)), reports_(std::move(reports)) {}
+                     Reports reports, Layers layers)
+    : container_(container),
+      kinds_(std::move(kinds)),
+      groups_(std::move(groups)),
+      reports_(std::move(reports)),
+      layers_(std::move(layers)) {}
 
 void GroupLoad::start() {
   run([this] { return container_.changeLeadingGroups(kinds_, groups_); },
@@ -32,9 +37,18 @@ void GroupLoad::following() {
   run([this] { return container_.changeFollowingGroups(kinds_, groups_); },
       [self = shared_from_this()] {
         self->reports_.followingLoaded([self] {
-          if (!self->dropped_) self->complete();
+          if (self->dropped_) return;
+          // The view first, then the sounds, as the resets release them.
+          self->layer(self->layers_.view, [self] {
+            self->layer(self->layers_.sound, [self] { self->complete(); });
+          });
         });
       });
+}
+
+void GroupLoad::layer(const Layer& layer, std::function<void()> then) {
+  if (!layer.change) return then();
+  run([this, &layer] { return layer.change(kinds_, groups_); }, std::move(then));
 }
 
 void GroupLoad::complete() {
@@ -54,6 +68,8 @@ void GroupLoad::complete() {
     const auto sound = g.builder->buildForSound();
     c.sound += sound.soundEffect.size() + sound.bgm.size();
   }
+  if (layers_.view.loaded) c.viewLoaded = layers_.view.loaded(groups_);
+  if (layers_.sound.loaded) c.soundLoaded = layers_.sound.loaded(groups_);
   reports_.complete(c);
 }
 

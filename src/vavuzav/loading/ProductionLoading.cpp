@@ -1,5 +1,6 @@
 #include "vavuzav/loading/ProductionLoading.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/common/error/DisplayableError.hpp"
+#include "vavuzav/common/progress/ProgressManager.hpp"
 #include "vavuzav/loading/global/GlobalLoadingInput.hpp"
 
 namespace vavuzav::loading {
@@ -58,7 +60,7 @@ class ProductionLoading::Order final : public context::loading::GlobalLoadingOrd
       entrance->ready(Input::Error{std::make_shared<common::error::DisplayableError>(text, text)});
     };
     section->globalLoad_ = std::make_shared<GroupLoad>(section->container(), section->globalGroups_,
-                                                       section->globalResolved_, std::move(reports));
+                                                       section->globalResolved_, std::move(reports), section->layers());
     section->globalLoad_->start();
   }
 
@@ -74,6 +76,31 @@ asset::logic::LogicAssetContainerForLoading& ProductionLoading::container() {
     initialized_ = true;
   }
   return *asset;
+}
+
+// A load outliving the section (its reads held by a progress) reaches
+// neither layer.
+GroupLoad::Layers ProductionLoading::layers() {
+  std::weak_ptr<ProductionLoading> weak = std::static_pointer_cast<ProductionLoading>(shared_from_this());
+  using Progress = GroupLoad::Progress;
+  GroupLoad::Layers l;
+  l.view.change = [weak](const Kinds& keep, const Groups& add) -> Progress {
+    const auto s = weak.lock();
+    return s ? s->view->changeAssetGroups(keep, add) : common::progress::ProgressManager::createEmpty();
+  };
+  l.view.loaded = [weak](const Groups& groups) -> std::size_t {
+    const auto s = weak.lock();
+    return s ? s->view->loadedAssets(groups) : 0;
+  };
+  l.sound.change = [weak](const Kinds& keep, const Groups& add) -> Progress {
+    const auto s = weak.lock();
+    return s ? s->sound->changeAssetGroups(keep, add) : common::progress::ProgressManager::createEmpty();
+  };
+  l.sound.loaded = [weak](const Groups& groups) -> std::size_t {
+    const auto s = weak.lock();
+    return s ? s->sound->loadedAssets(groups) : 0;
+  };
+  return l;
 }
 
 void ProductionLoading::startInitalLoad(const context::input::HookEntrancePtr<initial::InitialLoadingInput>& entrance,
@@ -102,7 +129,7 @@ void ProductionLoading::startInitalLoad(const context::input::HookEntrancePtr<in
   reports.failed = [](const error::ClientError& e) {
     note().warning(std::string("initial loading: a phase failed: ") + e.what());
   };
-  initialLoad_ = std::make_shared<GroupLoad>(container(), kinds, groups, std::move(reports));
+  initialLoad_ = std::make_shared<GroupLoad>(container(), kinds, groups, std::move(reports), layers());
   initialLoad_->start();
 }
 

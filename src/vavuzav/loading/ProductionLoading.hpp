@@ -10,8 +10,6 @@
 //               the groups' leading handlers, which add to the following
 //               lists) are their following assets (layouts, timelines,
 //               movies) read; then FollowingLogicAssetLoaded;
-//   complete    once the root logic has taken that one too: Complete.
-//
 // Each phase keeps the caches of the loading's kinds and makes those of
 // the groups that have none; a kept group is not read again. The global
 // loading asks to start (StartLoading) once the root logic skips the
@@ -22,9 +20,14 @@
 // scene; the groups' lookups of what is missing then fail with their own
 // codes.
 //
-// The view and sound assets of the groups stay with the view and sound
-// sections: this machine has no display and no sound device (the headless
-// view and the sound stand-in load nothing).
+//   view, sound once the root logic has taken that one too (and run the
+//               groups' following handlers, which add the sounds and view
+//               assets that loaded data names): the groups' view assets
+//               into the view's asset layer, then their sounds into the
+//               sound section's container; then Complete.
+//
+// The view assets and sounds are read and kept although nothing draws or
+// plays them on this machine (the headless view, the sound stand-in).
 //
 // It keeps the kinds and the groups each loading was asked for and, of
 // its last loadings, what each loaded.
@@ -38,11 +41,13 @@
 #include "vavuzav/asset/AssetGroupKindFwd.hpp"
 #include "vavuzav/asset/group/AssetGroup.hpp"
 #include "vavuzav/asset/logic/LogicAssetContainerForLoading.hpp"
+#include "vavuzav/context/SoundSectionForLoading.hpp"
 #include "vavuzav/context/input/HookEntrance.hpp"
 #include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
 #include "vavuzav/loading/GroupLoad.hpp"
 #include "vavuzav/loading/global/GlobalLoadingInputFwd.hpp"
 #include "vavuzav/loading/initial/InitialLoadingInput.hpp"
+#include "vavuzav/view/ViewForLoading.hpp"
 
 namespace vavuzav::loading {
 
@@ -74,8 +79,11 @@ class ProductionLoading final : public jp::tenu::kabo::core::GearHolderImpl,
 
   // The container is readied once, before the first read.
   asset::logic::LogicAssetContainerForLoading& container();
+  GroupLoad::Layers layers();
 
   jp::tenu::kabo::core::Absorb<asset::logic::LogicAssetContainerForLoading> asset{gear};
+  jp::tenu::kabo::core::Absorb<view::ViewForLoading> view{gear};
+  jp::tenu::kabo::core::Absorb<context::SoundSectionForLoading> sound{gear};
   bool initialized_ = false;
   Kinds initialGroups_;
   Kinds globalGroups_;

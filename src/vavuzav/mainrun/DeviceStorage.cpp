@@ -22,10 +22,11 @@ std::string DeviceStorage::applicationDirectoryOf(const std::string& directory) 
   return platform::file::joinPath(directory, "application");
 }
 
-DeviceStorage DeviceStorage::onDisk(const std::string& directory, std::shared_ptr<platform::file::FileSystem> fs) {
+DeviceStorage DeviceStorage::onDisk(const std::string& directory, std::shared_ptr<platform::file::FileSystem> fs,
+                                    std::shared_ptr<platform::EventQueue> events) {
   if (directory.empty()) throw DeviceStorageError("the data directory is not set (storage_directory)");
   if (fs == nullptr) {
-    fs = std::make_shared<platform::file::LocalFileSystem>(nullptr, applicationDirectoryOf(directory), directory,
+    fs = std::make_shared<platform::file::LocalFileSystem>(std::move(events), applicationDirectoryOf(directory), directory,
                                                            cacheDirectoryOf(directory), true);
     // The directory itself is made for its owner alone (its parents as
     // usual); what lies below is reached through it only.

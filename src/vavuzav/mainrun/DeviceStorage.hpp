@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/EventQueue.hpp"
+
 #include "platform/file/FileSystem.hpp"
 
 namespace vavuzav::mainrun {
@@ -37,10 +39,13 @@ struct DeviceStorage {
 
   static DeviceStorage inMemory() { return {}; }
   // Over `fs` (the machine's own files unless a test gives another), whose
-  // directories lie under `directory`. DeviceStorageError with the reason
-  // when the directory cannot be made or written.
+  // directories lie under `directory`; the machine's files complete their
+  // streams on `events` (the runtime's queue, which the frame loop pumps).
+  // DeviceStorageError with the reason when the directory cannot be made
+  // or written.
   static DeviceStorage onDisk(const std::string& directory,
-                              std::shared_ptr<platform::file::FileSystem> fs = nullptr);
+                              std::shared_ptr<platform::file::FileSystem> fs = nullptr,
+                              std::shared_ptr<platform::EventQueue> events = nullptr);
   // The directories the storage is made with, under the data directory.
   static std::string cacheDirectoryOf(const std::string& directory);
   static std::string applicationDirectoryOf(const std::string& directory);

@@ -217,7 +217,11 @@ int MainRun::run(const MainRunOptions& options, const Output& out) {
     }
     if (options.keepData && !replaying) {
       try {
-        storage = DeviceStorage::onDisk(config::setting::Settings::current().text(SettingKey::StorageDirectory));
+        // Its streams complete on the runtime's queue (the runtime outlives
+        // the storage).
+        storage = DeviceStorage::onDisk(
+            config::setting::Settings::current().text(SettingKey::StorageDirectory), nullptr,
+            std::shared_ptr<platform::EventQueue>(std::shared_ptr<platform::EventQueue>(), &runtime.events()));
       } catch (const DeviceStorageError& e) {
         storageError = e.what();
       }

@@ -152,12 +152,19 @@ std::size_t writeJsonInRoom(const TypedSerializer& serializer, const TypeDescrip
   return w.end();
 }
 
+static_assert(TypedSerializer::kJsonPadding >= simdjson::SIMDJSON_PADDING);
+
 void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string_view text) const {
+  readJson(d, value, text, text.size());
+}
+
+void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string_view text,
+                               std::size_t readable) const {
   if (!jsonScratch_) jsonScratch_ = std::make_shared<json_read::Scratch>();
   checkJsonSize(text, settings_);
   auto& scratch = *static_cast<json_read::Scratch*>(jsonScratch_.get());
   const auto readAll = [&](bool sized) {
-    json_read::readDocumentAs<json_read::JsonValue>(scratch, text, settings_.maxDepth, [&](json_read::JsonValue& in) {
+    json_read::readDocumentAs<json_read::JsonValue>(scratch, text, readable, settings_.maxDepth, [&](json_read::JsonValue& in) {
       DirectReader<json_read::JsonValue>(*registry_, settings_, sized).value(d, value, in, nullptr, 0);
     });
   };

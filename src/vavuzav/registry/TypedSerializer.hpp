@@ -13,6 +13,7 @@
 // A typed call checks that T is the C++ type of the descriptor's key. A
 // failure throws SerialError (or, with ErrorStyle::ServerReply, the server
 // client's ClientError 8700-8703); nothing partial is returned.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -63,6 +64,21 @@ class TypedSerializer {
     readJson(d, &out, text);
     return out;
   }
+  // The same read of a text that the caller holds with room after it:
+  // `readable` bytes from text.data() may be read (their values beyond the
+  // text do not matter). With at least kJsonPadding bytes beyond the text,
+  // and the text ending in a closing bracket (as every record and list
+  // does), the parser reads it where it is, without copying it into a buffer
+  // of its own; any other text is copied as above. The result and every
+  // failure are those of the call without `readable`.
+  static constexpr std::size_t kJsonPadding = 64;
+  template <class T>
+  T fromJsonText(const TypeDescriptor& d, std::string_view text, std::size_t readable) const {
+    checkType<T>(d);
+    T out{};
+    readJson(d, &out, text, readable);
+    return out;
+  }
   template <class T>
   lang::Bytes toMessagePack(const TypeDescriptor& d, const T& value) const {
     checkType<T>(d);
@@ -81,6 +97,7 @@ class TypedSerializer {
   void read(const TypeDescriptor& d, void* value, ValueIn& in) const;
   std::string writeJson(const TypeDescriptor& d, const void* value) const;
   void readJson(const TypeDescriptor& d, void* value, std::string_view text) const;
+  void readJson(const TypeDescriptor& d, void* value, std::string_view text, std::size_t readable) const;
   lang::Bytes writeMessagePack(const TypeDescriptor& d, const void* value) const;
   void readMessagePack(const TypeDescriptor& d, void* value, std::span<const std::uint8_t> data) const;
   // The same reads through the general walk over a value stream (MessagePack

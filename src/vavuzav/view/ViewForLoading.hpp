@@ -1,6 +1,7 @@
 #pragma once
 // What the loading section and its tasks may ask of the view. Every load
 // answers with its progress; a load with nothing to do is complete at once.
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ class ViewForLoading {
   virtual ProgressPtr addAssetToGroup(asset::AssetGroupKind group,
                                       const std::shared_ptr<asset::group::AssetPathCollectionBuilder>& paths,
                                       const std::vector<asset::AssetGroupKind>& related) = 0;
+  // How many of the groups' view paths the view holds loaded (none in a
+  // view that keeps no view assets).
+  virtual std::size_t loadedAssets(const std::vector<asset::group::AssetGroup>&) const { return 0; }
 };
 
 }  // namespace vavuzav::view

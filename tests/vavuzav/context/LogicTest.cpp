@@ -107,11 +107,13 @@ TEST(LogicStartTest, ASceneSnapshotLoadsItsResidentGroupsFirstThenAllItHad) {
 }
 
 // Each loading's groups are resolved when it starts and handed to it, and
-// each phase reads them into the logic caches. A file the device cannot
-// give (the title's movies: the offline data set has no movies) fails the
-// global loading's following phase: it reports the error (the root logic
-// logs it), the group left without a following cache is dropped with one
-// warning, and the loading goes on, so the scene starts with no list left.
+// each phase reads them into the logic caches, then the view and sound
+// layers. A file the device cannot give (the title's movies, pictures and
+// sounds: the offline data set covers the resident groups only) fails the
+// global loading's following, view and sound phases: each reports its
+// error (the root logic logs it), the group left without a following cache
+// is dropped with one warning, and the loading goes on, so the scene starts
+// with no list left.
 TEST(LogicStartTest, ASnapshotsLoadingsAreHandedTheirResolvedGroupsAndGoOnWhereTheyFail) {
   using G = asset::AssetGroupKind;
   vztest::NoteCapture notes;
@@ -129,7 +131,7 @@ TEST(LogicStartTest, ASnapshotsLoadingsAreHandedTheirResolvedGroupsAndGoOnWhereT
   EXPECT_EQ(b.top->loading().initialLoaded().get().failures, 0u);
   ASSERT_TRUE(b.top->loading().globalLoaded().isSome());
   EXPECT_EQ(b.top->loading().globalLoaded().get().groups, 3u);
-  EXPECT_EQ(b.top->loading().globalLoaded().get().failures, 1u);
+  EXPECT_EQ(b.top->loading().globalLoaded().get().failures, 3u);
   EXPECT_TRUE(b.logic().asset().leadingAssetContainer().getCache(G::Title{}));
   EXPECT_FALSE(b.logic().asset().followingAssetContainer().getCache(G::Title{}));
   int dropped = 0;
@@ -146,7 +148,8 @@ TEST(LogicStartTest, ASnapshotsLoadingsAreHandedTheirResolvedGroupsAndGoOnWhereT
 // configuration's row with the set's values; the town contents, of which
 // the everyday one is chosen for Home; the package's sounds, booked by the
 // groups' leading handlers), the layouts and timelines the device lacks as
-// ones without content, with no warning.
+// ones without content, and the groups' view assets and sounds from the
+// set's placeholders into the view and sound layers, with no warning.
 TEST(LogicStartTest, WithoutTheRealServerTheLoadingsReadTheOfflineDataSetWhole) {
   using common::data::attention::config::AttentionConfigTable;
   using G = asset::AssetGroupKind;
@@ -186,6 +189,9 @@ TEST(LogicStartTest, WithoutTheRealServerTheLoadingsReadTheOfflineDataSetWhole) 
     EXPECT_GT(loaded.leading, 200u) << "every table of the catalogue";
     EXPECT_GT(loaded.following, 0u);
     EXPECT_EQ(loaded.sound, 4u) << "the set's three effects and one piece of music";
+    EXPECT_EQ(loaded.soundLoaded, 4u);
+    EXPECT_GT(loaded.view, 0u);
+    EXPECT_EQ(loaded.viewLoaded, loaded.view) << "the set's placeholders, each read into the view layer";
     for (const auto& l : notes.lines) EXPECT_EQ(l.text.find("[Warning!]"), std::string::npos) << l.text;
   }
 }

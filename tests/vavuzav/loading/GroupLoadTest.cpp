@@ -91,7 +91,7 @@ TEST(GroupLoad, EachPhaseWaitsForItsReadsAndForTheReportBeforeIt) {
   EXPECT_NE(r.container->getUiData("ui/added"), nullptr);
   r.next();
   ASSERT_EQ(r.heard.size(), 3u);
-  EXPECT_EQ(r.heard[2], "complete: 1 groups, 1 leading and 1 following logic assets; 0 view and 0 sound paths");
+  EXPECT_EQ(r.heard[2], "complete: 1 groups, 1 leading and 1 following logic assets; 0 of 0 view and 0 of 0 sound assets loaded");
 }
 
 TEST(GroupLoad, ADroppedLoadReadsAndReportsNothingMore) {

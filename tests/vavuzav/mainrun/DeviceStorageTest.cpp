@@ -10,6 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include "platform/EventQueue.hpp"
+#include "platform/file/File.hpp"
+#include "platform/file/FileStream.hpp"
 #include "support/FullFileSystem.hpp"
 
 namespace {
@@ -25,6 +28,27 @@ std::string refusal(const std::string& directory, std::shared_ptr<platform::file
     return e.what();
   }
   return "(taken)";
+}
+
+// The files' streams complete on the queue the storage is given (the
+// runtime's, which the frame loop pumps): on a queue of their own nothing
+// would pump them and no asynchronous read would ever complete.
+TEST(DeviceStorage, TheMachinesFilesCompleteTheirStreamsOnTheGivenQueue) {
+  const auto dir = fs::temp_directory_path() / ("vz-device-queue-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  auto events = std::make_shared<platform::EventQueue>();
+  const DeviceStorage storage = DeviceStorage::onDisk(dir.string(), nullptr, events);
+  ASSERT_EQ(storage.files->eventQueue(), events);
+  std::ofstream(dir / "record") << "stored";
+  platform::file::FileStream stream;
+  bool complete = false;
+  stream.addEventListener(platform::file::FileStreamEvent::Complete, [&] { complete = true; });
+  stream.openAsync(platform::file::File(storage.files, (dir / "record").string()), platform::file::FileMode::Read);
+  EXPECT_FALSE(complete);
+  events->drain();
+  EXPECT_TRUE(complete);
+  stream.close();
+  fs::remove_all(dir);
 }
 
 TEST(DeviceStorage, OnTheMachinesFilesTheDirectoryIsMadeForItsOwnerAndLeftEmpty) {

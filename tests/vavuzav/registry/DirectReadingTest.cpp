@@ -4,6 +4,7 @@
 // failure, reason and path included.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -62,6 +63,8 @@ struct Target {
   // Reads JSON (direct or reference) and MessagePack (direct or reference), writing the value back as JSON.
   std::function<std::string(const TypedSerializer&, const TypeDescriptor&, std::string_view, bool)> json;
   std::function<std::string(const TypedSerializer&, const TypeDescriptor&, const lang::Bytes&, bool)> pack;
+  // Reads JSON directly where it lies: the text, then padding, in one buffer.
+  std::function<std::string(const TypedSerializer&, const TypeDescriptor&, std::string_view, std::size_t)> jsonInPlace;
   // Reads every document in turn into one value, each outcome as `outcome` gives it.
   std::function<std::vector<std::string>(const TypedSerializer&, const TypeDescriptor&, const std::vector<std::string>&)>
       jsonInOne;
@@ -85,6 +88,9 @@ Target target(std::string key, bool sample) {
             else
               s.readMessagePackReference(d, &v, bytes);
             return s.toJsonText(d, v);
+          },
+          [](const TypedSerializer& s, const TypeDescriptor& d, std::string_view text, std::size_t readable) {
+            return s.toJsonText(d, s.fromJsonText<T>(d, text, readable));
           },
           [](const TypedSerializer& s, const TypeDescriptor& d, const std::vector<std::string>& docs) {
             std::vector<std::string> out;
@@ -154,6 +160,29 @@ TEST(DirectReading, JsonAgreesWithTheGeneralReader) {
         SCOPED_TRACE(t.key + " mode " + std::to_string(mode) + ": " + doc);
         EXPECT_EQ(outcome([&] { return t.json(s, d, doc, true); }), outcome([&] { return t.json(s, d, doc, false); }));
       }
+    }
+}
+
+// A text read where the caller holds it, with the bytes after it that the
+// parser may read: whatever they are (brackets that would close a cut
+// document, digits that would lengthen its last number, NULs), the outcome
+// is that of the text alone. With too little room it is copied as usual.
+TEST(DirectReading, JsonReadInPlaceIgnoresTheBytesAfterTheText) {
+  const std::vector<std::string> paddings = {std::string(64, '}'), std::string(64, ']'), std::string(64, '7'),
+                                             std::string(64, '\0'), ",1}]" + std::string(60, ' ')};
+  for (const auto& t : targets())
+    for (int mode = 0; mode < kModes; mode += 3) {
+      const TypedSerializer s(settingsFor(mode, t.sample));
+      const auto& d = *s.registry().lookup(t.key);
+      for (const auto& doc : kDocuments)
+        for (const auto& pad : paddings) {
+          SCOPED_TRACE(t.key + " mode " + std::to_string(mode) + ": " + doc + " | " + pad.substr(0, 4));
+          const std::string held = doc + pad;
+          const std::string_view text(held.data(), doc.size());
+          const auto copied = outcome([&] { return t.json(s, d, doc, true); });
+          EXPECT_EQ(outcome([&] { return t.jsonInPlace(s, d, text, held.size()); }), copied);
+          EXPECT_EQ(outcome([&] { return t.jsonInPlace(s, d, text, doc.size() + 8); }), copied);
+        }
     }
 }
 

@@ -174,6 +174,7 @@ bool FileReader::fileExistsSync(const std::string& location) {
 void FileReader::clearExistsCashe() { existsMap_.clear(); }
 
 bool FileReader::existsAssetFile(std::string_view path, std::string_view extension) {
+  if (memoryFile(path, extension)) return true;
   if (readKind_ == 3) return false;
   for (const std::string& location : resolveFiles(path, extension)) {
     if (fileExistsSync(location)) return true;

@@ -22,6 +22,11 @@
 // path, a drive or scheme prefix, a NUL byte) is refused with ClientError
 // 8103 before any location is formed.
 //
+// Files in memory: a reader given `memoryFiles` asks it first for each
+// asset read, by the logical path with its extension (the stored name
+// before hashing); what it gives is read as the device's file of that name
+// would be, delivered from the file system's event queue like a file read.
+//
 // Missing files: in read kind 2 with the real server client and the asset
 // sufficiency check on, the logic gets the input FileNotFound(Error(path +
 // extension)) and the read never completes; otherwise ClientError 8100
@@ -110,6 +115,9 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
     context::screen::ImageScale imageScale = context::screen::ImageScale::Medium;
     // HTTP for read kind 3.
     std::shared_ptr<IntermediateDownloadTransport> remote;
+    // Files answered from memory before the device's (see above): the
+    // stored bytes of the name for this reader's read kind, or null.
+    std::function<std::shared_ptr<const Bytes>(std::string_view name, lang::Int readKind)> memoryFiles;
   };
 
   explicit FileReader(Wiring wiring);
@@ -238,6 +246,8 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
       return [complete, value] { complete(std::move(*value)); };
     };
   }
+  // The file of the memory set for the path and extension, or null.
+  std::shared_ptr<const Bytes> memoryFile(std::string_view path, std::string_view extension) const;
   void resolveBundleFiles(std::string_view prefix, std::unordered_set<std::string>& into);
   void sendFileNotFound(const std::string& name);
   void readRemote(const std::vector<std::string>& candidates, IntermediateDownloadFilesLoader::Convert convert,

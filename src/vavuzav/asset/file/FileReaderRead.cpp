@@ -23,6 +23,7 @@
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/HookForSection.hpp"
 #include "vavuzav/context/SectionCommand_/FileNotFound.hpp"
+#include "vavuzav/context/activity/ActivityUtil.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/registry/Amf3.hpp"
@@ -60,9 +61,23 @@ std::string takeText(std::vector<std::uint8_t>& bytes) {
 
 // ---- Asynchronous reads
 
+std::shared_ptr<const FileReader::Bytes> FileReader::memoryFile(std::string_view path,
+                                                               std::string_view extension) const {
+  if (!w_.memoryFiles) return nullptr;
+  return w_.memoryFiles(std::string(path) + std::string(extension), readKind_);
+}
+
 void FileReader::readAssetBytesIfExists(const std::string& path, const std::string& extension, Decode decode,
                                         Failure failure) {
   const std::vector<std::string> candidates = resolveFiles(path, extension);
+  if (auto held = memoryFile(path, extension)) {
+    // Decoded and handed over between frames, as a stream's completion is.
+    fs_->events().post([held = std::move(held), decode = std::move(decode)] {
+      Bytes bytes = *held;
+      context::activity::ActivityUtil::runInActive(decode(bytes));
+    });
+    return;
+  }
   if (readKind_ == 3) {
     readRemote(candidates, IntermediateDownloadFilesLoader::ignorePathForConvert(std::move(decode)),
                [failure, path, extension] { failure(path, extension); });
@@ -293,6 +308,7 @@ FileReader::Bytes FileReader::readFileSync(const std::string& location) {
 }
 
 std::optional<FileReader::Bytes> FileReader::readAssetFileSync(std::string_view path, std::string_view extension) {
+  if (const auto held = memoryFile(path, extension)) return *held;
   for (const std::string& location : resolveFiles(path, extension)) {
     if (fileExistsSync(location)) return readFileSync(location);
   }

@@ -20,7 +20,8 @@ lang::Int readLe(const std::uint8_t* p) {
 
 }  // namespace
 
-std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::int64_t n) const {
+std::size_t MasterBinarySlice::inflateRangeInto(std::vector<std::uint8_t>& room, std::int64_t at,
+                                                std::int64_t n) const {
   std::string where = getExtraInfo();
   if (!stream) throwCorrupt("node without an input", where);
   std::int64_t fileLength = stream->length();
@@ -30,17 +31,33 @@ std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::
                  where);
   }
   if (const std::uint8_t* p = stream->view(at, n)) {
-    return inflateZlib(p, static_cast<std::size_t>(n), kMaxInflatedBytes, where);
+    return inflateZlibInto(room, p, static_cast<std::size_t>(n), kMaxInflatedBytes, where);
   }
   stream->setPosition(at);
   std::vector<std::uint8_t> raw = SeekableDataInput::toBytes(*stream, n);
-  return inflateZlib(raw.data(), raw.size(), kMaxInflatedBytes, where);
+  return inflateZlibInto(room, raw.data(), raw.size(), kMaxInflatedBytes, where);
+}
+
+std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::int64_t n) const {
+  std::vector<std::uint8_t> out;
+  out.resize(inflateRangeInto(out, at, n));
+  return out;
 }
 
 Table MasterBinarySlice::getTable() const {
-  if (budget) budget->charge(length, getExtraInfo());
-  std::vector<std::uint8_t> text = inflateRange(offset, length);
-  return parseCsv(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), kMaxLeafCells);
+  if (budget) budget->chargeLeaf(offset, length, getExtraInfo());
+  // A leaf's text lives only while it is parsed: it is inflated into a room
+  // kept by the thread, so that a walk over many leaves neither allocates
+  // nor clears a buffer for each. A room grown past a few megabytes by a
+  // large leaf is let go afterwards.
+  thread_local std::vector<std::uint8_t> room;
+  struct Trim {
+    ~Trim() {
+      if (room.size() > (std::size_t{8} << 20)) std::vector<std::uint8_t>().swap(room);
+    }
+  } trim;
+  const std::size_t n = inflateRangeInto(room, offset, length);
+  return parseCsv(std::string_view(reinterpret_cast<const char*>(room.data()), n), kMaxLeafCells);
 }
 
 Row MasterBinarySlice::getRow() const {

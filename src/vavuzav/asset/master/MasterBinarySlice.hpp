@@ -72,6 +72,8 @@ struct MasterBinarySlice {
 
  private:
   std::vector<std::uint8_t> inflateRange(std::int64_t offset, std::int64_t length) const;
+  // The same into `room` (inflateZlibInto); the count of bytes inflated.
+  std::size_t inflateRangeInto(std::vector<std::uint8_t>& room, std::int64_t offset, std::int64_t length) const;
 };
 
 }  // namespace vavuzav::asset::master

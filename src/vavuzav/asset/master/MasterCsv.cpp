@@ -1,5 +1,6 @@
 #include "vavuzav/asset/master/MasterCsv.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "lang/NumberText.hpp"
@@ -13,6 +14,36 @@ namespace {
   throw lang::TextError("CSV error at row " + lang::intToText(static_cast<std::int64_t>(row + 1)) + ": " + what);
 }
 
+// How many fields the first row holds, as the parse below reads them
+// (commas outside quotes before the row's end), and an upper bound of the
+// rows (line feeds): room made up front, where rows and fields grown one at
+// a time moved their cells again and again. Hints only: a malformed text
+// fails in the parse as before.
+std::size_t firstRowWidth(const char* p, std::size_t n) {
+  std::size_t fields = 1;
+  bool quoted = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = p[i];
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted) {
+      if (c == ',') ++fields;
+      else if (c == '\r' || c == '\n') break;
+    }
+  }
+  return fields;
+}
+
+std::size_t rowBound(const char* p, std::size_t n) {
+  std::size_t rows = 1;
+  for (const char* at = p; (at = static_cast<const char*>(std::memchr(at, '\n', n - static_cast<std::size_t>(at - p))));
+       ++at) {
+    ++rows;
+    if (static_cast<std::size_t>(at - p) + 1 == n) break;
+  }
+  return rows;
+}
+
 }  // namespace
 
 Table parseCsv(std::string_view text, std::size_t maxCells) {
@@ -22,15 +53,20 @@ Table parseCsv(std::string_view text, std::size_t maxCells) {
   std::size_t i = 0;
   std::size_t width = 0;
   std::size_t cells = 0;
+  if (n == 0) return rows;
+  // Room for at most what the cell limit lets through, and a bounded first
+  // reservation (a longer row grows as before).
+  const std::size_t hinted = std::min<std::size_t>(firstRowWidth(p, n), 4096);
+  rows.reserve(std::min(rowBound(p, n), maxCells / hinted + 1));
   while (i < n) {
     Row row;
-    row.reserve(width);
+    row.reserve(rows.empty() ? hinted : width);
     for (;;) {
       if (++cells > maxCells) {
         csvError("more than " + lang::intToText(static_cast<std::int64_t>(maxCells)) + " fields", rows.size());
       }
-      std::string field;
       if (i < n && p[i] == '"') {
+        std::string& field = row.emplace_back();
         ++i;
         for (;;) {
           if (i >= n) csvError("quoted field not closed", rows.size());
@@ -56,9 +92,8 @@ Table parseCsv(std::string_view text, std::size_t maxCells) {
           if (c == '"') csvError("double quote inside an unquoted field", rows.size());
           ++i;
         }
-        field.assign(p + start, i - start);
+        row.emplace_back(p + start, i - start);
       }
-      row.push_back(std::move(field));
       if (i >= n) break;
       char c = p[i];
       if (c == ',') {

@@ -7,15 +7,19 @@
 // reads more than the file holds; the budget is that length and a little
 // more (kSlackBytes, for readers that read a small node twice), and a walk
 // that spends it is visiting nodes again. Inflation stays bounded with it:
-// at most a fixed ratio of the bytes charged.
+// each read inflates at most a fixed ratio of its node's bytes, and the
+// distinct nodes of a walk at most that ratio of the bytes charged.
 //
 // The walk starts where a node without a budget (a file's root) is read as
 // a keyed node: its children share a new budget, and so do theirs. Each
-// keyed read charges its length word and index block, each leaf read its
-// range. A reader that keeps a map and reads one of its children again and
-// again instead of keeping the decoded child in the map's cache spends it
-// too.
+// keyed read charges its length word and index block; a leaf's range is
+// charged the first time the walk reads it, and reading the same leaf again
+// (by table and then by row, or once more later) is a plain read that
+// costs nothing more: the budget is against nodes that share bytes, not
+// against a reader that reads one leaf twice.
 #include <cstdint>
+#include <set>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -41,6 +45,13 @@ class MasterWalkBudget {
     }
     left_ -= n;
   }
+  // Charges the leaf at [offset, offset + n) the first time the walk reads
+  // it; later reads of the same range are free.
+  void chargeLeaf(std::int64_t offset, std::int64_t n, std::string_view where) {
+    if (leaves_.contains({offset, n})) return;
+    charge(n, where);
+    leaves_.emplace(offset, n);
+  }
   std::int64_t left() const noexcept { return left_; }
   // Whether a charge was refused: the walk is over.
   bool exhausted() const noexcept { return exhausted_; }
@@ -49,6 +60,8 @@ class MasterWalkBudget {
   std::int64_t total_;
   std::int64_t left_;
   bool exhausted_ = false;
+  // The leaf ranges already charged, as (offset, length).
+  std::set<std::pair<std::int64_t, std::int64_t>> leaves_;
 };
 
 }  // namespace vavuzav::asset::master

@@ -11,19 +11,23 @@
 
 namespace vavuzav::asset::master {
 
-std::vector<std::uint8_t> inflateZlib(const std::uint8_t* data, std::size_t size, std::size_t cap,
-                                      std::string_view where) {
+std::size_t inflateZlibInto(std::vector<std::uint8_t>& room, const std::uint8_t* data, std::size_t size,
+                            std::size_t cap, std::string_view where) {
   if (size > std::numeric_limits<uInt>::max()) throwCorrupt("zlib stream too long", where);
   z_stream z{};
   if (inflateInit(&z) != Z_OK) throw std::runtime_error("zlib inflateInit failed");
-  std::vector<std::uint8_t> out(std::min(cap, std::max<std::size_t>(size * 4, 256)));
+  // The room is grown (and its new bytes cleared) only past its size: a
+  // room kept between streams clears nothing once it is as large as they.
+  std::size_t limit = std::min(cap, std::max<std::size_t>(size * 4, 256));
+  if (room.size() < limit) room.resize(limit);
+  limit = std::min(cap, room.size());
   z.next_in = const_cast<Bytef*>(data);
   z.avail_in = static_cast<uInt>(size);
   std::size_t produced = 0;
   int rc = Z_OK;
   for (;;) {
-    if (produced == out.size()) {
-      if (out.size() >= cap) {
+    if (produced == limit) {
+      if (limit >= cap) {
         // Full at the cap: the stream may still end without more output.
         std::uint8_t probe;
         z.next_out = &probe;
@@ -33,12 +37,14 @@ std::vector<std::uint8_t> inflateZlib(const std::uint8_t* data, std::size_t size
         inflateEnd(&z);
         throwCorrupt("zlib stream inflates past " + std::to_string(cap) + " bytes", where);
       }
-      out.resize(std::min(cap, out.size() * 2));
+      limit = std::min(cap, limit * 2);
+      if (room.size() < limit) room.resize(limit);
     }
-    z.next_out = out.data() + produced;
-    z.avail_out = static_cast<uInt>(out.size() - produced);
+    const std::size_t chunk = std::min<std::size_t>(limit - produced, std::numeric_limits<uInt>::max());
+    z.next_out = room.data() + produced;
+    z.avail_out = static_cast<uInt>(chunk);
     rc = inflate(&z, Z_NO_FLUSH);
-    produced = out.size() - z.avail_out;
+    produced += chunk - z.avail_out;
     if (rc == Z_STREAM_END) break;
     if (rc == Z_OK) continue;
     if (rc == Z_BUF_ERROR && z.avail_in == 0) {
@@ -51,7 +57,13 @@ std::vector<std::uint8_t> inflateZlib(const std::uint8_t* data, std::size_t size
     throwCorrupt("invalid zlib stream: " + msg, where);
   }
   inflateEnd(&z);
-  out.resize(produced);
+  return produced;
+}
+
+std::vector<std::uint8_t> inflateZlib(const std::uint8_t* data, std::size_t size, std::size_t cap,
+                                      std::string_view where) {
+  std::vector<std::uint8_t> out;
+  out.resize(inflateZlibInto(out, data, size, cap, where));
   return out;
 }
 

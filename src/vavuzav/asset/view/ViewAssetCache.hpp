@@ -191,6 +191,10 @@ class ViewAssetCache : public AssetCache, public std::enable_shared_from_this<Vi
   // zero, held within the signed 32-bit range.
   static lang::Int getTextureSize(const platform::display::Texture& texture);
 
+  // Loads a record's paths into this cache (a cache made on demand gets
+  // its paths so); the progress of that load.
+  std::shared_ptr<common::progress::ProgressManager> addGroup(const group::ViewAssetPaths& record);
+
  protected:
   struct SpriteSheetHandler;
   struct BitmapFontHandler;
@@ -214,7 +218,6 @@ class ViewAssetCache : public AssetCache, public std::enable_shared_from_this<Vi
     }
   };
 
-  std::shared_ptr<common::progress::ProgressManager> addGroup(const group::ViewAssetPaths& record);
   void startOtherLoad(const std::shared_ptr<common::progress::ProgressManager>& group,
                       const std::shared_ptr<const group::ViewAssetPaths>& record);
   void setupMultiTask(common::progress::MultiTask& batch, const group::ViewAssetPaths& record);

@@ -69,6 +69,15 @@ void AssetDownloadChecker::assetGetPathCompleteHandler(const AssetGetPathRespons
       leave();
       return;
     }
+    // No step leads on from the installed version and no full archive is
+    // offered: the client has the newest content it can reach, and asking
+    // for that same version again would download it on every start.
+    if (path.full.isNone() && walk.steps.empty()) {
+      note->log("[AssetDownloading] No need to update asset");
+      completeHandler_(AssetCheckResult::NoNeedToDownload{});
+      leave();
+      return;
+    }
     target = walk.end;
   }
   remote->assetVersionInfo(lang::Some(target),

@@ -3,7 +3,9 @@
 // the archives from the installed version (read from the info file when it
 // runs) to the newest one, then the version information of where the
 // difference chain ends. It hands its caller NoNeedToDownload or
-// NeedToDownload of both answers, at most once, or sends a ResponseError
+// NeedToDownload of both answers, at most once (NoNeedToDownload also when
+// no full archive is offered and no difference step leads on from the
+// installed version), or sends a ResponseError
 // (an answer without a full archive for a client with nothing installed,
 // or a looping chain) and never calls it; then it leaves the section. A
 // request that fails is handled by the server client: the checker waits

@@ -115,8 +115,13 @@ std::string_view LogPartStructCodec::encodeInRoom(std::string& room, lang::Int f
   return std::string_view(room.data(), w.finishInRoom());
 }
 
-LogPartStruct LogPartStructCodec::decode(std::string_view text) {
-  return registry::TypedSerializer().fromJsonText<LogPartStruct>(entryType(), text);
+LogPartStruct LogPartStructCodec::decode(std::string_view text) { return decode(text, text.size()); }
+
+LogPartStruct LogPartStructCodec::decode(std::string_view text, std::size_t readable) {
+  // One reader a thread, kept: its parser's buffers then serve every line
+  // of a log, where a reader made per line allocated them for each.
+  thread_local const registry::TypedSerializer reader;
+  return reader.fromJsonText<LogPartStruct>(entryType(), text, readable);
 }
 
 }  // namespace vavuzav::context::reproduce

@@ -3,6 +3,7 @@
 // serializer: the payload of one line of a stored log (ReproduceLogFormat).
 // Text fields the schema marks secret are written empty, so credentials
 // never reach a stored log.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ struct LogPartStructCodec {
   // Fails with a text that says what is wrong when the text is not an
   // entry; the serializer bounds the nesting and sizes it accepts.
   static LogPartStruct decode(std::string_view text);
+  // The same for a text followed in the caller's memory by more bytes:
+  // `readable` bytes from text.data() may be read (a line of a whole log,
+  // the lines after it), so that the parser need not copy the text.
+  static LogPartStruct decode(std::string_view text, std::size_t readable);
   // Looks the entry's and the logged input's types up in the type
   // registry; once, at start-up (the codec also looks them up on first use
   // in a program that skips start-up).

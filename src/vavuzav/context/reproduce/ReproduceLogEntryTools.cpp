@@ -30,7 +30,11 @@ ReproduceLogParse ReproduceLogEntryTools::parseText(std::string_view text) {
     const lang::Int index = line.get().index;
     LogPartStruct entry;
     try {
-      entry = LogPartStructCodec::decode(line.get().payload);
+      // The payload is a view into the log's text: what follows it there
+      // is the parser's padding, but for the last line or so.
+      const std::string_view payload = line.get().payload;
+      entry = LogPartStructCodec::decode(payload,
+                                         text.size() - static_cast<std::size_t>(payload.data() - text.data()));
     } catch (const std::exception& e) {
       out.defect = lang::Some(ReproduceLogDefect{ReproduceLogDefectKind::Corrupt, index,
                                                  std::string("its content does not read as an entry: ") + e.what()});

@@ -26,7 +26,6 @@ using VibrationSectionForLogic = Face<"vavuzav.context.vibration.VibrationSectio
 // Faces the sections see of one another.
 using RestoreForRemote = Face<"vavuzav.context.restore.RestoreForRemote">;
 using SoundSectionForView = Face<"vavuzav.context.sound.SoundSectionForView">;
-using SoundSectionForLoading = Face<"vavuzav.context.sound.SoundSectionForLoading">;
 using PaymentForLoading = Face<"vavuzav.context.payment.PaymentForLoading">;
 
 }  // namespace vavuzav::context::standin::face

@@ -54,6 +54,39 @@ std::string_view MasterCellReader::token() {
   return text_.substr(start, pos_ - start);
 }
 
+std::string_view MasterCellReader::slot() {
+  const std::size_t start = pos_;
+  if (!nested_) {
+    pos_ = text_.size();
+    return text_.substr(start);
+  }
+  std::size_t depth = 0;
+  while (pos_ < text_.size()) {
+    const char c = text_[pos_];
+    if (c == '\'') {
+      // A quoted text, '' standing for a quote.
+      ++pos_;
+      for (;;) {
+        if (atEnd()) fail("quoted text not closed");
+        if (text_[pos_++] != '\'') continue;
+        if (!accept('\'')) break;
+      }
+      continue;
+    }
+    if (c == '(' || c == '[') {
+      ++depth;
+    } else if (c == ')' || c == ']') {
+      if (depth == 0) break;
+      --depth;
+    } else if (c == ',' && depth == 0) {
+      break;
+    }
+    ++pos_;
+  }
+  if (depth != 0) fail("parentheses or brackets not closed");
+  return text_.substr(start, pos_ - start);
+}
+
 std::string MasterCellReader::text() {
   if (!nested_) return std::string(token());
   if (accept('\'')) {

@@ -9,7 +9,7 @@
 //                , ( ) [ ] ' — else in single quotes, '' for a quote
 //   enumeration  the constructor's name, with its arguments in parentheses
 //                when it has any: Red, Heal(30,Some), Buff(Attack,[1,2])
-//   list         [a,b,c], [] when empty
+//   list         [a,b,c], [] when empty, [)] for one absent element
 //   option       an empty cell or argument slot is none; anything else is
 //                the value (so a some-of-empty-text is written '')
 //   optional     a record's optional member (std::optional): as an option,
@@ -60,6 +60,10 @@ class MasterCellReader {
   std::string_view token();
   // A text value as the encoding writes it at this level.
   std::string text();
+  // The slot's text as it stands, unread: at top level the rest of the
+  // cell; nested, up to the "," ")" or "]" that ends the slot outside any
+  // parentheses, brackets or quoted text (7053 when those are not closed).
+  std::string_view slot();
   std::string_view name();
   // Reads a nested value: the reader for an argument or element slot.
   MasterCellReader& asNested() {
@@ -166,12 +170,21 @@ struct MasterCellCodec<std::optional<T>> {
   }
 };
 
+// A list whose one element writes as nothing (an absent option) would read
+// back as the empty list "[]": it is written "[)]", its one empty slot
+// closed by ")" (which no element may begin with), and reads back whole.
 template <class T>
 struct MasterCellCodec<std::vector<T>> {
   static std::vector<T> read(MasterCellReader& r) {
     r.expect('[');
     std::vector<T> out;
     r.asNested();
+    if (r.accept(')')) {
+      r.expect(']');
+      MasterCellReader emptySlot(std::string_view(), true);
+      out.push_back(readCellValue<T>(emptySlot));
+      return out;
+    }
     if (!r.accept(']')) {
       for (;;) {
         out.push_back(readCellValue<T>(r));
@@ -187,6 +200,7 @@ struct MasterCellCodec<std::vector<T>> {
       if (i) s += ',';
       s += writeCellValue(v[i], true);
     }
+    if (v.size() == 1 && s.size() == 1) return "[)]";
     return s + "]";
   }
 };

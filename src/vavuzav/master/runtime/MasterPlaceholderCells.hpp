@@ -1,27 +1,31 @@
 #pragma once
-// A type the schema names but does not describe yet (a placeholder) has no
-// cell form: a cell of it fails to read (ClientError 7053), and nothing of
-// it is ever written.
+// A type the schema names but does not describe yet (a placeholder) keeps
+// its cell as it was read: the text of its slot (up to the comma, ")" or
+// "]" that ends it, past nested parentheses, brackets and quoted texts; the
+// whole cell at top level), written back unchanged. A master row that sets
+// such a column loads, and writes back the same cells.
+#include <concepts>
 #include <string>
-#include <type_traits>
 
-#include "lang/TextError.hpp"
 #include "vavuzav/master/runtime/MasterCell.hpp"
 
 namespace vavuzav::master::runtime {
 
 template <class T>
-concept MasterPlaceholder = std::is_empty_v<T> && requires(const T& v) {
+concept MasterPlaceholder = requires(const T& v) {
   T::kTypeName;
   v.toString();
+  { v.opaque } -> std::convertible_to<const std::string&>;
 } && !requires(const T& v) { v.tie(); };
 
 template <MasterPlaceholder T>
 struct MasterCellCodec<T> {
-  static T read(MasterCellReader& r) { r.fail(std::string(T::kTypeName) + " is not yet described"); }
-  static std::string write(const T&, bool) {
-    throw lang::TextError(std::string(T::kTypeName) + " is not yet described");
+  static T read(MasterCellReader& r) {
+    T v;
+    v.opaque = std::string(r.slot());
+    return v;
   }
+  static std::string write(const T& v, bool) { return v.opaque; }
 };
 
 }  // namespace vavuzav::master::runtime

@@ -1,5 +1,9 @@
 #include "vavuzav/view/empty/EmptyView.hpp"
 
+#include <utility>
+
+#include "jp/tenu/kabo/core/GearPreparationTool.hpp"
+
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/progress/ProgressManager.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
@@ -18,8 +22,11 @@ ViewForLoading::ProgressPtr completed() { return common::progress::ProgressManag
 
 }  // namespace
 
-EmptyView::EmptyView(EmptyViewTrace trace) {
+EmptyView::EmptyView(EmptyViewTrace trace, std::shared_ptr<ViewAssetLayer> assets) : assets_(std::move(assets)) {
   if (trace == EmptyViewTrace::On) note_ = lang::Option<jp::tenu::util::Note>::some(jp::tenu::util::Note({NoteTag::Scene}));
+  if (assets_) {
+    gear.addPreparationHandler([this](jp::tenu::kabo::core::GearPreparationTool& tool) { tool.bookChild(assets_); });
+  }
 }
 
 EmptyViewTrace EmptyView::traceFromSettings() {
@@ -33,17 +40,31 @@ void EmptyView::trace(const std::string& line) {
 
 ViewForLoading::ProgressPtr EmptyView::startInitialize() { return completed(); }
 
-ViewForLoading::ProgressPtr EmptyView::changeAssetGroups(const std::vector<asset::AssetGroupKind>&,
-                                                         const std::vector<asset::group::AssetGroup>&) {
-  return completed();
+ViewForLoading::ProgressPtr EmptyView::changeAssetGroups(const std::vector<asset::AssetGroupKind>& keep,
+                                                         const std::vector<asset::group::AssetGroup>& add) {
+  return assets_ ? assets_->changeGroups(keep, add) : completed();
 }
 
-ViewForLoading::ProgressPtr EmptyView::addAssetGroups(const std::vector<asset::group::AssetGroup>&) { return completed(); }
+ViewForLoading::ProgressPtr EmptyView::addAssetGroups(const std::vector<asset::group::AssetGroup>& groups) {
+  return assets_ ? assets_->addGroups(groups) : completed();
+}
 
-ViewForLoading::ProgressPtr EmptyView::addAssetToGroup(asset::AssetGroupKind,
-                                                       const std::shared_ptr<asset::group::AssetPathCollectionBuilder>&,
-                                                       const std::vector<asset::AssetGroupKind>&) {
-  return completed();
+ViewForLoading::ProgressPtr EmptyView::addAssetToGroup(asset::AssetGroupKind group,
+                                                       const std::shared_ptr<asset::group::AssetPathCollectionBuilder>& paths,
+                                                       const std::vector<asset::AssetGroupKind>& related) {
+  return assets_ ? assets_->addToGroup(group, paths, related) : completed();
+}
+
+void EmptyView::resetAssets(const std::vector<asset::AssetGroupKind>& keep) {
+  if (assets_) assets_->reset(keep);
+}
+
+void EmptyView::reserveResetAssets(const std::vector<asset::AssetGroupKind>& keep) {
+  if (assets_) assets_->reserveReset(keep);
+}
+
+std::size_t EmptyView::loadedAssets(const std::vector<asset::group::AssetGroup>& groups) const {
+  return assets_ ? assets_->loaded(groups) : 0;
 }
 
 ViewSceneOrderPtr EmptyView::setupNextScene(const ViewSceneKind& scene) {

@@ -1,6 +1,7 @@
 #pragma once
 // The headless view: draws nothing and answers every request at once. Every
-// load is complete when asked for, every scene, dialog and transition gets
+// load is complete when asked for (given an asset layer, ViewAssetLayer,
+// its group changes and resets go to that layer, which loads for real), every scene, dialog and transition gets
 // an order object that does nothing (a new one each call), and it never
 // sends an input, so the logic runs from start to end without a display.
 //
@@ -10,11 +11,13 @@
 //   [EmptyView] setupNextScene Home -> EmptyHomeViewOrder
 //   [EmptyView] openDialog GeneralDialog -> EmptyGeneralDialogViewOrder
 //   [EmptyView] startTransition Slide(0,0,1,1,LeftToRight)
+#include <memory>
 #include <string_view>
 
 #include "jp/tenu/util/Note.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/view/View.hpp"
+#include "vavuzav/view/ViewAssetLayer.hpp"
 
 namespace vavuzav::view::empty {
 
@@ -25,7 +28,9 @@ class EmptyView : public View {
   static constexpr std::string_view kTypeName = "vavuzav.view.empty.EmptyView";
   static constexpr std::string_view kTracePrefix = "[EmptyView] ";
 
-  explicit EmptyView(EmptyViewTrace trace = EmptyViewTrace::Off);
+  explicit EmptyView(EmptyViewTrace trace = EmptyViewTrace::Off, std::shared_ptr<ViewAssetLayer> assets = nullptr);
+  // The asset layer, or null.
+  const std::shared_ptr<ViewAssetLayer>& assets() const noexcept { return assets_; }
   // The trace the machine's settings ask for ("headless_view_trace": on).
   static EmptyViewTrace traceFromSettings();
 
@@ -39,7 +44,8 @@ class EmptyView : public View {
   ProgressPtr addAssetToGroup(asset::AssetGroupKind group,
                               const std::shared_ptr<asset::group::AssetPathCollectionBuilder>& paths,
                               const std::vector<asset::AssetGroupKind>& related) override;
-  void resetAssets(const std::vector<asset::AssetGroupKind>&) override {}
+  void resetAssets(const std::vector<asset::AssetGroupKind>& keep) override;
+  std::size_t loadedAssets(const std::vector<asset::group::AssetGroup>& groups) const override;
 
   // ViewForLogic.
   ViewSceneOrderPtr setupNextScene(const ViewSceneKind& scene) override;
@@ -48,7 +54,7 @@ class EmptyView : public View {
   void finishTransition() override;
   ViewDialogOrderPtr openDialog(const ViewDialogKind& dialog, bool flag, const std::any& extra) override;
   void closeDialog() override;
-  void reserveResetAssets(const std::vector<asset::AssetGroupKind>&) override {}
+  void reserveResetAssets(const std::vector<asset::AssetGroupKind>& keep) override;
   // Sends nothing on the entrance: no input ever comes from this view.
   void startBattleTexturePacking(const context::input::HookEntrancePtr<loading::battle::BattleStartViewInput>&,
                                  const std::any&) override {}
@@ -72,6 +78,7 @@ class EmptyView : public View {
   void trace(const std::string& line);
 
   lang::Option<jp::tenu::util::Note> note_;  // present while the trace is on
+  std::shared_ptr<ViewAssetLayer> assets_;
 };
 
 }  // namespace vavuzav::view::empty

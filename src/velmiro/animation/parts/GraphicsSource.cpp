@@ -32,6 +32,43 @@ lang::Int indexOf(const vavuzav::registry::ValueTree& segment, const LayoutWhere
   return i;
 }
 
+// A tweened key of no length still gives its first frame, on the frame on
+// which the next key begins: the segment's part would stand on that frame
+// twice, once with the values of a key that lasts no time. The later key
+// wins: before a state goes onto a frame this segment has already written,
+// the earlier state is taken off again and the sharing of states (the last
+// state, its parameters and nested frame) is as it was before it.
+class SameFrameKeys {
+ public:
+  void enter(lang::Int offset, Ref<PartState>& head, PartState*& last, const PartStateParameters*& lastParameters,
+             lang::Int* lastFrame = nullptr) {
+    if (written_ && offset == offset_) {
+      Ref<PartState> below = head->next();
+      head = std::move(below);
+      last = before_.last;
+      lastParameters = before_.parameters;
+      if (lastFrame != nullptr) *lastFrame = before_.frame;
+      written_ = false;
+    }
+    before_ = {last, lastParameters, lastFrame != nullptr ? *lastFrame : -1};
+  }
+  // A state of this segment went onto the frame at `offset`.
+  void wrote(lang::Int offset) noexcept {
+    written_ = true;
+    offset_ = offset;
+  }
+
+ private:
+  struct Before {
+    PartState* last = nullptr;
+    const PartStateParameters* parameters = nullptr;
+    lang::Int frame = -1;
+  };
+  Before before_;
+  bool written_ = false;
+  lang::Int offset_ = 0;
+};
+
 }  // namespace
 
 void GraphicsSource::initStatic() {
@@ -177,12 +214,14 @@ void GraphicsSource::addPlacedSegment(PartStateKind kind, const ValueTree& segme
   // The last state made or reused, and its parameters (which it holds).
   PartState* last = nullptr;
   const PartStateParameters* lastParameters = nullptr;
+  SameFrameKeys sameFrame;
   KeyWalk::run(
       keys, keysAt, tables.matrices, tables.customTweens, [](const ValueTree&, const LayoutWhere&) {},
       // A record the walk gives up (a tween's in-between frame) moves into
       // the new state; a key's own, given again, is copied.
       [&]<class P>(P&& p, lang::Int offset, lang::Int) {
         Ref<PartState>& head = frameAt(first + offset, where);
+        sameFrame.enter(offset, head, last, lastParameters);
         const PartStateParameters* const parameters = p.get();
         if (parameters == lastParameters && last != nullptr && head == last->next()) {
           head = Ref<PartState>(last);
@@ -191,6 +230,7 @@ void GraphicsSource::addPlacedSegment(PartStateKind kind, const ValueTree& segme
         }
         last = head.get();
         lastParameters = parameters;
+        sameFrame.wrote(offset);
       });
 }
 
@@ -216,6 +256,7 @@ void GraphicsSource::addGraphicsSegment(const ValueTree& segment, const LayoutWh
   // The current key's loop kind and start frame (its `r`).
   GraphicsLoopKind loop = GraphicsLoopKind::SINGLE_FRAME;
   lang::Int start = 0;
+  SameFrameKeys sameFrame;
   KeyWalk::run(
       keys, keysAt, tables.matrices, tables.customTweens,
       [&](const ValueTree& key, const LayoutWhere& at) {
@@ -225,6 +266,7 @@ void GraphicsSource::addGraphicsSegment(const ValueTree& segment, const LayoutWh
       },
       [&]<class P>(P&& p, lang::Int offset, lang::Int step) {
         Ref<PartState>& head = frameAt(first + offset, where);
+        sameFrame.enter(offset, head, last, lastParameters, &lastFrame);
         // A graphic without frames, or a frame outside it, shows nothing.
         if (total <= 0) return;
         const lang::Int nested = GraphicsLoopKindTools::getFutureFrame(loop, start, step, total);
@@ -239,6 +281,7 @@ void GraphicsSource::addGraphicsSegment(const ValueTree& segment, const LayoutWh
         last = head.get();
         lastParameters = parameters;
         lastFrame = nested;
+        sameFrame.wrote(offset);
       });
 }
 

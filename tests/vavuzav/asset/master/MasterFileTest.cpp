@@ -153,6 +153,24 @@ TEST(MasterFile, EveryMapCallGivesANewMapWithItsOwnCache) {
 
 // Hostile files: each fails with the coded error of a broken master file,
 // never a crash or an unbounded allocation.
+// One room kept for many streams: each stream's bytes are the room's first,
+// whatever an earlier, longer stream left after them; a room too small is
+// grown; a fault is the fault of a fresh buffer.
+TEST(MasterFile, StreamsInflatedIntoOneRoomGiveTheirOwnBytes) {
+  std::vector<std::uint8_t> room;
+  std::string texts[] = {std::string(5000, 'x') + "end", "short", "", std::string(70000, 'y')};
+  for (const auto& t : texts) {
+    const auto z = deflateZlib(reinterpret_cast<const std::uint8_t*>(t.data()), t.size());
+    const std::size_t n = inflateZlibInto(room, z.data(), z.size(), kMaxInflatedBytes, "f");
+    ASSERT_EQ(n, t.size());
+    EXPECT_EQ(std::string(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(n)), t);
+    EXPECT_EQ(inflateZlib(z.data(), z.size(), kMaxInflatedBytes, "f"), std::vector<std::uint8_t>(t.begin(), t.end()));
+  }
+  const auto z = deflateZlib(reinterpret_cast<const std::uint8_t*>(texts[3].data()), texts[3].size());
+  EXPECT_EQ(codeOf([&] { inflateZlibInto(room, z.data(), z.size() - 3, kMaxInflatedBytes, "f"); }), 7052);
+  EXPECT_EQ(codeOf([&] { inflateZlibInto(room, z.data(), z.size(), 1000, "f"); }), 7052);
+}
+
 TEST(MasterFile, HostileFilesFailWithACodedError) {
   Bytes good = encodeMasterFile(MasterNode::keyed().add("1", MasterNode::leaf({{"a"}})).add("2", MasterNode::leaf({{"b"}})));
   auto withIndex = [](const Bytes& inflatedIndex, const Bytes& values = {}) {
@@ -308,20 +326,41 @@ TEST(MasterFile, AWalkReadsNoMoreThanItsFileHolds) {
   }
   // Each visit takes a length word and an index block of the budget.
   EXPECT_LT(visits, static_cast<long>(fan.size() + MasterWalkBudget::kSlackBytes) / 8);
-  // A second walk from the root starts afresh; a leaf revisited past the
-  // budget is refused the same way.
+  // A second walk from the root starts afresh.
   EXPECT_EQ(root(fan)->getStringMap()->length(), 2);
-  const Bytes leaf = encodeMasterFile(MasterNode::leaf({{"a"}}));
-  Bytes values;
-  for (int i = 0; i < 3; ++i) values.insert(values.end(), leaf.begin(), leaf.end());
+}
+
+// Reading a leaf again is a plain read: a leaf that is most of its file,
+// read by table and then by row, several times over, stays within the walk.
+TEST(MasterFile, ALeafReadAgainIsChargedOnce) {
+  // Text that does not compress, so that the leaf's bytes are well past the
+  // budget's slack.
+  std::string cell;
+  std::uint32_t x = 12345;
+  while (cell.size() < 5 * static_cast<std::size_t>(MasterWalkBudget::kSlackBytes)) {
+    x = x * 1103515245u + 12345u;
+    cell += static_cast<char>('a' + (x >> 16) % 26);
+  }
+  const Bytes leaf = encodeMasterFile(MasterNode::leaf({{cell}, {"b"}}));
   const auto leafSize = static_cast<std::int32_t>(leaf.size());
-  auto sound = root(keyedOf({{"1", leafSize}, {"2", 2 * leafSize}, {"3", 3 * leafSize}}, values))->getIntMap();
-  for (lang::Int i = 0; i < 3; ++i) EXPECT_EQ(sound->getByIndex(i)->getRow(), Row{"a"});
-  auto again = sound->getByIndex(0);
-  EXPECT_EQ(codeOf([&] {
-              for (;;) again->getRow();
-            }),
-            7052);
+  ASSERT_GT(leafSize, 2 * MasterWalkBudget::kSlackBytes);
+  const Bytes file = keyedOf({{"1", leafSize}}, leaf);
+  auto map = root(file)->getIntMap();
+  auto child = map->getByIndex(0);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(child->getTable().size(), 2u);
+    EXPECT_EQ(child->getRow(), Row{cell});
+    EXPECT_EQ(map->getByIndex(0)->getRow(), Row{cell});
+  }
+  // Each of the sound file's leaves once, then any of them again.
+  const Bytes small = encodeMasterFile(MasterNode::leaf({{"a"}}));
+  Bytes values;
+  for (int i = 0; i < 3; ++i) values.insert(values.end(), small.begin(), small.end());
+  const auto smallSize = static_cast<std::int32_t>(small.size());
+  auto sound = root(keyedOf({{"1", smallSize}, {"2", 2 * smallSize}, {"3", 3 * smallSize}}, values))->getIntMap();
+  for (int round = 0; round < 3; ++round) {
+    for (lang::Int i = 0; i < 3; ++i) EXPECT_EQ(sound->getByIndex(i)->getRow(), Row{"a"});
+  }
 }
 
 }  // namespace

@@ -57,8 +57,11 @@ TEST(AssetDownloadChecker, TheDecisionTableAndTheWalk) {
   const std::vector<Case> cases = {
       {"chain", A, none, lang::Some(Diff{checkerStep("A", "B"), checkerStep("B", "C")}), v("A"), v("C")},
       {"out of order", A, none, lang::Some(Diff{checkerStep("B", "C"), checkerStep("A", "B")}), v("A"), v("C")},
-      {"no step from A", A, none, lang::Some(Diff{checkerStep("B", "C")}), v("A"), v("A")},
-      {"empty list", A, none, lang::Some(Diff{}), v("A"), v("A")},
+      // No step leads on from the installed A and no full archive is
+      // offered: nothing to download (not A once more on every start).
+      {"no step from A", A, none, lang::Some(Diff{checkerStep("B", "C")}), v("A"), lang::None},
+      {"empty list", A, none, lang::Some(Diff{}), v("A"), lang::None},
+      {"full, no step from it", A, lang::Some(std::string("F")), lang::Some(Diff{checkerStep("A", "B")}), v("A"), v("F")},
       {"the later step counts", A, none, lang::Some(Diff{checkerStep("A", "B"), checkerStep("A", "X"), checkerStep("X", "Y")}), v("A"),
        v("Y")},
       {"full then diff", A, lang::Some(std::string("F")), lang::Some(Diff{checkerStep("F", "G")}), v("A"), v("G")},

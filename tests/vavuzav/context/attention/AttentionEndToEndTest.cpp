@@ -28,6 +28,10 @@
 namespace vavuzav::context::attentionEndToEndTest {
 namespace {
 
+// Frames until the snapshot's loadings have run through the logic, view
+// and sound layers and the home screen has started.
+constexpr int kLoaded = 12;
+
 using attention::data::AttentionPollingState;
 using attention::data::AttentionSystemState;
 using remote::dummy::DummyAttentionRandomizerAction;
@@ -40,7 +44,7 @@ TEST(AttentionEndToEnd, ThePollingClientRecordsAndReplaysToTheSameInputsAndState
       .setAnswerListener([&](const std::string& operation, const std::string&) {
         if (operation == "attentionCheck") ++checks;
       });
-  recording.frames(3);
+  recording.frames(kLoaded);
   ASSERT_EQ(recording.logic().state()->sceneName(), "Home");
   ASSERT_TRUE(recording.store().pollingState.is<AttentionPollingState::Booked>());
   recording.send(SectionCommand_::ApplyCommonConfig{vztest::attentionQuickSettings()});

@@ -33,6 +33,10 @@
 namespace vavuzav::context::attentionRootLogicTest {
 namespace {
 
+// Frames until the snapshot's loadings have run through the logic, view
+// and sound layers and the home screen has started.
+constexpr int kLoaded = 12;
+
 using attention::AttentionInput;
 using attention::data::AttentionSystemState;
 
@@ -40,7 +44,7 @@ using attention::data::AttentionSystemState;
 // every common server error before its dialog.
 TEST(AttentionEndToEnd, TheRootLogicRoutesInputsSettingsAndServerErrors) {
   vztest::AttentionClient c(vztest::fakeServerConfig(nullptr), vztest::attentionHomeSnapshot());
-  c.frames(3);
+  c.frames(kLoaded);
   auto& system = c.logic().attention();
   // The system is offered to the other logic under its interface.
   auto& gear = c.logic().gearOutside().getImplement();
@@ -85,7 +89,7 @@ TEST(AttentionEndToEnd, TheRootLogicRoutesInputsSettingsAndServerErrors) {
 // flags it also answers one by one: any of them off says no.
 TEST(AttentionEndToEnd, TheRootLogicLetsTheSystemWorkOnlyWithEveryFlag) {
   vztest::AttentionClient c(vztest::fakeServerConfig(nullptr), vztest::attentionHomeSnapshot());
-  c.frames(3);
+  c.frames(kLoaded);
   attention::AttentionSystemHost& host = c.logic();
   reproduce::LogicStatus& status = *c.logic().logicStatus();
   const auto mayWork = [&] { return host.mayWork("attention"); };

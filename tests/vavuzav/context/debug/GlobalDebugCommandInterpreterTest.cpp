@@ -96,10 +96,10 @@ TEST(GlobalDebugRequestsTest, EachCommandsRequestsInOrder) {
     Requests expected;
   } cases[] = {
       {G::Quick{},
-       {"debugPurchaseVmoney(0,100000)", "debugSetMana(100000,100000)", "debugSetHalfAllItem()",
+       {"debugPurchaseVmoney(0,100000)", "debugSetMana(Some(100000),Some(100000))", "debugSetHalfAllItem()",
         "debugAddAllCharacter()"}},
       {G::UserManipulate{U{U::SetMana{lang::Some(common::data::player::mana::FreeMana{5}), lang::None}}},
-       {"debugSetMana(5,null)"}},
+       {"debugSetMana(Some(5),None)"}},
       {G::UserManipulate{U{U::ChangeUserRankByFloat{12.25}}}, {"debugChangeUserRank(12,0.25)"}},
       {G::UserManipulate{U{U::ChangeUserRank{{40}}}}, {"debugChangeUserRank(40,0)"}},
       {G::QuestManipulate{Q{Q::UnleashChapter3{}}}, {"debugQuestClear(Single(Normal(3999999)))"}},

@@ -31,6 +31,16 @@ TEST(MasterCell, TypedValuesRoundTrip) {
   std::vector<lang::Option<std::string>> texts{lang::Some(std::string()), lang::None};
   EXPECT_EQ(writeCell(texts), "['',]");
   EXPECT_EQ(parseCell<std::vector<lang::Option<std::string>>>("['',]"), texts);
+  // One absent element is not the empty list; nested lists too.
+  using Slots = std::vector<lang::Option<std::string>>;
+  const Slots one{lang::None};
+  EXPECT_EQ(writeCell(one), "[)]");
+  EXPECT_EQ(parseCell<Slots>("[)]"), one);
+  EXPECT_EQ(parseCell<Slots>("[]"), Slots{});
+  EXPECT_EQ(writeCell(Slots{}), "[]");
+  const std::vector<Slots> nestedSlots{one, {}, {lang::None, lang::None}, {lang::Some(std::string(")"))}};
+  EXPECT_EQ(writeCell(nestedSlots), "[[)],[],[,],[')']]");
+  EXPECT_EQ(parseCell<std::vector<Slots>>(writeCell(nestedSlots)), nestedSlots);
 
   EXPECT_EQ(parseCell<lang::Option<lang::Int>>(""), lang::Option<lang::Int>());
   EXPECT_EQ(parseCell<lang::Option<lang::Int>>("12"), lang::Some(12));
@@ -88,7 +98,10 @@ TEST(MasterCell, CellsThatBreakTheEncodingRaise7053) {
     EXPECT_EQ(bad(asShape, c), 7053) << c;
   auto asNamed = [](const char* c) { return parseCell<std::map<std::string, std::string>>(c); };
   for (const char* c : {"[(a,1),(a,2)]", "[(a)]", "[a]", "[(a,1)", "(a,1)"}) EXPECT_EQ(bad(asNamed, c), 7053) << c;
-  for (const char* c : {"[a", "a]", "[a,]", "['a]", "[a(b]", "[a]x"}) EXPECT_EQ(bad(asList, c), 7053) << c;
+  for (const char* c : {"[a", "a]", "[a,]", "['a]", "[a(b]", "[a]x", "[)]", "[)", "[),]", "[a)]"})
+    EXPECT_EQ(bad(asList, c), 7053) << c;
+  auto asSlots = [](const char* c) { return parseCell<std::vector<lang::Option<lang::Int>>>(c); };
+  for (const char* c : {"[)", "[),]", "[)1]", "[1)]", "[))]"}) EXPECT_EQ(bad(asSlots, c), 7053) << c;
 }
 
 }  // namespace

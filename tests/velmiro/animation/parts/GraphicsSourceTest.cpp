@@ -215,6 +215,51 @@ TEST_F(GraphicsExpansion, TweenedPartsGetAStatePerFrame) {
   EXPECT_EQ(g5.frames()[4]->parameters()->matrix, matrices[1]);
 }
 
+// A tweened key of no length gives its first frame on the frame where the
+// next key begins; the next key's state takes its place there, so the part
+// stands on that frame once, as it does without the key.
+TEST_F(GraphicsExpansion, AKeyOfNoLengthGivesWayToTheNextKeyOnItsFrame) {
+  const std::string noLength = key(t(0, DurationKind::Tween, 0), m(1, 9));
+  const GraphicsSource plain = build({segment(s(0, PartStateKind::Image), 0, {held(1), held(2)})}, 3);
+  const GraphicsSource g3 = build({segment(s(0, PartStateKind::Image), 0, {held(1), noLength, held(2)})}, 3);
+  const GraphicsSource twice =
+      build({segment(s(0, PartStateKind::Image), 0, {held(1), noLength, noLength, held(2)})}, 3);
+  for (const GraphicsSource* g : {&g3, &twice}) {
+    for (lang::Int f = 0; f < 3; ++f) {
+      EXPECT_EQ(chain(*g, f), chain(plain, f)) << f;
+      EXPECT_EQ(g->frames()[f]->parameters(), plain.frames()[f]->parameters()) << f;
+    }
+    // Shared as without the key.
+    EXPECT_EQ(g->frames()[1], g->frames()[0]);
+    EXPECT_EQ(g->frames()[2], g->frames()[1]);
+  }
+  // Below another segment's state, and at a segment's first frame.
+  const std::string below = segment(s(0, PartStateKind::Image), 1, {held(3)});
+  const GraphicsSource over = build({below, segment(s(0, PartStateKind::Image), 0, {noLength, held(3, 7)})}, 3);
+  for (lang::Int f = 0; f < 3; ++f) {
+    ASSERT_EQ(chain(over, f).size(), 2u) << f;
+    for (const PartState* st = over.frames()[f].get(); st != nullptr; st = st->next().get()) {
+      EXPECT_EQ(st->parameters()->get_intAlpha(), st->get_id() == 0 ? 7 : 255) << f;
+    }
+  }
+  // A nested graphic: the later key's frame, or nothing when it shows none.
+  const GraphicsSource nestedLater = build(
+      {segment(s(0, PartStateKind::Graphics), 1,
+               {nested(1, 0, GraphicsLoopKind::LOOP), key(t(0, DurationKind::Tween, 0), m(0), r(3, GraphicsLoopKind::LOOP)),
+                nested(2, 1, GraphicsLoopKind::LOOP)})},
+      3);
+  ASSERT_EQ(chain(nestedLater, 1).size(), 1u);
+  EXPECT_EQ(nestedLater.frames()[1]->get_referencingFrame(), 1);
+  EXPECT_EQ(nestedLater.frames()[2]->get_referencingFrame(), 2);
+  const GraphicsSource nestedNone = build(
+      {segment(s(0, PartStateKind::Graphics), 1,
+               {nested(1, 0, GraphicsLoopKind::LOOP), key(t(0, DurationKind::Tween, 0), m(0), r(3, GraphicsLoopKind::LOOP)),
+                nested(2, 7, GraphicsLoopKind::SINGLE_FRAME)})},
+      3);
+  EXPECT_EQ(nestedNone.frames()[1], nullptr);
+  EXPECT_EQ(nestedNone.frames()[2], nullptr);
+}
+
 TEST_F(GraphicsExpansion, MalformedLayoutsAreRefused) {
   EXPECT_EQ(failure({segment(s(3, PartStateKind::Image), 0, {held(2), held(1)})}, 5),
             "test/layout.parts: g[0].s[0].l: the keys run past the frame count: from frame 3 they last 3 frames of 5");

@@ -9,8 +9,8 @@
 #include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKind.hpp"
 #include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKindTools.hpp"
 #include "vavuzav/common/time/DayOfWeek.hpp"
-#include "vavuzav/common/time/DayOfWeekTools.hpp"
-#include "vavuzav/common/time/TimeSpan.hpp"
+#include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/common/time/DayOfWeekHelper.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::common::data::campaign {
@@ -27,8 +27,11 @@ bool CampaignRepository::isAppTimeWithinRepeatKind(const CampaignRepeatKind& rep
   const auto& weekly = repeat.as<CampaignRepeatKind::Weekly>();
   if (!between(weekly.start, weekly.end)) return false;
   if (weekly.day < 0 || weekly.day > 6) return false;
-  return time::DayOfWeekTools::isWithinPeriodSingleDayOfWeekWithResetTime(
-      time, static_cast<time::DayOfWeek>(weekly.day), time::TimeSpan::make(weekly.resetOffset));
+  // The row's offset as it stands: a span (TimeSpan) would hold a negative
+  // offset at 0, and a day that begins before midnight would lose it.
+  const auto shifted = time::AppTime::make(t - weekly.resetOffset);
+  return time::DayOfWeekHelper::fromInt(time::AppTime::toJapanStandardDate(shifted).weekday) ==
+         static_cast<time::DayOfWeek>(weekly.day);
 }
 
 CampaignLogic CampaignRepository::getCampaignForQuest(const quest::id::QuestIdGroupKind& questId, time::AppTime time) {

@@ -2,6 +2,7 @@
 // paid split of a cost.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "lang/Show.hpp"
@@ -139,7 +140,10 @@ lang::Int GachaLogic::getShortage(const player::PlayerPeek& player, GachaDrawKin
   const std::int64_t free = getCostOfFreeVirtualMoney(player, kind);
   const std::int64_t shortage = std::max<std::int64_t>(0, paid - player.get_paidVirtualMoney()) +
                                 std::max<std::int64_t>(0, free - player.get_freeVirtualMoney());
-  return static_cast<lang::Int>(shortage);
+  // Two differences of 32-bit amounts may sum past the integer range (a
+  // negative balance); the shortage is then the largest amount, never a
+  // wrapped negative one.
+  return static_cast<lang::Int>(std::min<std::int64_t>(shortage, std::numeric_limits<lang::Int>::max()));
 }
 
 }  // namespace vavuzav::common::data::gacha

@@ -1,6 +1,9 @@
 #include "vavuzav/common/data/invoke/InvokeUrlTools.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <system_error>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,15 +70,16 @@ std::optional<double> leadingInteger(std::string_view text) {
     base = 16;
     i += 2;
   }
+  // The digits are read as one exact integer and rounded to a double once:
+  // adding them up in doubles rounds at every digit past 2^53 and can end
+  // a unit in the last place off.
+  const std::size_t first = i;
+  while (i < text.size() && digitOf(text[i], base) >= 0) ++i;
+  if (i == first) return std::nullopt;
   double value = 0;
-  bool any = false;
-  for (; i < text.size(); ++i) {
-    const int d = digitOf(text[i], base);
-    if (d < 0) break;
-    value = value * base + d;
-    any = true;
-  }
-  if (!any) return std::nullopt;
+  const std::from_chars_result read = std::from_chars(text.data() + first, text.data() + i, value,
+                                                      base == 16 ? std::chars_format::hex : std::chars_format::fixed);
+  if (read.ec == std::errc::result_out_of_range) value = std::numeric_limits<double>::infinity();
   return sign * value;
 }
 

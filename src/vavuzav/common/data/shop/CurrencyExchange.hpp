@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -128,20 +129,26 @@ class CurrencyExchangeProductRepository {
   }
 
   // Exchangeable (affordable or not) before owned, then higher rarity,
-  // newer start, limited, lower target id. Each product's possibility is
-  // taken once per list.
+  // newer start, limited, lower target id. A product's possibility is taken
+  // when the sort first compares it, and kept for the rest of the list: a
+  // list of one product never asks it.
   std::vector<std::shared_ptr<Product>> getProductsWithinPeriod(const ProductMap& map, const player::PlayerLogic& player,
                                                                 time::AppTime now) const {
     struct Entry {
       std::shared_ptr<Product> product;
-      lang::Int group;
+      mutable std::optional<lang::Int> group;
     };
     std::vector<Entry> entries;
     for (const auto& [target, product] : map) {
-      if (product->isWithinPeriod(now)) entries.push_back({product, groupOf(player, *product)});
+      if (product->isWithinPeriod(now)) entries.push_back({product, std::nullopt});
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return compare(a.group, *a.product, b.group, *b.product) < 0; });
+    const auto groupOfEntry = [&player](const Entry& e) {
+      if (!e.group) e.group = groupOf(player, *e.product);
+      return *e.group;
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+      return compare(groupOfEntry(a), *a.product, groupOfEntry(b), *b.product) < 0;
+    });
     std::vector<std::shared_ptr<Product>> out;
     for (auto& e : entries) out.push_back(std::move(e.product));
     return out;

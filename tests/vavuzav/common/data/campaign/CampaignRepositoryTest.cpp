@@ -41,6 +41,9 @@ TEST(CampaignRepeatKindTest, TimeRulesHoldAtTheirBoundsToTheMillisecond) {
                                                  18'000'000};
   const auto lateWeekly = CampaignRepeatKind::Weekly{serverAt("2024-05-08 00:00:00"), serverAt("2024-05-31 23:59:59"),
                                                      1, 18'000'000};
+  // A negative offset: the Monday begins at Sunday 22:00.
+  const auto earlyWeekly = CampaignRepeatKind::Weekly{serverAt("2024-05-01 00:00:00"), serverAt("2024-05-31 23:59:59"),
+                                                      1, -7'200'000};
   const struct {
     CampaignRepeatKind rule;
     const char* at;
@@ -58,6 +61,10 @@ TEST(CampaignRepeatKindTest, TimeRulesHoldAtTheirBoundsToTheMillisecond) {
       // A Monday outside start..end.
       {lateWeekly, "2024-05-06 12:00:00", 0, false},
       {lateWeekly, "2024-05-13 12:00:00", 0, true},
+      {earlyWeekly, "2024-05-05 21:59:59", 999, false},
+      {earlyWeekly, "2024-05-05 22:00:00", 0, true},
+      {earlyWeekly, "2024-05-06 21:59:59", 999, true},
+      {earlyWeekly, "2024-05-06 22:00:00", 0, false},
   };
   for (const auto& k : cases) {
     EXPECT_EQ(c::CampaignRepository::isAppTimeWithinRepeatKind(k.rule, serverAt(k.at, k.ms)), k.holds)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -134,6 +135,11 @@ TEST(GachaLogic, FreeVirtualMoneyGoesFirstAndPaidOnlyKindsIgnoreIt) {
       {1, 3, 0, 0, 0, 0, true, 0},           // a ticket costs no money
       {1, 8, 0, 0, 0, 0, true, 0},
       {12, 1, 30, 100, 0, 0, true, 0},  // a negative cost column costs nothing
+      // A negative balance: the shortage passes the integer range and is
+      // held at its top, never wrapped below 0.
+      {11, 5, 0, INT32_MIN, 0, 50, false, INT32_MAX},
+      {11, 1, 0, INT32_MIN, 0, 150, false, INT32_MAX},
+      {11, 5, 0, -5, 0, 50, false, 55},
   };
   for (const Case& c : cases) {
     t.money(c.free, c.paid);

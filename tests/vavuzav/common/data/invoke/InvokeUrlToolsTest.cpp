@@ -62,13 +62,19 @@ TEST(InvokeUrlToolsTest, TheOAuthCallbackCarriesTheTokenFirst) {
 
 TEST(InvokeUrlToolsTest, AProfileIdOutsideTheViewerIdRangeIsError5230) {
   struct Case {
-    const char* url;
+    std::string url;
     const char* message;
   };
   const Case cases[] = {
       {"vantorel://profile?id=0", "该值对于ViewerId太小:0"},
       {"vantorel://profile?id=-4", "该值对于ViewerId太小:-4"},
       {"vantorel://profile?id=9007199254740992", "该值对于ViewerId太大:9007199254740992"},
+      // Twenty digits: the nearest double to the whole integer, not the sum
+      // of its digits rounded at each step (12345678901234570000).
+      {"vantorel://profile?id=12345678901234567891", "该值对于ViewerId太大:12345678901234567000"},
+      {"vantorel://profile?id=-12345678901234567891", "该值对于ViewerId太小:-12345678901234567000"},
+      {"vantorel://profile?id=0x20000000000001", "该值对于ViewerId太大:9007199254740992"},
+      {"vantorel://profile?id=1" + std::string(400, '0'), "该值对于ViewerId太大:Infinity"},
   };
   for (const auto& c : cases) {
     try {

@@ -86,6 +86,22 @@ TEST(StarCrumbExchange, ListOrderAndPeriods) {
   EXPECT_TRUE(t.repo().getAllCharacterProductsWithinPeriod(p, AppTime::make(5001)).empty());
 }
 
+// The sort asks a product's possibility only when it compares it: a list
+// of one product whose price cannot be worked out is still the list; with a
+// second product to compare, the price's error leaves the list.
+TEST(StarCrumbExchange, AListAsksPossibilitiesOnlyWhenItCompares) {
+  {
+    Exchange t({{"1", product(K::Character{{2004}}, 3)}});
+    EXPECT_EQ(targets(t.repo().getAllCharacterProductsWithinPeriod(*t.w.player, AppTime::make(2000))),
+              (std::vector<lang::Int>{2004}));
+  }
+  Exchange t({{"1", product(K::Character{{2004}}, 3)}, {"2", product(K::Character{{2001}}, 4)}});
+  const auto e = vztest::raised<vavuzav::error::ClientError>(
+      [&] { t.repo().getAllCharacterProductsWithinPeriod(*t.w.player, AppTime::make(2000)); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 3256);
+}
+
 TEST(StarCrumbExchange, OnlyAwakeningCrystalsAndTheLaterRowPerTarget) {
   {
     Exchange t({{"1", product(K::Item{{10002}}, 4)}, {"2", product(K::Item{{501}}, 4)}});

@@ -16,7 +16,9 @@
 #include "vavuzav/common/data/battle/yakumono/YakumonoTables.hpp"
 #include "vavuzav/common/data/battle/yakumono/skillInvoker/SkillInvokerSource.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
+#include "vavuzav/asset/master/MasterCsv.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/master/runtime/MasterRecordCells.hpp"
 
 namespace {
 
@@ -163,6 +165,35 @@ TEST(SkillInvokerSource, KeepsItsRowAndInvokesTheSkillAtTheGimmicksLevel) {
       [&] { (void)invoker(unloaded, "armed").invokeSkill.get()->getAction(); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 8037);
+}
+
+// A squad queue kind is not described yet: a row that sets one keeps its
+// text as it was read, loads, builds its gimmick and writes back the same
+// cells.
+TEST(SkillInvokerSource, ARowThatSetsASquadQueueKindLoadsAndWritesBackUnchanged) {
+  const std::string kind = "Front(2,[a,'b,c)'],(1,''))";
+  const vavuzav::asset::master::Row cells = {"0.8", "5", "30", "si/fore", "(sk,1," + kind + ",chara/x,true)"};
+  const auto row = vavuzav::master::runtime::readRecordRow<gen::SkillInvokerValues>(cells, "t");
+  ASSERT_TRUE(row.invoke_skill.isSome());
+  ASSERT_TRUE(row.invoke_skill.get().squad_queue_kind.isSome());
+  EXPECT_EQ(row.invoke_skill.get().squad_queue_kind.get().opaque, kind);
+  EXPECT_EQ(row.invoke_skill.get().skill_cutin_image, lang::Some(std::string("chara/x")));
+  EXPECT_EQ(vavuzav::master::runtime::writeRecordRow(row), cells);
+  // Unclosed nesting inside it still breaks the cell.
+  const auto e = vztest::raised<vavuzav::error::ClientError>([&] {
+    (void)vavuzav::master::runtime::readRecordRow<gen::SkillInvokerValues>(
+        {"0.8", "5", "30", "si/fore", "(sk,1,Front([a),chara/x,true)"}, "t");
+  });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 7053);
+
+  auto a = invokerTables();
+  a->put<yakumono::SkillInvokerTable>(keyed({{"armed", vztest::MasterNode::leaf({cells})}}));
+  const auto s = invoker(a, "armed", 40);
+  ASSERT_TRUE(s.invokeSkill.isSome());
+  const auto& queue = s.invokeSkill.get()->get_squad_queue_kind();
+  ASSERT_TRUE(queue.isSome());
+  EXPECT_EQ(queue.get().opaque, kind);
 }
 
 TEST(SkillInvokerSource, ListsTheSkillsCutInOnlyWithAnImageAndTheOthersCutInAlways) {
