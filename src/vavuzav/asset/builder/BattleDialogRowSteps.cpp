@@ -23,6 +23,7 @@
 #include "vavuzav/common/data/quest/common/MultiQuestLogic.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKindTools.hpp"
 #include "vavuzav/common/data/quest/id/StageNodeMultipliedIdTools.hpp"
+#include "vavuzav/common/data/quest/normal/single/MainStageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/SingleQuestTables.hpp"
 #include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"

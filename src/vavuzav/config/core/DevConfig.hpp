@@ -59,6 +59,18 @@ struct GlobalDebugInput;
 }
 namespace vavuzav::context::top {
 class PreloadMgr;
+// The manager that loads while the title scene shows; no build makes one.
+class LoadInTitleMgr;
+}
+namespace vavuzav::common::data::cooperation {
+struct Mate;
+}
+namespace vavuzav::common::data::quest::id {
+struct QuestIdGroupKind;
+}
+namespace vavuzav::common::data::scene {
+struct ChangeSceneNextKind;
+struct SceneKind;
 }
 
 namespace vavuzav::config::core {
@@ -185,6 +197,15 @@ class DevConfig {
   // Battle debug commands run at their frames in their zones while a
   // battle is played. Empty in every variant.
   std::vector<context::debug::delayDebugCommand::DelayDebugCommand> delayDebugCommand;
+  // Kept for the developer variants and read by no build: the quest a
+  // quest jump goes to, the scene change from a blank start, the two dummy
+  // co-op mates and the scenes that end a lap of a repeated run. Held by
+  // pointer (null: none) so that this header names their types only.
+  std::shared_ptr<const common::data::quest::id::QuestIdGroupKind> questJumpDist;
+  std::shared_ptr<const common::data::scene::ChangeSceneNextKind> blankSceneTransitionKind;
+  std::shared_ptr<const common::data::cooperation::Mate> dummyMate1;
+  std::shared_ptr<const common::data::cooperation::Mate> dummyMate2;
+  std::shared_ptr<const std::vector<common::data::scene::SceneKind>> endSceneOfLap;
 
   // ---- View, input and sound
   // Logic steps accrue at 60 x rate per second.
@@ -232,6 +253,8 @@ class DevConfig {
   // The preload manager of the newest section tree; each tree disposes the
   // one before (null until the first).
   static inline std::shared_ptr<context::top::PreloadMgr> preloadMgr;
+  // Null in every build (nothing reads it).
+  static inline std::shared_ptr<context::top::LoadInTitleMgr> loadInTitleMgr;
   static inline std::vector<std::string> logMessages;
   static inline std::string gmAccount;
   static inline bool isInLoading = false;
@@ -243,6 +266,9 @@ class DevConfig {
   // The items the store offers now; empty until the payment flow stores
   // what the store answered. The home screen's transitions only read it.
   std::vector<SimplePaymentItem> simplePaymentItemList;
+  // The pay-rebate information as the server wrote it; none until set, and
+  // nothing reads it.
+  lang::Option<std::string> paymentRebateIinfo;
   // The tab of the paid-currency purchase dialog to open (the number of a
   // vavuzav.dialog.stoneBuy.MallTabKind); none at start-up.
   static inline lang::Option<lang::Int> stoneBuyPage;

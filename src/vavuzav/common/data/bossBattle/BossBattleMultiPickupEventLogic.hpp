@@ -11,6 +11,7 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/bossBattle/BossBattleMultiPickupEventPeek.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleMultiPickupEventScheduleLogic.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleMultiPickupEventValues.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
@@ -22,7 +23,7 @@ class ILogicAssetContainer;
 
 namespace vavuzav::common::data::bossBattle {
 
-class BossBattleMultiPickupEventLogic {
+class BossBattleMultiPickupEventLogic : public BossBattleMultiPickupEventPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.bossBattle.BossBattleMultiPickupEventLogic";
 
@@ -33,9 +34,9 @@ class BossBattleMultiPickupEventLogic {
   const std::string& get_bossBattleTopBackgroundImage() const noexcept {
     return values.boss_battle_top_background_image;
   }
-  double get_rewardIncreaseRate() const noexcept { return values.reward_increase_rate; }
+  double get_rewardIncreaseRate() const noexcept override { return values.reward_increase_rate; }
   lang::Int getFlashFrameReference() const noexcept { return values.flash_frame_reference; }
-  const time::TimeRange& getPeriod() const;
+  const time::TimeRange& getPeriod() const override;
   // The milliseconds from now (as given) to the period's end second; always
   // some, negative once the period is over.
   lang::Option<double> getDisplayRemainingPlayableTime(time::AppTime now) const;

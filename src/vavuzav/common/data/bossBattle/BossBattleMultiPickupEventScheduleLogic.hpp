@@ -9,13 +9,14 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleAdditionalScoreRewardValues.hpp"
+#include "vavuzav/common/data/bossBattle/BossBattleMultiPickupEventSchedulePeek.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleMultiPickupEventScheduleValues.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/TimeRange.hpp"
 
 namespace vavuzav::common::data::bossBattle {
 
-class BossBattleMultiPickupEventScheduleLogic {
+class BossBattleMultiPickupEventScheduleLogic : public BossBattleMultiPickupEventSchedulePeek {
  public:
   static constexpr std::string_view kTypeName =
       "vavuzav.common.data.bossBattle.BossBattleMultiPickupEventScheduleLogic";
@@ -23,8 +24,8 @@ class BossBattleMultiPickupEventScheduleLogic {
   BossBattleMultiPickupEventScheduleLogic(lang::Int eventId, lang::Int scheduleId,
                                           BossBattleMultiPickupEventScheduleValues values);
 
-  const time::TimeRange& getPeriod() const;
-  lang::Int get_bossBattleStageNodeCompositeId() const;
+  const time::TimeRange& getPeriod() const override;
+  lang::Int get_bossBattleStageNodeCompositeId() const override;
   lang::Option<BossBattleAdditionalScoreRewardValues> get_bossBattleAdditionalScoreReward() const {
     return values.boss_battle_additional_score_reward;
   }

@@ -17,6 +17,7 @@
 #include "vavuzav/battle/action/dsl/ActionDsl.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/master/runtime/MasterAssetPath.hpp"
 #include "vavuzav/master/runtime/MasterRecordCells.hpp"
 
 namespace vztest {
@@ -43,9 +44,17 @@ class EnemyAssets final : public vavuzav::master::runtime::ILogicAssetContainer 
     if (it == programs.end()) return ILogicAssetContainer::getActionDsl(path);
     return it->second;
   }
+  std::shared_ptr<vavuzav::master::runtime::MasterTable> getMasterTableWithPath(
+      const vavuzav::master::runtime::MasterAssetPath& path) const override {
+    const auto it = scenarios.find(path.value.path);
+    if (it == scenarios.end()) return ILogicAssetContainer::getMasterTableWithPath(path);
+    return it->second;
+  }
 
   FakeMasterFileReader reader;
   std::map<std::string, std::shared_ptr<vavuzav::master::runtime::MasterTable>> tables;
+  // The tables loaded by path (a scenario's commands), by path.
+  std::map<std::string, std::shared_ptr<vavuzav::master::runtime::MasterTable>> scenarios;
   std::map<std::string, std::shared_ptr<const vavuzav::battle::action::dsl::ActionDsl>> programs;
 };
 

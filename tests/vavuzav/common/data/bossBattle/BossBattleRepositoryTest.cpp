@@ -5,6 +5,7 @@
 // and the reward group read from files whose columns are named by hand.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "vavuzav/asset/master/MasterCsv.hpp"
 #include "vavuzav/master/runtime/MasterCell.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
+#include "vavuzav/common/data/bossBattle/BossBattleMultiPickupEventPeek.hpp"
+#include "vavuzav/common/data/bossBattle/BossBattleMultiPickupEventSchedulePeek.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleMultiPickupTables.hpp"
 #include "vavuzav/common/data/bossBattle/BossBattleRepository.hpp"
 #include "vavuzav/common/data/quest/event/support/EventAssets.hpp"
@@ -92,6 +95,34 @@ TEST_F(BossBattleRepositoryTest, LockedRunsNothingButStillListsEvents) {
   const auto missing = vztest::raised<vavuzav::error::ClientError>([&] { repository.getMultiPickupEvent(4); });
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->code(), 8601);
+}
+
+// The read views of an event and of a schedule answer as the logics do.
+TEST_F(BossBattleRepositoryTest, EachViewAnswersAsTheLogicDoes) {
+  const bb::BossBattleRepository repository(true, assets);
+  const auto event = repository.getMultiPickupEvent(5);
+  const auto schedule = event.getAllEventSchedules().at(1);
+  const bb::BossBattleMultiPickupEventPeek& ev = event;
+  const bb::BossBattleMultiPickupEventSchedulePeek& sv = schedule;
+  const auto period = [](const vavuzav::common::time::TimeRange& r) {
+    return r.startTime().toString() + ".." + r.endTime().toString();
+  };
+  struct Case {
+    const char* what;
+    std::function<std::string()> direct, viewed;
+  };
+  const std::vector<Case> cases{
+      {"event get_rewardIncreaseRate", [&] { return std::to_string(event.get_rewardIncreaseRate()); },
+       [&] { return std::to_string(ev.get_rewardIncreaseRate()); }},
+      {"event getPeriod", [&] { return period(event.getPeriod()); }, [&] { return period(ev.getPeriod()); }},
+      {"schedule get_bossBattleStageNodeCompositeId",
+       [&] { return std::to_string(schedule.get_bossBattleStageNodeCompositeId()); },
+       [&] { return std::to_string(sv.get_bossBattleStageNodeCompositeId()); }},
+      {"schedule getPeriod", [&] { return period(schedule.getPeriod()); }, [&] { return period(sv.getPeriod()); }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.viewed(), c.direct()) << c.what;
+  EXPECT_EQ(sv.get_bossBattleStageNodeCompositeId(), 12'003);
+  EXPECT_EQ(ev.getPeriod().startTime(), serverAt("2024-05-01 00:00:00"));
 }
 
 // The files name their columns; the rows must read them under those names

@@ -5,7 +5,11 @@
 #include "vavuzav/asset/view/BattleDynamicTextureKind.hpp"
 #include "vavuzav/common/data/battle/enemy/EnemyElementKindTools.hpp"
 #include "vavuzav/common/data/battle/zone/ZoneActionKind.hpp"
+#include "vavuzav/common/data/quest/story/ScenarioCommandSource.hpp"
+#include "vavuzav/common/data/story/ScenarioCommandTable.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/master/runtime/scenario/MasterScenarioPath.hpp"
+#include "vavuzav/registry/ClassRef.hpp"
 
 namespace vavuzav::common::data::battle::zone {
 
@@ -119,14 +123,15 @@ void ZoneSource::resolvePathCollection(vavuzav::asset::logic::IAssetPathCollecti
   if (sourceValues.values.rotation_panel_animation.isSome()) {
     builder.addAnimationLayout(sourceValues.values.rotation_panel_animation.get());
   }
-  // The zone's actions in list order: a Scenario action's assets are the
-  // story scenario's own source's to book once the story subsystem gives
-  // it; until then its command table's entry is listed, by the class's
-  // name, so that no scenario is dropped. The other actions book theirs in
-  // the leading phase.
+  // The zone's actions in list order: a Scenario action's scenario books
+  // its own assets (its command table came with the leading phase). The
+  // other actions book theirs in the leading phase.
   for (const auto& row : sourceValues.actions) {
     if (const auto* scenario = row.action.getIf<ZoneActionKind::Scenario>()) {
-      builder.addMaster(ZoneSourceValues::scenarioTable(scenario->value));
+      const ::vavuzav::master::runtime::scenario::MasterScenarioPath path{{{::vavuzav::registry::ClassRef(
+          std::string(::vavuzav::common::data::story::ScenarioCommandTable::kTypeName)), scenario->value.scenario_path}}};
+      const ::vavuzav::common::data::quest::story::ScenarioCommandSource source(path, logicAssets);
+      source.resolvePathCollection(builder);
     }
   }
 }

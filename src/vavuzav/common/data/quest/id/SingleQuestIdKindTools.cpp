@@ -6,6 +6,7 @@
 #include "lang/NumberText.hpp"
 #include "lang/Show.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/quest/chapter/MainChapterPeek.hpp"
 #include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
 #include "vavuzav/common/data/quest/event/EventIdKind.hpp"
 #include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"

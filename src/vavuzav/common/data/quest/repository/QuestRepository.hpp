@@ -15,11 +15,9 @@
 #include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
 #include "vavuzav/common/data/quest/id/QuestIdGroupKind.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
+#include "vavuzav/common/data/quest/repository/QuestRepositoryPeek.hpp"
 #include "vavuzav/master/generated/CharacterQuestId.hpp"
 
-namespace vavuzav::common::data::quest::battle {
-class BattleQuestLogic;
-}
 namespace vavuzav::common::data::quest::chapter {
 class SingleChapterPeek;
 }
@@ -29,7 +27,7 @@ class StageNodeLogic;
 
 namespace vavuzav::common::data::quest::repository {
 
-class QuestRepository {
+class QuestRepository : public QuestRepositoryPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.repository.QuestRepository";
   virtual ~QuestRepository() = default;
@@ -43,17 +41,10 @@ class QuestRepository {
   // A character's episode quest, not opened as a trial reading.
   virtual std::shared_ptr<character::CharacterQuestLogic> getCharacterQuestByCharacterQuestId(
       master::generated::CharacterQuestId id) = 0;
-  // The battle definition of the quest of the identity, built anew (a story
-  // quest has none: ClientError 2361).
-  virtual std::shared_ptr<battle::BattleQuestLogic> getBattleQuest(const id::QuestIdGroupKind& id) = 0;
-  // A new main or ex stage node of the composite id (chapter x 1000 +
-  // index), failing as its tables do (8601, 2010).
-  virtual std::shared_ptr<stageNode::StageNodeLogic> getMainStageNode(lang::Int stageNodeId) = 0;
+  // getBattleQuest, getMainStageNode, getBossBattleStageNode(s) and
+  // getMainChapter as the read view has them. A new ex stage node or
+  // chapter, failing as the main ones do.
   virtual std::shared_ptr<stageNode::StageNodeLogic> getExStageNode(lang::Int stageNodeId) = 0;
-  virtual std::shared_ptr<stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int stageNodeId) = 0;
-  // A new main or ex chapter; a chapter its table does not hold is refused
-  // first (ClientError 2340).
-  virtual std::shared_ptr<chapter::SingleChapterPeek> getMainChapter(lang::Int chapterId) = 0;
   virtual std::shared_ptr<chapter::SingleChapterPeek> getExChapter(lang::Int chapterId) = 0;
   // The composite ids of the main, ex and boss-battle quests and the ids of
   // the practice quests, in master-table order (chapter keys, then stage

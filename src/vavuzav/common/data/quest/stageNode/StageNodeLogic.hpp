@@ -9,6 +9,7 @@
 
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/quest/common/QuestLogic.hpp"
+#include "vavuzav/common/data/quest/stageNode/StageNodePeek.hpp"
 #include "vavuzav/common/data/quest/status/QuestStatusKind.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 
@@ -18,18 +19,15 @@ class PlayerPeek;
 
 namespace vavuzav::common::data::quest::stageNode {
 
-class StageNodeLogic {
+class StageNodeLogic : public virtual StageNodePeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.stageNode.StageNodeLogic";
   virtual ~StageNodeLogic() = default;
 
   // Chapter x 1000 + the node's index within the chapter.
   virtual lang::Int get_stageNodeId() const = 0;
-  virtual bool isViewable(const player::PlayerPeek& player, time::AppTime time) const = 0;
-  virtual bool isCleared(const player::PlayerPeek& player) const = 0;
+  // isViewable, isCleared, getStatus and get_name as the read view has them.
   virtual bool isCompleted(const player::PlayerPeek& player) const = 0;
-  virtual status::QuestStatusKind getStatus(const player::PlayerPeek& player, time::AppTime time) const = 0;
-  virtual std::string get_name() const = 0;
   // In the node's quest order; built once.
   virtual const std::vector<std::shared_ptr<common::QuestLogic>>& getQuests() const = 0;
 };

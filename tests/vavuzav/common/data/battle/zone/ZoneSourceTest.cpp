@@ -2,7 +2,9 @@
 // name and the asset listing.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lang/TextError.hpp"
@@ -14,6 +16,9 @@
 #include "vavuzav/common/data/battle/zone/ZoneSource.hpp"
 #include "vavuzav/common/data/battle/zone/support/ZoneTables.hpp"
 #include "vavuzav/common/data/item/InstantItemTables.hpp"
+#include "vavuzav/common/data/story/ScenarioCommandTable.hpp"
+#include "vavuzav/common/data/story/StoryTables.hpp"
+#include "vavuzav/common/data/tutorial/support/TutorialAssets.hpp"
 
 namespace {
 
@@ -104,22 +109,48 @@ TEST(ZoneSource, ListsEmittersOddsOutholeGroupBossesDashAndRotation) {
                      }));
 }
 
-// The zone's Scenario actions, in list order, each its command table's
-// entry under the scenario table's class; the other actions book nothing
-// here.
-TEST(ZoneSource, ListsTheEntryOfEachScenarioAction) {
+// The zone's Scenario actions, in list order, each booking its scenario's
+// own assets (sounds, the tap icon, the story layouts, images, music); the
+// other actions book nothing here. The scenario's table is the leading
+// phase's entry.
+TEST(ZoneSource, EachScenarioActionBooksItsScenariosAssets) {
+  namespace st = vavuzav::common::data::story;
   using Action = zone::ZoneActionKind;
+  vztest::TutorialAssets story;
+  story.put<st::StoryCharacterTable>({"id"}, std::vector<std::pair<vztest::Keyed, st::StoryCharacterValues>>{});
+  story.putScenario("/scenario/a", {st::ScenarioCommandKind::Bgm{{"bgm/a"}}});
+  story.putScenario("/scenario/b", {st::ScenarioCommandKind::Background{{lang::Some(std::string("bg/b"))}}});
+  const auto assets = zoneTables();
+  const auto characters = vavuzav::master::runtime::MasterTableClass::of<st::StoryCharacterTable>();
+  assets->tables[std::string(characters.name)] = story.getMasterTable(characters);
+  for (const char* path : {"/scenario/a", "/scenario/b"}) assets->scenarios[path] = story.scenarios.at(path);
+
   const auto act = [](Action kind) { return zone::ZoneActionValues{zone::ZoneActionTriggerKind::Start{{}}, std::move(kind)}; };
   zone::ZoneSourceValues values{zoneRow(false), 14, ElementKind{1},
                                 {act(Action::Scenario{{"/scenario/a"}}), act(Action::EnableSkill{}),
                                  act(Action::Scenario{{"/scenario/b"}})}};
-  const zone::ZoneSource z(2, values, zone::ZoneHpCorrections{3, 2, 0.5}, 14, 100, ElementKind{1}, false, zoneTables());
+  const zone::ZoneSource z(2, values, zone::ZoneHpCorrections{3, 2, 0.5}, 14, 100, ElementKind{1}, false, assets);
   vztest::RecordingBuilder b;
   z.resolvePathCollection(b);
-  const std::vector<std::string> tail(b.lines.end() - 2, b.lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"master /scenario/a vavuzav.master.generated.ScenarioCommandTable",
-                                            "master /scenario/b vavuzav.master.generated.ScenarioCommandTable"}));
-  // Such an entry makes the scenario table.
+  const std::vector<std::string> common{"book sounds 10", "layout scene/general/animation/tap_icon",
+                                        "ui scene/story_quest/story_quest", "ui scene/story_quest/character_motion"};
+  std::vector<std::string> expected = common;
+  expected.push_back("bgm bgm/a");
+  expected.insert(expected.end(), common.begin(), common.end());
+  expected.push_back("image bg/b");
+  ASSERT_GE(b.lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(b.lines.end() - static_cast<std::ptrdiff_t>(expected.size()), b.lines.end()),
+            expected);
+
+  // A scenario whose table the leading phase did not load fails as the
+  // container does.
+  zone::ZoneSourceValues missing{zoneRow(false), 14, ElementKind{1}, {act(Action::Scenario{{"/scenario/c"}})}};
+  const zone::ZoneSource unloaded(2, missing, zone::ZoneHpCorrections{3, 2, 0.5}, 14, 100, ElementKind{1}, false,
+                                  assets);
+  vztest::RecordingBuilder none;
+  EXPECT_ANY_THROW(unloaded.resolvePathCollection(none));
+
+  // The leading phase's entry makes the scenario table.
   const auto entry = zone::ZoneSourceValues::scenarioTable({"/scenario/a"});
   EXPECT_EQ(entry.filePaths, std::vector<std::string>{"/scenario/a"});
   EXPECT_EQ(entry.clazz.create(nullptr)->typeName(), "vavuzav.master.generated.ScenarioCommandTable");

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "lang/TextError.hpp"
+#include "vavuzav/common/data/quest/chapter/MainChapterPeek.hpp"
 #include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
+#include "vavuzav/common/data/quest/normal/bossBattle/BossBattleStageNodeLogic.hpp"
+#include "vavuzav/common/data/quest/normal/single/MainStageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
 
@@ -32,16 +35,21 @@ class QuestRepositoryStub : public vavuzav::common::data::quest::repository::Que
     notAsked("getCharacterQuestByCharacterQuestId");
   }
   std::shared_ptr<BattleQuestLogic> getBattleQuest(const QuestIdGroupKind&) override { notAsked("getBattleQuest"); }
-  std::shared_ptr<vavuzav::common::data::quest::stageNode::StageNodeLogic> getMainStageNode(lang::Int) override {
+  std::shared_ptr<vavuzav::common::data::quest::normal::single::MainStageNodeLogic> getMainStageNode(lang::Int) override {
     notAsked("getMainStageNode");
   }
   std::shared_ptr<vavuzav::common::data::quest::stageNode::StageNodeLogic> getExStageNode(lang::Int) override {
     notAsked("getExStageNode");
   }
-  std::shared_ptr<vavuzav::common::data::quest::stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int) override {
+  std::shared_ptr<vavuzav::common::data::quest::normal::bossBattle::BossBattleStageNodeLogic> getBossBattleStageNode(
+      lang::Int) override {
     notAsked("getBossBattleStageNode");
   }
-  std::shared_ptr<vavuzav::common::data::quest::chapter::SingleChapterPeek> getMainChapter(lang::Int) override {
+  std::vector<std::shared_ptr<vavuzav::common::data::quest::normal::bossBattle::BossBattleStageNodeLogic>>
+  getBossBattleStageNodes() override {
+    notAsked("getBossBattleStageNodes");
+  }
+  std::shared_ptr<vavuzav::common::data::quest::chapter::MainChapterPeek> getMainChapter(lang::Int) override {
     notAsked("getMainChapter");
   }
   std::shared_ptr<vavuzav::common::data::quest::chapter::SingleChapterPeek> getExChapter(lang::Int) override {

@@ -5,6 +5,7 @@
 #include "vavuzav/common/data/quest/common/MultiQuestDetailFactory.hpp"
 #include "vavuzav/common/data/quest/common/QuestRowColumns.hpp"
 #include "vavuzav/common/data/quest/id/QuestMultipliedIdTools.hpp"
+#include "vavuzav/common/data/quest/normal/bossBattle/BossBattleStageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleTables.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"

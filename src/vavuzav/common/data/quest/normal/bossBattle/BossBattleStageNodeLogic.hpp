@@ -9,13 +9,14 @@
 
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleStageNodeValues.hpp"
+#include "vavuzav/common/data/quest/stageNode/BossBattleStageNodePeek.hpp"
 #include "vavuzav/common/data/quest/stageNode/StageNodeBase.hpp"
 #include "vavuzav/master/generated/BossCoinShopCategoryId.hpp"
 #include "vavuzav/master/generated/ItemId.hpp"
 
 namespace vavuzav::common::data::quest::normal::bossBattle {
 
-class BossBattleStageNodeLogic final : public stageNode::StageNodeBase {
+class BossBattleStageNodeLogic final : public stageNode::StageNodeBase, public stageNode::BossBattleStageNodePeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.normal.bossBattle.BossBattleStageNodeLogic";
   static constexpr lang::Int CATEGORY = 2;
@@ -24,17 +25,17 @@ class BossBattleStageNodeLogic final : public stageNode::StageNodeBase {
   BossBattleStageNodeLogic(lang::Int id, std::shared_ptr<repository::QuestRepository> questRepository,
                            std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 
-  std::string get_imageId() const { return values.image; }
-  std::string get_headerBackgroundImageId() const { return values.header_background_image; }
+  std::string get_imageId() const override { return values.image; }
+  std::string get_headerBackgroundImageId() const override { return values.header_background_image; }
   master::generated::BossCoinShopCategoryId get_bossCoinShopCategoryId() const {
     return values.boss_coin_shop_category_id;
   }
-  std::string get_formattedStageNumber() const;
+  std::string get_formattedStageNumber() const override;
   std::string getThumbnailId(const player::PlayerPeek& player, time::AppTime time) const;
   std::string getName(const player::PlayerPeek& player, time::AppTime time) const;
   // "boss_list_clear_count" with current (cleared quests, in their period
   // or not) and total.
-  std::string getClearCountText(const player::PlayerPeek& player) const;
+  std::string getClearCountText(const player::PlayerPeek& player) const override;
   lang::Int clearCount(const player::PlayerPeek& player) const;
 
   // Only the quests' periods count, not their own viewable conditions.

@@ -29,6 +29,11 @@ CompositeChapterLogic::CompositeChapterLogic(std::shared_ptr<MainChapterLogic> m
                                              lang::Option<std::shared_ptr<ExChapterLogic>> exChapter_)
     : mainChapter(std::move(mainChapter_)), exChapter(std::move(exChapter_)) {}
 
+lang::Option<std::shared_ptr<chapter::ExChapterPeek>> CompositeChapterLogic::getExChapterPeek() const {
+  if (!exChapter.isSome()) return lang::Option<std::shared_ptr<chapter::ExChapterPeek>>();
+  return lang::Some(std::shared_ptr<chapter::ExChapterPeek>(exChapter.get()));
+}
+
 status::ChapterStatusKind CompositeChapterLogic::getStatus(const player::PlayerPeek& player, time::AppTime time) const {
   using S = status::ChapterStatusKind;
   const Cleared main = clearedOf(*mainChapter, player, time);

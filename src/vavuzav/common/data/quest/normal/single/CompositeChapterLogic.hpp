@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/quest/chapter/CompositeChapterPeek.hpp"
 #include "vavuzav/common/data/quest/id/SingleChapterIdKind.hpp"
 #include "vavuzav/common/data/quest/normal/single/ExChapterLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainChapterLogic.hpp"
@@ -13,7 +14,7 @@
 
 namespace vavuzav::common::data::quest::normal::single {
 
-class CompositeChapterLogic final {
+class CompositeChapterLogic final : public chapter::CompositeChapterPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.normal.single.CompositeChapterLogic";
 
@@ -24,9 +25,9 @@ class CompositeChapterLogic final {
   // (no ex chapter counts as cleared and completed); Clear while only the
   // ex chapter's remain and it is playable; else New. No released quest
   // counts as cleared and completed.
-  status::ChapterStatusKind getStatus(const player::PlayerPeek& player, time::AppTime time) const;
-  const MainChapterLogic& getMainChapterPeek() const { return *mainChapter; }
-  lang::Option<std::shared_ptr<ExChapterLogic>> getExChapterPeek() const { return exChapter; }
+  status::ChapterStatusKind getStatus(const player::PlayerPeek& player, time::AppTime time) const override;
+  const MainChapterLogic& getMainChapterPeek() const override { return *mainChapter; }
+  lang::Option<std::shared_ptr<chapter::ExChapterPeek>> getExChapterPeek() const override;
   // An Ex id matches only an ex chapter of that id, never a missing one.
   bool matchId(const id::SingleChapterIdKind& chapterId) const;
   // There is an ex chapter and the player may see one of its nodes.

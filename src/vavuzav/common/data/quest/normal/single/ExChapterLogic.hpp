@@ -9,11 +9,12 @@
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/quest/chapter/ExChapterPeek.hpp"
 #include "vavuzav/common/data/quest/normal/single/SingleChapterBase.hpp"
 
 namespace vavuzav::common::data::quest::normal::single {
 
-class ExChapterLogic final : public SingleChapterBase {
+class ExChapterLogic final : public SingleChapterBase, public chapter::ExChapterPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.normal.single.ExChapterLogic";
 

@@ -10,12 +10,13 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/quest/normal/single/ExStageNodeValues.hpp"
+#include "vavuzav/common/data/quest/stageNode/ExStageNodePeek.hpp"
 #include "vavuzav/common/data/quest/stageNode/QuestSelectBackgroundStyle.hpp"
 #include "vavuzav/common/data/quest/stageNode/StageNodeBase.hpp"
 
 namespace vavuzav::common::data::quest::normal::single {
 
-class ExStageNodeLogic final : public stageNode::StageNodeBase {
+class ExStageNodeLogic final : public stageNode::StageNodeBase, public stageNode::ExStageNodePeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.normal.single.ExStageNodeLogic";
   static constexpr lang::Int CATEGORY = 4;
@@ -28,7 +29,7 @@ class ExStageNodeLogic final : public stageNode::StageNodeBase {
   // need_main_stage_node as a main stage node's composite id.
   lang::Option<lang::Int> get_needMainStageNodeId() const;
   bool isNextStatus(const player::PlayerPeek& player, time::AppTime time) const;
-  const stageNode::QuestSelectBackgroundStyle& get_questSelectBackgroundStyle() const {
+  const stageNode::QuestSelectBackgroundStyle& get_questSelectBackgroundStyle() const override {
     return values.quest_select_background_style;
   }
   status::QuestStatusKind getStatus(const player::PlayerPeek& player, time::AppTime time) const override;

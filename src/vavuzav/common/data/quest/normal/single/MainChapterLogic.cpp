@@ -5,6 +5,7 @@
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/id/StageNodeMultipliedIdTools.hpp"
 #include "vavuzav/common/data/quest/normal/single/ChapterMiscPeek.hpp"
+#include "vavuzav/common/data/quest/normal/single/MainStageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/SingleQuestTables.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"

@@ -9,12 +9,13 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainStageNodePositionValues.hpp"
+#include "vavuzav/common/data/quest/chapter/MainChapterPeek.hpp"
 #include "vavuzav/common/data/quest/normal/single/SingleChapterBase.hpp"
 #include "vavuzav/master/runtime/MasterMap.hpp"
 
 namespace vavuzav::common::data::quest::normal::single {
 
-class MainChapterLogic final : public SingleChapterBase {
+class MainChapterLogic final : public SingleChapterBase, public chapter::MainChapterPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.normal.single.MainChapterLogic";
   using PositionMap = ::vavuzav::master::runtime::MasterMap<lang::Int, std::shared_ptr<const MainStageNodePositionValues>>;

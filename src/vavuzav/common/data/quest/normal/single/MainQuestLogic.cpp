@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "vavuzav/common/data/quest/chapter/MainChapterPeek.hpp"
 #include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
 #include "vavuzav/common/data/quest/common/QuestRowColumns.hpp"
 #include "vavuzav/common/data/quest/common/QuestValuesKindTools.hpp"
 #include "vavuzav/common/data/quest/common/SingleQuestDetailFactory.hpp"
 #include "vavuzav/common/data/quest/id/QuestMultipliedIdTools.hpp"
+#include "vavuzav/common/data/quest/normal/single/MainStageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/SingleQuestTables.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "vavuzav/common/data/quest/chapter/MainChapterPeek.hpp"
 #include "vavuzav/common/data/quest/id/QuestMultipliedIdTools.hpp"
 #include "vavuzav/common/data/quest/id/StageNodeMultipliedIdTools.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainQuestLogic.hpp"

@@ -8,12 +8,13 @@
 
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainStageNodeValues.hpp"
+#include "vavuzav/common/data/quest/stageNode/MainStageNodePeek.hpp"
 #include "vavuzav/common/data/quest/stageNode/QuestSelectBackgroundStyle.hpp"
 #include "vavuzav/common/data/quest/stageNode/StageNodeBase.hpp"
 
 namespace vavuzav::common::data::quest::normal::single {
 
-class MainStageNodeLogic final : public stageNode::StageNodeBase {
+class MainStageNodeLogic final : public stageNode::StageNodeBase, public stageNode::MainStageNodePeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.normal.single.MainStageNodeLogic";
   static constexpr lang::Int CATEGORY = 1;
@@ -23,7 +24,7 @@ class MainStageNodeLogic final : public stageNode::StageNodeBase {
                      std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets);
 
   bool isNextStatus(const player::PlayerPeek& player, time::AppTime time) const;
-  const stageNode::QuestSelectBackgroundStyle& get_questSelectBackgroundStyle() const {
+  const stageNode::QuestSelectBackgroundStyle& get_questSelectBackgroundStyle() const override {
     return values.quest_select_background_style;
   }
   status::QuestStatusKind getStatus(const player::PlayerPeek& player, time::AppTime time) const override;

@@ -31,7 +31,7 @@ namespace vavuzav::common::data::quest::normal::single {
 
 class ChapterMiscPeek;
 
-class SingleChapterBase : public chapter::SingleChapterPeek {
+class SingleChapterBase : public virtual chapter::SingleChapterPeek {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.normal.single.SingleChapterBase";
   static constexpr lang::Int MUST_BE_OVERRIDDEN = 9004;

@@ -15,6 +15,7 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/quest/AnyQuestOddsId.hpp"
+#include "vavuzav/common/data/quest/chapter/MainChapterPeek.hpp"
 #include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
 #include "vavuzav/common/data/quest/character/CharacterQuestGroup.hpp"
 #include "vavuzav/common/data/quest/id/SingleChapterIdKind.hpp"
@@ -37,11 +38,13 @@ struct LoadedData;
 
 namespace vavuzav::common::data::quest::normal::bossBattle {
 class BossBattleChapterLogic;
+class BossBattleStageNodeLogic;
 }
 namespace vavuzav::common::data::quest::normal::single {
 class CompositeChapterLogic;
 class ExChapterLogic;
 class MainChapterLogic;
+class MainStageNodeLogic;
 class SingleChapterBase;
 }
 
@@ -69,15 +72,15 @@ class QuestModelRepository final : public QuestRepository, public std::enable_sh
   // Built by id, nothing checked: the logic reads its own rows.
   std::shared_ptr<common::QuestLogic> getMainQuest(lang::Int id);
   std::shared_ptr<common::QuestLogic> getExQuest(lang::Int id);
-  std::shared_ptr<stageNode::StageNodeLogic> getMainStageNode(lang::Int stageNodeId) override;
+  std::shared_ptr<normal::single::MainStageNodeLogic> getMainStageNode(lang::Int stageNodeId) override;
   std::shared_ptr<stageNode::StageNodeLogic> getExStageNode(lang::Int stageNodeId) override;
-  std::shared_ptr<stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int stageNodeId) override;
-  std::vector<std::shared_ptr<stageNode::StageNodeLogic>> getBossBattleStageNodes();
+  std::shared_ptr<normal::bossBattle::BossBattleStageNodeLogic> getBossBattleStageNode(lang::Int stageNodeId) override;
+  std::vector<std::shared_ptr<normal::bossBattle::BossBattleStageNodeLogic>> getBossBattleStageNodes() override;
   std::vector<std::shared_ptr<stageNode::StageNodeLogic>> getMainStageNodes();
   std::vector<std::shared_ptr<stageNode::StageNodeLogic>> getExStageNodes();
 
   // A new chapter of an id its table holds (2340 otherwise).
-  std::shared_ptr<chapter::SingleChapterPeek> getMainChapter(lang::Int chapterId) override;
+  std::shared_ptr<chapter::MainChapterPeek> getMainChapter(lang::Int chapterId) override;
   std::shared_ptr<chapter::SingleChapterPeek> getExChapter(lang::Int chapterId) override;
   std::shared_ptr<normal::single::MainChapterLogic> getMainChapterLogic(lang::Int chapterId);
   std::shared_ptr<normal::single::ExChapterLogic> getExChapterLogic(lang::Int chapterId);

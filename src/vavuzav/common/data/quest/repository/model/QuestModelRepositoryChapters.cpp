@@ -93,7 +93,7 @@ std::shared_ptr<common::QuestLogic> QuestModelRepository::getExQuest(lang::Int i
   return std::make_shared<normal::single::ExQuestLogic>(id, self(), logicAssets);
 }
 
-std::shared_ptr<stageNode::StageNodeLogic> QuestModelRepository::getMainStageNode(lang::Int stageNodeId) {
+std::shared_ptr<normal::single::MainStageNodeLogic> QuestModelRepository::getMainStageNode(lang::Int stageNodeId) {
   return std::make_shared<normal::single::MainStageNodeLogic>(stageNodeId, self(), logicAssets);
 }
 
@@ -113,7 +113,7 @@ std::vector<std::shared_ptr<stageNode::StageNodeLogic>> QuestModelRepository::ge
   return out;
 }
 
-std::shared_ptr<chapter::SingleChapterPeek> QuestModelRepository::getMainChapter(lang::Int chapterId) {
+std::shared_ptr<chapter::MainChapterPeek> QuestModelRepository::getMainChapter(lang::Int chapterId) {
   return getMainChapterLogic(chapterId);
 }
 
@@ -239,12 +239,13 @@ std::vector<lang::Int> QuestModelRepository::get_bossBattleStageNodeIds() {
   return stageNodeIdsOf<normal::bossBattle::BossBattleStageNodeTable>(*logicAssets);
 }
 
-std::shared_ptr<stageNode::StageNodeLogic> QuestModelRepository::getBossBattleStageNode(lang::Int stageNodeId) {
+std::shared_ptr<normal::bossBattle::BossBattleStageNodeLogic> QuestModelRepository::getBossBattleStageNode(
+    lang::Int stageNodeId) {
   return std::make_shared<normal::bossBattle::BossBattleStageNodeLogic>(stageNodeId, self(), logicAssets);
 }
 
-std::vector<std::shared_ptr<stageNode::StageNodeLogic>> QuestModelRepository::getBossBattleStageNodes() {
-  std::vector<std::shared_ptr<stageNode::StageNodeLogic>> out;
+std::vector<std::shared_ptr<normal::bossBattle::BossBattleStageNodeLogic>> QuestModelRepository::getBossBattleStageNodes() {
+  std::vector<std::shared_ptr<normal::bossBattle::BossBattleStageNodeLogic>> out;
   for (const lang::Int nodeId : get_bossBattleStageNodeIds()) out.push_back(getBossBattleStageNode(nodeId));
   return out;
 }

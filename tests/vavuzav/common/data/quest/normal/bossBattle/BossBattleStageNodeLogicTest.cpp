@@ -4,19 +4,24 @@
 // identity of a single-play id, and the "node,quest" join.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "lang/Show.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/quest/battle/BattleFloorTables.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleChapterLogic.hpp"
+#include "vavuzav/common/data/quest/normal/bossBattle/BossBattleChapterPeek.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleQuestCompositeIdTools.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleQuestLogic.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleStageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/normal/bossBattle/BossBattleTables.hpp"
+#include "vavuzav/common/data/quest/repository/QuestRepositoryPeek.hpp"
+#include "vavuzav/common/data/quest/stageNode/BossBattleStageNodePeek.hpp"
 #include "vavuzav/common/data/quest/support/SingleChapterWorld.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -140,6 +145,64 @@ TEST_F(BossBattleStageNodeLogicTest, OneClassUnderBothIdentitiesReportingTheCoOp
   ASSERT_TRUE(story);
   EXPECT_EQ(story->code(), 2260);
   EXPECT_EQ(repository->get_bossBattleQuestIds(), (std::vector<lang::Int>{1'001'001}));
+}
+
+// The read views of a boss-battle node, its chapter and the repository's
+// boss-battle nodes answer as the logics do.
+TEST_F(BossBattleStageNodeLogicTest, EachViewAnswersAsTheLogicDoes) {
+  // The status judges the clear rank: the battle's field must be there.
+  q::battle::FieldDataValues field;
+  field.field = "field";
+  vztest::putTable<q::battle::FieldDataTable>(
+      *assets,
+      vztest::csvSource<q::battle::FieldDataValues>({"#id", "field", "terrain", "zone"}, {{{"fd_boss"}, field}}));
+  auto boss = bossNode("Boss");
+  boss.header_background_image = "header_boss";
+  putNodes<b::BossBattleStageNodeTable>(NodeRows{{{1, 1}, bossNode("First")}, {{1, 2}, boss}});
+  putQuests<b::BossBattleQuestTable>(QuestRows{{{1, 1, 1}, bossQuest(1'001'001, 1)},
+                                               {{1, 2, 1}, bossQuest(1'002'001, 1)},
+                                               {{1, 2, 2}, bossQuest(1'002'002, 2)}});
+  player.clear(2, 1'002'001);
+  const auto direct = node(1'002);
+  const q::stageNode::BossBattleStageNodePeek& v = direct;
+  const b::BossBattleChapterLogic chapter(1, repository, assets);
+  const b::BossBattleChapterPeek& cv = chapter;
+  q::repository::QuestRepositoryPeek& rv = *repository;
+  const auto ids = [](const std::vector<b::BossBattleChapterPeek::Node>& nodes) {
+    std::string out;
+    for (const auto& n : nodes) out += std::to_string(n->get_stageNodeId()) + ";";
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::function<std::string()> direct, viewed;
+  };
+  const std::vector<Case> cases{
+      {"isViewable", [&] { return lang::show(direct.isViewable(player, now)); },
+       [&] { return lang::show(v.isViewable(player, now)); }},
+      {"isCleared", [&] { return lang::show(direct.isCleared(player)); }, [&] { return lang::show(v.isCleared(player)); }},
+      {"get_name", [&] { return direct.get_name(); }, [&] { return v.get_name(); }},
+      {"getStatus", [&] { return lang::show(direct.getStatus(player, now)); },
+       [&] { return lang::show(v.getStatus(player, now)); }},
+      {"get_imageId", [&] { return direct.get_imageId(); }, [&] { return v.get_imageId(); }},
+      {"get_headerBackgroundImageId", [&] { return direct.get_headerBackgroundImageId(); },
+       [&] { return v.get_headerBackgroundImageId(); }},
+      {"get_formattedStageNumber", [&] { return direct.get_formattedStageNumber(); },
+       [&] { return v.get_formattedStageNumber(); }},
+      {"getClearCountText", [&] { return direct.getClearCountText(player); }, [&] { return v.getClearCountText(player); }},
+      {"chapter get_stageNodeIds", [&] { return lang::show(chapter.get_stageNodeIds()); },
+       [&] { return lang::show(cv.get_stageNodeIds()); }},
+      {"chapter getStageNodes", [&] { return ids(chapter.getStageNodes()); }, [&] { return ids(cv.getStageNodes()); }},
+      {"chapter getStageNode", [&] { return chapter.getStageNode(2)->get_name(); },
+       [&] { return cv.getStageNode(2)->get_name(); }},
+      {"repository getBossBattleStageNodes", [&] { return ids(chapter.getStageNodes()); },
+       [&] { return ids(rv.getBossBattleStageNodes()); }},
+      {"repository getBossBattleStageNode", [&] { return direct.getClearCountText(player); },
+       [&] { return rv.getBossBattleStageNode(1'002)->getClearCountText(player); }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.viewed(), c.direct()) << c.what;
+  EXPECT_EQ(v.getClearCountText(player), "boss_list_clear_count current=1 total=2");
+  EXPECT_EQ(v.get_headerBackgroundImageId(), "header_boss");
 }
 
 }  // namespace

@@ -4,15 +4,25 @@
 // vignettes by the position table, and the composite chapter's status.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "lang/Show.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
+#include "vavuzav/common/data/quest/chapter/CompositeChapterPeek.hpp"
+#include "vavuzav/common/data/quest/chapter/ExChapterPeek.hpp"
+#include "vavuzav/common/data/quest/chapter/MainChapterPeek.hpp"
+#include "vavuzav/common/data/quest/repository/QuestRepositoryPeek.hpp"
+#include "vavuzav/common/data/quest/stageNode/ExStageNodePeek.hpp"
+#include "vavuzav/common/data/quest/stageNode/MainStageNodePeek.hpp"
 #include "vavuzav/common/data/quest/normal/single/ChapterMiscPeek.hpp"
 #include "vavuzav/common/data/quest/normal/single/CompositeChapterLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/ExChapterLogic.hpp"
+#include "vavuzav/common/data/quest/normal/single/ExStageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainChapterLogic.hpp"
+#include "vavuzav/common/data/quest/normal/single/MainStageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/support/SingleChapterWorld.hpp"
 
 namespace {
@@ -198,6 +208,77 @@ TEST_F(SingleChapterLogicTest, CurrentStageFromThePlayerElseTheStageLastSelected
   EXPECT_EQ(s::MainChapterLogic(4, repository, assets).getCurrentStageIndex(*saved, misc), lang::Some(lang::Int{7}));
   // An ex chapter never reads the save's current quest.
   EXPECT_EQ(s::ExChapterLogic(5, repository, assets).getCurrentStageIndex(*saved, misc), lang::None);
+}
+
+// Each read view of the chapters, their stage nodes and the repository
+// answers as the logic does directly.
+TEST_F(SingleChapterLogicTest, EachViewAnswersAsTheLogicDoes) {
+  mainChapter(2, 2);
+  putChapters<s::ExChapterTable>(
+      std::vector<std::pair<std::vector<lang::Int>, s::ExChapterValues>>{{{2}, chapter<s::ExChapterValues>("Ex")}});
+  auto exNode = node<s::ExStageNodeValues>("Ex node");
+  exNode.need_main_stage_node = lang::Some(Need{2, 2});
+  putNodes<s::ExStageNodeTable>(std::vector<std::pair<std::vector<lang::Int>, s::ExStageNodeValues>>{{{2, 1}, exNode}});
+  putQuests<s::ExQuestTable>(
+      std::vector<std::pair<std::vector<lang::Int>, ExQuestValues>>{{{2, 1, 1}, quest<ExQuestValues>()}});
+  clearStages(1, 2);
+  const auto main = std::make_shared<s::MainChapterLogic>(2, repository, assets);
+  const auto ex = std::make_shared<s::ExChapterLogic>(2, repository, assets);
+  const s::CompositeChapterLogic composite(main, lang::Some(ex));
+  const s::CompositeChapterLogic alone(main, lang::None);
+  const q::chapter::CompositeChapterPeek& cv = composite;
+  const q::chapter::CompositeChapterPeek& av = alone;
+  const q::chapter::MainChapterPeek& mv = *main;
+  const q::chapter::ExChapterPeek& ev = *ex;
+  const s::MainStageNodeLogic mainNode(2'002, repository, assets);
+  const s::ExStageNodeLogic exStage(2'001, repository, assets);
+  const q::stageNode::MainStageNodePeek& mn = mainNode;
+  const q::stageNode::ExStageNodePeek& en = exStage;
+  q::repository::QuestRepositoryPeek& rv = *repository;
+  const auto chapterText = [&](const q::chapter::SingleChapterPeek& c) {
+    return c.get_name() + "|" + c.get_stageNodeBackgroundPath() + "|" + c.get_chapterIconImageId() + "|" +
+           c.get_chapterBackgroundCutinImageId() + "|" + c.get_chapterBackgroundBlurryImageId() + "|" +
+           lang::show(c.getQuestClearRate(player, now));
+  };
+  const auto nodeText = [&](const q::stageNode::StageNodePeek& n) {
+    return lang::show(n.isViewable(player, now)) + "|" + lang::show(n.isCleared(player)) + "|" + n.get_name() + "|" +
+           lang::show(n.getStatus(player, now));
+  };
+  struct Case {
+    const char* what;
+    std::function<std::string()> direct, viewed;
+  };
+  const std::vector<Case> cases{
+      {"main chapter", [&] { return chapterText(static_cast<const s::SingleChapterBase&>(*main)); },
+       [&] { return chapterText(mv); }},
+      {"ex chapter", [&] { return chapterText(static_cast<const s::SingleChapterBase&>(*ex)); },
+       [&] { return chapterText(ev); }},
+      {"composite getStatus", [&] { return lang::show(composite.getStatus(player, now)); },
+       [&] { return lang::show(cv.getStatus(player, now)); }},
+      {"composite getMainChapterPeek", [&] { return composite.getMainChapterPeek().get_name(); },
+       [&] { return cv.getMainChapterPeek().get_name(); }},
+      {"composite getExChapterPeek", [&] { return composite.exChapter.get()->get_name(); },
+       [&] { return cv.getExChapterPeek().get()->get_name(); }},
+      {"alone getExChapterPeek", [&] { return lang::show(alone.exChapter.isSome()); },
+       [&] { return lang::show(av.getExChapterPeek().isSome()); }},
+      {"main node", [&] { return nodeText(static_cast<const q::stageNode::StageNodeLogic&>(mainNode)); },
+       [&] { return nodeText(mn); }},
+      {"main node style", [&] { return lang::show(mainNode.values.quest_select_background_style); },
+       [&] { return lang::show(mn.get_questSelectBackgroundStyle()); }},
+      {"ex node", [&] { return nodeText(static_cast<const q::stageNode::StageNodeLogic&>(exStage)); },
+       [&] { return nodeText(en); }},
+      {"ex node style", [&] { return lang::show(exStage.values.quest_select_background_style); },
+       [&] { return lang::show(en.get_questSelectBackgroundStyle()); }},
+      {"repository getMainChapter", [&] { return chapterText(*repository->getMainChapterLogic(2)); },
+       [&] { return chapterText(*rv.getMainChapter(2)); }},
+      {"repository getMainStageNode", [&] { return nodeText(mainNode); },
+       [&] { return nodeText(*rv.getMainStageNode(2'002)); }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.viewed(), c.direct()) << c.what;
+  // The fixture tells the states apart: stage 2 is the next to play, the ex
+  // node still waits for it.
+  EXPECT_EQ(nodeText(mn), "true|false|Stage 2|" + lang::show(q::status::QuestStatusKind::Next));
+  EXPECT_EQ(lang::show(en.isViewable(player, now)), "false");
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The read view of a stop on an ex chapter's map: a stage node with the
+// background style of its quest selection screen.
+#include "vavuzav/common/data/quest/stageNode/QuestSelectBackgroundStyle.hpp"
+#include "vavuzav/common/data/quest/stageNode/StageNodePeek.hpp"
+
+namespace vavuzav::common::data::quest::stageNode {
+
+class ExStageNodePeek : public virtual StageNodePeek {
+ public:
+  virtual const QuestSelectBackgroundStyle& get_questSelectBackgroundStyle() const = 0;
+};
+
+}  // namespace vavuzav::common::data::quest::stageNode
