@@ -11,9 +11,12 @@
 
 #include "lang/Option.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/common/data/quest/chapter/MainChapterPeek.hpp"
 #include "vavuzav/common/data/quest/chapter/SingleChapterPeek.hpp"
 #include "vavuzav/common/data/quest/event/EventIdKind.hpp"
 #include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKindTools.hpp"
+#include "vavuzav/common/data/quest/normal/bossBattle/BossBattleStageNodeLogic.hpp"
+#include "vavuzav/common/data/quest/normal/single/MainStageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
@@ -52,10 +55,15 @@ class Quests final : public q::repository::QuestRepository {
     unused();
   }
   std::shared_ptr<q::battle::BattleQuestLogic> getBattleQuest(const q::id::QuestIdGroupKind&) override { unused(); }
-  std::shared_ptr<q::stageNode::StageNodeLogic> getMainStageNode(lang::Int) override { unused(); }
+  std::shared_ptr<q::normal::single::MainStageNodeLogic> getMainStageNode(lang::Int) override { unused(); }
   std::shared_ptr<q::stageNode::StageNodeLogic> getExStageNode(lang::Int) override { unused(); }
-  std::shared_ptr<q::stageNode::StageNodeLogic> getBossBattleStageNode(lang::Int) override { unused(); }
-  std::shared_ptr<q::chapter::SingleChapterPeek> getMainChapter(lang::Int) override { unused(); }
+  std::shared_ptr<q::normal::bossBattle::BossBattleStageNodeLogic> getBossBattleStageNode(lang::Int) override {
+    unused();
+  }
+  std::vector<std::shared_ptr<q::normal::bossBattle::BossBattleStageNodeLogic>> getBossBattleStageNodes() override {
+    unused();
+  }
+  std::shared_ptr<q::chapter::MainChapterPeek> getMainChapter(lang::Int) override { unused(); }
   std::shared_ptr<q::chapter::SingleChapterPeek> getExChapter(lang::Int) override { unused(); }
   Ints get_mainQuestIds() override { return main; }
   Ints get_exQuestIds() override { return ex; }
