@@ -146,6 +146,10 @@ TEST(AbilityPeeks, EachViewAnswersAsTheHolderDoes) {
   const ComparableAbility& ownView = own;
   const ComparableAbility& soulView = *soul;
   const LeaderAbilityPeek& leaderView = leader;
+  const AbilityLogic ranged(AbilityNumber::UnisonSkillSlot1, AbilityId{200}, AbilityPowerValue(1, 3),
+                            lang::Some(Range(Range::Practice{lang::Some(std::vector<lang::Int>{3})})), a);
+  const BattleAbilityPeek& rangedBattle = ranged;
+  const BattleAbilityPeek& soulBattle = *soul;
   struct Case {
     const char* what;
     std::function<std::string()> direct, viewed;
@@ -164,6 +168,13 @@ TEST(AbilityPeeks, EachViewAnswersAsTheHolderDoes) {
       {"soul getDescription", [&] { return soul->getDescription(false); }, [&] { return soulView.getDescription(false); }},
       {"soul get_triggers", [&] { return lang::show(soul->get_triggers()); }, [&] { return lang::show(soulView.get_triggers()); }},
       {"leader getDescription", [&] { return leader.getDescription(true); }, [&] { return leaderView.getDescription(true); }},
+      {"ranged get_number", [&] { return lang::show(ranged.get_number()); }, [&] { return lang::show(rangedBattle.get_number()); }},
+      {"ranged get_triggers", [&] { return lang::show(ranged.get_triggers()); },
+       [&] { return lang::show(rangedBattle.get_triggers()); }},
+      {"ranged get_questKind", [&] { return lang::show(ranged.get_questKind()); },
+       [&] { return lang::show(rangedBattle.get_questKind()); }},
+      {"soul get_questKind", [&] { return lang::show(soul->get_questKind()); },
+       [&] { return lang::show(soulBattle.get_questKind()); }},
   };
   for (const auto& c : cases) EXPECT_EQ(answer(c.viewed), answer(c.direct)) << c.what;
   EXPECT_EQ(SkillSlotConstants::kSkillSlots[1], AbilityNumber::SkillSlot2);
