@@ -49,6 +49,8 @@ class DevConfig;
 class DevConfigTools {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.config.DevConfigTools";
+  // A toolbox of static operations only.
+  DevConfigTools() = delete;
 
   using Status = std::shared_ptr<context::reproduce::LogicStatus>;
   using Snapshot = context::reproduce::SnapshotImpl;
