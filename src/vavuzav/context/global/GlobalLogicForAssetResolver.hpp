@@ -70,7 +70,8 @@ class GlobalLogicForAssetResolver {
   // The same player with what only the full logic answers (the quests'
   // thumbnails for the player).
   virtual std::shared_ptr<common::data::player::PlayerLogic> getPlayerLogic() = 0;
-  virtual std::shared_ptr<const common::data::character::GeneralCharacterPeek> getGeneralCharacter(lang::Int id) const = 0;
+  virtual std::shared_ptr<const common::data::character::GeneralCharacterPeek> getGeneralCharacter(
+      lang::Int id) const = 0;
   virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
   virtual std::shared_ptr<const common::data::item::GeneralEquipmentPeek> getGeneralEquipment(lang::Int id) const = 0;
   virtual std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> getQuestRepository() = 0;

@@ -82,7 +82,8 @@ class GlobalLogicForOperationLogic {
   virtual const scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const = 0;
   virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;
   virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
-  virtual std::shared_ptr<const common::data::character::GeneralCharacterPeek> getGeneralCharacter(lang::Int id) const = 0;
+  virtual std::shared_ptr<const common::data::character::GeneralCharacterPeek> getGeneralCharacter(
+      lang::Int id) const = 0;
   virtual std::shared_ptr<const common::data::item::GeneralEquipmentPeek> getGeneralEquipment(lang::Int id) const = 0;
   virtual common::data::item::ItemLogic getItem(lang::Int id) const = 0;
   virtual std::vector<common::data::achievement::AchievementId> getAllAchievementIds() const = 0;

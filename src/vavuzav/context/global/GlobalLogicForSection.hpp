@@ -129,7 +129,8 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   // Master data: the container, and a new view of one row on every call.
   virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;
   virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
-  virtual std::shared_ptr<const common::data::character::GeneralCharacterPeek> getGeneralCharacter(lang::Int id) const = 0;
+  virtual std::shared_ptr<const common::data::character::GeneralCharacterPeek> getGeneralCharacter(
+      lang::Int id) const = 0;
   virtual common::data::character::parameter::RaceLogic getRace(const std::string& race) const = 0;
   virtual common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const = 0;
   virtual common::data::item::ItemLogic getItem(lang::Int id) const = 0;

@@ -51,7 +51,8 @@ std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> Glo
   return out;
 }
 
-std::shared_ptr<const common::data::character::GeneralCharacterPeek> GlobalLogic::getGeneralCharacter(lang::Int id) const {
+std::shared_ptr<const common::data::character::GeneralCharacterPeek> GlobalLogic::getGeneralCharacter(
+    lang::Int id) const {
   return std::make_shared<common::data::character::GeneralCharacterLogic>(id, logicAssets_);
 }
 

@@ -39,7 +39,8 @@ std::shared_ptr<data::player::PlayerLogic> ResolverGlobalLogic::getPlayerLogic()
   if (world) return world->getPlayerLogic();
   notAsked("getPlayerLogic");
 }
-std::shared_ptr<const data::character::GeneralCharacterPeek> ResolverGlobalLogic::getGeneralCharacter(lang::Int id) const {
+std::shared_ptr<const data::character::GeneralCharacterPeek> ResolverGlobalLogic::getGeneralCharacter(
+    lang::Int id) const {
   return std::make_shared<data::character::GeneralCharacterLogic>(id, assets);
 }
 std::vector<std::shared_ptr<data::character::GeneralCharacterLogic>> ResolverGlobalLogic::getAllCharacters() const {

@@ -48,7 +48,8 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
       lang::Int id) const override;
   std::vector<std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic>> getAllCharacters()
       const override;
-  std::shared_ptr<const vavuzav::common::data::item::GeneralEquipmentPeek> getGeneralEquipment(lang::Int) const override;
+  std::shared_ptr<const vavuzav::common::data::item::GeneralEquipmentPeek> getGeneralEquipment(
+      lang::Int) const override;
   std::shared_ptr<vavuzav::common::data::quest::repository::model::QuestModelRepository> getQuestRepository()
       override;
   std::shared_ptr<vavuzav::common::data::event::EventRepository> getEventRepositoryLogic() override;

@@ -2,8 +2,6 @@
 // operation, so what passes the holder on through it must reach the same
 // holder, and the holder still compares and shows its own fields (the face
 // adds none of its own).
-#include "vavuzav/common/data/follow/FollowFollowerUserInfoPeek.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 #include <type_traits>
 
 #include "vavuzav/common/data/follow/FollowFollowerUserInfo.hpp"
+#include "vavuzav/common/data/follow/FollowFollowerUserInfoPeek.hpp"
 #include "vavuzav/common/data/follow/FollowFollowerUserInfoTools.hpp"
 
 namespace vavuzav::common::data::follow {
@@ -38,13 +37,12 @@ TEST(FollowFollowerUserInfoPeekTest, TheFaceReachesTheHolderItWasTakenFrom) {
   const struct {
     const char* what;
     FollowFollowerUserInfo info;
-  } cases[] = {{"empty", FollowFollowerUserInfo{}},
-               {"lists and limits", holder()},
-               {"refresh held back", [] {
-                  auto h = holder();
-                  h.inhibitRefreshListOnlyNextTime = true;
-                  return h;
-                }()}};
+  } cases[] = {
+      {"empty", FollowFollowerUserInfo{}}, {"lists and limits", holder()}, {"refresh held back", [] {
+                                                                              auto h = holder();
+                                                                              h.inhibitRefreshListOnlyNextTime = true;
+                                                                              return h;
+                                                                            }()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const FollowFollowerUserInfoPeek& peek = c.info;
