@@ -36,7 +36,8 @@ struct LogicAssetRows {
   [[noreturn]] static void noMasterPath(std::string_view className);
   static void checkClass(const vavuzav::master::runtime::MasterTable& table,
                          const vavuzav::master::runtime::MasterAssetPath& path);
-  // The catalogue's record of a class; null when it has none.
+  // The catalogue's record of a class; null when it has none. Asked with
+  // table classes' names only: each thread keeps every answer it found.
   static const vavuzav::master::runtime::MasterAssetPath* catalogueEntry(std::string_view className);
 };
 
