@@ -118,7 +118,7 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
     LogicAssetRows::notLoaded(path);
   }
 
-  // --- rows and texts (each call repeats the table search)
+  // --- rows and texts (each call asks for the table again: masterOfClass)
   std::string getUiString(std::string_view key) const override { return LogicAssetRows::uiString(*this, key); }
   std::string getUiStringWithContext(std::string_view key, const common::tools::UiStringContext& context) const override {
     return LogicAssetRows::uiStringWithContext(*this, key, context);

@@ -2,7 +2,8 @@
 // What both logic asset containers answer the same way from their master
 // tables: UI strings (and their templates), room configuration values,
 // icon tags and voice rows; and the coded errors of master lookups. Each
-// call repeats the table search.
+// call asks the container for the table (which keeps what its last search
+// by class found while no cache has changed) and searches the rows.
 #include <memory>
 #include <string>
 #include <string_view>
