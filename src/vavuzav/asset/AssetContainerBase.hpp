@@ -32,6 +32,7 @@
 // (harmless when repeated) and progressManager().
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -114,6 +115,7 @@ class AssetContainerBase : public jp::tenu::kabo::core::GearHolderImpl {
     }
     current_ = std::move(kept);
     std::erase_if(reserved_, [&](const Entry& e) { return holds(disposed, e.cache); });
+    ++listChanges_;
     return addGroups(groups);
   }
 
@@ -137,6 +139,7 @@ class AssetContainerBase : public jp::tenu::kabo::core::GearHolderImpl {
     }
     current_ = std::move(kept);
     std::erase_if(reserved_, [&](const Entry& e) { return contains(current_, e.cache); });
+    ++listChanges_;
   }
 
   void reset(const std::vector<Kind>& kinds) {
@@ -148,6 +151,7 @@ class AssetContainerBase : public jp::tenu::kabo::core::GearHolderImpl {
     }
     current_ = std::move(kept);
     reserved_.clear();
+    ++listChanges_;
   }
 
   // Disposes every cache (current, then reserved) and empties the lists. A
@@ -157,6 +161,7 @@ class AssetContainerBase : public jp::tenu::kabo::core::GearHolderImpl {
     all.insert(all.end(), reserved_.begin(), reserved_.end());
     current_.clear();
     reserved_.clear();
+    ++listChanges_;
     for (const Entry& e : all) e.cache->dispose();
   }
 
@@ -187,7 +192,10 @@ class AssetContainerBase : public jp::tenu::kabo::core::GearHolderImpl {
     }
     return out;
   }
-  void addCache(const Kind& kind, CachePtr cache) { current_.push_back({kind, std::move(cache)}); }
+  void addCache(const Kind& kind, CachePtr cache) {
+    current_.push_back({kind, std::move(cache)});
+    ++listChanges_;
+  }
 
   // "[" + prefix + "]" + the kind's text form + ":" + the milliseconds since
   // startTime + "ms".
@@ -203,6 +211,10 @@ class AssetContainerBase : public jp::tenu::kabo::core::GearHolderImpl {
   std::size_t reservedResetAssetCacheCount() const noexcept { return reserved_.size(); }
   const CachePtr& reservedResetAssetCacheAt(std::size_t i) const { return reserved_[i].cache; }
   const Kind& reservedResetAssetCacheKeyAt(std::size_t i) const { return reserved_[i].kind; }
+  // A count of the changes of either list (a cache added, moved, taken
+  // out, the lists cut or emptied): a lookup may keep what it found in the
+  // lists while the count stands.
+  std::uint64_t listChanges() const noexcept { return listChanges_; }
 
   std::vector<CachePtr> assetCaches() const { return cachesOf(current_); }
   std::vector<Kind> assetCacheKeys() const { return kindsOf(current_); }
@@ -251,6 +263,7 @@ class AssetContainerBase : public jp::tenu::kabo::core::GearHolderImpl {
   }
   void takeOutOfReserve(const CachePtr& cache) {
     std::erase_if(reserved_, [&](const Entry& e) { return e.cache == cache; });
+    ++listChanges_;
   }
 
   std::string notePrefix_;
@@ -259,6 +272,7 @@ class AssetContainerBase : public jp::tenu::kabo::core::GearHolderImpl {
   jp::tenu::util::Note note_{{vavuzav::NoteTag::Asset}};
   std::vector<Entry> current_;
   std::vector<Entry> reserved_;
+  std::uint64_t listChanges_ = 0;
 };
 
 }  // namespace vavuzav::asset

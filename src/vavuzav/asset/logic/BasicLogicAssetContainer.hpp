@@ -113,6 +113,13 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
     const vavuzav::master::runtime::MasterAssetPath* path = nullptr;
     return masterOfClass(clazz, path);
   }
+  // Moves with the leading caches' and their lists' change counts, as the
+  // lookups by class forget what they kept.
+  std::uint64_t masterTablesVersion() const override {
+    const std::uint64_t changes = LeadingLogicAssetCache::masterChanges();
+    if (changes != keptChanges_ || leadingAssetContainer_.listChanges() != keptListChanges_) forgetFound(changes);
+    return keptVersion_;
+  }
   Table getMasterTableWithPath(const vavuzav::master::runtime::MasterAssetPath& path) const override {
     if (Table t = findMaster(path, nullptr)) return t;
     LogicAssetRows::notLoaded(path);
@@ -293,15 +300,15 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
 
   // The catalogue's record and the search of the caches, or what the last
   // search for the class found while no cache has changed since
-  // (LeadingLogicAssetCache::masterChanges) and the lists hold the same
-  // caches: a rule that reads a table at every check (the invitation
-  // system's unlock test, a few times a second) costs a comparison, not the
-  // catalogue's and every cache's search. A search that fails keeps
-  // nothing. `path` is set wherever the table is not found.
+  // (LeadingLogicAssetCache::masterChanges) and the lists have not changed
+  // (AssetContainerBase::listChanges): a rule that reads a table at every
+  // check (the invitation system's unlock test, a few times a second) costs
+  // a comparison, not the catalogue's and every cache's search. A search
+  // that fails keeps nothing. `path` is set wherever the table is not found.
   Table masterOfClass(const vavuzav::master::runtime::MasterTableClass& clazz,
                       const vavuzav::master::runtime::MasterAssetPath*& path) const {
     const std::uint64_t changes = LeadingLogicAssetCache::masterChanges();
-    if (changes != keptChanges_ || !sameLists()) forgetFound(changes);
+    if (changes != keptChanges_ || leadingAssetContainer_.listChanges() != keptListChanges_) forgetFound(changes);
     // Placed by where the name's text lives (a class's name is a constant
     // of its type), compared by the text.
     MasterFound& slot = foundMasters_[(reinterpret_cast<std::uintptr_t>(clazz.name.data()) >> 4) % kMasterFoundSlots];
@@ -322,29 +329,11 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
     }
     return t;
   }
-  bool sameLists() const noexcept {
-    const auto& layer = leadingAssetContainer_;
-    const std::size_t current = layer.assetCacheCount();
-    const std::size_t reserved = layer.reservedResetAssetCacheCount();
-    if (keptCurrent_ != current || keptLists_.size() != current + reserved) return false;
-    for (std::size_t i = 0; i < current; ++i) {
-      if (keptLists_[i] != layer.assetCacheAt(i).get()) return false;
-    }
-    for (std::size_t i = 0; i < reserved; ++i) {
-      if (keptLists_[current + i] != layer.reservedResetAssetCacheAt(i).get()) return false;
-    }
-    return true;
-  }
   void forgetFound(std::uint64_t changes) const {
     for (MasterFound& slot : foundMasters_) slot.kept = false;
     keptChanges_ = changes;
-    const auto& layer = leadingAssetContainer_;
-    keptCurrent_ = layer.assetCacheCount();
-    keptLists_.clear();
-    for (std::size_t i = 0; i < keptCurrent_; ++i) keptLists_.push_back(layer.assetCacheAt(i).get());
-    for (std::size_t i = 0; i < layer.reservedResetAssetCacheCount(); ++i) {
-      keptLists_.push_back(layer.reservedResetAssetCacheAt(i).get());
-    }
+    keptListChanges_ = leadingAssetContainer_.listChanges();
+    ++keptVersion_;
   }
 
   // Newest first, current then reserved; the first entry found decides.
@@ -411,12 +400,13 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
   Wiring w_;
   Leading leadingAssetContainer_;
   Following followingAssetContainer_;
-  // What lookups by class found (masterOfClass), with the change count and
-  // the caches of the lists (current, then reserved) they were found under.
+  // What lookups by class found (masterOfClass), with the caches' and the
+  // lists' change counts they were found under.
   mutable std::array<MasterFound, kMasterFoundSlots> foundMasters_{};
   mutable std::uint64_t keptChanges_ = 0;
-  mutable std::size_t keptCurrent_ = 0;
-  mutable std::vector<const LeadingLogicAssetCache*> keptLists_;
+  mutable std::uint64_t keptListChanges_ = 0;
+  // masterTablesVersion: moves at each forgetFound, never 0.
+  mutable std::uint64_t keptVersion_ = 1;
 };
 
 }  // namespace vavuzav::asset::logic

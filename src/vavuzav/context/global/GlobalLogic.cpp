@@ -159,22 +159,28 @@ bool GlobalLogic::isAfterTutorialGlobalLoaded() const {
 bool GlobalLogic::isGameSystemUnlocked(std::string_view name) const {
   if (isDuringTutorial()) return false;
   if (unlockRule_) return unlockRule_(name);
-  const auto repository = getGameSystemUnlockRepository();
   // Asked before any login (the invitation system's checks): no player
   // has reached what a rule asks for.
   const bool loggedIn = logicStatus_->loadedData.isSome() && logicStatus_->loadedData.get().player;
-  if (!loggedIn) return !repository->namesGameSystem(name);
+  if (!loggedIn) return !unlockRepository().namesGameSystem(name);
   auto* self = const_cast<GlobalLogic*>(this);
+  // The player's model first: a new one drops the kept rules.
+  const auto player = self->get_player();
   // The rules read no time yet: one is handed when the logic has it.
   const auto now = self->getOptionTime();
-  return repository->isGameSystemUnlocked(*self->get_player(), name,
-                                          now.isSome() ? now.get() : common::time::AppTime::make(0));
+  return unlockRepository().isGameSystemUnlocked(*player, name,
+                                                 now.isSome() ? now.get() : common::time::AppTime::make(0));
 }
 
-std::shared_ptr<common::data::gameSystem::GameSystemUnlockRepository> GlobalLogic::getGameSystemUnlockRepository() const {
+const common::data::gameSystem::GameSystemUnlockRepository& GlobalLogic::unlockRepository() const {
   if (!gameSystemUnlockRepositoryCache_) {
     gameSystemUnlockRepositoryCache_ = std::make_shared<common::data::gameSystem::GameSystemUnlockRepository>(logicAssets_);
   }
+  return *gameSystemUnlockRepositoryCache_;
+}
+
+std::shared_ptr<common::data::gameSystem::GameSystemUnlockRepository> GlobalLogic::getGameSystemUnlockRepository() const {
+  unlockRepository();
   return gameSystemUnlockRepositoryCache_;
 }
 

@@ -472,6 +472,9 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // Empty: the unlock rules answer.
   std::function<bool(std::string_view)> unlockRule_;
   mutable std::shared_ptr<common::data::gameSystem::GameSystemUnlockRepository> gameSystemUnlockRepositoryCache_;
+  // The kept unlock rules, read in place (valid until the player model or
+  // the caches are dropped).
+  const common::data::gameSystem::GameSystemUnlockRepository& unlockRepository() const;
   common::data::save::LoadedData& loaded() const;
 };
 

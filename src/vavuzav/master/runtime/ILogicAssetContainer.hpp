@@ -9,6 +9,7 @@
 // terrain and 8037 a program not loaded; a missing row fails as the table's
 // row lookup (8601). Operations an implementation does not offer raise the
 // plain text "Not Implementation. <operation>()".
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,13 @@ class ILogicAssetContainer {
   // As getMasterTable, but null for a table that is not loaded.
   virtual std::shared_ptr<MasterTable> getMasterTableMaybe(const MasterTableClass& table) const;
   virtual std::shared_ptr<MasterTable> getMasterTableWithPath(const MasterAssetPath& path) const;
+
+  // A number that moves whenever a lookup of a master table by class may
+  // answer otherwise than before (a table asked for, a cache made or
+  // disposed, the caches' order changed), never 0; 0 from a container that
+  // keeps no such count. A rule that reads a table at every check may keep
+  // what it read from it while the number stands; with 0 it keeps nothing.
+  virtual std::uint64_t masterTablesVersion() const { return 0; }
 
   template <class T>
   std::shared_ptr<T> getMasterTable() const {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "lang/TextError.hpp"
 #include "vavuzav/asset/logic/UnboundMasterTable.hpp"
 #include "vavuzav/asset/logic/support/LogicFixtures.hpp"
@@ -212,6 +214,42 @@ TEST(LogicAssetContainer, ALookupByClassAnswersAsTheCachesStandAtEachCall) {
   EXPECT_EQ(strings(), again);
   l.assets->leadingAssetContainer().getCache(kA)->dispose();
   EXPECT_EQ(codeOf([&] { strings(); }), 8000);
+}
+
+// The tables' version moves wherever a lookup by class could answer
+// otherwise, and stands while nothing changed.
+TEST(LogicAssetContainer, TheTablesVersionMovesWithEveryChangeOfTheLeadingCaches) {
+  Logic l;
+  std::uint64_t last = l.assets->masterTablesVersion();
+  EXPECT_NE(last, 0u);
+  const auto moved = [&] {
+    const std::uint64_t now = l.assets->masterTablesVersion();
+    EXPECT_NE(now, 0u);
+    const bool changed = now != last;
+    last = now;
+    return changed;
+  };
+  EXPECT_FALSE(moved());
+  addStrings(l, kA);
+  EXPECT_TRUE(moved());
+  l.assets->getMasterTable<gen::UiStringTable>();
+  EXPECT_FALSE(moved());
+  l.reader->masters.deferred = true;
+  addStrings(l, kB);
+  EXPECT_TRUE(moved());
+  l.reader->masters.flush();
+  l.reader->masters.deferred = false;
+  l.assets->reserveReset({kA});
+  EXPECT_TRUE(moved());
+  EXPECT_FALSE(moved());
+  l.assets->reset({kB});
+  EXPECT_TRUE(moved());
+  l.assets->reset({});
+  EXPECT_TRUE(moved());
+  addStrings(l, kA);
+  EXPECT_TRUE(moved());
+  l.assets->leadingAssetContainer().getCache(kA)->dispose();
+  EXPECT_TRUE(moved());
 }
 
 TEST(LogicAssetContainer, MissingDataRaisesTheLookupsOwnCodeAndText) {

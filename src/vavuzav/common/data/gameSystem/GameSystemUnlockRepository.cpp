@@ -13,8 +13,8 @@ namespace {
 using master::generated::GameSystemUnlockTable;
 using master::generated::GameSystemUnlockValues;
 
-std::shared_ptr<const GameSystemUnlockValues> rowOf(const master::runtime::ILogicAssetContainer& assets,
-                                                   std::string_view name) {
+std::shared_ptr<const GameSystemUnlockValues> tableRowOf(const master::runtime::ILogicAssetContainer& assets,
+                                                        std::string_view name) {
   // The table's class made once (its maker is a function object): the
   // invitation system asks at every check.
   static const auto kClass = master::runtime::MasterTableClass::of<GameSystemUnlockTable>();
@@ -29,17 +29,38 @@ std::shared_ptr<const GameSystemUnlockValues> rowOf(const master::runtime::ILogi
 GameSystemUnlockRepository::GameSystemUnlockRepository(std::shared_ptr<const master::runtime::ILogicAssetContainer> assets)
     : assets_(std::move(assets)) {}
 
-bool GameSystemUnlockRepository::isGameSystemUnlocked(const player::PlayerLogic& player, std::string_view name,
-                                                      time::AppTime) const {
-  const auto row = rowOf(*assets_, name);
-  if (row == nullptr) return true;
-  return player.get_rank() >= row->required_rank && player.canUnLockChapter(row->required_main_quest_id);
+const GameSystemUnlockRepository::Row& GameSystemUnlockRepository::rowOf(std::string_view name) const {
+  const std::uint64_t version = assets_->masterTablesVersion();
+  if (version != 0) {
+    for (const KeptRow& k : kept_) {
+      if (k.version == version && k.name == name) return k.row;
+    }
+  }
+  // A lookup that fails (a table still loading) keeps nothing; one that
+  // changed the tables is kept under no version.
+  Row row = tableRowOf(*assets_, name);
+  KeptRow& slot = kept_[nextKept_];
+  nextKept_ = (nextKept_ + 1) % kKeptRows;
+  slot.version = version != 0 && assets_->masterTablesVersion() == version ? version : 0;
+  slot.name.assign(name);
+  slot.row = std::move(row);
+  return slot.row;
 }
 
-bool GameSystemUnlockRepository::namesGameSystem(std::string_view name) const { return rowOf(*assets_, name) != nullptr; }
+bool GameSystemUnlockRepository::isGameSystemUnlocked(const player::PlayerLogic& player, std::string_view name,
+                                                      time::AppTime) const {
+  const Row& row = rowOf(name);
+  if (row == nullptr) return true;
+  // Read before the player is asked: the kept row may be replaced meanwhile.
+  const auto rank = row->required_rank;
+  const auto quest = row->required_main_quest_id;
+  return player.get_rank() >= rank && player.canUnLockChapter(quest);
+}
+
+bool GameSystemUnlockRepository::namesGameSystem(std::string_view name) const { return rowOf(name) != nullptr; }
 
 std::string GameSystemUnlockRepository::getStillLockedMessage(std::string_view name) const {
-  const auto row = rowOf(*assets_, name);
+  const Row& row = rowOf(name);
   return row == nullptr ? std::string() : row->locked_message;
 }
 

@@ -7,11 +7,19 @@
 // loaded, is open. The rules hold at any time of day: the time is taken
 // for rules that some later table may date. While locked, a system shows
 // its row's message.
+//
+// The row of a name is kept while the tables' version stands
+// (ILogicAssetContainer::masterTablesVersion): the invitation system asks
+// at every check. The player's part of the rule is read at each call.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "vavuzav/common/time/AppTime.hpp"
+#include "vavuzav/master/generated/GameSystemUnlockValuesFwd.hpp"
 
 namespace vavuzav::master::runtime {
 class ILogicAssetContainer;
@@ -35,7 +43,22 @@ class GameSystemUnlockRepository {
   std::string getStillLockedMessage(std::string_view name) const;
 
  private:
+  using Row = std::shared_ptr<const master::generated::GameSystemUnlockValues>;
+  // A name's row (null: no row, or no table), found under a version.
+  struct KeptRow {
+    std::uint64_t version = 0;
+    std::string name;
+    Row row;
+  };
+  static constexpr std::size_t kKeptRows = 4;
+
+  // The kept row while the version stands, else the table's (then kept,
+  // replacing the oldest); valid until the next call.
+  const Row& rowOf(std::string_view name) const;
+
   std::shared_ptr<const master::runtime::ILogicAssetContainer> assets_;
+  mutable std::array<KeptRow, kKeptRows> kept_{};
+  mutable std::size_t nextKept_ = 0;
 };
 
 }  // namespace vavuzav::common::data::gameSystem

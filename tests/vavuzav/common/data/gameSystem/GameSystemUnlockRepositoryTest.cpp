@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -84,6 +85,63 @@ TEST(GameSystemUnlockRepository, ALockedSystemShowsItsRowsMessage) {
   EXPECT_EQ(u.rules.getStillLockedMessage("event"), "");
   EXPECT_TRUE(u.rules.namesGameSystem("tower_dungeon"));
   EXPECT_FALSE(u.rules.namesGameSystem("event"));
+}
+
+// The world's tables under a version the test moves, each table read counted.
+struct VersionedTables final : master::runtime::ILogicAssetContainer {
+  explicit VersionedTables(std::shared_ptr<vztest::AbilityAssets> of) : tables(std::move(of)) {}
+  std::shared_ptr<master::runtime::MasterTable> getMasterTable(const master::runtime::MasterTableClass& c) const override {
+    ++reads;
+    return tables->getMasterTable(c);
+  }
+  std::shared_ptr<master::runtime::MasterTable> getMasterTableMaybe(
+      const master::runtime::MasterTableClass& c) const override {
+    ++reads;
+    return tables->getMasterTableMaybe(c);
+  }
+  std::uint64_t masterTablesVersion() const override { return version; }
+  std::shared_ptr<vztest::AbilityAssets> tables;
+  std::uint64_t version = 1;
+  mutable int reads = 0;
+};
+
+// A name's row is read once while the tables' version stands and again
+// once it moves; the player's part is read at every call; a container
+// without a version is read at every call.
+TEST(GameSystemUnlockRepository, ARowIsKeptWhileTheTablesVersionStands) {
+  Unlocks u;
+  const auto tables = std::make_shared<VersionedTables>(u.assets);
+  const GameSystemUnlockRepository rules(tables);
+  const auto open = [&](std::string_view name) { return rules.isGameSystemUnlocked(*u.player, name, time::AppTime::make(0)); };
+  EXPECT_FALSE(open("boss_battle"));
+  EXPECT_EQ(rules.getStillLockedMessage("boss_battle"), "clear 1-2 first");
+  EXPECT_TRUE(rules.namesGameSystem("tower_dungeon"));
+  EXPECT_FALSE(rules.namesGameSystem("event"));
+  EXPECT_EQ(tables->reads, 3);
+  u.clear(1001002);
+  EXPECT_TRUE(open("boss_battle"));  // the player anew, the row kept
+  EXPECT_TRUE(rules.namesGameSystem("tower_dungeon"));
+  EXPECT_FALSE(rules.namesGameSystem("event"));
+  EXPECT_EQ(tables->reads, 3);
+  // A new table: the kept rows stand until the version moves.
+  putRows<GameSystemUnlockTable, GameSystemUnlockValues>(*u.assets, {{"event", {0, 1001003, "clear 1-3 first"}}});
+  EXPECT_TRUE(rules.namesGameSystem("tower_dungeon"));
+  tables->version = 2;
+  EXPECT_FALSE(rules.namesGameSystem("tower_dungeon"));
+  EXPECT_TRUE(open("boss_battle"));
+  EXPECT_FALSE(open("event"));
+  EXPECT_EQ(rules.getStillLockedMessage("event"), "clear 1-3 first");
+  EXPECT_EQ(tables->reads, 6);
+  // More names than the rows kept: each answer still the table's.
+  for (const char* name : {"a", "b", "c", "d", "e", "event", "boss_battle"}) {
+    EXPECT_EQ(rules.namesGameSystem(name), std::string_view(name) == "event") << name;
+  }
+  // No version: every call reads.
+  tables->version = 0;
+  const int before = tables->reads;
+  EXPECT_FALSE(open("event"));
+  EXPECT_FALSE(open("event"));
+  EXPECT_EQ(tables->reads, before + 2);
 }
 
 TEST(GameSystemUnlockRepository, WithoutItsTableEverySystemIsOpen) {
