@@ -283,7 +283,8 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   void applyLoadedData(const common::data::save::LoadedData& data);
   void applyLoadedDataToMiscData(const common::data::save::LoadedData& data);
   // After the title's login: into the home screen through a snapshot over
-  // the live status that loads the resident groups past the tutorial.
+  // the live status that loads the resident groups for where the player's
+  // tutorial stands.
   void enterAfterLogin();
 
   // --- Asset switches, the same kinds to each keeper of loaded assets:

@@ -27,6 +27,8 @@
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"
+#include "vavuzav/common/data/save/restore/RestoreState.hpp"
+#include "vavuzav/common/data/tutorial/StartTutorialProgressKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
@@ -104,6 +106,21 @@ TEST(LogicStartTest, ASceneSnapshotLoadsItsResidentGroupsFirstThenAllItHad) {
   EXPECT_EQ(b.top->loading().initialGroups(), (std::vector<G>{G::Global{false}, G::Loading{}}));
   EXPECT_EQ(b.top->loading().globalGroups(), had);
   EXPECT_EQ(b.status().loadedAssetGroups, had);
+}
+
+// A player whose data resume the tutorial before its download step keeps
+// the global group of the package's data among the resident ones.
+TEST(LogicStartTest, ASceneSnapshotOfAPlayerBeforeTheTutorialDownloadKeepsTheBeforeDownloadGlobalGroup) {
+  using G = asset::AssetGroupKind;
+  using R = common::data::save::restore::RestoreState;
+  using P = common::data::tutorial::StartTutorialProgressKind;
+  const std::vector<G> had = {G::Title{}, G::Global{true}, G::Home{}, G::Global{false}, G::Loading{}};
+  auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
+  snapshot->logicStatus->loadedAssetGroups = had;
+  snapshot->logicStatus->loadedData.get().restoreState = R{R::Tutorial{lang::Some(P{P::Full{{5}}})}};
+  LogicBooted b(snapshot, true, offlineConfig());
+  b.frame(kLoadingFrames);
+  EXPECT_EQ(b.top->loading().initialGroups(), (std::vector<G>{G::Global{true}, G::Loading{}}));
 }
 
 // Each loading's groups are resolved when it starts and handed to it, and

@@ -17,6 +17,7 @@
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/common/data/save/PartySaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
+#include "vavuzav/common/data/save/restore/RestoreState.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/random/Xorshift.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
@@ -70,6 +71,7 @@ TEST(GlobalDebugHoldingTest, TheHeldCommandOfADeveloperStartStatusRunsOverItsSna
   common::data::save::LoadedData data;
   data.player = std::make_shared<common::data::save::PlayerSaveData>();
   data.randomSeed = {7};
+  data.restoreState = common::data::save::restore::RestoreState::None{};
   const auto status = DevStartStatusTools::createLogicStatus(data, dev);
   EXPECT_EQ(*status->backSceneKinds, (std::vector<SceneKind>{SceneKind::Title{false}, SceneKind::Home{lang::None}}));
   EXPECT_EQ(status->paymentStatus, lang::Some(payment::PaymentStatus{payment::PaymentStatus::Unsupported{}}));

@@ -7,6 +7,7 @@
 #include "platform/display/DisplayContainer.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/restore/RestoreState.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/TimeSpan.hpp"
@@ -59,7 +60,10 @@ std::shared_ptr<reproduce::SnapshotImpl> attentionHomeSnapshot() {
   using vavuzav::common::time::AppTime;
   using vavuzav::common::time::TimeSpan;
   auto status = std::make_shared<reproduce::LogicStatus>();
-  status->loadedData = lang::Some(vavuzav::common::data::save::LoadedData{});
+  // A player past the tutorial, whose global group is the downloaded one.
+  vavuzav::common::data::save::LoadedData data;
+  data.restoreState = vavuzav::common::data::save::restore::RestoreState::None{};
+  status->loadedData = lang::Some(std::move(data));
   status->loadedAssetGroups = {vavuzav::asset::AssetGroupKind::Global{false}};
   status->currentTime = lang::Some(clock::ComplexTime(AppTime::make(kAttentionClientStart), 0));
   status->attentionStore.pollingState = attention::data::AttentionPollingState::Booked{
