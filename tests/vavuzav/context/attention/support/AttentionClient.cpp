@@ -21,6 +21,7 @@
 #include "vavuzav/context/clock/ComplexTime.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/reproduce/SnapshotKind.hpp"
@@ -29,6 +30,8 @@ namespace vztest {
 
 using namespace vavuzav::context;
 using vavuzav::common::data::scene::SceneKind;
+
+static_assert(kAttentionClientStart == remote::dummy::DummyRemoteWorld::kServerEpochSeconds * 1000);
 
 vavuzav::remote::common::config::CommonResponseConfigInfo attentionQuickSettings() {
   vavuzav::remote::common::config::CommonResponseConfigInfo b;
