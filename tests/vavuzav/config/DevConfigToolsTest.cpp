@@ -22,11 +22,13 @@
 #include "vavuzav/common/data/quest/transition/QuestSceneTransitionSource.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
+#include "vavuzav/common/data/save/restore/RestoreState.hpp"
 #include "vavuzav/common/data/scene/ChangeSceneNextKind.hpp"
 #include "vavuzav/common/data/scene/LoadingTaskKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/data/scene/character/CharacterListMode.hpp"
 #include "vavuzav/common/data/scene/character/CharacterSceneState.hpp"
+#include "vavuzav/common/data/tutorial/StartTutorialProgressKind.hpp"
 #include "vavuzav/common/random/Xorshift.hpp"
 #include "vavuzav/config/DevConfigTools.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
@@ -246,6 +248,7 @@ TEST(DevConfigToolsTest, StartStatus) {
   common::data::save::LoadedData data;
   data.player = std::make_shared<common::data::save::PlayerSaveData>();
   data.randomSeed = {7};
+  data.restoreState = common::data::save::restore::RestoreState::None{};
   const lang::VirtualClock clock(1'600'000'000'000.0);
   const auto status = T::createLogicStatus(data, config, clock);
   EXPECT_EQ(status->paymentStatus, lang::Some(payment::PaymentStatus{payment::PaymentStatus::Unsupported{}}));
@@ -260,9 +263,15 @@ TEST(DevConfigToolsTest, StartStatus) {
   EXPECT_EQ(status->applicationOption,
             lang::Some(common::data::localStore::LocalStoreDefaults::applicationOption(0.25)));
   EXPECT_EQ(status->miscData, lang::Some(common::data::localStore::LocalStoreDefaults::miscData()));
-  // With loaded data the tutorial's download lies behind.
+  // The data's player is past the tutorial: its download lies behind. One
+  // still before the download's step keeps the package's global group.
   EXPECT_EQ(status->loadedAssetGroups, (std::vector<asset::AssetGroupKind>{asset::AssetGroupKind::Loading{},
                                                                            asset::AssetGroupKind::Global{false}}));
+  using Position = common::data::tutorial::StartTutorialProgressKind;
+  auto inTutorial = data;
+  inTutorial.restoreState = common::data::save::restore::RestoreState::Tutorial{lang::Some(Position{Position::Full{{2}}})};
+  EXPECT_EQ(T::createLogicStatus(inTutorial, config, clock)->loadedAssetGroups,
+            (std::vector<asset::AssetGroupKind>{asset::AssetGroupKind::Loading{}, asset::AssetGroupKind::Global{true}}));
   // A configuration without start commands holds none.
   EXPECT_TRUE(T::createLogicStatus(data, core::DevConfig{}, clock)->reservedDebugCommands.empty());
 }

@@ -10,6 +10,7 @@
 // and is the model's clock, configuration, logic status and stored records.
 // The getters over the payment, quest and unlock logics and the
 // repositories grow with those subsystems.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -344,9 +345,14 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // --- The home screen: new builders on every call. The banners and
   // dialogs see the player, the kept catalogue, the configuration's store
   // items and the real event repository, each made when first asked.
-  // The configuration's store items as the store's records (product and
-  // period only).
+  // The configuration's store items as the store's records.
   std::vector<common::data::payment::PaymentItemResponse> getSimplePaymentItemList() const;
+  // The store's answer becomes the configuration's store items, in its
+  // order, in place of those before. The periods are kept in whole seconds
+  // within the answer's own (start rounded up, end down); a record whose
+  // period is not a finite time cannot be on sale and is left out. Gives
+  // the number kept.
+  std::size_t setSimplePaymentItemList(const std::vector<common::data::payment::PaymentItemResponse>& items);
   // The configuration the facade reads, given by its tree (a facade
   // outside a tree is handed one).
   void setDevConfig(std::shared_ptr<config::core::DevConfig> config) { devConfig.set(std::move(config)); }

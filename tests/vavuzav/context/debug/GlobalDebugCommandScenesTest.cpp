@@ -18,6 +18,7 @@
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/common/data/save/PartySaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
+#include "vavuzav/common/data/save/restore/RestoreState.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/config/DevConfigTools.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
@@ -72,6 +73,7 @@ TEST(GlobalDebugHoldingTest, TheHeldCommandOfADeveloperStartStatusRunsOverItsSna
   dev.signedUpOperationCommands = std::make_shared<const std::vector<G>>(std::vector<G>{stamina(50)});
   common::data::save::LoadedData data;
   data.player = std::make_shared<common::data::save::PlayerSaveData>();
+  data.restoreState = common::data::save::restore::RestoreState::None{};
   const lang::VirtualClock clock;
   const auto status = DevConfigTools::createLogicStatus(data, dev, clock);
   Client c(true, std::make_shared<reproduce::SnapshotImpl>(
