@@ -11,7 +11,7 @@
 // enumerations use (index, emplace, get_if, visit, equality, valueless).
 //
 // A payload larger than kInlineLimit that is not trivially copyable lives in
-// a heap cell the union owns, so the buffer is as large as the small payloads
+// a heap cell the union owns (unless it asks to stay inline, below), so the buffer is as large as the small payloads
 // (the 184-constructor input would otherwise make every log entry as large as
 // its largest input, and value-initialisation clears the whole buffer).
 // Access is unchanged: getIf, visit and equality reach the payload through
@@ -84,10 +84,15 @@ inline constexpr bool kAll =
     std::is_same_v<std::integer_sequence<bool, Bs..., true>, std::integer_sequence<bool, true, Bs...>>;
 
 // Payloads above this many bytes that are not trivially copyable are held in
-// a heap cell.
+// a heap cell, unless the payload asks to stay in the buffer
+// (`static constexpr bool kHeldInline = true;`, the schema's @inline): an
+// enumeration made once per value and kept, whose cell's allocation costs
+// more than its larger buffer.
 inline constexpr std::size_t kInlineLimit = 128;
 template <class C>
-inline constexpr bool kHeld = sizeof(C) > kInlineLimit && !traits::kTriviallyCopyable<C>;
+inline constexpr bool kAsksInline = requires { requires C::kHeldInline; };
+template <class C>
+inline constexpr bool kHeld = sizeof(C) > kInlineLimit && !traits::kTriviallyCopyable<C> && !kAsksInline<C>;
 
 // The payload in a slot of the buffer: in place, or the cell the slot points to.
 template <class C>

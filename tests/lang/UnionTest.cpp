@@ -252,6 +252,38 @@ TEST(Union, LargeTriviallyCopyablePayloadsStayInline) {
   EXPECT_EQ((*lang::get_if<1>(&copy))[0], 'x');
 }
 
+// Large and not trivially copyable, yet asking to stay in the buffer: no
+// cell, and a move moves the payload, leaving the source holding it.
+struct LargeInline {
+  static constexpr bool kHeldInline = true;
+  Tracked tracked;
+  std::array<char, 2 * lang::union_detail::kInlineLimit> bytes{};
+  LargeInline() = default;
+  explicit LargeInline(std::string t) : tracked(std::move(t)) {}
+  bool operator==(const LargeInline& o) const { return tracked == o.tracked; }
+};
+
+TEST(Union, APayloadAskingToStayInlineLivesInTheBuffer) {
+  using V = lang::Union<int, LargeInline>;
+  static_assert(sizeof(V) > sizeof(LargeInline));
+  static_assert(!lang::union_detail::kHeld<LargeInline> && lang::union_detail::kHeld<Large>);
+  Tracked::live = 0;
+  {
+    V a(std::in_place_index<1>, "a");
+    const auto* payload = reinterpret_cast<const char*>(lang::get_if<1>(&a));
+    const auto* self = reinterpret_cast<const char*>(&a);
+    EXPECT_TRUE(payload >= self && payload < self + sizeof(V));
+    V copy(a);
+    EXPECT_EQ(copy, a);
+    V moved(std::move(a));
+    EXPECT_EQ(lang::get_if<1>(&moved)->tracked.text, "a");
+    EXPECT_EQ(a.index(), 1u);  // NOLINT: use after move on purpose
+    a = moved;
+    EXPECT_EQ(a, copy);
+  }
+  EXPECT_EQ(Tracked::live, 0);
+}
+
 // Every kind of payload, alone or mixed: the union's copies, moves and
 // assignments are trivial, allowed, throwing and defaulted exactly as its
 // payloads' (and its size stays the buffer and the index).

@@ -111,6 +111,17 @@ class OutOfLine(unittest.TestCase):
         self.assertNotIn("Base(", files["p/Base.hpp"])
         self.assertNotIn("::p::Small::Small", ops)
 
+    def test_an_inline_enumeration_marks_every_payload_to_stay_in_its_buffer(self):
+        files = self.emit("""
+            package p
+            @inline
+            enum Kept { A(String), B(Int) }
+            enum Plain { C(String) }
+        """)
+        kept = files["p/Kept.hpp"]
+        self.assertEqual(kept.count("  static constexpr bool kHeldInline = true;\n"), 2)
+        self.assertNotIn("kHeldInline", files["p/Plain.hpp"])
+
     def test_a_class_implementing_an_interface_derives_from_it_and_compares_its_fields(self):
         files = self.emit("""
             package p
@@ -364,6 +375,9 @@ class Refusals(unittest.TestCase):
         ("package p\n@outOfLine\nenum E { A, B }", "@outOfLine applies to generated records"),
         ("package p\n@outOfLine @handwritten \"p/R.hpp\"\nrecord R { a : Int }", "@outOfLine applies to generated"),
         ("package p\nrecord R { a : Int }\n@outOfLine", "attribute without a declaration"),
+        ("package p\n@inline\nrecord R { a : Int }", "@inline applies to generated enumerations"),
+        ("package p\n@inline @handwritten \"p/E.hpp\"\nenum E { A(Int) }", "@inline applies to generated"),
+        ("package p\nenum E { A(Int) }\n@inline", "attribute without a declaration"),
         ("package p\nenum T<X> { Leaf(X), Node(Array<T<X>>) }", "generic type in a recursive group"),
         ("package p\nclass C : \"Peek.hpp\" { a : Int }", "an interface is named by its header"),
         ("package p\nclass C : \"p/Peek.h\" { a : Int }", "an interface is named by its header"),

@@ -144,6 +144,9 @@ class Emitter:
             self.add_op(node, "bool %s::operator==(const %s&) const = default;\n" % (qcn, qcn))
         else:
             s += self.equality(cn, qcn)
+        if d.inline:
+            s += "  // Held in the enumeration's own buffer, never in a heap cell (@inline).\n"
+            s += "  static constexpr bool kHeldInline = true;\n"
         if split:
             name = ident(d.name)
             s += "  // Its place among the constructors of %s, and its name.\n" % name

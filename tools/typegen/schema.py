@@ -45,6 +45,10 @@ Attributes stand before a declaration or after a field:
                                     destructor are defined once in the area's operations source
                                     (a record is then @outOfLine). For a type that only passes
                                     such a value on, so that its includers skip the whole group
+    @inline                         (enumeration) every payload is held in the enumeration's own
+                                    buffer, however large, never in a heap cell: for an
+                                    enumeration made once per value and kept, where the cell's
+                                    allocation costs more than the larger buffer
     @secret                         (field, or constructor parameter after its type:
                                     `Completed(idToken : String @secret)`) a text written as ""
                                     and shown masked (credentials never leave)
@@ -134,6 +138,7 @@ class Decl:
         self.shared = False     # @shared
         self.out_of_line = False  # @outOfLine
         self.indirect = False   # @indirect
+        self.inline = False     # @inline
 
     @property
     def full(self):
@@ -179,7 +184,7 @@ class Parser:
         return tok
 
     def parse(self):
-        header, shared, out_of_line, indirect = None, False, False, False
+        header, shared, out_of_line, indirect, inline = None, False, False, False, False
         while self.peek().kind != "end":
             tok = self.peek()
             if tok.kind == "attr":
@@ -192,12 +197,14 @@ class Parser:
                     out_of_line = True
                 elif tok.text == "@indirect":
                     indirect = True
+                elif tok.text == "@inline":
+                    inline = True
                 else:
                     self.error(tok, "unknown attribute %s" % tok.text)
                 continue
             kw = self.expect("ident")
             if kw.text == "package":
-                if header or shared or out_of_line or indirect:
+                if header or shared or out_of_line or indirect or inline:
                     self.error(kw, "attributes stand before a declaration")
                 self.package = self.expect("ident").text
                 continue
@@ -206,7 +213,9 @@ class Parser:
             if self.package is None:
                 self.error(kw, "declaration before any package line")
             d = self.declaration(kw)
-            d.header, d.shared, d.out_of_line, d.indirect = header, shared, out_of_line, indirect
+            d.header, d.shared, d.out_of_line, d.indirect, d.inline = header, shared, out_of_line, indirect, inline
+            if inline and (d.kind != "enum" or header):
+                self.error(kw, "@inline applies to generated enumerations")
             if indirect and (d.kind not in ("record", "class", "enum") or header or d.params):
                 self.error(kw, "@indirect applies to generated records, classes and enumerations without parameters")
             if indirect and d.kind in ("record", "class"):
@@ -219,9 +228,9 @@ class Parser:
                 self.error(kw, "a hand-written class names its interface in its own header")
             if header and d.kind in ("alias", "placeholder", "classname"):
                 self.error(kw, "@handwritten applies to records, classes, enumerations and value types")
-            header, shared, out_of_line, indirect = None, False, False, False
+            header, shared, out_of_line, indirect, inline = None, False, False, False, False
             self.decls.append(d)
-        if header or shared or out_of_line or indirect:
+        if header or shared or out_of_line or indirect or inline:
             self.error(self.peek(), "attribute without a declaration")
         return self.decls
 

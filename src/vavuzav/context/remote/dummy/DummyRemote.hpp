@@ -545,9 +545,12 @@ class DummyRemote final : public jp::tenu::kabo::core::GearHolderImpl, public Re
   std::shared_ptr<DummyPlayerLogic> makePlayer(std::shared_ptr<common::data::save::PlayerSaveData> save);
   // Sends one constructor's payload to the gateway's root entrance; the
   // file that calls it includes that constructor's header alone.
+  // Handed on as given (the constructor's wrap takes it by value): a
+  // temporary is moved once, not twice.
   template <class C>
-  void send(C payload) {
-    C::wrap(std::move(payload), [this](SectionCommand&& command) { sendRoot(std::move(command)); });
+  void send(C&& payload) {
+    std::remove_cvref_t<C>::wrap(std::forward<C>(payload),
+                                 [this](SectionCommand&& command) { sendRoot(std::move(command)); });
   }
   void sendRoot(SectionCommand&& command);
   // Hands the fake server's time (or a reply's, in seconds) to the server

@@ -61,13 +61,13 @@ void DummyRemote::attentionCheck() {
         // by field: a value-initialised input holds its first constructor.
         using Input = ::vavuzav::context::attention::AttentionInput;
         static_assert(Input::Variant::indexOf<Input::ReceiveMulti>() == 0, "the invitation is the first constructor");
-        Input input;
-        Input::ReceiveMulti& invitation = *input.getIf<Input::ReceiveMulti>();
+        SectionCommand_::Attention command;
+        Input::ReceiveMulti& invitation = *command.value.getIf<Input::ReceiveMulti>();
         invitation.p0 = ::vavuzav::common::data::attention::key::AttentionKeyGenerator::generate(*random_);
         invitation.p1.roomNumber.value = room.number;
         invitation.p2.playerName = room.hostName;
         invitation.p3 = {std::floor(nowMs() / 1000)};
-        send(SectionCommand_::Attention{std::move(input)});
+        send(std::move(command));
       },
       nullptr);
 }
