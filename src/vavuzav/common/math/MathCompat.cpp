@@ -145,6 +145,15 @@ double MathCompat::sqrt(double x) noexcept {
   if (x < 0) return std::numeric_limits<double>::quiet_NaN();
   if (x == 0) return 0.0;
   double g = x < 1 ? 1.0 : x;
+  // The loop's result does not depend on where above the root it starts:
+  // above the two doubles next to the root every step falls, and no step
+  // from at or above the lower of them falls below it, so every start ends
+  // in the same last steps. Starting just above the hardware root (only a
+  // starting point: its own last bit never reaches the result) skips the
+  // long descent from x, which took most of a battle step's square roots.
+  // Outside this range the quotients could leave the normal doubles, and
+  // the descent from x is kept.
+  if (x > 0x1p-900 && x < 0x1p+900) g = std::sqrt(x) * (1 + 0x1p-40);
   double p;
   // Newton from above; the result is the first value that did not fall
   // below its predecessor.
