@@ -4,9 +4,9 @@
 // divisions and an exact remainder, so that the results do not depend on a
 // device's math library. Battle replays on other devices rely on these
 // bits: every step is one rounded double operation in a fixed order, so do
-// not reorder, simplify or "improve" the formulas. (The square root asks the
-// hardware root for where to start its loop, which ends the same from any
-// start above the root; the returned bits are the loop's.)
+// not reorder, simplify or "improve" the formulas. (The square root starts
+// its loop at the platform's correctly rounded root; the loop ends in the
+// same bits from any start at or above the double below the root.)
 #include <cmath>
 #include <string_view>
 

@@ -207,7 +207,7 @@ TEST(MathCompat, StaysCloseToPlatformFunctions) {
   }
 }
 
-// The square root starts its Newton loop just above the root; its result
+// The square root starts its Newton loop at the platform's root; its result
 // must be the one the loop gives from its own start (x, or 1 below 1), for
 // every kind of argument: any exponent, next to exact squares and powers of
 // two, and at the edges of the range where the near start is taken.
