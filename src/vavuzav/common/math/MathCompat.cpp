@@ -107,13 +107,18 @@ double MathCompat::sqrt(double x) noexcept {
   // every step falls, no step from at or above the lower of them falls
   // below it, and the step from the upper one either ends with the value
   // the step from the lower one gives or falls to the lower one. So the
-  // loop may start at the correctly rounded root (which IEEE 754 requires
-  // of every platform's square root, and which is one of those two
-  // doubles): it skips the long descent from x, which took most of a
-  // battle step's square roots, and ends after one or two steps. Outside
-  // this range the quotients could leave the normal doubles, and the
-  // descent from x is kept.
-  if (x > 0x1p-900 && x < 0x1p+900) g = std::sqrt(x);
+  // loop may start a few units in the last place above the platform's
+  // root: it skips the long descent from x, which took most of a battle
+  // step's square roots, and ends after two steps. The margin keeps the
+  // result independent of the platform's root itself: IEEE 754 asks it to
+  // be correctly rounded, but a root up to three units low would still
+  // start the loop above the double below the true root. Outside this
+  // range the quotients could leave the normal doubles, and the descent
+  // from x is kept.
+  if (x > 0x1p-900 && x < 0x1p+900) {
+    const double s = std::sqrt(x);
+    g = s + s * 0x1p-50;
+  }
   double p;
   // Newton from above; the result is the first value that did not fall
   // below its predecessor.
