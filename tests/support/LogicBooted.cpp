@@ -1,9 +1,12 @@
 #include "support/LogicBooted.hpp"
 
+#include <utility>
+
 #include "jp/tenu/util/Delay.hpp"
 #include "lang/Option.hpp"
 #include "platform/display/DisplayContainer.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/restore/RestoreState.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Hook.hpp"
@@ -50,7 +53,13 @@ input::HookEntrance<SectionCommand>& LogicBooted::rootEntrance() { return *top->
 std::shared_ptr<reproduce::SnapshotImpl> sceneSnapshot(const vavuzav::common::data::scene::SceneKind& scene,
                                                        bool withData) {
   auto status = std::make_shared<reproduce::LogicStatus>();
-  if (withData) status->loadedData = lang::Some(vavuzav::common::data::save::LoadedData{});
+  if (withData) {
+    // A player past the tutorial: a record made bare would resume it from
+    // its start.
+    vavuzav::common::data::save::LoadedData data;
+    data.restoreState = vavuzav::common::data::save::restore::RestoreState::None{};
+    status->loadedData = lang::Some(std::move(data));
+  }
   return std::make_shared<reproduce::SnapshotImpl>(
       reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{scene}, std::move(status)});
 }

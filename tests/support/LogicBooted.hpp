@@ -66,7 +66,7 @@ struct LogicBooted {
 };
 
 // A Scene snapshot of the scene over a fresh status, with empty server data
-// unless told not to.
+// of a player past the tutorial unless told not to.
 std::shared_ptr<vavuzav::context::reproduce::SnapshotImpl> sceneSnapshot(
     const vavuzav::common::data::scene::SceneKind& scene, bool withData = true);
 

@@ -56,6 +56,7 @@ constexpr std::size_t kCooperationRoomSocket = input("CooperationRoomSocket");
 constexpr std::size_t kBattleSocket = input("BattleSocket");
 constexpr std::size_t kGlobalDebug = input("GlobalDebug");
 constexpr std::size_t kPaymentFinish = input("PaymentFinish");
+constexpr std::size_t kPaymentItemListRemote = input("PaymentItemListRemote");
 constexpr std::size_t kReceiveCommonResponse = input("ReceiveCommonResponse");
 constexpr std::size_t kApplyCommonConfig = input("ApplyCommonConfig");
 constexpr std::size_t kAttention = input("Attention");
@@ -65,8 +66,8 @@ constexpr std::size_t kToast = input("Toast");
 constexpr std::size_t kGlobalLoading = input("GlobalLoading");
 constexpr std::size_t kInitialLoading = input("InitialLoading");
 static_assert(kLogicReady == 0 && kCooperationRoomSocket == 1 && kBattleSocket == 2 && kGlobalDebug == 3 &&
-                  kPaymentCommon == 6 && kPaymentFinish == 8 && kFileNotFound == 19 && kRemoteCommon == 22 &&
-                  kStoreCommonToastResponse == 23 && kReceiveCommonResponse == 24 && kApplyCommonConfig == 25 &&
+                  kPaymentCommon == 6 && kPaymentItemListRemote == 7 && kPaymentFinish == 8 &&
+                  kFileNotFound == 19 && kRemoteCommon == 22 && kStoreCommonToastResponse == 23 && kReceiveCommonResponse == 24 && kApplyCommonConfig == 25 &&
                   kNewsInterruptFlag == 96 && kFpsMeasuring == 113 && kBatteryMeasuring == 114 &&
                   kAssetDownloaderCommon == 115 && kLocalStoreLoad == 119 && kClock == 121 &&
                   kAchievementCommon == 126 && kBattery == 128 && kAttention == 129 && kLumora == 131 &&
@@ -143,6 +144,12 @@ void Logic::handleInput(const SectionCommandRecord& record) {
       return;
     case kPaymentFinish:
       paymentContact_->notifyEvent(c.as<SectionCommand::PaymentFinish>().value);
+      return;
+    case kPaymentItemListRemote:
+      // The store's items become the configuration's whoever asked; a
+      // scene that asked still gets its answer.
+      paymentContact_->itemListInput(c.as<SectionCommand::PaymentItemListRemote>().value);
+      if (state_) state_->notifyEvent(record);
       return;
     case kApplyCommonConfig:
       return applyCommonConfigInput(record);

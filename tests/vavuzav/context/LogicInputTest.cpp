@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@
 #include "vavuzav/context/SectionCommand_/CooperationRoomSocket.hpp"
 #include "vavuzav/context/SectionCommand_/PaymentCommon.hpp"
 #include "vavuzav/context/SectionCommand_/PaymentFinish.hpp"
+#include "vavuzav/context/SectionCommand_/PaymentItemListRemote.hpp"
 #include "vavuzav/context/SectionCommand_/ReceiveCommonResponse.hpp"
 #include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
 #include "vavuzav/context/SectionCommand_/Toast.hpp"
@@ -44,7 +46,9 @@
 #include "vavuzav/context/assetDownloader/AssetDownloaderError.hpp"
 #include "vavuzav/context/crash/CrashUtil.hpp"
 #include "vavuzav/context/input/RootSend.hpp"
+#include "vavuzav/common/data/payment/PaymentItemResponse.hpp"
 #include "vavuzav/common/data/payment/PaymentLogic.hpp"
+#include "vavuzav/config/core/SimplePaymentItem.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/logic/PaymentContact.hpp"
@@ -59,6 +63,7 @@
 #include "vavuzav/context/reproduce/SnapshotKind.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
+#include "vavuzav/remote/payment/itemList/PaymentItemListRemoteInput.hpp"
 
 namespace vavuzav::context {
 namespace {
@@ -152,6 +157,40 @@ TEST(LogicInputTest, AFinishedPurchaseLandsInThePlayerAndAFailedOneShowsItsError
   b.scene().closeDialog();
   EXPECT_EQ(b.logic().state()->sceneName(), b.scene().sceneName());  // the purchase's scene stays
   EXPECT_EQ(b.scene().inputCount(), inputs);
+}
+
+// The store's item list, whoever asked for it, becomes the running
+// configuration's store items in whole seconds within each period, a later
+// list in place of the earlier one; a record whose period is no time is
+// left out. One line names the products, and the scene still gets the
+// answer.
+TEST(LogicInputTest, TheStoresItemListBecomesTheConfigurationsStoreItemsAndStillReachesTheScene) {
+  using Input = ::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput;
+  using Item = config::core::SimplePaymentItem;
+  vztest::NoteCapture notes;
+  jp::tenu::util::Note::setTags({}, {});
+  LogicBooted b;
+  const auto item = [](std::string id, double start, double end) {
+    common::data::payment::PaymentItemResponse r;
+    r.store_product_id = {std::move(id)};
+    r.start_time = {start};
+    r.end_time = {end};
+    return r;
+  };
+  auto monthly = item("pack_120", 1700000000.25, 1800000000.75);
+  monthly.purchased_times = lang::Some(lang::Int{2});
+  monthly.monthly_alert = true;
+  const auto inputs = b.scene().inputCount();
+  b.send(SectionCommand_::PaymentItemListRemote{
+      Input{Input::Finished{{monthly, item("broken", std::nan(""), 1), item("pack_600", 0, 1e300)}}}});
+  EXPECT_EQ(b.config->simplePaymentItemList,
+            (std::vector<Item>{{"pack_120", 1700000001, 1800000000, lang::Some(lang::Int{2}), true, false},
+                               {"pack_600", 0, 9007199254740992, lang::None, false, false}}));
+  EXPECT_EQ(vztest::linesWith(notes, "store items: 2 on sale (pack_120, broken, pack_600), 1 without a usable period left out"), 1);
+  EXPECT_EQ(b.scene().inputCount(), inputs + 1);
+  b.send(SectionCommand_::PaymentItemListRemote{Input{Input::Finished{{}}}});
+  EXPECT_TRUE(b.config->simplePaymentItemList.empty());
+  EXPECT_EQ(vztest::linesWith(notes, "store items: 0 on sale"), 1);
 }
 
 // The sockets' inputs: with no connection held each is refused with one

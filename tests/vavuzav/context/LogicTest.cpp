@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "vavuzav/common/data/attention/config/AttentionConfigTables.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/common/data/save/LoadedDataTools.hpp"
+#include "vavuzav/common/data/save/restore/RestoreState.hpp"
+#include "vavuzav/common/data/tutorial/StartTutorialProgressKind.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/context/SectionCommandRecordTools.hpp"
@@ -40,6 +43,7 @@
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/missionCounter/MissionCounterLogic.hpp"
 #include "vavuzav/context/missionCounter/MissionCounterLogicForOtherLogic.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -104,6 +108,40 @@ TEST(LogicStartTest, ASceneSnapshotLoadsItsResidentGroupsFirstThenAllItHad) {
   EXPECT_EQ(b.top->loading().initialGroups(), (std::vector<G>{G::Global{false}, G::Loading{}}));
   EXPECT_EQ(b.top->loading().globalGroups(), had);
   EXPECT_EQ(b.status().loadedAssetGroups, had);
+}
+
+// A player whose data resume the tutorial before its download step keeps
+// the global group of the package's data among the resident ones.
+TEST(LogicStartTest, ASceneSnapshotOfAPlayerBeforeTheTutorialDownloadKeepsTheBeforeDownloadGlobalGroup) {
+  using G = asset::AssetGroupKind;
+  using R = common::data::save::restore::RestoreState;
+  using P = common::data::tutorial::StartTutorialProgressKind;
+  const std::vector<G> had = {G::Title{}, G::Global{true}, G::Home{}, G::Global{false}, G::Loading{}};
+  auto snapshot = sceneSnapshot(SceneKind::Home{lang::None});
+  snapshot->logicStatus->loadedAssetGroups = had;
+  snapshot->logicStatus->loadedData.get().restoreState = R{R::Tutorial{lang::Some(P{P::Full{{5}}})}};
+  LogicBooted b(snapshot, true, offlineConfig());
+  b.frame(kLoadingFrames);
+  EXPECT_EQ(b.top->loading().initialGroups(), (std::vector<G>{G::Global{true}, G::Loading{}}));
+}
+
+// Once a snapshot's scene starts over loaded data the store's items are
+// asked for, once; the fake server's answer, over its wire and read by the
+// real client's rules, becomes the configuration's store items.
+TEST(LogicStartTest, TheStoresItemsAreAskedForWhenTheSceneStartsAndKeptInTheConfiguration) {
+  auto config = offlineConfig();
+  config->remote = config::kind::RemoteKind::DummyRemote{};
+  std::vector<std::string> asked;
+  LogicBooted b(sceneSnapshot(SceneKind::Home{lang::None}), false, config);
+  dynamic_cast<remote::dummy::DummyRemote&>(*b.top->remote()).setAnswerListener(
+      [&](const std::string& operation, const std::string&) { asked.push_back(operation); });
+  b.frame(kLoadingFrames);
+  ASSERT_EQ(b.logic().state()->sceneName(), "Home");
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "paymentItemList"), 1);
+  ASSERT_EQ(config->simplePaymentItemList.size(), 2u);
+  EXPECT_EQ(config->simplePaymentItemList[0].store_product_id, "stone_pack_120");
+  EXPECT_EQ(config->simplePaymentItemList[1].store_product_id, "stone_pack_600");
+  EXPECT_EQ(config->simplePaymentItemList[0].start_time, 1767214800 - 86400);
 }
 
 // Each loading's groups are resolved when it starts and handed to it, and

@@ -10,6 +10,7 @@
 // and is the model's clock, configuration, logic status and stored records.
 // The getters over the payment, quest and unlock logics and the
 // repositories grow with those subsystems.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -139,7 +140,7 @@ namespace vavuzav::common::data::battle {
 class BattleAutoplayData;
 }
 namespace vavuzav::common::data::degree {
-class DegreeLogic;
+class DegreePeek;
 }
 namespace vavuzav::common::data::item {
 class GeneralAbilitySoulLogic;
@@ -270,7 +271,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<const registry::ValueTree> getUiData(const std::string& key) const override;
   // One character for every key of the character table, in table order.
   std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const override;
-  std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const override;
+  std::shared_ptr<const common::data::character::GeneralCharacterPeek> getGeneralCharacter(lang::Int id) const override;
   common::data::character::parameter::RaceLogic getRace(const std::string& race) const override;
   common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const override;
   common::data::item::ItemLogic getItem(lang::Int id) const override;
@@ -283,7 +284,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<common::data::event::EventRepository> getEventRepositoryLogic() override;
   // --- What the asset groups' contents read (GlobalLogicForAssetResolver):
   // a new logic or repository over the logic assets on each call.
-  std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const override;
+  std::shared_ptr<const common::data::item::GeneralEquipmentPeek> getGeneralEquipment(lang::Int id) const override;
   const config::core::DevConfig& getDevConfig() const override;
   // The battle groups' view (GlobalLogicBattleAssets.cpp).
   std::shared_ptr<common::data::player::PlayerLogic> getPlayerLogic() override { return get_player(); }
@@ -344,9 +345,14 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // --- The home screen: new builders on every call. The banners and
   // dialogs see the player, the kept catalogue, the configuration's store
   // items and the real event repository, each made when first asked.
-  // The configuration's store items as the store's records (product and
-  // period only).
+  // The configuration's store items as the store's records.
   std::vector<common::data::payment::PaymentItemResponse> getSimplePaymentItemList() const;
+  // The store's answer becomes the configuration's store items, in its
+  // order, in place of those before. The periods are kept in whole seconds
+  // within the answer's own (start rounded up, end down); a record whose
+  // period is not a finite time cannot be on sale and is left out. Gives
+  // the number kept.
+  std::size_t setSimplePaymentItemList(const std::vector<common::data::payment::PaymentItemResponse>& items);
   // The configuration the facade reads, given by its tree (a facade
   // outside a tree is handed one).
   void setDevConfig(std::shared_ptr<config::core::DevConfig> config) { devConfig.set(std::move(config)); }
@@ -394,7 +400,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // --- Titles, ability souls, the story's joining characters and the
   // default player names: new on every call. The names are drawn from the
   // status's generator, so a replay draws the same ones.
-  common::data::degree::DegreeLogic getDegree(lang::Int id) const override;
+  std::shared_ptr<const common::data::degree::DegreePeek> getDegree(lang::Int id) const override;
   common::data::item::GeneralAbilitySoulLogic getAbilitySoul(lang::Int id) const;
   std::shared_ptr<common::data::character::repository::StoryJoinCharacterRepository> getStoryJoinCharacterRepository();
   std::shared_ptr<common::data::player::PlayerDefaultNameRepository> getPlayerDefaultNameRepository();

@@ -2,6 +2,9 @@
 // dialogs, announcements, help, notifications and growth funds, and the
 // view the feature transitions read them through.
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,6 +32,7 @@
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/event/EventLogic.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/config/core/SimplePaymentItem.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 
 namespace vavuzav::context::global {
@@ -153,6 +157,38 @@ std::vector<common::data::payment::PaymentItemResponse> GlobalLogic::getSimplePa
     out.push_back(std::move(r));
   }
   return out;
+}
+
+namespace {
+
+// Whole seconds far beyond any sale period, so that the conversion of a
+// finite time never leaves the integer's range.
+constexpr double kSecondsBound = 9007199254740992.0;  // 2^53
+
+std::int64_t wholeSeconds(double seconds) {
+  return static_cast<std::int64_t>(std::clamp(seconds, -kSecondsBound, kSecondsBound));
+}
+
+}  // namespace
+
+std::size_t GlobalLogic::setSimplePaymentItemList(const std::vector<common::data::payment::PaymentItemResponse>& items) {
+  std::vector<config::core::SimplePaymentItem> kept;
+  kept.reserve(items.size());
+  for (const auto& item : items) {
+    const double start = item.start_time.seconds;
+    const double end = item.end_time.seconds;
+    if (!std::isfinite(start) || !std::isfinite(end)) continue;
+    config::core::SimplePaymentItem s;
+    s.store_product_id = item.store_product_id.value;
+    s.start_time = wholeSeconds(std::ceil(start));
+    s.end_time = wholeSeconds(std::floor(end));
+    s.purchased_times = item.purchased_times;
+    s.monthly_alert = item.monthly_alert;
+    s.age_limit = item.age_limit;
+    kept.push_back(std::move(s));
+  }
+  devConfig->simplePaymentItemList = std::move(kept);
+  return devConfig->simplePaymentItemList.size();
 }
 
 std::shared_ptr<feature::GlobalLogicForFeatureTransition> GlobalLogic::getFeatureTransitionView() {

@@ -1,10 +1,12 @@
 #include "vavuzav/context/logic/PaymentContact.hpp"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
 #include "lang/Show.hpp"
 #include "vavuzav/NoteTag.hpp"
+#include "vavuzav/common/data/payment/PaymentItemResponse.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
@@ -12,6 +14,7 @@
 #include "vavuzav/context/logic/ProcessingDialogManager.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
 #include "vavuzav/payment/PaymentFinishInput.hpp"
+#include "vavuzav/remote/payment/itemList/PaymentItemListRemoteInput.hpp"
 
 namespace vavuzav::context::logic {
 
@@ -60,6 +63,23 @@ void PaymentContact::notifyEvent(const ::vavuzav::payment::PaymentFinishInput& i
             lang::show(player->get_paidVirtualMoney()) + ", free stones " + lang::show(freeBefore) + " -> " +
             lang::show(player->get_freeVirtualMoney()));
   if (changed && scene != nullptr) scene->refreshShownData();
+}
+
+void PaymentContact::itemListInput(const ::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput& input) {
+  using Input = ::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput;
+  const auto& items = input.as<Input::Finished>().value;
+  const std::size_t kept = global_.setSimplePaymentItemList(items);
+  std::string line = "store items: " + lang::show(static_cast<lang::Int>(kept)) + " on sale";
+  std::string separator = " (";
+  for (const auto& item : items) {
+    line += separator + item.store_product_id.value;
+    separator = ", ";
+  }
+  if (!items.empty()) line += ")";
+  if (kept != items.size()) {
+    line += ", " + lang::show(static_cast<lang::Int>(items.size() - kept)) + " without a usable period left out";
+  }
+  note_.log(line);
 }
 
 }  // namespace vavuzav::context::logic

@@ -7,13 +7,16 @@
 // error, marked as a payment's, and the purchase's processing dialog, if a
 // scene handed one over, is closed either way. No store runs on this
 // machine, so nothing here waits for one: a finish arrives only as an
-// input (the developer's script, a replay).
+// input (the developer's script, a replay). The server's list of the
+// store's items, whoever asked for it, becomes the configuration's store
+// items, which the home screen's store banners are shown by.
 #include <functional>
 #include <memory>
 #include <string_view>
 
 #include "jp/tenu/util/Note.hpp"
 #include "vavuzav/payment/PaymentFinishInputFwd.hpp"
+#include "vavuzav/remote/payment/itemList/PaymentItemListRemoteInputFwd.hpp"
 
 namespace vavuzav::context::global {
 class GlobalLogic;
@@ -35,6 +38,9 @@ class PaymentContact {
 
   // One payment input: a finished purchase or its failure.
   void notifyEvent(const ::vavuzav::payment::PaymentFinishInput& input);
+  // The server's answer to the store's item list: its items replace the
+  // configuration's store items.
+  void itemListInput(const ::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput& input);
   // Nothing to step: no store is polled.
   void update() {}
   // The processing dialog belongs to the scene that opened it: it is

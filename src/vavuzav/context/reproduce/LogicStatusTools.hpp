@@ -17,9 +17,11 @@ struct LogicStatusTools {
   // The start tutorial's step at which the assets are downloaded.
   static constexpr lang::Int TUTORIAL_DOWNLOAD_STEP = 13;
 
-  // Whether the tutorial's asset download still lies ahead. The tutorial's
-  // progress is part of the server data, whose record is not described
-  // yet: the download lies ahead until server data is loaded.
+  // Whether the tutorial's asset download still lies ahead, by the
+  // tutorial position the loaded data resume (their restore state): true
+  // before any data are loaded, for a tutorial resumed from its start or on
+  // the shortened route, and for a full-route step up to this one; false
+  // once the tutorial is past it or over.
   static bool isBeforeTutorialDownload(const LogicStatus& status);
   // Forgets every loaded group that is not among `kinds` (the containers
   // keep the caches of exactly those) and gives the kinds the next loading

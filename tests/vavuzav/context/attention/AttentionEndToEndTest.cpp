@@ -48,9 +48,11 @@ TEST(AttentionEndToEnd, ThePollingClientRecordsAndReplaysToTheSameInputsAndState
   ASSERT_EQ(recording.logic().state()->sceneName(), "Home");
   ASSERT_TRUE(recording.store().pollingState.is<AttentionPollingState::Booked>());
   recording.send(SectionCommand_::ApplyCommonConfig{vztest::attentionQuickSettings()});
-  recording.frames(600);
+  // Nine seconds: the seeded fake's last offer (after six and a half) is
+  // still held, for its three seconds, at the end.
+  recording.frames(540);
 
-  // The fake answered about ten checks (one a second once the booking's
+  // The fake answered about nine checks (one a second once the booking's
   // first delay had passed), and its invitations reached the system.
   EXPECT_GE(checks, 8);
   EXPECT_LE(checks, 11);

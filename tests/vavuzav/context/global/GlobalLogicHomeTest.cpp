@@ -12,11 +12,14 @@
 #include "vavuzav/common/data/banner/feature/FeatureBannerRepository.hpp"
 #include "vavuzav/common/data/banner/feature/FeatureBannerTables.hpp"
 #include "vavuzav/common/data/banner/feature/support/FeatureGlobalLogic.hpp"
+#include "vavuzav/common/data/payment/PaymentItemResponse.hpp"
 #include "vavuzav/common/data/payment/PurchaseRestrictionPeriod.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/clock/ComplexTime.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/context/logic/PaymentContact.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/remote/payment/itemList/PaymentItemListRemoteInput.hpp"
 
 namespace vavuzav::context::global {
 namespace {
@@ -25,6 +28,7 @@ namespace feature = common::data::banner::feature;
 using L = feature::FeatureBannerLinkKind;
 using P = feature::FeatureBannerPopKind;
 using R = common::data::payment::PurchaseRestrictionPeriod;
+using common::time::AppTime;
 using vztest::serverAt;
 
 feature::FeatureBannerValues banner(lang::Int order, lang::Int group, lang::Int groupIndex, L link) {
@@ -99,6 +103,27 @@ TEST(GlobalLogicHome, StoreBannersFollowTheConfiguredStoreItemsAndTheKeptCatalog
   EXPECT_EQ(h.viewable(), (std::vector<lang::Int>{1, 2, 3}));
   h.global->clearCache();
   EXPECT_EQ(h.viewable(), (std::vector<lang::Int>{1, 2, 4}));
+}
+
+// What the store answers, kept by the payment contact, is what the store
+// banners follow: the product on sale shows them (the group's news gives
+// way), an answer without it hides them again.
+TEST(GlobalLogicHome, StoreBannersFollowTheStoresAnswer) {
+  using Input = ::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput;
+  Home h;
+  logic::PaymentContact contact(*h.global, []() -> logic::ILogicScene* { return nullptr; });
+  common::data::payment::PaymentItemResponse multi;
+  multi.store_product_id = {"multi"};
+  multi.start_time = {AppTime::getTime(serverAt("2025-06-10 00:00:00")) / 1000};
+  multi.end_time = {AppTime::getTime(serverAt("2025-06-11 00:00:00")) / 1000};
+  contact.itemListInput(Input{Input::Finished{{multi}}});
+  EXPECT_EQ(h.viewable(), (std::vector<lang::Int>{1, 2, 3}));
+  // On sale from the next day only: not yet.
+  multi.start_time = multi.end_time;
+  contact.itemListInput(Input{Input::Finished{{multi}}});
+  EXPECT_EQ(h.viewable(), (std::vector<lang::Int>{2, 4}));
+  contact.itemListInput(Input{Input::Finished{{}}});
+  EXPECT_EQ(h.viewable(), (std::vector<lang::Int>{2, 4}));
 }
 
 }  // namespace

@@ -16,7 +16,11 @@
 #include "vavuzav/common/data/mission/common/MissionRewardKind.hpp"
 #include "vavuzav/common/data/player/PlayerLogic.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
+#include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/LoadedDataTools.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
+#include "vavuzav/common/data/save/restore/RestoreState.hpp"
+#include "vavuzav/common/data/tutorial/StartTutorialProgressKind.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -174,6 +178,41 @@ TEST(GlobalLogicTest, TheGlobalLoadFlagsFollowTheLoadedGlobalGroup) {
     f.status->loadedAssetGroups = c.groups;
     EXPECT_EQ(f.global->isGlobalLoaded(), c.global) << c.groups.size();
     EXPECT_EQ(f.global->isAfterTutorialGlobalLoaded(), c.afterTutorial) << c.groups.size();
+  }
+}
+
+// The download lies ahead while the loaded data resume the tutorial at its
+// start, on the shortened route or at a full-route step up to the download's
+// own (13, the step still to run); past it, or with anything else to resume,
+// it is behind. Before any data are loaded it lies ahead.
+TEST(GlobalLogicTest, TheTutorialDownloadLiesAheadUntilTheResumedTutorialIsPastItsStep) {
+  using R = common::data::save::restore::RestoreState;
+  using P = common::data::tutorial::StartTutorialProgressKind;
+  const auto tutorial = [](lang::Option<P> at) { return R{R::Tutorial{std::move(at)}}; };
+  const auto full = [&](lang::Int step) { return tutorial(lang::Some(P{P::Full{{step}}})); };
+  const struct {
+    const char* name;
+    lang::Option<R> resumed;  // none: no data loaded
+    bool before;
+  } cases[] = {
+      {"nothing loaded", lang::None, true},
+      {"nothing to resume", lang::Some(R{R::None{}}), false},
+      {"the tutorial from its start", lang::Some(tutorial(lang::None)), true},
+      {"full step 1", lang::Some(full(1)), true},
+      {"full step 12", lang::Some(full(12)), true},
+      {"full step 13, the download's", lang::Some(full(13)), true},
+      {"full step 14", lang::Some(full(14)), false},
+      {"shortened step 20", lang::Some(tutorial(lang::Some(P{P::Shortened{{20}}}))), true},
+  };
+  for (const auto& c : cases) {
+    Facade f;
+    if (c.resumed.isSome()) {
+      auto data = common::data::save::LoadedDataTools::createDummyWithPlayer(
+          std::make_shared<common::data::save::PlayerSaveData>());
+      data.restoreState = c.resumed.get();
+      f.status->loadedData = lang::Some(std::move(data));
+    }
+    EXPECT_EQ(f.global->isBeforeTutorialDownload(), c.before) << c.name;
   }
 }
 

@@ -1,19 +1,21 @@
 // The fake server's draws and goods: gacha draws (characters from its
-// lineup by its seeded generator), shop purchases, item sale and use, a
-// character's over-limit and an equipment upgrade, each on the fake
-// player. Apart from DummyRemote.cpp: their requests and outcomes are only
-// needed here.
+// lineup by its seeded generator), shop purchases, the store's item list,
+// item sale and use, a character's over-limit and an equipment upgrade,
+// each on the fake player. Apart from DummyRemote.cpp: their requests and
+// outcomes are only needed here.
 #include <map>
 #include <string>
 #include <utility>
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
+#include "vavuzav/common/data/payment/PaymentItemResponse.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/shop/ProductIdKind.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
 #include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/context/remote/real/RemoteOutcomes.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -22,11 +24,14 @@
 #include "vavuzav/remote/equipment/upgrade/EquipmentUpgradeRemoteInput.hpp"
 #include "vavuzav/remote/gacha/GachaRemoteInput.hpp"
 #include "vavuzav/remote/item/sell/ItemSellRemoteInput.hpp"
+#include "vavuzav/remote/payment/itemList/PaymentItemListRemoteInput.hpp"
+#include "vavuzav/remote/payment/itemList/PaymentItemListResponse.hpp"
 #include "vavuzav/remote/request/CharacterOverLimitRequest.hpp"
 #include "vavuzav/remote/request/EquipmentUpgradeRequest.hpp"
 #include "vavuzav/remote/request/GachaExecRequest.hpp"
 #include "vavuzav/remote/request/ItemSellRequest.hpp"
 #include "vavuzav/remote/request/ItemUseItemRequest.hpp"
+#include "vavuzav/remote/request/PaymentItemListRequest.hpp"
 #include "vavuzav/remote/request/ShopBuyRequest.hpp"
 #include "vavuzav/remote/shop/buy/ShopBuyRemoteInput.hpp"
 
@@ -77,6 +82,28 @@ void DummyRemote::shopBuy(const HookEntrancePtr<::vavuzav::remote::shop::buy::Sh
     player_->addItem(itemId, number);
     return Out{Out::Finished{product, number}};
   }, lang::Some(requestBody(request)));
+}
+
+// --- The store's item list: the world's products on sale, as the server's
+// record the real client reads.
+
+void DummyRemote::paymentItemList(
+    const HookEntrancePtr<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>& entrance) {
+  ::vavuzav::remote::request::PaymentItemListRequest request;
+  answerRecord<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>(
+      entrance, "paymentItemList",
+      [] {
+        ::vavuzav::remote::payment::itemList::PaymentItemListResponse response;
+        for (const auto product : DummyRemoteWorld::kStoreProducts) {
+          ::vavuzav::common::data::payment::PaymentItemResponse item;
+          item.store_product_id = {std::string(product)};
+          item.start_time = {DummyRemoteWorld::kStoreSaleStartSeconds};
+          item.end_time = {DummyRemoteWorld::kStoreSaleEndSeconds};
+          response.payment_item_list.push_back(std::move(item));
+        }
+        return DummyRemoteWire::replyValue(response);
+      },
+      [](const ResponseData& r) { return real::RemoteOutcomes::paymentItemList(r); }, requestBody(request));
 }
 
 void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::ItemSellRemoteInput>& entrance,

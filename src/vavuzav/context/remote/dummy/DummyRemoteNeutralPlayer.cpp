@@ -12,7 +12,6 @@
 #include "vavuzav/remote/character/overLimit/CharacterBulkOverLimitResponse.hpp"
 #include "vavuzav/remote/follow/searchId/FollowSearchIdResponse.hpp"
 #include "vavuzav/remote/follow/searchTwitter/FollowSearchTwitterResponse.hpp"
-#include "vavuzav/remote/payment/itemList/PaymentItemListResponse.hpp"
 #include "vavuzav/remote/payment/updateBirth/PaymentUpdateBirthResponse.hpp"
 #include "vavuzav/remote/specialExchange/SpecialExchangeResponse.hpp"
 #include "vavuzav/remote/tool/gift/GiftResponse.hpp"
@@ -47,7 +46,6 @@
 #include "vavuzav/remote/news/index/NewsIndexRemoteInput.hpp"
 #include "vavuzav/remote/news/latestForced/NewsLatestForcedRemoteInput.hpp"
 #include "vavuzav/remote/payment/detailItems/PaymentDetailItemsRemoteInput.hpp"
-#include "vavuzav/remote/payment/itemList/PaymentItemListRemoteInput.hpp"
 #include "vavuzav/remote/payment/start/PaymentStartRemoteInput.hpp"
 #include "vavuzav/remote/payment/updateBirth/PaymentUpdateBirthRemoteInput.hpp"
 #include "vavuzav/remote/profile/getDegreeList/ProfileGetDegreeListRemoteInput.hpp"
@@ -98,7 +96,6 @@
 #include "vavuzav/remote/request/OAuthRequestTokenRequest.hpp"
 #include "vavuzav/remote/request/PartyEditRequest.hpp"
 #include "vavuzav/remote/request/PaymentDetailItemsRequest.hpp"
-#include "vavuzav/remote/request/PaymentItemListRequest.hpp"
 #include "vavuzav/remote/request/PaymentStartRequest.hpp"
 #include "vavuzav/remote/request/PaymentUpdateBirthDayRequest.hpp"
 #include "vavuzav/remote/request/ProfileGetDegreeListRequest.hpp"
@@ -307,11 +304,6 @@ void DummyRemote::specialExchangeExchangeEquipment(const ::vavuzav::context::inp
   request.campaign_id = campaignId;
   request.equipment_id = equipmentId;
   answerRecord<::vavuzav::remote::specialExchange::exchangeEquipment::SpecialExchangeExchangeEquipmentRemoteInput>(entrance, "specialExchangeExchangeEquipment", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::specialExchange::SpecialExchangeResponse{}); }, [equipmentId](const ResponseData& r) { return real::RemoteOutcomes::specialExchangeExchangeEquipment(r, equipmentId); }, requestBody(request));
-}
-
-void DummyRemote::paymentItemList(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>& entrance) {
-  ::vavuzav::remote::request::PaymentItemListRequest request;
-  answerRecord<::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput>(entrance, "paymentItemList", [] { return DummyRemoteWire::replyValue(::vavuzav::remote::payment::itemList::PaymentItemListResponse{}); }, [](const ResponseData& r) { return real::RemoteOutcomes::paymentItemList(r); }, requestBody(request));
 }
 
 void DummyRemote::paymentDetailItems(const ::vavuzav::context::input::HookEntrancePtr<::vavuzav::remote::payment::detailItems::PaymentDetailItemsRemoteInput>& entrance) {

@@ -44,6 +44,7 @@ const std::map<std::string_view, Call>& calls() {
       {"initialize", [](DummyRemote& f, const registry::ValueTree&) { f.initialize(nullptr, nullptr, nullptr, nullptr, nullptr); }},
       {"load", [](DummyRemote& f, const registry::ValueTree&) { f.load(nullptr); }},
       {"toolGetHeaderResponse", [](DummyRemote& f, const registry::ValueTree&) { f.toolGetHeaderResponse(); }},
+      {"paymentItemList", [](DummyRemote& f, const registry::ValueTree&) { f.paymentItemList(nullptr); }},
       {"debugSetStamina",
        [](DummyRemote& f, const registry::ValueTree& b) { f.debugSetStamina(decoded<rq::DebugSetStaminaRequest>(b).stamina); }},
       {"debugSetVmoney",

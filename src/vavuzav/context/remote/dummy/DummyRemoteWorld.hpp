@@ -57,6 +57,13 @@ struct DummyRemoteWorld {
   // Item sale: free mana per item sold.
   static constexpr lang::Int kItemSalePrice = 10;
 
+  // The store's products on sale (its item list), each from a day before
+  // the fake's clock starts until thirty days after; no purchase limit is
+  // counted and no flag is set.
+  static constexpr std::string_view kStoreProducts[] = {"stone_pack_120", "stone_pack_600"};
+  static constexpr double kStoreSaleStartSeconds = kServerEpochSeconds - 86'400;
+  static constexpr double kStoreSaleEndSeconds = kServerEpochSeconds + 30 * 86'400;
+
   // Every box of every box gacha: rewards 1, 2 and 3 in 5, 3 and 1
   // capsules; a capsule gives one item of its reward id.
   static DummyBoxGachaBox box(lang::Int boxGachaId, lang::Int boxId) {

@@ -7,6 +7,7 @@
 #include "platform/display/DisplayContainer.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/restore/RestoreState.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/TimeSpan.hpp"
@@ -20,6 +21,7 @@
 #include "vavuzav/context/clock/ComplexTime.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
+#include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/reproduce/SnapshotKind.hpp"
@@ -28,6 +30,8 @@ namespace vztest {
 
 using namespace vavuzav::context;
 using vavuzav::common::data::scene::SceneKind;
+
+static_assert(kAttentionClientStart == remote::dummy::DummyRemoteWorld::kServerEpochSeconds * 1000);
 
 vavuzav::remote::common::config::CommonResponseConfigInfo attentionQuickSettings() {
   vavuzav::remote::common::config::CommonResponseConfigInfo b;
@@ -59,7 +63,10 @@ std::shared_ptr<reproduce::SnapshotImpl> attentionHomeSnapshot() {
   using vavuzav::common::time::AppTime;
   using vavuzav::common::time::TimeSpan;
   auto status = std::make_shared<reproduce::LogicStatus>();
-  status->loadedData = lang::Some(vavuzav::common::data::save::LoadedData{});
+  // A player past the tutorial, whose global group is the downloaded one.
+  vavuzav::common::data::save::LoadedData data;
+  data.restoreState = vavuzav::common::data::save::restore::RestoreState::None{};
+  status->loadedData = lang::Some(std::move(data));
   status->loadedAssetGroups = {vavuzav::asset::AssetGroupKind::Global{false}};
   status->currentTime = lang::Some(clock::ComplexTime(AppTime::make(kAttentionClientStart), 0));
   status->attentionStore.pollingState = attention::data::AttentionPollingState::Booked{

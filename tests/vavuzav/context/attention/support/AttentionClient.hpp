@@ -37,8 +37,9 @@ class DummyRemoteConfig;
 
 namespace vztest {
 
-// The client's start time on the server's clock.
-constexpr double kAttentionClientStart = 1.7e12;
+// The client's start time on the server's clock: the fake server's clock
+// start, so that the time its answers bring does not move the client.
+constexpr double kAttentionClientStart = 1767214800000.0;
 
 // Short timings, so that a few seconds hold many checks: the first check at
 // once, then one a second; logs go out every five seconds.

@@ -277,9 +277,11 @@ TEST_F(Operations, EachOperationSendsItsMembersAndBuildsItsOutcomeFromItsRecord)
        with<payment::itemList::PaymentItemListRemoteInput>([](auto& r, const auto& e) { r.paymentItemList(e); }),
        R"({})",
        R"({"payment_item_list":[{"age_limit":false,"end_time":1800000000,"monthly_alert":true,)"
-       R"("start_time":1700000000,"store_product_id":"stone_120"}]})",
+       R"("start_time":1700000000,"store_product_id":"stone_120"},{"age_limit":true,"end_time":1800000000.5,)"
+       R"("monthly_alert":false,"purchased_times":2,"start_time":1700000000.25,"store_product_id":"pack_m"}]})",
        R"(["Finished",[{"age_limit":false,"end_time":1800000000,"monthly_alert":true,"purchased_times":["None"],)"
-       R"("start_time":1700000000,"store_product_id":"stone_120"}]])"},
+       R"("start_time":1700000000,"store_product_id":"stone_120"},{"age_limit":true,"end_time":1800000000.5,)"
+       R"("monthly_alert":false,"purchased_times":["Some",2],"start_time":1700000000.25,"store_product_id":"pack_m"}]])"},
       {"payment/update_birth",
        with<payment::updateBirth::PaymentUpdateBirthRemoteInput>(
            [](auto& r, const auto& e) { r.paymentUpdateBirthDay(e, 200104); }),
