@@ -1173,7 +1173,7 @@ class Emitter:
             body += "  std::size_t idx = 0;\n"
             body += "  if (!c.openEnumeration(*d.getIf<TypeDescriptor::Enumeration>(), depth, idx)) return false;\n"
             body += "  const auto* ops = static_cast<const EnumOps*>(d.ops);\n"
-            body += "  ops->select(v, idx);\n"
+            body += "  ExactJsonCursor::select(*ops, v, idx);\n"
             if most:
                 body += "  void* p[%d];\n  ops->params(v, p);\n" % most
             body += "  switch (idx) {\n"

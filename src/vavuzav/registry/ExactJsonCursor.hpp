@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "lang/Int.hpp"
+#include "vavuzav/registry/Ops.hpp"
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/SerializerSettings.hpp"
 #include "vavuzav/registry/TypeDescriptor.hpp"
@@ -29,7 +30,7 @@ class ExactJsonCursor {
 
   // A value of the entry `ref` names, at `depth`: by its generated reader
   // when it has one, else by its descriptor (ExactJsonReader.cpp).
-  bool value(const TypeRef& ref, void* v, std::size_t depth) {
+  [[gnu::always_inline]] bool value(const TypeRef& ref, void* v, std::size_t depth) {
     if (ref.index >= reg_.size()) return false;
     if (const ExactJsonFn f = reg_.exactJson(ref.index)) return f(*this, v, depth);
     return walk(reg_.entries()[ref.index], v, depth);
@@ -54,7 +55,7 @@ class ExactJsonCursor {
   // '"' name '"' ':' with the name's bytes as they are: a member name of
   // the schema needs no escape, and a key written with one is another text
   // of the same name, left to the full reader.
-  bool key(std::string_view name) {
+  [[gnu::always_inline]] bool key(std::string_view name) {
     const std::size_t n = name.size();
     if (static_cast<std::size_t>(end_ - at_) < n + 3 || at_[0] != '"' || at_[n + 1] != '"' || at_[n + 2] != ':')
       return false;
@@ -67,7 +68,7 @@ class ExactJsonCursor {
   // An integer of an optional minus and 1-18 digits without a leading zero
   // ("-0" neither), ended by a comma, a closing bracket or the end of the
   // text: what the full reader reads as an integer of that value.
-  bool integer(std::int64_t& out) {
+  [[gnu::always_inline]] bool integer(std::int64_t& out) {
     const char* p = at_;
     const bool minus = p != end_ && *p == '-';
     p += minus;
@@ -110,7 +111,7 @@ class ExactJsonCursor {
 
   // The values of the four leaf kinds, as the full reader stores them in a
   // non-null Int, Float, Bool and String.
-  bool readInt(lang::Int& out) {
+  [[gnu::always_inline]] bool readInt(lang::Int& out) {
     std::int64_t i = 0;
     if (!integer(i) || i < std::numeric_limits<lang::Int>::min() || i > std::numeric_limits<lang::Int>::max())
       return false;
@@ -149,25 +150,11 @@ class ExactJsonCursor {
   // '[' and the constructor the full reader takes for the first element,
   // by index or by name as the settings let it; no for the plain form of
   // options, which the full reader reads another way.
-  bool openEnumeration(const TypeDescriptor::Enumeration& k, std::size_t depth, std::size_t& out) {
+  [[gnu::always_inline]] bool openEnumeration(const TypeDescriptor::Enumeration& k, std::size_t depth,
+                                              std::size_t& out) {
     if (s_.options == OptionForm::Plain && k.enumName == "Option") return false;
     if (!open('[', depth)) return false;
-    if (peek('"')) {
-      if (s_.enumByIndex && s_.validate) return false;
-      std::string_view name;
-      if (!text(name)) return false;
-      std::size_t lo = 0, hi = k.byName.size();
-      while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        if (k.byName[mid].name < name)
-          lo = mid + 1;
-        else
-          hi = mid;
-      }
-      if (lo == k.byName.size() || k.byName[lo].name != name) return false;
-      out = k.byName[lo].index;
-      return true;
-    }
+    if (peek('"')) return constructorByName(k, out);
     if (!s_.enumByIndex && s_.validate) return false;
     std::int64_t i = 0;
     if (!integer(i) || i < 0 || static_cast<std::uint64_t>(i) >= k.constructors.size()) return false;
@@ -175,7 +162,32 @@ class ExactJsonCursor {
     return true;
   }
 
+  // The enumeration's constructor `idx`: one that already holds it keeps
+  // its payload, every part of which the reading of its parameters then
+  // writes (or the full reader, after it, selects it anew); any other is
+  // selected with blank parameters, as the full reader selects it.
+  static void select(const EnumOps& ops, void* v, std::size_t idx) {
+    if (ops.index(v) != idx) ops.select(v, idx);
+  }
+
  private:
+  [[gnu::noinline]] bool constructorByName(const TypeDescriptor::Enumeration& k, std::size_t& out) {
+    if (s_.enumByIndex && s_.validate) return false;
+    std::string_view name;
+    if (!text(name)) return false;
+    std::size_t lo = 0, hi = k.byName.size();
+    while (lo < hi) {
+      const std::size_t mid = (lo + hi) / 2;
+      if (k.byName[mid].name < name)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    if (lo == k.byName.size() || k.byName[lo].name != name) return false;
+    out = k.byName[lo].index;
+    return true;
+  }
+
   const Registry& reg_;
   const SerializerSettings& s_;
   const char* at_;

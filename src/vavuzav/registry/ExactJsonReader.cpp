@@ -2,9 +2,11 @@
 // entry with a generated reader through it, any other by its descriptor.
 // Each kind makes the same calls on the value's operations, in the same
 // order, as the full reader (DirectReader.hpp) makes for that input, so that
-// the value is the same; any input the full reader would read another way
-// (a null, an absent or unknown member, a number of another kind, an escape,
-// white space) ends the reading here.
+// the value is the same (but that an enumeration already holding the
+// constructor read keeps its payload, whose every part the reading of the
+// parameters writes, ExactJsonCursor::select); any input the full reader
+// would read another way (a null, an absent or unknown member, a number of
+// another kind, an escape, white space) ends the reading here.
 #include "vavuzav/registry/ExactJsonReader.hpp"
 
 #include <cstddef>
@@ -62,7 +64,7 @@ bool enumeration(ExactJsonCursor& c, const TD::Enumeration& k, const TD& d, void
   if (!c.openEnumeration(k, depth, idx)) return false;
   const auto* ops = static_cast<const EnumOps*>(d.ops);
   void* params[kMaxParameters];
-  ops->select(v, idx);
+  ExactJsonCursor::select(*ops, v, idx);
   const std::size_t n = ops->params(v, params);
   for (std::size_t j = 0; j < n; ++j)
     if (!c.next(',') || !c.value(k.parameters[idx][j], params[j], depth + 1)) return false;

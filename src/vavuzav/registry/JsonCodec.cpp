@@ -49,11 +49,15 @@ namespace od = simdjson::ondemand;
 
 namespace {
 
-void checkJsonSize(std::string_view text, const SerializerSettings& s) {
-  if (text.size() > s.maxInputBytes)
-    throw SerialError("JSON text of " + lang::intToText(static_cast<std::int64_t>(text.size())) +
+[[noreturn, gnu::noinline, gnu::cold]] void tooLarge(std::string_view text) {
+  throw SerialError("JSON text of " + lang::intToText(static_cast<std::int64_t>(text.size())) +
                           " bytes is larger than the limit",
                       "");
+}
+
+inline void checkJsonSize(std::string_view text, const SerializerSettings& s) {
+  if (text.size() > s.maxInputBytes) [[unlikely]]
+    tooLarge(text);
 }
 
 void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const SerializerSettings& s,

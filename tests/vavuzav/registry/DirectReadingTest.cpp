@@ -4,6 +4,7 @@
 // failure, reason and path included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -226,6 +227,14 @@ TEST(DirectReading, TheWritersFormAgreesOnEveryCutAndChangedByte) {
           written.insert(t.json(s, d, doc, false));
         } catch (...) {
         }
+      }
+      // Read in turn into one value, in both orders: a constructor already
+      // held keeps its payload, which the reading must overwrite whole.
+      std::vector<std::string> inTurn(written.begin(), written.end());
+      for (int pass = 0; pass < 2; ++pass) {
+        const auto inOne = t.jsonInOne(s, d, inTurn);
+        for (std::size_t i = 0; i < inTurn.size(); ++i) EXPECT_EQ(inOne[i], "value " + inTurn[i]) << t.key << " mode " << mode;
+        std::reverse(inTurn.begin(), inTurn.end());
       }
       for (const auto& w : written) {
         SCOPED_TRACE(t.key + " mode " + std::to_string(mode) + ": " + w);
