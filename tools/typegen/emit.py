@@ -34,7 +34,9 @@ PART_BUDGET = 4.5
 # registry slots, wrapping a payload).
 # An enumeration's walks weigh little against the parse of its header, which
 # every range repeats: they split only where the walk clearly outweighs it.
-WEIGHT = {"entries": 1.0, "ops": 3.0, "_text": 2.0, "_eq": 2.0, "_slots": 1.0, "_wrap": 0.5}
+# The exact-form JSON readers weigh as the operations: their parse of the
+# text inlines into long functions, which the optimizer walks whole.
+WEIGHT = {"entries": 1.0, "ops": 3.0, "exact": 3.0, "_text": 2.0, "_eq": 2.0, "_slots": 1.0, "_wrap": 0.5}
 
 
 def plain_name(name, what, key):
@@ -1204,7 +1206,7 @@ class Emitter:
                 items.append((e, r[0], r[1]))
         if not items:
             return [], []
-        runs = self.costs.pack([Item(self.costs.headers_of(h), nbytes=len(t) * WEIGHT["entries"])
+        runs = self.costs.pack([Item(self.costs.headers_of(h), nbytes=len(t) * WEIGHT["exact"])
                                 for _, t, h in items], self.part_budget)
         fns, names = [], []
         for k, run in enumerate(runs):
