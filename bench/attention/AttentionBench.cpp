@@ -99,7 +99,16 @@ void OneHourAtHome(benchmark::State& state, bool enableAttention) {
     jp::tenu::util::Delay::step();
     events.pump();
   };
-  for (int i = 0; i < 3; ++i) frame(1000.0 / 60);
+  // The settings go in once the logic has prepared its snapshot: until
+  // then it drops every other input, and the offline master row (a log
+  // batch a minute) would stand in for them.
+  for (int i = 0; i < 3 || attentionBench::preparingSnapshot(top->logic()); ++i) {
+    if (i == 600) {
+      state.SkipWithError("the snapshot was not prepared in ten seconds");
+      return;
+    }
+    frame(1000.0 / 60);
+  }
   input::RootSend::instant(*top->hook().dispatcher(), SectionCommand_::ApplyCommonConfig{settings()});
   frame(1000.0 / 60);
   long checks = 0;
@@ -122,6 +131,9 @@ void OneHourAtHome(benchmark::State& state, bool enableAttention) {
     }
     steps += top->logic().steps() - start;
   }
+  // The store stays at its cap when the settings hold (logs due only after
+  // the hour).
+  if (attentionBench::storedLogs(*status) != kStoredLogs) state.SkipWithError("the invitation log store left its cap");
   state.counters["per_step"] =
       benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["stored_logs"] = static_cast<double>(attentionBench::storedLogs(*status));

@@ -9,6 +9,7 @@
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/TimeSpan.hpp"
+#include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/attention/data/AttentionPollingState.hpp"
 #include "vavuzav/context/attention/data/AttentionStore.hpp"
 #include "vavuzav/context/clock/ComplexTime.hpp"
@@ -53,6 +54,8 @@ std::size_t storedSnapshotBytes(const std::shared_ptr<reproduce::LogicStatus>& s
                                       jp::tenu::kabo::reproduce::ReproducePhase{0}};
   return reproduce::LogPartStructCodec::encode(part).size();
 }
+
+bool preparingSnapshot(const Logic& logic) { return logic.snapshotTarget().isSome(); }
 
 std::size_t storedLogs(const reproduce::LogicStatus& status) { return status.attentionStore.attentionLogs.size(); }
 

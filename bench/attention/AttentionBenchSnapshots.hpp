@@ -10,6 +10,10 @@
 #include "vavuzav/context/reproduce/LogicStatusFwd.hpp"
 #include "vavuzav/context/reproduce/SnapshotImplFwd.hpp"
 
+namespace vavuzav::context {
+class Logic;
+}
+
 namespace attentionBench {
 
 // The booted client at home: server data, the global assets, a running time
@@ -19,6 +23,10 @@ std::shared_ptr<vavuzav::context::reproduce::SnapshotImpl> homeWithFullLogStore(
 // The length of the status written as a stored snapshot (a blank
 // snapshot's entry of the stored log, encoded).
 std::size_t storedSnapshotBytes(const std::shared_ptr<vavuzav::context::reproduce::LogicStatus>& status);
+
+// Whether the logic still prepares the snapshot it started from (its asset
+// groups load over a few frames); until then it takes no other input.
+bool preparingSnapshot(const vavuzav::context::Logic& logic);
 
 // The entries of the status's invitation log store.
 std::size_t storedLogs(const vavuzav::context::reproduce::LogicStatus& status);

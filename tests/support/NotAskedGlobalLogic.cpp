@@ -1,7 +1,6 @@
 #include "support/NotAskedGlobalLogic.hpp"
 
 #include "vavuzav/common/data/character/parameter/RaceLogic.hpp"
-#include "vavuzav/common/data/degree/DegreeLogic.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/common/data/town/TownContentLogic.hpp"
 #include "vavuzav/common/data/achievement/AchievementId.hpp"
@@ -46,7 +45,7 @@ std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> NotAskedSe
 template <class View>
 std::vector<std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic>> NotAskedSectionOf<View>::getAllCharacters() const { notAsked("getAllCharacters"); }
 template <class View>
-std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> NotAskedSectionOf<View>::getGeneralCharacter(lang::Int) const { notAsked("getGeneralCharacter"); }
+std::shared_ptr<const vavuzav::common::data::character::GeneralCharacterPeek> NotAskedSectionOf<View>::getGeneralCharacter(lang::Int) const { notAsked("getGeneralCharacter"); }
 template <class View>
 vavuzav::common::data::character::parameter::RaceLogic NotAskedSectionOf<View>::getRace(const std::string&) const { notAsked("getRace"); }
 template <class View>
@@ -54,9 +53,9 @@ vavuzav::common::data::character::parameter::CharacterTagLogic NotAskedSectionOf
 template <class View>
 vavuzav::common::data::item::ItemLogic NotAskedSectionOf<View>::getItem(lang::Int) const { notAsked("getItem"); }
 template <class View>
-std::shared_ptr<vavuzav::common::data::item::GeneralEquipmentLogic> NotAskedSectionOf<View>::getGeneralEquipment(lang::Int) const { notAsked("getGeneralEquipment"); }
+std::shared_ptr<const vavuzav::common::data::item::GeneralEquipmentPeek> NotAskedSectionOf<View>::getGeneralEquipment(lang::Int) const { notAsked("getGeneralEquipment"); }
 template <class View>
-vavuzav::common::data::degree::DegreeLogic NotAskedSectionOf<View>::getDegree(lang::Int) const { notAsked("getDegree"); }
+std::shared_ptr<const vavuzav::common::data::degree::DegreePeek> NotAskedSectionOf<View>::getDegree(lang::Int) const { notAsked("getDegree"); }
 template <class View>
 vavuzav::common::data::town::TownContentLogic NotAskedSectionOf<View>::getTownContent() const { notAsked("getTownContent"); }
 template <class View>

@@ -45,12 +45,14 @@ class NotAskedSectionOf : public View {
   std::shared_ptr<const vavuzav::common::data::player::PlayerPeek> getPlayer() override;
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override;
   std::vector<std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic>> getAllCharacters() const override;
-  std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int) const override;
+  std::shared_ptr<const vavuzav::common::data::character::GeneralCharacterPeek> getGeneralCharacter(
+      lang::Int) const override;
   vavuzav::common::data::character::parameter::RaceLogic getRace(const std::string&) const override;
   vavuzav::common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string&) const override;
   vavuzav::common::data::item::ItemLogic getItem(lang::Int) const override;
-  std::shared_ptr<vavuzav::common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int) const override;
-  vavuzav::common::data::degree::DegreeLogic getDegree(lang::Int) const override;
+  std::shared_ptr<const vavuzav::common::data::item::GeneralEquipmentPeek> getGeneralEquipment(
+      lang::Int) const override;
+  std::shared_ptr<const vavuzav::common::data::degree::DegreePeek> getDegree(lang::Int) const override;
   vavuzav::common::data::town::TownContentLogic getTownContent() const override;
   std::shared_ptr<velmiro::timeline::PlayheadTimeline> getTimeline(const std::string&) const override;
   std::shared_ptr<const vavuzav::registry::ValueTree> getUiData(const std::string&) const override;

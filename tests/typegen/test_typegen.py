@@ -111,6 +111,29 @@ class OutOfLine(unittest.TestCase):
         self.assertNotIn("Base(", files["p/Base.hpp"])
         self.assertNotIn("::p::Small::Small", ops)
 
+    def test_a_class_implementing_an_interface_derives_from_it_and_compares_its_fields(self):
+        files = self.emit("""
+            package p
+            class Lists : "p/face/ListsPeek.hpp" { a : Array<Int>, b : String }
+            class Empty : "p/EmptyPeek.hpp" { }
+            class More : Lists { c : Int }
+        """)
+        lists = files["p/Lists.hpp"]
+        self.assertIn('#include "p/face/ListsPeek.hpp"\n', lists)
+        self.assertIn("struct Lists : ::p::face::ListsPeek {\n", lists)
+        # The defaulted == would compare the interface, which has none.
+        ops = files["t/gen/Ops_t.cpp"]
+        self.assertNotIn("::p::Lists::operator==(const ::p::Lists&) const = default;", ops)
+        self.assertIn("bool ::p::Lists::operator==(const ::p::Lists& o) const {\n"
+                      "  return a == o.a && b == o.b;\n}\n", ops)
+        self.assertIn("bool ::p::Empty::operator==(const ::p::Empty& o) const {\n  return true;\n}\n", ops)
+        # The interface is C++ alone: no field, no registry entry of its own.
+        self.assertEqual(model("package p\nclass L : \"p/LPeek.hpp\" { a : Int }").schema.by_short["L"].fields[0].name, "a")
+        self.assertNotIn("p/face/ListsPeek.hpp", files)
+        # A class derived from it inherits the face through its base.
+        self.assertIn("struct More : ::p::Lists {\n", files["p/More.hpp"])
+        self.assertIn("::p::More::operator==(const ::p::More&) const = default;", ops)
+
     def test_marked_record_shows_its_fields_out_of_line_whatever_their_types(self):
         # A list has no text form of its own: an unmarked record that holds
         # one keeps the template, compiled where it is shown.
@@ -366,6 +389,11 @@ class Refusals(unittest.TestCase):
         ("package p\n@outOfLine @handwritten \"p/R.hpp\"\nrecord R { a : Int }", "@outOfLine applies to generated"),
         ("package p\nrecord R { a : Int }\n@outOfLine", "attribute without a declaration"),
         ("package p\nenum T<X> { Leaf(X), Node(Array<T<X>>) }", "generic type in a recursive group"),
+        ("package p\nclass C : \"Peek.hpp\" { a : Int }", "an interface is named by its header"),
+        ("package p\nclass C : \"p/Peek.h\" { a : Int }", "an interface is named by its header"),
+        ("package p\nclass C : \"../p/Peek.hpp\" { a : Int }", "an interface is named by its header"),
+        ("package p\n@handwritten \"p/C.hpp\"\nclass C : \"p/Peek.hpp\" { a : Int }", "names its interface"),
+        ("package p\nrecord R : \"p/Peek.hpp\" { a : Int }", "expected {"),
     ]
 
     def test_value_constants_in_declared_order(self):

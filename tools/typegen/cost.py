@@ -68,8 +68,11 @@ class PartCost:
         self.m = emitter.m
         self.w = dict(WEIGHTS if weights is None else weights)
         self.by_header = {}
+        self.interfaces = set()
         for n in self.m.nodes.values():
             self.by_header.setdefault(n.header, n)
+            if n.decl is not None and n.decl.interface:
+                self.interfaces.add(n.decl.interface)
         self.closures = {}
         self.inlines = {}
         self.header_costs = {}
@@ -113,7 +116,9 @@ class PartCost:
         if c is not None:
             return c
         c = 0.0
-        if h not in self.e.files:
+        if h in self.interfaces:
+            pass  # a read-only face a class record implements: a few declarations
+        elif h not in self.e.files:
             c = self.w["handwritten"]
         else:
             n = self.by_header.get(h)

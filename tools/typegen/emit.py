@@ -205,7 +205,15 @@ class Emitter:
                 out.add(self.fwd_header(e))  # held in a box (@indirect)
             else:
                 out.add(self.held_header(e))
+        if d is not None and d.interface:
+            out.add(d.interface)
         return out
+
+    @staticmethod
+    def interface_name(header):
+        """The C++ name of a hand-written interface: its header's package
+        path and name (`a/b/NamePeek.hpp` holds `::a::b::NamePeek`)."""
+        return "::" + "::".join(ident(p) for p in header[:-len(".hpp")].split("/"))
 
     def held_header(self, e):
         """The header a definition includes for a member type. A @shared
@@ -339,6 +347,8 @@ class Emitter:
             base = self.cpp(TNamed(d.base)) if d.kind == "class" and d.base is not None else None
             if base and d.base.shared:
                 base = "::%s::%s" % (namespace(d.base.package), ident(d.base.name))
+            if d.kind == "class" and d.interface:
+                base = self.interface_name(d.interface)
             return ns, self.record_body(ident(d.name), d.full, base, [(f.name, f.type) for f in d.fields], node, d)
         if d.kind == "enum":
             return ns, self.enum_body(d, node)
@@ -371,7 +381,13 @@ class Emitter:
         s += "  static constexpr std::array<std::string_view, %d> kFieldNames{%s};\n" % (
             len(fields), ", ".join(cstr(f) for f, _ in fields))
         comparable = self.caps.comparable(node.inline) if d is None else self.caps.record_comparable(d)
-        if comparable:
+        if comparable and d is not None and d.interface:
+            # The defaulted == would compare the interface too, which has
+            # none: the fields alone, in declared order.
+            s += "  bool operator==(const %s&) const;\n" % name
+            self.add_op(node, "bool %s::operator==(const %s& o) const {\n  return %s;\n}\n" % (
+                q, q, " && ".join("%s == o.%s" % (ident(f), ident(f)) for f, _ in fields) or "true"))
+        elif comparable:
             s += "  bool operator==(const %s&) const;\n" % name
             self.add_op(node, "bool %s::operator==(const %s&) const = default;\n" % (q, q))
         elif not base:

@@ -13,6 +13,9 @@ A schema file declares the serialized types of one area of the client:
     class SnapshotImpl : Base {     # class record (declared order, inherited fields first)
       kind : SnapshotKind
     }
+    class FollowList : "pkg/dir/FollowListPeek.hpp" {  # a class record implementing a hand-written
+      count : Int                   #   interface: ::pkg::dir::FollowListPeek, from that header
+    }
     enum SnapshotKind {             # constructors in index order
       Initialize
       Scene(SceneKind)
@@ -123,6 +126,7 @@ class Decl:
         self.params = []        # type parameter names of a generic
         self.fields = []        # record, class
         self.base = None        # class: base class name (resolved to Decl later)
+        self.interface = None   # class: header of the hand-written interface it implements
         self.ctors = []         # enum
         self.underlying = None  # value, alias
         self.constants = []     # value: [(name, literal token)] in declared order
@@ -211,6 +215,8 @@ class Parser:
                 self.error(kw, "@shared applies to class records")
             if out_of_line and (d.kind not in ("record", "class") or header):
                 self.error(kw, "@outOfLine applies to generated records and classes")
+            if d.interface and header:
+                self.error(kw, "a hand-written class names its interface in its own header")
             if header and d.kind in ("alias", "placeholder", "classname"):
                 self.error(kw, "@handwritten applies to records, classes, enumerations and value types")
             header, shared, out_of_line, indirect = None, False, False, False
@@ -236,7 +242,10 @@ class Parser:
             d.params = self.type_params()
         if kw.text == "record" or kw.text == "class":
             if kw.text == "class" and self.accept(":"):
-                d.base = self.name().text
+                if self.peek().kind == "string":
+                    d.interface = self.interface_header(self.next())
+                else:
+                    d.base = self.name().text
             d.fields = self.fields()
         elif kw.text == "enum":
             d.ctors = self.ctors()
@@ -249,6 +258,13 @@ class Parser:
             self.expect("punct", "=")
             d.underlying = self.type_()
         return d
+
+    def interface_header(self, tok):
+        """The header of a hand-written interface, at its class's package path
+        (`a/b/NamePeek.hpp` holds `::a::b::NamePeek`)."""
+        if not re.fullmatch(r"(?:[A-Za-z_]\w*/)+[A-Za-z_]\w*\.hpp", tok.text):
+            self.error(tok, "an interface is named by its header, a/b/Name.hpp: %s" % tok.text)
+        return tok.text
 
     def fields(self):
         self.expect("punct", "{")

@@ -7,8 +7,8 @@
 #include "vavuzav/common/math/MathCompat.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/common/time/TimeConstants.hpp"
-#include "vavuzav/config/DevConfigTools.hpp"
 #include "vavuzav/config/DevConfig_staging.hpp"
+#include "vavuzav/config/DummyRemoteDefaults.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/config/kind/ApiServerKindTools.hpp"
 #include "vavuzav/config/setting/Settings.hpp"
@@ -36,7 +36,7 @@ void runConfigStaticInit() {
   common::time::TimeConstants::initStatic();
   // Socket endpoint and server configuration.
   online::socket::SocketConfig::initStatic();
-  DevConfigTools::initStatic();
+  DummyRemoteDefaults::initStatic();
   kind::ApiServerKindTools::initStatic();
   done = true;
 }

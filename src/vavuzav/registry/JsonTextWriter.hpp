@@ -220,6 +220,12 @@ class JsonTextWriter {
   void memberKey(std::string_view name) { plain(name, ':'); }
   void plainText(std::string_view name) { plain(name, ','); }
   void endObject() { close('}'); }
+  // A fixed run of this writer's own text, written as is: what a writer
+  // that drives it itself would write event by event for a record's fixed
+  // parts (brackets, names, the comma after each value), as one copy. It
+  // ends where the next event goes on: after a key's colon, an opening
+  // bracket or a value's comma.
+  void fragment(std::string_view text) { out_.append(text); }
 
  private:
   void dropLastComma() noexcept {

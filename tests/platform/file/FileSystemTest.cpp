@@ -35,9 +35,12 @@ class FileSystemContract : public ::testing::TestWithParam<std::string> {
       fs_ = std::make_shared<platform::file::MemoryFileSystem>();
       root_ = "/storage";
     } else {
+      // A parameterised test's name holds a '/', which would nest the directory
+      // and leave its parent behind after the tear-down.
+      std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      std::replace(name.begin(), name.end(), '/', '-');
       dir_ = std::filesystem::temp_directory_path() /
-             ("vz-fs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             ("vz-fs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
       std::filesystem::remove_all(dir_);
       std::filesystem::create_directories(dir_);
       root_ = dir_.string();

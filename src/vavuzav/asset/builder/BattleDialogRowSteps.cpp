@@ -1,5 +1,6 @@
 #include "vavuzav/asset/builder/BattleDialogRowSteps.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "vavuzav/common/data/boxGacha/BoxGachaLogic.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
 #include "vavuzav/common/data/boxGacha/BoxLogic.hpp"
-#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterPeek.hpp"
 #include "vavuzav/common/data/character/joinMovie/CharacterGachaSoundTable.hpp"
 #include "vavuzav/common/data/gacha/GachaLogic.hpp"
 #include "vavuzav/common/data/gacha/GachaRepository.hpp"
@@ -25,8 +26,9 @@
 #include "vavuzav/common/data/quest/id/StageNodeMultipliedIdTools.hpp"
 #include "vavuzav/common/data/quest/normal/single/MainStageNodeLogic.hpp"
 #include "vavuzav/common/data/quest/normal/single/SingleQuestTables.hpp"
-#include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
+#include "vavuzav/common/data/quest/repository/QuestRepositoryPeek.hpp"
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
+#include "vavuzav/common/data/quest/stageNode/StageNodeLogic.hpp"
 #include "vavuzav/common/data/tutorial/TutorialLightJoinCharacterSource.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/global/GlobalLogicForAssetResolver.hpp"
@@ -181,7 +183,9 @@ void BattleDialogRowSteps::run(BattleDialogGroupRows::Code code) {
       namespace single = common::data::quest::normal::single;
       const auto assets = gl->getLogicAssets();
       const auto& nodes = assets->getMasterTable<single::MainStageNodeTable>()->get_data();
-      const auto quests = gl->getQuestRepository();
+      // The repository through its read view; the stage node is the logic,
+      // whose quests the view does not list.
+      const std::shared_ptr<common::data::quest::repository::QuestRepositoryPeek> quests = gl->getQuestRepository();
       const auto player = gl->getPlayerLogic();
       for (const lang::Int chapter : assets->getMasterTable<single::MainChapterTable>()->get_data().rawKeys()) {
         if (!nodes.exists(chapter)) continue;

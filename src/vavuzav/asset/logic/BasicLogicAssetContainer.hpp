@@ -20,6 +20,9 @@
 // Kind is the asset group kind (compared by value); Group has `kind` and
 // `builder` (an AssetPathCollectionBuilder). The container outlives its
 // caches; destroying it disposes them.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -102,19 +105,20 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
   // A table loaded before its class was known is bound to the class asked
   // for (UnboundMasterTable); asked by path alone it fails the class check.
   Table getMasterTable(const vavuzav::master::runtime::MasterTableClass& clazz) const override {
-    const auto& path = entryOf(clazz);
-    if (Table t = findMaster(path, &clazz)) return t;
-    LogicAssetRows::notLoaded(path);
+    const vavuzav::master::runtime::MasterAssetPath* path = nullptr;
+    if (Table t = masterOfClass(clazz, path)) return t;
+    LogicAssetRows::notLoaded(*path);
   }
   Table getMasterTableMaybe(const vavuzav::master::runtime::MasterTableClass& clazz) const override {
-    return findMaster(entryOf(clazz), &clazz);
+    const vavuzav::master::runtime::MasterAssetPath* path = nullptr;
+    return masterOfClass(clazz, path);
   }
   Table getMasterTableWithPath(const vavuzav::master::runtime::MasterAssetPath& path) const override {
     if (Table t = findMaster(path, nullptr)) return t;
     LogicAssetRows::notLoaded(path);
   }
 
-  // --- rows and texts (each call repeats the table search)
+  // --- rows and texts (each call asks for the table again: masterOfClass)
   std::string getUiString(std::string_view key) const override { return LogicAssetRows::uiString(*this, key); }
   std::string getUiStringWithContext(std::string_view key, const common::tools::UiStringContext& context) const override {
     return LogicAssetRows::uiStringWithContext(*this, key, context);
@@ -276,18 +280,91 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
     return *entry;
   }
 
+  // What a lookup by class found: the class's table, or none (null), and
+  // the catalogue's record of the class.
+  struct MasterFound {
+    std::string name;
+    std::weak_ptr<vavuzav::master::runtime::MasterTable> table;
+    const vavuzav::master::runtime::MasterAssetPath* path = nullptr;
+    bool found = false;
+    bool kept = false;
+  };
+  static constexpr std::size_t kMasterFoundSlots = 32;
+
+  // The catalogue's record and the search of the caches, or what the last
+  // search for the class found while no cache has changed since
+  // (LeadingLogicAssetCache::masterChanges) and the lists hold the same
+  // caches: a rule that reads a table at every check (the invitation
+  // system's unlock test, a few times a second) costs a comparison, not the
+  // catalogue's and every cache's search. A search that fails keeps
+  // nothing. `path` is set wherever the table is not found.
+  Table masterOfClass(const vavuzav::master::runtime::MasterTableClass& clazz,
+                      const vavuzav::master::runtime::MasterAssetPath*& path) const {
+    const std::uint64_t changes = LeadingLogicAssetCache::masterChanges();
+    if (changes != keptChanges_ || !sameLists()) forgetFound(changes);
+    // Placed by where the name's text lives (a class's name is a constant
+    // of its type), compared by the text.
+    MasterFound& slot = foundMasters_[(reinterpret_cast<std::uintptr_t>(clazz.name.data()) >> 4) % kMasterFoundSlots];
+    if (slot.kept && std::string_view(slot.name) == clazz.name) {
+      path = slot.path;
+      if (!slot.found) return nullptr;
+      if (Table t = slot.table.lock()) return t;
+    }
+    path = &entryOf(clazz);
+    Table t = findMaster(*path, &clazz);
+    // Kept only when the search changed no cache.
+    if (LeadingLogicAssetCache::masterChanges() == changes) {
+      slot.name.assign(clazz.name);
+      slot.table = t;
+      slot.path = path;
+      slot.found = t != nullptr;
+      slot.kept = true;
+    }
+    return t;
+  }
+  bool sameLists() const noexcept {
+    const auto& layer = leadingAssetContainer_;
+    const std::size_t current = layer.assetCacheCount();
+    const std::size_t reserved = layer.reservedResetAssetCacheCount();
+    if (keptCurrent_ != current || keptLists_.size() != current + reserved) return false;
+    for (std::size_t i = 0; i < current; ++i) {
+      if (keptLists_[i] != layer.assetCacheAt(i).get()) return false;
+    }
+    for (std::size_t i = 0; i < reserved; ++i) {
+      if (keptLists_[current + i] != layer.reservedResetAssetCacheAt(i).get()) return false;
+    }
+    return true;
+  }
+  void forgetFound(std::uint64_t changes) const {
+    for (MasterFound& slot : foundMasters_) slot.kept = false;
+    keptChanges_ = changes;
+    const auto& layer = leadingAssetContainer_;
+    keptCurrent_ = layer.assetCacheCount();
+    keptLists_.clear();
+    for (std::size_t i = 0; i < keptCurrent_; ++i) keptLists_.push_back(layer.assetCacheAt(i).get());
+    for (std::size_t i = 0; i < layer.reservedResetAssetCacheCount(); ++i) {
+      keptLists_.push_back(layer.reservedResetAssetCacheAt(i).get());
+    }
+  }
+
   // Newest first, current then reserved; the first entry found decides.
+  // The lists are read in place (every table read walks them).
   Table findMaster(const vavuzav::master::runtime::MasterAssetPath& path,
                    const vavuzav::master::runtime::MasterTableClass* clazz) const {
-    for (const auto& list : {leadingAssetContainer_.assetCaches(), leadingAssetContainer_.reservedResetAssetCaches()}) {
-      for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (Table t = UnboundMasterTable::bound((*it)->getMasterTable(path.value.path), clazz)) {
-          LogicAssetRows::checkClass(*t, path);
-          return t;
-        }
-      }
+    const auto& layer = leadingAssetContainer_;
+    for (std::size_t i = layer.assetCacheCount(); i-- > 0;) {
+      if (Table t = foundMaster(*layer.assetCacheAt(i), path, clazz)) return t;
+    }
+    for (std::size_t i = layer.reservedResetAssetCacheCount(); i-- > 0;) {
+      if (Table t = foundMaster(*layer.reservedResetAssetCacheAt(i), path, clazz)) return t;
     }
     return nullptr;
+  }
+  static Table foundMaster(const LeadingLogicAssetCache& cache, const vavuzav::master::runtime::MasterAssetPath& path,
+                           const vavuzav::master::runtime::MasterTableClass* clazz) {
+    Table t = UnboundMasterTable::bound(cache.getMasterTable(path.value.path), clazz);
+    if (t) LogicAssetRows::checkClass(*t, path);
+    return t;
   }
 
   Timeline findTimeline(const std::string& path) const {
@@ -334,6 +411,12 @@ class BasicLogicAssetContainer : public virtual vavuzav::master::runtime::ILogic
   Wiring w_;
   Leading leadingAssetContainer_;
   Following followingAssetContainer_;
+  // What lookups by class found (masterOfClass), with the change count and
+  // the caches of the lists (current, then reserved) they were found under.
+  mutable std::array<MasterFound, kMasterFoundSlots> foundMasters_{};
+  mutable std::uint64_t keptChanges_ = 0;
+  mutable std::size_t keptCurrent_ = 0;
+  mutable std::vector<const LeadingLogicAssetCache*> keptLists_;
 };
 
 }  // namespace vavuzav::asset::logic

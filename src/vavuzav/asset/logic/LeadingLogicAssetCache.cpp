@@ -1,5 +1,7 @@
 #include "vavuzav/asset/logic/LeadingLogicAssetCache.hpp"
 
+#include <atomic>
+#include <cstdint>
 #include <utility>
 
 #include "vavuzav/asset/logic/ActionDslHandler.hpp"
@@ -10,6 +12,16 @@
 #include "vavuzav/registry/ValueTree.hpp"
 
 namespace vavuzav::asset::logic {
+
+namespace {
+std::atomic<std::uint64_t> masterChangeCount{0};
+}
+
+std::uint64_t LeadingLogicAssetCache::masterChanges() noexcept {
+  return masterChangeCount.load(std::memory_order_relaxed);
+}
+
+void LeadingLogicAssetCache::masterChanged() noexcept { masterChangeCount.fetch_add(1, std::memory_order_relaxed); }
 
 std::shared_ptr<LeadingLogicAssetCache> LeadingLogicAssetCache::create(
     std::shared_ptr<LogicFileReader> fileReader, const LeadingLogicAssetPaths& paths,
@@ -28,7 +40,10 @@ LeadingLogicAssetCache::LeadingLogicAssetCache(Key, std::shared_ptr<LogicFileRea
       clock_(std::move(clock)),
       masterTables_(AssetMap<Table>::create(&LeadingLogicAssetCache::disposeMaster)),
       terrains_(AssetMap<Data>::create()),
-      actions_(AssetMap<Program>::create()) {}
+      actions_(AssetMap<Program>::create()) {
+  // A new cache may stand where a cache that has gone stood.
+  masterChanged();
+}
 
 std::shared_ptr<common::progress::ProgressManager> LeadingLogicAssetCache::addGroup(const LeadingLogicAssetPaths& paths) {
   return LeadingLogicAssetCacheLoadingManager::start(shared_from_this(), paths)->progressManager();
@@ -36,6 +51,7 @@ std::shared_ptr<common::progress::ProgressManager> LeadingLogicAssetCache::addGr
 
 void LeadingLogicAssetCache::setMasterTable(const MasterGroupAssetPath& path, Done callback) {
   if (disposed_) return callback();
+  masterChanged();
   masterTables_->loadAsset(path.key, std::move(callback),
                            [reader = fileReader_, path](const std::string&, AssetMap<Table>::Arrival loaded) {
                              reader->readMasterFiles(path.clazz, path.filePaths, std::move(loaded));
@@ -98,6 +114,7 @@ void LeadingLogicAssetCache::disposeMaster(const std::string&, const Table& tabl
 }
 
 void LeadingLogicAssetCache::dispose() {
+  masterChanged();
   masterTables_->dispose();
   actions_->dispose();
   terrains_->dispose();

@@ -12,6 +12,7 @@
 // master table's source closed) without its waiters running.
 // Lookups answer null for an absent key and raise ClientError 8002 for an
 // entry still loading, 8000 for a disposed one.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,12 +86,20 @@ class LeadingLogicAssetCache final : public AssetCache, public std::enable_share
   void dispose() override;
   bool disposed() const noexcept { return disposed_; }
 
+  // A count of the changes of any cache that can change what a lookup of
+  // a master table finds (a cache made, a table's load requested, a cache
+  // disposed): a container may keep what it found while the count and its
+  // lists of caches stay. A table's arrival is not counted: until then a
+  // lookup that reaches its entry fails (still loading).
+  static std::uint64_t masterChanges() noexcept;
+
   const vavuzav::master::runtime::ILogicAssetContainer& logicAssets() const noexcept { return *logicAssets_; }
   const std::shared_ptr<LogicFileReader>& fileReader() const noexcept { return fileReader_; }
   const std::shared_ptr<const lang::Clock>& clock() const noexcept { return clock_; }
 
  private:
   static void disposeMaster(const std::string& key, const Table& table);
+  static void masterChanged() noexcept;
 
   std::shared_ptr<LogicFileReader> fileReader_;
   const vavuzav::master::runtime::ILogicAssetContainer* logicAssets_;

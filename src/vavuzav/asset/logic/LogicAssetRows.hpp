@@ -2,7 +2,8 @@
 // What both logic asset containers answer the same way from their master
 // tables: UI strings (and their templates), room configuration values,
 // icon tags and voice rows; and the coded errors of master lookups. Each
-// call repeats the table search.
+// call asks the container for the table (which keeps what its last search
+// by class found while no cache has changed) and searches the rows.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +37,8 @@ struct LogicAssetRows {
   [[noreturn]] static void noMasterPath(std::string_view className);
   static void checkClass(const vavuzav::master::runtime::MasterTable& table,
                          const vavuzav::master::runtime::MasterAssetPath& path);
-  // The catalogue's record of a class; null when it has none.
+  // The catalogue's record of a class; null when it has none. Asked with
+  // table classes' names only: each thread keeps every answer it found.
   static const vavuzav::master::runtime::MasterAssetPath* catalogueEntry(std::string_view className);
 };
 

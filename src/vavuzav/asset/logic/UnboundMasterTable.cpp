@@ -1,5 +1,6 @@
 #include "vavuzav/asset/logic/UnboundMasterTable.hpp"
 
+#include <typeinfo>
 #include <utility>
 
 #include "lang/TextError.hpp"
@@ -11,8 +12,11 @@ UnboundMasterTable::UnboundMasterTable(std::string className, std::shared_ptr<as
 
 UnboundMasterTable::Table UnboundMasterTable::bound(const Table& table,
                                                     const vavuzav::master::runtime::MasterTableClass* clazz) {
-  auto* unbound = dynamic_cast<UnboundMasterTable*>(table.get());
-  if (unbound == nullptr || clazz == nullptr || clazz->name != unbound->className_) return table;
+  // The class is final: comparing the dynamic type is the cast's test,
+  // without the cast's walk (every table read asks).
+  if (!table || typeid(*table) != typeid(UnboundMasterTable)) return table;
+  auto* unbound = static_cast<UnboundMasterTable*>(table.get());
+  if (clazz == nullptr || clazz->name != unbound->className_) return table;
   if (!unbound->bound_) unbound->bound_ = clazz->create(unbound->source());
   return unbound->bound_;
 }

@@ -1,11 +1,11 @@
 #include "vavuzav/config/core/DevConfig_individual.hpp"
 
-#include "vavuzav/config/DevConfigTools.hpp"
+#include "vavuzav/config/DummyRemoteDefaults.hpp"
 
 namespace vavuzav::config::core {
 
 DevConfig_individual::DevConfig_individual() {
-  remote = kind::RemoteKind::DummyRemote{DevConfigTools::dummyRemoteConfig};
+  remote = kind::RemoteKind::DummyRemote{DummyRemoteDefaults::dummyRemoteConfig};
   socket = 0;
   payment = kind::PaymentKind::DummyPayment{};
   remoteFormatKind = 0;

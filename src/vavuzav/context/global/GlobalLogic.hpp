@@ -139,7 +139,7 @@ namespace vavuzav::common::data::battle {
 class BattleAutoplayData;
 }
 namespace vavuzav::common::data::degree {
-class DegreeLogic;
+class DegreePeek;
 }
 namespace vavuzav::common::data::item {
 class GeneralAbilitySoulLogic;
@@ -270,7 +270,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<const registry::ValueTree> getUiData(const std::string& key) const override;
   // One character for every key of the character table, in table order.
   std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const override;
-  std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const override;
+  std::shared_ptr<const common::data::character::GeneralCharacterPeek> getGeneralCharacter(lang::Int id) const override;
   common::data::character::parameter::RaceLogic getRace(const std::string& race) const override;
   common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const override;
   common::data::item::ItemLogic getItem(lang::Int id) const override;
@@ -283,7 +283,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   std::shared_ptr<common::data::event::EventRepository> getEventRepositoryLogic() override;
   // --- What the asset groups' contents read (GlobalLogicForAssetResolver):
   // a new logic or repository over the logic assets on each call.
-  std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const override;
+  std::shared_ptr<const common::data::item::GeneralEquipmentPeek> getGeneralEquipment(lang::Int id) const override;
   const config::core::DevConfig& getDevConfig() const override;
   // The battle groups' view (GlobalLogicBattleAssets.cpp).
   std::shared_ptr<common::data::player::PlayerLogic> getPlayerLogic() override { return get_player(); }
@@ -394,7 +394,7 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   // --- Titles, ability souls, the story's joining characters and the
   // default player names: new on every call. The names are drawn from the
   // status's generator, so a replay draws the same ones.
-  common::data::degree::DegreeLogic getDegree(lang::Int id) const override;
+  std::shared_ptr<const common::data::degree::DegreePeek> getDegree(lang::Int id) const override;
   common::data::item::GeneralAbilitySoulLogic getAbilitySoul(lang::Int id) const;
   std::shared_ptr<common::data::character::repository::StoryJoinCharacterRepository> getStoryJoinCharacterRepository();
   std::shared_ptr<common::data::player::PlayerDefaultNameRepository> getPlayerDefaultNameRepository();

@@ -4,7 +4,7 @@
 
 namespace vavuzav::context::global {
 
-std::shared_ptr<common::data::item::GeneralEquipmentLogic> GlobalLogic::getGeneralEquipment(lang::Int id) const {
+std::shared_ptr<const common::data::item::GeneralEquipmentPeek> GlobalLogic::getGeneralEquipment(lang::Int id) const {
   return std::make_shared<common::data::item::GeneralEquipmentLogic>(master::generated::EquipmentId{id},
                                                                      getLogicAssets());
 }

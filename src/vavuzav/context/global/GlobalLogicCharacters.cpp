@@ -12,8 +12,8 @@
 
 namespace vavuzav::context::global {
 
-common::data::degree::DegreeLogic GlobalLogic::getDegree(lang::Int id) const {
-  return common::data::degree::DegreeLogic(id, logicAssets_);
+std::shared_ptr<const common::data::degree::DegreePeek> GlobalLogic::getDegree(lang::Int id) const {
+  return std::make_shared<common::data::degree::DegreeLogic>(id, logicAssets_);
 }
 
 common::data::item::GeneralAbilitySoulLogic GlobalLogic::getAbilitySoul(lang::Int id) const {

@@ -25,9 +25,10 @@ class AdditionalRewardRepository;
 }
 namespace vavuzav::common::data::character {
 class GeneralCharacterLogic;
-}
+class GeneralCharacterPeek;
+}  // namespace vavuzav::common::data::character
 namespace vavuzav::common::data::item {
-class GeneralEquipmentLogic;
+class GeneralEquipmentPeek;
 }
 namespace vavuzav::common::data::quest::repository::model {
 class QuestModelRepository;
@@ -69,9 +70,10 @@ class GlobalLogicForAssetResolver {
   // The same player with what only the full logic answers (the quests'
   // thumbnails for the player).
   virtual std::shared_ptr<common::data::player::PlayerLogic> getPlayerLogic() = 0;
-  virtual std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const = 0;
+  virtual std::shared_ptr<const common::data::character::GeneralCharacterPeek> getGeneralCharacter(
+      lang::Int id) const = 0;
   virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
-  virtual std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const = 0;
+  virtual std::shared_ptr<const common::data::item::GeneralEquipmentPeek> getGeneralEquipment(lang::Int id) const = 0;
   virtual std::shared_ptr<common::data::quest::repository::model::QuestModelRepository> getQuestRepository() = 0;
   // The event repository with its game-system locks.
   virtual std::shared_ptr<common::data::event::EventRepository> getEventRepositoryLogic() = 0;

@@ -17,7 +17,8 @@ class ILogicAssetContainer;
 }
 namespace vavuzav::common::data::character {
 class GeneralCharacterLogic;
-}
+class GeneralCharacterPeek;
+}  // namespace vavuzav::common::data::character
 namespace vavuzav::scene::battle::battle::debug {
 struct BattleDebugSettings;
 }
@@ -53,7 +54,7 @@ class EventRepositoryPeek;
 }
 namespace vavuzav::common::data::item {
 class ItemLogic;
-class GeneralEquipmentLogic;
+class GeneralEquipmentPeek;
 }  // namespace vavuzav::common::data::item
 namespace vavuzav::common::data::player {
 class PlayerLogic;
@@ -81,8 +82,9 @@ class GlobalLogicForOperationLogic {
   virtual const scene::battle::battle::debug::BattleDebugSettings& getBattleDebugSettings() const = 0;
   virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;
   virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
-  virtual std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const = 0;
-  virtual std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const = 0;
+  virtual std::shared_ptr<const common::data::character::GeneralCharacterPeek> getGeneralCharacter(
+      lang::Int id) const = 0;
+  virtual std::shared_ptr<const common::data::item::GeneralEquipmentPeek> getGeneralEquipment(lang::Int id) const = 0;
   virtual common::data::item::ItemLogic getItem(lang::Int id) const = 0;
   virtual std::vector<common::data::achievement::AchievementId> getAllAchievementIds() const = 0;
   // The player model kept for the loaded save record, and its read view

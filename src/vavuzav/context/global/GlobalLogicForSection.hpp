@@ -21,7 +21,8 @@ class ILogicAssetContainer;
 }
 namespace vavuzav::common::data::character {
 class GeneralCharacterLogic;
-}
+class GeneralCharacterPeek;
+}  // namespace vavuzav::common::data::character
 namespace vavuzav::common::data::character::parameter {
 class RaceLogic;
 class CharacterTagLogic;
@@ -69,10 +70,10 @@ namespace vavuzav::common::data::collectItem {
 class CollectItemEventRepository;
 }
 namespace vavuzav::common::data::degree {
-class DegreeLogic;
+class DegreePeek;
 }
 namespace vavuzav::common::data::item {
-class GeneralEquipmentLogic;
+class GeneralEquipmentPeek;
 }
 namespace vavuzav::common::data::quest::repository::model {
 class QuestModelRepository;
@@ -128,13 +129,14 @@ class GlobalLogicForSection : public common::data::config::ConfigProvider, publi
   // Master data: the container, and a new view of one row on every call.
   virtual std::shared_ptr<const master::runtime::ILogicAssetContainer> getLogicAssets() const = 0;
   virtual std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> getAllCharacters() const = 0;
-  virtual std::shared_ptr<common::data::character::GeneralCharacterLogic> getGeneralCharacter(lang::Int id) const = 0;
+  virtual std::shared_ptr<const common::data::character::GeneralCharacterPeek> getGeneralCharacter(
+      lang::Int id) const = 0;
   virtual common::data::character::parameter::RaceLogic getRace(const std::string& race) const = 0;
   virtual common::data::character::parameter::CharacterTagLogic getCharacterTag(const std::string& tag) const = 0;
   virtual common::data::item::ItemLogic getItem(lang::Int id) const = 0;
-  virtual std::shared_ptr<common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int id) const = 0;
+  virtual std::shared_ptr<const common::data::item::GeneralEquipmentPeek> getGeneralEquipment(lang::Int id) const = 0;
   // One title (8601 for an id the title table lacks).
-  virtual common::data::degree::DegreeLogic getDegree(lang::Int id) const = 0;
+  virtual std::shared_ptr<const common::data::degree::DegreePeek> getDegree(lang::Int id) const = 0;
   // The stored town content with the particle override (8250 before one
   // is chosen).
   virtual common::data::town::TownContentLogic getTownContent() const = 0;

@@ -45,11 +45,14 @@ common::data::config::ConfigLogic GlobalLogic::getConfig() const { return common
 std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> GlobalLogic::getAllCharacters() const {
   using common::data::character::CharacterTable;
   std::vector<std::shared_ptr<common::data::character::GeneralCharacterLogic>> out;
-  for (const lang::Int id : logicAssets_->getMasterTable<CharacterTable>()->get_data().keys()) out.push_back(getGeneralCharacter(id));
+  for (const lang::Int id : logicAssets_->getMasterTable<CharacterTable>()->get_data().keys()) {
+    out.push_back(std::make_shared<common::data::character::GeneralCharacterLogic>(id, logicAssets_));
+  }
   return out;
 }
 
-std::shared_ptr<common::data::character::GeneralCharacterLogic> GlobalLogic::getGeneralCharacter(lang::Int id) const {
+std::shared_ptr<const common::data::character::GeneralCharacterPeek> GlobalLogic::getGeneralCharacter(
+    lang::Int id) const {
   return std::make_shared<common::data::character::GeneralCharacterLogic>(id, logicAssets_);
 }
 

@@ -15,7 +15,11 @@
 #include "vavuzav/common/data/bonus/LoginBonusRepository.hpp"
 #include "vavuzav/common/data/bonus/PremiumLoginBonusRepository.hpp"
 #include "vavuzav/common/data/challengePoint/DailyChallengePointLogic.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterPeek.hpp"
+#include "vavuzav/common/data/degree/DegreePeek.hpp"
 #include "vavuzav/common/data/event/EventRepository.hpp"
+#include "vavuzav/common/data/item/GeneralEquipmentLogic.hpp"
+#include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/common/data/mail/DailyChallengePointForMail.hpp"
 #include "vavuzav/common/data/mail/MailLogic.hpp"
 #include "vavuzav/common/data/mail/ReceiveHistoryRecordLogic.hpp"
@@ -32,16 +36,13 @@
 #include "vavuzav/common/tools/UiStringContext.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/master/generated/EquipmentId.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
 #include "vavuzav/remote/common/CommonResponseToastSection.hpp"
 #include "vavuzav/remote/history/receive/HistoryReceiveRecord.hpp"
 #include "vavuzav/remote/mail/Mail.hpp"
 #include "vavuzav/ui/component/toast/ToastKind.hpp"
-#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
-#include "vavuzav/common/data/degree/DegreeLogic.hpp"
-#include "vavuzav/common/data/item/GeneralEquipmentLogic.hpp"
-#include "vavuzav/common/data/item/ItemLogic.hpp"
-#include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::context::global {
 
@@ -238,8 +239,10 @@ ui::component::thumbnail::reward::RewardThumbnailViewSource GlobalLogic::mission
                           false};
     }
     if (const auto* r = first.getIf<Reward::Equipment>()) {
-      const auto equipment = getGeneralEquipment(r->value.equipment_id.value);
-      return Source::Item{Kind::Equipment{Path{equipment->pixelArtPath()}, Rarity{equipment->rarity()}, equipment->kind},
+      // The equipment's kind is the logic's own, not its read view's.
+      const common::data::item::GeneralEquipmentLogic equipment(
+          master::generated::EquipmentId{r->value.equipment_id.value}, getLogicAssets());
+      return Source::Item{Kind::Equipment{Path{equipment.pixelArtPath()}, Rarity{equipment.rarity()}, equipment.kind},
                           lang::Some(r->value.amount), false};
     }
     if (const auto* r = first.getIf<Reward::Character>()) {
@@ -248,7 +251,7 @@ ui::component::thumbnail::reward::RewardThumbnailViewSource GlobalLogic::mission
     }
     if (const auto* r = first.getIf<Reward::Degree>()) {
       const auto degree = getDegree(r->value.degree_id.value);
-      return Source::Item{Kind::Degree{Path{degree.get_iconBaseImagePath()}, Path{degree.get_iconDotImagePath()}},
+      return Source::Item{Kind::Degree{Path{degree->get_iconBaseImagePath()}, Path{degree->get_iconDotImagePath()}},
                           lang::None, false};
     }
   } catch (const error::ClientError&) {

@@ -31,55 +31,57 @@ static_assert(::vavuzav::remote::multiBattleQuest::SelectedRoom::kFieldNames ==
 static_assert(::vavuzav::common::data::cooperation::RoomEstablisherInfo::kFieldNames ==
               FourNames{"characterEvolutionLevel", "characterId", "playerName", "playerRank"});
 static_assert(SectionCommandRecord::kFieldNames == std::array<std::string_view, 2>{"c", "i"});
+static_assert(SectionCommand_::Attention::kConstructorName == "Attention");
+static_assert(attention::AttentionInput::kConstructors[0] == "ReceiveMulti" &&
+              attention::AttentionInput::Variant::indexOf<LoggedInvitation>() == 0);
+
+// The fixed parts are written as the events would write them (a key is
+// `"name":`, a value is followed by its comma, a container's end replaces
+// the comma after its last element), each run in one copy.
 
 // Every constructor of a co-op quest's id holds the composite id, a number.
 void writeQuestId(JsonTextWriter& w, const ::vavuzav::common::data::quest::id::MultiQuestIdKind& quest) {
-  w.beginArray();
   w.plainText(lang::constructorName(quest));
   quest.visit([&](const auto& id) { w.integer(id.value.value); });
   w.endArray();
 }
 
 void writeOptionalText(JsonTextWriter& w, const lang::Option<std::string>& text) {
-  w.beginArray();
   if (text.isSome()) {
-    w.plainText("Some");
+    w.fragment("[\"Some\",");
     w.text(text.get());
+    w.endArray();
   } else {
-    w.plainText("None");
+    w.fragment("[\"None\"],");
   }
-  w.endArray();
 }
 
 void writeRoom(JsonTextWriter& w, const ::vavuzav::remote::multiBattleQuest::SelectedRoom& room) {
-  w.beginObject();
-  w.memberKey("establisherFollowState");
+  w.fragment("{\"establisherFollowState\":");
   w.integer(room.establisherFollowState.value);
-  w.memberKey("multiQuestId");
+  w.fragment("\"multiQuestId\":[");
   writeQuestId(w, room.multiQuestId);
-  w.memberKey("roomNumber");
+  w.fragment("\"roomNumber\":");
   w.text(room.roomNumber.value);
-  w.memberKey("roomUrl");
+  w.fragment("\"roomUrl\":");
   writeOptionalText(w, room.roomUrl);
   w.endObject();
 }
 
 void writeHost(JsonTextWriter& w, const ::vavuzav::common::data::cooperation::RoomEstablisherInfo& host) {
-  w.beginObject();
-  w.memberKey("characterEvolutionLevel");
+  w.fragment("{\"characterEvolutionLevel\":");
   w.integer(host.characterEvolutionLevel.value);
-  w.memberKey("characterId");
+  w.fragment("\"characterId\":");
   w.integer(host.characterId.value);
-  w.memberKey("playerName");
+  w.fragment("\"playerName\":");
   w.text(host.playerName);
-  w.memberKey("playerRank");
+  w.fragment("\"playerRank\":");
   w.integer(host.playerRank.value);
   w.endObject();
 }
 
+// After the invitation's constructor name.
 void writeInvitation(JsonTextWriter& w, const LoggedInvitation& invitation) {
-  w.beginArray();
-  w.plainText("ReceiveMulti");
   w.text(invitation.p0.value);
   writeRoom(w, invitation.p1);
   writeHost(w, invitation.p2);
@@ -107,13 +109,11 @@ bool LoggedInvitationJson::write(JsonTextWriter& w, const LogwayKind& logged) {
   if (invitation == nullptr) return false;
   w.beginArray();
   w.plainText(lang::constructorName(logged));
-  w.beginObject();
-  w.memberKey("c");
-  w.beginArray();
-  w.plainText(SectionCommand_::Attention::kConstructorName);
+  // The record's input, the input's invitation and its constructor.
+  w.fragment("{\"c\":[\"Attention\",[\"ReceiveMulti\",");
   writeInvitation(w, *invitation);
   w.endArray();
-  w.memberKey("i");
+  w.fragment("\"i\":");
   w.integer(record->i.value);
   w.endObject();
   w.endArray();

@@ -174,6 +174,46 @@ TEST(LogicAssetContainer, EdgeCases) {
   }
 }
 
+// A lookup by class keeps what it found only while no cache changes: each
+// answer here is the one a container that searched again would give.
+TEST(LogicAssetContainer, ALookupByClassAnswersAsTheCachesStandAtEachCall) {
+  Logic l;
+  const auto strings = [&] { return l.assets->getMasterTableMaybe<gen::UiStringTable>(); };
+  const auto cacheTable = [&](const Kind& kind) {
+    return l.assets->leadingAssetContainer().getCache(kind)->getMasterTable("/string/ui_string");
+  };
+  EXPECT_EQ(strings(), nullptr);
+  EXPECT_EQ(codeOf([&] { l.assets->getMasterTable<gen::UiStringTable>(); }), 8013);
+  addStrings(l, kA);
+  const auto a = cacheTable(kA);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(strings(), a);
+  EXPECT_EQ(strings(), a);
+  // A later cache loading the table, then holding it.
+  l.reader->masters.deferred = true;
+  addStrings(l, kB);
+  EXPECT_EQ(codeOf([&] { strings(); }), 8002);
+  l.reader->masters.flush();
+  l.reader->masters.deferred = false;
+  const auto b = cacheTable(kB);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(strings(), b);
+  // The lists reordered, then cut, then emptied.
+  l.assets->reserveReset({kA});
+  EXPECT_EQ(strings(), a);
+  l.assets->reset({kB});
+  EXPECT_EQ(strings(), b);
+  l.assets->reset({});
+  EXPECT_EQ(strings(), nullptr);
+  EXPECT_EQ(codeOf([&] { l.assets->getMasterTable<gen::UiStringTable>(); }), 8013);
+  // A disposed cache left in the list answers as disposed.
+  addStrings(l, kA);
+  const auto again = cacheTable(kA);
+  EXPECT_EQ(strings(), again);
+  l.assets->leadingAssetContainer().getCache(kA)->dispose();
+  EXPECT_EQ(codeOf([&] { strings(); }), 8000);
+}
+
 TEST(LogicAssetContainer, MissingDataRaisesTheLookupsOwnCodeAndText) {
   Logic l;
   struct Case {

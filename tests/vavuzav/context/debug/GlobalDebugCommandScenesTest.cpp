@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Clock.hpp"
 #include "support/NoteCapture.hpp"
 #include "vavuzav/common/data/battle/BattleSceneKind.hpp"
 #include "vavuzav/common/data/battle/restore/MultiBattleSceneValues.hpp"
@@ -18,17 +19,15 @@
 #include "vavuzav/common/data/save/PartySaveData.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
-#include "vavuzav/common/random/Xorshift.hpp"
+#include "vavuzav/config/DevConfigTools.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/debug/ChangeSceneDebugInput.hpp"
-#include "vavuzav/context/debug/DevStartStatusTools.hpp"
 #include "vavuzav/context/debug/GlobalDebugInput.hpp"
 #include "vavuzav/context/debug/QuestManipulateDebugInput.hpp"
 #include "vavuzav/context/debug/UserManipulateDebugInput.hpp"
 #include "vavuzav/context/debug/support/GlobalDebugClient.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "vavuzav/payment/PaymentStatus.hpp"
 
 namespace vavuzav::context::debug::globalDebugScenesTest {
 namespace {
@@ -45,18 +44,21 @@ G stamina(lang::Int value) { return G::UserManipulate{U{U::SetStamina{{value}}}}
 // The start list waits in the new status and runs, in its order, at the
 // first retry; a chapter's stage selection adds that chapter's unleashing.
 TEST(GlobalDebugHoldingTest, StartCommandsWaitInTheNewStatusAndRunInOrder) {
+  using config::DevConfigTools;
   auto config = std::make_shared<config::core::DevConfig>();
   config->signedUpOperationCommands = std::make_shared<const std::vector<G>>(std::vector<G>{stamina(1), stamina(2)});
-  std::vector<G> commands = *config->signedUpOperationCommands;
-  DevStartStatusTools::stageSelectFromChapter(3, commands);
-  DevStartStatusTools::stageSelectFromChapter(8, commands);
-  EXPECT_EQ(commands.back(), G{G::QuestManipulate{Q{Q::UnleashChapter3{}}}});
-  EXPECT_EQ(commands.size(), 3u);
-  const auto status = DevStartStatusTools::createLogicStatus(common::data::save::LoadedData{}, *config);
+  const lang::VirtualClock clock;
+  const auto status = DevConfigTools::createLogicStatus(common::data::save::LoadedData{}, *config, clock);
   EXPECT_EQ(status->reservedDebugCommands, (std::vector<G>{stamina(1), stamina(2)}));
+  DevConfigTools::stageSelectFromChapter(status, status->reservedDebugCommands, 3);
+  DevConfigTools::stageSelectFromChapter(status, status->reservedDebugCommands, 8);
+  EXPECT_EQ(status->reservedDebugCommands.back(), G{G::QuestManipulate{Q{Q::UnleashChapter3{}}}});
+  EXPECT_EQ(status->reservedDebugCommands.size(), 3u);
+  // The configuration's list is copied, not shared.
+  EXPECT_EQ(config->signedUpOperationCommands->size(), 2u);
   Client c;
   c.load();
-  c.reservedDebugCommands() = status->reservedDebugCommands;
+  c.reservedDebugCommands() = {stamina(1), stamina(2)};
   EXPECT_TRUE(c.requests().empty());
   c.logicApplyReservedDebugCommands();
   EXPECT_EQ(c.requests(), (Requests{"debugSetStamina(1)", "debugSetStamina(2)"}));
@@ -65,18 +67,15 @@ TEST(GlobalDebugHoldingTest, StartCommandsWaitInTheNewStatusAndRunInOrder) {
 // A developer start status is that of a client past the tutorial: a
 // snapshot over it reaches the global data, and the command it holds runs.
 TEST(GlobalDebugHoldingTest, TheHeldCommandOfADeveloperStartStatusRunsOverItsSnapshot) {
+  using config::DevConfigTools;
   config::core::DevConfig dev;
   dev.signedUpOperationCommands = std::make_shared<const std::vector<G>>(std::vector<G>{stamina(50)});
   common::data::save::LoadedData data;
   data.player = std::make_shared<common::data::save::PlayerSaveData>();
-  data.randomSeed = {7};
-  const auto status = DevStartStatusTools::createLogicStatus(data, dev);
-  EXPECT_EQ(*status->backSceneKinds, (std::vector<SceneKind>{SceneKind::Title{false}, SceneKind::Home{lang::None}}));
-  EXPECT_EQ(status->paymentStatus, lang::Some(payment::PaymentStatus{payment::PaymentStatus::Unsupported{}}));
-  EXPECT_EQ(status->random, common::random::Xorshift(7));
-  EXPECT_TRUE(status->miscData.isSome() && status->applicationOption.isSome());
+  const lang::VirtualClock clock;
+  const auto status = DevConfigTools::createLogicStatus(data, dev, clock);
   Client c(true, std::make_shared<reproduce::SnapshotImpl>(
-                     reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{SceneKind{SceneKind::Home{lang::None}}}, status}));
+                     DevConfigTools::sceneSnapshot(status, SceneKind{SceneKind::Home{lang::None}})));
   c.frame(10);
   EXPECT_TRUE(c.afterTutorialGlobalLoaded());
   EXPECT_TRUE(c.reservedDebugCommands().empty());

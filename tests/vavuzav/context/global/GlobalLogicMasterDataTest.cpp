@@ -7,6 +7,7 @@
 
 #include "support/ClientErrorCode.hpp"
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterPeek.hpp"
 #include "vavuzav/common/data/character/support/CharacterFixture.hpp"
 #include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"

@@ -12,8 +12,9 @@
 namespace vavuzav::common::data::ability {
 
 AbilityLogic::AbilityLogic(AbilityNumber number, AbilityId id, AbilityPowerValue power,
+                           lang::Option<quest::id::QuestRangeReferenceIdKind> questKind,
                            std::shared_ptr<const master::runtime::ILogicAssetContainer> logicAssets)
-    : number_(number), id_(id), power_(power), logicAssets_(std::move(logicAssets)) {
+    : number_(number), id_(id), power_(power), questKind_(std::move(questKind)), logicAssets_(std::move(logicAssets)) {
   values_ = logicAssets_->getMasterTable<AbilityTable>()->get_data().get(id_.value);
   triggers_.reserve(values_->size());
   for (const auto& row : *values_) triggers_.push_back(AbilityTriggerTools::resolve(row.trigger, power_, *logicAssets_));

@@ -6,6 +6,7 @@
 #include "vavuzav/common/data/ability/description/AbilityDescriptionEntryTools.hpp"
 #include "vavuzav/common/data/ability/description/AbilityGroupingDescriptionGenerator.hpp"
 #include "vavuzav/common/data/ability/element/AbilityElementExtractor.hpp"
+#include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKind.hpp"
 
 namespace vavuzav::common::data::ability {
 
@@ -16,6 +17,11 @@ AbilitySoulAbilityLogic::AbilitySoulAbilityLogic(AbilityNumber number, AbilitySo
   const auto rows = logicAssets_->getMasterTable<AbilitySoulTable>()->get_data().get(id_.value);
   triggers_.reserve(rows->size());
   for (const auto& row : *rows) triggers_.push_back(AbilityTriggerTools::resolve(row.trigger, power_, *logicAssets_));
+}
+
+const lang::Option<quest::id::QuestRangeReferenceIdKind>& AbilitySoulAbilityLogic::get_questKind() const {
+  static const lang::Option<quest::id::QuestRangeReferenceIdKind> every;
+  return every;
 }
 
 std::shared_ptr<AbilitySoulAbilityLogic> AbilitySoulAbilityLogic::createForAbilitySoul(

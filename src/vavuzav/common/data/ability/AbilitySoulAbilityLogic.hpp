@@ -34,6 +34,8 @@ class AbilitySoulAbilityLogic final : public ComparableAbility, public BattleAbi
   const std::vector<AbilityTrigger>& get_triggers() const override { return triggers_; }
   AbilitySoulId get_id() const { return id_; }
   bool get_isEquipment() const { return isEquipment_; }
+  // Always none: a soul and an equipment are taken into every quest.
+  const lang::Option<quest::id::QuestRangeReferenceIdKind>& get_questKind() const override;
   // An equipment's ability is lent to a unison partner, a soul's is not.
   bool get_unisonable() const override { return isEquipment_; }
   AbilityOriginKind get_originKind() const override;

@@ -5,11 +5,12 @@
 namespace vavuzav::common::data::ability {
 
 BattleAbilitySource BattleAbilityListTools::build(const std::vector<std::shared_ptr<const BattleAbilityPeek>>& holders,
-                                                  const LeaderAbilityLogic* leader,
+                                                  const QuestRangeTest& accept, const LeaderAbilityLogic* leader,
                                                   const BattleCharacterForAbility& character,
                                                   const BattlePartyForAbility& party, lang::Int memberIndex) {
   BattleAbilitySource out;
   for (const auto& holder : holders) {
+    if (!accept(holder->get_questKind())) continue;
     if (AbilityNumberTools::isUnison(holder->get_number()) && !holder->get_unisonable()) continue;
     const auto& rules = holder->get_triggers();
     for (std::size_t i = 0; i < rules.size(); ++i) {

@@ -1,6 +1,6 @@
 #include "vavuzav/common/data/bonus/LoginBonusKindTools.hpp"
 
-#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterPeek.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"

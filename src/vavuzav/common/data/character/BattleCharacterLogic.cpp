@@ -304,13 +304,10 @@ ability::BattleAbilitySource BattleCharacterLogic::getAvailableAbilities(const a
 
 ability::BattleAbilitySource BattleCharacterLogic::getAvailableAbilitiesWithCond(
     const ability::BattlePartyForAbility& party, lang::Int memberIndex, const QuestRangeTest& accept) const {
-  // No ability of the master rows names a quest range: each is asked about
-  // None, which contains every quest.
-  std::vector<std::shared_ptr<const ability::BattleAbilityPeek>> holders;
-  for (auto& holder : getBattleAbilities())
-    if (accept(lang::None)) holders.push_back(std::move(holder));
+  // The characters build every holder without a range, which contains
+  // every quest; the test still asks each holder for its own.
   const auto leader = getLeaderAbility();
-  return ability::BattleAbilityListTools::build(holders, leader.get(), *this, party, memberIndex);
+  return ability::BattleAbilityListTools::build(getBattleAbilities(), accept, leader.get(), *this, party, memberIndex);
 }
 
 bool BattleCharacterLogic::containsQuestReverse(const quest::id::QuestIdGroupKind& quest,

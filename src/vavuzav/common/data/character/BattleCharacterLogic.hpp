@@ -27,6 +27,7 @@
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/ability/AbilitySoulAbilityLogic.hpp"
 #include "vavuzav/common/data/ability/AbilitySoulId.hpp"
+#include "vavuzav/common/data/ability/BattleAbilityListTools.hpp"
 #include "vavuzav/common/data/ability/BattleAbilitySource.hpp"
 #include "vavuzav/common/data/ability/BattleCharacterForAbility.hpp"
 #include "vavuzav/common/data/ability/ComparableAbility.hpp"
@@ -58,7 +59,7 @@ class BattleCharacterLogic : public GeneralCharacterLogic,
                              public ability::BattleCharacterForAbility {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.common.data.character.BattleCharacterLogic";
-  using QuestRangeTest = std::function<bool(const lang::Option<quest::id::QuestRangeReferenceIdKind>&)>;
+  using QuestRangeTest = ability::BattleAbilityListTools::QuestRangeTest;
 
   // Builds the master character of the record's id (8013 without row) and
   // takes the record's values as they are; nothing is validated.

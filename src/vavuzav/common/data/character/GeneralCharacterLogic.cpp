@@ -333,7 +333,7 @@ std::shared_ptr<const ability::AbilityLogic> GeneralCharacterLogic::getAbilityWi
   if (abilityId.isNone()) return nullptr;
   return std::make_shared<const ability::AbilityLogic>(
       ability::AbilityNumber{slot}, abilityId.get(), ability::AbilityPowerValue(power, getMaxAbilityPowerAt(slot)),
-      logicAssets);
+      lang::None, logicAssets);
 }
 
 std::shared_ptr<const ability::AbilityLogic> GeneralCharacterLogic::getAbilityLogicAtSlotIndex(const ManaNodes& nodes,
@@ -343,7 +343,7 @@ std::shared_ptr<const ability::AbilityLogic> GeneralCharacterLogic::getAbilityLo
     throw error::ClientError(2306, "无法获取与SkillSlotIndex(" + lang::intToText(slot) + ")相对应的AbilityId。");
   }
   return std::make_shared<const ability::AbilityLogic>(ability::AbilityNumber{slot}, abilityId.get(),
-                                                       abilityPower(nodes, slot), logicAssets);
+                                                       abilityPower(nodes, slot), lang::None, logicAssets);
 }
 
 std::vector<std::shared_ptr<const ability::AbilityLogic>> GeneralCharacterLogic::getSelfAbilitySlot(
@@ -357,7 +357,7 @@ std::vector<std::shared_ptr<const ability::AbilityLogic>> GeneralCharacterLogic:
       continue;
     }
     out.push_back(std::make_shared<const ability::AbilityLogic>(ability::AbilityNumber{unison ? 1000 + slot : slot},
-                                                                abilityId.get(), power, logicAssets));
+                                                                abilityId.get(), power, lang::None, logicAssets));
   }
   return out;
 }

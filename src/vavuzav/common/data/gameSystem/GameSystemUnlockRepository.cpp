@@ -15,10 +15,13 @@ using master::generated::GameSystemUnlockValues;
 
 std::shared_ptr<const GameSystemUnlockValues> rowOf(const master::runtime::ILogicAssetContainer& assets,
                                                    std::string_view name) {
-  const auto table = assets.getMasterTableMaybe<GameSystemUnlockTable>();
-  if (!table) return nullptr;
-  auto row = table->get_data().getOption(std::string(name));
-  return row.isSome() ? row.get() : nullptr;
+  // The table's class made once (its maker is a function object): the
+  // invitation system asks at every check.
+  static const auto kClass = master::runtime::MasterTableClass::of<GameSystemUnlockTable>();
+  const auto found = assets.getMasterTableMaybe(kClass);
+  if (!found) return nullptr;
+  auto row = static_cast<GameSystemUnlockTable&>(*found).get_data().getOption(std::string(name));
+  return row.isSome() ? std::move(row.get()) : nullptr;
 }
 
 }  // namespace

@@ -39,13 +39,14 @@ std::shared_ptr<data::player::PlayerLogic> ResolverGlobalLogic::getPlayerLogic()
   if (world) return world->getPlayerLogic();
   notAsked("getPlayerLogic");
 }
-std::shared_ptr<data::character::GeneralCharacterLogic> ResolverGlobalLogic::getGeneralCharacter(lang::Int id) const {
+std::shared_ptr<const data::character::GeneralCharacterPeek> ResolverGlobalLogic::getGeneralCharacter(
+    lang::Int id) const {
   return std::make_shared<data::character::GeneralCharacterLogic>(id, assets);
 }
 std::vector<std::shared_ptr<data::character::GeneralCharacterLogic>> ResolverGlobalLogic::getAllCharacters() const {
   notAsked("getAllCharacters");
 }
-std::shared_ptr<data::item::GeneralEquipmentLogic> ResolverGlobalLogic::getGeneralEquipment(lang::Int) const {
+std::shared_ptr<const data::item::GeneralEquipmentPeek> ResolverGlobalLogic::getGeneralEquipment(lang::Int) const {
   notAsked("getGeneralEquipment");
 }
 std::shared_ptr<data::quest::repository::model::QuestModelRepository> ResolverGlobalLogic::getQuestRepository() {

@@ -44,11 +44,12 @@ class ResolverGlobalLogic final : public vavuzav::context::global::GlobalLogicFo
   std::shared_ptr<const vavuzav::common::data::player::PlayerPeek> getPlayer() override;
   std::shared_ptr<vavuzav::common::data::player::PlayerLogic> getPlayerLogic() override;
   // A new character over the tables (the character table put by the test).
-  std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(
+  std::shared_ptr<const vavuzav::common::data::character::GeneralCharacterPeek> getGeneralCharacter(
       lang::Int id) const override;
   std::vector<std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic>> getAllCharacters()
       const override;
-  std::shared_ptr<vavuzav::common::data::item::GeneralEquipmentLogic> getGeneralEquipment(lang::Int) const override;
+  std::shared_ptr<const vavuzav::common::data::item::GeneralEquipmentPeek> getGeneralEquipment(
+      lang::Int) const override;
   std::shared_ptr<vavuzav::common::data::quest::repository::model::QuestModelRepository> getQuestRepository()
       override;
   std::shared_ptr<vavuzav::common::data::event::EventRepository> getEventRepositoryLogic() override;

@@ -1,5 +1,6 @@
 // Holders read from their master tables: numbers and kinds, power, the
-// leader's name and level, rows that cannot be read.
+// quest range they were given, the leader's name and level, rows that cannot
+// be read.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "vavuzav/common/data/ability/LeaderAbilityPeek.hpp"
 #include "vavuzav/common/data/ability/SkillSlotConstants.hpp"
 #include "vavuzav/common/data/ability/support/AbilityTablesFixture.hpp"
+#include "vavuzav/common/data/quest/id/QuestRangeReferenceIdKind.hpp"
 
 namespace abilityHoldersTest {
 
@@ -23,6 +25,7 @@ namespace {
 using namespace vavuzav::common::data::ability;
 using vavuzav::error::ClientError;
 using K = OpeningAbilityKind;
+using Range = vavuzav::common::data::quest::id::QuestRangeReferenceIdKind;
 
 std::shared_ptr<vztest::AbilityAssets> assets() {
   auto a = std::make_shared<vztest::AbilityAssets>();
@@ -38,7 +41,7 @@ std::vector<AbilityTrigger> openings(std::initializer_list<K> kinds) {
 
 TEST(AbilityLogic, ResolvesItsRowsAtItsPowerAndAnswersByNumber) {
   auto a = assets();
-  const AbilityLogic own(AbilityNumber::SkillSlot2, AbilityId{100}, AbilityPowerValue(2, 3), a);
+  const AbilityLogic own(AbilityNumber::SkillSlot2, AbilityId{100}, AbilityPowerValue(2, 3), lang::None, a);
   EXPECT_EQ(own.get_triggers(), openings({K::ManaBoost{0.2}, K::AllyExpBoost{1}}));
   EXPECT_EQ(own.get_originKind(), AbilityOriginKind::Character);
   EXPECT_FALSE(own.get_isUnison());
@@ -47,12 +50,17 @@ TEST(AbilityLogic, ResolvesItsRowsAtItsPowerAndAnswersByNumber) {
   EXPECT_EQ(own.get_statueGroupId().value, "fire");
   EXPECT_EQ(own.get_values().size(), 2u);
 
-  const AbilityLogic lent(AbilityNumber::UnisonSkillSlot2, AbilityId{200}, AbilityPowerValue(1, 3), a);
+  // The range its builder gives is kept as given; none is every quest.
+  const Range event(Range::AdventEvent{lang::Some(15), lang::Some(std::vector<lang::Int>{2})});
+  const AbilityLogic lent(AbilityNumber::UnisonSkillSlot2, AbilityId{200}, AbilityPowerValue(1, 3), lang::Some(event), a);
   EXPECT_EQ(lent.get_originKind(), AbilityOriginKind::Character);
   EXPECT_TRUE(lent.get_isUnison());
   EXPECT_FALSE(lent.get_unisonable());
+  EXPECT_EQ(lent.get_questKind(), lang::Some(event));
+  EXPECT_TRUE(own.get_questKind().isNone());
 
-  auto e = vztest::raised<ClientError>([&] { AbilityLogic(AbilityNumber::SkillSlot1, AbilityId{999}, {1, 1}, a); });
+  auto e = vztest::raised<ClientError>(
+      [&] { AbilityLogic(AbilityNumber::SkillSlot1, AbilityId{999}, {1, 1}, lang::None, a); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 8601);
 }
@@ -71,6 +79,8 @@ TEST(AbilitySoulAbilityLogic, SoulsSitAtPowerOneAndEquipmentAtItsLevel) {
   EXPECT_TRUE(top->get_unisonable());
   EXPECT_EQ(top->get_originKind(), AbilityOriginKind::Equipment);
   EXPECT_FALSE(top->get_isUnison());
+  EXPECT_TRUE(soul->get_questKind().isNone());
+  EXPECT_TRUE(top->get_questKind().isNone());
 
   // Level 1 of maximum 1: equal ends resolve, unequal ones cannot.
   EXPECT_EQ(AbilitySoulAbilityLogic::createForEquipment(AbilitySoulId{301}, 1, 1, a)->get_triggers(),
@@ -111,7 +121,8 @@ TEST(LeaderAbilityLogic, NamesAndPowersByEvolutionLevel) {
 TEST(AbilityTables, RefuseARowWhoseRuleVocabularyIsNotDescribedYet) {
   auto a = std::make_shared<vztest::AbilityAssets>();
   a->put<AbilityTable>("#id,trigger,unisonable,statue_group_id\n7,\"Instant((Always,x,y))\",true,fire\n");
-  auto e = vztest::raised<ClientError>([&] { AbilityLogic(AbilityNumber::SkillSlot1, AbilityId{7}, {1, 1}, a); });
+  auto e = vztest::raised<ClientError>(
+      [&] { AbilityLogic(AbilityNumber::SkillSlot1, AbilityId{7}, {1, 1}, lang::None, a); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 7053);
 }
@@ -128,13 +139,17 @@ TEST(AbilityPeeks, EachViewAnswersAsTheHolderDoes) {
       return "ClientError " + std::to_string(e.code());
     }
   };
-  const AbilityLogic own(AbilityNumber::SkillSlot2, AbilityId{100}, AbilityPowerValue(2, 3), a);
-  const AbilityLogic lower(AbilityNumber::SkillSlot2, AbilityId{100}, AbilityPowerValue(1, 3), a);
+  const AbilityLogic own(AbilityNumber::SkillSlot2, AbilityId{100}, AbilityPowerValue(2, 3), lang::None, a);
+  const AbilityLogic lower(AbilityNumber::SkillSlot2, AbilityId{100}, AbilityPowerValue(1, 3), lang::None, a);
   const auto soul = AbilitySoulAbilityLogic::createForAbilitySoul(AbilitySoulId{300}, a);
   const LeaderAbilityLogic leader(LeaderAbilityReference{LeaderAbilityId{400}, lang::Some(std::string("Lead"))}, 1, a);
   const ComparableAbility& ownView = own;
   const ComparableAbility& soulView = *soul;
   const LeaderAbilityPeek& leaderView = leader;
+  const AbilityLogic ranged(AbilityNumber::UnisonSkillSlot1, AbilityId{200}, AbilityPowerValue(1, 3),
+                            lang::Some(Range(Range::Practice{lang::Some(std::vector<lang::Int>{3})})), a);
+  const BattleAbilityPeek& rangedBattle = ranged;
+  const BattleAbilityPeek& soulBattle = *soul;
   struct Case {
     const char* what;
     std::function<std::string()> direct, viewed;
@@ -153,6 +168,13 @@ TEST(AbilityPeeks, EachViewAnswersAsTheHolderDoes) {
       {"soul getDescription", [&] { return soul->getDescription(false); }, [&] { return soulView.getDescription(false); }},
       {"soul get_triggers", [&] { return lang::show(soul->get_triggers()); }, [&] { return lang::show(soulView.get_triggers()); }},
       {"leader getDescription", [&] { return leader.getDescription(true); }, [&] { return leaderView.getDescription(true); }},
+      {"ranged get_number", [&] { return lang::show(ranged.get_number()); }, [&] { return lang::show(rangedBattle.get_number()); }},
+      {"ranged get_triggers", [&] { return lang::show(ranged.get_triggers()); },
+       [&] { return lang::show(rangedBattle.get_triggers()); }},
+      {"ranged get_questKind", [&] { return lang::show(ranged.get_questKind()); },
+       [&] { return lang::show(rangedBattle.get_questKind()); }},
+      {"soul get_questKind", [&] { return lang::show(soul->get_questKind()); },
+       [&] { return lang::show(soulBattle.get_questKind()); }},
   };
   for (const auto& c : cases) EXPECT_EQ(answer(c.viewed), answer(c.direct)) << c.what;
   EXPECT_EQ(SkillSlotConstants::kSkillSlots[1], AbilityNumber::SkillSlot2);

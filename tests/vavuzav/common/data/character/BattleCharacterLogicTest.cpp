@@ -19,6 +19,7 @@
 #include "vavuzav/common/data/character/support/MemberFixture.hpp"
 #include "vavuzav/common/data/character/support/TablePut.hpp"
 #include "vavuzav/common/data/party/BattlePartyLogic.hpp"
+#include "vavuzav/common/data/quest/id/QuestIdGroupKindTools.hpp"
 #include "vavuzav/common/data/skill/ActionSkillTables.hpp"
 #include "vavuzav/error/ClientError.hpp"
 
@@ -274,7 +275,23 @@ TEST(BattleCharacterLogic, TheLeaderAloneTakesItsLeaderAbilitysRulesIntoBattle) 
   // A test refusing every range leaves only the leader's rules.
   const auto refused = hero->getAvailableAbilitiesWithCond(p, 0, [](const auto&) { return false; });
   EXPECT_EQ(refused.openingAbilities.size(), 1u);
+  // The test is asked once per holder with that holder's range, which the
+  // characters build without (every quest).
+  std::size_t asked = 0;
+  hero->getAvailableAbilitiesWithCond(p, 0, [&](const auto& range) {
+    ++asked;
+    return range.isNone();
+  });
+  EXPECT_EQ(asked, hero->getBattleAbilities().size());
+  EXPECT_GT(asked, 0u);
+  namespace qid = vavuzav::common::data::quest::id;
+  const qid::QuestRangeReferenceIdKind mainOne(
+      qid::QuestRangeReferenceIdKind::Main{lang::Some(std::vector<lang::Int>{1}), lang::None, lang::None});
   EXPECT_TRUE(BattleCharacterLogic::containsQuestReverse(quest, lang::None));
+  EXPECT_TRUE(BattleCharacterLogic::containsQuestReverse(qid::QuestIdGroupKindTools::fromMain(1'002'003),
+                                                         lang::Some(mainOne)));
+  EXPECT_FALSE(BattleCharacterLogic::containsQuestReverse(qid::QuestIdGroupKindTools::fromEx(1'002'003),
+                                                          lang::Some(mainOne)));
 }
 
 TEST(BattleCharacterLogic, GroupsAndVarietiesAreTheCharactersOwnAndNotThePartners) {

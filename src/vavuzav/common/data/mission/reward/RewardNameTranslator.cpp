@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterPeek.hpp"
 #include "vavuzav/common/data/degree/DegreeLogic.hpp"
 #include "vavuzav/common/data/item/GeneralEquipmentLogic.hpp"
 #include "vavuzav/common/data/item/ItemLogic.hpp"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
-#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterPeek.hpp"
 #include "vavuzav/common/data/player/PlayerPeek.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKindTools.hpp"
 #include "vavuzav/common/data/quest/id/SingleQuestIdKindTools.hpp"
+#include "vavuzav/common/data/quest/repository/EventRepositoryPeek.hpp"
 #include "vavuzav/common/data/quest/repository/QuestRepository.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/tools/UiStringContext.hpp"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterPeek.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/quest/condition/QuestConditionTools.hpp"
 #include "vavuzav/common/tools/UiStringContext.hpp"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
+#include "vavuzav/common/data/character/GeneralCharacterPeek.hpp"
 #include "vavuzav/common/data/player/PlayerPeek.hpp"
 #include "vavuzav/common/tools/UiStringContext.hpp"
 #include "vavuzav/context/global/GlobalLogicForSection.hpp"

@@ -155,15 +155,15 @@ TEST(AbilityGroupingDescriptionGenerator, HighlightsEachRuleWithItsOwnDifference
 TEST(AbilityLogic, HighlightsTheNumbersThatDifferFromAnotherPower) {
   auto a = std::make_shared<vztest::AbilityAssets>();
   vztest::putAbilityTables(*a);
-  const ab::AbilityLogic low(ab::AbilityNumber::SkillSlot1, ab::AbilityId{100}, ab::AbilityPowerValue(1, 3), a);
-  const ab::AbilityLogic high(ab::AbilityNumber::SkillSlot1, ab::AbilityId{100}, ab::AbilityPowerValue(3, 3), a);
+  const ab::AbilityLogic low(ab::AbilityNumber::SkillSlot1, ab::AbilityId{100}, ab::AbilityPowerValue(1, 3), lang::None, a);
+  const ab::AbilityLogic high(ab::AbilityNumber::SkillSlot1, ab::AbilityId{100}, ab::AbilityPowerValue(3, 3), lang::None, a);
   const std::string plain = low.getDescription(false);
   const std::string diff = low.getDiffDescription(high, false);
   EXPECT_EQ(plain.find("mana_board_learn_window"), std::string::npos) << plain;
   // The mana boost differs (0.1 against 0.3), the ally experience boost not.
   EXPECT_NE(diff.find("mana_boost percent='mana_board_learn_window"), std::string::npos) << diff;
   EXPECT_NE(diff.find("ally_exp_boost percent='ability_description_percent"), std::string::npos) << diff;
-  const ab::AbilityLogic other(ab::AbilityNumber::SkillSlot1, ab::AbilityId{200}, ab::AbilityPowerValue(1, 3), a);
+  const ab::AbilityLogic other(ab::AbilityNumber::SkillSlot1, ab::AbilityId{200}, ab::AbilityPowerValue(1, 3), lang::None, a);
   const auto e = vztest::raised<ClientError>([&] { low.getDiffDescription(other, false); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 2327);

@@ -49,7 +49,7 @@ TEST(DuringAbilitySource, ReadFromAnAbilityRow) {
   assets->put<AbilityTable>(
       "#id,trigger,unisonable,statue_group_id\n"
       "7,\"During((Always,ConditionCountPoison((Myself(()),(2,2),)),DamageCutRed((Party(()),(10,30)))))\",true,fire\n");
-  const AbilityLogic ability(AbilityNumber::SkillSlot1, AbilityId{7}, AbilityPowerValue(2, 3), assets);
+  const AbilityLogic ability(AbilityNumber::SkillSlot1, AbilityId{7}, AbilityPowerValue(2, 3), lang::None, assets);
   ASSERT_EQ(ability.get_triggers().size(), 1u);
   const auto& s = *ability.get_triggers()[0].as<AbilityTrigger::During>().source;
   EXPECT_EQ(s.trigger, D(D::Character{AbilityTriggerPullerKind::Myself{},

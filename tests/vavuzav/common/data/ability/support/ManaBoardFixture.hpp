@@ -43,7 +43,7 @@ class Hero final : public mana::OwnedCharacterForManaNode {
     const lang::Int id = slot == 1 ? 100 : slot == 2 ? 200 : 0;
     if (power == 0 || id == 0) return nullptr;
     return std::make_shared<const abt::AbilityLogic>(abt::AbilityNumber{slot}, abt::AbilityId{id},
-                                                     abt::AbilityPowerValue(power, 3), assets_);
+                                                     abt::AbilityPowerValue(power, 3), lang::None, assets_);
   }
   std::vector<std::shared_ptr<const abt::AbilityLogic>> getMaxAbilities() const override {
     return {getAbilityWithPowerAt(1, 3), getAbilityWithPowerAt(2, 3), getAbilityWithPowerAt(3, 3)};

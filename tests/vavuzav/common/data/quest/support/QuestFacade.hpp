@@ -44,7 +44,7 @@ class QuestFacade final : public NotAskedSection {
   std::shared_ptr<const vavuzav::master::runtime::ILogicAssetContainer> getLogicAssets() const override {
     return world.assets;
   }
-  std::shared_ptr<vavuzav::common::data::character::GeneralCharacterLogic> getGeneralCharacter(
+  std::shared_ptr<const vavuzav::common::data::character::GeneralCharacterPeek> getGeneralCharacter(
       lang::Int id) const override {
     return std::make_shared<vavuzav::common::data::character::GeneralCharacterLogic>(id, world.assets);
   }
