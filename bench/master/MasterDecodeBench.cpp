@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -173,23 +174,51 @@ void RawInflate(benchmark::State& state) {
 BENCHMARK(Decode)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(RawInflate)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The ratio of the two benchmarks' median times: under repetitions, the
+// median aggregate of each (or the median of its repetitions where no
+// aggregate is reported); a single run stands for itself.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs) times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+    for (const auto& r : runs) {
+      if (r.error_occurred) continue;
+      Times& t = times_[r.run_name.function_name];
+      if (r.run_type == Run::RT_Iteration) {
+        t.runs.push_back(r.GetAdjustedRealTime());
+      } else if (r.aggregate_name == "median") {
+        t.median = r.GetAdjustedRealTime();
+      }
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (times_.count("Decode") && times_.count("RawInflate") && times_["RawInflate"] > 0) {
+    const double decode = median("Decode");
+    const double inflate = median("RawInflate");
+    if (decode > 0 && inflate > 0) {
       std::cout << "master set: " << fileSet().files.size() << " files, " << (fileSet().bytes >> 20) << " MB, "
                 << fileSet().streams.size() << " zlib streams\n"
-                << "decode / raw inflate: " << times_["Decode"] / times_["RawInflate"] << "\n";
+                << "decode / raw inflate: " << decode / inflate << " (median times)\n";
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  struct Times {
+    std::vector<double> runs;
+    double median = -1;
+  };
+  // The median time of a benchmark; negative when it did not run.
+  double median(const std::string& name) {
+    const auto at = times_.find(name);
+    if (at == times_.end()) return -1;
+    Times& t = at->second;
+    if (t.median >= 0) return t.median;
+    if (t.runs.empty()) return -1;
+    std::sort(t.runs.begin(), t.runs.end());
+    const std::size_t n = t.runs.size();
+    return n % 2 == 1 ? t.runs[n / 2] : (t.runs[n / 2 - 1] + t.runs[n / 2]) / 2;
+  }
+  std::map<std::string, Times> times_;
 };
 
 }  // namespace

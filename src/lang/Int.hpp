@@ -23,6 +23,8 @@ constexpr Int wrapNeg(Int a) noexcept { return static_cast<Int>(0u - static_cast
 // The one real-to-integer conversion: cut toward zero, wrap modulo 2^32;
 // NaN and the infinities become 0. Exact for every finite double.
 inline Int toInt(double x) noexcept {
+  // Within the 32-bit range the cut toward zero is the value itself.
+  if (x > -2147483648.0 && x < 2147483648.0) return static_cast<Int>(x);
   if (!std::isfinite(x)) return 0;
   // fmod is exact, so the low 32 bits of the cut value survive unchanged.
   double m = std::fmod(std::trunc(x), 4294967296.0);  // (-2^32, 2^32)

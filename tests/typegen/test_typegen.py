@@ -262,6 +262,30 @@ class Parts(unittest.TestCase):
         self.assertLess(min(cut.files["t/gen/" + n].count('#include "p/') for n in names),
                         whole.files["t/gen/Types_t.cpp"].count('#include "p/'))
 
+    def test_exact_readers_cover_records_and_enumerations_across_parts(self):
+        whole, cut = self.emit(self.SCHEMA, 10 ** 9), self.emit(self.SCHEMA, 10 ** 9, budget=0)
+        self.assertEqual(whole.exact_sources_of("t"), ["Exact_t.cpp"])
+        text = whole.files["t/gen/Exact_t.cpp"]
+        # A record's leaf fields are stored by the cursor itself, in the
+        # descriptor's order; a field of another kind goes through the entry.
+        a = text[text.index("  auto& r = *static_cast<::p::A*>(v);"):]
+        a = a[:a.index("\n}\n")]
+        self.assertLess(a.index("c.readInt(r.::p::A::x)"), a.index("c.readText(r.::p::A::y)"))
+        self.assertIn("c.value({\"Array<Int>\"", text)
+        # An enumeration switches on its constructor, a parameter of a leaf
+        # kind read in place.
+        self.assertIn("case 1: return c.next(',') && c.readInt(*static_cast<::lang::Int*>(p[0])) && c.next(']');", text)
+        self.assertIn("case 0: return c.next(']');", text)
+        fills = sorted(l for l in text.splitlines() if l.startswith("  x["))
+        names = cut.exact_sources_of("t")
+        self.assertGreater(len(names), 2)
+        cut_fills = sorted(l for n in names for l in cut.files["t/gen/" + n].splitlines() if l.startswith("  x["))
+        self.assertEqual(cut_fills, fills)
+        table = cut.files["t/gen/RegistryTable.cpp"]
+        calls = [l.strip() for l in table.splitlines() if l.strip().startswith("exact_t")]
+        self.assertEqual(calls, ["exact_t_%d(x.data());" % k for k in range(len(names))])
+        self.assertIn("Registry(std::move(t), kClassNames, kEnumNames, std::move(x))", table)
+
     def test_parts_are_cut_by_what_they_parse_and_instantiate(self):
         # Each record holds one of two large enumerations, which its header
         # includes: the budget holds the parse of one, so the entries of the

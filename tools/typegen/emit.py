@@ -4,7 +4,7 @@ file, plus the table of all entries)."""
 
 from schema import TBuiltin, TInline, TLib, TNamed, TParam, key
 from model import INT64_HALVES, Capabilities, cap, ident, namespace
-from cost import PartCost
+from cost import Item, PartCost
 
 GENERATED = "// Generated from the schema by tools/typegen; do not edit.\n"
 
@@ -34,7 +34,9 @@ PART_BUDGET = 4.5
 # registry slots, wrapping a payload).
 # An enumeration's walks weigh little against the parse of its header, which
 # every range repeats: they split only where the walk clearly outweighs it.
-WEIGHT = {"entries": 1.0, "ops": 3.0, "_text": 2.0, "_eq": 2.0, "_slots": 1.0, "_wrap": 0.5}
+# The exact-form JSON readers weigh as the operations: their parse of the
+# text inlines into long functions, which the optimizer walks whole.
+WEIGHT = {"entries": 1.0, "ops": 3.0, "exact": 3.0, "_text": 2.0, "_eq": 2.0, "_slots": 1.0, "_wrap": 0.5}
 
 
 def plain_name(name, what, key):
@@ -80,6 +82,7 @@ class Emitter:
         self.costs = PartCost(self, LARGE_ENUM)
         self.part_budget = PART_BUDGET
         self.types_sources = {}  # area -> its registry entries' sources
+        self.exact_sources = {}  # area -> its exact-form JSON readers' sources
         self.ops_sources = {}  # area -> its operations sources
         self._held = None  # the nodes the constructors of split enumerations hold
 
@@ -292,6 +295,10 @@ class Emitter:
 
     def types_sources_of(self, area):
         return self.types_sources.get(area, ["Types_%s.cpp" % area])
+
+    def exact_sources_of(self, area):
+        """The sources of an area's generated exact-form JSON readers (maybe none)."""
+        return self.exact_sources.get(area, [])
 
     # -- parts ------------------------------------------------------------------------
     def pack(self, sizes, weight):
@@ -1127,6 +1134,122 @@ class Emitter:
         fill = "  t[%d] = TypeDescriptor(%s, %s, %d, %s, %s);\n" % (i, payload, cstr(e.key), i, ops, tag)
         return "// %s\n%s" % (e.key, decl), fill
 
+    # -- exact-form JSON readers ------------------------------------------------------
+    def exact_leaf(self, t, expr):
+        """The cursor's own read of a value of t held at the C++ lvalue expr,
+        for the leaf kinds it stores itself (a non-null Int, Float or Bool, a
+        text, a generated value type over one of them), as the full reader
+        stores them through the entry's operations; None for any other."""
+        e = self.m.entries.get(key(t))
+        if e is None:
+            return None
+        d, c = e.desc, self.cpp(t)
+        if d.kind == "Primitive" and not d.nullable:
+            fn, cpp = {"Int": ("readInt", "::lang::Int"), "Float": ("readFloat", "double"),
+                       "Bool": ("readBool", "bool")}[d.prim]
+            return "c.%s(%s)" % (fn, expr) if c == cpp else None
+        if d.kind == "Text":
+            return "c.readText(%s)" % expr if c == "::std::string" else None
+        if d.kind == "AbstractValue" and isinstance(e.t, TNamed):
+            v = e.t.decl
+            node = self.m.node_of(e.t)
+            if (v.kind == "value" and v.header is None and not v.params and node is not None
+                    and "value" not in node.boxed and not d.underlying == e.t):
+                return self.exact_leaf(v.underlying, "(%s).value" % expr)
+        return None
+
+    def exact_header(self, t):
+        """The header that makes t's C++ type complete, or None."""
+        n = self.m.node_of(t)
+        if n is None:
+            return None
+        return n.header if n.scc is None else n.scc.header
+
+    def exact_reader(self, e):
+        """(definition, headers) of entry e's generated exact-form reader, or None."""
+        i, d = e.index, e.desc
+        if d.kind in ("AnonymousRecord", "ClassRecord"):
+            if not self.holds_only_fields(e.t) or any(not self.generated_declarer(e.t, n) for n, _, _ in d.fields):
+                return None
+            S = self.struct_of(e.t)
+            h = self.exact_header(e.t)
+            if h is None or S != e.cpp:
+                return None
+            body = "  auto& r = *static_cast<%s*>(v);\n" % S if d.fields else ""
+            body += "  if (!c.open('{', depth)) return false;\n"
+            for j, (n, t, _) in enumerate(d.fields):
+                decl_t, _ = self.field_home(e.t, n)
+                expr = "r.%s::%s" % (decl_t, ident(n))
+                read = self.exact_leaf(t, expr) or "c.value(%s, glue::member<%s>(%s), depth + 1)" % (
+                    self.ref(t), self.cpp(t), expr)
+                body += "  if (%s!c.key(%s) || !%s) return false;\n" % ("!c.next(',') || " if j else "", cstr(n), read)
+            body += "  return c.next('}');\n"
+            if not d.fields:
+                body = "  static_cast<void>(v);\n" + body
+            return "bool exact%d(ExactJsonCursor& c, void* v, std::size_t depth) {\n%s}\n" % (i, body), {h}
+        if d.kind == "Enumeration" and d.ctors:
+            heads = set()
+            most = max(len(ps) for _, ps in d.ctors)
+            body = "  const TypeDescriptor& d = c.registry().entries()[%d];\n" % i
+            body += "  std::size_t idx = 0;\n"
+            body += "  if (!c.openEnumeration(*d.getIf<TypeDescriptor::Enumeration>(), depth, idx)) return false;\n"
+            body += "  const auto* ops = static_cast<const EnumOps*>(d.ops);\n"
+            body += "  ExactJsonCursor::select(*ops, v, idx);\n"
+            if most:
+                body += "  void* p[%d];\n  ops->params(v, p);\n" % most
+            body += "  switch (idx) {\n"
+            for j, (_, ps) in enumerate(d.ctors):
+                reads = []
+                for k, pt in enumerate(ps):
+                    expr = "*static_cast<%s*>(p[%d])" % (self.cpp(pt), k)
+                    leaf = self.exact_leaf(pt, expr)
+                    if leaf is not None and not isinstance(pt, TBuiltin):
+                        h = self.exact_header(pt)
+                        if h is None:
+                            leaf = None
+                        else:
+                            heads.add(h)
+                    reads.append(leaf or "c.value(%s, p[%d], depth + 1)" % (self.ref(pt), k))
+                body += "    case %d: return %s;\n" % (j, " && ".join(["c.next(',') && %s" % r for r in reads] + ["c.next(']')"]))
+            body += "    default: return false;\n  }\n"
+            return "bool exact%d(ExactJsonCursor& c, void* v, std::size_t depth) {\n%s}\n" % (i, body), heads
+        return None
+
+    def emit_exact_readers(self, a, entries):
+        """The sources of area a's generated exact-form JSON readers, in parts
+        as the registry's entries; the names of their fill functions."""
+        items = []
+        for e in entries:
+            r = self.exact_reader(e)
+            if r is not None:
+                items.append((e, r[0], r[1]))
+        if not items:
+            return [], []
+        runs = self.costs.pack([Item(self.costs.headers_of(h), nbytes=len(t) * WEIGHT["exact"])
+                                for _, t, h in items], self.part_budget)
+        fns, names = [], []
+        for k, run in enumerate(runs):
+            part = [items[x] for x in run]
+            heads = set().union(*(h for _, _, h in part)) if part else set()
+            fn = self.part_name("exact_" + ident(a), k, len(runs))
+            fns.append(fn)
+            text = GENERATED
+            text += "// The readers of the writer's exact JSON form of this area's records and enumerations.\n"
+            text += "#include <cstddef>\n\n"
+            text += '#include "vavuzav/registry/ExactJsonCursor.hpp"\n#include "vavuzav/registry/Glue.hpp"\n'
+            text += '#include "vavuzav/registry/Ops.hpp"\n#include "vavuzav/registry/TypesPrelude.hpp"\n'
+            text += '#include "%s/Registry.hpp"\n' % self.m.home_dir
+            text += "".join('#include "%s"\n' % h for h in sorted(heads))
+            defs = "".join(t for _, t, _ in part)
+            fills = "".join("  x[%d] = &exact%d;\n" % (e.index, e.index) for e, _, _ in part)
+            text += "\nnamespace %s {\n\nusing namespace ::vavuzav::registry;\n\nnamespace {\n\n%s\n}  // namespace\n\n" % (
+                self.m.home, defs)
+            text += "void %s(ExactJsonFn* x) {\n%s}\n\n}  // namespace %s\n" % (fn, fills, self.m.home)
+            name = "%s.cpp" % self.part_name("Exact_" + a, k, len(runs))
+            names.append(name)
+            self.put("%s/%s" % (self.m.home_dir, name), text)
+        return fns, names
+
     def emit_tables(self, areas):
         home = self.m.home
         by_area = {a: [] for a in areas}
@@ -1155,11 +1278,17 @@ class Emitter:
             runs = self.costs.pack([self.costs.entry(e, h, (len(d) + len(f)) * WEIGHT["entries"])
                                     for d, f, h, e in items], self.part_budget)
             area_parts[a] = [[items[i] for i in run] for run in runs]
+        exact_fns, exact_sources = {}, {}
+        for a in areas:
+            exact_fns[a], exact_sources[a] = self.emit_exact_readers(
+                a, sorted(by_area.get(a, []), key=lambda e: e.index))
         decls = ""
         for a in areas:
             n = len(area_parts[a])
             for k in range(n):
                 decls += "void %s(::vavuzav::registry::TypeDescriptor* t);\n" % self.part_name("fill_" + ident(a), k, n)
+            for fn in exact_fns[a]:
+                decls += "void %s(::vavuzav::registry::ExactJsonFn* x);\n" % fn
         self.files[self.m.home_dir + "/Registry.hpp"] = (
             "#pragma once\n" + GENERATED + '#include "vavuzav/registry/Registry.hpp"\n\n' +
             self.wrap_ns(home, "// The registry of this schema, built by the first call.\n"
@@ -1186,6 +1315,7 @@ class Emitter:
                 names.append(name)
                 self.put("%s/%s" % (self.m.home_dir, name), text)
             self.types_sources[a] = names
+            self.exact_sources[a] = exact_sources[a]
         classes = sorted({d.full for d in self.m.schema.decls if d.kind in ("class", "classname")})
         enums = sorted({d.full for d in self.m.schema.decls if d.kind == "enum"} | {"Option"})
         n = len(self.m.order)
@@ -1197,6 +1327,8 @@ class Emitter:
         body += "::vavuzav::registry::Registry build() {\n"
         body += "  std::vector<::vavuzav::registry::TypeDescriptor> t(%d);\n" % n
         body += fill_calls
-        body += "  return ::vavuzav::registry::Registry(std::move(t), kClassNames, kEnumNames);\n}\n\n}  // namespace\n\n"
+        body += "  std::vector<::vavuzav::registry::ExactJsonFn> x(%d);\n" % n
+        body += "".join("  %s(x.data());\n" % fn for a in areas for fn in exact_fns[a])
+        body += "  return ::vavuzav::registry::Registry(std::move(t), kClassNames, kEnumNames, std::move(x));\n}\n\n}  // namespace\n\n"
         body += "const ::vavuzav::registry::Registry& registry() {\n  static const ::vavuzav::registry::Registry r = build();\n  return r;\n}\n"
         self.files[self.m.home_dir + "/RegistryTable.cpp"] = text + self.wrap_ns(home, body)

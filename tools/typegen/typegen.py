@@ -59,7 +59,7 @@ def main():
         deps = e.area_deps()
         for ar in areas:
             print(" ".join(["area", ar] + [d for d in deps.get(ar, []) if d in areas]))
-            for f in e.sources_of(ar) + e.types_sources_of(ar):
+            for f in e.sources_of(ar) + e.types_sources_of(ar) + e.exact_sources_of(ar):
                 print("source %s %s" % (ar, f))
         # Every other file written, so that the build knows which files the
         # run changes (a header changed unannounced is seen one build late).

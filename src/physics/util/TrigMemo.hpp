@@ -8,7 +8,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "vavuzav/common/math/MathFixed.hpp"
+#include "vavuzav/common/math/CosSinKernels.hpp"
 
 namespace physics::util {
 
@@ -23,8 +23,9 @@ class TrigMemo {
     const auto key = std::bit_cast<std::uint64_t>(angle);
     if (filled_ > 0 && keys_[0] == key) return values_[0];
     if (filled_ > 1 && keys_[1] == key) return values_[1];
-    using ::vavuzav::common::math::MathFixed;
-    const CosSin v{MathFixed::cos(angle), MathFixed::sin(angle)};
+    // MathFixed::cos and MathFixed::sin, inline and side by side.
+    const auto both = ::vavuzav::common::math::kernels::fixedCosSin(angle);
+    const CosSin v{both.cos, both.sin};
     keys_[1] = keys_[0];
     values_[1] = values_[0];
     keys_[0] = key;

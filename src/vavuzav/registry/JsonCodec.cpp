@@ -16,6 +16,7 @@
 #include "lang/NumberText.hpp"
 #include "vavuzav/registry/DirectReader.hpp"
 #include "vavuzav/registry/DirectWriter.hpp"
+#include "vavuzav/registry/ExactJsonReader.hpp"
 #include "vavuzav/registry/JsonAppend.hpp"
 #include "vavuzav/registry/JsonTextWriter.hpp"
 #include "vavuzav/registry/SerialError.hpp"
@@ -48,11 +49,15 @@ namespace od = simdjson::ondemand;
 
 namespace {
 
-void checkJsonSize(std::string_view text, const SerializerSettings& s) {
-  if (text.size() > s.maxInputBytes)
-    throw SerialError("JSON text of " + lang::intToText(static_cast<std::int64_t>(text.size())) +
+[[noreturn, gnu::noinline, gnu::cold]] void tooLarge(std::string_view text) {
+  throw SerialError("JSON text of " + lang::intToText(static_cast<std::int64_t>(text.size())) +
                           " bytes is larger than the limit",
                       "");
+}
+
+inline void checkJsonSize(std::string_view text, const SerializerSettings& s) {
+  if (text.size() > s.maxInputBytes) [[unlikely]]
+    tooLarge(text);
 }
 
 void readJsonDocument(json_read::Scratch& scratch, std::string_view text, const SerializerSettings& s,
@@ -160,8 +165,11 @@ void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string
 
 void TypedSerializer::readJson(const TypeDescriptor& d, void* value, std::string_view text,
                                std::size_t readable) const {
-  if (!jsonScratch_) jsonScratch_ = std::make_shared<json_read::Scratch>();
   checkJsonSize(text, settings_);
+  // The writer's own form is read from the text where it lies; any other
+  // text, and every fault, is the parser's.
+  if (readExactJson(*registry_, settings_, d, value, text)) return;
+  if (!jsonScratch_) jsonScratch_ = std::make_shared<json_read::Scratch>();
   auto& scratch = *static_cast<json_read::Scratch*>(jsonScratch_.get());
   const auto readAll = [&](bool sized) {
     json_read::readDocumentAs<json_read::JsonValue>(scratch, text, readable, settings_.maxDepth, [&](json_read::JsonValue& in) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "vavuzav/registry/Ops.hpp"
 #include "vavuzav/registry/generated/Registry.hpp"
@@ -11,12 +12,14 @@
 namespace vavuzav::registry {
 
 Registry::Registry(std::vector<TypeDescriptor> entries, std::span<const std::string_view> classNames,
-                   std::span<const std::string_view> enumNames)
+                   std::span<const std::string_view> enumNames, std::vector<ExactJsonFn> exactJson)
     : entries_(std::move(entries)),
       count_(static_cast<std::uint32_t>(entries_.size())),
       classNames_(classNames),
       enumNames_(enumNames),
-      heldMember_(entries_.size(), nullptr) {
+      heldMember_(entries_.size(), nullptr),
+      exactJson_(std::move(exactJson)) {
+  exactJson_.resize(entries_.size(), nullptr);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const TypeDescriptor& d = entries_[i];
     const auto* k = d.getIf<TypeDescriptor::AbstractValue>();

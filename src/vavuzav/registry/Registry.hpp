@@ -14,11 +14,18 @@
 
 namespace vavuzav::registry {
 
+// An entry's generated reader of the writer's exact JSON form
+// (ExactJsonCursor.hpp): whether it read the value at the cursor.
+class ExactJsonCursor;
+using ExactJsonFn = bool (*)(ExactJsonCursor& cursor, void* value, std::size_t depth);
+
 class Registry {
  public:
   // `entries` in index order, which is ascending key order.
+  // `exactJson` by entry (empty, or one an entry, null where the entry has
+  // none).
   Registry(std::vector<TypeDescriptor> entries, std::span<const std::string_view> classNames,
-           std::span<const std::string_view> enumNames);
+           std::span<const std::string_view> enumNames, std::vector<ExactJsonFn> exactJson = {});
   // heldMember_ points into the registry itself.
   Registry(const Registry&) = delete;
   Registry& operator=(const Registry&) = delete;
@@ -44,6 +51,8 @@ class Registry {
   // writers resolved it again for every such value. `d` is an entry of
   // this registry.
   const TypeDescriptor* heldMember(const TypeDescriptor& d) const noexcept { return heldMember_[d.index]; }
+  // The generated exact-form JSON reader of entry `index` (< size()), or null.
+  ExactJsonFn exactJson(std::size_t index) const noexcept { return exactJson_[index]; }
 
  private:
   std::vector<TypeDescriptor> entries_;
@@ -54,6 +63,7 @@ class Registry {
   std::span<const std::string_view> classNames_;  // sorted
   std::span<const std::string_view> enumNames_;   // sorted
   std::vector<const TypeDescriptor*> heldMember_;  // by entry
+  std::vector<ExactJsonFn> exactJson_;             // by entry
 };
 
 // The client's registry of every serialized type, built by the first lookup

@@ -66,11 +66,9 @@ class TypedSerializer {
   }
   // The same read of a text that the caller holds with room after it:
   // `readable` bytes from text.data() may be read (their values beyond the
-  // text do not matter). With at least kJsonPadding bytes beyond the text,
-  // and the text ending in a closing bracket (as every record and list
-  // does), the parser reads it where it is, without copying it into a buffer
-  // of its own; any other text is copied as above. The result and every
-  // failure are those of the call without `readable`.
+  // text do not matter). The writer's exact form is read where it is, in
+  // either call; any other text is copied into the parser's buffer. The
+  // result and every failure are those of the call without `readable`.
   static constexpr std::size_t kJsonPadding = 64;
   template <class T>
   T fromJsonText(const TypeDescriptor& d, std::string_view text, std::size_t readable) const {

@@ -26,13 +26,7 @@ void Playhead::setCurrentFrame(lang::Int frame) noexcept {
   currentFrame = f;
 }
 
-void Playhead::advanceReserved(lang::Int word) {
-  if (word == PlayheadTimeline::kStepStop) {
-    isPlaying = false;
-    return;
-  }
-  // A Goto to the frame itself changes nothing.
-  if (word == PlayheadTimeline::kStepStay) return;
+void Playhead::advanceOutside() {
   currentFrame = lang::wrapAdd(currentFrame, 1);
   playSoundWhenExists(currentFrame);
 }
@@ -90,7 +84,7 @@ void Playhead::startSounds(SoundFrameMap::Sounds sounds) {
     LoopingSound* entry = anyTracked ? trackedEntry(s) : nullptr;
     // Only the tracked sound itself is skipped; those after it still start.
     if (entry != nullptr && entry->handle != nullptr) continue;
-    Handle handle = sounds_->player->playSoundEffectWithRepeat(s->path, repeatCountOf(*s), volumeOf(*s));
+    Handle handle = sounds_->player->playSoundEffectWithRepeat(s->path, s->repeatCount(), s->playVolume());
     if (s->end == -1) continue;
     if (entry != nullptr) {
       entry->handle = std::move(handle);

@@ -14,9 +14,10 @@
 // handle). setCurrentFrame, reset, gotoSequenceBeginFrameAndPlay and
 // gotoCurrentSequenceEndFrame neither start nor stop sounds.
 //
-// An advance reads the timeline's step of its frame (where it lands,
-// whether sounds begin there and which) by index, from the step table the
-// timeline keeps, and allocates nothing beyond what the sound player does.
+// An advance reads the timeline's step word of its frame (where it lands,
+// or the mark saying whether it stops, and whether sounds begin there and
+// which) by index, from the step table the timeline keeps, and allocates
+// nothing beyond what the sound player does.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -88,19 +89,18 @@ class Playhead final : public IPlayhead {
   void advanceFrame() override {
     if (!isPlaying) return;
     const PlayheadTimeline& timeline = *source;
-    const std::uint32_t i =
-        static_cast<std::uint32_t>(currentFrame) - static_cast<std::uint32_t>(timeline.stepsFirst());
-    if (i >= timeline.stepCount()) [[unlikely]] {
-      advanceReserved(PlayheadTimeline::kStepOutside);
+    const std::uint64_t window = timeline.stepWindow();
+    const std::uint32_t i = static_cast<std::uint32_t>(currentFrame) - static_cast<std::uint32_t>(window);
+    if (i >= static_cast<std::uint32_t>(window >> 32)) [[unlikely]] {
+      advanceOutside();
       return;
     }
-    const PlayheadTimeline::Step& step = timeline.steps()[i];
-    const lang::Int word = step.word;
+    const lang::Int word = timeline.steps()[i];
     if (!PlayheadTimeline::isPlainStep(word)) [[unlikely]] {
-      advanceMarked(step);
+      advanceMarked(timeline.mark(word));
       return;
     }
-    currentFrame = PlayheadTimeline::stepFrame(word);
+    currentFrame = word;
   }
 
   // ---- Sound player
@@ -174,9 +174,8 @@ class Playhead final : public IPlayhead {
   const MarkerFrames* byPath(Kind kind, std::string_view path);
   Data current(Kind kind, std::string_view path);
 
-  // A stop, a Goto to the frame itself, or a step from outside the code
-  // window.
-  void advanceReserved(lang::Int word);
+  // A step from outside the code window: one frame on.
+  void advanceOutside();
   // The sound work of a frame change onto frame, whose beginning sounds
   // are starting (a player present).
   void playStarting(lang::Int frame, SoundFrameMap::Sounds starting) {
@@ -194,32 +193,33 @@ class Playhead final : public IPlayhead {
         startSounds(starting.subspan(i));
         return;
       }
-      sounds_->playerOf->playSoundEffectWithRepeat(sound.path, repeatCountOf(sound), volumeOf(sound));
+      sounds_->playerOf->playSoundEffectWithRepeat(sound.path, sound.repeatCount(), sound.playVolume());
     }
   }
-  // An advance by a step that is reserved or lands on sounds.
-  void advanceMarked(const PlayheadTimeline::Step& step) {
-    const lang::Int word = step.word;
-    if (PlayheadTimeline::isReservedStep(word)) {
-      advanceReserved(word);
+  // An advance by a step that stops, stays, or must look at sounds where
+  // it lands.
+  void advanceMarked(const PlayheadTimeline::Mark& mark) {
+    using Kind = PlayheadTimeline::Mark::Kind;
+    if (mark.kind == Kind::OneShot) [[likely]] {
+      // A lone one-shot sound on a timeline whose playheads never track a
+      // sound: its call is ready in the mark.
+      currentFrame = mark.frame;
+      if (ISoundPlayer* const p = player()) {
+        p->playSoundEffectWithRepeat(*mark.first.path, mark.first.repeatCount, mark.first.volume);
+      }
       return;
     }
-    const lang::Int next = PlayheadTimeline::stepFrame(word);
-    currentFrame = next;
-    if (player() != nullptr) playStepSounds(step, next);
-  }
-  // The sound work of an advance, whose step lists the sounds beginning
-  // where it lands.
-  void playStepSounds(const PlayheadTimeline::Step& step, lang::Int frame) {
-    playStarting(frame, SoundFrameMap::Sounds(step.sounds, step.soundCount));
+    if (mark.kind == Kind::Stop || mark.kind == Kind::Stay) {
+      // A Goto to the frame itself changes nothing.
+      if (mark.kind == Kind::Stop) isPlaying = false;
+      return;
+    }
+    // Within the code window, one frame on does not wrap.
+    currentFrame = mark.kind == Kind::Next ? currentFrame + 1 : mark.frame;
+    if (player() != nullptr) playStarting(currentFrame, SoundFrameMap::Sounds(mark.sounds, mark.soundCount));
   }
   void stopSoundsOutside(lang::Int frame);
   void startSounds(SoundFrameMap::Sounds sounds);
-  // What the player is given for a sound's `loop` and `volume`.
-  static lang::Int repeatCountOf(const TimelineSound& s) noexcept { return s.loop == -1 ? 2147483647 : s.loop; }
-  static double volumeOf(const TimelineSound& s) noexcept {
-    return s.volume == -1 ? 1.0 : static_cast<double>(s.volume) * 0.1;
-  }
   LoopingSound* trackedEntry(const TimelineSound* sound) noexcept;
   void noteTracking() noexcept { tracking_ = !sounds_->looping.empty(); }
   // The kept player, null when none is kept.

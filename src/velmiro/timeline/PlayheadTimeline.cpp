@@ -196,24 +196,44 @@ void PlayheadTimeline::loopOnEnd() {
   if (i < steps_.size()) steps_[i] = stepOf(totalFrames_);
 }
 
-PlayheadTimeline::Step PlayheadTimeline::stepOf(lang::Int from) const noexcept {
+// A mark's word stays below every plain word: the window holds at most
+// 2 * kMostFrames + 1 frames, and so as many marks beside the shared ones.
+static_assert(PlayheadTimeline::kMarkBase + 2 * PlayheadTimeline::kMostFrames + 4 <= PlayheadTimeline::kMarkBase / 2);
+static_assert(-PlayheadTimeline::kMostFrames > PlayheadTimeline::kMarkBase / 2);
+
+lang::Int PlayheadTimeline::stepOf(lang::Int from) {
   const lang::Int code = codes_.packed(from);
-  if (code == ControlCodeMap::kStop) return Step{kStepStop, 0, nullptr};
+  if (code == ControlCodeMap::kStop) return kMarkBase + kStopMark;
   // Every frame of the window and every Goto frame lies within the frame
-  // limit, so the frame landed on fits the word with its flag.
+  // limit, so the frame landed on is a plain word.
   const lang::Int next = code == ControlCodeMap::kNone ? from + 1 : code;
-  if (next == from) return Step{kStepStay, 0, nullptr};
+  if (next == from) return kMarkBase + kStayMark;
   const SoundFrameMap::Sounds starting = soundFrameMap_ ? soundFrameMap_->at(next) : SoundFrameMap::Sounds();
-  const bool sounds = soundFrameMap_ && (hasEndedSounds_ || !starting.empty());
-  return Step{static_cast<lang::Int>(static_cast<std::uint32_t>(next) << 2) | (sounds ? 1 : 0),
-              static_cast<std::uint32_t>(starting.size()), starting.data()};
+  if (!soundFrameMap_ || (!hasEndedSounds_ && starting.empty())) return next;
+  if (starting.empty() && next == from + 1) return kMarkBase + kNextMark;
+  Mark mark{Mark::Kind::Sounds, next, static_cast<std::uint32_t>(starting.size()), starting.data(),
+            Mark::Call{nullptr, 0, 0}};
+  if (!hasEndedSounds_ && starting.size() == 1) {
+    const TimelineSound& s = *starting.front();
+    mark.kind = Mark::Kind::OneShot;
+    mark.first = Mark::Call{&s.path, s.repeatCount(), s.playVolume()};
+  }
+  marks_.push_back(mark);
+  return static_cast<lang::Int>(static_cast<std::uint32_t>(kMarkBase) + static_cast<std::uint32_t>(marks_.size() - 1));
 }
 
 void PlayheadTimeline::makeSteps() {
   hasEndedSounds_ = std::any_of(sounds_.begin(), sounds_.end(), [](const TimelineSound& s) { return s.end != -1; });
   stepsFirst_ = codes_.first();
   stepCount_ = codes_.frames();
+  stepWindow_ = static_cast<std::uint32_t>(stepsFirst_) | (std::uint64_t{stepCount_} << 32);
   steps_.resize(codes_.frames());
+  // The marks that every stopping, every staying and every step one frame
+  // on onto no beginning sound (of a timeline with sounds with an end)
+  // share.
+  marks_.assign({Mark{Mark::Kind::Stop, 0, 0, nullptr, Mark::Call{nullptr, 0, 0}},
+                 Mark{Mark::Kind::Stay, 0, 0, nullptr, Mark::Call{nullptr, 0, 0}},
+                 Mark{Mark::Kind::Next, 0, 0, nullptr, Mark::Call{nullptr, 0, 0}}});
   for (std::uint32_t i = 0; i < codes_.frames(); ++i) {
     steps_[i] = stepOf(static_cast<lang::Int>(static_cast<std::uint32_t>(stepsFirst_) + i));
   }

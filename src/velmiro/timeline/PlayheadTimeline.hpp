@@ -72,47 +72,62 @@ class PlayheadTimeline {
   const ControlCodeMap& codes() const noexcept { return codes_; }
   lang::Int totalFrames() const noexcept { return totalFrames_; }
 
-  // Where an advance from a frame lands, one step per frame of the code
-  // window worked out from the codes and the sounds, so that a playhead
-  // steps with one indexed read. Its word: the frame landed on shifted
-  // left by two, its lowest bit set when a playhead with a player must
-  // look at its sounds there (sounds begin there, or the timeline has
-  // sounds with an end, which may need stopping on any frame); or one of
-  // the reserved words, which have the second bit set: kStepStop where the
-  // frame's code stops the playhead, kStepStay where it is a Goto to the
-  // frame itself, which changes nothing (a playhead's common step then
-  // needs no comparison of where it lands with where it stands), and
-  // kStepOutside for frames outside the window, which carry no code (the
-  // playhead steps on by itself). A playhead's common step, onto a frame
-  // without sounds, is the one whose two low bits are clear.
+  // Where an advance from a frame lands, one step word per frame of the
+  // code window worked out from the codes and the sounds, so that a
+  // playhead steps with one indexed read. A plain word is the frame landed
+  // on itself: the step onto a frame where a playhead, with a player or
+  // without, has nothing more to do. Every frame of the window and every
+  // Goto frame lies within the frame limit, far above kMarkBase, so one
+  // comparison tells a plain word from a marked one, kMarkBase + j, whose
+  // mark j (marks) says the rest: the frame's code stops the playhead, or
+  // is a Goto to the frame itself, which changes nothing (a playhead's
+  // common step then needs no comparison of where it lands with where it
+  // stands), or a playhead with a player must look at its sounds where it
+  // lands (sounds begin there, or the timeline has sounds with an end,
+  // which may need stopping on any frame). Frames outside the window carry
+  // no code: the playhead steps on by itself.
   //
-  // Beside the word lie the sounds that begin on the frame landed on (the
-  // sound map's list of that frame), so that an advance onto them reads
-  // nothing more of the timeline.
-  struct Step {
-    lang::Int word;
+  // A mark onto sounds holds the sounds that begin on the frame landed on
+  // (the sound map's list of that frame), so that an advance onto them
+  // reads nothing more of the timeline; the common one, a lone sound
+  // without an end, holds the player's call itself.
+  struct Mark {
+    // OneShot: the frame's only sound is a one-shot one (no `end`) and no
+    // sound of the timeline has an end, so a playhead tracks none: the
+    // advance needs no more than the call `first` holds ready. Next: one
+    // frame on, where no sound begins (but tracked ones may stop).
+    enum class Kind : std::uint8_t { Stop, Stay, Next, OneShot, Sounds };
+    Kind kind;
+    // OneShot, Sounds: the frame landed on and the sounds beginning there.
+    lang::Int frame;
     std::uint32_t soundCount;
     const TimelineSound* const* sounds;
+    // OneShot: what the player is given for the sound.
+    struct Call {
+      const std::string* path;
+      lang::Int repeatCount;
+      double volume;
+    };
+    Call first;
   };
-  static constexpr lang::Int kStepStop = 2;
-  static constexpr lang::Int kStepStay = 6;
-  static constexpr lang::Int kStepOutside = 10;
-  lang::Int step(lang::Int from) const noexcept {
-    const std::uint32_t i = static_cast<std::uint32_t>(from) - static_cast<std::uint32_t>(stepsFirst_);
-    return i < stepCount_ ? steps_[i].word : kStepOutside;
+  static constexpr lang::Int kMarkBase = INT32_MIN;
+  // The marks shared by every stopping step, every staying step and
+  // every Next step.
+  static constexpr lang::Int kStopMark = 0;
+  static constexpr lang::Int kStayMark = 1;
+  static constexpr lang::Int kNextMark = 2;
+  static bool isPlainStep(lang::Int word) noexcept { return word > kMarkBase / 2; }
+  // The mark of a word that is not plain; read, not kept (loopOnEnd may
+  // add a mark).
+  const Mark& mark(lang::Int word) const noexcept {
+    return marks_[static_cast<std::uint32_t>(word) - static_cast<std::uint32_t>(kMarkBase)];
   }
-  // The code window: its first frame, its frames and their steps. Made
-  // with the timeline and never moved (loopOnEnd rewrites a step in
-  // place), so a playhead may keep them.
-  lang::Int stepsFirst() const noexcept { return stepsFirst_; }
-  std::uint32_t stepCount() const noexcept { return stepCount_; }
-  const Step* steps() const noexcept { return steps_.data(); }
-  // A step onto a frame without sounds.
-  static bool isPlainStep(lang::Int word) noexcept { return (word & 3) == 0; }
-  static bool isReservedStep(lang::Int word) noexcept { return (word & 2) != 0; }
-  // The frame a step word other than the reserved ones lands on.
-  static lang::Int stepFrame(lang::Int word) noexcept { return word >> 2; }
-  static bool stepStartsSounds(lang::Int word) noexcept { return (word & 1) != 0; }
+  // The code window: its first frame (the low half) and its frame count
+  // (the high half) in one word, which a playhead reads at once, and its
+  // frames' step words. Made with the timeline and never moved (loopOnEnd
+  // rewrites a word in place), so a playhead may keep them.
+  std::uint64_t stepWindow() const noexcept { return stepWindow_; }
+  const lang::Int* steps() const noexcept { return steps_.data(); }
 
   // Null for a kind the timeline has no markers of; expands the kind on
   // the first call and answers the same map afterwards.
@@ -140,8 +155,9 @@ class PlayheadTimeline {
   };
   const MarkerMap* expand(Markers& markers);
   void read(const ValueTree& data, const Where& where);
-  // The step of one frame of the code window.
-  Step stepOf(lang::Int from) const noexcept;
+  // The step word of one frame of the code window, adding its mark when
+  // it is not plain.
+  lang::Int stepOf(lang::Int from);
   void makeSteps();
 
   std::vector<TimelineSound> sounds_;
@@ -150,10 +166,13 @@ class PlayheadTimeline {
   std::vector<Sequence> sequences_;
   ControlCodeMap codes_;
   lang::Int totalFrames_ = 0;
-  // The code window's first frame and its frames' steps.
+  // The code window's first frame, its frames' step words and the marks
+  // they name.
   lang::Int stepsFirst_ = 0;
   std::uint32_t stepCount_ = 0;
-  std::vector<Step> steps_;
+  std::uint64_t stepWindow_ = 0;
+  std::vector<lang::Int> steps_;
+  std::vector<Mark> marks_;
   // Some sound has an `end`: a playhead may track it.
   bool hasEndedSounds_ = false;
   Markers circles_;

@@ -17,6 +17,10 @@ struct TimelineSound {
   lang::Int loop = 0;
   lang::Int volume = -1;
 
+  // What a sound player is given for `loop` and `volume`.
+  lang::Int repeatCount() const noexcept { return loop == -1 ? 2147483647 : loop; }
+  double playVolume() const noexcept { return volume == -1 ? 1.0 : static_cast<double>(volume) * 0.1; }
+
   bool operator==(const TimelineSound&) const = default;
 };
 

@@ -4,13 +4,17 @@
 // failure, reason and path included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
 #include "lang/NumberText.hpp"
 #include "sample/action/Opcode.hpp"
 #include "sample/action/Program.hpp"
@@ -18,8 +22,11 @@
 #include "sample/data/Reply.hpp"
 #include "sample/data/Stats.hpp"
 #include "sample/registry/Registry.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
+#include "vavuzav/context/SectionCommandRecord.hpp"
 #include "vavuzav/context/reproduce/LogPartStruct.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/registry/ExactJsonReader.hpp"
 #include "vavuzav/registry/TypedSerializer.hpp"
 
 namespace {
@@ -200,6 +207,92 @@ TEST(DirectReading, ReadingIntoAUsedValueGivesWhatABlankOneGets) {
         EXPECT_EQ(inOne[i], outcome([&] { return t.json(s, d, kDocuments[i], true); }));
       }
     }
+}
+
+// The writer's own form is read without the parser (ExactJsonReader):
+// every text the writer gives is read that way, to the value it was written
+// from, and every cut of it and every byte of it changed to one that starts
+// or ends another token gives what the general reader gives.
+TEST(DirectReading, TheWritersFormAgreesOnEveryCutAndChangedByte) {
+  const char kChanges[] = {'"', ',', ':', '[', ']', '{', '}', '0', '1', '9', '-', ' ', 'n', 't', 'f',
+                           '\\', 'x', '.', 'e', '\x7f', '\x80', '\n', '\0'};
+  for (const auto& t : targets())
+    for (const int mode : {0, 1, 5, 9}) {
+      const TypedSerializer s(settingsFor(mode, t.sample));
+      const auto& d = *s.registry().lookup(t.key);
+      // The writer's texts: what each document reads to, written back.
+      std::set<std::string> written;
+      for (const auto& doc : kDocuments) {
+        try {
+          written.insert(t.json(s, d, doc, false));
+        } catch (...) {
+        }
+      }
+      // Read in turn into one value, in both orders: a constructor already
+      // held keeps its payload, which the reading must overwrite whole.
+      std::vector<std::string> inTurn(written.begin(), written.end());
+      for (int pass = 0; pass < 2; ++pass) {
+        const auto inOne = t.jsonInOne(s, d, inTurn);
+        for (std::size_t i = 0; i < inTurn.size(); ++i) EXPECT_EQ(inOne[i], "value " + inTurn[i]) << t.key << " mode " << mode;
+        std::reverse(inTurn.begin(), inTurn.end());
+      }
+      for (const auto& w : written) {
+        SCOPED_TRACE(t.key + " mode " + std::to_string(mode) + ": " + w);
+        EXPECT_EQ(t.json(s, d, w, true), w);
+        std::vector<std::string> inputs;
+        for (std::size_t at = 0; at < w.size(); ++at) {
+          inputs.push_back(w.substr(0, at));
+          for (const char c : kChanges) {
+            std::string changed = w;
+            changed[at] = c;
+            inputs.push_back(changed);
+          }
+        }
+        for (const auto& in : inputs)
+          EXPECT_EQ(outcome([&] { return t.json(s, d, in, true); }), outcome([&] { return t.json(s, d, in, false); }))
+              << in;
+      }
+    }
+}
+
+// The record log's lines in the writer's form are read by the short way (it
+// would otherwise fall back unseen, only slower); texts of another form are
+// left to the parser.
+TEST(DirectReading, TheWritersFormIsReadWithoutTheParser) {
+  using vavuzav::context::reproduce::LogPartStruct;
+  using jp::tenu::kabo::reproduce::LogwayKind;
+  using vavuzav::context::SectionCommand;
+  using vavuzav::context::SectionCommandRecord;
+  std::vector<LogPartStruct> entries(3);
+  entries[0].f = 3;
+  entries[0].p = {1};
+  entries[0].k = LogwayKind::Instant{SectionCommandRecord{SectionCommand::BackButton{{1}}, {-1}}};
+  entries[1].f = -7;
+  entries[1].k = LogwayKind::Ready{SectionCommandRecord{SectionCommand::LogicReady{}, {12}}};
+  for (const bool byIndex : {true, false}) {
+    SerializerSettings settings;
+    settings.enumByIndex = byIndex;
+    const TypedSerializer s(settings);
+    const auto& d = *s.registry().lookup("vavuzav.context.reproduce.LogPartStruct");
+    for (const auto& e : entries) {
+      const std::string text = s.toJsonText(d, e);
+      SCOPED_TRACE(text);
+      LogPartStruct v;
+      EXPECT_TRUE(vavuzav::registry::readExactJson(s.registry(), s.settings(), d, &v, text));
+      EXPECT_EQ(v, e);
+    }
+    // Not the writer's form: white space, another order, a member missing
+    // or unknown, a number of another kind.
+    const std::string text = s.toJsonText(d, entries[0]);
+    const auto at = text.find(",\"k\"");
+    const auto pAt = text.find(",\"p\"");
+    LogPartStruct v;
+    for (const std::string& other :
+         {text.substr(0, at) + " " + text.substr(at), "{" + text.substr(at + 1, pAt - at - 1) + ",\"f\":3" + text.substr(pAt),
+          text.substr(0, pAt) + "}", text.substr(0, text.size() - 1) + ",\"q\":2}",
+          "{\"f\":3.0" + text.substr(at)})
+      EXPECT_FALSE(vavuzav::registry::readExactJson(s.registry(), s.settings(), d, &v, other)) << other;
+  }
 }
 
 TEST(DirectReading, MessagePackAgreesWithTheGeneralReader) {

@@ -217,12 +217,20 @@ TEST(Playhead, JumpsPlaySoundsOnAFrameChangeOrTheFirstPlay) {
 }
 
 TEST(Playhead, RepeatCountAndVolumeReachThePlayerConverted) {
+  // The four sounds on one frame, then each alone on its frame (the call
+  // of a lone one-shot sound is worked out with the timeline).
+  const Calls expected{"play se/a 2147483647 0.5 #1", "play se/b 3 1 #2", "play se/c 0 1 #3",
+                       "play se/d 2147483647 0 #4"};
   Heard h(
       timelineJson({sequence("a", "pass", 1, 4)}, {sound("se/a", 2, -1, -1, 5), sound("se/b", 2, -1, 3, -1),
                                                    sound("se/c", 2, -1, 0, 10), sound("se/d", 2, -1, 2147483647, 0)}));
   h.advance(1);
-  EXPECT_EQ(h.player->take(), (Calls{"play se/a 2147483647 0.5 #1", "play se/b 3 1 #2", "play se/c 0 1 #3",
-                                     "play se/d 2147483647 0 #4"}));
+  EXPECT_EQ(h.player->take(), expected);
+  Heard alone(
+      timelineJson({sequence("a", "pass", 1, 6)}, {sound("se/a", 2, -1, -1, 5), sound("se/b", 3, -1, 3, -1),
+                                                   sound("se/c", 4, -1, 0, 10), sound("se/d", 5, -1, 2147483647, 0)}));
+  alone.advance(4);
+  EXPECT_EQ(alone.player->take(), expected);
 }
 
 TEST(Playhead, ATrackedSoundPlaysThroughItsRangeAndIsNotRestartedByALoop) {

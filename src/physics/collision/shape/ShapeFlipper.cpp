@@ -1,5 +1,7 @@
 #include "physics/collision/shape/ShapeFlipper.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <numbers>
 
 #include "lang/TextError.hpp"
@@ -53,13 +55,27 @@ void ShapeFlipper::interpolateShapeAngle(double t1, double t2) {
   lowerDirectionY = lower.sin;
   upperDirectionX = upper.cos;
   upperDirectionY = upper.sin;
-  const double k = (radius * radius) / (length * length);
-  const double s = flankSqrt_.of(1 / k - 1);
-  const double m = k * length;
+  const Flank& f = flank();
+  const double s = f.s;
+  const double m = f.m;
   lowerNormalX = m * (lowerDirectionX + s * lowerDirectionY);
   lowerNormalY = m * (lowerDirectionY - s * lowerDirectionX);
   upperNormalX = m * (upperDirectionX - s * upperDirectionY);
   upperNormalY = m * (upperDirectionY + s * upperDirectionX);
+}
+
+const ShapeFlipper::Flank& ShapeFlipper::flank() {
+  const auto r = std::bit_cast<std::uint64_t>(radius);
+  const auto l = std::bit_cast<std::uint64_t>(length);
+  if (!flank_.filled || flank_.radiusBits != r || flank_.lengthBits != l) {
+    const double k = (radius * radius) / (length * length);
+    flank_.s = MathFixed::sqrt(1 / k - 1);
+    flank_.m = k * length;
+    flank_.radiusBits = r;
+    flank_.lengthBits = l;
+    flank_.filled = true;
+  }
+  return flank_;
 }
 
 Shape::GJKVertex& ShapeFlipper::getSupportingVertexImpl(double dx, double dy, GJKVertex& out) const {

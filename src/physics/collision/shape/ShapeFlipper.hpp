@@ -7,6 +7,8 @@
 // angle sits at either end, so the next step's narrow phase still sees the
 // turn just made. `interpolateShapeAngle` narrows the range to a fraction
 // of the sweep's turn.
+#include <cstdint>
+
 #include "physics/collision/shape/Shape.hpp"
 #include "physics/util/SqrtMemo.hpp"
 #include "physics/util/TrigMemo.hpp"
@@ -64,11 +66,24 @@ class ShapeFlipper final : public Shape {
  private:
   void setBox();
 
-  // The directions of the last range ends, the flank's proportion and the
+  // The flank's proportions: with k = radius^2 / length^2, s = sqrt(1 / k -
+  // 1) and m = k * length, kept beside the bits of the radius and the length
+  // they came from (pure functions of those two; computed again when
+  // either changes).
+  struct Flank {
+    std::uint64_t radiusBits = 0;
+    std::uint64_t lengthBits = 0;
+    bool filled = false;
+    double s = 0;
+    double m = 0;
+  };
+  const Flank& flank();
+
+  // The directions of the last range ends, the flank's proportions and the
   // length of a unit direction (the box's four), as the support function
   // takes them.
   util::TrigMemo trig_;
-  util::SqrtMemo flankSqrt_;
+  Flank flank_;
   util::SqrtMemo unitRoot_;
 };
 

@@ -7,20 +7,25 @@
 // or getTable at the leaf. Every call reads and inflates again; each map
 // call returns a new map with an empty cache, so readers keep the map they
 // were given and store decoded children in its cache by position.
+#include <algorithm>
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "lang/Int.hpp"
 #include "lang/NumberText.hpp"
+#include "lang/Option.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/asset/master/EnumKey.hpp"
 #include "vavuzav/asset/master/KeyText.hpp"
 #include "vavuzav/asset/master/MasterBinarySlice.hpp"
 #include "vavuzav/asset/master/MasterDataErrors.hpp"
-#include "vavuzav/common/ds/OrderedMap.hpp"
+#include "vavuzav/common/ds/KeyStore.hpp"
+#include "vavuzav/common/ds/OrderedMapErrors.hpp"
 
 namespace vavuzav::asset::master {
 
@@ -51,12 +56,6 @@ class IMasterBinaryMap {
   }
 };
 
-// A child as a keyed map holds it: its bytes and its stored position.
-struct MasterBinaryEntry {
-  MasterBinarySlice slice;
-  lang::Int index = 0;
-};
-
 template <class K>
 class MasterBinaryMap;
 
@@ -85,16 +84,61 @@ class IMasterBinary {
   std::shared_ptr<IMasterBinaryMap<K>> readMap();
 };
 
+// The children of a keyed node (or of the parts' roots, merged) as read:
+// the keys in stored order, each child's byte range and the part it lies
+// in. A child's node is made when it is asked for, so reading a map copies
+// no file handle, name or budget per child. Keys are found by binary search
+// while they came in increasing order (as encoded files store them), else
+// through a key store built as the map was read.
 template <class K>
 class MasterBinaryMap final : public IMasterBinaryMap<K> {
  public:
-  using Map = common::ds::OrderedMap<K, MasterBinaryEntry>;
-  explicit MasterBinaryMap(Map map) : map_(std::move(map)), cache_(static_cast<std::size_t>(map_.length())) {}
+  struct Child {
+    lang::Int offset;
+    lang::Int length;
+    std::uint32_t part;
+  };
 
-  const std::vector<K>& keys() const override { return map_.rawKeys(); }
-  lang::Int length() const override { return map_.length(); }
-  bool exists(const K& key) const override { return map_.exists(key); }
-  lang::Int getIndex(const K& key) const override { return map_.get(key).index; }
+  explicit MasterBinaryMap(std::string extraInfo) : extraInfo_(std::move(extraInfo)) {}
+
+  // Reading: the parts' nodes (their input, name and the walk their
+  // children share), then each child in order; a key already present
+  // raises 7051.
+  std::uint32_t addPart(const MasterBinarySlice& part, const KeyedIndex& index) {
+    parts_.push_back(MasterBinarySlice{part.stream, 0, 0, part.debugInfo, index.budget});
+    return static_cast<std::uint32_t>(parts_.size() - 1);
+  }
+  void reserve(std::size_t n) {
+    keys_.reserve(keys_.size() + n);
+    children_.reserve(children_.size() + n);
+  }
+  void add(K key, const KeyedChild& c, std::uint32_t part) {
+    if constexpr (kOrdered) {
+      if (positions_.empty() && (keys_.empty() || keys_.back() < key)) {
+        keys_.push_back(std::move(key));
+        children_.push_back(Child{c.offset, c.length, part});
+        return;
+      }
+      // Out of order: the keys so far (increasing, so distinct) go to the
+      // store, and every later key is checked there.
+      if (positions_.empty()) {
+        for (std::size_t i = 0; i < keys_.size(); ++i) positions_.emplace(keys_[i], static_cast<lang::Int>(i));
+      }
+    }
+    if (!positions_.emplace(key, static_cast<lang::Int>(keys_.size())).second) throwDuplicateKey();
+    keys_.push_back(std::move(key));
+    children_.push_back(Child{c.offset, c.length, part});
+  }
+  void finish() { cache_.resize(keys_.size()); }
+
+  const std::vector<K>& keys() const override { return keys_; }
+  lang::Int length() const override { return static_cast<lang::Int>(keys_.size()); }
+  bool exists(const K& key) const override { return find(key) >= 0; }
+  lang::Int getIndex(const K& key) const override {
+    const lang::Int at = find(key);
+    if (at < 0) common::ds::throwMissingKey(key, lang::Option<std::string>(lang::Some(extraInfo_)));
+    return at;
+  }
   std::shared_ptr<IMasterBinary> getByIndex(lang::Int index) const override;
   bool hasCache(lang::Int index) const override {
     return index >= 0 && static_cast<std::size_t>(index) < cache_.size() && cache_[index].has_value();
@@ -105,18 +149,36 @@ class MasterBinaryMap final : public IMasterBinaryMap<K> {
     slot = std::move(value);
     return slot;
   }
-  // The child slices by key, for readers that walk the raw structure.
-  const Map& map() const noexcept { return map_; }
 
  private:
+  // Text and integer keys have an order to search by; enumeration values
+  // are always found through the store.
+  static constexpr bool kOrdered = std::is_same_v<K, std::string> || std::is_same_v<K, lang::Int>;
+
+  // The position of the key, or -1.
+  lang::Int find(const K& key) const {
+    if constexpr (kOrdered) {
+      if (positions_.empty()) {
+        const auto at = std::lower_bound(keys_.begin(), keys_.end(), key);
+        return at != keys_.end() && *at == key ? static_cast<lang::Int>(at - keys_.begin()) : -1;
+      }
+    }
+    const auto at = positions_.find(key);
+    return at == positions_.end() ? -1 : at->second;
+  }
   std::size_t checked(lang::Int index) const {
-    if (index < 0 || index >= map_.length()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= keys_.size()) {
       throw lang::TextError("master map position " + lang::intToText(index) + " outside 0.." +
-                            lang::intToText(map_.length()));
+                            lang::intToText(length()));
     }
     return static_cast<std::size_t>(index);
   }
-  Map map_;
+  std::string extraInfo_;
+  std::vector<K> keys_;
+  std::vector<Child> children_;
+  // The parts' nodes, offsets and lengths unused.
+  std::vector<MasterBinarySlice> parts_;
+  common::ds::KeyStore<K, lang::Int> positions_;
   std::vector<std::any> cache_;
 };
 
@@ -138,8 +200,9 @@ class MasterBinary final : public IMasterBinary {
 
 template <class K>
 std::shared_ptr<IMasterBinary> MasterBinaryMap<K>::getByIndex(lang::Int index) const {
-  auto entry = map_.getByIndex(static_cast<lang::Int>(checked(index)));
-  return std::make_shared<MasterBinary>(entry.get().slice);
+  const Child& c = children_[checked(index)];
+  const MasterBinarySlice& part = parts_[c.part];
+  return std::make_shared<MasterBinary>(MasterBinarySlice{part.stream, c.offset, c.length, part.debugInfo, part.budget});
 }
 
 namespace detail {
@@ -175,17 +238,15 @@ K convertKey(std::string_view text, const MasterBinarySlice& part) {
 
 template <class K>
 std::shared_ptr<IMasterBinaryMap<K>> IMasterBinary::readMap() {
-  auto map = MasterBinaryMap<K>::Map::createWithExtraInfo(mapExtraInfo());
-  lang::Int position = 0;
+  auto map = std::make_shared<MasterBinaryMap<K>>(mapExtraInfo());
   for (const auto& part : keyedParts()) {
     KeyedIndex index = part.readIndex();
-    for (const auto& c : index.children) {
-      K key = detail::convertKey<K>(c.keyText, part);
-      if (map.exists(key)) throwDuplicateKey();
-      map.set(key, MasterBinaryEntry{part.child(index, c), position++});
-    }
+    const std::uint32_t at = map->addPart(part, index);
+    map->reserve(index.children.size());
+    for (const auto& c : index.children) map->add(detail::convertKey<K>(c.keyText, part), c, at);
   }
-  return std::make_shared<MasterBinaryMap<K>>(std::move(map));
+  map->finish();
+  return map;
 }
 
 // The text and integer key levels that every table reader walks, compiled

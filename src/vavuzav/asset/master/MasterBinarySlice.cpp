@@ -22,20 +22,20 @@ lang::Int readLe(const std::uint8_t* p) {
 
 std::size_t MasterBinarySlice::inflateRangeInto(std::vector<std::uint8_t>& room, std::int64_t at,
                                                 std::int64_t n) const {
-  std::string where = getExtraInfo();
-  if (!stream) throwCorrupt("node without an input", where);
+  // The text naming the file is made only for an error.
+  if (!stream) throwCorrupt("node without an input", getExtraInfo());
   std::int64_t fileLength = stream->length();
-  if (fileLength > std::numeric_limits<lang::Int>::max()) throwCorrupt("file larger than 2 GiB", where);
+  if (fileLength > std::numeric_limits<lang::Int>::max()) throwCorrupt("file larger than 2 GiB", getExtraInfo());
   if (at < 0 || n < 0 || at > fileLength || n > fileLength - at) {
     throwCorrupt("range " + num(at) + "+" + num(n) + " passes the end of the file (" + num(fileLength) + " bytes)",
-                 where);
+                 getExtraInfo());
   }
   if (const std::uint8_t* p = stream->view(at, n)) {
-    return inflateZlibInto(room, p, static_cast<std::size_t>(n), kMaxInflatedBytes, where);
+    return inflateZlibIntoFile(room, p, static_cast<std::size_t>(n), kMaxInflatedBytes, debugInfo);
   }
   stream->setPosition(at);
   std::vector<std::uint8_t> raw = SeekableDataInput::toBytes(*stream, n);
-  return inflateZlibInto(room, raw.data(), raw.size(), kMaxInflatedBytes, where);
+  return inflateZlibIntoFile(room, raw.data(), raw.size(), kMaxInflatedBytes, debugInfo);
 }
 
 std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::int64_t n) const {
@@ -45,7 +45,7 @@ std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::
 }
 
 Table MasterBinarySlice::getTable() const {
-  if (budget) budget->chargeLeaf(offset, length, getExtraInfo());
+  if (budget) budget->chargeLeaf(offset, length, debugInfo);
   // A leaf's text lives only while it is parsed: it is inflated into a room
   // kept by the thread, so that a walk over many leaves neither allocates
   // nor clears a buffer for each. A room grown past a few megabytes by a

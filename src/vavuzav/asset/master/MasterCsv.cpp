@@ -14,26 +14,9 @@ namespace {
   throw lang::TextError("CSV error at row " + lang::intToText(static_cast<std::int64_t>(row + 1)) + ": " + what);
 }
 
-// How many fields the first row holds, as the parse below reads them
-// (commas outside quotes before the row's end), and an upper bound of the
-// rows (line feeds): room made up front, where rows and fields grown one at
-// a time moved their cells again and again. Hints only: a malformed text
-// fails in the parse as before.
-std::size_t firstRowWidth(const char* p, std::size_t n) {
-  std::size_t fields = 1;
-  bool quoted = false;
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = p[i];
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (!quoted) {
-      if (c == ',') ++fields;
-      else if (c == '\r' || c == '\n') break;
-    }
-  }
-  return fields;
-}
-
+// An upper bound of the rows (line feeds): room made up front, where rows
+// grown one at a time moved their cells again and again. A hint only: a
+// malformed text fails in the parse as before.
 std::size_t rowBound(const char* p, std::size_t n) {
   std::size_t rows = 1;
   for (const char* at = p; (at = static_cast<const char*>(std::memchr(at, '\n', n - static_cast<std::size_t>(at - p))));
@@ -43,6 +26,21 @@ std::size_t rowBound(const char* p, std::size_t n) {
   }
   return rows;
 }
+
+// The characters that end an unquoted field or break it.
+struct Special {
+  bool at[256] = {};
+  constexpr Special() {
+    at[static_cast<unsigned char>(',')] = true;
+    at[static_cast<unsigned char>('\r')] = true;
+    at[static_cast<unsigned char>('\n')] = true;
+    at[static_cast<unsigned char>('"')] = true;
+  }
+};
+constexpr Special kSpecial;
+
+// Room for the first row's fields before its width is known.
+constexpr std::size_t kFirstRowRoom = 16;
 
 }  // namespace
 
@@ -54,13 +52,9 @@ Table parseCsv(std::string_view text, std::size_t maxCells) {
   std::size_t width = 0;
   std::size_t cells = 0;
   if (n == 0) return rows;
-  // Room for at most what the cell limit lets through, and a bounded first
-  // reservation (a longer row grows as before).
-  const std::size_t hinted = std::min<std::size_t>(firstRowWidth(p, n), 4096);
-  rows.reserve(std::min(rowBound(p, n), maxCells / hinted + 1));
   while (i < n) {
     Row row;
-    row.reserve(rows.empty() ? hinted : width);
+    row.reserve(rows.empty() ? kFirstRowRoom : width);
     for (;;) {
       if (++cells > maxCells) {
         csvError("more than " + lang::intToText(static_cast<std::int64_t>(maxCells)) + " fields", rows.size());
@@ -86,12 +80,8 @@ Table parseCsv(std::string_view text, std::size_t maxCells) {
         }
       } else {
         std::size_t start = i;
-        while (i < n) {
-          char c = p[i];
-          if (c == ',' || c == '\r' || c == '\n') break;
-          if (c == '"') csvError("double quote inside an unquoted field", rows.size());
-          ++i;
-        }
+        while (i < n && !kSpecial.at[static_cast<unsigned char>(p[i])]) ++i;
+        if (i < n && p[i] == '"') csvError("double quote inside an unquoted field", rows.size());
         row.emplace_back(p + start, i - start);
       }
       if (i >= n) break;
@@ -106,6 +96,9 @@ Table parseCsv(std::string_view text, std::size_t maxCells) {
     }
     if (rows.empty()) {
       width = row.size();
+      // Room for the rows the text may hold, at most what the cell limit
+      // lets through.
+      if (i < n) rows.reserve(std::min(rowBound(p + i, n - i) + 1, maxCells / width + 1));
     } else if (row.size() != width) {
       csvError("row has " + lang::intToText(static_cast<std::int64_t>(row.size())) + " fields, the first row " +
                    lang::intToText(static_cast<std::int64_t>(width)),

@@ -17,11 +17,13 @@
 // (by table and then by row, or once more later) is a plain read that
 // costs nothing more: the budget is against nodes that share bytes, not
 // against a reader that reads one leaf twice.
+#include <algorithm>
 #include <cstdint>
 #include <set>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/asset/master/MasterDataErrors.hpp"
@@ -46,22 +48,36 @@ class MasterWalkBudget {
     left_ -= n;
   }
   // Charges the leaf at [offset, offset + n) the first time the walk reads
-  // it; later reads of the same range are free.
-  void chargeLeaf(std::int64_t offset, std::int64_t n, std::string_view where) {
-    if (leaves_.contains({offset, n})) return;
-    charge(n, where);
-    leaves_.emplace(offset, n);
+  // it; later reads of the same range are free. The error names the file
+  // as "file:" and its name.
+  void chargeLeaf(std::int64_t offset, std::int64_t n, std::string_view file) {
+    const Range leaf{offset, n};
+    // A walk in stored order reads each leaf after the one before it.
+    const bool last = leaves_.empty() || leaves_.back() < leaf;
+    if (!last && std::binary_search(leaves_.begin(), leaves_.end(), leaf)) return;
+    if (others_.contains(leaf)) return;
+    // The text naming the file is made only for the error.
+    if (n > left_) charge(n, "file:" + std::string(file));
+    left_ -= n;
+    if (last) {
+      leaves_.push_back(leaf);
+    } else {
+      others_.insert(leaf);
+    }
   }
   std::int64_t left() const noexcept { return left_; }
   // Whether a charge was refused: the walk is over.
   bool exhausted() const noexcept { return exhausted_; }
 
  private:
+  using Range = std::pair<std::int64_t, std::int64_t>;
   std::int64_t total_;
   std::int64_t left_;
   bool exhausted_ = false;
-  // The leaf ranges already charged, as (offset, length).
-  std::set<std::pair<std::int64_t, std::int64_t>> leaves_;
+  // The leaf ranges already charged, as (offset, length): those read in
+  // increasing order in a list, any other in a set.
+  std::vector<Range> leaves_;
+  std::set<Range> others_;
 };
 
 }  // namespace vavuzav::asset::master

@@ -11,11 +11,42 @@
 
 namespace vavuzav::asset::master {
 
-std::size_t inflateZlibInto(std::vector<std::uint8_t>& room, const std::uint8_t* data, std::size_t size,
-                            std::size_t cap, std::string_view where) {
-  if (size > std::numeric_limits<uInt>::max()) throwCorrupt("zlib stream too long", where);
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) throw std::runtime_error("zlib inflateInit failed");
+namespace {
+
+// One inflate state per thread, reset for each stream (a stream left
+// unfinished by an error included): making and ending one for each stream
+// cost two allocations and the state's setup, about what inflating a leaf
+// of one short row costs.
+class Inflater {
+ public:
+  Inflater() = default;
+  Inflater(const Inflater&) = delete;
+  Inflater& operator=(const Inflater&) = delete;
+  ~Inflater() {
+    if (ready_) inflateEnd(&z_);
+  }
+  z_stream& begin() {
+    if (!ready_) {
+      if (inflateInit(&z_) != Z_OK) throw std::runtime_error("zlib inflateInit failed");
+      ready_ = true;
+    } else if (inflateReset(&z_) != Z_OK) {
+      throw std::runtime_error("zlib inflateReset failed");
+    }
+    return z_;
+  }
+
+ private:
+  z_stream z_{};
+  bool ready_ = false;
+};
+
+// where(): the text naming the stream, made only for an error.
+template <class Where>
+std::size_t inflateInto(std::vector<std::uint8_t>& room, const std::uint8_t* data, std::size_t size, std::size_t cap,
+                        const Where& where) {
+  if (size > std::numeric_limits<uInt>::max()) throwCorrupt("zlib stream too long", where());
+  thread_local Inflater inflater;
+  z_stream& z = inflater.begin();
   // The room is grown (and its new bytes cleared) only past its size: a
   // room kept between streams clears nothing once it is as large as they.
   std::size_t limit = std::min(cap, std::max<std::size_t>(size * 4, 256));
@@ -34,8 +65,7 @@ std::size_t inflateZlibInto(std::vector<std::uint8_t>& room, const std::uint8_t*
         z.avail_out = 1;
         rc = inflate(&z, Z_NO_FLUSH);
         if (rc == Z_STREAM_END && z.avail_out == 1) break;
-        inflateEnd(&z);
-        throwCorrupt("zlib stream inflates past " + std::to_string(cap) + " bytes", where);
+        throwCorrupt("zlib stream inflates past " + std::to_string(cap) + " bytes", where());
       }
       limit = std::min(cap, limit * 2);
       if (room.size() < limit) room.resize(limit);
@@ -47,17 +77,24 @@ std::size_t inflateZlibInto(std::vector<std::uint8_t>& room, const std::uint8_t*
     produced += chunk - z.avail_out;
     if (rc == Z_STREAM_END) break;
     if (rc == Z_OK) continue;
-    if (rc == Z_BUF_ERROR && z.avail_in == 0) {
-      inflateEnd(&z);
-      throwCorrupt("zlib stream ends early", where);
-    }
+    if (rc == Z_BUF_ERROR && z.avail_in == 0) throwCorrupt("zlib stream ends early", where());
     if (rc == Z_BUF_ERROR) continue;
-    std::string msg = z.msg ? z.msg : "error " + std::to_string(rc);
-    inflateEnd(&z);
-    throwCorrupt("invalid zlib stream: " + msg, where);
+    const std::string msg = z.msg ? z.msg : "error " + std::to_string(rc);
+    throwCorrupt("invalid zlib stream: " + msg, where());
   }
-  inflateEnd(&z);
   return produced;
+}
+
+}  // namespace
+
+std::size_t inflateZlibInto(std::vector<std::uint8_t>& room, const std::uint8_t* data, std::size_t size,
+                            std::size_t cap, std::string_view where) {
+  return inflateInto(room, data, size, cap, [where] { return std::string(where); });
+}
+
+std::size_t inflateZlibIntoFile(std::vector<std::uint8_t>& room, const std::uint8_t* data, std::size_t size,
+                                std::size_t cap, std::string_view file) {
+  return inflateInto(room, data, size, cap, [file] { return "file:" + std::string(file); });
 }
 
 std::vector<std::uint8_t> inflateZlib(const std::uint8_t* data, std::size_t size, std::size_t cap,

@@ -19,6 +19,10 @@ std::vector<std::uint8_t> inflateZlib(const std::uint8_t* data, std::size_t size
 // allocates and clears it only while it grows.
 std::size_t inflateZlibInto(std::vector<std::uint8_t>& room, const std::uint8_t* data, std::size_t size,
                             std::size_t cap, std::string_view where);
+// The same, naming the stream "file:" followed by file's text (made only
+// for an error).
+std::size_t inflateZlibIntoFile(std::vector<std::uint8_t>& room, const std::uint8_t* data, std::size_t size,
+                                std::size_t cap, std::string_view file);
 std::vector<std::uint8_t> deflateZlib(const std::uint8_t* data, std::size_t size, int level = 6);
 
 }  // namespace vavuzav::asset::master

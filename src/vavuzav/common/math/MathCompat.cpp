@@ -5,30 +5,11 @@
 #include <cstring>
 #include <limits>
 
-#include "vavuzav/common/math/Tolerant.hpp"
-#include "vavuzav/common/math/TwoPiRemainder.hpp"
+#include "vavuzav/common/math/CosSinKernels.hpp"
 
 namespace vavuzav::common::math {
 
 namespace {
-
-// Reduces x >= 0 and evaluates the cosine of it from the two kernels.
-double reducedCos(double x) noexcept {
-  // The truncating remainder is exact, so it gives the same bits everywhere.
-  const double t = remainderOfTwoPi(x + MathCompat::P_PI_4) / MathCompat::P_PI_2;
-  const lang::Int n = tolerantTrunc(t);
-  const double y = (t - static_cast<double>(n)) * MathCompat::P_PI_2 - MathCompat::P_PI_4;
-  switch (n & 3) {
-    case 0:
-      return MathCompat::_cos(y);
-    case 1:
-      return -MathCompat::_sin(y);
-    case 2:
-      return -MathCompat::_cos(y);
-    default:
-      return MathCompat::_sin(y);
-  }
-}
 
 std::uint32_t readWord(const unsigned char* bytes, int at) noexcept {
   std::uint32_t w;
@@ -61,34 +42,10 @@ void MathCompat::initStatic() noexcept {
   loIndex_ = at.lo;
 }
 
-double MathCompat::_sin(double y) noexcept {
-  const double z = y * y;
-  const double v = z * y;
-  const double r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
-  return y + v * (S1 + z * r);
-}
-
-double MathCompat::_cos(double y) noexcept {
-  const double a = y < 0 ? -y : y;
-  const double z = y * y;
-  const double r = z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
-  const double q = a > 0.78125 ? 0.28125 : y / 4;
-  const double h = 0.5 * z - q;
-  const double w = 1 - q;
-  return w - (h - z * r);
-}
-
-double MathCompat::cos(double x) noexcept {
-  if (x < 0) x = -x;
-  return reducedCos(x);
-}
-
-double MathCompat::sin(double x) noexcept {
-  // The cosine of |x - pi/2|; therefore not exactly odd.
-  x = x - P_PI_2;
-  if (x < 0) x = -x;
-  return reducedCos(x);
-}
+double MathCompat::_sin(double y) noexcept { return kernels::sinOfReduced(y); }
+double MathCompat::_cos(double y) noexcept { return kernels::cosOfReduced(y); }
+double MathCompat::cos(double x) noexcept { return kernels::compatCos(x); }
+double MathCompat::sin(double x) noexcept { return kernels::compatSin(x); }
 
 double MathCompat::atan(double x) noexcept {
   if (x == 0) return 0.0;
@@ -145,6 +102,23 @@ double MathCompat::sqrt(double x) noexcept {
   if (x < 0) return std::numeric_limits<double>::quiet_NaN();
   if (x == 0) return 0.0;
   double g = x < 1 ? 1.0 : x;
+  // The loop's result does not depend on where it starts, at or above the
+  // double just below the root: above the two doubles next to the root
+  // every step falls, no step from at or above the lower of them falls
+  // below it, and the step from the upper one either ends with the value
+  // the step from the lower one gives or falls to the lower one. So the
+  // loop may start a few units in the last place above the platform's
+  // root: it skips the long descent from x, which took most of a battle
+  // step's square roots, and ends after two steps. The margin keeps the
+  // result independent of the platform's root itself: IEEE 754 asks it to
+  // be correctly rounded, but a root up to three units low would still
+  // start the loop above the double below the true root. Outside this
+  // range the quotients could leave the normal doubles, and the descent
+  // from x is kept.
+  if (x > 0x1p-900 && x < 0x1p+900) {
+    const double s = std::sqrt(x);
+    g = s + s * 0x1p-50;
+  }
   double p;
   // Newton from above; the result is the first value that did not fall
   // below its predecessor.

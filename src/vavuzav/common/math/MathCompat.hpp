@@ -4,7 +4,10 @@
 // divisions and an exact remainder, so that the results do not depend on a
 // device's math library. Battle replays on other devices rely on these
 // bits: every step is one rounded double operation in a fixed order, so do
-// not reorder, simplify or "improve" the formulas.
+// not reorder, simplify or "improve" the formulas. (The square root starts
+// its loop a few units above the platform's root; the loop ends in the same
+// bits from any start at or above the double below the root, so the
+// platform's root only saves steps.)
 #include <cmath>
 #include <string_view>
 

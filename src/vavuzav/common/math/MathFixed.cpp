@@ -2,25 +2,20 @@
 
 #include <cmath>
 
+#include "vavuzav/common/math/CosSinKernels.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 
 namespace vavuzav::common::math {
 
-double MathFixed::fixedFloat(double x) noexcept {
-  if (-fixedValue <= x && x <= fixedValue) return 0.0;
-  double t = x + fixedValue;
-  t = t * kScale;
-  t = tolerantFloorReal(t);
-  return t / kScale;
-}
+double MathFixed::fixedFloat(double x) noexcept { return kernels::fixedCut(x); }
 
 double MathFixed::ffloor(double x) noexcept { return std::floor(((x + fixedValue) + kTolerance) + kTolerance); }
 
 lang::Int MathFixed::floor(double x) noexcept { return lang::toInt(ffloor(x)); }
 
-double MathFixed::sin(double x) noexcept { return fixedFloat(MathCompat::sin(x)); }
-double MathFixed::cos(double x) noexcept { return fixedFloat(MathCompat::cos(x)); }
+double MathFixed::sin(double x) noexcept { return kernels::fixedCut(kernels::compatSin(x)); }
+double MathFixed::cos(double x) noexcept { return kernels::fixedCut(kernels::compatCos(x)); }
 double MathFixed::atan(double x) noexcept { return fixedFloat(MathCompat::atan(x)); }
 double MathFixed::atan2(double y, double x) noexcept { return fixedFloat(MathCompat::atan2(y, x)); }
 double MathFixed::exp(double x) noexcept { return fixedFloat(MathCompat::exp(x)); }

@@ -112,6 +112,39 @@ TEST(MasterFile, DuplicateKeysRaise7051WhateverTheKeyType) {
   }
 }
 
+TEST(MasterFile, KeysAreFoundInAnyStoredOrderAndRepeatsRaise7051) {
+  // Keys in increasing order are searched in their list; any other order
+  // through a store, from the first key out of order on.
+  struct Case {
+    std::vector<std::string> keys;
+    bool duplicate;
+  };
+  const std::vector<Case> cases{{{"1", "2", "30"}, false}, {{"30", "1", "2"}, false}, {{"1", "30", "2"}, false},
+                                {{"1", "2", "2"}, true},   {{"2", "30", "1", "30"}, true}, {{"-5"}, false}};
+  for (const Case& c : cases) {
+    const Bytes file = encodeMasterFile(vztest::keysNode(c.keys));
+    if (c.duplicate) {
+      EXPECT_EQ(codeOf([&] { root(file)->getIntMap(); }), 7051);
+      EXPECT_EQ(codeOf([&] { root(file)->getStringMap(); }), 7051);
+      continue;
+    }
+    auto ints = root(file)->getIntMap();
+    auto texts = root(file)->getStringMap();
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+      const lang::Int key = std::stoi(c.keys[i]);
+      EXPECT_EQ(ints->keys()[i], key);
+      EXPECT_EQ(ints->getIndex(key), static_cast<lang::Int>(i));
+      EXPECT_EQ(texts->getIndex(c.keys[i]), static_cast<lang::Int>(i));
+      EXPECT_EQ(ints->getByIndex(static_cast<lang::Int>(i))->getRow(), Row{c.keys[i]});
+    }
+    for (const lang::Int absent : {-6, 0, 3, 31}) {
+      EXPECT_FALSE(ints->exists(absent)) << absent;
+      EXPECT_EQ(codeOf([&] { ints->getIndex(absent); }), 8601);
+    }
+    EXPECT_FALSE(texts->exists("10"));
+  }
+}
+
 TEST(MasterFile, MissingKeysNameTheFile) {
   Bytes file = encodeMasterFile(vztest::keysNode({"3"}));
   auto m = root(file)->getIntMap();
@@ -361,6 +394,28 @@ TEST(MasterFile, ALeafReadAgainIsChargedOnce) {
   for (int round = 0; round < 3; ++round) {
     for (lang::Int i = 0; i < 3; ++i) EXPECT_EQ(sound->getByIndex(i)->getRow(), Row{"a"});
   }
+}
+
+TEST(MasterFile, LeavesReadOutOfStoredOrderAreChargedOnceToo) {
+  // Three leaves each larger than the budget's slack: charging any of them
+  // twice would spend more than the file holds.
+  Bytes values;
+  std::vector<std::int32_t> ends;
+  std::vector<std::string> cells;
+  std::uint32_t x = 777;
+  for (int k = 0; k < 3; ++k) {
+    std::string cell;
+    while (cell.size() < 2 * static_cast<std::size_t>(MasterWalkBudget::kSlackBytes)) {
+      x = x * 1103515245u + 12345u;
+      cell += static_cast<char>('a' + (x >> 16) % 26);
+    }
+    const Bytes leaf = encodeMasterFile(MasterNode::leaf({{cell}}));
+    values.insert(values.end(), leaf.begin(), leaf.end());
+    ends.push_back(static_cast<std::int32_t>(values.size()));
+    cells.push_back(std::move(cell));
+  }
+  auto map = root(keyedOf({{"1", ends[0]}, {"2", ends[1]}, {"3", ends[2]}}, values))->getIntMap();
+  for (const lang::Int i : {2, 0, 1, 0, 1, 2, 2, 1, 0}) EXPECT_EQ(map->getByIndex(i)->getRow(), Row{cells[i]});
 }
 
 }  // namespace

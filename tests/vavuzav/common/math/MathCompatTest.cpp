@@ -207,6 +207,44 @@ TEST(MathCompat, StaysCloseToPlatformFunctions) {
   }
 }
 
+// The square root starts its Newton loop at the platform's root; its result
+// must be the one the loop gives from its own start (x, or 1 below 1), for
+// every kind of argument: any exponent, next to exact squares and powers of
+// two, and at the edges of the range where the near start is taken.
+TEST(MathCompat, SquareRootIsTheDescentFromItsOwnStart) {
+  auto descent = [](double x) {
+    double g = x < 1 ? 1.0 : x;
+    double p;
+    do {
+      p = g;
+      g = (x / g + g) / 2;
+    } while (g < p);
+    return g;
+  };
+  std::uint64_t s = 0x9E3779B97F4A7C15ull;
+  auto next = [&s] {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+  };
+  auto check = [&](double x) { ASSERT_EQ(bits(MathCompat::sqrt(x)), bits(descent(x))) << std::hexfloat << x; };
+  auto around = [&](double x, int ulps) {
+    for (int k = -ulps; k <= ulps; ++k) check(std::bit_cast<double>(bits(x) + static_cast<std::uint64_t>(k)));
+  };
+  for (int i = 0; i < 40000; ++i) {
+    const std::uint64_t exponent = 1023 - 905 + next() % 1811;  // 2^-905 .. 2^905
+    check(std::bit_cast<double>((exponent << 52) | (next() >> 12)));
+    const std::uint64_t small = 1023 - 14 + next() % 41;  // 2^-14 .. 2^26, the field's lengths
+    check(std::bit_cast<double>((small << 52) | (next() >> 12)));
+  }
+  for (int i = 0; i < 4000; ++i) {
+    const double root = static_cast<double>(next() % 100000000) * std::ldexp(1.0, static_cast<int>(next() % 60) - 30);
+    if (root > 0) around(root * root, 3);
+  }
+  for (int e = -905; e <= 905; ++e) around(std::ldexp(1.0, e), 3);
+}
+
 TEST(MathCompat, WordOffsetsFromTheBytesOfOne) {
   using W = MathCompat::WordOffsets;
   struct Case {
