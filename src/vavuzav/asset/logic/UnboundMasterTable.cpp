@@ -14,7 +14,9 @@ UnboundMasterTable::Table UnboundMasterTable::bound(const Table& table,
                                                     const vavuzav::master::runtime::MasterTableClass* clazz) {
   // The class is final: comparing the dynamic type is the cast's test,
   // without the cast's walk (every table read asks).
-  if (!table || typeid(*table) != typeid(UnboundMasterTable)) return table;
+  if (!table) return table;
+  const auto& object = *table;
+  if (typeid(object) != typeid(UnboundMasterTable)) return table;
   auto* unbound = static_cast<UnboundMasterTable*>(table.get());
   if (clazz == nullptr || clazz->name != unbound->className_) return table;
   if (!unbound->bound_) unbound->bound_ = clazz->create(unbound->source());
