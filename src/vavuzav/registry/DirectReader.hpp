@@ -26,6 +26,7 @@
 #include "vavuzav/registry/NodeKind.hpp"
 #include "vavuzav/registry/Ops.hpp"
 #include "vavuzav/registry/ReadSupport.hpp"
+#include "vavuzav/registry/TypeDescriptorKind.hpp"
 
 namespace vavuzav::registry {
 
@@ -53,23 +54,10 @@ class DirectReader : Walk {
   }
 
  private:
-  enum Kind : std::size_t {
-    kAnonymousRecord,
-    kClassRecord,
-    kEnumeration,
-    kKeyedMap,
-    kAbstractValue,
-    kCollection,
-    kPrimitive,
-    kText,
-    kClassName,
-    kEnumName,
-    kBytes,
-    kStringKeyedObject
-  };
+  using enum descriptorKind::Kind;
   template <std::size_t K>
   static const auto& as(const TD& d) noexcept {
-    return *lang::get_if<K>(&d.v);
+    return descriptorKind::as<K>(d);
   }
 
   bool reply() const noexcept { return s_.errors == ErrorStyle::ServerReply; }

@@ -22,6 +22,7 @@
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/SerializerSettings.hpp"
 #include "vavuzav/registry/TypeDescriptor.hpp"
+#include "vavuzav/registry/TypeDescriptorKind.hpp"
 
 namespace vavuzav::registry {
 
@@ -29,24 +30,7 @@ namespace {
 
 using TD = TypeDescriptor;
 
-enum Kind : std::size_t {
-  kAnonymousRecord,
-  kClassRecord,
-  kEnumeration,
-  kKeyedMap,
-  kAbstractValue,
-  kCollection,
-  kPrimitive,
-  kText,
-  kClassName,
-  kEnumName,
-  kBytes,
-  kStringKeyedObject
-};
-template <std::size_t K>
-const auto& as(const TD& d) noexcept {
-  return *lang::get_if<K>(&d.v);
-}
+using namespace descriptorKind;
 
 bool fields(ExactJsonCursor& c, std::span<const FieldInfo> fs, const TD& d, void* v, std::size_t depth) {
   if (!c.open('{', depth)) return false;
