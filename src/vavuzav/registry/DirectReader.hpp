@@ -278,15 +278,7 @@ class DirectReader : Walk {
       }
       if (nk == NodeKind::Text) {
         const std::string_view name = e.text();
-        std::size_t lo = 0, hi = k.byName.size();
-        while (lo < hi) {
-          const std::size_t mid = (lo + hi) / 2;
-          if (k.byName[mid].name < name)
-            lo = mid + 1;
-          else
-            hi = mid;
-        }
-        if (lo < k.byName.size() && k.byName[lo].name == name) return k.byName[lo].index;
+        if (std::size_t index; descriptorKind::constructorByName(k, name, index)) return index;
         fail("no constructor " + std::string(name) + " in " + std::string(k.enumName), p);
       }
     }

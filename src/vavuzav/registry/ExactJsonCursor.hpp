@@ -16,6 +16,7 @@
 #include "vavuzav/registry/Registry.hpp"
 #include "vavuzav/registry/SerializerSettings.hpp"
 #include "vavuzav/registry/TypeDescriptor.hpp"
+#include "vavuzav/registry/TypeDescriptorKind.hpp"
 
 namespace vavuzav::registry {
 
@@ -175,17 +176,7 @@ class ExactJsonCursor {
     if (s_.enumByIndex && s_.validate) return false;
     std::string_view name;
     if (!text(name)) return false;
-    std::size_t lo = 0, hi = k.byName.size();
-    while (lo < hi) {
-      const std::size_t mid = (lo + hi) / 2;
-      if (k.byName[mid].name < name)
-        lo = mid + 1;
-      else
-        hi = mid;
-    }
-    if (lo == k.byName.size() || k.byName[lo].name != name) return false;
-    out = k.byName[lo].index;
-    return true;
+    return descriptorKind::constructorByName(k, name, out);
   }
 
   const Registry& reg_;
