@@ -122,10 +122,28 @@ void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
 }
 
 void BroadPhaseSelectiveSweep::moveAABB(AABB& box) {
-  auto store = [](Axis& a, const AABBEdge& begin, const AABBEdge& end) noexcept {
-    a.keys[slot(begin.index)] = sortKey(begin.val);
-    a.keys[slot(end.index)] = sortKey(end.val);
-    a.firstChanged = std::min({a.firstChanged, begin.index, end.index});
+  const std::int32_t n = numEdges;
+  // Each neighbouring pair of slots is in order or at or above
+  // firstChanged, and stays so: a key that grew can only have passed its
+  // upper neighbour, one that shrank its lower one, and one that kept its
+  // value changed no order.
+  auto store = [n](Axis& a, const AABBEdge& begin, const AABBEdge& end) noexcept {
+    double* const keys = a.keys.data();
+    std::int32_t first = a.firstChanged;
+    auto put = [keys, n, &first](const AABBEdge& edge) noexcept {
+      const std::int32_t i = edge.index;
+      const double v = sortKey(edge.val);
+      const double old = keys[i];
+      keys[i] = v;
+      if (v > old) {
+        if (i + 1 < n && v > keys[i + 1]) first = std::min(first, i + 1);
+      } else if (v < old) {
+        if (i > 0 && keys[i - 1] > v) first = std::min(first, i);
+      }
+    };
+    put(begin);
+    put(end);
+    a.firstChanged = first;
   };
   store(x_, box.edgeX1, box.edgeX2);
   store(y_, box.edgeY1, box.edgeY2);
@@ -137,7 +155,8 @@ void BroadPhaseSelectiveSweep::sort(std::vector<AABBEdge*>& axis) noexcept {
   std::int32_t* const codes = a.codes.data();
   // Boxes move little between steps: most edges stay where they are, and
   // such an edge costs one comparison of neighbouring keys. The slots below
-  // the first changed one are in order already.
+  // firstChanged are in order already, and where no moved key left its
+  // neighbours' order the loop does not run at all.
   std::int64_t overlaps = a.overlaps;
   for (std::int32_t i = std::max(a.firstChanged, 1); i < numEdges; ++i) {
     const double v = keys[i];
@@ -193,9 +212,9 @@ void BroadPhaseSelectiveSweep::detectNewPairs() {
 }
 
 bool BroadPhaseSelectiveSweep::dynamicFlagsStand() const noexcept {
-  const std::size_t n = boxes_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (static_cast<std::int32_t>(isDynamic(*boxes_[i])) != dynamicByNumber_[i]) return false;
+  for (const DynamicFlag& f : dynamicByNumber_) {
+    const dynamics::Body* b = f.shape == nullptr ? nullptr : f.shape->parent;
+    if ((b != nullptr && b->type == dynamics::BodyType::Dynamic) != f.dynamic) return false;
   }
   return true;
 }
@@ -216,7 +235,7 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
     return;
   }
   tests_.clear();
-  dynamicByNumber_.assign(boxes_.size(), 0);
+  dynamicByNumber_.assign(boxes_.size(), DynamicFlag{});
   auto record = [this, &test](AABB* b, AABB* a) {
     tests_.emplace_back(b, a);
     test(b, a);
@@ -267,7 +286,7 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
     }
     AABB* b = boxes[number];
     const bool dynamic = isDynamic(*b);
-    dynamicByNumber_[slot(number)] = dynamic ? 1 : 0;
+    dynamicByNumber_[slot(number)] = {b->parent, dynamic};
     if (dynamic) {
       for (std::int32_t j = 0; j < count; ++j) record(b, active[j].box);
     } else {

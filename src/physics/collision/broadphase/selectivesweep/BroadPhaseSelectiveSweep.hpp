@@ -36,8 +36,8 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   // such edges cannot be ordered.
   void addAABB(AABB& box) override;
   void removeAABB(AABB& box) override;
-  // Keeps the box's four sort keys current and notes the lowest of their
-  // slots: the sort starts there.
+  // Keeps the box's four sort keys current and notes the lowest slot whose
+  // key is now below its lower neighbour's: the sort starts there.
   void moveAABB(AABB& box) override;
   void detectNewPairs() override;
 
@@ -61,8 +61,10 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
     std::vector<std::int32_t> codes;
     // Pairs of boxes whose widened intervals overlap on this axis.
     std::int64_t overlaps = 0;
-    // Slots below this one hold the keys they held after the last sort
-    // (no box there moved).
+    // Every pair of neighbouring slots below this one is in order: a box
+    // that moves compares its new keys with their neighbours' and lowers it
+    // to the upper slot of a pair out of order; a box that comes or goes
+    // lowers it to the slots it changed. The sort starts here.
     std::int32_t firstChanged = 0;
     // Whether a sort moved an edge since the last sweep along this axis.
     bool reordered = true;
@@ -97,11 +99,17 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   std::vector<std::int32_t> dynamicSlots_;
   // The tests of the last full sweep in their order (the opening box, the
   // active one), the axis it ran along and each box's dynamic flag by
-  // number then. Which boxes a sweep tests, and in what order, follows from
-  // the axis's edge order and these flags alone: while both stand (and no
-  // box came or went), a sweep runs just these tests again.
+  // number then, beside its shape (a box's shape is its own for life, so
+  // the check reads the body straight from it). Which boxes a sweep tests,
+  // and in what order, follows from the axis's edge order and these flags
+  // alone: while both stand (and no box came or went), a sweep runs just
+  // these tests again.
+  struct DynamicFlag {
+    const shape::Shape* shape = nullptr;
+    bool dynamic = false;
+  };
   std::vector<std::pair<AABB*, AABB*>> tests_;
-  std::vector<std::int32_t> dynamicByNumber_;
+  std::vector<DynamicFlag> dynamicByNumber_;
   const Axis* testedAlong_ = nullptr;
 };
 
