@@ -35,7 +35,8 @@ void World::step() {
     if (!b->useCCD) integrateBody(*b);
   }
   syncShapesCCDAll();
-  broadPhase->detectNewPairs();
+  // No body changed its kind since the step's first detection.
+  broadPhase->detectNewPairsKindsKept();
   contactManager.CCD(narrowPhase);
   for (Body* b = _bodyList; b != nullptr; b = b->next) {
     if (b->useCCD) integrateBody(*b);

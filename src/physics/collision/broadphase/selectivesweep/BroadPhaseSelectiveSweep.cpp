@@ -211,6 +211,12 @@ void BroadPhaseSelectiveSweep::detectNewPairs() {
   sweep(x_.overlaps < y_.overlaps ? axisX : axisY);
 }
 
+void BroadPhaseSelectiveSweep::detectNewPairsKindsKept() {
+  kindsKept_ = true;
+  detectNewPairs();
+  kindsKept_ = false;
+}
+
 bool BroadPhaseSelectiveSweep::dynamicFlagsStand() const noexcept {
   for (const DynamicFlag& f : dynamicByNumber_) {
     const dynamics::Body* b = f.shape == nullptr ? nullptr : f.shape->parent;
@@ -230,7 +236,7 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
     }
   };
   Axis& along = axisOf(axis);
-  if (testedAlong_ == &along && !along.reordered && dynamicFlagsStand()) {
+  if (testedAlong_ == &along && !along.reordered && (kindsKept_ || dynamicFlagsStand())) {
     for (const auto& [b, a] : tests_) test(b, a);
     return;
   }
@@ -279,8 +285,14 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
         dropDynamicSlot(count);
         insertDynamicSlot(freed);
       }
-      active[freed] = active[count];
-      openSlots[active[freed].number] = freed;
+      // Field by field: one wide copy would read, across the separate
+      // stores that opened the slot, what the processor cannot forward.
+      ActiveSlot& to = active[freed];
+      const ActiveSlot& from = active[count];
+      to.box = from.box;
+      to.number = from.number;
+      to.dynamic = from.dynamic;
+      openSlots[to.number] = freed;
       openSlots[number] = -1;
       continue;
     }

@@ -40,6 +40,9 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   // key is now below its lower neighbour's: the sort starts there.
   void moveAABB(AABB& box) override;
   void detectNewPairs() override;
+  // Skips the check of the dynamic flags: every detection that sweeps
+  // leaves them as the bodies' kinds stood then.
+  void detectNewPairsKindsKept() override;
 
   // Stable insertion sort of slots 0 to numEdges - 1 of axisX or axisY by
   // val, ascending.
@@ -111,6 +114,8 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   std::vector<std::pair<AABB*, AABB*>> tests_;
   std::vector<DynamicFlag> dynamicByNumber_;
   const Axis* testedAlong_ = nullptr;
+  // Whether the running detection was told the kinds stand.
+  bool kindsKept_ = false;
 };
 
 }  // namespace physics::collision::broadphase::selectivesweep
