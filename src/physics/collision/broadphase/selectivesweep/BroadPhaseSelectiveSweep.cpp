@@ -86,6 +86,7 @@ void BroadPhaseSelectiveSweep::addAABB(AABB& box) {
   put(box.edgeX2, box.edgeY2);
   overlapsStale_ = true;
   testedAlong_ = nullptr;
+  flagsCurrent_ = false;
 }
 
 void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
@@ -119,6 +120,7 @@ void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
   }
   overlapsStale_ = true;
   testedAlong_ = nullptr;
+  flagsCurrent_ = false;
 }
 
 void BroadPhaseSelectiveSweep::moveAABB(AABB& box) {
@@ -241,7 +243,15 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
     return;
   }
   tests_.clear();
-  dynamicByNumber_.assign(boxes_.size(), DynamicFlag{});
+  // Every box's flag, in one pass by number before the sweep; kept as they
+  // are where the kinds are known to stand since they were last read.
+  if (!kindsKept_ || !flagsCurrent_) {
+    const std::size_t n = boxes_.size();
+    dynamicByNumber_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) dynamicByNumber_[i] = {boxes_[i]->parent, isDynamic(*boxes_[i])};
+    flagsCurrent_ = true;
+  }
+  const DynamicFlag* const flags = dynamicByNumber_.data();
   auto record = [this, &test](AABB* b, AABB* a) {
     tests_.emplace_back(b, a);
     test(b, a);
@@ -297,8 +307,7 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
       continue;
     }
     AABB* b = boxes[number];
-    const bool dynamic = isDynamic(*b);
-    dynamicByNumber_[slot(number)] = {b->parent, dynamic};
+    const bool dynamic = flags[number].dynamic;
     if (dynamic) {
       for (std::int32_t j = 0; j < count; ++j) record(b, active[j].box);
     } else {

@@ -114,8 +114,11 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   std::vector<std::pair<AABB*, AABB*>> tests_;
   std::vector<DynamicFlag> dynamicByNumber_;
   const Axis* testedAlong_ = nullptr;
-  // Whether the running detection was told the kinds stand.
+  // Whether the running detection was told the kinds stand, and whether
+  // the flags by number were read or checked since the last box came or
+  // went (then they hold the kinds as they stood at the last sweep).
   bool kindsKept_ = false;
+  bool flagsCurrent_ = false;
 };
 
 }  // namespace physics::collision::broadphase::selectivesweep
