@@ -84,24 +84,33 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   Axis y_;
   // Whether a box came or went since the overlaps were last counted.
   bool overlapsStale_ = true;
-  // The held boxes by number (the number is kept in the box's `tmp`), and
-  // each one's active slot during a sweep (-1 when not open).
+  // The bounds of a box as it holds them, copied here whenever they are
+  // set, so that a sweep's tests read one small array rather than boxes
+  // spread over their shapes.
+  struct Bounds {
+    double x1, x2, y1, y2;
+    // AABB::overlapsStrictly.
+    bool overlapsStrictly(const Bounds& o) const noexcept {
+      return (x1 < o.x2) & (x2 > o.x1) & (y1 < o.y2) & (y2 > o.y1);
+    }
+  };
+  // The held boxes by number (the number is kept in the box's `tmp`), their
+  // bounds, and each one's active slot during a sweep (-1 when not open).
   std::vector<AABB*> boxes_;
+  std::vector<Bounds> bounds_;
   std::vector<std::int32_t> openSlots_;
-  // An active slot of the sweep: its box, the box's number and whether its
-  // shape's body is dynamic. Two boxes of which neither is never make a
-  // pair, so a box that is not dynamic is tested only against the active
-  // dynamic ones, whose slots the sweep keeps in ascending order in
-  // dynamicSlots_.
+  // An active slot of the sweep: the box's number and whether its shape's
+  // body is dynamic. Two boxes of which neither is never make a pair, so a
+  // box that is not dynamic is tested only against the active dynamic
+  // ones, whose slots the sweep keeps in ascending order in dynamicSlots_.
   struct ActiveSlot {
-    AABB* box = nullptr;
     std::int32_t number = 0;
     bool dynamic = false;
   };
   std::vector<ActiveSlot> active_;
   std::vector<std::int32_t> dynamicSlots_;
-  // The tests of the last full sweep in their order (the opening box, the
-  // active one), the axis it ran along and each box's dynamic flag by
+  // The tests of the last full sweep in their order (the opening box's
+  // number, the active one's), the axis it ran along and each box's dynamic flag by
   // number then, beside its shape (a box's shape is its own for life, so
   // the check reads the body straight from it). Which boxes a sweep tests,
   // and in what order, follows from the axis's edge order and these flags
@@ -111,7 +120,7 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
     const shape::Shape* shape = nullptr;
     bool dynamic = false;
   };
-  std::vector<std::pair<AABB*, AABB*>> tests_;
+  std::vector<std::pair<std::int32_t, std::int32_t>> tests_;
   std::vector<DynamicFlag> dynamicByNumber_;
   const Axis* testedAlong_ = nullptr;
   // Whether the running detection was told the kinds stand, and whether
