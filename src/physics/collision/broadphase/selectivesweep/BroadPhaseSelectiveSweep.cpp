@@ -140,11 +140,11 @@ void BroadPhaseSelectiveSweep::moveAABB(AABB& box) {
       const double v = sortKey(edge.val);
       const double old = keys[i];
       keys[i] = v;
-      if (v > old) {
-        if (i + 1 < n && v > keys[i + 1]) first = std::min(first, i + 1);
-      } else if (v < old) {
-        if (i > 0 && keys[i - 1] > v) first = std::min(first, i);
-      }
+      // The upper slot of the one pair the change can have put out of
+      // order (chosen without a branch: which way a box moves is hard to
+      // predict).
+      const std::int32_t upper = i + static_cast<std::int32_t>(v > old);
+      if (v != old && upper > 0 && upper < n && keys[upper - 1] > keys[upper]) first = std::min(first, upper);
     };
     put(begin);
     put(end);
