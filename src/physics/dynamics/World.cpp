@@ -20,9 +20,13 @@ void World::step() {
   broadPhase->detectNewPairs();
   clearFlipperHits();
   updateContacts();
-  applyGravity();
   takeApartConstraintList();
-  updateRotationMatrices();
+  // Gravity and the rotation matrices in one walk: each reads only its own
+  // body, and neither what the other writes.
+  for (Body* b = _bodyList; b != nullptr; b = b->next) {
+    applyGravity(*b);
+    b->updateRotationMatrix();
+  }
   for (Joint* j = _jointList; j != nullptr; j = j->next) pushConstraint(*j);
   pushContactPoints();
   preSolveAll();
@@ -31,10 +35,14 @@ void World::step() {
   for (std::int32_t i = 0; i < numIterations; ++i) solvePseudoVelocityGroup(true);
   postSolveAll();
   contactManager.afterStep();
+  // The integration of the bodies without continuous collision and every
+  // body's sweep in one walk: each reads and writes only its own body and
+  // shapes, so neither order of the two across bodies changes a bit (the
+  // broad phase's keys and bounds are each one box's own).
   for (Body* b = _bodyList; b != nullptr; b = b->next) {
     if (!b->useCCD) integrateBody(*b);
+    b->syncShapesCCD();
   }
-  syncShapesCCDAll();
   // No body changed its kind since the step's first detection.
   broadPhase->detectNewPairsKindsKept();
   contactManager.CCD(narrowPhase);
