@@ -224,9 +224,8 @@ void BroadPhaseSelectiveSweep::detectNewPairsKindsKept() {
 }
 
 bool BroadPhaseSelectiveSweep::dynamicFlagsStand() const noexcept {
-  for (const DynamicFlag& f : dynamicByNumber_) {
-    const dynamics::Body* b = f.shape == nullptr ? nullptr : f.shape->parent;
-    if ((b != nullptr && b->type == dynamics::BodyType::Dynamic) != f.dynamic) return false;
+  for (const BodyKind& k : kindsByBody_) {
+    if ((k.body != nullptr && k.body->type == dynamics::BodyType::Dynamic) != k.dynamic) return false;
   }
   return true;
 }
@@ -258,10 +257,17 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
   if (!kindsKept_ || !flagsCurrent_) {
     const std::size_t n = boxes_.size();
     dynamicByNumber_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) dynamicByNumber_[i] = {boxes_[i]->parent, isDynamic(*boxes_[i])};
+    kindsByBody_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      const shape::Shape* s = boxes_[i]->parent;
+      const dynamics::Body* body = s == nullptr ? nullptr : s->parent;
+      const bool dynamic = isDynamic(*boxes_[i]);
+      dynamicByNumber_[i] = dynamic ? 1 : 0;
+      if (kindsByBody_.empty() || kindsByBody_.back().body != body) kindsByBody_.push_back({body, dynamic});
+    }
     flagsCurrent_ = true;
   }
-  const DynamicFlag* const flags = dynamicByNumber_.data();
+  const std::uint8_t* const flags = dynamicByNumber_.data();
   auto record = [this, &test](std::int32_t nb, std::int32_t na) {
     tests_.emplace_back(nb, na);
     test(nb, na);
@@ -314,7 +320,7 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
       openSlots[number] = -1;
       continue;
     }
-    const bool dynamic = flags[number].dynamic;
+    const bool dynamic = flags[number] != 0;
     if (dynamic) {
       for (std::int32_t j = 0; j < count; ++j) record(number, active[j].number);
     } else {

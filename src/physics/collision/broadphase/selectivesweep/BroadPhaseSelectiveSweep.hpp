@@ -24,6 +24,10 @@
 #include "physics/collision/broadphase/BroadPhase.hpp"
 #include "physics/collision/broadphase/selectivesweep/AABBEdge.hpp"
 
+namespace physics::dynamics {
+class Body;
+}
+
 namespace physics::collision::broadphase::selectivesweep {
 
 class BroadPhaseSelectiveSweep final : public BroadPhase {
@@ -110,18 +114,23 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   std::vector<ActiveSlot> active_;
   std::vector<std::int32_t> dynamicSlots_;
   // The tests of the last full sweep in their order (the opening box's
-  // number, the active one's), the axis it ran along and each box's dynamic flag by
-  // number then, beside its shape (a box's shape is its own for life, so
-  // the check reads the body straight from it). Which boxes a sweep tests,
-  // and in what order, follows from the axis's edge order and these flags
-  // alone: while both stand (and no box came or went), a sweep runs just
-  // these tests again.
-  struct DynamicFlag {
-    const shape::Shape* shape = nullptr;
+  // number, the active one's), the axis it ran along and each box's dynamic
+  // flag by number then. Which boxes a sweep tests, and in what order,
+  // follows from the axis's edge order and these flags alone: while both
+  // stand (and no box came or went), a sweep runs just these tests again.
+  //
+  // The flags are checked body by body: the bodies of the boxes in number
+  // order, each once where its boxes follow one another, with its flag. A
+  // held box keeps its shape's body, since a body in a world adds and
+  // removes shapes through the world, which adds and removes their boxes
+  // here; so only the bodies' kinds can change the flags.
+  struct BodyKind {
+    const dynamics::Body* body = nullptr;
     bool dynamic = false;
   };
   std::vector<std::pair<std::int32_t, std::int32_t>> tests_;
-  std::vector<DynamicFlag> dynamicByNumber_;
+  std::vector<std::uint8_t> dynamicByNumber_;
+  std::vector<BodyKind> kindsByBody_;
   const Axis* testedAlong_ = nullptr;
   // Whether the running detection was told the kinds stand, and whether
   // the flags by number were read or checked since the last box came or
