@@ -42,10 +42,7 @@ class AABB {
 
   // Strict overlap on the actual bounds: boxes that only touch do not.
   bool overlapsStrictly(const AABB& o) const noexcept {
-    // All four comparisons, then one branch at the caller: whether boxes
-    // overlap is hard to predict, and the comparisons cost less than the
-    // mispredicted branches between them.
-    return (x1 < o.x2) & (x2 > o.x1) & (y1 < o.y2) & (y2 > o.y1);
+    return x1 < o.x2 && x2 > o.x1 && y1 < o.y2 && y2 > o.y1;
   }
 
   double x1 = 0;

@@ -127,28 +127,10 @@ void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
 }
 
 void BroadPhaseSelectiveSweep::moveAABB(AABB& box) {
-  const std::int32_t n = numEdges;
-  // Each neighbouring pair of slots is in order or at or above
-  // firstChanged, and stays so: a key that grew can only have passed its
-  // upper neighbour, one that shrank its lower one, and one that kept its
-  // value changed no order.
-  auto store = [n](Axis& a, const AABBEdge& begin, const AABBEdge& end) noexcept {
-    double* const keys = a.keys.data();
-    std::int32_t first = a.firstChanged;
-    auto put = [keys, n, &first](const AABBEdge& edge) noexcept {
-      const std::int32_t i = edge.index;
-      const double v = sortKey(edge.val);
-      const double old = keys[i];
-      keys[i] = v;
-      // The upper slot of the one pair the change can have put out of
-      // order (chosen without a branch: which way a box moves is hard to
-      // predict).
-      const std::int32_t upper = i + static_cast<std::int32_t>(v > old);
-      if (v != old && upper > 0 && upper < n && keys[upper - 1] > keys[upper]) first = std::min(first, upper);
-    };
-    put(begin);
-    put(end);
-    a.firstChanged = first;
+  auto store = [](Axis& a, const AABBEdge& begin, const AABBEdge& end) noexcept {
+    a.keys[slot(begin.index)] = sortKey(begin.val);
+    a.keys[slot(end.index)] = sortKey(end.val);
+    a.firstChanged = std::min({a.firstChanged, begin.index, end.index});
   };
   store(x_, box.edgeX1, box.edgeX2);
   store(y_, box.edgeY1, box.edgeY2);
@@ -159,15 +141,21 @@ void BroadPhaseSelectiveSweep::sort(std::vector<AABBEdge*>& axis) noexcept {
   Axis& a = axisOf(axis);
   double* const keys = a.keys.data();
   std::int32_t* const codes = a.codes.data();
-  // Boxes move little between steps: most edges stay where they are, and
-  // such an edge costs one comparison of neighbouring keys. The slots below
-  // firstChanged are in order already, and where no moved key left its
-  // neighbours' order the loop does not run at all.
+  const std::int32_t n = numEdges;
+  auto above = [keys](std::int32_t i) noexcept { return keys[i - 1] > keys[i] ? 1 : 0; };
+  // Boxes move little between steps: most edges stay where they are. The
+  // slots below the first changed one are in order already; from there the
+  // scan for the next slot below its lower neighbour compares four pairs
+  // at a time with one branch, and the stable insertion sort moves only
+  // what it finds (any start at or below the first such slot sorts alike).
   std::int64_t overlaps = a.overlaps;
-  for (std::int32_t i = std::max(a.firstChanged, 1); i < numEdges; ++i) {
-    const double v = keys[i];
-    if (!(keys[i - 1] > v)) continue;
+  std::int32_t i = std::max(a.firstChanged, 1);
+  for (;;) {
+    while (i + 3 < n && (above(i) | above(i + 1) | above(i + 2) | above(i + 3)) == 0) i += 4;
+    while (i < n && above(i) == 0) ++i;
+    if (i >= n) break;
     a.reordered = true;
+    const double v = keys[i];
     AABBEdge* e = axis[slot(i)];
     const std::int32_t code = codes[i];
     std::int32_t j = i;
@@ -186,9 +174,10 @@ void BroadPhaseSelectiveSweep::sort(std::vector<AABBEdge*>& axis) noexcept {
     e->index = j;
     keys[j] = v;
     codes[j] = code;
+    ++i;
   }
   a.overlaps = overlaps;
-  a.firstChanged = numEdges;
+  a.firstChanged = n;
 }
 
 void BroadPhaseSelectiveSweep::countOverlaps() noexcept {

@@ -40,8 +40,8 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   // such edges cannot be ordered.
   void addAABB(AABB& box) override;
   void removeAABB(AABB& box) override;
-  // Keeps the box's four sort keys current and notes the lowest slot whose
-  // key is now below its lower neighbour's: the sort starts there.
+  // Keeps the box's four sort keys and its bounds current and notes the
+  // lowest of their slots: the sort starts there.
   void moveAABB(AABB& box) override;
   void detectNewPairs() override;
   // Skips the check of the dynamic flags: every detection that sweeps
@@ -68,10 +68,8 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
     std::vector<std::int32_t> codes;
     // Pairs of boxes whose widened intervals overlap on this axis.
     std::int64_t overlaps = 0;
-    // Every pair of neighbouring slots below this one is in order: a box
-    // that moves compares its new keys with their neighbours' and lowers it
-    // to the upper slot of a pair out of order; a box that comes or goes
-    // lowers it to the slots it changed. The sort starts here.
+    // Slots below this one hold the keys they held after the last sort
+    // (no box there moved).
     std::int32_t firstChanged = 0;
     // Whether a sort moved an edge since the last sweep along this axis.
     bool reordered = true;
@@ -95,7 +93,7 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
     double x1, x2, y1, y2;
     // AABB::overlapsStrictly.
     bool overlapsStrictly(const Bounds& o) const noexcept {
-      return (x1 < o.x2) & (x2 > o.x1) & (y1 < o.y2) & (y2 > o.y1);
+      return x1 < o.x2 && x2 > o.x1 && y1 < o.y2 && y2 > o.y1;
     }
   };
   // The held boxes by number (the number is kept in the box's `tmp`), their
