@@ -68,7 +68,6 @@ void BroadPhaseSelectiveSweep::addAABB(AABB& box) {
   BroadPhase::addAABB(box);
   box.tmp = static_cast<std::int32_t>(boxes_.size());
   boxes_.push_back(&box);
-  bounds_.push_back({box.x1, box.x2, box.y1, box.y2});
   openSlots_.push_back(-1);
   auto put = [this, &box](AABBEdge& ex, AABBEdge& ey) {
     const std::size_t i = slot(numEdges);
@@ -111,8 +110,6 @@ void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
   const std::int32_t number = box.tmp;
   AABB* last = boxes_.back();
   boxes_[slot(number)] = last;
-  bounds_[slot(number)] = bounds_.back();
-  bounds_.pop_back();
   openSlots_[slot(number)] = openSlots_.back();
   boxes_.pop_back();
   openSlots_.pop_back();
@@ -134,7 +131,6 @@ void BroadPhaseSelectiveSweep::moveAABB(AABB& box) {
   };
   store(x_, box.edgeX1, box.edgeX2);
   store(y_, box.edgeY1, box.edgeY2);
-  bounds_[slot(box.tmp)] = {box.x1, box.x2, box.y1, box.y2};
 }
 
 void BroadPhaseSelectiveSweep::sort(std::vector<AABBEdge*>& axis) noexcept {
@@ -220,19 +216,13 @@ bool BroadPhaseSelectiveSweep::dynamicFlagsStand() const noexcept {
 }
 
 void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
-  const Bounds* const bounds = bounds_.data();
-  AABB* const* const boxes = boxes_.data();
-  auto test = [this, bounds, boxes](std::int32_t nb, std::int32_t na) {
-    if (bounds[nb].overlapsStrictly(bounds[na])) {
-      const shape::Shape* const s1 = boxes[nb]->parent;
-      const shape::Shape* const s2 = boxes[na]->parent;
-      if (doesCollide(*s1, *s2)) {
-        Pair* p = takePair();
-        p->shape1 = boxes[nb]->parent;
-        p->shape2 = boxes[na]->parent;
-        contactManager.addNewPair(*p);
-        appendPair(p);
-      }
+  auto test = [this](AABB* b, AABB* a) {
+    if (b->overlapsStrictly(*a) && doesCollide(*b->parent, *a->parent)) {
+      Pair* p = takePair();
+      p->shape1 = b->parent;
+      p->shape2 = a->parent;
+      contactManager.addNewPair(*p);
+      appendPair(p);
     }
   };
   Axis& along = axisOf(axis);
@@ -257,13 +247,14 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
     flagsCurrent_ = true;
   }
   const std::uint8_t* const flags = dynamicByNumber_.data();
-  auto record = [this, &test](std::int32_t nb, std::int32_t na) {
-    tests_.emplace_back(nb, na);
-    test(nb, na);
+  auto record = [this, &test](AABB* b, AABB* a) {
+    tests_.emplace_back(b, a);
+    test(b, a);
   };
   const std::int32_t* const codes = along.codes.data();
   const std::int32_t numEdgesNow = numEdges;
   std::int32_t* const openSlots = openSlots_.data();
+  AABB* const* const boxes = boxes_.data();
   ActiveSlot* const active = active_.data();
   std::int32_t count = 0;
   // The slots of the active dynamic boxes, ascending: a box that is not
@@ -303,19 +294,21 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
       // stores that opened the slot, what the processor cannot forward.
       ActiveSlot& to = active[freed];
       const ActiveSlot& from = active[count];
+      to.box = from.box;
       to.number = from.number;
       to.dynamic = from.dynamic;
       openSlots[to.number] = freed;
       openSlots[number] = -1;
       continue;
     }
+    AABB* b = boxes[number];
     const bool dynamic = flags[number] != 0;
     if (dynamic) {
-      for (std::int32_t j = 0; j < count; ++j) record(number, active[j].number);
+      for (std::int32_t j = 0; j < count; ++j) record(b, active[j].box);
     } else {
-      for (std::int32_t k = 0; k < numDynamic; ++k) record(number, active[dynamicSlots[k]].number);
+      for (std::int32_t k = 0; k < numDynamic; ++k) record(b, active[dynamicSlots[k]].box);
     }
-    active[count] = {number, dynamic};
+    active[count] = {b, number, dynamic};
     if (dynamic) dynamicSlots[numDynamic++] = count;
     openSlots[number] = count;
     ++count;

@@ -40,8 +40,8 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   // such edges cannot be ordered.
   void addAABB(AABB& box) override;
   void removeAABB(AABB& box) override;
-  // Keeps the box's four sort keys and its bounds current and notes the
-  // lowest of their slots: the sort starts there.
+  // Keeps the box's four sort keys current and notes the lowest of their
+  // slots: the sort starts there.
   void moveAABB(AABB& box) override;
   void detectNewPairs() override;
   // Skips the check of the dynamic flags: every detection that sweeps
@@ -86,33 +86,24 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   Axis y_;
   // Whether a box came or went since the overlaps were last counted.
   bool overlapsStale_ = true;
-  // The bounds of a box as it holds them, copied here whenever they are
-  // set, so that a sweep's tests read one small array rather than boxes
-  // spread over their shapes.
-  struct Bounds {
-    double x1, x2, y1, y2;
-    // AABB::overlapsStrictly.
-    bool overlapsStrictly(const Bounds& o) const noexcept {
-      return x1 < o.x2 && x2 > o.x1 && y1 < o.y2 && y2 > o.y1;
-    }
-  };
-  // The held boxes by number (the number is kept in the box's `tmp`), their
-  // bounds, and each one's active slot during a sweep (-1 when not open).
+  // The held boxes by number (the number is kept in the box's `tmp`), and
+  // each one's active slot during a sweep (-1 when not open).
   std::vector<AABB*> boxes_;
-  std::vector<Bounds> bounds_;
   std::vector<std::int32_t> openSlots_;
-  // An active slot of the sweep: the box's number and whether its shape's
-  // body is dynamic. Two boxes of which neither is never make a pair, so a
-  // box that is not dynamic is tested only against the active dynamic
-  // ones, whose slots the sweep keeps in ascending order in dynamicSlots_.
+  // An active slot of the sweep: its box, the box's number and whether its
+  // shape's body is dynamic. Two boxes of which neither is never make a
+  // pair, so a box that is not dynamic is tested only against the active
+  // dynamic ones, whose slots the sweep keeps in ascending order in
+  // dynamicSlots_.
   struct ActiveSlot {
+    AABB* box = nullptr;
     std::int32_t number = 0;
     bool dynamic = false;
   };
   std::vector<ActiveSlot> active_;
   std::vector<std::int32_t> dynamicSlots_;
-  // The tests of the last full sweep in their order (the opening box's
-  // number, the active one's), the axis it ran along and each box's dynamic
+  // The tests of the last full sweep in their order (the opening box,
+  // the active one), the axis it ran along and each box's dynamic
   // flag by number then. Which boxes a sweep tests, and in what order,
   // follows from the axis's edge order and these flags alone: while both
   // stand (and no box came or went), a sweep runs just these tests again.
@@ -126,7 +117,7 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
     const dynamics::Body* body = nullptr;
     bool dynamic = false;
   };
-  std::vector<std::pair<std::int32_t, std::int32_t>> tests_;
+  std::vector<std::pair<AABB*, AABB*>> tests_;
   std::vector<std::uint8_t> dynamicByNumber_;
   std::vector<BodyKind> kindsByBody_;
   const Axis* testedAlong_ = nullptr;
