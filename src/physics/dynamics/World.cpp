@@ -38,7 +38,8 @@ void World::step() {
   // The integration of the bodies without continuous collision and every
   // body's sweep in one walk: each reads and writes only its own body and
   // shapes, so neither order of the two across bodies changes a bit (the
-  // broad phase's keys and bounds are each one box's own).
+  // broad phase keeps each box's keys apart and sorts from the lowest slot
+  // any of them moved, in whatever order they moved).
   for (Body* b = _bodyList; b != nullptr; b = b->next) {
     if (!b->useCCD) integrateBody(*b);
     b->syncShapesCCD();

@@ -102,11 +102,11 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   };
   std::vector<ActiveSlot> active_;
   std::vector<std::int32_t> dynamicSlots_;
-  // The tests of the last full sweep in their order (the opening box,
-  // the active one), the axis it ran along and each box's dynamic
-  // flag by number then. Which boxes a sweep tests, and in what order,
-  // follows from the axis's edge order and these flags alone: while both
-  // stand (and no box came or went), a sweep runs just these tests again.
+  // The tests of the last full sweep in their order (the opening box, the
+  // active one), the axis it ran along and each box's dynamic flag by
+  // number then. Which boxes a sweep tests, and in what order, follows from
+  // the axis's edge order and these flags alone: while both stand (and no
+  // box came or went), a sweep runs just these tests again.
   //
   // The flags are checked body by body: the bodies of the boxes in number
   // order, each once where its boxes follow one another, with its flag. A
