@@ -336,6 +336,40 @@ TEST(MathFixed, FunctionsAreCut) {
   for (const auto& c : cases) EXPECT_TRUE(sameDouble(c.actual, c.expected));
 }
 
+// The cut square root takes its result from the platform's root where a
+// window around it lies within one step of the grid; it must equal the cut
+// of the Newton loop everywhere, most of all where the root lies next to a
+// step (the window straddles it and the loop runs) and at the edges of the
+// zero band and of the range.
+TEST(MathFixed, SquareRootIsTheCutOfTheNewtonLoop) {
+  std::uint64_t s = 0x2545F4914F6CDD1Dull;
+  auto next = [&s] {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+  };
+  auto check = [&](double x) {
+    ASSERT_TRUE(sameDouble(MathFixed::sqrt(x), MathFixed::fixedFloat(MathCompat::sqrt(x)))) << std::hexfloat << x;
+  };
+  auto around = [&](double x, int ulps) {
+    for (int k = -ulps; k <= ulps; ++k) check(std::bit_cast<double>(bits(x) + static_cast<std::uint64_t>(k)));
+  };
+  for (int i = 0; i < 40000; ++i) {
+    const std::uint64_t exponent = 1023 - 905 + next() % 1811;  // 2^-905 .. 2^905
+    check(std::bit_cast<double>((exponent << 52) | (next() >> 12)));
+    const std::uint64_t small = 1023 - 14 + next() % 41;  // 2^-14 .. 2^26, the field's lengths
+    check(std::bit_cast<double>((small << 52) | (next() >> 12)));
+  }
+  // Roots at a step of the grid: k millionths less the cut's bias.
+  for (int i = 0; i < 20000; ++i) {
+    const double root = static_cast<double>(next() % 1000000000) * 1e-6 - 1e-10;
+    if (root > 0) around(root * root, 40);
+  }
+  for (double x : {1e-20, 1e-20 * (1 + 0x1p-40), 4e-20, 1e-12, 1e-6, 2.0, 0x1p-900, 0x1p+900}) around(x, 40);
+  for (double x : {0.0, -0.0, -1.0, 5e-324, 1e308, kInf, kNaN}) check(x);
+}
+
 TEST(MathFixed, FloorAddsOneMoreTolerance) {
   EXPECT_EQ(MathFixed::floor(2.9999999997), 3);
   EXPECT_EQ(vm::tolerantFloor(2.9999999997), 2);
