@@ -8,12 +8,13 @@
 // either side of the platform's root therefore holds the loop's result, and
 // where the cut gives one grid value over the whole window that value is
 // the result, without the loop: the window's two ends are cut and compared.
-// Only where the window straddles a step of the grid (about one argument in
-// a million) does the loop run. The margin of 2^-48 of the root, 16 units
-// or more, keeps the result independent of the platform's root itself: it
-// needs the root within a few units, where IEEE 754 asks it to be
-// correctly rounded.
+// The loop runs only where the window straddles a step of the grid (about
+// one argument in a million) and outside 2^-900 .. 2^60. The margin of
+// 2^-48 of the root, 16 units or more, keeps the result independent of the
+// platform's root itself: it needs the root within a few units, where
+// IEEE 754 asks it to be correctly rounded.
 #include <cmath>
+#include <cstdint>
 
 #include "vavuzav/common/math/CosSinKernels.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
@@ -22,19 +23,22 @@
 
 namespace vavuzav::common::math::kernels {
 
-// The grid step the cut gives for v > 1e-10 (the cut is this over the
-// scale): the floor of the biased and scaled value.
-inline double cutStep(double v) noexcept { return tolerantFloorReal((v + MathFixed::fixedValue) * MathFixed::kScale); }
+// The grid step the cut gives for 1e-10 < v < 2^30 (the cut is this over
+// the scale): the floor of the biased and scaled value, which is positive
+// and below 2^63 there, so that truncating it to an integer is its floor.
+inline std::int64_t cutStep(double v) noexcept {
+  return static_cast<std::int64_t>(((v + MathFixed::fixedValue) * MathFixed::kScale + kTolerance) + kTolerance);
+}
 
 inline double fixedSqrt(double x) noexcept {
-  if (x > 0x1p-900 && x < 0x1p+900) {
+  if (x > 0x1p-900 && x < 0x1p+60) {
     const double s = std::sqrt(x);
     const double margin = s * 0x1p-48;
     const double lo = s - margin;
     const double hi = s + margin;
     if (lo > MathFixed::fixedValue) {
-      const double step = cutStep(lo);
-      if (step == cutStep(hi)) return step / MathFixed::kScale;
+      const std::int64_t step = cutStep(lo);
+      if (step == cutStep(hi)) return static_cast<double>(step) / MathFixed::kScale;
     }
   }
   return fixedCut(MathCompat::sqrt(x));

@@ -366,7 +366,7 @@ TEST(MathFixed, SquareRootIsTheCutOfTheNewtonLoop) {
     const double root = static_cast<double>(next() % 1000000000) * 1e-6 - 1e-10;
     if (root > 0) around(root * root, 40);
   }
-  for (double x : {1e-20, 1e-20 * (1 + 0x1p-40), 4e-20, 1e-12, 1e-6, 2.0, 0x1p-900, 0x1p+900}) around(x, 40);
+  for (double x : {1e-20, 1e-20 * (1 + 0x1p-40), 4e-20, 1e-12, 1e-6, 2.0, 0x1p-900, 0x1p+60, 0x1p+900}) around(x, 40);
   for (double x : {0.0, -0.0, -1.0, 5e-324, 1e308, kInf, kNaN}) check(x);
 }
 
