@@ -19,16 +19,8 @@
 #include "vavuzav/common/math/CosSinKernels.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
-#include "vavuzav/common/math/Tolerant.hpp"
 
 namespace vavuzav::common::math::kernels {
-
-// The grid step the cut gives for 1e-10 < v < 2^30 (the cut is this over
-// the scale): the floor of the biased and scaled value, which is positive
-// and below 2^63 there, so that truncating it to an integer is its floor.
-inline std::int64_t cutStep(double v) noexcept {
-  return static_cast<std::int64_t>(((v + MathFixed::fixedValue) * MathFixed::kScale + kTolerance) + kTolerance);
-}
 
 inline double fixedSqrt(double x) noexcept {
   if (x > 0x1p-900 && x < 0x1p+60) {
