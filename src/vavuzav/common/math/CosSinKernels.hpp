@@ -8,6 +8,7 @@
 // a fixed order. The cut cosine and sine of one angle come, where they
 // can, from one cheaper reduction whose values are close enough to tell
 // the cut of the exact ones (`nearFixedCosSin`).
+#include <bit>
 #include <cstdint>
 
 #include "lang/Int.hpp"
@@ -109,13 +110,26 @@ inline bool nearFixedCosSin(double angle, CosSin& out) noexcept {
   constexpr double kPiOver2High = 0x1.921fb544p+0;
   constexpr double kPiOver2Rest = 0x1.0b4611a626331p-34;
   constexpr double kWindow = 0x1p-34;
+  // Adding and taking away 1.5 * 2^52 rounds to an integer; the integer is
+  // then the low bits of the sum.
+  constexpr double kRound = 0x1.8p52;
   const double a = angle < 0 ? -angle : angle;
   if (!(a < 4096.0)) return false;
-  const auto quadrant = static_cast<std::int32_t>(a * kTwoOverPi + 0.5);
-  const double q = static_cast<double>(quadrant);
+  const double shifted = a * kTwoOverPi + kRound;
+  const auto quadrant = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(shifted));
+  const double q = shifted - kRound;
   const double y = (a - q * kPiOver2High) - q * kPiOver2Rest;
-  const double c = cosOfReduced(y);
-  const double s = sinOfReduced(y);
+  // The two polynomials of the exact kernels, in pairs of terms (a shorter
+  // chain of dependent operations; these values need not be the kernels'
+  // bits).
+  const double z = y * y;
+  const double z2 = z * z;
+  const double z4 = z2 * z2;
+  using C = MathCompat;
+  const double sinTail = ((C::S1 + z * C::S2) + z2 * (C::S3 + z * C::S4)) + z4 * (C::S5 + z * C::S6);
+  const double s = y + (y * z) * sinTail;
+  const double cosTail = ((C::C1 + z * C::C2) + z2 * (C::C3 + z * C::C4)) + z4 * (C::C5 + z * C::C6);
+  const double c = (1 - 0.5 * z) + z2 * cosTail;
   double cosA;
   double sinA;
   switch (quadrant & 3) {
