@@ -333,6 +333,8 @@ TEST(MathFixed, FunctionsAreCut) {
       {MathFixed::exp(1), 2.718281},      {MathFixed::atan(1), 0.785398},       {MathFixed::tan(1), 1.557407},
       {MathFixed::asin(0.5), 0.523598},   {MathFixed::acos(0.5), 1.047197},     {MathFixed::log(10), 2.302585},
       {MathFixed::pow(2, 0.5), 1.414213}, {MathFixed::acos(1.0000008), kNaN},
+      // The flipper's box takes the root of 1 to be 1.
+      {MathFixed::sqrt(1), 1.0},
   };
   for (const auto& c : cases) EXPECT_TRUE(sameDouble(c.actual, c.expected));
 }
