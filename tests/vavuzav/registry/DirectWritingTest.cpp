@@ -190,6 +190,19 @@ TEST(DirectWriting, JsonAndMessagePackAgreeWithTheGeneralWalkInEveryMode) {
   }
 }
 
+// Integers at every width the JSON writer writes apart (one digit, a
+// negative one, two digits, and the general conversion on either side of
+// them), against their text by hand: read, then written back the same.
+TEST(DirectWriting, IntegersAreWrittenInTheirDecimalDigits) {
+  const TypedSerializer s(writeSettingsFor(0, true));
+  const auto* d = sample::registry::registry().lookup("sample.data.Serials");
+  ASSERT_NE(d, nullptr);
+  const std::string text =
+      R"({"byName":{},"either":["Left",-1],"ids":[0,9,10,42,99,100,-1,-9,-10,-99,12345,-2147483648,2147483647],)"
+      R"("linked":[],"maybe":["None"]})";
+  EXPECT_EQ(s.toJsonText(*d, s.fromJsonText<sample::data::Serials>(*d, text)), text);
+}
+
 }  // namespace
 
 // The invitation log list at its cap is a ring whose oldest entry need not
