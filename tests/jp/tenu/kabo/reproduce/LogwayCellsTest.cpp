@@ -1,0 +1,73 @@
+// The cells logway values are kept in: every value keeps its own bytes
+// while others are made and freed around it, across blocks, threads and
+// alignments.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "jp/tenu/kabo/reproduce/LogwayCells.hpp"
+
+namespace {
+
+using jp::tenu::kabo::reproduce::LogwayCellAllocator;
+
+struct Value {
+  std::array<std::uint32_t, 20> words{};
+  explicit Value(std::uint32_t seed) {
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = seed * 31u + static_cast<std::uint32_t>(i);
+  }
+  bool holds(std::uint32_t seed) const { return *this == Value(seed); }
+  bool operator==(const Value&) const = default;
+};
+
+struct alignas(64) Wide {
+  std::uint64_t word = 0;
+};
+
+std::shared_ptr<const Value> make(std::uint32_t seed) {
+  return std::allocate_shared<const Value>(LogwayCellAllocator<Value>(), seed);
+}
+
+TEST(LogwayCells, ValuesKeepTheirBytesWhileOthersAreMadeAndFreedAcrossBlocks) {
+  std::vector<std::shared_ptr<const Value>> kept;
+  for (std::uint32_t i = 0; i < 300; ++i) kept.push_back(make(i));  // several blocks
+  // Every other one freed, then as many made again into the freed cells.
+  for (std::size_t i = 0; i < kept.size(); i += 2) kept[i].reset();
+  for (std::size_t i = 0; i < kept.size(); i += 2) kept[i] = make(static_cast<std::uint32_t>(1000 + i));
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const auto seed = static_cast<std::uint32_t>(i % 2 == 0 ? 1000 + i : i);
+    EXPECT_TRUE(kept[i]->holds(seed)) << i;
+  }
+  // No two live values share a cell.
+  for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_NE(kept[i].get(), kept[i - 1].get());
+}
+
+TEST(LogwayCells, AValueFreedOnAnotherThreadLeavesEveryValueIntact) {
+  std::vector<std::shared_ptr<const Value>> made;
+  for (std::uint32_t i = 0; i < 100; ++i) made.push_back(make(i));
+  std::vector<std::shared_ptr<const Value>> there;
+  std::thread other([&] {
+    made.resize(50);  // the last fifty freed on this thread
+    for (std::uint32_t i = 0; i < 80; ++i) there.push_back(make(500 + i));
+  });
+  other.join();
+  for (std::uint32_t i = 0; i < 100; ++i) made.push_back(make(900 + i));
+  for (std::uint32_t i = 0; i < 50; ++i) EXPECT_TRUE(made[i]->holds(i));
+  for (std::uint32_t i = 0; i < 100; ++i) EXPECT_TRUE(made[50 + i]->holds(900 + i));
+  for (std::uint32_t i = 0; i < 80; ++i) EXPECT_TRUE(there[i]->holds(500 + i));
+}
+
+TEST(LogwayCells, CellsKeepTheValuesAlignment) {
+  std::vector<std::shared_ptr<const Wide>> kept;
+  for (int i = 0; i < 70; ++i) {
+    kept.push_back(std::allocate_shared<const Wide>(LogwayCellAllocator<Wide>()));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(kept.back().get()) % alignof(Wide), 0u) << i;
+  }
+}
+
+}  // namespace
