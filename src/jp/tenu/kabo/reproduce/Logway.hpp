@@ -25,7 +25,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "jp/tenu/kabo/reproduce/LogwayCells.hpp"
+#include "lang/Cells.hpp"
 
 namespace jp::tenu::kabo::reproduce {
 
@@ -90,10 +90,11 @@ class Logway {
   }
 
  private:
-  // The shared value, in a cell of its own size (LogwayCells.hpp).
+  // The shared value, in a cell of its own size (lang/Cells.hpp): one is
+  // made for every input and the record log keeps it.
   template <class Value, class... A>
   static std::shared_ptr<const void> made(A&&... a) {
-    return std::allocate_shared<const Value>(LogwayCellAllocator<Value>(), std::forward<A>(a)...);
+    return std::allocate_shared<const Value>(::lang::CellAllocator<Value>(), std::forward<A>(a)...);
   }
 
   const Type* type_;

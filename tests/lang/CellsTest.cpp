@@ -1,4 +1,4 @@
-// The cells logway values are kept in: every value keeps its own bytes
+// Cells of one size: every value keeps its own bytes
 // while others are made and freed around it, across blocks, threads and
 // alignments.
 #include <gtest/gtest.h>
@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "jp/tenu/kabo/reproduce/LogwayCells.hpp"
+#include "lang/Cells.hpp"
 
 namespace {
 
-using jp::tenu::kabo::reproduce::LogwayCellAllocator;
+using lang::CellAllocator;
 
 struct Value {
   std::array<std::uint32_t, 20> words{};
@@ -30,10 +30,10 @@ struct alignas(64) Wide {
 };
 
 std::shared_ptr<const Value> make(std::uint32_t seed) {
-  return std::allocate_shared<const Value>(LogwayCellAllocator<Value>(), seed);
+  return std::allocate_shared<const Value>(CellAllocator<Value>(), seed);
 }
 
-TEST(LogwayCells, ValuesKeepTheirBytesWhileOthersAreMadeAndFreedAcrossBlocks) {
+TEST(Cells, ValuesKeepTheirBytesWhileOthersAreMadeAndFreedAcrossBlocks) {
   std::vector<std::shared_ptr<const Value>> kept;
   for (std::uint32_t i = 0; i < 300; ++i) kept.push_back(make(i));  // several blocks
   // Every other one freed, then as many made again into the freed cells.
@@ -47,7 +47,7 @@ TEST(LogwayCells, ValuesKeepTheirBytesWhileOthersAreMadeAndFreedAcrossBlocks) {
   for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_NE(kept[i].get(), kept[i - 1].get());
 }
 
-TEST(LogwayCells, AValueFreedOnAnotherThreadLeavesEveryValueIntact) {
+TEST(Cells, AValueFreedOnAnotherThreadLeavesEveryValueIntact) {
   std::vector<std::shared_ptr<const Value>> made;
   for (std::uint32_t i = 0; i < 100; ++i) made.push_back(make(i));
   std::vector<std::shared_ptr<const Value>> there;
@@ -62,10 +62,10 @@ TEST(LogwayCells, AValueFreedOnAnotherThreadLeavesEveryValueIntact) {
   for (std::uint32_t i = 0; i < 80; ++i) EXPECT_TRUE(there[i]->holds(500 + i));
 }
 
-TEST(LogwayCells, CellsKeepTheValuesAlignment) {
+TEST(Cells, CellsKeepTheValuesAlignment) {
   std::vector<std::shared_ptr<const Wide>> kept;
   for (int i = 0; i < 70; ++i) {
-    kept.push_back(std::allocate_shared<const Wide>(LogwayCellAllocator<Wide>()));
+    kept.push_back(std::allocate_shared<const Wide>(CellAllocator<Wide>()));
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(kept.back().get()) % alignof(Wide), 0u) << i;
   }
 }
