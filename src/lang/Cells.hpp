@@ -3,17 +3,21 @@
 // long (a logway's value, an invitation held by its input): where nothing
 // is freed for a long time, each value's allocation was a search of the
 // heap's free space that cost as much as making the value. A freed cell
-// waits for the next value of its size made on the thread that freed it.
-// Blocks are kept for the program's life (a cell may be freed on another
-// thread than the one it was cut on); the memory held is the most values of
-// that size ever alive at once.
+// waits for the next value of its size, whichever thread makes it: the
+// cells of a size are one list under a small lock (held for a few
+// instructions, so a thread that finds it taken yields until it is free),
+// so values made on one thread and freed on another are reused, not piled
+// up on the freeing thread. Blocks are kept for the program's life; the
+// memory held is the most values of that size ever alive at once.
 //
 // Under the address sanitizer the cells are the heap's own, so that a value
 // read after it was freed is still caught.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <thread>
 
 namespace lang {
 
@@ -41,19 +45,19 @@ class Cells {
     if constexpr (!kPooled) {
       return ::operator new(Size, std::align_val_t{kAlign});
     } else {
-      State& s = state();
-      if (s.free != nullptr) {
-        Free* const cell = s.free;
-        s.free = cell->next;
+      const Lock lock;
+      if (state_.free != nullptr) {
+        Free* const cell = state_.free;
+        state_.free = cell->next;
         return cell;
       }
-      if (s.left == 0) {
-        s.next = static_cast<std::byte*>(newBlock(kCell * kPerBlock, kAlign));
-        s.left = kPerBlock;
+      if (state_.left == 0) {
+        state_.next = static_cast<std::byte*>(newBlock(kCell * kPerBlock, kAlign));
+        state_.left = kPerBlock;
       }
-      void* const cell = s.next;
-      s.next += kCell;
-      --s.left;
+      void* const cell = state_.next;
+      state_.next += kCell;
+      --state_.left;
       return cell;
     }
   }
@@ -61,8 +65,8 @@ class Cells {
     if constexpr (!kPooled) {
       ::operator delete(cell, std::align_val_t{kAlign});
     } else {
-      State& s = state();
-      s.free = ::new (cell) Free{s.free};
+      const Lock lock;
+      state_.free = ::new (cell) Free{state_.free};
     }
   }
 
@@ -74,14 +78,23 @@ class Cells {
   static constexpr std::size_t kCell = (std::max(Size, sizeof(Free)) + kAlign - 1) / kAlign * kAlign;
   static constexpr std::size_t kPerBlock = 64;
   struct State {
+    std::atomic_flag busy;
     Free* free = nullptr;
     std::byte* next = nullptr;
     std::size_t left = 0;
   };
-  static State& state() noexcept {
-    thread_local State s;
-    return s;
-  }
+  // Made before any code runs (constant initialisation), so a value made
+  // by another static's constructor finds it ready.
+  static constinit inline State state_{};
+  class Lock {
+   public:
+    Lock() noexcept {
+      while (state_.busy.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+    }
+    ~Lock() { state_.busy.clear(std::memory_order_release); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+  };
 };
 
 }  // namespace cells

@@ -3,6 +3,7 @@
 // alignments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +61,38 @@ TEST(Cells, AValueFreedOnAnotherThreadLeavesEveryValueIntact) {
   for (std::uint32_t i = 0; i < 50; ++i) EXPECT_TRUE(made[i]->holds(i));
   for (std::uint32_t i = 0; i < 100; ++i) EXPECT_TRUE(made[50 + i]->holds(900 + i));
   for (std::uint32_t i = 0; i < 80; ++i) EXPECT_TRUE(there[i]->holds(500 + i));
+}
+
+TEST(Cells, CellsFreedOnAnotherThreadAreReusedByTheThreadThatMakesValues) {
+  // One thread making values and another freeing them (a producer and its
+  // consumer) must not pile the freed cells up where the maker never looks.
+  // Under the address sanitizer every cell is the heap's, reused or not.
+  if constexpr (!lang::cells::kPooled) GTEST_SKIP() << "cells are the heap's under the sanitizer";
+  std::vector<std::shared_ptr<const Value>> made;
+  for (std::uint32_t i = 0; i < 40; ++i) made.push_back(make(i));
+  std::vector<const void*> freed;
+  for (const auto& v : made) freed.push_back(v.get());
+  std::thread([&] { made.clear(); }).join();
+  for (std::uint32_t i = 0; i < 40; ++i) {
+    made.push_back(make(100 + i));
+    EXPECT_NE(std::find(freed.begin(), freed.end(), made.back().get()), freed.end()) << i;
+  }
+}
+
+TEST(Cells, ThreadsMakingAndFreeingAtOnceKeepEveryValueIntact) {
+  const auto work = [](std::uint32_t base, bool* intact) {
+    std::vector<std::shared_ptr<const Value>> kept;
+    for (std::uint32_t round = 0; round < 200; ++round) {
+      for (std::uint32_t i = 0; i < 30; ++i) kept.push_back(make(base + round * 30 + i));
+      for (std::uint32_t i = 0; i < 30; ++i) *intact = *intact && kept[i]->holds(base + round * 30 + i);
+      kept.clear();
+    }
+  };
+  bool intact[4] = {true, true, true, true};
+  std::vector<std::thread> threads;
+  for (std::uint32_t t = 0; t < 4; ++t) threads.emplace_back(work, t * 1000000u, &intact[t]);
+  for (auto& t : threads) t.join();
+  for (bool b : intact) EXPECT_TRUE(b);
 }
 
 TEST(Cells, CellsKeepTheValuesAlignment) {
