@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "lang/Traits.hpp"
@@ -46,6 +47,12 @@ struct Enum {
     requires(Variant::template indexOf<std::decay_t<C>>() < kCount)
   Enum(C&& c)  // NOLINT: a payload converts
       : v(std::in_place_index<Variant::template indexOf<std::decay_t<C>>()>, std::forward<C>(c)) {}
+  // The payload C made where the enumeration holds it, from its fields or
+  // from what C is made of: no payload made first and moved in.
+  template <class C, class... A>
+    requires(Variant::template indexOf<C>() < kCount)
+  explicit Enum(std::in_place_type_t<C>, A&&... a)
+      : v(std::in_place_index<Variant::template indexOf<C>()>, std::forward<A>(a)...) {}
 
   std::size_t index() const noexcept { return v.index(); }
   template <class C>

@@ -11,7 +11,8 @@
 // enumerations use (index, emplace, get_if, visit, equality, valueless).
 //
 // A payload larger than kInlineLimit that is not trivially copyable lives in
-// a heap cell the union owns (unless it asks to stay inline, below), so the buffer is as large as the small payloads
+// a heap cell the union owns (unless it asks to stay inline, below; a
+// payload may ask for a pooled cell), so the buffer is as large as the small payloads
 // (the 184-constructor input would otherwise make every log entry as large as
 // its largest input, and value-initialisation clears the whole buffer).
 // Access is unchanged: getIf, visit and equality reach the payload through
@@ -38,6 +39,7 @@
 #include <utility>
 #include <variant>
 
+#include "lang/Cells.hpp"
 #include "lang/Traits.hpp"
 
 namespace lang {
@@ -93,6 +95,12 @@ template <class C>
 inline constexpr bool kAsksInline = requires { requires C::kHeldInline; };
 template <class C>
 inline constexpr bool kHeld = sizeof(C) > kInlineLimit && !traits::kTriviallyCopyable<C> && !kAsksInline<C>;
+// A held payload whose cell comes from lang/Cells.hpp
+// (`static constexpr bool kPooledCell = true;`, the schema's @pooled): an
+// enumeration made often and kept long, where the heap's search for each
+// cell cost as much as making the payload.
+template <class C>
+inline constexpr bool kPooledCell = requires { requires C::kPooledCell; };
 
 // The payload in a slot of the buffer: in place, or the cell the slot points to.
 template <class C>
@@ -107,10 +115,35 @@ const C* at(const void* p) noexcept {
   return at<C>(const_cast<void*>(p));
 }
 // Makes a payload in an empty slot from a.
+// A held payload's cell, made and freed: a pooled one when the payload
+// asks, the heap's otherwise.
+template <class C, class... A>
+C* newCell(A&&... a) {
+  if constexpr (kPooledCell<C>) {
+    void* const room = cells::Cells<sizeof(C), alignof(C)>::take();
+    try {
+      return ::new (room) C(std::forward<A>(a)...);
+    } catch (...) {
+      cells::Cells<sizeof(C), alignof(C)>::give(room);
+      throw;
+    }
+  } else {
+    return new C(std::forward<A>(a)...);
+  }
+}
+template <class C>
+void deleteCell(C* cell) noexcept {
+  if constexpr (kPooledCell<C>) {
+    cell->~C();
+    cells::Cells<sizeof(C), alignof(C)>::give(cell);
+  } else {
+    delete cell;
+  }
+}
 template <class C, class... A>
 C* makeAt(void* p, A&&... a) {
   if constexpr (kHeld<C>) {
-    C* cell = new C(std::forward<A>(a)...);
+    C* cell = newCell<C>(std::forward<A>(a)...);
     ::new (p) C*(cell);
     return cell;
   } else {
@@ -121,7 +154,7 @@ C* makeAt(void* p, A&&... a) {
 template <class C>
 void destroyAt(void* p) noexcept {
   if constexpr (kHeld<C>)
-    delete at<C>(p);
+    deleteCell(at<C>(p));
   else
     at<C>(p)->~C();
 }
@@ -482,7 +515,7 @@ class Union {
     using C = Alternative<I>;
     if constexpr (union_detail::kHeld<C>) {
       // The new cell first: a throwing constructor leaves the union as it was.
-      C* cell = new C(std::forward<A>(a)...);
+      C* cell = union_detail::newCell<C>(std::forward<A>(a)...);
       reset();
       ::new (buf()) C*(cell);
       index_ = I;

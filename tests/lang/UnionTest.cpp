@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "CopyTraits.hpp"
 
@@ -280,6 +281,49 @@ TEST(Union, APayloadAskingToStayInlineLivesInTheBuffer) {
     EXPECT_EQ(a.index(), 1u);  // NOLINT: use after move on purpose
     a = moved;
     EXPECT_EQ(a, copy);
+  }
+  EXPECT_EQ(Tracked::live, 0);
+}
+
+// Large and asking for a pooled cell: held as any large payload, its cell
+// from the pool. Cells freed by moves, assignments, a changed alternative
+// and a throwing constructor go back, and every payload keeps its text.
+struct LargePooled {
+  static constexpr bool kPooledCell = true;
+  static inline bool failConstruct = false;
+  Tracked tracked;
+  std::array<char, 2 * lang::union_detail::kInlineLimit> bytes{};
+  LargePooled() = default;
+  explicit LargePooled(std::string t) : tracked(std::move(t)) {
+    if (failConstruct) throw std::runtime_error("construct");
+  }
+  bool operator==(const LargePooled& o) const { return tracked == o.tracked; }
+};
+
+TEST(Union, APayloadAskingForAPooledCellIsHeldAsAnyLargePayload) {
+  using V = lang::Union<int, LargePooled>;
+  static_assert(lang::union_detail::kHeld<LargePooled> && lang::union_detail::kPooledCell<LargePooled>);
+  static_assert(!lang::union_detail::kPooledCell<Large>);
+  Tracked::live = 0;
+  {
+    std::vector<V> kept;
+    for (int i = 0; i < 150; ++i) kept.emplace_back(std::in_place_index<1>, std::to_string(i));  // several blocks
+    const LargePooled* cell = lang::get_if<1>(&kept[3]);
+    V moved(std::move(kept[3]));  // the cell is handed over
+    EXPECT_EQ(lang::get_if<1>(&moved), cell);
+    EXPECT_TRUE(kept[3].valueless_by_exception());  // NOLINT: use after move on purpose
+    kept[3] = moved;  // a copy in a cell of its own
+    EXPECT_NE(lang::get_if<1>(&kept[3]), cell);
+    for (int i = 0; i < 150; i += 2) kept[static_cast<std::size_t>(i)].emplace<0>(i);  // cells given back
+    for (int i = 0; i < 150; i += 2) kept[static_cast<std::size_t>(i)].emplace<1>("again " + std::to_string(i));
+    LargePooled::failConstruct = true;
+    EXPECT_THROW(kept[1].emplace<1>("lost"), std::runtime_error);
+    LargePooled::failConstruct = false;
+    for (int i = 0; i < 150; ++i) {
+      const std::string text = i % 2 == 0 ? "again " + std::to_string(i) : std::to_string(i);
+      EXPECT_EQ(lang::get_if<1>(&kept[static_cast<std::size_t>(i)])->tracked.text, text) << i;
+    }
+    EXPECT_EQ(lang::get_if<1>(&moved)->tracked.text, "3");
   }
   EXPECT_EQ(Tracked::live, 0);
 }

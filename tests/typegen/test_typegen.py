@@ -122,6 +122,16 @@ class OutOfLine(unittest.TestCase):
         self.assertEqual(kept.count("  static constexpr bool kHeldInline = true;\n"), 2)
         self.assertNotIn("kHeldInline", files["p/Plain.hpp"])
 
+    def test_a_pooled_enumeration_marks_every_payload_to_take_its_cell_from_the_pool(self):
+        files = self.emit("""
+            package p
+            @pooled
+            enum Often { A(String), B(Int) }
+            enum Plain { C(String) }
+        """)
+        self.assertEqual(files["p/Often.hpp"].count("  static constexpr bool kPooledCell = true;\n"), 2)
+        self.assertNotIn("kPooledCell", files["p/Plain.hpp"])
+
     def test_a_class_implementing_an_interface_derives_from_it_and_compares_its_fields(self):
         files = self.emit("""
             package p
@@ -402,6 +412,8 @@ class Refusals(unittest.TestCase):
         ("package p\n@inline\nrecord R { a : Int }", "@inline applies to generated enumerations"),
         ("package p\n@inline @handwritten \"p/E.hpp\"\nenum E { A(Int) }", "@inline applies to generated"),
         ("package p\nenum E { A(Int) }\n@inline", "attribute without a declaration"),
+        ("package p\n@pooled\nrecord R { a : Int }", "@pooled applies to generated enumerations"),
+        ("package p\n@pooled @inline\nenum E { A(Int) }", "@pooled concerns heap cells"),
         ("package p\nenum T<X> { Leaf(X), Node(Array<T<X>>) }", "generic type in a recursive group"),
         ("package p\nclass C : \"Peek.hpp\" { a : Int }", "an interface is named by its header"),
         ("package p\nclass C : \"p/Peek.h\" { a : Int }", "an interface is named by its header"),

@@ -150,6 +150,9 @@ class Emitter:
         if d.inline:
             s += "  // Held in the enumeration's own buffer, never in a heap cell (@inline).\n"
             s += "  static constexpr bool kHeldInline = true;\n"
+        if d.pooled:
+            s += "  // A heap cell, when it needs one, from lang/Cells.hpp (@pooled).\n"
+            s += "  static constexpr bool kPooledCell = true;\n"
         if split:
             name = ident(d.name)
             s += "  // Its place among the constructors of %s, and its name.\n" % name

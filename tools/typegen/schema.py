@@ -49,6 +49,10 @@ Attributes stand before a declaration or after a field:
                                     buffer, however large, never in a heap cell: for an
                                     enumeration made once per value and kept, where the cell's
                                     allocation costs more than the larger buffer
+    @pooled                         (enumeration) its payloads held in heap cells take them from
+                                    lang/Cells.hpp: for an enumeration made often and kept long,
+                                    where the heap's search for each cell costs as much as the
+                                    payload
     @secret                         (field, or constructor parameter after its type:
                                     `Completed(idToken : String @secret)`) a text written as ""
                                     and shown masked (credentials never leave)
@@ -139,6 +143,7 @@ class Decl:
         self.out_of_line = False  # @outOfLine
         self.indirect = False   # @indirect
         self.inline = False     # @inline
+        self.pooled = False     # @pooled
 
     @property
     def full(self):
@@ -184,7 +189,7 @@ class Parser:
         return tok
 
     def parse(self):
-        header, shared, out_of_line, indirect, inline = None, False, False, False, False
+        header, shared, out_of_line, indirect, inline, pooled = None, False, False, False, False, False
         while self.peek().kind != "end":
             tok = self.peek()
             if tok.kind == "attr":
@@ -199,12 +204,14 @@ class Parser:
                     indirect = True
                 elif tok.text == "@inline":
                     inline = True
+                elif tok.text == "@pooled":
+                    pooled = True
                 else:
                     self.error(tok, "unknown attribute %s" % tok.text)
                 continue
             kw = self.expect("ident")
             if kw.text == "package":
-                if header or shared or out_of_line or indirect or inline:
+                if header or shared or out_of_line or indirect or inline or pooled:
                     self.error(kw, "attributes stand before a declaration")
                 self.package = self.expect("ident").text
                 continue
@@ -214,8 +221,13 @@ class Parser:
                 self.error(kw, "declaration before any package line")
             d = self.declaration(kw)
             d.header, d.shared, d.out_of_line, d.indirect, d.inline = header, shared, out_of_line, indirect, inline
+            d.pooled = pooled
             if inline and (d.kind != "enum" or header):
                 self.error(kw, "@inline applies to generated enumerations")
+            if pooled and (d.kind != "enum" or header):
+                self.error(kw, "@pooled applies to generated enumerations")
+            if pooled and inline:
+                self.error(kw, "@pooled concerns heap cells, which an @inline enumeration has none of")
             if indirect and (d.kind not in ("record", "class", "enum") or header or d.params):
                 self.error(kw, "@indirect applies to generated records, classes and enumerations without parameters")
             if indirect and d.kind in ("record", "class"):
@@ -228,9 +240,9 @@ class Parser:
                 self.error(kw, "a hand-written class names its interface in its own header")
             if header and d.kind in ("alias", "placeholder", "classname"):
                 self.error(kw, "@handwritten applies to records, classes, enumerations and value types")
-            header, shared, out_of_line, indirect, inline = None, False, False, False, False
+            header, shared, out_of_line, indirect, inline, pooled = None, False, False, False, False, False
             self.decls.append(d)
-        if header or shared or out_of_line or indirect or inline:
+        if header or shared or out_of_line or indirect or inline or pooled:
             self.error(self.peek(), "attribute without a declaration")
         return self.decls
 

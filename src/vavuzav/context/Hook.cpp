@@ -5,6 +5,7 @@
 #include "jp/tenu/util/TenuError.hpp"
 #include "lang/NumberText.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
+#include "vavuzav/context/HookDispatcherIndex.hpp"
 #include "vavuzav/context/LogicSnapshotBook.hpp"
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
@@ -35,6 +36,10 @@ Hook::~Hook() = default;
 
 std::shared_ptr<input::HookEntrance<SectionCommand>> Hook::dispatcher() const { return dispatcher_; }
 
+void Hook::instantWhole(SectionCommand&& command, lang::SourcePos pos) {
+  if (dispatcher_) dispatcher_->instantTaken(std::move(command), std::move(pos));
+}
+
 void Hook::readyWithDetail(SectionCommandRecord&& record, Handler&& handler, AliveCheck&& isDispatcherAlive,
                            lang::SourcePos&& factorPos) {
   if (isSnapshotLoading_) {
@@ -42,15 +47,48 @@ void Hook::readyWithDetail(SectionCommandRecord&& record, Handler&& handler, Ali
     if (handler) handler();
     return;
   }
-  reproduce->notifyLogWithHandler(LogwayKind::Ready{std::move(record)}, std::move(handler), std::move(isDispatcherAlive),
-                                  std::move(factorPos));
+  reproduce->notifyLogWithHandler(
+      jp::tenu::kabo::reproduce::Logway(std::in_place_type<LogwayKind>, std::in_place_type<LogwayKind::Ready>,
+                                        std::move(record)),
+      std::move(handler), std::move(isDispatcherAlive), std::move(factorPos));
 }
 
 void Hook::instantWithDetail(SectionCommandRecord&& record, Handler&& handler, lang::SourcePos&& factorPos) {
   if (isSnapshotLoading_) {
     notifyEvent(record, factorPos);
   } else {
-    reproduce->notifyLog(LogwayKind::Instant{std::move(record)}, std::move(factorPos));
+    // Made in the logway's cell: the record is moved once, not through a
+    // constructor made first.
+    reproduce->notifyLog(jp::tenu::kabo::reproduce::Logway(std::in_place_type<LogwayKind>,
+                                                           std::in_place_type<LogwayKind::Instant>, std::move(record)),
+                         std::move(factorPos));
+  }
+  if (handler) handler();
+}
+
+namespace {
+
+// A record made where it is asked for (the logged constructor's field)
+// from a command moved once.
+struct RecordOf {
+  SectionCommand& command;
+  lang::Int index;
+  operator SectionCommandRecord() const {  // NOLINT(google-explicit-constructor): made in place
+    return SectionCommandRecord{std::move(command), HookDispatcherIndex{index}};
+  }
+};
+
+}  // namespace
+
+void Hook::instantCommandWithDetail(SectionCommand&& command, lang::Int index, Handler&& handler,
+                                    lang::SourcePos&& factorPos) {
+  if (isSnapshotLoading_) {
+    notifyEvent(SectionCommandRecord{std::move(command), HookDispatcherIndex{index}}, factorPos);
+  } else {
+    reproduce->notifyLog(jp::tenu::kabo::reproduce::Logway(std::in_place_type<LogwayKind>,
+                                                           std::in_place_type<LogwayKind::Instant>,
+                                                           RecordOf{command, index}),
+                         std::move(factorPos));
   }
   if (handler) handler();
 }

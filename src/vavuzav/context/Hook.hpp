@@ -59,6 +59,9 @@ class Hook final : public jp::tenu::kabo::core::GearHolderImpl,
 
   // --- HookForSection / HookForLogic.
   std::shared_ptr<input::HookEntrance<SectionCommand>> dispatcher() const override;
+  // Straight to the root entrance: no copy of its pointer, no move into a
+  // parameter taken by value.
+  void instantWhole(SectionCommand&& command, lang::SourcePos pos) override;
   void logicSnapshot(const reproduce::SnapshotImpl& snapshot, lang::Int logType,
                      lang::SourcePos factorPos = lang::SourcePos::here()) override;
   void finishSnapshotSetup() override { isSnapshotLoading_ = false; }
@@ -67,6 +70,8 @@ class Hook final : public jp::tenu::kabo::core::GearHolderImpl,
   void readyWithDetail(SectionCommandRecord&& record, Handler&& handler, AliveCheck&& isDispatcherAlive,
                        lang::SourcePos&& factorPos) override;
   void instantWithDetail(SectionCommandRecord&& record, Handler&& handler, lang::SourcePos&& factorPos) override;
+  void instantCommandWithDetail(SectionCommand&& command, lang::Int index, Handler&& handler,
+                                lang::SourcePos&& factorPos) override;
   bool canNotifyEvent() const override { return reproduce->isInPhase() && !notifyingEvent_; }
   jp::tenu::kabo::core::handler::GenericGearDispatcher<>& asyncUpdateDispatcher() override {
     return asyncUpdateDispatcher_;

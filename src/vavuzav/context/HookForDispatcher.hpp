@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "jp/tenu/kabo/core/handler/GenericGearDispatcher.hpp"
+#include "lang/Int.hpp"
 #include "lang/SourcePos.hpp"
 #include "vavuzav/context/HookForSection.hpp"
+#include "vavuzav/context/SectionCommandFwd.hpp"
 #include "vavuzav/context/SectionCommandRecordFwd.hpp"
 
 namespace vavuzav::context {
@@ -24,6 +26,11 @@ class HookForDispatcher : public virtual HookForSection {
                                lang::SourcePos&& factorPos) = 0;
   // An instant input: the handler runs once the log call has returned.
   virtual void instantWithDetail(SectionCommandRecord&& record, Handler&& handler, lang::SourcePos&& factorPos) = 0;
+  // The same for a whole command and its entrance's index (the root
+  // entrance's, which the server's answers take): the record is made where
+  // the logged part keeps it, the command moved once.
+  virtual void instantCommandWithDetail(SectionCommand&& command, lang::Int index, Handler&& handler,
+                                        lang::SourcePos&& factorPos) = 0;
   // Whether an input may be delivered now: a log phase is open and no
   // delivery is running. Entrances book their inputs otherwise.
   virtual bool canNotifyEvent() const = 0;

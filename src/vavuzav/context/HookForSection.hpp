@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "lang/SourcePos.hpp"
 #include "vavuzav/context/SectionCommandFwd.hpp"
 #include "vavuzav/context/input/HookEntrance.hpp"
 
@@ -16,6 +17,10 @@ class HookForSection {
   virtual ~HookForSection() = default;
   // Null until the gateway runs.
   virtual std::shared_ptr<input::HookEntrance<SectionCommand>> dispatcher() const = 0;
+  // An instant input through the root entrance, the whole command moved
+  // on (the entrance's own call takes it by value); dropped while the
+  // gateway has no entrance.
+  virtual void instantWhole(SectionCommand&& command, lang::SourcePos pos);
 };
 
 }  // namespace vavuzav::context

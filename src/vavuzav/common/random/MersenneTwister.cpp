@@ -12,11 +12,15 @@ MersenneTwister::MersenneTwister(lang::Int seed) : seed_(seed) {
 std::uint32_t MersenneTwister::randomUInt() noexcept {
   constexpr auto upper = static_cast<std::uint32_t>(UPPER_MASK);
   constexpr auto lower = static_cast<std::uint32_t>(LOWER_MASK);
+  // The index stays in [0, LENGTH): the next one and the one 397 ahead
+  // wrap by a comparison, not a division (a draw is made for every random
+  // choice of the game).
   const int i = index_;
   std::uint32_t y = mt_[i];
-  index_ = (i + 1) % LENGTH;
+  index_ = i + 1 == LENGTH ? 0 : i + 1;
+  const int ahead = i < LENGTH - 397 ? i + 397 : i + 397 - LENGTH;
   const std::uint32_t z = (y & upper) | (mt_[index_] & lower);
-  mt_[i] = mt_[(i + 397) % LENGTH] ^ (z >> 1) ^ ((z & 1u) != 0 ? 0x9908B0DFu : 0u);
+  mt_[i] = mt_[ahead] ^ (z >> 1) ^ ((z & 1u) != 0 ? 0x9908B0DFu : 0u);
   y ^= y >> 11;
   y ^= (y << 7) & 0x9D2C5680u;
   y ^= (y << 15) & 0xEFC60000u;

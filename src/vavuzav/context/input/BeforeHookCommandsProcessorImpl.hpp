@@ -57,6 +57,11 @@ class BeforeHookCommandsProcessorImpl : public jp::tenu::kabo::core::GearHolderI
   void instantWithHandler(In input, Handler handler, lang::SourcePos pos = lang::SourcePos::here()) override {
     send(Booked::kInstant, std::move(input), std::move(handler), std::move(pos));
   }
+  // instant for a sender that holds the whole input and knows this
+  // entrance: the input is moved on once, not first into a parameter.
+  void instantTaken(In&& input, lang::SourcePos&& pos) {
+    send(Booked::kInstant, std::move(input), nullptr, std::move(pos));
+  }
 
   // Closes the entrance for good.
   void stop() noexcept { stopped_ = true; }

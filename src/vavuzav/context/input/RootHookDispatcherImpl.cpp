@@ -12,8 +12,7 @@ void RootHookDispatcherImpl::applyReadyWithDetail(SectionCommand&& input, Handle
 }
 
 void RootHookDispatcherImpl::applyInstantWithDetail(SectionCommand&& input, Handler&& handler, lang::SourcePos&& pos) {
-  parent_.instantWithDetail(SectionCommandRecord{std::move(input), HookDispatcherIndex{kRootIndex}}, std::move(handler),
-                            std::move(pos));
+  parent_.instantCommandWithDetail(std::move(input), kRootIndex, std::move(handler), std::move(pos));
 }
 
 }  // namespace vavuzav::context::input

@@ -25,6 +25,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "lang/Cells.hpp"
+
 namespace jp::tenu::kabo::reproduce {
 
 // Specialised by the owner of a type; see above.
@@ -58,8 +60,15 @@ class Logway {
   template <LogwayValue T>
   Logway(T&& value)  // NOLINT(google-explicit-constructor): the owner's values are logways
       : type_(&LogwayTypeOf<std::remove_cvref_t<T>>::get()),
-        value_(std::make_shared<const typename LogwayTypeOf<std::remove_cvref_t<T>>::Value>(std::forward<T>(value))) {
-  }
+        value_(made<typename LogwayTypeOf<std::remove_cvref_t<T>>::Value>(std::forward<T>(value))) {}
+
+  // The value made in place from a, as V is made from it: a logway made
+  // for every input, whose value would otherwise be made first and then
+  // moved into its cell.
+  template <LogwayValue V, class... A>
+  explicit Logway(std::in_place_type_t<V>, A&&... a)
+      : type_(&LogwayTypeOf<V>::get()),
+        value_(made<typename LogwayTypeOf<V>::Value>(std::forward<A>(a)...)) {}
 
   const Type& type() const noexcept { return *type_; }
   Kind kind() const { return type_->kind(value_.get()); }
@@ -81,6 +90,13 @@ class Logway {
   }
 
  private:
+  // The shared value, in a cell of its own size (lang/Cells.hpp): one is
+  // made for every input and the record log keeps it.
+  template <class Value, class... A>
+  static std::shared_ptr<const void> made(A&&... a) {
+    return std::allocate_shared<const Value>(::lang::CellAllocator<Value>(), std::forward<A>(a)...);
+  }
+
   const Type* type_;
   std::shared_ptr<const void> value_;
 };

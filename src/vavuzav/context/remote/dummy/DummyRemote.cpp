@@ -18,7 +18,6 @@
 #include "vavuzav/context/SectionCommand_/NewsInterruptFlag.hpp"
 #include "vavuzav/context/SectionCommand_/ReceiveCommonResponse.hpp"
 #include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
-#include "vavuzav/context/input/RootSend.hpp"
 #include "vavuzav/context/remote/RemoteCommonInput.hpp"
 #include "vavuzav/context/clock/ClockForRemote.hpp"
 #include "vavuzav/context/remote/RemoteError.hpp"
@@ -101,9 +100,7 @@ void DummyRemote::applyServerTime(double seconds) {
 void DummyRemote::sendRoot(SectionCommand&& command) {
   // The one call site's position, made once: every answer comes this way.
   static const lang::SourcePos kHere = lang::SourcePos::here();
-  if (const auto root = hook->dispatcher()) {
-    input::RootSend::instantWhole(*root, std::move(command), kHere);
-  }
+  hook->instantWhole(std::move(command), kHere);
 }
 
 lang::Option<DummyRemote::Fault> DummyRemote::takeFault(const std::string& operation) {

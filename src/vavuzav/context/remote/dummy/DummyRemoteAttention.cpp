@@ -1,9 +1,12 @@
 // The fake server's invitation check: each check draws its answer by the
 // configuration's weights from the fake's seeded generator, an invitation
 // leading into one of the fake's own co-op rooms. Apart from
-// DummyRemote.cpp: the invitation input is only needed here.
+// DummyRemote.cpp: the invitation input is only needed here, and the whole
+// input enumeration is made here (the invitation is written where the
+// command holds it, with no payload moved into it).
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -13,6 +16,7 @@
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/attention/key/AttentionKeyGenerator.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
+#include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/SectionCommand_/Attention.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/remote/dummy/DummyAttentionRandomizer.hpp"
@@ -54,20 +58,23 @@ void DummyRemote::attentionCheck() {
         if (slot >= attentionRooms_.size()) attentionRooms_.resize(std::max(slot + 1, static_cast<std::size_t>(pool)));
         AttentionRoomTexts& room = attentionRooms_[slot];
         if (room.number.empty()) {
-          room.number = std::to_string(kAttentionRoomNumberBase + index);
-          room.hostName = "Host " + std::to_string(index + 1);
+          // Written as std::to_string would, without its temporaries.
+          char text[32] = "Host ";
+          room.number.assign(text + 16, std::to_chars(text + 16, text + sizeof text, kAttentionRoomNumberBase + index).ptr);
+          room.hostName.assign(text, std::to_chars(text + 5, text + 16, index + 1).ptr);
         }
         // Filled where the input holds it, not made apart and moved in field
         // by field: a value-initialised input holds its first constructor.
         using Input = ::vavuzav::context::attention::AttentionInput;
         static_assert(Input::Variant::indexOf<Input::ReceiveMulti>() == 0, "the invitation is the first constructor");
-        SectionCommand_::Attention command;
-        Input::ReceiveMulti& invitation = *command.value.getIf<Input::ReceiveMulti>();
+        SectionCommand command{std::in_place_type<SectionCommand_::Attention>};
+        Input::ReceiveMulti& invitation =
+            *command.getIf<SectionCommand_::Attention>()->value.getIf<Input::ReceiveMulti>();
         invitation.p0 = ::vavuzav::common::data::attention::key::AttentionKeyGenerator::generate(*random_);
         invitation.p1.roomNumber.value = room.number;
         invitation.p2.playerName = room.hostName;
         invitation.p3 = {std::floor(nowMs() / 1000)};
-        send(std::move(command));
+        sendRoot(std::move(command));
       },
       nullptr);
 }
