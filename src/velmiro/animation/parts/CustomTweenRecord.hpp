@@ -8,12 +8,13 @@
 //
 // A curve of fewer than four integers has no segment: its ratio is x
 // itself. The ratio of a curve of up to four segments whose starts rise (as
-// the inner anchors of a curve do) is worked out here, inline: its segment
-// is found by counting the starts x is not below, without a branch, and its
-// segment records are all made at construction (when every segment is
-// direct, the sample interval too is found from x). Those of longer curves
-// are searched for by halving, and a segment's record is made when a ratio
-// first falls in it and kept.
+// the inner anchors of a curve do) is worked out here, inline, and its
+// segment records are all made at construction. When every segment is
+// direct, the segment and the sample interval of an x from 0 up to 1 come
+// from a table of buckets of x, made at construction too; otherwise the
+// segment is found by counting the starts x is not below, without a
+// branch. Those of longer curves are searched for by halving, and a
+// segment's record is made when a ratio first falls in it and kept.
 #include <array>
 #include <bit>
 #include <cmath>
