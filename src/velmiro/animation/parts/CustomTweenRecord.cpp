@@ -83,11 +83,13 @@ void CustomTweenRecord::prepareBuckets() {
     return (c.leftY < 0 && c.rightY > 0) || (c.leftY > 0 && c.rightY < 0);
   };
   std::vector<double> thresholds;
-  std::vector<BucketPairs> pairs;
+  std::vector<std::uint32_t> below;
+  std::vector<std::uint32_t> from;
   // The fewest buckets (from 64 up to 1,024) that leave no bucket crowded.
   for (std::uint32_t count = kLeastBuckets; count <= kMostBuckets; count *= 2) {
     thresholds.assign(count, inf);
-    pairs.assign(count, BucketPairs{crowded, crowded});
+    below.assign(count, crowded);
+    from.assign(count, crowded);
     bool anyCrowded = false;
     std::size_t next = 0;
     for (std::uint32_t b = 0; b < count; ++b) {
@@ -96,8 +98,8 @@ void CustomTweenRecord::prepareBuckets() {
       const double lo = b == 0 ? towardZero(-1.0 / scale) : b / scale;
       const double hi = towardZero((b + 1) / scale);
       while (next < changes.size() && !(changes[next] > lo)) ++next;
-      const std::uint32_t below = pairOf(lo);
-      std::uint32_t at = below;
+      const std::uint32_t first = pairOf(lo);
+      std::uint32_t at = first;
       int seen = 0;
       double threshold = inf;
       for (; next < changes.size() && changes[next] <= hi; ++next) {
@@ -110,21 +112,21 @@ void CustomTweenRecord::prepareBuckets() {
         anyCrowded = true;
         continue;
       }
-      if (opposite(below) || opposite(at)) continue;
+      if (opposite(first) || opposite(at)) continue;
       thresholds[b] = threshold;
-      pairs[b] = BucketPairs{below, at};
+      below[b] = first;
+      from[b] = at;
     }
     if (!anyCrowded || count == kMostBuckets) break;
   }
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   laneTerms_.push_back({nan, nan, nan, nan, nan, {nan, nan, nan, nan, nan, nan, nan, nan}, nan, nan});
-  for (BucketPairs& p : pairs) {
-    p.below *= static_cast<std::uint32_t>(sizeof(LaneTerms));
-    p.from *= static_cast<std::uint32_t>(sizeof(LaneTerms));
-  }
+  for (std::uint32_t& p : below) p *= static_cast<std::uint32_t>(sizeof(LaneTerms));
+  for (std::uint32_t& p : from) p *= static_cast<std::uint32_t>(sizeof(LaneTerms));
   bucketThresholds_ = std::move(thresholds);
-  bucketPairs_ = std::move(pairs);
-  bucketCount_ = bucketPairs_.size();
+  bucketBelow_ = std::move(below);
+  bucketFrom_ = std::move(from);
+  bucketCount_ = bucketBelow_.size();
   bucketScale_ = static_cast<double>(bucketCount_);
 }
 

@@ -58,10 +58,11 @@ class CustomTweenRecord {
     using velmiro::bezier::PreparedBezier;
     const std::uint64_t b = bucketOf(x * bucketScale_);
     if (b < bucketCount_) [[likely]] {
-      const double threshold = bucketThresholds_[b];
-      const BucketPairs pairs = bucketPairs_[b];
-      std::uint32_t at = pairs.below;
-      if (x >= threshold) at = pairs.from;
+      // A branch, not a selection: keys ask for their in-between frames in
+      // order, where x crosses a threshold once, and the branch lets the
+      // solver start before the comparison is done.
+      std::uint32_t at = bucketBelow_[b];
+      if (x >= bucketThresholds_[b]) at = bucketFrom_[b];
       const LaneTerms& c = *reinterpret_cast<const LaneTerms*>(reinterpret_cast<const char*>(laneTerms_.data()) + at);
       // SegmentRecord::getYForUnitInInterval of the pair's segment and
       // interval: the same operations on the same terms, in the same order.
@@ -208,17 +209,14 @@ class CustomTweenRecord {
   // thresholds crowd closer than any bucket width tried) names the last
   // entry of laneTerms_, all NaNs, whose first slope sends the ratio to
   // unbucketedRatio. Other curves have no bucket.
-  // A bucket's two pairs, as byte offsets of their terms in laneTerms_.
-  struct BucketPairs {
-    std::uint32_t below;
-    std::uint32_t from;
-  };
   static constexpr std::uint32_t kLeastBuckets = 64;
   static constexpr std::uint32_t kMostBuckets = 1024;
   // Bucket b's threshold (+infinity where the pair does not change) and
-  // pairs, apart so that each is read by x's bucket straight away.
+  // its two pairs as byte offsets of their terms in laneTerms_, apart so
+  // that each is read by x's bucket straight away.
   std::vector<double> bucketThresholds_;
-  std::vector<BucketPairs> bucketPairs_;
+  std::vector<std::uint32_t> bucketBelow_;
+  std::vector<std::uint32_t> bucketFrom_;
   double bucketScale_ = 0;
   std::uint64_t bucketCount_ = 0;
 };
