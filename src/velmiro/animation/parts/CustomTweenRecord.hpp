@@ -49,7 +49,7 @@ class CustomTweenRecord {
   // instructions reaches: the fewer instructions outside the chain, the
   // more of the next ratios run alongside. So a direct curve finds its
   // segment and sample interval together, by one bucket of x (see
-  // buckets_) and at most one comparison, and reads everything the solver
+  // bucketThresholds_) and at most one comparison, and reads everything the solver
   // needs from the one set of terms the pair has; the solver's plain steps
   // follow inline. Anything else (x outside the buckets, a bucket without
   // its own pair, a solver that leaves the plain Newton steps, a curve not
@@ -85,7 +85,7 @@ class CustomTweenRecord {
         // and such segments have no bucket. A NaN from a finite t is worked
         // out again, to the same bits. Testing y takes one instruction
         // fewer than testing t.
-        if (y == y) [[likely]] return y;
+        if (!std::isnan(y)) [[likely]] return y;
       }
     }
     return unbucketedRatio(x);
