@@ -28,6 +28,7 @@ Body::~Body() {
 
 void Body::addShape(Shape& s) {
   common::linkLast<&Shape::prevInBody, &Shape::nextInBody>(_shapeList, lastShape, s);
+  shapes_.push_back(&s);
   s.parent = this;
   if (world != nullptr) world->addShape(s);
   updateShapePose(s);
@@ -39,6 +40,7 @@ void Body::removeShape(Shape& s) {
   if (s.parent != this) throw lang::TextError("追加されていないShapeを削除できません");
   if (world != nullptr) world->removeShape(s);
   common::unlinkFrom<&Shape::prevInBody, &Shape::nextInBody>(_shapeList, lastShape, s);
+  std::erase(shapes_, &s);
   s.parent = nullptr;
   updateMass();
   updateRestKinds();
@@ -115,7 +117,7 @@ void Body::updateShapePose(Shape& s) {
 
 void Body::syncShapes() {
   if (restPlaced_ && restsInPose(rest_)) {
-    for (Shape* s = _shapeList; s != nullptr; s = s->nextInBody) s->useCCD = false;
+    for (Shape* s : shapes_) s->useCCD = false;
     return;
   }
   const util::TrigMemo::CosSin t = trig_.of(angle);
@@ -130,7 +132,7 @@ void Body::syncShapes() {
 void Body::syncShapesCCD() {
   const RestKey key = restKey();
   if (restPlaced_ && key == rest_) {
-    for (Shape* s = _shapeList; s != nullptr; s = s->nextInBody) s->useCCD = true;
+    for (Shape* s : shapes_) s->useCCD = true;
     previousAngularVelocity = angularVelocity;
     return;
   }

@@ -101,6 +101,10 @@ class Body : public IBody,
   void updateRestKinds() noexcept;
 
   std::vector<std::unique_ptr<Shape>> ownedCopies_;
+  // The shapes in list order, beside the list: a body at rest only sets
+  // each shape's `useCCD`, twice a step, and reaching the shapes through
+  // this array does not wait for each link to load before the next.
+  std::vector<Shape*> shapes_;
   // The rotations of the last angles synced.
   util::TrigMemo trig_;
   // The last full swept sync: its key, and whether it was at rest (then

@@ -74,7 +74,8 @@ void SmallWorld::step(bool skipCCD) {
   contactManager.afterStep();
   if (!skipCCD) {
     syncShapesCCDAll();
-    broadPhase->detectNewPairs();
+    // No body changed its kind since the step's first detection.
+    broadPhase->detectNewPairsKindsKept();
     contactManager.CCD(narrowPhase);
   }
   for (Body* b = _bodyList; b != nullptr; b = b->next) integrateBody(*b);

@@ -20,9 +20,13 @@ void World::step() {
   broadPhase->detectNewPairs();
   clearFlipperHits();
   updateContacts();
-  applyGravity();
   takeApartConstraintList();
-  updateRotationMatrices();
+  // Gravity and the rotation matrices in one walk: each reads only its own
+  // body, and neither what the other writes.
+  for (Body* b = _bodyList; b != nullptr; b = b->next) {
+    applyGravity(*b);
+    b->updateRotationMatrix();
+  }
   for (Joint* j = _jointList; j != nullptr; j = j->next) pushConstraint(*j);
   pushContactPoints();
   preSolveAll();
@@ -31,11 +35,17 @@ void World::step() {
   for (std::int32_t i = 0; i < numIterations; ++i) solvePseudoVelocityGroup(true);
   postSolveAll();
   contactManager.afterStep();
+  // The integration of the bodies without continuous collision and every
+  // body's sweep in one walk: each reads and writes only its own body and
+  // shapes, so neither order of the two across bodies changes a bit (the
+  // broad phase keeps each box's keys apart and sorts from the lowest slot
+  // any of them moved, in whatever order they moved).
   for (Body* b = _bodyList; b != nullptr; b = b->next) {
     if (!b->useCCD) integrateBody(*b);
+    b->syncShapesCCD();
   }
-  syncShapesCCDAll();
-  broadPhase->detectNewPairs();
+  // No body changed its kind since the step's first detection.
+  broadPhase->detectNewPairsKindsKept();
   contactManager.CCD(narrowPhase);
   for (Body* b = _bodyList; b != nullptr; b = b->next) {
     if (b->useCCD) integrateBody(*b);

@@ -5,8 +5,8 @@
 // the constraint list rebuilt (contact points of the last contact first,
 // then the joints from the last added), preSolve, the velocity pass, the
 // two pseudo-velocity passes (priority constraints last), postSolve, the
-// flipper reflection pass, the integration of bodies without continuous
-// collision, every body's sweep, new pairs over the swept boxes, the
+// flipper reflection pass, every body's sweep (after its integration when
+// it has no continuous collision), new pairs over the swept boxes, the
 // continuous pass, and the integration of bodies with continuous
 // collision. Orders of iteration are part of the result.
 #include <cstdint>

@@ -77,12 +77,7 @@ void WorldBase::clearFlipperHits() noexcept {
 void WorldBase::updateContacts() { contactManager.updateContacts(*broadPhase, narrowPhase); }
 
 void WorldBase::applyGravity() noexcept {
-  for (Body* b = _bodyList; b != nullptr; b = b->next) {
-    if (b->type == BodyType::Dynamic && !b->disableGravity) {
-      b->linearVelocityX = b->linearVelocityX + gravityX;
-      b->linearVelocityY = b->linearVelocityY + gravityY;
-    }
-  }
+  for (Body* b = _bodyList; b != nullptr; b = b->next) applyGravity(*b);
 }
 
 void WorldBase::takeApartConstraintList() noexcept {

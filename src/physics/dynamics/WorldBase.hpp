@@ -69,6 +69,13 @@ class WorldBase {
   void clearFlipperHits() noexcept;
   void updateContacts();
   void applyGravity() noexcept;
+  // Gravity on one body (a dynamic one that takes it).
+  void applyGravity(Body& body) const noexcept {
+    if (body.type == BodyType::Dynamic && !body.disableGravity) {
+      body.linearVelocityX = body.linearVelocityX + gravityX;
+      body.linearVelocityY = body.linearVelocityY + gravityY;
+    }
+  }
   void takeApartConstraintList() noexcept;
   void updateRotationMatrices() noexcept;
   void pushConstraint(Constraint& constraint) noexcept;

@@ -30,6 +30,10 @@ class BroadPhase : public PairManager {
   // Told by AABB::set that a held box changed.
   virtual void moveAABB(AABB& box);
   virtual void detectNewPairs();
+  // The same detection, told that no body changed its kind since the last
+  // one (as within one world step, where no outside code runs between the
+  // two detections): a variant may trust what it checked of the kinds then.
+  virtual void detectNewPairsKindsKept() { detectNewPairs(); }
 
   // The pair filter: different bodies, at least one dynamic, masks sharing a
   // bit, the self-collision rule and the last-hit flipper rule.

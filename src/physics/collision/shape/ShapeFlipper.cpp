@@ -13,6 +13,8 @@ namespace {
 
 using MathFixed = ::vavuzav::common::math::MathFixed;
 
+inline std::uint64_t bitsOf(double v) noexcept { return std::bit_cast<std::uint64_t>(v); }
+
 double checkedLocalAngle(double rootRadius, double roundRadius, double length, double localAngle) {
   if (rootRadius <= roundRadius) throw lang::TextError("先端の丸め半径は根元の半径より小さくなければなりません");
   if (rootRadius <= 0) throw lang::TextError("半径は正の値でなければなりません");
@@ -43,6 +45,11 @@ ShapeFlipper::ShapeFlipper(double rootRadius, double round, double len, vavuzav:
 void ShapeFlipper::interpolateShapeAngle(double t1, double t2) {
   const double a1 = sweep.a1;
   const double a2 = sweep.a2;
+  const RangeKey key{bitsOf(a1), bitsOf(a2), bitsOf(t1), bitsOf(t2), bitsOf(radius), bitsOf(length)};
+  if (rangeFilled_ && key == range_) return;
+  range_ = key;
+  rangeFilled_ = true;
+  ++rangeCount_;
   double lo = a1 + t1 * (a2 - a1);
   double hi = a1 + t2 * (a2 - a1);
   if (lo > hi) {
@@ -105,11 +112,21 @@ Shape::GJKVertex& ShapeFlipper::getSupportingVertexForCCDImpl(double dx, double 
 }
 
 void ShapeFlipper::setBox() {
+  const BoxKey key{rangeCount_, bitsOf(x), bitsOf(y), bitsOf(length), bitsOf(radius), bitsOf(roundRadius)};
+  if (boxFilled_ && key == box_) {
+    // The same box again: set only if something else moved it since.
+    if (bitsOf(aabb.x1) != bitsOf(boxBounds_[0]) || bitsOf(aabb.x2) != bitsOf(boxBounds_[1]) ||
+        bitsOf(aabb.y1) != bitsOf(boxBounds_[2]) || bitsOf(aabb.y2) != bitsOf(boxBounds_[3])) {
+      aabb.set(boxBounds_[0], boxBounds_[1], boxBounds_[2], boxBounds_[3]);
+    }
+    return;
+  }
   // The support function along -x, +x, -y and +y with the products by 0
   // and 1 taken out: they are exact, and the zeros they leave in the side
-  // tests change a sign of zero at most, which no comparison sees.
-  const double unit = unitRoot_.of(1.0);
-  auto reach = [&](double c1, double c3) { return (c1 < 0 && c3 > 0 ? length : radius) / unit; };
+  // tests change a sign of zero at most, which no comparison sees. The
+  // quotient by the length of the unit direction is taken out too: that
+  // length is the cut root of 1, which is 1, and dividing by 1 is exact.
+  auto reach = [&](double c1, double c3) { return c1 < 0 && c3 > 0 ? length : radius; };
   auto side = [&](double c1, double c2, double c3, double c4, double atLower, double atUpper, double around) {
     if (c2 <= 0 && c1 >= 0) return atLower;
     if (c3 <= 0 && c4 >= 0) return atUpper;
@@ -127,7 +144,13 @@ void ShapeFlipper::setBox() {
                             y + -reach(lowerDirectionX, upperDirectionX));
   const double upper = side(-lowerDirectionX, -lowerNormalX, -upperDirectionX, -upperNormalX, lowerTipY, upperTipY,
                             y + reach(-lowerDirectionX, -upperDirectionX));
-  aabb.set(left - roundRadius, right + roundRadius, lower - roundRadius, upper + roundRadius);
+  boxBounds_[0] = left - roundRadius;
+  boxBounds_[1] = right + roundRadius;
+  boxBounds_[2] = lower - roundRadius;
+  boxBounds_[3] = upper + roundRadius;
+  box_ = key;
+  boxFilled_ = true;
+  aabb.set(boxBounds_[0], boxBounds_[1], boxBounds_[2], boxBounds_[3]);
 }
 
 void ShapeFlipper::sync(double, double, double, double, double, double) {

@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "physics/collision/shape/Shape.hpp"
-#include "physics/util/SqrtMemo.hpp"
 #include "physics/util/TrigMemo.hpp"
 
 namespace physics::vavuzav {
@@ -79,12 +78,33 @@ class ShapeFlipper final : public Shape {
   };
   const Flank& flank();
 
-  // The directions of the last range ends, the flank's proportions and the
-  // length of a unit direction (the box's four), as the support function
-  // takes them.
+  // The directions of the last range ends and the flank's proportions, as
+  // the support function takes them.
   util::TrigMemo trig_;
   Flank flank_;
-  util::SqrtMemo unitRoot_;
+
+  // The range's directions and flank points are a pure function of the
+  // sweep's two angles, the two fractions, the radius and the length; the
+  // box of the pose, the range (its `rangeCount_`, which counts the ranges
+  // computed), the length, the radius and the round radius. Both keep the
+  // bits of the last call's inputs, so that a flipper at rest, whose plain
+  // and swept synchronisations ask for the same range and box step after
+  // step, computes neither again, and its box, left as it is, does not
+  // move in the broad phase.
+  struct RangeKey {
+    std::uint64_t a1, a2, t1, t2, radius, length;
+    bool operator==(const RangeKey&) const = default;
+  };
+  struct BoxKey {
+    std::uint64_t range, x, y, length, radius, roundRadius;
+    bool operator==(const BoxKey&) const = default;
+  };
+  bool rangeFilled_ = false;
+  RangeKey range_{};
+  std::uint64_t rangeCount_ = 0;
+  bool boxFilled_ = false;
+  BoxKey box_{};
+  double boxBounds_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace physics::collision::shape

@@ -119,6 +119,41 @@ TEST_F(FlipperShapeTest, PlainSyncKeepsTheTurnJustMadeOrCollapses) {
   EXPECT_EQ(shape.lowerDirectionX, shape.upperDirectionX);
 }
 
+TEST_F(FlipperShapeTest, ARepeatedSyncKeepsTheBoxAndEveryChangedInputMovesIt) {
+  // A flipper at rest syncs to the same range and box step after step.
+  body.syncShapesCCD();
+  body.syncShapes();
+  expectBox(shape, -6, 32, -6, 6);
+  // Set elsewhere in between, the box is put back by the next sync.
+  shape.aabb.set(0, 1, 0, 1);
+  body.syncShapes();
+  expectBox(shape, -6, 32, -6, 6);
+  // A narrowed range (as the narrow phase leaves it) is widened again.
+  body.angularVelocity = pi / 2;
+  body.syncShapesCCD();
+  shape.interpolateShapeAngle(0, 0);
+  EXPECT_EQ(shape.upperDirectionX, 1);
+  shape.interpolateShapeAngle(0, 1);
+  EXPECT_EQ(shape.upperDirectionX, 0);
+  expectBox(shape, -6, 32, -6, 32);
+  // Each geometry field and the position move the box.
+  body.angularVelocity = 0;
+  body.syncShapesCCD();
+  expectBox(shape, -6, 32, -6, 6);
+  shape.length = 20;
+  body.syncShapes();
+  expectBox(shape, -6, 22, -6, 6);
+  shape.roundRadius = 3;
+  body.syncShapes();
+  expectBox(shape, -7, 23, -7, 7);
+  shape.radius = 2;
+  body.syncShapes();
+  expectBox(shape, -5, 23, -5, 5);
+  body.x = 10;
+  body.syncShapes();
+  expectBox(shape, 5, 33, -5, 5);
+}
+
 TEST_F(FlipperShapeTest, BoxIsTheSupportAlongBothAxesWidenedByTheRoundRadius) {
   // Ranges on every side of the turn, at the quarter turns (where the
   // directions have zero parts of either sign) and between them, swept

@@ -86,6 +86,7 @@ void BroadPhaseSelectiveSweep::addAABB(AABB& box) {
   put(box.edgeX2, box.edgeY2);
   overlapsStale_ = true;
   testedAlong_ = nullptr;
+  flagsCurrent_ = false;
 }
 
 void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
@@ -119,6 +120,7 @@ void BroadPhaseSelectiveSweep::removeAABB(AABB& box) {
   }
   overlapsStale_ = true;
   testedAlong_ = nullptr;
+  flagsCurrent_ = false;
 }
 
 void BroadPhaseSelectiveSweep::moveAABB(AABB& box) {
@@ -135,14 +137,21 @@ void BroadPhaseSelectiveSweep::sort(std::vector<AABBEdge*>& axis) noexcept {
   Axis& a = axisOf(axis);
   double* const keys = a.keys.data();
   std::int32_t* const codes = a.codes.data();
-  // Boxes move little between steps: most edges stay where they are, and
-  // such an edge costs one comparison of neighbouring keys. The slots below
-  // the first changed one are in order already.
+  const std::int32_t n = numEdges;
+  auto above = [keys](std::int32_t i) noexcept { return keys[i - 1] > keys[i] ? 1 : 0; };
+  // Boxes move little between steps: most edges stay where they are. The
+  // slots below the first changed one are in order already; from there the
+  // scan for the next slot below its lower neighbour compares four pairs
+  // at a time with one branch, and the stable insertion sort moves only
+  // what it finds (any start at or below the first such slot sorts alike).
   std::int64_t overlaps = a.overlaps;
-  for (std::int32_t i = std::max(a.firstChanged, 1); i < numEdges; ++i) {
-    const double v = keys[i];
-    if (!(keys[i - 1] > v)) continue;
+  std::int32_t i = std::max(a.firstChanged, 1);
+  for (;;) {
+    while (i + 3 < n && (above(i) | above(i + 1) | above(i + 2) | above(i + 3)) == 0) i += 4;
+    while (i < n && above(i) == 0) ++i;
+    if (i >= n) break;
     a.reordered = true;
+    const double v = keys[i];
     AABBEdge* e = axis[slot(i)];
     const std::int32_t code = codes[i];
     std::int32_t j = i;
@@ -161,9 +170,10 @@ void BroadPhaseSelectiveSweep::sort(std::vector<AABBEdge*>& axis) noexcept {
     e->index = j;
     keys[j] = v;
     codes[j] = code;
+    ++i;
   }
   a.overlaps = overlaps;
-  a.firstChanged = numEdges;
+  a.firstChanged = n;
 }
 
 void BroadPhaseSelectiveSweep::countOverlaps() noexcept {
@@ -192,10 +202,15 @@ void BroadPhaseSelectiveSweep::detectNewPairs() {
   sweep(x_.overlaps < y_.overlaps ? axisX : axisY);
 }
 
+void BroadPhaseSelectiveSweep::detectNewPairsKindsKept() {
+  kindsKept_ = true;
+  detectNewPairs();
+  kindsKept_ = false;
+}
+
 bool BroadPhaseSelectiveSweep::dynamicFlagsStand() const noexcept {
-  const std::size_t n = boxes_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (static_cast<std::int32_t>(isDynamic(*boxes_[i])) != dynamicByNumber_[i]) return false;
+  for (const BodyKind& k : kindsByBody_) {
+    if ((k.body != nullptr && k.body->type == dynamics::BodyType::Dynamic) != k.dynamic) return false;
   }
   return true;
 }
@@ -211,12 +226,27 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
     }
   };
   Axis& along = axisOf(axis);
-  if (testedAlong_ == &along && !along.reordered && dynamicFlagsStand()) {
+  if (testedAlong_ == &along && !along.reordered && (kindsKept_ || dynamicFlagsStand())) {
     for (const auto& [b, a] : tests_) test(b, a);
     return;
   }
   tests_.clear();
-  dynamicByNumber_.assign(boxes_.size(), 0);
+  // Every box's flag, in one pass by number before the sweep; kept as they
+  // are where the kinds are known to stand since they were last read.
+  if (!kindsKept_ || !flagsCurrent_) {
+    const std::size_t n = boxes_.size();
+    dynamicByNumber_.resize(n);
+    kindsByBody_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      const shape::Shape* s = boxes_[i]->parent;
+      const dynamics::Body* body = s == nullptr ? nullptr : s->parent;
+      const bool dynamic = isDynamic(*boxes_[i]);
+      dynamicByNumber_[i] = dynamic ? 1 : 0;
+      if (kindsByBody_.empty() || kindsByBody_.back().body != body) kindsByBody_.push_back({body, dynamic});
+    }
+    flagsCurrent_ = true;
+  }
+  const std::uint8_t* const flags = dynamicByNumber_.data();
   auto record = [this, &test](AABB* b, AABB* a) {
     tests_.emplace_back(b, a);
     test(b, a);
@@ -260,14 +290,19 @@ void BroadPhaseSelectiveSweep::sweep(const std::vector<AABBEdge*>& axis) {
         dropDynamicSlot(count);
         insertDynamicSlot(freed);
       }
-      active[freed] = active[count];
-      openSlots[active[freed].number] = freed;
+      // Field by field: one wide copy would read, across the separate
+      // stores that opened the slot, what the processor cannot forward.
+      ActiveSlot& to = active[freed];
+      const ActiveSlot& from = active[count];
+      to.box = from.box;
+      to.number = from.number;
+      to.dynamic = from.dynamic;
+      openSlots[to.number] = freed;
       openSlots[number] = -1;
       continue;
     }
     AABB* b = boxes[number];
-    const bool dynamic = isDynamic(*b);
-    dynamicByNumber_[slot(number)] = dynamic ? 1 : 0;
+    const bool dynamic = flags[number] != 0;
     if (dynamic) {
       for (std::int32_t j = 0; j < count; ++j) record(b, active[j].box);
     } else {

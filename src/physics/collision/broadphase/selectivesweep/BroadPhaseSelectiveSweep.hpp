@@ -24,6 +24,10 @@
 #include "physics/collision/broadphase/BroadPhase.hpp"
 #include "physics/collision/broadphase/selectivesweep/AABBEdge.hpp"
 
+namespace physics::dynamics {
+class Body;
+}
+
 namespace physics::collision::broadphase::selectivesweep {
 
 class BroadPhaseSelectiveSweep final : public BroadPhase {
@@ -40,6 +44,9 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   // slots: the sort starts there.
   void moveAABB(AABB& box) override;
   void detectNewPairs() override;
+  // Skips the check of the dynamic flags: every detection that sweeps
+  // leaves them as the bodies' kinds stood then.
+  void detectNewPairsKindsKept() override;
 
   // Stable insertion sort of slots 0 to numEdges - 1 of axisX or axisY by
   // val, ascending.
@@ -100,9 +107,25 @@ class BroadPhaseSelectiveSweep final : public BroadPhase {
   // number then. Which boxes a sweep tests, and in what order, follows from
   // the axis's edge order and these flags alone: while both stand (and no
   // box came or went), a sweep runs just these tests again.
+  //
+  // The flags are checked body by body: the bodies of the boxes in number
+  // order, each once where its boxes follow one another, with its flag. A
+  // held box keeps its shape's body, since a body in a world adds and
+  // removes shapes through the world, which adds and removes their boxes
+  // here; so only the bodies' kinds can change the flags.
+  struct BodyKind {
+    const dynamics::Body* body = nullptr;
+    bool dynamic = false;
+  };
   std::vector<std::pair<AABB*, AABB*>> tests_;
-  std::vector<std::int32_t> dynamicByNumber_;
+  std::vector<std::uint8_t> dynamicByNumber_;
+  std::vector<BodyKind> kindsByBody_;
   const Axis* testedAlong_ = nullptr;
+  // Whether the running detection was told the kinds stand, and whether
+  // the flags by number were read or checked since the last box came or
+  // went (then they hold the kinds as they stood at the last sweep).
+  bool kindsKept_ = false;
+  bool flagsCurrent_ = false;
 };
 
 }  // namespace physics::collision::broadphase::selectivesweep
