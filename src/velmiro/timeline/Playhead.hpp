@@ -90,7 +90,7 @@ class Playhead final : public IPlayhead {
     if (!isPlaying) return;
     const PlayheadTimeline& timeline = *source;
     const std::uint64_t window = timeline.stepWindow();
-    const std::uint32_t i = static_cast<std::uint32_t>(currentFrame) - static_cast<std::uint32_t>(window);
+    const std::uint32_t i = static_cast<std::uint32_t>(currentFrame) + static_cast<std::uint32_t>(window);
     if (i >= static_cast<std::uint32_t>(window >> 32)) [[unlikely]] {
       advanceOutside();
       return;

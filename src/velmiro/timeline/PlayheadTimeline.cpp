@@ -226,7 +226,7 @@ void PlayheadTimeline::makeSteps() {
   hasEndedSounds_ = std::any_of(sounds_.begin(), sounds_.end(), [](const TimelineSound& s) { return s.end != -1; });
   stepsFirst_ = codes_.first();
   stepCount_ = codes_.frames();
-  stepWindow_ = static_cast<std::uint32_t>(stepsFirst_) | (std::uint64_t{stepCount_} << 32);
+  stepWindow_ = (0u - static_cast<std::uint32_t>(stepsFirst_)) | (std::uint64_t{stepCount_} << 32);
   steps_.resize(codes_.frames());
   // The marks that every stopping, every staying and every step one frame
   // on onto no beginning sound (of a timeline with sounds with an end)

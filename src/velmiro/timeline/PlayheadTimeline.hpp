@@ -122,10 +122,12 @@ class PlayheadTimeline {
   const Mark& mark(lang::Int word) const noexcept {
     return marks_[static_cast<std::uint32_t>(word) - static_cast<std::uint32_t>(kMarkBase)];
   }
-  // The code window: its first frame (the low half) and its frame count
-  // (the high half) in one word, which a playhead reads at once, and its
-  // frames' step words. Made with the timeline and never moved (loopOnEnd
-  // rewrites a word in place), so a playhead may keep them.
+  // The code window: its first frame negated (the low half, so that a
+  // frame's index is one addition that leaves the frame in its register)
+  // and its frame count (the high half) in one word, which a playhead
+  // reads at once, and its frames' step words. Made with the timeline and
+  // never moved (loopOnEnd rewrites a word in place), so a playhead may
+  // keep them.
   std::uint64_t stepWindow() const noexcept { return stepWindow_; }
   const lang::Int* steps() const noexcept { return steps_.data(); }
 

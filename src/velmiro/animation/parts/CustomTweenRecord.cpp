@@ -1,5 +1,6 @@
 #include "velmiro/animation/parts/CustomTweenRecord.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,9 @@ namespace velmiro::animation::parts {
 namespace {
 
 double unit(lang::Int v) noexcept { return v / static_cast<double>(CustomTweenTools::CUSTOM_TWEEN_MAX); }
+
+// The next double toward zero from a finite v that is not zero.
+double towardZero(double v) noexcept { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(v) - 1); }
 
 }  // namespace
 
@@ -41,7 +45,8 @@ CustomTweenRecord::CustomTweenRecord(std::vector<lang::Int> resource)
   direct_ = true;
   for (lang::Int k = 0; k < segmentNumber_; ++k) direct_ = direct_ && segment(k).direct();
   if (!direct_) return;
-  laneTerms_.reserve(static_cast<std::size_t>(segmentNumber_ * kIntervals));
+  // One more for the NaN terms of the crowded buckets.
+  laneTerms_.reserve(static_cast<std::size_t>(segmentNumber_ * kIntervals) + 1);
   for (lang::Int k = 0; k < segmentNumber_; ++k) {
     const SegmentRecord& s = segment(k);
     for (int i = 0; i < kIntervals; ++i) {
@@ -49,6 +54,80 @@ CustomTweenRecord::CustomTweenRecord(std::vector<lang::Int> resource)
                             s.curve.intervalSpan(i), s.curve.terms(), s.leftY, s.rightY});
     }
   }
+  prepareBuckets();
+}
+
+std::uint32_t CustomTweenRecord::pairOf(double x) const noexcept {
+  const std::size_t k = countedSegmentOfX(x);
+  return static_cast<std::uint32_t>(k * kIntervals + static_cast<std::size_t>(segments_[k]->intervalOf(x)));
+}
+
+// The pair changes only where x reaches a segment start or one of its
+// segment's interval thresholds (each search counts the values not above
+// x): a bucket's pairs are those of its least x and of each such value
+// within it.
+void CustomTweenRecord::prepareBuckets() {
+  std::vector<double> changes(countedStarts_.begin(), countedStarts_.begin() + (segmentNumber_ - 1));
+  for (lang::Int k = 0; k < segmentNumber_; ++k) {
+    const auto thresholds = segment(k).intervalThresholds();
+    changes.insert(changes.end(), thresholds.begin(), thresholds.end());
+  }
+  std::sort(changes.begin(), changes.end());
+  changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const auto crowded = static_cast<std::uint32_t>(laneTerms_.size());
+  // A segment whose anchor ys have opposite signs: its lerp of an
+  // infinity may be an infinity, not a NaN (see getTweenRatio).
+  const auto opposite = [this](std::uint32_t pair) {
+    const LaneTerms& c = laneTerms_[pair];
+    return (c.leftY < 0 && c.rightY > 0) || (c.leftY > 0 && c.rightY < 0);
+  };
+  std::vector<double> thresholds;
+  std::vector<std::uint32_t> below;
+  std::vector<std::uint32_t> from;
+  // The fewest buckets (from 64 up to 1,024) that leave no bucket crowded.
+  for (std::uint32_t count = kLeastBuckets; count <= kMostBuckets; count *= 2) {
+    thresholds.assign(count, inf);
+    below.assign(count, crowded);
+    from.assign(count, crowded);
+    bool anyCrowded = false;
+    std::size_t next = 0;
+    for (std::uint32_t b = 0; b < count; ++b) {
+      const double scale = count;
+      // The least and the greatest x whose bucketOf(x × scale) is b.
+      const double lo = b == 0 ? towardZero(-1.0 / scale) : b / scale;
+      const double hi = towardZero((b + 1) / scale);
+      while (next < changes.size() && !(changes[next] > lo)) ++next;
+      const std::uint32_t first = pairOf(lo);
+      std::uint32_t at = first;
+      int seen = 0;
+      double threshold = inf;
+      for (; next < changes.size() && changes[next] <= hi; ++next) {
+        const std::uint32_t pair = pairOf(changes[next]);
+        if (pair == at) continue;
+        if (seen++ == 0) threshold = changes[next];
+        at = pair;
+      }
+      if (seen > 1) {
+        anyCrowded = true;
+        continue;
+      }
+      if (opposite(first) || opposite(at)) continue;
+      thresholds[b] = threshold;
+      below[b] = first;
+      from[b] = at;
+    }
+    if (!anyCrowded || count == kMostBuckets) break;
+  }
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  laneTerms_.push_back({nan, nan, nan, nan, nan, {nan, nan, nan, nan, nan, nan, nan, nan}, nan, nan});
+  for (std::uint32_t& p : below) p *= static_cast<std::uint32_t>(sizeof(LaneTerms));
+  for (std::uint32_t& p : from) p *= static_cast<std::uint32_t>(sizeof(LaneTerms));
+  bucketThresholds_ = std::move(thresholds);
+  bucketBelow_ = std::move(below);
+  bucketFrom_ = std::move(from);
+  bucketCount_ = bucketBelow_.size();
+  bucketScale_ = static_cast<double>(bucketCount_);
 }
 
 void CustomTweenRecord::getTweenRatios(std::span<const double> xs, std::span<double> out) const {

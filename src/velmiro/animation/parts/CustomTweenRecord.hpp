@@ -8,19 +8,25 @@
 //
 // A curve of fewer than four integers has no segment: its ratio is x
 // itself. The ratio of a curve of up to four segments whose starts rise (as
-// the inner anchors of a curve do) is worked out here, inline: its segment
-// is found by counting the starts x is not below, without a branch, and its
-// segment records are all made at construction (when every segment is
-// direct, the sample interval too is found from x). Those of longer curves
-// are searched for by halving, and a segment's record is made when a ratio
-// first falls in it and kept.
+// the inner anchors of a curve do) is worked out here, inline, and its
+// segment records are all made at construction. When every segment is
+// direct, the segment and the sample interval of an x from 0 up to 1 come
+// from a table of buckets of x, made at construction too; otherwise the
+// segment is found by counting the starts x is not below, without a
+// branch. Those of longer curves are searched for by halving, and a
+// segment's record is made when a ratio first falls in it and kept.
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "lang/Int.hpp"
 #include "velmiro/animation/parts/DoubleOrder.hpp"
@@ -37,19 +43,52 @@ class CustomTweenRecord {
   // The eased ratio at x, the fraction of the key's span (0 < x < 1).
   // Always inlined: a call costs the caller the overlap of consecutive
   // ratios, and out of line the curve's fields are read again each time.
+  //
+  // Each ratio is a long chain of dependent divisions, and the processor
+  // overlaps the chains of consecutive ratios only as far as its window of
+  // instructions reaches: the fewer instructions outside the chain, the
+  // more of the next ratios run alongside. So a direct curve finds its
+  // segment and sample interval together, by one bucket of x (see
+  // bucketThresholds_) and at most one comparison, and reads everything the solver
+  // needs from the one set of terms the pair has; the solver's plain steps
+  // follow inline. Anything else (x outside the buckets, a bucket without
+  // its own pair, a solver that leaves the plain Newton steps, a curve not
+  // direct) is worked out by unbucketedRatio, which gives the same bits.
   [[gnu::always_inline]] double getTweenRatio(double x) const {
-    if (!counted_) [[unlikely]] return searchedRatio(x);
-    // The segment and the sample interval are found by comparing x itself
-    // with the starts and thresholds as doubles: fewer instructions for
-    // each ratio than working out and comparing order keys, so that more of
-    // the next ratio's chain of divisions overlaps this one's.
-    const std::size_t k = countedSegmentOfX(x);
-    // The segment's unitOf(x), from copies of its start and width that lie
-    // together.
-    const double u = (x - countedLeftX_[k]) / countedWidth_[k];
-    const SegmentRecord& record = *segments_[k];
-    if (direct_) [[likely]] return record.getYForUnitInInterval(u, record.intervalOf(x));
-    return record.getYForUnit(u);
+    using velmiro::bezier::PreparedBezier;
+    const std::uint64_t b = bucketOf(x * bucketScale_);
+    if (b < bucketCount_) [[likely]] {
+      // A branch, not a selection: keys ask for their in-between frames in
+      // order, where x crosses a threshold once, and the branch lets the
+      // solver start before the comparison is done.
+      std::uint32_t at = bucketBelow_[b];
+      if (x >= bucketThresholds_[b]) at = bucketFrom_[b];
+      const LaneTerms& c = *reinterpret_cast<const LaneTerms*>(reinterpret_cast<const char*>(laneTerms_.data()) + at);
+      // SegmentRecord::getYForUnitInInterval of the pair's segment and
+      // interval: the same operations on the same terms, in the same order.
+      const double u = (x - c.leftX) / c.width;
+      const double guess = PreparedBezier::guessIn(c.start, c.sample, c.span, u);
+      const double slope = PreparedBezier::slopeOf(c.curve.slopeA, c.curve.slopeB, c.curve.cx, guess);
+      if (slope >= velmiro::bezier::CubicBezier::NEWTON_MIN_SLOPE) [[likely]] {
+        static_assert(velmiro::bezier::CubicBezier::NEWTON_ITERATIONS == 4);
+        const auto newton = [&c, u](double t) {
+          return t - (PreparedBezier::cubicAt(c.curve.ax, c.curve.bx, c.curve.cx, t) - u) /
+                         PreparedBezier::slopeOf(c.curve.slopeA, c.curve.slopeB, c.curve.cx, t);
+        };
+        const double t = newton(newton(newton(
+            guess - (PreparedBezier::cubicAt(c.curve.ax, c.curve.bx, c.curve.cx, guess) - u) / slope)));
+        const double y =
+            SegmentRecord::lerp(PreparedBezier::cubicAt(c.curve.ay, c.curve.by, c.curve.cy, t), c.leftY, c.rightY);
+        // The solver's plain steps hold where t is finite. A t that is not
+        // gives a y that is a NaN: no cubic of it is finite, and the lerp of
+        // an infinity is a NaN unless its two anchor ys have opposite signs,
+        // and such segments have no bucket. A NaN from a finite t is worked
+        // out again, to the same bits. Testing y takes one instruction
+        // fewer than testing t.
+        if (!std::isnan(y)) [[likely]] return y;
+      }
+    }
+    return unbucketedRatio(x);
   }
   // The ratios of many values of x at once: out[i] is getTweenRatio(xs[i])
   // bit for bit (out may be xs itself; the sizes must agree). Where every
@@ -66,6 +105,35 @@ class CustomTweenRecord {
  private:
   // The ratio of a curve not counted: no segment, or the halving search.
   double searchedRatio(double x) const;
+  // getTweenRatio without the buckets.
+  [[gnu::noinline]] double unbucketedRatio(double x) const {
+    if (!counted_) [[unlikely]] return searchedRatio(x);
+    // The segment and the sample interval are found by comparing x itself
+    // with the starts and thresholds as doubles.
+    const std::size_t k = countedSegmentOfX(x);
+    // The segment's unitOf(x), from copies of its start and width that lie
+    // together.
+    const double u = (x - countedLeftX_[k]) / countedWidth_[k];
+    const SegmentRecord& record = *segments_[k];
+    if (direct_) return record.getYForUnitInInterval(u, record.intervalOf(x));
+    return record.getYForUnit(u);
+  }
+  // The bucket of a direct curve's x from x × bucketScale_: its whole part
+  // toward zero, and past every bucket (at least 2^63) for a NaN, a part
+  // that does not fit 63 bits, and from -1 down.
+  [[gnu::always_inline]] static std::uint64_t bucketOf(double scaled) noexcept {
+#if defined(__x86_64__)
+    // cvttsd2si gives 2^63 for a NaN and for what does not fit.
+    return static_cast<std::uint64_t>(_mm_cvttsd_si64(_mm_set_sd(scaled)));
+#else
+    return scaled > -1.0 && scaled < 0x1p62 ? static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled))
+                                            : ~std::uint64_t{0};
+#endif
+  }
+  // The flat index (segment × kIntervals + interval) of the terms that
+  // unbucketedRatio's direct path reads for x (not a NaN).
+  std::uint32_t pairOf(double x) const noexcept;
+  void prepareBuckets();
   // The counted segment of an x given by its DoubleOrder key and whether it
   // is a NaN: the last segment whose start x is not above x, as the halving
   // search of lo = 0, hi = n - 1 and mid = lo + ceil((hi - lo) / 2) finds
@@ -123,13 +191,34 @@ class CustomTweenRecord {
   // Direct curves: what one evaluation in segment k and sample interval i
   // reads, together at laneTerms_[k × kIntervals + i].
   static constexpr int kIntervals = velmiro::bezier::CubicBezier::kSplineTableSize - 1;
-  struct LaneTerms {
+  // 128 bytes, two cache lines, so that the bucket's pair finds its terms
+  // by a shift.
+  struct alignas(64) LaneTerms {
     double leftX, width;
     double start, sample, span;
     velmiro::bezier::PreparedBezier::Terms curve;
     double leftY, rightY;
   };
   std::vector<LaneTerms> laneTerms_;
+  // Direct curves: x × bucketScale_ (a power of two, so exact) cut into
+  // bucketCount_ buckets by its whole part, each bucket the x of one
+  // stretch of 1 / bucketScale_ from 0 up (bucket 0 also holds the x just
+  // below 0). Within a bucket the pair of segment and interval changes at
+  // most once, at threshold: laneTerms_[below] below it, laneTerms_[from]
+  // from it on. A bucket where it changes more often (the curve's
+  // thresholds crowd closer than any bucket width tried) names the last
+  // entry of laneTerms_, all NaNs, whose first slope sends the ratio to
+  // unbucketedRatio. Other curves have no bucket.
+  static constexpr std::uint32_t kLeastBuckets = 64;
+  static constexpr std::uint32_t kMostBuckets = 1024;
+  // Bucket b's threshold (+infinity where the pair does not change) and
+  // its two pairs as byte offsets of their terms in laneTerms_, apart so
+  // that each is read by x's bucket straight away.
+  std::vector<double> bucketThresholds_;
+  std::vector<std::uint32_t> bucketBelow_;
+  std::vector<std::uint32_t> bucketFrom_;
+  double bucketScale_ = 0;
+  std::uint64_t bucketCount_ = 0;
 };
 
 }  // namespace velmiro::animation::parts

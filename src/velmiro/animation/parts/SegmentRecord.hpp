@@ -18,6 +18,7 @@
 // (DoubleOrder), on the integer units.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "velmiro/bezier/CubicBezier.hpp"
 #include "velmiro/bezier/PreparedBezier.hpp"
@@ -66,6 +67,11 @@ class SegmentRecord {
   // working out x's key and comparing nine keys.
   [[gnu::always_inline]] int intervalOf(double x) const noexcept {
     return velmiro::bezier::PreparedBezier::countNotAbove(thresholds_.data(), x);
+  }
+  // The least x whose unitOf is not below sample k, for k = 1 to 9 (at
+  // k - 1): where intervalOf rises.
+  std::span<const double, 9> intervalThresholds() const noexcept {
+    return std::span<const double, 9>(thresholds_.data(), kThresholds);
   }
   // Always inlined: left to itself the compiler calls it out of line, and
   // the caller's next ratio then waits behind the call.

@@ -199,6 +199,47 @@ TEST(CustomTweenRecord, DirectSegmentsAnswerAsTheRulesDoAtTheirSampleBoundaries)
   }
 }
 
+// A direct curve finds its segment and sample interval by the bucket of x
+// (a fraction of a power of two from 1/64 to 1/1,024 of the unit): at and
+// next to every edge a bucket can have, and at the crowded and the mixed-sign
+// stretches that take the longer way, the answer is the rules' afresh.
+TEST(CustomTweenRecord, BucketedRatiosAnswerAsTheRulesDoAtEveryBucketEdge) {
+  const std::vector<std::vector<lang::Int>> curves{
+      {100000, 300000, 200000, 500000, 300000, 600000, 400000, 700000, 600000, 600000, 700000, 650000, 800000, 700000,
+       900000, 900000},
+      // Samples crowded where the x curve is all but flat.
+      {999500, 0, 500, 1000000},
+      {900000, 100000, 100000, 900000},
+      // An inner anchor below 0: the second segment's anchor ys have
+      // opposite signs, the first's meet at 0.
+      {100000, -100000, 300000, -300000, 500000, -200000, 600000, 0, 900000, 1100000},
+      // Inner anchors on bucket edges.
+      {100000, 100000, 200000, 200000, 250000, 300000, 300000, 400000, 500000, 500000, 750000, 600000, 800000, 700000,
+       900000, 900000},
+  };
+  std::vector<double> xs{-1.0 / 64, -1.0 / 1024, -0.0, 0.0, 1.0, std::numeric_limits<double>::denorm_min(),
+                         -std::numeric_limits<double>::denorm_min()};
+  for (int b = 0; b <= 1024; ++b) {
+    double below = b / 1024.0;
+    double above = below;
+    xs.push_back(below);
+    for (int step = 0; step < 2; ++step) {
+      below = std::nextafter(below, -2.0);
+      above = std::nextafter(above, 2.0);
+      xs.push_back(below);
+      xs.push_back(above);
+    }
+  }
+  for (int k = 0; k < 4000; ++k) xs.push_back(((k * 7919) % 4000 + 0.5) / 4000);
+  for (const std::vector<lang::Int>& r : curves) {
+    const CustomTweenRecord curve(r);
+    for (const double x : xs) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(curve.getTweenRatio(x)), std::bit_cast<std::uint64_t>(ratioAfresh(r, x)))
+          << r.size() << " x=" << x;
+    }
+  }
+}
+
 // The batch answers as one value at a time, bit for bit: over curves whose
 // segments are all direct (worked out side by side), curves with a flat or
 // steep stretch (values whose solver leaves the plain Newton steps), curves
