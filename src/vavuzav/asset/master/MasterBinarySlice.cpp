@@ -44,7 +44,8 @@ std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::
   return out;
 }
 
-Table MasterBinarySlice::getTable() const {
+template <class Parse>
+auto MasterBinarySlice::readLeaf(Parse parse) const {
   if (budget) budget->chargeLeaf(offset, length, debugInfo);
   // A leaf's text lives only while it is parsed: it is inflated into a room
   // kept by the thread, so that a walk over many leaves neither allocates
@@ -57,13 +58,17 @@ Table MasterBinarySlice::getTable() const {
     }
   } trim;
   const std::size_t n = inflateRangeInto(room, offset, length);
-  return parseCsv(std::string_view(reinterpret_cast<const char*>(room.data()), n), kMaxLeafCells);
+  // The parser reads whole blocks up to the room's end.
+  if (room.size() < n + kCsvPadding) room.resize(n + kCsvPadding);
+  return parse(std::string_view(reinterpret_cast<const char*>(room.data()), n), kMaxLeafCells);
 }
 
+Table MasterBinarySlice::getTable() const { return readLeaf(parseCsvPadded); }
+
 Row MasterBinarySlice::getRow() const {
-  Table t = getTable();
-  if (t.empty()) return Row{std::string()};
-  return std::move(t.front());
+  Row first = readLeaf(parseCsvFirstRowPadded);
+  if (first.empty()) return Row{std::string()};
+  return first;
 }
 
 KeyedIndex MasterBinarySlice::readIndex() const {

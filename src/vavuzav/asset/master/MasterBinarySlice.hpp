@@ -71,6 +71,9 @@ struct MasterBinarySlice {
   }
 
  private:
+  // The leaf inflated into the thread's room and read by parse(text, cells).
+  template <class Parse>
+  auto readLeaf(Parse parse) const;
   std::vector<std::uint8_t> inflateRange(std::int64_t offset, std::int64_t length) const;
   // The same into `room` (inflateZlibInto); the count of bytes inflated.
   std::size_t inflateRangeInto(std::vector<std::uint8_t>& room, std::int64_t offset, std::int64_t length) const;
