@@ -148,7 +148,15 @@ void parse(const Text t, std::size_t maxCells, Table* rows, Row* first) {
         const std::size_t start = i;
         i = t.special(i);
         if (i < n && p[i] == '"') csvError("double quote inside an unquoted field", r);
-        if (keep) row.emplace_back(p + start, i - start);
+        if (keep) {
+          if (t.readable - start >= 15 && i - start < 16) {
+            // A short field (most are) is copied as one block of fixed
+            // size and cut to its length: no call to copy it.
+            row.emplace_back(p + start, 15).erase(i - start);
+          } else {
+            row.emplace_back(p + start, i - start);
+          }
+        }
       }
       if (i >= n) break;
       const char c = p[i];
