@@ -3,7 +3,8 @@
 // and in MessagePack, against parsing the same JSON into simdjson's own DOM:
 // once one document a line, as the log stores them, and once as one array.
 // The direct readers are measured against the general reader over a value
-// stream too; the run ends with each decode's time over its anchor's.
+// stream too; the run ends with each decode's time over its anchor's (the
+// fastest repetitions of each, so that every repetition counts, not the last).
 //
 // The anchors: both parsers find the document's structure with the
 // processor's best kernel, picked at run time (AVX2 or AVX-512); only the
@@ -18,11 +19,12 @@
 #include <simdjson.h>
 
 #include <cstdio>
-#include <map>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/MinimumRatioReporter.hpp"
 #include "jp/tenu/kabo/reproduce/LogwayKind.hpp"
 #include "vavuzav/StaticInit.hpp"
 #include "vavuzav/context/SectionCommandRecord.hpp"
@@ -285,22 +287,11 @@ BENCHMARK(ParseJsonDocumentDomSameKernel)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeMessagePackDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeMessagePackDocumentReference)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::MinimumRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   // Typed decode over the DOM parse of the same text (goal: at most 1.0),
   // against the DOM on its run-time kernel and on the on-demand reader's.
@@ -319,12 +310,12 @@ int main(int argc, char** argv) {
       {"DecodeMessagePackDocumentReference", "ParseJsonDocumentDom"},
   };
   for (const auto& [what, anchor] : ratios) {
-    const auto a = reporter.times.find(what);
-    if (a == reporter.times.end()) continue;
+    const double a = reporter.least(what);
+    if (a < 0) continue;
     std::printf("%-36s", what);
     for (const std::string& b : {std::string(anchor), std::string(anchor) + "SameKernel"}) {
-      const auto x = reporter.times.find(b);
-      if (x != reporter.times.end() && x->second > 0) std::printf("   / %-32s %6.2fx", b.c_str(), a->second / x->second);
+      const double x = reporter.least(b);
+      if (x > 0) std::printf("   / %-32s %6.2fx", b.c_str(), a / x);
     }
     std::printf("\n");
   }

@@ -1,10 +1,14 @@
 #include "vavuzav/context/Logic.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "jp/tenu/kabo/core/DiffuseEntry.hpp"
+#include "jp/tenu/kabo/core/Diffuser.hpp"
 #include "lang/Clock.hpp"
+#include "lang/TypeName.hpp"
 #include "lang/Show.hpp"
 #include "platform/display/DisplayNode.hpp"
 #include "platform/runtime/ApplicationEvents.hpp"
@@ -82,8 +86,19 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
       *globalLogic_, [this]() -> logic::ILogicScene* { return state_.get(); });
   roomContact_ = std::make_shared<logic::CooperationRoomSocketContactImpl>(logicStatus_);
   battleContact_ = std::make_shared<logic::BattleSocketContact>(logicStatus_);
+  // The invitation system asks at every check: the client's entry is kept
+  // while the registries stand (the entry, not the client, which its
+  // registry alone keeps alive).
   attentionRemote_ = std::make_shared<logic::AttentionRemoteRelay>(
-      [this]() -> std::shared_ptr<remote::RemoteForAttentionLogic> { return remote(); });
+      [this, kept = static_cast<const jp::tenu::kabo::core::DiffuseEntry*>(nullptr),
+       keptAt = std::uint64_t{0}]() mutable -> std::shared_ptr<remote::RemoteForAttentionLogic> {
+        const std::uint64_t now = jp::tenu::kabo::core::Diffuser::changes();
+        if (keptAt != now) {
+          kept = gear.diffuser().findType(lang::typeNameOf<remote::RemoteForLogic>);
+          keptAt = now;
+        }
+        return kept ? kept->as<remote::RemoteForLogic>() : nullptr;
+      });
   // Its store lives in the status, which a snapshot overwrites in place and
   // never replaces.
   attention_ = std::make_shared<attention::AttentionSystemLogic>(*this, *globalLogic_, logicStatus_->attentionStore,

@@ -247,15 +247,19 @@ class DirectWriter : Walk {
   void elementsInPlace(const TD::Collection& k, const AbstractOps* ops, const void* v, const PathFrame* p,
                        std::size_t depth) {
     const void* first = nullptr;
+    const void* second = nullptr;
+    std::size_t firstRun = 0;
     std::size_t stride = 0;
-    const std::size_t n = ops->elements(v, &first, &stride);
+    const std::size_t n = ops->elements(v, &first, &firstRun, &second, &stride);
     checkDepth(depth + 1, p);
     out_.beginArray(n);
     const TD* element = nullptr;
     for (std::size_t i = 0; i < n; ++i) {
       PathFrame fp{p, PathFrame::Kind::Index, {}, i};
       if (!element) element = &resolve(k.element, &fp);
-      child(*element, static_cast<const char*>(first) + i * stride, &fp, depth + 1);
+      const char* at = i < firstRun ? static_cast<const char*>(first) + i * stride
+                                    : static_cast<const char*>(second) + (i - firstRun) * stride;
+      child(*element, at, &fp, depth + 1);
     }
     out_.endArray();
   }

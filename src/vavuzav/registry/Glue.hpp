@@ -344,19 +344,22 @@ template <class U>
 struct IsOptional<std::optional<U>> : std::true_type {};
 
 // The elements of a value type over a sequence that shows them in place
-// (`serialElements()`, a span of the underlying sequence's elements), else
-// nullptr.
+// (`serialElements()`, two runs `first` and `second` of spans of the
+// underlying sequence's elements, in order), else nullptr.
 template <class T, class U>
-constexpr auto elementsOf() -> std::size_t (*)(const void*, const void**, std::size_t*) {
+constexpr auto elementsOf() -> std::size_t (*)(const void*, const void**, std::size_t*, const void**, std::size_t*) {
   if constexpr (requires(const T& t) { t.serialElements(); }) {
-    using E = typename decltype(std::declval<const T&>().serialElements())::element_type;
+    using E = typename decltype(std::declval<const T&>().serialElements().first)::element_type;
     static_assert(std::is_same_v<std::remove_const_t<E>, typename U::value_type>,
                   "a value type's elements differ from its underlying sequence's");
-    return [](const void* v, const void** first, std::size_t* stride) -> std::size_t {
-      const auto span = static_cast<const T*>(v)->serialElements();
-      *first = span.data();
+    return [](const void* v, const void** first, std::size_t* firstRun, const void** second,
+              std::size_t* stride) -> std::size_t {
+      const auto runs = static_cast<const T*>(v)->serialElements();
+      *first = runs.first.data();
+      *firstRun = runs.first.size();
+      *second = runs.second.data();
       *stride = sizeof(E);
-      return span.size();
+      return runs.first.size() + runs.second.size();
     };
   } else {
     return nullptr;

@@ -155,6 +155,57 @@ class JsonTextOut {
   char* cap_ = buffer_.data();
 };
 
+// A writer's parts written at a cursor into room made for them ahead: a
+// codec that knows the longest text of a value (its texts plain, see
+// JsonTextWriter::isPlain) makes the room once (JsonTextWriter::room) and
+// writes every part through a local cursor, without a test of the room and
+// a load of the writer's end for each. Each part writes what the writer's
+// event of the same name writes, and returns the cursor after it.
+namespace jsonRun {
+// The most bytes integer() writes: "-9223372036854775808,".
+inline constexpr std::size_t kMaxIntegerBytes = 21;
+inline char* fragment(char* at, std::string_view text) noexcept {
+  copyFewBytes(at, text.data(), text.size());
+  return at + text.size();
+}
+// A text with nothing to escape (JsonTextWriter::isPlain) or a name,
+// quoted, and the byte after it: `text.size() + 3` bytes.
+inline char* plain(char* at, std::string_view text, char after = ',') noexcept {
+  *at++ = '"';
+  copyFewBytes(at, text.data(), text.size());
+  at += text.size();
+  *at++ = '"';
+  *at++ = after;
+  return at;
+}
+// The decimal digits and the comma after them.
+inline char* integer(char* at, std::int64_t i) noexcept {
+  // One digit (most numbers of a recorded input are a state, an id or an
+  // index of 0) without the general conversion's length count and loop.
+  if (static_cast<std::uint64_t>(i) < 10) {
+    at[0] = static_cast<char>('0' + i);
+    at[1] = ',';
+    return at + 2;
+  }
+  at = std::to_chars(at, at + kMaxIntegerBytes - 1, i).ptr;
+  *at++ = ',';
+  return at;
+}
+// The end of a container written after at least one of its elements (in
+// place of the comma after the last one), and the comma after it: two
+// bytes at most.
+inline char* closeAfterElement(char* at, char end) noexcept {
+  at[-1] = end;
+  *at++ = ',';
+  return at;
+}
+// Whether number() writes `d` as integer(): a whole number that a double
+// holds exactly.
+inline bool numberIsInteger(double d) noexcept {
+  return std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9007199254740992.0;
+}
+}  // namespace jsonRun
+
 // Every value is followed by a comma as it is written, and a container's
 // end takes the place of the comma after its last element: a separator
 // costs one byte written, not a test of what came before, which for the
@@ -201,7 +252,7 @@ class JsonTextWriter {
     if (!std::isfinite(d)) {
       // JSON has no NaN or infinities; the client's JSON writer puts null.
       out_ += "null,";
-    } else if (d == std::trunc(d) && std::fabs(d) < 9007199254740992.0) {
+    } else if (jsonRun::numberIsInteger(d)) {
       digits(static_cast<std::int64_t>(d));
     } else {
       out_ += lang::numberToText(d);
@@ -227,26 +278,19 @@ class JsonTextWriter {
   // bracket or a value's comma.
   void fragment(std::string_view text) { out_.append(text); }
 
+  // Room for `n` more bytes after the text, for the parts of jsonRun; the
+  // text then goes on at the cursor handed to commit().
+  char* room(std::size_t n) { return out_.room(n); }
+  void commit(char* end) noexcept { out_.commit(end); }
+  // Whether text() writes `s` as it is, quoted (jsonRun::plain).
+  static bool isPlain(std::string_view s) noexcept { return plainAscii(s); }
+
  private:
   void dropLastComma() noexcept {
     if (out_.size() > start_ && out_.back() == ',') out_.dropBack();
   }
   // The decimal digits written where they go, not through a buffer.
-  void digits(std::int64_t i) {
-    constexpr std::size_t kMaxDigits = 20;  // "-9223372036854775808"
-    char* at = out_.room(kMaxDigits + 1);
-    // One digit (most numbers of a recorded input are a state, an id or an
-    // index of 0) without the general conversion's length count and loop.
-    if (static_cast<std::uint64_t>(i) < 10) {
-      at[0] = static_cast<char>('0' + i);
-      at[1] = ',';
-      out_.commit(at + 2);
-      return;
-    }
-    at = std::to_chars(at, at + kMaxDigits, i).ptr;
-    *at++ = ',';
-    out_.commit(at);
-  }
+  void digits(std::int64_t i) { out_.commit(jsonRun::integer(out_.room(jsonRun::kMaxIntegerBytes), i)); }
   // The end of a container: in place of the comma after its last element,
   // or after its beginning when it is empty; then the comma after it.
   void close(char end) {
@@ -258,13 +302,7 @@ class JsonTextWriter {
   }
   // A name with nothing to escape, quoted, and the byte after it.
   void plain(std::string_view name, char after) {
-    char* at = out_.room(name.size() + 3);
-    *at++ = '"';
-    copyFewBytes(at, name.data(), name.size());
-    at += name.size();
-    *at++ = '"';
-    *at++ = after;
-    out_.commit(at);
+    out_.commit(jsonRun::plain(out_.room(name.size() + 3), name, after));
   }
   void quote(std::string_view s, char after) {
     // Keys and most texts are plain ASCII with nothing to escape: one scan

@@ -64,10 +64,13 @@ struct AbstractOps {
   void (*edit)(void* v, VisitMut f, void* ctx);  // f fills the underlying value
   void* (*innerMut)(void* v);  // the underlying value to fill (a null made present), or nullptr when it is a temporary
   // A value type over a sequence that holds its elements in place, one after
-  // another (`serialElements()`): their count, the first in `*first` and the
-  // bytes from one to the next in `*stride`, read where they lie. nullptr for
-  // every other type.
-  std::size_t (*elements)(const void* v, const void** first, std::size_t* stride);
+  // another in at most two runs (`serialElements()`): their count, the first
+  // run's first element in `*first` and its length in `*firstRun`, the
+  // second run's first element in `*second`, and the bytes from one element
+  // to the next in `*stride`, read where they lie. nullptr for every other
+  // type.
+  std::size_t (*elements)(const void* v, const void** first, std::size_t* firstRun, const void** second,
+                          std::size_t* stride);
 };
 
 struct PrimitiveOps {

@@ -167,6 +167,22 @@ TEST(InputSchema, AnInvitationIsStoredInItsExactForm) {
   writer.append(payload);
   writer.append(payload);
   EXPECT_EQ(sink->text(), "vavuzav-reproduce-log 1\n0 b93fb4e5 " + payload + "\n1 b93fb4e5 " + payload + "\n");
+
+  // Texts with nothing to escape and a whole time, from a ready input, as
+  // the polling brings them: written at once, in the same form.
+  in.p2.playerName = "Host 2";
+  in.p3 = {1700000000};
+  const LogwayKind plain = LogwayKind::Ready{SectionCommandRecord{
+      SectionCommand{SectionCommand::Attention{context::attention::AttentionInput{in}}}, HookDispatcherIndex{12}}};
+  const std::string plainPayload =
+      R"({"f":1234567,"k":["Ready",{"c":["Attention",["ReceiveMulti","attention_0123456",)"
+      R"({"establisherFollowState":2,"multiQuestId":["Normal",4101],"roomNumber":"500001",)"
+      R"("roomUrl":["Some","wss://room.invalid/500001"]},)"
+      R"({"characterEvolutionLevel":1,"characterId":1001,"playerName":"Host 2","playerRank":30},)"
+      R"(1700000000]],"i":12}],"p":1})";
+  EXPECT_EQ(LogPartStructCodec::encode(1234567, plain, 1), plainPayload);
+  EXPECT_EQ(LogPartStructCodec::encodeInRoom(room, 1234567, plain, 1), plainPayload);
+  EXPECT_EQ(LogPartStructCodec::encode(LogPartStruct{1234567, plain, {1}}), plainPayload);
 }
 
 // Recording writes an invitation without the registry's walk: the same text

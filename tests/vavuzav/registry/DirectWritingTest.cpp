@@ -190,12 +190,25 @@ TEST(DirectWriting, JsonAndMessagePackAgreeWithTheGeneralWalkInEveryMode) {
   }
 }
 
+// Integers at every width the JSON writer writes apart (one digit, a
+// negative one, two digits, and the general conversion on either side of
+// them), against their text by hand: read, then written back the same.
+TEST(DirectWriting, IntegersAreWrittenInTheirDecimalDigits) {
+  const TypedSerializer s(writeSettingsFor(0, true));
+  const auto* d = sample::registry::registry().lookup("sample.data.Serials");
+  ASSERT_NE(d, nullptr);
+  const std::string text =
+      R"({"byName":{},"either":["Left",-1],"ids":[0,9,10,42,99,100,-1,-9,-10,-99,12345,-2147483648,2147483647],)"
+      R"("linked":[],"maybe":["None"]})";
+  EXPECT_EQ(s.toJsonText(*d, s.fromJsonText<sample::data::Serials>(*d, text)), text);
+}
+
 }  // namespace
 
-// The invitation log list counts its oldest entries as gone before it moves
-// the live ones down; the writers read the live ones where they lie, and
-// write what the general walk writes after moving them, and what a list
-// that never held the gone ones gives.
+// The invitation log list at its cap is a ring whose oldest entry need not
+// lie first; the writers read the entries where they lie, in their two
+// runs, and write what the general walk writes after putting them in
+// order, and what a list that never held the dropped ones gives.
 TEST(DirectWriting, TheInvitationLogListIsWrittenWithoutItsDroppedEntries) {
   using vavuzav::context::attention::data::AttentionLogList;
   const auto* d = SerializedTypeRegistry::lookup(AttentionLogList::kTypeName);
@@ -213,9 +226,9 @@ TEST(DirectWriting, TheInvitationLogListIsWrittenWithoutItsDroppedEntries) {
     const TypedSerializer w(writeSettingsFor(mode, false));
     AttentionLogList dropped;
     AttentionLogList live;
-    for (int i = 0; i < 10; ++i) dropped.push_back(entry(i));
+    for (int i = 0; i < 9; ++i) dropped.push_back(entry(i));
     for (int i = 1; i < 10; ++i) live.push_back(entry(i));
-    dropped.dropOldest(1);  // one gone of ten: not yet moved down
+    dropped.pushOverOldest() = entry(9);  // over the oldest, the first in storage: the ring wraps
     const std::string pack = hex(w.toMessagePack(*d, dropped));
     EXPECT_EQ(pack, hex(vavuzav::registry::toMessagePack(w.writeValue(*d, live))));
     if (!(mode & 8)) {

@@ -107,9 +107,10 @@ Shape::GJKVertex& ShapeFlipper::getSupportingVertexForCCDImpl(double dx, double 
 void ShapeFlipper::setBox() {
   // The support function along -x, +x, -y and +y with the products by 0
   // and 1 taken out: they are exact, and the zeros they leave in the side
-  // tests change a sign of zero at most, which no comparison sees.
-  const double unit = unitRoot_.of(1.0);
-  auto reach = [&](double c1, double c3) { return (c1 < 0 && c3 > 0 ? length : radius) / unit; };
+  // tests change a sign of zero at most, which no comparison sees. The
+  // quotient by the length of the unit direction is taken out too: that
+  // length is the cut root of 1, which is 1, and dividing by 1 is exact.
+  auto reach = [&](double c1, double c3) { return c1 < 0 && c3 > 0 ? length : radius; };
   auto side = [&](double c1, double c2, double c3, double c4, double atLower, double atUpper, double around) {
     if (c2 <= 0 && c1 >= 0) return atLower;
     if (c3 <= 0 && c4 >= 0) return atUpper;

@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "physics/collision/shape/Shape.hpp"
-#include "physics/util/SqrtMemo.hpp"
 #include "physics/util/TrigMemo.hpp"
 
 namespace physics::vavuzav {
@@ -79,12 +78,10 @@ class ShapeFlipper final : public Shape {
   };
   const Flank& flank();
 
-  // The directions of the last range ends, the flank's proportions and the
-  // length of a unit direction (the box's four), as the support function
-  // takes them.
+  // The directions of the last range ends and the flank's proportions, as
+  // the support function takes them.
   util::TrigMemo trig_;
   Flank flank_;
-  util::SqrtMemo unitRoot_;
 };
 
 }  // namespace physics::collision::shape

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "vavuzav/common/math/CosSinKernels.hpp"
+#include "vavuzav/common/math/FixedSqrtKernel.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 
@@ -19,7 +20,7 @@ double MathFixed::cos(double x) noexcept { return kernels::fixedCut(kernels::com
 double MathFixed::atan(double x) noexcept { return fixedFloat(MathCompat::atan(x)); }
 double MathFixed::atan2(double y, double x) noexcept { return fixedFloat(MathCompat::atan2(y, x)); }
 double MathFixed::exp(double x) noexcept { return fixedFloat(MathCompat::exp(x)); }
-double MathFixed::sqrt(double x) noexcept { return fixedFloat(MathCompat::sqrt(x)); }
+double MathFixed::sqrt(double x) noexcept { return kernels::fixedSqrt(x); }
 
 double MathFixed::tan(double x) noexcept { return fixedFloat(std::tan(x)); }
 double MathFixed::asin(double x) noexcept { return fixedFloat(std::asin(x)); }

@@ -162,7 +162,11 @@ bool GlobalLogic::isGameSystemUnlocked(std::string_view name) const {
   // Asked before any login (the invitation system's checks): no player
   // has reached what a rule asks for.
   const bool loggedIn = logicStatus_->loadedData.isSome() && logicStatus_->loadedData.get().player;
-  if (!loggedIn) return !unlockRepository().namesGameSystem(name);
+  if (!loggedIn) {
+    // Made at the first call; asked at every check of the invitation system.
+    const auto& repository = gameSystemUnlockRepositoryCache_ ? *gameSystemUnlockRepositoryCache_ : unlockRepository();
+    return !repository.namesGameSystem(name);
+  }
   auto* self = const_cast<GlobalLogic*>(this);
   // The player's model first: a new one drops the kept rules.
   const auto player = self->get_player();

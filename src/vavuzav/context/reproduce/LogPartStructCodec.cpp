@@ -61,12 +61,15 @@ static_assert(LogPartStruct::kFieldNames == std::array<std::string_view, 3>{"f",
 void writeEntry(registry::JsonTextWriter& w, std::string& text, lang::Int frame,
                 const jp::tenu::kabo::reproduce::LogwayKind& logged, lang::Int phase) {
   const registry::TypeDescriptor& type = loggedType();
+  // An invitation, which comes every second while the invitation system
+  // polls, is written whole at once when its texts are plain.
+  if (LoggedInvitationJson::writeEntry(w, frame, logged, phase)) return;
   w.beginObject();
   w.memberKey("f");
   w.integer(frame);
   w.memberKey("k");
-  // An invitation, which comes every second while the invitation system
-  // polls, is written without the registry's walk, in the same text.
+  // An invitation with texts to escape is written without the registry's
+  // walk too, in the same text.
   if (!LoggedInvitationJson::write(w, logged)) {
     w.resumeAt(registry::writeJsonTextInRoom(entryWriter(), type, logged, text, w.end()));
   }

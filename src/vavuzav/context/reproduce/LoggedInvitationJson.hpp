@@ -8,6 +8,7 @@
 // the walk drives writing it; the stored-entry tests hold the two to the
 // same bytes.
 #include "jp/tenu/kabo/reproduce/LogwayKindFwd.hpp"
+#include "lang/Int.hpp"
 
 namespace vavuzav::registry {
 class JsonTextWriter;
@@ -20,6 +21,12 @@ struct LoggedInvitationJson {
   // one): it is then written to `w` as one value. Otherwise false, nothing
   // written. Fails as the walk does for a text that is not UTF-8.
   static bool write(registry::JsonTextWriter& w, const jp::tenu::kabo::reproduce::LogwayKind& logged);
+  // True when `logged` is an invitation whose texts need no escaping: the
+  // whole stored entry of it, {"f":frame,"k":logged,"p":phase}, is then
+  // written to `w` at once, in the same text. Otherwise false, nothing
+  // written.
+  static bool writeEntry(registry::JsonTextWriter& w, lang::Int frame,
+                         const jp::tenu::kabo::reproduce::LogwayKind& logged, lang::Int phase);
 };
 
 }  // namespace vavuzav::context::reproduce

@@ -1,8 +1,9 @@
 #include "vavuzav/context/reproduce/ReproduceLogFormat.hpp"
 
-#include <array>
+#include <bit>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "jp/tenu/util/TenuError.hpp"
@@ -54,24 +55,26 @@ std::uint32_t ReproduceLogFormat::checkedChecksumOfJson(lang::Int index, std::st
 
 std::string_view ReproduceLogFormat::entryHead(lang::Int index, std::uint32_t crc, char (&room)[kMaxHeadBytes]) {
   checkIndex(index);
-  // The two hexadecimal digits of each byte value: the checksum is written
-  // a byte at a time, not a digit at a time.
-  static constexpr auto kHexPairs = [] {
-    constexpr char kHex[] = "0123456789abcdef";
-    std::array<char, 512> pairs{};
-    for (std::size_t b = 0; b < 256; ++b) {
-      pairs[2 * b] = kHex[b >> 4];
-      pairs[2 * b + 1] = kHex[b & 15];
-    }
-    return pairs;
-  }();
   // At most eight digits (kMaxEntries), a space, eight hexadecimal digits
   // and a space.
   char* at = std::to_chars(room, room + kMaxHeadBytes, index).ptr;
   *at++ = ' ';
-  for (int shift = 24; shift >= 0; shift -= 8) {
-    std::memcpy(at, &kHexPairs[2 * ((crc >> shift) & 0xFFu)], 2);
-    at += 2;
+  if constexpr (std::endian::native == std::endian::little) {
+    // The eight digits at once: each nibble spread to a byte of its own,
+    // the most significant first in memory, then made its digit (the
+    // nibbles from 10 up gain the distance from '9' + 1 to 'a').
+    std::uint64_t x = crc;
+    x = ((x & 0xFFFF0000u) << 16) | (x & 0xFFFFu);
+    x = ((x & 0x0000FF000000FF00u) << 8) | (x & 0x000000FF000000FFu);
+    x = ((x & 0x00F000F000F000F0u) << 4) | (x & 0x000F000F000F000Fu);
+    x = __builtin_bswap64(x);
+    const std::uint64_t letters = ((x + 0x0606060606060606u) >> 4) & 0x0101010101010101u;
+    x += 0x3030303030303030u + letters * static_cast<std::uint64_t>('a' - '9' - 1);
+    std::memcpy(at, &x, 8);
+    at += 8;
+  } else {
+    constexpr char kHex[] = "0123456789abcdef";
+    for (int shift = 28; shift >= 0; shift -= 4) *at++ = kHex[(crc >> shift) & 15u];
   }
   *at++ = ' ';
   return std::string_view(room, static_cast<std::size_t>(at - room));

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "vavuzav/common/math/CosSinKernels.hpp"
 #include "vavuzav/common/math/MathCompat.hpp"
 #include "vavuzav/common/math/MathExtended.hpp"
 #include "vavuzav/common/math/MathFixed.hpp"
@@ -332,8 +333,85 @@ TEST(MathFixed, FunctionsAreCut) {
       {MathFixed::exp(1), 2.718281},      {MathFixed::atan(1), 0.785398},       {MathFixed::tan(1), 1.557407},
       {MathFixed::asin(0.5), 0.523598},   {MathFixed::acos(0.5), 1.047197},     {MathFixed::log(10), 2.302585},
       {MathFixed::pow(2, 0.5), 1.414213}, {MathFixed::acos(1.0000008), kNaN},
+      // The flipper's box takes the root of 1 to be 1.
+      {MathFixed::sqrt(1), 1.0},
   };
   for (const auto& c : cases) EXPECT_TRUE(sameDouble(c.actual, c.expected));
+}
+
+// The cut square root takes its result from the platform's root where a
+// window around it lies within one step of the grid; it must equal the cut
+// of the Newton loop everywhere, most of all where the root lies next to a
+// step (the window straddles it and the loop runs) and at the edges of the
+// zero band and of the range.
+TEST(MathFixed, SquareRootIsTheCutOfTheNewtonLoop) {
+  std::uint64_t s = 0x2545F4914F6CDD1Dull;
+  auto next = [&s] {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+  };
+  auto check = [&](double x) {
+    ASSERT_TRUE(sameDouble(MathFixed::sqrt(x), MathFixed::fixedFloat(MathCompat::sqrt(x)))) << std::hexfloat << x;
+  };
+  auto around = [&](double x, int ulps) {
+    for (int k = -ulps; k <= ulps; ++k) check(std::bit_cast<double>(bits(x) + static_cast<std::uint64_t>(k)));
+  };
+  for (int i = 0; i < 40000; ++i) {
+    const std::uint64_t exponent = 1023 - 905 + next() % 1811;  // 2^-905 .. 2^905
+    check(std::bit_cast<double>((exponent << 52) | (next() >> 12)));
+    const std::uint64_t small = 1023 - 14 + next() % 41;  // 2^-14 .. 2^26, the field's lengths
+    check(std::bit_cast<double>((small << 52) | (next() >> 12)));
+  }
+  // Roots at a step of the grid: k millionths less the cut's bias.
+  for (int i = 0; i < 20000; ++i) {
+    const double root = static_cast<double>(next() % 1000000000) * 1e-6 - 1e-10;
+    if (root > 0) around(root * root, 40);
+  }
+  for (double x : {1e-20, 1e-20 * (1 + 0x1p-40), 4e-20, 1e-12, 1e-6, 2.0, 0x1p-900, 0x1p+60, 0x1p+900}) around(x, 40);
+  for (double x : {0.0, -0.0, -1.0, 5e-324, 1e308, kInf, kNaN}) check(x);
+}
+
+// The cut cosine and sine of one angle, taken together where a cheaper
+// reduction tells the cut, must be those of the exact kernels for every
+// angle: random ones over the range and beyond it, a body turning at a
+// constant rate, angles next to multiples of pi/4, and angles whose cosine
+// or sine lies next to a step of the grid (the window straddles it and the
+// exact kernels answer).
+TEST(MathFixed, CosineAndSineTogetherAreTheCutOfTheKernels) {
+  namespace k = vavuzav::common::math::kernels;
+  std::uint64_t s = 0xD1B54A32D192ED03ull;
+  auto next = [&s] {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+  };
+  auto unit = [&] { return static_cast<double>(next() >> 11) * 0x1p-53; };
+  auto check = [&](double a) {
+    const k::CosSin both = k::fixedCosSin(a);
+    ASSERT_TRUE(sameDouble(both.cos, MathFixed::cos(a))) << std::hexfloat << a;
+    ASSERT_TRUE(sameDouble(both.sin, MathFixed::sin(a))) << std::hexfloat << a;
+  };
+  auto around = [&](double a, int ulps) {
+    for (int i = -ulps; i <= ulps; ++i) check(std::bit_cast<double>(bits(a) + static_cast<std::uint64_t>(i)));
+  };
+  for (int i = 0; i < 100000; ++i) {
+    check((unit() - 0.5) * 8400);
+    check((unit() - 0.5) * 8);
+  }
+  double turning = 0.3;
+  for (int i = 0; i < 30000; ++i) check(turning = turning + 0.15);
+  for (int q = -2700; q <= 2700; ++q) around(q * (MathCompat::P_PI_4 / 2), 2);
+  for (int i = 0; i < 20000; ++i) {
+    const double step = static_cast<double>(static_cast<std::int64_t>(next() % 2000001) - 1000000) * 1e-6 - 1e-10;
+    const double a = std::acos(step < -1 ? -1 : step) + 2 * MathCompat::P_PI_2 * static_cast<double>(next() % 600);
+    around(a, 30);
+    around(-a, 30);
+    around(a - MathCompat::P_PI_2, 30);
+  }
+  for (double a : {0.0, -0.0, 4096.0, -4096.0, 4095.999999, 1e6, 1e300, 5e-324, kInf, -kInf, kNaN}) check(a);
 }
 
 TEST(MathFixed, FloorAddsOneMoreTolerance) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jp/tenu/util/TenuError.hpp"
@@ -304,6 +306,25 @@ TEST(ReproduceLogStore, TheChecksumIsCrc32) {
                                          {table, 0x35f6edc8u},
                                          {std::string(3000, 'x'), 0x98ee17e7u}}) {
     EXPECT_EQ(ReproduceLogFormat::checksum(c.payload), c.crc) << c.payload.size();
+  }
+}
+
+// An entry's head: its index in decimal, its checksum in eight lower-case
+// hexadecimal digits, a space after each; every digit value at every place.
+TEST(ReproduceLogStore, AnEntrysHeadIsItsIndexAndItsChecksumInHexadecimal) {
+  struct Case {
+    lang::Int index;
+    std::uint32_t crc;
+    std::string_view head;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0x00000000u, "0 00000000 "},
+                                         {7, 0xffffffffu, "7 ffffffff "},
+                                         {1234, 0x0123abcdu, "1234 0123abcd "},
+                                         {56, 0x456789efu, "56 456789ef "},
+                                         {ReproduceLogFormat::kMaxEntries - 1, 0x9a0f5e1bu, "99999998 9a0f5e1b "},
+                                         {3, 0xa0b1c2d3u, "3 a0b1c2d3 "}}) {
+    char room[ReproduceLogFormat::kMaxHeadBytes];
+    EXPECT_EQ(ReproduceLogFormat::entryHead(c.index, c.crc, room), c.head) << c.index;
   }
 }
 

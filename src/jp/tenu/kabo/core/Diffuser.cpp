@@ -27,6 +27,7 @@ void Diffuser::addEntry(DiffuseEntry entry) {
     }
   }
   classEntries_.push_back(std::move(entry));
+  changed();
 }
 
 void Diffuser::addKeyEntry(DiffuseEntry entry) {
@@ -37,6 +38,7 @@ void Diffuser::addKeyEntry(DiffuseEntry entry) {
     }
   }
   enumEntries_.push_back(std::move(entry));
+  changed();
 }
 
 const DiffuseEntry* Diffuser::findType(std::string_view name) const noexcept {
@@ -61,18 +63,21 @@ void Diffuser::removeWithClassName(std::string_view name) {
   auto it = std::find_if(classEntries_.begin(), classEntries_.end(),
                          [&](const DiffuseEntry& e) { return e.name == name; });
   if (it != classEntries_.end()) classEntries_.erase(it);
+  changed();
 }
 
 void Diffuser::removeWithKey(const EnumKey& key) {
   auto it = std::find_if(enumEntries_.begin(), enumEntries_.end(),
                          [&](const DiffuseEntry& e) { return e.key == key; });
   if (it != enumEntries_.end()) enumEntries_.erase(it);
+  changed();
 }
 
 void Diffuser::dispose() noexcept {
   classEntries_.clear();
   enumEntries_.clear();
   parent_ = nullptr;
+  changed();
 }
 
 std::string Diffuser::holderText() const { return holder_ != nullptr ? holder_->toString() : std::string("null"); }

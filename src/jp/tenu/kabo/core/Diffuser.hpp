@@ -6,6 +6,8 @@
 // not use a Diffuser directly: they register through their preparation tool
 // (diffuse) or another gear's outside (otherDiffuse) and read through their
 // gear (absorb) or declared fields (Absorb<T>).
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,8 +31,18 @@ class Diffuser {
   explicit Diffuser(const GearHolder* holder = nullptr) noexcept : holder_(holder) {}
   Diffuser(const Diffuser&) = delete;
   Diffuser& operator=(const Diffuser&) = delete;
+  ~Diffuser() { changed(); }
 
-  void setParent(Diffuser* parent) noexcept { parent_ = parent; }
+  void setParent(Diffuser* parent) noexcept {
+    parent_ = parent;
+    changed();
+  }
+
+  // A count of the changes of every registry: an entry added or removed, a
+  // parent set, a registry disposed or gone. While it stands, every lookup
+  // gives what it gave, the same entry at the same address: a caller that
+  // asks for the same entry often may keep what it found under the count.
+  static std::uint64_t changes() noexcept { return changes_.load(std::memory_order_relaxed); }
   Diffuser* parent() const noexcept { return parent_; }
 
   // Registers under the type T (the instance's own type when T is void).
@@ -93,6 +105,9 @@ class Diffuser {
 
  private:
   std::string holderText() const;
+  static void changed() noexcept { changes_.fetch_add(1, std::memory_order_relaxed); }
+
+  static inline std::atomic<std::uint64_t> changes_{1};
 
   const GearHolder* holder_;
   Diffuser* parent_ = nullptr;

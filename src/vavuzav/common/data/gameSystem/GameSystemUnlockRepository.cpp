@@ -29,16 +29,21 @@ std::shared_ptr<const GameSystemUnlockValues> tableRowOf(const master::runtime::
 GameSystemUnlockRepository::GameSystemUnlockRepository(std::shared_ptr<const master::runtime::ILogicAssetContainer> assets)
     : assets_(std::move(assets)) {}
 
-const GameSystemUnlockRepository::Row& GameSystemUnlockRepository::rowOf(std::string_view name) const {
+const GameSystemUnlockRepository::Row& GameSystemUnlockRepository::findRow(std::string_view name) const {
   const std::uint64_t version = assets_->masterTablesVersion();
   if (version != 0) {
-    for (const KeptRow& k : kept_) {
-      if (k.version == version && k.name == name) return k.row;
+    for (std::size_t i = 0; i < kKeptRows; ++i) {
+      const KeptRow& k = kept_[i];
+      if (k.version == version && k.name == name) {
+        lastKept_ = i;
+        return k.row;
+      }
     }
   }
   // A lookup that fails (a table still loading) keeps nothing; one that
   // changed the tables is kept under no version.
   Row row = tableRowOf(*assets_, name);
+  lastKept_ = nextKept_;
   KeptRow& slot = kept_[nextKept_];
   nextKept_ = (nextKept_ + 1) % kKeptRows;
   slot.version = version != 0 && assets_->masterTablesVersion() == version ? version : 0;
@@ -56,8 +61,6 @@ bool GameSystemUnlockRepository::isGameSystemUnlocked(const player::PlayerLogic&
   const auto quest = row->required_main_quest_id;
   return player.get_rank() >= rank && player.canUnLockChapter(quest);
 }
-
-bool GameSystemUnlockRepository::namesGameSystem(std::string_view name) const { return rowOf(name) != nullptr; }
 
 std::string GameSystemUnlockRepository::getStillLockedMessage(std::string_view name) const {
   const Row& row = rowOf(name);

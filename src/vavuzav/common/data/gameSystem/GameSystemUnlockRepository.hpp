@@ -20,10 +20,7 @@
 
 #include "vavuzav/common/time/AppTime.hpp"
 #include "vavuzav/master/generated/GameSystemUnlockValuesFwd.hpp"
-
-namespace vavuzav::master::runtime {
-class ILogicAssetContainer;
-}
+#include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
 namespace vavuzav::common::data::player {
 class PlayerLogic;
@@ -38,7 +35,7 @@ class GameSystemUnlockRepository {
 
   bool isGameSystemUnlocked(const player::PlayerLogic& player, std::string_view name, time::AppTime time) const;
   // Whether the table holds a row for the system (while it is loaded).
-  bool namesGameSystem(std::string_view name) const;
+  bool namesGameSystem(std::string_view name) const { return rowOf(name) != nullptr; }
   // The row's message; empty for a system the table does not name.
   std::string getStillLockedMessage(std::string_view name) const;
 
@@ -53,12 +50,22 @@ class GameSystemUnlockRepository {
   static constexpr std::size_t kKeptRows = 4;
 
   // The kept row while the version stands, else the table's (then kept,
-  // replacing the oldest); valid until the next call.
-  const Row& rowOf(std::string_view name) const;
+  // replacing the oldest); valid until the next call. The row found last is
+  // tried first, in line: a caller mostly asks for one name again and again.
+  const Row& rowOf(std::string_view name) const {
+    const KeptRow& last = kept_[lastKept_];
+    if (last.version != 0 && std::string_view(last.name) == name && last.version == assets_->masterTablesVersion()) {
+      return last.row;
+    }
+    return findRow(name);
+  }
+  const Row& findRow(std::string_view name) const;
 
   std::shared_ptr<const master::runtime::ILogicAssetContainer> assets_;
   mutable std::array<KeptRow, kKeptRows> kept_{};
   mutable std::size_t nextKept_ = 0;
+  // The row found or kept last.
+  mutable std::size_t lastKept_ = 0;
 };
 
 }  // namespace vavuzav::common::data::gameSystem

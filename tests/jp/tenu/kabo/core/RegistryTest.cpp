@@ -396,4 +396,34 @@ TEST(Registry, TheOuterRegistryOfARootAndWhatDisposalReleases) {
   EXPECT_TRUE(weakOuter.expired());
 }
 
+// The count of the registries' changes moves with every change a kept
+// lookup could miss, and stands over lookups: an entry kept under it is the
+// one a lookup gives.
+TEST(Registry, TheCountOfChangesMovesWithEveryChangeALookupCouldSee) {
+  auto parent = std::make_unique<Diffuser>();
+  auto child = std::make_unique<Diffuser>();
+  const auto moves = [](const auto& change) {
+    const auto before = Diffuser::changes();
+    change();
+    return Diffuser::changes() != before;
+  };
+  EXPECT_TRUE(moves([&] { parent->add(std::make_shared<Config>(1)); }));
+  EXPECT_TRUE(moves([&] { child->setParent(parent.get()); }));
+  const auto before = Diffuser::changes();
+  const auto* found = child->findType(Config::kTypeName);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(child->get<Config>()->value, 1);
+  EXPECT_EQ(Diffuser::changes(), before) << "lookups change nothing";
+  EXPECT_TRUE(moves([&] { child->add(std::make_shared<Config>(2)); }));
+  EXPECT_NE(child->findType(Config::kTypeName), found) << "the nearer entry now";
+  EXPECT_TRUE(moves([&] { child->remove<Config>(); }));
+  EXPECT_TRUE(moves([&] { parent->addWithKey(std::make_shared<Config>(3), Slot::Main); }));
+  EXPECT_TRUE(moves([&] { parent->removeWithKey(Slot::Main); }));
+  EXPECT_TRUE(moves([&] { child->dispose(); }));
+  EXPECT_EQ(child->findType(Config::kTypeName), nullptr);
+  child->setParent(parent.get());
+  EXPECT_TRUE(moves([&] { parent.reset(); })) << "a registry gone";
+  child->setParent(nullptr);
+}
+
 }  // namespace

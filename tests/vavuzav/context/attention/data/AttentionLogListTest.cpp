@@ -1,6 +1,6 @@
 // The waiting invitation log entries: dropping the oldest, copies, the
 // hand-over of a batch, and the written form, which is the plain list of
-// the live entries however many were dropped before.
+// the live entries however the ring of them lies.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -102,8 +102,10 @@ TEST(AttentionLogList, PushingOverTheOldestIsAPushAndADropOfOne) {
 
 TEST(AttentionLogList, CopiesComparisonsAndTheHandOverSeeOnlyTheLiveEntries) {
   AttentionLogList list;
-  for (int n = 0; n < 10; ++n) list.push_back(entry(n));
-  list.dropOldest(2);  // fewer than the live ones: the two are only counted as gone
+  for (int n = 0; n < 8; ++n) list.push_back(entry(n));
+  // Two made over the oldest: the ring wraps.
+  list.pushOverOldest() = entry(8);
+  list.pushOverOldest() = entry(9);
   const AttentionLogList copy = list;
   EXPECT_EQ(keysOf(copy), (std::vector<std::string>{"2", "3", "4", "5", "6", "7", "8", "9"}));
   EXPECT_EQ(copy, list);
@@ -130,9 +132,9 @@ TEST(AttentionLogList, CopiesComparisonsAndTheHandOverSeeOnlyTheLiveEntries) {
   EXPECT_EQ(keysOf(list), (std::vector<std::string>{"20"}));
 }
 
-// The store written and read with entries counted as gone: the same text
-// as the store holding only the live entries, and that text worked out by
-// hand for the list itself.
+// The store written and read with entries dropped and with the ring
+// wrapped: the same text as the store holding the live entries in plain
+// order, and that text worked out by hand for the list itself.
 TEST(AttentionLogList, TheWrittenFormIsThePlainListOfTheLiveEntries) {
   using registry::SerializedTypeRegistry;
   using registry::TypedSerializer;
@@ -144,18 +146,22 @@ TEST(AttentionLogList, TheWrittenFormIsThePlainListOfTheLiveEntries) {
 
   AttentionStore dropped;
   for (int n = 0; n < 12; ++n) dropped.attentionLogs.push_back(entry(n));
-  dropped.attentionLogs.dropOldest(1);  // counted as gone, not yet moved out
   dropped.attentionLogs.dropOldest(1);
-  dropped.attentionLogs.dropOldest(9);
+  dropped.attentionLogs.dropOldest(1);
+  dropped.attentionLogs.dropOldest(8);
+  dropped.attentionLogs.pushOverOldest() = entry(12);
   AttentionStore plain;
   plain.attentionLogs.push_back(entry(11));
-  ASSERT_EQ(dropped.attentionLogs.size(), 1u);
+  plain.attentionLogs.push_back(entry(12));
+  ASSERT_EQ(dropped.attentionLogs.size(), 2u);
   EXPECT_EQ(s.toJsonText(*storeType, dropped), s.toJsonText(*storeType, plain));
 
+  // "2" made over the oldest: the ring holds "3" before it, the oldest.
   AttentionLogList two;
-  for (int n = 0; n < 4; ++n) two.push_back(entry(n));
-  two.dropOldest(1);
-  two.dropOldest(1);
+  two.push_back(entry(1));
+  two.push_back(entry(2));
+  two.pushOverOldest() = entry(3);
+  ASSERT_EQ(&two.back(), &two.serialElements().second.front());
   const std::string text = s.toJsonText(*listType, two);
   EXPECT_EQ(text,
             R"([{"attention_key":"2","category_id":0,"log_type":"Receive","quest_id":0,"room_number":"50002",)"
@@ -163,11 +169,10 @@ TEST(AttentionLogList, TheWrittenFormIsThePlainListOfTheLiveEntries) {
             R"({"attention_key":"3","category_id":0,"log_type":"Receive","quest_id":0,"room_number":"50003",)"
             R"("scene_view":"Home","timestamp":1700000003}])");
 
-  // Read into a list with gone entries of its own: the text's entries
-  // alone.
+  // Read into a wrapped list of its own: the text's entries alone.
   AttentionLogList read;
   for (int n = 0; n < 8; ++n) read.push_back(entry(100 + n));
-  read.dropOldest(1);
+  for (int n = 8; n < 11; ++n) read.pushOverOldest() = entry(100 + n);
   s.readJson(*listType, &read, text);
   EXPECT_EQ(read, two);
   EXPECT_EQ(s.fromJsonText<AttentionStore>(*storeType, s.toJsonText(*storeType, dropped)), plain);
