@@ -105,7 +105,7 @@ class MasterBinaryMap final : public IMasterBinaryMap<K> {
   // children share), then each child in order; a key already present
   // raises 7051.
   std::uint32_t addPart(const MasterBinarySlice& part, const KeyedIndex& index) {
-    parts_.push_back(MasterBinarySlice{part.stream, 0, 0, part.debugInfo, index.budget});
+    parts_.push_back(std::make_shared<const MasterBinarySlice>(MasterBinarySlice{part.stream, 0, 0, part.debugInfo, index.budget}));
     return static_cast<std::uint32_t>(parts_.size() - 1);
   }
   void reserve(std::size_t n) {
@@ -176,33 +176,38 @@ class MasterBinaryMap final : public IMasterBinaryMap<K> {
   std::string extraInfo_;
   std::vector<K> keys_;
   std::vector<Child> children_;
-  // The parts' nodes, offsets and lengths unused.
-  std::vector<MasterBinarySlice> parts_;
+  // The parts' nodes, offsets and lengths unused: each child node shares
+  // its part's, so that making one copies no input, name or walk.
+  std::vector<std::shared_ptr<const MasterBinarySlice>> parts_;
   common::ds::KeyStore<K, lang::Int> positions_;
   std::vector<std::any> cache_;
 };
 
-// One node of one file.
+// One node of one file: a byte range of a node's file, read on that
+// node's walk (the node's own range unused).
 class MasterBinary final : public IMasterBinary {
  public:
-  explicit MasterBinary(MasterBinarySlice slice) : slice_(std::move(slice)) {}
-  Table getTable() override { return slice_.getTable(); }
-  Row getRow() override { return slice_.getRow(); }
-  const MasterBinarySlice& slice() const noexcept { return slice_; }
+  explicit MasterBinary(MasterBinarySlice slice)
+      : offset_(slice.offset), length_(slice.length), file_(std::make_shared<const MasterBinarySlice>(std::move(slice))) {}
+  MasterBinary(std::shared_ptr<const MasterBinarySlice> file, lang::Int offset, lang::Int length)
+      : offset_(offset), length_(length), file_(std::move(file)) {}
+  Table getTable() override { return file_->tableAt(offset_, length_); }
+  Row getRow() override { return file_->rowAt(offset_, length_); }
 
  protected:
-  std::vector<MasterBinarySlice> keyedParts() override { return {slice_}; }
-  std::string mapExtraInfo() override { return slice_.getExtraInfo(); }
+  std::vector<MasterBinarySlice> keyedParts() override { return {file_->within(offset_, length_)}; }
+  std::string mapExtraInfo() override { return file_->getExtraInfo(); }
 
  private:
-  MasterBinarySlice slice_;
+  lang::Int offset_;
+  lang::Int length_;
+  std::shared_ptr<const MasterBinarySlice> file_;
 };
 
 template <class K>
 std::shared_ptr<IMasterBinary> MasterBinaryMap<K>::getByIndex(lang::Int index) const {
   const Child& c = children_[checked(index)];
-  const MasterBinarySlice& part = parts_[c.part];
-  return std::make_shared<MasterBinary>(MasterBinarySlice{part.stream, c.offset, c.length, part.debugInfo, part.budget});
+  return std::make_shared<MasterBinary>(parts_[c.part], c.offset, c.length);
 }
 
 namespace detail {
@@ -243,6 +248,7 @@ std::shared_ptr<IMasterBinaryMap<K>> IMasterBinary::readMap() {
     KeyedIndex index = part.readIndex();
     const std::uint32_t at = map->addPart(part, index);
     map->reserve(index.children.size());
+    index.budget->expectLeaves(index.children.size());
     for (const auto& c : index.children) map->add(detail::convertKey<K>(c.keyText, part), c, at);
   }
   map->finish();

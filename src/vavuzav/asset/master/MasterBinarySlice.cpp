@@ -44,8 +44,9 @@ std::vector<std::uint8_t> MasterBinarySlice::inflateRange(std::int64_t at, std::
   return out;
 }
 
-Table MasterBinarySlice::getTable() const {
-  if (budget) budget->chargeLeaf(offset, length, debugInfo);
+template <class Parse>
+auto MasterBinarySlice::readLeaf(lang::Int at, lang::Int n, Parse parse) const {
+  if (budget) budget->chargeLeaf(at, n, debugInfo);
   // A leaf's text lives only while it is parsed: it is inflated into a room
   // kept by the thread, so that a walk over many leaves neither allocates
   // nor clears a buffer for each. A room grown past a few megabytes by a
@@ -56,14 +57,18 @@ Table MasterBinarySlice::getTable() const {
       if (room.size() > (std::size_t{8} << 20)) std::vector<std::uint8_t>().swap(room);
     }
   } trim;
-  const std::size_t n = inflateRangeInto(room, offset, length);
-  return parseCsv(std::string_view(reinterpret_cast<const char*>(room.data()), n), kMaxLeafCells);
+  const std::size_t text = inflateRangeInto(room, at, n);
+  // The parser reads whole blocks up to the room's end.
+  if (room.size() < text + kCsvPadding) room.resize(text + kCsvPadding);
+  return parse(std::string_view(reinterpret_cast<const char*>(room.data()), text), kMaxLeafCells);
 }
 
-Row MasterBinarySlice::getRow() const {
-  Table t = getTable();
-  if (t.empty()) return Row{std::string()};
-  return std::move(t.front());
+Table MasterBinarySlice::tableAt(lang::Int at, lang::Int n) const { return readLeaf(at, n, parseCsvPadded); }
+
+Row MasterBinarySlice::rowAt(lang::Int at, lang::Int n) const {
+  Row first = readLeaf(at, n, parseCsvFirstRowPadded);
+  if (first.empty()) return Row{std::string()};
+  return first;
 }
 
 KeyedIndex MasterBinarySlice::readIndex() const {

@@ -59,9 +59,15 @@ struct MasterBinarySlice {
   std::shared_ptr<MasterWalkBudget> budget;
 
   // All rows of the leaf.
-  Table getTable() const;
+  Table getTable() const { return tableAt(offset, length); }
   // The first row; a leaf without rows gives one empty text.
-  Row getRow() const;
+  Row getRow() const { return rowAt(offset, length); }
+  // The same of the leaf at [at, at + n) of this node's file, read on this
+  // node's walk.
+  Table tableAt(lang::Int at, lang::Int n) const;
+  Row rowAt(lang::Int at, lang::Int n) const;
+  // The node at [at, at + n) of this node's file, on this node's walk.
+  MasterBinarySlice within(lang::Int at, lang::Int n) const { return {stream, at, n, debugInfo, budget}; }
   // The node read as a keyed node, children in stored order.
   KeyedIndex readIndex() const;
   std::string getExtraInfo() const { return "file:" + debugInfo; }
@@ -71,6 +77,9 @@ struct MasterBinarySlice {
   }
 
  private:
+  // The leaf inflated into the thread's room and read by parse(text, cells).
+  template <class Parse>
+  auto readLeaf(lang::Int at, lang::Int n, Parse parse) const;
   std::vector<std::uint8_t> inflateRange(std::int64_t offset, std::int64_t length) const;
   // The same into `room` (inflateZlibInto); the count of bytes inflated.
   std::size_t inflateRangeInto(std::vector<std::uint8_t>& room, std::int64_t offset, std::int64_t length) const;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
 
@@ -42,50 +46,120 @@ constexpr Special kSpecial;
 // Room for the first row's fields before its width is known.
 constexpr std::size_t kFirstRowRoom = 16;
 
-}  // namespace
+// The text [p, p + n) with the bytes up to p + readable (readable >= n)
+// safe to read: the scans read whole blocks of 16 bytes where they can,
+// and what lies past n is never used. Fields are short (a few bytes to a
+// few dozen), so a block usually holds a field's end: one test per field
+// where a byte-by-byte scan took one branch per byte and mispredicted the
+// last.
+struct Text {
+  const char* p;
+  std::size_t n;
+  std::size_t readable;
 
-Table parseCsv(std::string_view text, std::size_t maxCells) {
-  Table rows;
-  const char* p = text.data();
-  const std::size_t n = text.size();
+#if defined(__SSE2__)
+  static unsigned specialBits(__m128i v) {
+    const __m128i a = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(',')), _mm_cmpeq_epi8(v, _mm_set1_epi8('"')));
+    const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(a, b)));
+  }
+  static unsigned quoteBits(__m128i v) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+  }
+#endif
+
+  // The first of ',', '"', CR and LF at or after i, or n.
+  std::size_t special(std::size_t i) const {
+#if defined(__SSE2__)
+    while (i + 16 <= readable) {
+      const unsigned bits = specialBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+      if (bits) return std::min(n, i + static_cast<std::size_t>(__builtin_ctz(bits)));
+      i += 16;
+      if (i >= n) return n;
+    }
+#endif
+    while (i < n && !kSpecial.at[static_cast<unsigned char>(p[i])]) ++i;
+    return i;
+  }
+  // The first '"' at or after i, or n.
+  std::size_t quote(std::size_t i) const {
+#if defined(__SSE2__)
+    while (i + 16 <= readable) {
+      const unsigned bits = quoteBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+      if (bits) return std::min(n, i + static_cast<std::size_t>(__builtin_ctz(bits)));
+      i += 16;
+      if (i >= n) return n;
+    }
+#endif
+    const void* q = i < n ? std::memchr(p + i, '"', n - i) : nullptr;
+    return q ? static_cast<std::size_t>(static_cast<const char*>(q) - p) : n;
+  }
+};
+
+// The rows of the text into `rows`, or (kAllRows false) the first row
+// alone into `first`, the later rows checked as strictly but not kept.
+template <bool kAllRows>
+void parse(const Text t, std::size_t maxCells, Table* rows, Row* first) {
+  const char* p = t.p;
+  const std::size_t n = t.n;
   std::size_t i = 0;
   std::size_t width = 0;
   std::size_t cells = 0;
-  if (n == 0) return rows;
+  std::size_t r = 0;  // rows read
+  Row skipped;        // stands for the rows not kept
   while (i < n) {
-    Row row;
-    row.reserve(rows.empty() ? kFirstRowRoom : width);
+    const bool keep = kAllRows || r == 0;
+    Row& row = !keep ? skipped : kAllRows ? rows->emplace_back() : *first;
+    if (keep) row.reserve(r == 0 ? kFirstRowRoom : width);
+    std::size_t fields = 0;
     for (;;) {
       if (++cells > maxCells) {
-        csvError("more than " + lang::intToText(static_cast<std::int64_t>(maxCells)) + " fields", rows.size());
+        csvError("more than " + lang::intToText(static_cast<std::int64_t>(maxCells)) + " fields", r);
       }
+      ++fields;
       if (i < n && p[i] == '"') {
-        std::string& field = row.emplace_back();
-        ++i;
+        const std::size_t start = ++i;
+        bool doubled = false;
         for (;;) {
-          if (i >= n) csvError("quoted field not closed", rows.size());
-          const void* q = std::memchr(p + i, '"', n - i);
-          if (!q) csvError("quoted field not closed", rows.size());
-          std::size_t at = static_cast<std::size_t>(static_cast<const char*>(q) - p);
-          field.append(p + i, at - i);
+          const std::size_t at = t.quote(i);
+          if (at >= n) csvError("quoted field not closed", r);
           i = at + 1;
           if (i < n && p[i] == '"') {
-            field += '"';
+            doubled = true;
             ++i;
             continue;
           }
-          if (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n')
-            csvError("double quote inside a quoted field", rows.size());
+          if (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') csvError("double quote inside a quoted field", r);
           break;
         }
+        if (keep) {
+          std::string& field = row.emplace_back(p + start, i - 1 - start);
+          if (doubled) {
+            // Every '"' inside stands doubled: keep one of each pair.
+            std::size_t w = 0;
+            for (std::size_t k = 0; k < field.size(); ++k) {
+              field[w++] = field[k];
+              if (field[k] == '"') ++k;
+            }
+            field.resize(w);
+          }
+        }
       } else {
-        std::size_t start = i;
-        while (i < n && !kSpecial.at[static_cast<unsigned char>(p[i])]) ++i;
-        if (i < n && p[i] == '"') csvError("double quote inside an unquoted field", rows.size());
-        row.emplace_back(p + start, i - start);
+        const std::size_t start = i;
+        i = t.special(i);
+        if (i < n && p[i] == '"') csvError("double quote inside an unquoted field", r);
+        if (keep) {
+          if (t.readable - start >= 15 && i - start < 16) {
+            // A short field (most are) is copied as one block of fixed
+            // size and cut to its length: no call to copy it.
+            row.emplace_back(p + start, 15).erase(i - start);
+          } else {
+            row.emplace_back(p + start, i - start);
+          }
+        }
       }
       if (i >= n) break;
-      char c = p[i];
+      const char c = p[i];
       if (c == ',') {
         ++i;
         continue;
@@ -94,19 +168,38 @@ Table parseCsv(std::string_view text, std::size_t maxCells) {
       if (c == '\r' && i < n && p[i] == '\n') ++i;
       break;
     }
-    if (rows.empty()) {
-      width = row.size();
+    if (r == 0) {
+      width = fields;
       // Room for the rows the text may hold, at most what the cell limit
       // lets through.
-      if (i < n) rows.reserve(std::min(rowBound(p + i, n - i) + 1, maxCells / width + 1));
-    } else if (row.size() != width) {
-      csvError("row has " + lang::intToText(static_cast<std::int64_t>(row.size())) + " fields, the first row " +
+      if (kAllRows && i < n) rows->reserve(std::min(rowBound(p + i, n - i) + 1, maxCells / width + 1));
+    } else if (fields != width) {
+      csvError("row has " + lang::intToText(static_cast<std::int64_t>(fields)) + " fields, the first row " +
                    lang::intToText(static_cast<std::int64_t>(width)),
-               rows.size());
+               r);
     }
-    rows.push_back(std::move(row));
+    ++r;
   }
+}
+
+}  // namespace
+
+Table parseCsv(std::string_view text, std::size_t maxCells) {
+  Table rows;
+  parse<true>(Text{text.data(), text.size(), text.size()}, maxCells, &rows, nullptr);
   return rows;
+}
+
+Table parseCsvPadded(std::string_view text, std::size_t maxCells) {
+  Table rows;
+  parse<true>(Text{text.data(), text.size(), text.size() + kCsvPadding}, maxCells, &rows, nullptr);
+  return rows;
+}
+
+Row parseCsvFirstRowPadded(std::string_view text, std::size_t maxCells) {
+  Row first;
+  parse<false>(Text{text.data(), text.size(), text.size() + kCsvPadding}, maxCells, nullptr, &first);
+  return first;
 }
 
 std::string writeCsv(const Table& rows, std::string_view rowEnd) {

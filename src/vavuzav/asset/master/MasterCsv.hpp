@@ -22,6 +22,15 @@ using Row = std::vector<std::string>;
 using Table = std::vector<Row>;
 
 Table parseCsv(std::string_view text, std::size_t maxCells = std::numeric_limits<std::size_t>::max());
+
+// The bytes past a padded text's end that its reader may read (never use):
+// a text inflated into a larger room is scanned in whole blocks to its end.
+inline constexpr std::size_t kCsvPadding = 16;
+// parseCsv over a text whose storage goes on for kCsvPadding bytes or more.
+Table parseCsvPadded(std::string_view text, std::size_t maxCells);
+// The first row alone of the same (no row for an empty text): the later
+// rows are read and refused as parseCsv refuses them, but not kept.
+Row parseCsvFirstRowPadded(std::string_view text, std::size_t maxCells);
 // Writes rows that parseCsv reads back: a field is quoted when it holds
 // '"', ",", CR or LF; every row ends with `rowEnd` ("\n", "\r\n" or "\r").
 std::string writeCsv(const Table& rows, std::string_view rowEnd = "\n");

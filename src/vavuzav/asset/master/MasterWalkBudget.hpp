@@ -65,6 +65,13 @@ class MasterWalkBudget {
       others_.insert(leaf);
     }
   }
+  // Room for n more leaves in the list of those read in order (a map's
+  // children, about to be read), grown as a vector grows: many small maps
+  // do not each reallocate it.
+  void expectLeaves(std::size_t n) {
+    const std::size_t want = leaves_.size() + n;
+    if (want > leaves_.capacity()) leaves_.reserve(std::max(want, 2 * leaves_.capacity()));
+  }
   std::int64_t left() const noexcept { return left_; }
   // Whether a charge was refused: the walk is over.
   bool exhausted() const noexcept { return exhausted_; }

@@ -73,10 +73,14 @@ std::size_t inflateInto(std::vector<std::uint8_t>& room, const std::uint8_t* dat
     const std::size_t chunk = std::min<std::size_t>(limit - produced, std::numeric_limits<uInt>::max());
     z.next_out = room.data() + produced;
     z.avail_out = static_cast<uInt>(chunk);
-    rc = inflate(&z, Z_NO_FLUSH);
+    // Asked to finish: a stream that ends within the room is inflated
+    // without being copied into the state's window as well. One that
+    // does not fit is reported as Z_BUF_ERROR with the room full, and goes
+    // on as it would have.
+    rc = inflate(&z, Z_FINISH);
     produced += chunk - z.avail_out;
     if (rc == Z_STREAM_END) break;
-    if (rc == Z_OK) continue;
+    if (rc == Z_OK || (rc == Z_BUF_ERROR && z.avail_out == 0)) continue;
     if (rc == Z_BUF_ERROR && z.avail_in == 0) throwCorrupt("zlib stream ends early", where());
     if (rc == Z_BUF_ERROR) continue;
     const std::string msg = z.msg ? z.msg : "error " + std::to_string(rc);

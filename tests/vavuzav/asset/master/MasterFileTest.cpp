@@ -204,6 +204,50 @@ TEST(MasterFile, StreamsInflatedIntoOneRoomGiveTheirOwnBytes) {
   EXPECT_EQ(codeOf([&] { inflateZlibInto(room, z.data(), z.size(), 1000, "f"); }), 7052);
 }
 
+// A broken stream is named by its fault whether it ends within the room,
+// fills it exactly or needs it grown, in a fresh room or a kept one.
+TEST(MasterFile, ZlibFaultsKeepTheirTextsWhateverRoomTheyFill) {
+  auto messageOf = [](const std::function<void()>& f) -> std::string {
+    try {
+      f();
+    } catch (const ClientError& e) {
+      return e.what();
+    }
+    return "";
+  };
+  const std::string fault = "[ClientError]:7052:" + std::string(kCorruptFile);
+  std::vector<std::uint8_t> kept(1 << 20);
+  for (std::size_t size : {std::size_t{10}, std::size_t{256}, std::size_t{1000}, std::size_t{70000}}) {
+    std::string text;
+    for (std::size_t i = 0; text.size() < size; ++i) text += std::to_string(i * 7919 % 1000) + ",";
+    text.resize(size);
+    const auto z = deflateZlib(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    const Bytes cut(z.begin(), z.end() - 4);  // without its check value
+    Bytes badCheck = z;
+    badCheck.back() ^= 0x01;
+    for (bool fresh : {true, false}) {
+      auto inflate = [&](const Bytes& s, std::size_t cap) {
+        std::vector<std::uint8_t> room;
+        return inflateZlibInto(fresh ? room : kept, s.data(), s.size(), cap, "f");
+      };
+      EXPECT_EQ(inflate(z, kMaxInflatedBytes), size);
+      EXPECT_EQ(inflate(z, size), size) << "a stream exactly at the cap";
+      EXPECT_EQ(messageOf([&] { inflate(z, size - 1); }),
+                fault + "zlib stream inflates past " + std::to_string(size - 1) + " bytes (f)");
+      EXPECT_EQ(messageOf([&] { inflate(cut, kMaxInflatedBytes); }), fault + "zlib stream ends early (f)") << size;
+      // Cut, and full at the cap before its end is known.
+      EXPECT_EQ(messageOf([&] { inflate(cut, size); }),
+                fault + "zlib stream inflates past " + std::to_string(size) + " bytes (f)");
+      EXPECT_EQ(messageOf([&] { inflate(badCheck, kMaxInflatedBytes); }),
+                fault + "invalid zlib stream: incorrect data check (f)");
+    }
+  }
+  const Bytes notZlib{0x12, 0x34, 0x56};
+  std::vector<std::uint8_t> room;
+  EXPECT_EQ(messageOf([&] { inflateZlibInto(room, notZlib.data(), notZlib.size(), kMaxInflatedBytes, "f"); }),
+            fault + "invalid zlib stream: incorrect header check (f)");
+}
+
 TEST(MasterFile, HostileFilesFailWithACodedError) {
   Bytes good = encodeMasterFile(MasterNode::keyed().add("1", MasterNode::leaf({{"a"}})).add("2", MasterNode::leaf({{"b"}})));
   auto withIndex = [](const Bytes& inflatedIndex, const Bytes& values = {}) {
