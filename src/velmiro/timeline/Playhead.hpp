@@ -97,7 +97,11 @@ class Playhead final : public IPlayhead {
     }
     const lang::Int word = timeline.steps()[i];
     if (!PlayheadTimeline::isPlainStep(word)) [[unlikely]] {
-      advanceMarked(timeline.mark(word));
+      if (PlayheadTimeline::isOneShotStep(word)) [[likely]] {
+        advanceOneShot(timeline.oneShot(word));
+      } else {
+        advanceMarked(timeline.mark(word));
+      }
       return;
     }
     currentFrame = word;
@@ -198,17 +202,14 @@ class Playhead final : public IPlayhead {
   }
   // An advance by a step that stops, stays, or must look at sounds where
   // it lands.
+  // A lone one-shot sound on a timeline whose playheads never track a
+  // sound: its call is ready.
+  void advanceOneShot(const PlayheadTimeline::OneShot& step) {
+    currentFrame = step.frame;
+    if (ISoundPlayer* const p = player()) p->playSoundEffectWithRepeat(*step.path, step.repeatCount, step.volume);
+  }
   void advanceMarked(const PlayheadTimeline::Mark& mark) {
     using Kind = PlayheadTimeline::Mark::Kind;
-    if (mark.kind == Kind::OneShot) [[likely]] {
-      // A lone one-shot sound on a timeline whose playheads never track a
-      // sound: its call is ready in the mark.
-      currentFrame = mark.frame;
-      if (ISoundPlayer* const p = player()) {
-        p->playSoundEffectWithRepeat(*mark.first.path, mark.first.repeatCount, mark.first.volume);
-      }
-      return;
-    }
     if (mark.kind == Kind::Stop || mark.kind == Kind::Stay) {
       // A Goto to the frame itself changes nothing.
       if (mark.kind == Kind::Stop) isPlaying = false;

@@ -196,9 +196,12 @@ void PlayheadTimeline::loopOnEnd() {
   if (i < steps_.size()) steps_[i] = stepOf(totalFrames_);
 }
 
-// A mark's word stays below every plain word: the window holds at most
-// 2 * kMostFrames + 1 frames, and so as many marks beside the shared ones.
-static_assert(PlayheadTimeline::kMarkBase + 2 * PlayheadTimeline::kMostFrames + 4 <= PlayheadTimeline::kMarkBase / 2);
+// A mark's word stays below every plain word and below the one-shot words,
+// which stay below every plain word too: the window holds at most
+// 2 * kMostFrames + 1 frames, and so as many marks of either range beside
+// the shared ones.
+static_assert(PlayheadTimeline::kMarkBase + 2 * PlayheadTimeline::kMostFrames + 4 <= PlayheadTimeline::kOneShotBase);
+static_assert(PlayheadTimeline::kOneShotBase + 2 * PlayheadTimeline::kMostFrames + 4 <= PlayheadTimeline::kMarkBase / 2);
 static_assert(-PlayheadTimeline::kMostFrames > PlayheadTimeline::kMarkBase / 2);
 
 lang::Int PlayheadTimeline::stepOf(lang::Int from) {
@@ -211,14 +214,13 @@ lang::Int PlayheadTimeline::stepOf(lang::Int from) {
   const SoundFrameMap::Sounds starting = soundFrameMap_ ? soundFrameMap_->at(next) : SoundFrameMap::Sounds();
   if (!soundFrameMap_ || (!hasEndedSounds_ && starting.empty())) return next;
   if (starting.empty() && next == from + 1) return kMarkBase + kNextMark;
-  Mark mark{Mark::Kind::Sounds, next, static_cast<std::uint32_t>(starting.size()), starting.data(),
-            Mark::Call{nullptr, 0, 0}};
   if (!hasEndedSounds_ && starting.size() == 1) {
     const TimelineSound& s = *starting.front();
-    mark.kind = Mark::Kind::OneShot;
-    mark.first = Mark::Call{&s.path, s.repeatCount(), s.playVolume()};
+    oneShots_.push_back(OneShot{next, s.repeatCount(), &s.path, s.playVolume()});
+    return static_cast<lang::Int>(static_cast<std::uint32_t>(kOneShotBase) +
+                                  static_cast<std::uint32_t>(oneShots_.size() - 1));
   }
-  marks_.push_back(mark);
+  marks_.push_back(Mark{Mark::Kind::Sounds, next, static_cast<std::uint32_t>(starting.size()), starting.data()});
   return static_cast<lang::Int>(static_cast<std::uint32_t>(kMarkBase) + static_cast<std::uint32_t>(marks_.size() - 1));
 }
 
@@ -231,9 +233,9 @@ void PlayheadTimeline::makeSteps() {
   // The marks that every stopping, every staying and every step one frame
   // on onto no beginning sound (of a timeline with sounds with an end)
   // share.
-  marks_.assign({Mark{Mark::Kind::Stop, 0, 0, nullptr, Mark::Call{nullptr, 0, 0}},
-                 Mark{Mark::Kind::Stay, 0, 0, nullptr, Mark::Call{nullptr, 0, 0}},
-                 Mark{Mark::Kind::Next, 0, 0, nullptr, Mark::Call{nullptr, 0, 0}}});
+  marks_.assign({Mark{Mark::Kind::Stop, 0, 0, nullptr}, Mark{Mark::Kind::Stay, 0, 0, nullptr},
+                 Mark{Mark::Kind::Next, 0, 0, nullptr}});
+  oneShots_.clear();
   for (std::uint32_t i = 0; i < codes_.frames(); ++i) {
     steps_[i] = stepOf(static_cast<lang::Int>(static_cast<std::uint32_t>(stepsFirst_) + i));
   }

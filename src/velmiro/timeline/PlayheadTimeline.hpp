@@ -89,38 +89,44 @@ class PlayheadTimeline {
   //
   // A mark onto sounds holds the sounds that begin on the frame landed on
   // (the sound map's list of that frame), so that an advance onto them
-  // reads nothing more of the timeline; the common one, a lone sound
-  // without an end, holds the player's call itself.
+  // reads nothing more of the timeline. The common one, a frame whose only
+  // sound is a one-shot one (no `end`) on a timeline where no sound has an
+  // end (so a playhead tracks none), is a word of its own range
+  // (kOneShotBase + j) naming the player's call ready in oneShot(j): the
+  // word alone tells it, so the call's reads need not wait for a kind's.
   struct Mark {
-    // OneShot: the frame's only sound is a one-shot one (no `end`) and no
-    // sound of the timeline has an end, so a playhead tracks none: the
-    // advance needs no more than the call `first` holds ready. Next: one
-    // frame on, where no sound begins (but tracked ones may stop).
-    enum class Kind : std::uint8_t { Stop, Stay, Next, OneShot, Sounds };
+    // Next: one frame on, where no sound begins (but tracked ones may stop).
+    enum class Kind : std::uint8_t { Stop, Stay, Next, Sounds };
     Kind kind;
-    // OneShot, Sounds: the frame landed on and the sounds beginning there.
+    // Sounds: the frame landed on and the sounds beginning there.
     lang::Int frame;
     std::uint32_t soundCount;
     const TimelineSound* const* sounds;
-    // OneShot: what the player is given for the sound.
-    struct Call {
-      const std::string* path;
-      lang::Int repeatCount;
-      double volume;
-    };
-    Call first;
+  };
+  // The frame landed on and what the player is given for its sound.
+  struct OneShot {
+    lang::Int frame;
+    lang::Int repeatCount;
+    const std::string* path;
+    double volume;
   };
   static constexpr lang::Int kMarkBase = INT32_MIN;
+  static constexpr lang::Int kOneShotBase = kMarkBase + (lang::Int{1} << 29);
   // The marks shared by every stopping step, every staying step and
   // every Next step.
   static constexpr lang::Int kStopMark = 0;
   static constexpr lang::Int kStayMark = 1;
   static constexpr lang::Int kNextMark = 2;
   static bool isPlainStep(lang::Int word) noexcept { return word > kMarkBase / 2; }
-  // The mark of a word that is not plain; read, not kept (loopOnEnd may
-  // add a mark).
+  // Of a word that is not plain.
+  static bool isOneShotStep(lang::Int word) noexcept { return word >= kOneShotBase; }
+  // The mark of a word that is neither plain nor a one-shot one; read, not
+  // kept (loopOnEnd may add a mark).
   const Mark& mark(lang::Int word) const noexcept {
     return marks_[static_cast<std::uint32_t>(word) - static_cast<std::uint32_t>(kMarkBase)];
+  }
+  const OneShot& oneShot(lang::Int word) const noexcept {
+    return oneShots_[static_cast<std::uint32_t>(word) - static_cast<std::uint32_t>(kOneShotBase)];
   }
   // The code window: its first frame negated (the low half, so that a
   // frame's index is one addition that leaves the frame in its register)
@@ -175,6 +181,7 @@ class PlayheadTimeline {
   std::uint64_t stepWindow_ = 0;
   std::vector<lang::Int> steps_;
   std::vector<Mark> marks_;
+  std::vector<OneShot> oneShots_;
   // Some sound has an `end`: a playhead may track it.
   bool hasEndedSounds_ = false;
   Markers circles_;
