@@ -33,6 +33,35 @@ std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
   return ::testing::AssertionFailure() << std::hexfloat << actual << " where " << expected << " was expected";
 }
 
+// A xorshift source of test arguments, one seed a test.
+struct XorShift {
+  std::uint64_t s;
+  std::uint64_t operator()() {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+  }
+};
+
+// check of every argument within ulps of x (as bit patterns).
+template <class Check>
+void aroundBits(double x, int ulps, const Check& check) {
+  for (int k = -ulps; k <= ulps; ++k) check(std::bit_cast<double>(bits(x) + static_cast<std::uint64_t>(k)));
+}
+
+// check of square-root arguments drawn over 2^-905 .. 2^905 and over the
+// field's lengths, 2^-14 .. 2^26.
+template <class Check>
+void squareRootArguments(XorShift& next, const Check& check) {
+  for (int i = 0; i < 40000; ++i) {
+    const std::uint64_t exponent = 1023 - 905 + next() % 1811;
+    check(std::bit_cast<double>((exponent << 52) | (next() >> 12)));
+    const std::uint64_t small = 1023 - 14 + next() % 41;
+    check(std::bit_cast<double>((small << 52) | (next() >> 12)));
+  }
+}
+
 struct Unary {
   double x;
   std::uint64_t expected;
@@ -222,23 +251,10 @@ TEST(MathCompat, SquareRootIsTheDescentFromItsOwnStart) {
     } while (g < p);
     return g;
   };
-  std::uint64_t s = 0x9E3779B97F4A7C15ull;
-  auto next = [&s] {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  };
+  XorShift next{0x9E3779B97F4A7C15ull};
   auto check = [&](double x) { ASSERT_EQ(bits(MathCompat::sqrt(x)), bits(descent(x))) << std::hexfloat << x; };
-  auto around = [&](double x, int ulps) {
-    for (int k = -ulps; k <= ulps; ++k) check(std::bit_cast<double>(bits(x) + static_cast<std::uint64_t>(k)));
-  };
-  for (int i = 0; i < 40000; ++i) {
-    const std::uint64_t exponent = 1023 - 905 + next() % 1811;  // 2^-905 .. 2^905
-    check(std::bit_cast<double>((exponent << 52) | (next() >> 12)));
-    const std::uint64_t small = 1023 - 14 + next() % 41;  // 2^-14 .. 2^26, the field's lengths
-    check(std::bit_cast<double>((small << 52) | (next() >> 12)));
-  }
+  auto around = [&](double x, int ulps) { aroundBits(x, ulps, check); };
+  squareRootArguments(next, check);
   for (int i = 0; i < 4000; ++i) {
     const double root = static_cast<double>(next() % 100000000) * std::ldexp(1.0, static_cast<int>(next() % 60) - 30);
     if (root > 0) around(root * root, 3);
@@ -345,25 +361,12 @@ TEST(MathFixed, FunctionsAreCut) {
 // step (the window straddles it and the loop runs) and at the edges of the
 // zero band and of the range.
 TEST(MathFixed, SquareRootIsTheCutOfTheNewtonLoop) {
-  std::uint64_t s = 0x2545F4914F6CDD1Dull;
-  auto next = [&s] {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  };
+  XorShift next{0x2545F4914F6CDD1Dull};
   auto check = [&](double x) {
     ASSERT_TRUE(sameDouble(MathFixed::sqrt(x), MathFixed::fixedFloat(MathCompat::sqrt(x)))) << std::hexfloat << x;
   };
-  auto around = [&](double x, int ulps) {
-    for (int k = -ulps; k <= ulps; ++k) check(std::bit_cast<double>(bits(x) + static_cast<std::uint64_t>(k)));
-  };
-  for (int i = 0; i < 40000; ++i) {
-    const std::uint64_t exponent = 1023 - 905 + next() % 1811;  // 2^-905 .. 2^905
-    check(std::bit_cast<double>((exponent << 52) | (next() >> 12)));
-    const std::uint64_t small = 1023 - 14 + next() % 41;  // 2^-14 .. 2^26, the field's lengths
-    check(std::bit_cast<double>((small << 52) | (next() >> 12)));
-  }
+  auto around = [&](double x, int ulps) { aroundBits(x, ulps, check); };
+  squareRootArguments(next, check);
   // Roots at a step of the grid: k millionths less the cut's bias.
   for (int i = 0; i < 20000; ++i) {
     const double root = static_cast<double>(next() % 1000000000) * 1e-6 - 1e-10;
@@ -381,22 +384,14 @@ TEST(MathFixed, SquareRootIsTheCutOfTheNewtonLoop) {
 // exact kernels answer).
 TEST(MathFixed, CosineAndSineTogetherAreTheCutOfTheKernels) {
   namespace k = vavuzav::common::math::kernels;
-  std::uint64_t s = 0xD1B54A32D192ED03ull;
-  auto next = [&s] {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  };
+  XorShift next{0xD1B54A32D192ED03ull};
   auto unit = [&] { return static_cast<double>(next() >> 11) * 0x1p-53; };
   auto check = [&](double a) {
     const k::CosSin both = k::fixedCosSin(a);
     ASSERT_TRUE(sameDouble(both.cos, MathFixed::cos(a))) << std::hexfloat << a;
     ASSERT_TRUE(sameDouble(both.sin, MathFixed::sin(a))) << std::hexfloat << a;
   };
-  auto around = [&](double a, int ulps) {
-    for (int i = -ulps; i <= ulps; ++i) check(std::bit_cast<double>(bits(a) + static_cast<std::uint64_t>(i)));
-  };
+  auto around = [&](double a, int ulps) { aroundBits(a, ulps, check); };
   for (int i = 0; i < 100000; ++i) {
     check((unit() - 0.5) * 8400);
     check((unit() - 0.5) * 8);
