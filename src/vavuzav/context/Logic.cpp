@@ -286,8 +286,9 @@ logic::ILogicScenePtr Logic::createScene(const SceneKind& kind) {
 // The groups the entered scene needs. A scene whose groups cannot be told
 // still runs: it holds no list. Before any server data is loaded (a
 // developer's scene change ahead of the login) no town content can be
-// chosen yet, which is no fault: one plain line says so; after it, a
-// failure is a warning.
+// chosen yet, which is no fault: one plain line says so, without the
+// error's code, which would read as a failure; any other failure, and this
+// one after the login, is a warning.
 void Logic::resolveSceneAssetGroups(const SceneKind& kind) {
   const std::string name(SceneKind::kConstructors[kind.index()]);
   try {
@@ -296,8 +297,8 @@ void Logic::resolveSceneAssetGroups(const SceneKind& kind) {
   } catch (const error::ClientError& e) {
     sceneAssetGroups_ = lang::None;
     jp::tenu::util::Note note({NoteTag::Asset});
-    if (logicStatus_->loadedData.isNone()) {
-      note.log("asset groups of " + name + " wait for the server data: " + e.what());
+    if (logicStatus_->loadedData.isNone() && e.code() == asset::AssetGroupResolver::TOWN_CONTENT_REQUIRED) {
+      note.log("asset groups of " + name + " wait for the server data: no town content is chosen before the login");
     } else {
       note.warning("asset groups of " + name + " not resolved: " + e.what());
     }

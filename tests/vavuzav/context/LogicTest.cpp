@@ -350,7 +350,7 @@ TEST(LogicSceneTest, TwoChangesDisposeTheSceneBeforeThePreviousOne) {
 
 // Each scene entered holds its asset groups; one whose groups need a town
 // content before any is chosen holds none and says so once: a plain line
-// before the server data is loaded, a warning after it.
+// with no error code before the server data is loaded, a warning after it.
 TEST(LogicSceneTest, EnteringASceneResolvesItsAssetGroups) {
   LogicBooted b;
   vztest::NoteCapture notes;
@@ -362,7 +362,8 @@ TEST(LogicSceneTest, EnteringASceneResolvesItsAssetGroups) {
   };
   b.logic().changeState(b.logic().createScene(SceneKind::Home{lang::None}), nullptr);
   EXPECT_TRUE(b.logic().sceneAssetGroups().isNone());
-  EXPECT_EQ(count("asset groups of Home wait for the server data: [ClientError]:8250:"), 1);
+  EXPECT_EQ(count("asset groups of Home wait for the server data: no town content is chosen before the login"), 1);
+  EXPECT_EQ(count("[ClientError]"), 0);
   EXPECT_EQ(count("[Warning!]"), 0);
   b.status().loadedData = lang::Some(common::data::save::LoadedData{});
   b.logic().changeState(b.logic().createScene(SceneKind::Home{lang::None}), nullptr);
