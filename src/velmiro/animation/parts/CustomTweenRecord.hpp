@@ -75,8 +75,17 @@ class CustomTweenRecord {
           return t - (PreparedBezier::cubicAt(c.curve.ax, c.curve.bx, c.curve.cx, t) - u) /
                          PreparedBezier::slopeOf(c.curve.slopeA, c.curve.slopeB, c.curve.cx, t);
         };
-        const double t = newton(newton(newton(
-            guess - (PreparedBezier::cubicAt(c.curve.ax, c.curve.bx, c.curve.cx, guess) - u) / slope)));
+        const double first =
+            guess - (PreparedBezier::cubicAt(c.curve.ax, c.curve.bx, c.curve.cx, guess) - u) / slope;
+        // A step is a function of t alone: once one leaves t's bits as they
+        // were, every later one does too, and the last two steps are skipped
+        // with the same bits. Most ratios settle so by the second step. The
+        // test is of bits, not values (a zero's sign counts), and the branch
+        // lets y start from the first step's t before the second is done.
+        const double second = newton(first);
+        double t = first;
+        if (std::bit_cast<std::uint64_t>(second) != std::bit_cast<std::uint64_t>(first))
+          t = newton(newton(second));
         const double y =
             SegmentRecord::lerp(PreparedBezier::cubicAt(c.curve.ay, c.curve.by, c.curve.cy, t), c.leftY, c.rightY);
         // The solver's plain steps hold where t is finite. A t that is not
