@@ -68,15 +68,32 @@ struct Text {
   }
 #endif
 
+#if defined(__SSE2__)
+  // Whole 16-byte loads from i, for the first byte Bits marks: true with i
+  // at it (or at n, where it lies past n or none is before n); false with i
+  // where a whole load would read past the readable bytes.
+  template <unsigned (*Bits)(__m128i)>
+  bool wide(std::size_t& i) const {
+    while (i + 16 <= readable) {
+      const unsigned bits = Bits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+      if (bits) {
+        i = std::min(n, i + static_cast<std::size_t>(__builtin_ctz(bits)));
+        return true;
+      }
+      i += 16;
+      if (i >= n) {
+        i = n;
+        return true;
+      }
+    }
+    return false;
+  }
+#endif
+
   // The first of ',', '"', CR and LF at or after i, or n.
   std::size_t special(std::size_t i) const {
 #if defined(__SSE2__)
-    while (i + 16 <= readable) {
-      const unsigned bits = specialBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
-      if (bits) return std::min(n, i + static_cast<std::size_t>(__builtin_ctz(bits)));
-      i += 16;
-      if (i >= n) return n;
-    }
+    if (wide<specialBits>(i)) return i;
 #endif
     while (i < n && !kSpecial.at[static_cast<unsigned char>(p[i])]) ++i;
     return i;
@@ -84,12 +101,7 @@ struct Text {
   // The first '"' at or after i, or n.
   std::size_t quote(std::size_t i) const {
 #if defined(__SSE2__)
-    while (i + 16 <= readable) {
-      const unsigned bits = quoteBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
-      if (bits) return std::min(n, i + static_cast<std::size_t>(__builtin_ctz(bits)));
-      i += 16;
-      if (i >= n) return n;
-    }
+    if (wide<quoteBits>(i)) return i;
 #endif
     const void* q = i < n ? std::memchr(p + i, '"', n - i) : nullptr;
     return q ? static_cast<std::size_t>(static_cast<const char*>(q) - p) : n;
