@@ -90,89 +90,80 @@ void RequestQueue::startRequest(const RequestSettingPtr& setting, lang::Int retr
     requestErrorHandler(setting, 0, 0, RemoteError::make(K::Debug{std::string(kDebugRefused)}, request.url), attempt);
     return;
   }
+  // From here a throw (no stored account, an insecure URL) leaves the queue
+  // requesting: it goes on to the uncaught-error restart, which builds a
+  // new queue, and no later request of this one is sent meanwhile.
   requestState_ = RequestState::Requesting{};
-  try {
-    ValueTree body = setting->body;
-    if (setting->accessCountMode == 2) setMember(body, "api_count", ValueTree::integer(accessCount_));
+  ValueTree body = setting->body;
+  if (setting->accessCountMode == 2) setMember(body, "api_count", ValueTree::integer(accessCount_));
 
-    for (const auto& h : setting->headers) request.headers.push_back(h);
-    if (config::core::DevConfig::loginToken.isSome())
-      request.headers.push_back({"LOGIN_TOKEN", config::core::DevConfig::loginToken.get().reveal()});
-    if (config.assetReadKind == 2) {
-      auto version = w_.resourceVersion ? w_.resourceVersion() : lang::Option<std::string>();
-      if (version.isSome()) request.headers.push_back({"RES_VER", version.get()});
-    } else {
-      request.headers.push_back({"NO_ASSET_UPDATE", ""});
+  for (const auto& h : setting->headers) request.headers.push_back(h);
+  if (config::core::DevConfig::loginToken.isSome())
+    request.headers.push_back({"LOGIN_TOKEN", config::core::DevConfig::loginToken.get().reveal()});
+  if (config.assetReadKind == 2) {
+    auto version = w_.resourceVersion ? w_.resourceVersion() : lang::Option<std::string>();
+    if (version.isSome()) request.headers.push_back({"RES_VER", version.get()});
+  } else {
+    request.headers.push_back({"NO_ASSET_UPDATE", ""});
+  }
+  auto storedAccount = [&]() {
+    auto account = w_.account ? w_.account() : lang::Option<StoredAccount>();
+    if (account.isNone()) throw error::ClientError(6500, "无法获取本地保存的ID");
+    return account.get();
+  };
+  setting->playerIdMode.visit([&](const auto& mode) {
+    using M = std::decay_t<decltype(mode)>;
+    if constexpr (std::is_same_v<M, PlayerIdMode::Create>) {
+      request.headers.push_back({"UDID", mode.udid});
+    } else if constexpr (std::is_same_v<M, PlayerIdMode::LocalStore>) {
+      const StoredAccount a = storedAccount();
+      setMember(body, "viewer_id", ValueTree::number(a.viewerId));
+      request.headers.push_back({"UDID", a.udid.reveal()});
+      request.headers.push_back({"SHORT_UDID", a.shortUdid.reveal()});
+    } else if constexpr (std::is_same_v<M, PlayerIdMode::LocalStoreViewerIdAndCreateUdid>) {
+      const StoredAccount a = storedAccount();
+      setMember(body, "viewer_id", ValueTree::number(a.viewerId));
+      request.headers.push_back({"UDID", mode.udid});
     }
-    auto storedAccount = [&]() {
-      auto account = w_.account ? w_.account() : lang::Option<StoredAccount>();
-      if (account.isNone()) throw error::ClientError(6500, "无法获取本地保存的ID");
-      return account.get();
-    };
-    setting->playerIdMode.visit([&](const auto& mode) {
-      using M = std::decay_t<decltype(mode)>;
-      if constexpr (std::is_same_v<M, PlayerIdMode::Create>) {
-        request.headers.push_back({"UDID", mode.udid});
-      } else if constexpr (std::is_same_v<M, PlayerIdMode::LocalStore>) {
-        const StoredAccount a = storedAccount();
-        setMember(body, "viewer_id", ValueTree::number(a.viewerId));
-        request.headers.push_back({"UDID", a.udid.reveal()});
-        request.headers.push_back({"SHORT_UDID", a.shortUdid.reveal()});
-      } else if constexpr (std::is_same_v<M, PlayerIdMode::LocalStoreViewerIdAndCreateUdid>) {
-        const StoredAccount a = storedAccount();
-        setMember(body, "viewer_id", ValueTree::number(a.viewerId));
-        request.headers.push_back({"UDID", mode.udid});
-      }
-    });
-    if (w_.smallImageScale && w_.smallImageScale()) request.headers.push_back({"RESOLUTION", "small"});
+  });
+  if (w_.smallImageScale && w_.smallImageScale()) request.headers.push_back({"RESOLUTION", "small"});
 
-    std::weak_ptr<bool> alive = alive_;
-    const std::string url = request.url;
-    const lang::Int timeout = timeLeft_;
-    auto send = [this, alive, setting, retryCount, startTime, attempt, formatKind, timeout, url,
-                 delayed = delaysRequest_](platform::http::HttpRequest req, ValueTree data) {
-      RemoteTransfer transfer{w_.transport, w_.clock, w_.config->isStrictRemote()};
-      RemoteUtil::Success success = [this, alive, setting, url, attempt, delayed](const ValueTree& response) {
-        if (alive.expired()) return;
-        if (!delayed) {
-          requestSuccessHandler(setting, url, response, attempt);
-          return;
-        }
-        jp::tenu::util::Delay::delay(
-            [this, alive, setting, url, response, attempt] {
-              if (!alive.expired()) requestSuccessHandler(setting, url, response, attempt);
-            },
-            kDebugDelayFrames);
-      };
-      RemoteUtil::Failure failure = [this, alive, setting, retryCount, startTime, attempt](const RemoteErrorPtr& e) {
-        if (!alive.expired()) requestErrorHandler(setting, retryCount, startTime, e, attempt);
-      };
-      auto abandoned = [this, alive, attempt] {
-        if (!alive.expired() && attempt == attempt_) requestState_ = RequestState::None{};
-      };
-      RemoteUtil::startRequest(transfer, std::move(req), data, std::move(success), std::move(failure), w_.logger,
-                               formatKind, timeout, std::move(abandoned));
-    };
-    if (delaysRequest_) {
-      delaysRequest_ = false;
+  std::weak_ptr<bool> alive = alive_;
+  const std::string url = request.url;
+  const lang::Int timeout = timeLeft_;
+  auto send = [this, alive, setting, retryCount, startTime, attempt, formatKind, timeout, url,
+               delayed = delaysRequest_](platform::http::HttpRequest req, ValueTree data) {
+    RemoteTransfer transfer{w_.transport, w_.clock, w_.config->isStrictRemote()};
+    RemoteUtil::Success success = [this, alive, setting, url, attempt, delayed](const ValueTree& response) {
+      if (alive.expired()) return;
+      if (!delayed) {
+        requestSuccessHandler(setting, url, response, attempt);
+        return;
+      }
       jp::tenu::util::Delay::delay(
-          [this, alive, attempt, send, request, body]() mutable {
-            if (alive.expired()) return;
-            try {
-              send(std::move(request), std::move(body));
-            } catch (...) {
-              if (attempt == attempt_) requestState_ = RequestState::None{};
-              throw;
-            }
+          [this, alive, setting, url, response, attempt] {
+            if (!alive.expired()) requestSuccessHandler(setting, url, response, attempt);
           },
           kDebugDelayFrames);
-    } else {
-      send(std::move(request), std::move(body));
-    }
-  } catch (...) {
-    // Nothing is in flight for this request: do not wait for it for ever.
-    if (attempt == attempt_) requestState_ = RequestState::None{};
-    throw;
+    };
+    RemoteUtil::Failure failure = [this, alive, setting, retryCount, startTime, attempt](const RemoteErrorPtr& e) {
+      if (!alive.expired()) requestErrorHandler(setting, retryCount, startTime, e, attempt);
+    };
+    auto abandoned = [this, alive, attempt] {
+      if (!alive.expired() && attempt == attempt_) requestState_ = RequestState::None{};
+    };
+    RemoteUtil::startRequest(transfer, std::move(req), data, std::move(success), std::move(failure), w_.logger,
+                             formatKind, timeout, std::move(abandoned));
+  };
+  if (delaysRequest_) {
+    delaysRequest_ = false;
+    jp::tenu::util::Delay::delay(
+        [alive, send, request, body]() mutable {
+          if (!alive.expired()) send(std::move(request), std::move(body));
+        },
+        kDebugDelayFrames);
+  } else {
+    send(std::move(request), std::move(body));
   }
 }
 

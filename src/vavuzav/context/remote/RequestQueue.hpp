@@ -17,12 +17,13 @@
 //   every frame: transport.poll(); queue.update();
 //
 // If building or sending an attempt throws (no stored account: ClientError
-// 6500; an insecure URL under a strict configuration: 5120; an error
-// payload of the wrong type while completing: 8700/8702), the queue first
-// returns to idle, drops that request and keeps the others, and then lets
-// the error pass on to the application's uncaught-error handling, whose
-// soft restart resets the queue. It never stays "requesting" for a request
-// that has no attempt in flight.
+// 6500; an insecure URL under a strict configuration: 5120), the queue
+// does not catch it and stays requesting: the error goes on to the
+// application's uncaught-error handling, whose soft restart builds the
+// sections, and with them a new queue, afresh; until then no other request
+// is sent. An error payload of the wrong type while completing (8700/8702)
+// first returns the queue to idle, dropping that request and keeping the
+// others, and then passes on the same way.
 #include <deque>
 #include <functional>
 #include <memory>

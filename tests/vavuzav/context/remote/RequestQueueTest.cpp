@@ -1,7 +1,7 @@
 // The request queue over a scripted transport: one request in flight, the
 // identity and version headers, api_count, retries on the right update
 // within the budget, cancel before error on a final failure, the debug
-// switches, reset, and recovery when starting a request throws.
+// switches, reset, and what a throw while starting a request leaves.
 #include <gtest/gtest.h>
 
 #include "platform/http/ScriptedTransport.hpp"
@@ -249,7 +249,9 @@ TEST_F(Queue, ResetDropsTheQueueWithoutCancelAndAStaleOutcomeLeavesTheNewRequest
   EXPECT_EQ(h.events.back(), "ok c");
 }
 
-TEST_F(Queue, StartingWithoutAStoredAccountThrowsAndTheQueueRecovers) {
+// Nothing catches these: the queue stays requesting, sends nothing more,
+// and only the restart's new queue (here a reset) sends again.
+TEST_F(Queue, StartingWithoutAStoredAccountThrowsWithTheQueueStillRequesting) {
   auto s = h.setting("user/home");
   s->playerIdMode = PlayerIdMode::LocalStore{};
   h.queue->addRequest(h.setting("first", 0));
@@ -261,23 +263,30 @@ TEST_F(Queue, StartingWithoutAStoredAccountThrowsAndTheQueueRecovers) {
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 6500);
   EXPECT_EQ(e->messageText(), "无法获取本地保存的ID");
-  EXPECT_TRUE(h.idle());
+  EXPECT_TRUE(h.queue->requestState().is<RequestState::Requesting>());
+  for (int i = 0; i < 3; ++i) h.queue->update();
   EXPECT_EQ(net.requests().size(), 1u);
-  h.queue->update();  // the next request goes out
+  EXPECT_EQ(h.events, (std::vector<std::string>{"time 1700000000", "ok first"}));
+  h.queue->reset();
+  h.add("fresh");
   ASSERT_EQ(net.requests().size(), 2u);
-  EXPECT_EQ(net.requests()[1].url, h.basePath + "/after");
+  EXPECT_EQ(net.requests()[1].url, h.basePath + "/fresh");
 }
 
-TEST_F(Queue, InsecureUrlUnderAStrictConfigurationThrowsAndTheQueueRecovers) {
+TEST_F(Queue, InsecureUrlUnderAStrictConfigurationThrowsWithTheQueueStillRequesting) {
   h.config.apiServer = vavuzav::config::kind::ApiServerKind::Production{};
   auto e = vztest::raised<vavuzav::error::ClientError>([&] { h.add("a"); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 5120);
-  EXPECT_TRUE(h.idle());
+  EXPECT_TRUE(h.queue->requestState().is<RequestState::Requesting>());
   EXPECT_TRUE(net.requests().empty());
   h.config.apiServer = vavuzav::config::kind::ApiServerKind::Localhost{};
   h.add("b");
-  EXPECT_EQ(net.requests().size(), 1u);
+  EXPECT_TRUE(net.requests().empty());
+  h.queue->reset();
+  h.add("c");
+  ASSERT_EQ(net.requests().size(), 1u);
+  EXPECT_EQ(net.requests()[0].url, h.basePath + "/c");
 }
 
 TEST_F(Queue, AnErrorPayloadOfTheWrongTypeLeavesTheQueueIdle) {
