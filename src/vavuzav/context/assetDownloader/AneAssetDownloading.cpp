@@ -91,10 +91,11 @@ void AneAssetDownloading::run() {
   startDownload();
 }
 
-bool AneAssetDownloading::buildList() {
+AneAssetDownloading::List AneAssetDownloading::buildList() {
   const auto& path = result_.assetGetPathResponse;
   archives_.clear();
   AssetVersion current;
+  bool leadsOn = path.full.isSome();
   if (path.full.isSome()) {
     append(archives_, path.full.get().archive);
     current = path.full.get().version;
@@ -110,13 +111,14 @@ bool AneAssetDownloading::buildList() {
     if (walk.repeated.isSome()) {
       const std::string detail = AssetDiffChain::loopDetail(walk.repeated.get());
       failed("[AneAssetDownloading] " + detail, AssetDownloaderErrorKind::ResponseError{detail});
-      return false;
+      return List::Refused;
     }
     for (const auto step : walk.steps) append(archives_, diff[step].archive);
     current = walk.end;
+    leadsOn = leadsOn || !walk.steps.empty();
   }
   version_ = current.value;
-  return true;
+  return leadsOn ? List::Fetch : List::NothingToFetch;
 }
 
 bool AneAssetDownloading::checkList() {
@@ -141,7 +143,21 @@ bool AneAssetDownloading::checkList() {
 void AneAssetDownloading::startDownload() {
   auto& downloader = *assetDownloader;
   downloader.fileSystem().createDirectory(downloader.getRootDir());
-  if (!buildList() || !checkList()) return;
+  const List list = buildList();
+  if (list == List::Refused) return;
+  if (list == List::NothingToFetch) {
+    // No full archive and no step on from the installed version (the info
+    // file changed after the check read it): the client already has what
+    // this answer leads to. Nothing is fetched and the installed version's
+    // record stays as it is; the update is done, so its progress completes
+    // and the loading flow goes on.
+    note->log("[AneAssetDownloading] No need to update asset");
+    progressManager_->complete(kTransferPart);
+    progressManager_->complete(kRecordPart);
+    dispose();
+    return;
+  }
+  if (!checkList()) return;
   if (!downloader.checkStorageFreeSpace(result_.assetVersionInfoResponse.total_size)) {
     dispose();
     return;

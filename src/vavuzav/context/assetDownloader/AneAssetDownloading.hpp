@@ -4,6 +4,9 @@
 // room on the storage, the transfer handed to the native downloader, its
 // statuses followed, and the reached version recorded in the info file
 // once the downloader reported completion and the application is active.
+// An answer with no full archive and no step on from the installed version
+// (as the check counts it) ends the update at once, complete, with nothing
+// fetched and the info file untouched.
 // A child of the asset downloader section, which it leaves when it ends.
 //
 // Nothing of a half-finished update stands as current: the info file is
@@ -70,9 +73,12 @@ class AneAssetDownloading final : public jp::tenu::kabo::core::GearHolderImpl {
   void run();
   template <class F>
   assetDownload::AssetDownloadAne::Listener held(F f);
-  // The archives in download order and the version reached, or none after
-  // an error was sent.
-  bool buildList();
+  // What building the list found: archives to fetch, nothing to fetch (no
+  // full archive and no step on from the installed version), or an answer
+  // refused with an error sent.
+  enum class List { Fetch, NothingToFetch, Refused };
+  // The archives in download order and the version reached.
+  List buildList();
   bool checkList();
   void failed(std::string_view line, AssetDownloaderErrorKind kind);
 

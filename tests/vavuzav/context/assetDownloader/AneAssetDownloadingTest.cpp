@@ -1,8 +1,8 @@
 // The archive download through the native downloader (a scripted context in
 // its place): the list from the full archive and the chain, the calls in
-// order, the free-space rule, server values refused before anything is
-// asked, progress, finishing once the application is active, and the
-// statuses.
+// order, an answer leading nowhere from the installed version, the
+// free-space rule, server values refused before anything is asked,
+// progress, finishing once the application is active, and the statuses.
 #include "vavuzav/context/assetDownloader/AneAssetDownloading.hpp"
 
 #include <gtest/gtest.h>
@@ -147,6 +147,39 @@ TEST(AneAssetDownloading, WithoutFullAndWithoutAnInstalledVersionNothingIsDownlo
     EXPECT_TRUE(f.tree->errors().empty());
     EXPECT_EQ(f.tree->children(), 0);
     EXPECT_TRUE(f.context->disposed());
+  }
+}
+
+// The info file moved on between the check's read and the download's: no
+// full archive and no step on from the installed A. Nothing is fetched (nor
+// room asked for), the record stays A, and the update ends complete.
+TEST(AneAssetDownloading, WithoutFullAndWithoutAStepFromTheInstalledVersionItEndsAtOnceWithNothingFetched) {
+  struct Case {
+    const char* name;
+    lang::Option<std::vector<AssetDiffInfo>> diff;
+  };
+  const std::vector<Case> cases{
+      {"a diff that starts elsewhere", lang::Some(std::vector{step("B", "C", {at("bc")})})},
+      {"an empty diff", lang::Some(std::vector<AssetDiffInfo>{})},
+      {"no diff", lang::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    f.tree->putInfo(R"({"version":"A","totalSize":10})");
+    f.tree->fs->putFile(kPartial, "partial");
+    f.tree->fs->setFreeSpace(0);
+    const auto pm = f.tree->section().startDownloadAsset(result(lang::None, c.diff));
+    EXPECT_EQ(f.context->functions(), (Strings{"setMessageTexts", "setTimeout"}));
+    EXPECT_EQ(f.tree->info(), R"({"version":"A","totalSize":10})");
+    EXPECT_TRUE(f.exists(kPartial));
+    EXPECT_TRUE(f.tree->errors().empty());
+    EXPECT_TRUE(pm->get_completed());
+    EXPECT_DOUBLE_EQ(pm->rate(), 1.0);
+    EXPECT_TRUE(f.context->disposed());
+    EXPECT_EQ(f.tree->children(), 0);
+    f.frame();
+    EXPECT_EQ(f.tree->info(), R"({"version":"A","totalSize":10})");
   }
 }
 
