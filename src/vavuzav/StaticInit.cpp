@@ -38,6 +38,7 @@
 #include "vavuzav/ui/component/button/config/ButtonConfigs.hpp"
 #include "vavuzav/ui/component/button/config/preset/ButtonBackgroundDefaultConfigs.hpp"
 #include "vavuzav/ui/component/button/config/preset/ButtonContentDefaultConfigs.hpp"
+#include "vavuzav/ui/text/TextRenderer.hpp"
 #include "velmiro/animation/AnimationStaticInit.hpp"
 #include "velmiro/animation/parts/BlendModeTools.hpp"
 
@@ -51,7 +52,7 @@ bool done = false;
 // class's flag (`ran`, by position). Classes whose constants are literals
 // or generated kinds have no entry: they hold their values before anything
 // runs.
-constexpr std::array<StartupBlock, 33> kBlocks{{
+constexpr std::array<StartupBlock, 34> kBlocks{{
     // The custom blend mode the animation parts' Overlay is drawn with.
     {2, "velmiro.animation.parts.BlendMode", &velmiro::animation::parts::BlendModeTools::registerCustomBlendMode},
     // The animation library's unit: the identity matrix (4) and the two
@@ -107,6 +108,9 @@ constexpr std::array<StartupBlock, 33> kBlocks{{
     {142, "vavuzav.scene.takeOver.TakeOverConstants", &scene::takeOver::TakeOverConstants::initStatic},
     {144, "vavuzav.scene.title.TitleImageProvider", &scene::title::TitleImageProvider::initStatic},
     {149, "vavuzav.ui.component.button.config.ButtonConfigs", &ui::component::button::config::ButtonConfigs::initStatic},
+    // The typing text's scratch objects, over the display layer's text
+    // engine.
+    {156, "vavuzav.ui.text.TextRenderer", &ui::text::TextRenderer::initStatic},
 }};
 
 std::array<bool, kBlocks.size()> ran{};

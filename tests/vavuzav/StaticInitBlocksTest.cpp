@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "platform/display/BlendModes.hpp"
+#include "platform/display/Bounds.hpp"
+#include "platform/display/Matrix2D.hpp"
+#include "platform/display/Mesh.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/display/TextFormat.hpp"
 #include "vavuzav/StaticInit.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/master/generated/MasterSummary.hpp"
@@ -18,6 +23,7 @@
 #include "vavuzav/scene/splash/SplashScene.hpp"
 #include "vavuzav/ui/component/button/config/ButtonConfigs.hpp"
 #include "vavuzav/ui/component/button/config/preset/ButtonBackgroundDefaultConfigs.hpp"
+#include "vavuzav/ui/text/TextRenderer.hpp"
 #include "velmiro/animation/AnimationStaticInit.hpp"
 #include "velmiro/animation/parts/GraphicsSource.hpp"
 #include "velmiro/animation/parts/MatrixHashTable.hpp"
@@ -44,6 +50,9 @@ TEST(StaticInitBlocks, RunOnce) {
   const auto* splash = &vavuzav::scene::splash::SplashScene::NEXT_SCENE();
   const auto* waterSphere = &vavuzav::scene::battle::battle::boss::waterSphere::WaterSphere::INITIAL_STATE();
   const auto* noGuide = &vavuzav::scene::battle::battle::flipper::BattleFlipperImpl::NONE();
+  using vavuzav::ui::text::TextRenderer;
+  const auto* typingQuad = &TextRenderer::helperQuad();
+  const auto* typingField = &TextRenderer::helperTextField();
 
   for (const auto& block : vavuzav::startupBlocks()) EXPECT_TRUE(vavuzav::runStartupBlock(block.number));
   velmiro::animation::initAnimationStatic();
@@ -61,6 +70,29 @@ TEST(StaticInitBlocks, RunOnce) {
   EXPECT_EQ(&vavuzav::scene::splash::SplashScene::NEXT_SCENE(), splash);
   EXPECT_EQ(&vavuzav::scene::battle::battle::boss::waterSphere::WaterSphere::INITIAL_STATE(), waterSphere);
   EXPECT_EQ(&vavuzav::scene::battle::battle::flipper::BattleFlipperImpl::NONE(), noGuide);
+  EXPECT_EQ(&TextRenderer::helperQuad(), typingQuad);
+  EXPECT_EQ(&TextRenderer::helperTextField(), typingField);
+}
+
+// The typing text's scratch objects as start-up makes them: the identity,
+// a 100 x 100 quad, a text format at its defaults and a new text field.
+TEST(StaticInitBlocks, TypingTextScratchObjects) {
+  using vavuzav::ui::text::TextRenderer;
+  namespace display = platform::display;
+  EXPECT_EQ(TextRenderer::helperMatrix(), (display::Matrix2D{1, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(TextRenderer::helperQuad().vertexBounds(), (display::Bounds{0, 0, 100, 100}));
+  const display::TextFormat& format = TextRenderer::helperTextFormat();
+  const display::TextFormat defaults;
+  EXPECT_EQ(format.align, defaults.align);
+  EXPECT_EQ(format.font, defaults.font);
+  EXPECT_EQ(format.size, defaults.size);
+  EXPECT_EQ(format.color, defaults.color);
+  EXPECT_EQ(format.bold, defaults.bold);
+  EXPECT_EQ(format.letterSpacing, defaults.letterSpacing);
+  const display::TextField& field = TextRenderer::helperTextField();
+  EXPECT_TRUE(field.text().empty());
+  EXPECT_EQ(field.width(), 100);
+  EXPECT_EQ(field.height(), 100);
 }
 
 // The water sphere starts initialising in a normal state; the flipper's
@@ -113,6 +145,7 @@ TEST(StaticInitBlocks, RunInTheStartUpOrder) {
       {127, "vavuzav.scene.debug.soundTest.panel.SoundTestContentsConfig"},
       {139, "vavuzav.scene.splash.SplashScene"},
       {149, "vavuzav.ui.component.button.config.ButtonConfigs"},
+      {156, "vavuzav.ui.text.TextRenderer"},
   };
   for (const auto& [number, name] : expected) {
     const auto it = std::find_if(blocks.begin(), blocks.end(), [&](const auto& b) { return b.number == number; });
