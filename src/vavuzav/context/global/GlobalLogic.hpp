@@ -194,22 +194,20 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   bool isApplicationActive() const override;
   // Whether server data has been loaded.
   bool hasLoaded() const;
-  // The tutorial's progress lives in the server data, which is not
-  // described yet: no tutorial runs.
-  bool isDuringTutorial() const override { return false; }
+  // Whether the first-run tutorial is under way: the loaded data resume a
+  // tutorial position (none before any data are loaded).
+  bool isDuringTutorial() const override;
   bool isBeforeTutorialDownload() const;
   // Whether the global group's assets are loaded: of either flag, and of
   // the group that follows the tutorial's download (flag false).
   bool isGlobalLoaded() const override;
   bool isAfterTutorialGlobalLoaded() const override;
   bool needsDownloadAsset() const override;
-  // Whether the named game system is open to the player now: never during
-  // the tutorial. The unlock rules themselves are not described yet: in
-  // their place every system is open unless a rule has been set (tests set
-  // one to lock a system).
-  // False during the tutorial; otherwise the unlock rules' answer for the
-  // player now (without a loaded player, a system the rules name is
-  // locked). A rule set here answers in their place (the tests').
+  // Whether the named game system is open to the player now: false during
+  // the tutorial, with nothing else read; otherwise the unlock rules'
+  // answer for the player (ClientError 2000 "尚未登录" before any login, and
+  // 6501, 6503 as get_player). A rule set here answers in place of the
+  // rules (the tests').
   bool isGameSystemUnlocked(std::string_view name) const override;
   void setGameSystemUnlockRule(std::function<bool(std::string_view)> rule) { unlockRule_ = std::move(rule); }
   // The unlock rules, kept until the player model or the caches are dropped.
