@@ -152,6 +152,10 @@ namespace vavuzav::common::data::gameSystem {
 class GameSystemUnlockRepository;
 }
 
+namespace vavuzav::view::pixelArt {
+class PixelArtCharacter;
+}
+
 namespace vavuzav::common::data::player {
 class PlayerDefaultNameRepository;
 class PlayerLogic;
@@ -395,11 +399,14 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   common::data::town::TownContentLogic getTownContent() const override;
   common::data::town::TownContentLogic getTownContentById(lang::Int id) const override;
 
-  // --- Titles, ability souls, the story's joining characters and the
-  // default player names: new on every call. The names are drawn from the
+  // --- Titles, ability souls, pixel-art pictures, the story's joining
+  // characters and the default player names: new on every call. A picture
+  // is the view layer's, over the character's sprite sheet and animation
+  // (8013 for an id without a character row). The names are drawn from the
   // status's generator, so a replay draws the same ones.
   std::shared_ptr<const common::data::degree::DegreePeek> getDegree(lang::Int id) const override;
   common::data::item::GeneralAbilitySoulLogic getAbilitySoul(lang::Int id) const;
+  std::shared_ptr<::vavuzav::view::pixelArt::PixelArtCharacter> getPixelArtCharacter(lang::Int characterId) const;
   std::shared_ptr<common::data::character::repository::StoryJoinCharacterRepository> getStoryJoinCharacterRepository();
   std::shared_ptr<common::data::player::PlayerDefaultNameRepository> getPlayerDefaultNameRepository();
 
