@@ -1,11 +1,16 @@
 #include "support/LogicBooted.hpp"
 
+#include <memory>
 #include <utility>
 
 #include "jp/tenu/util/Delay.hpp"
 #include "lang/Option.hpp"
 #include "platform/display/DisplayContainer.hpp"
+#include "vavuzav/common/data/localStore/LocalStoreDefaults.hpp"
+#include "vavuzav/common/data/localStore/StoredApplicationOptionData.hpp"
+#include "vavuzav/common/data/localStore/StoredMiscData.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/save/restore/RestoreState.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
@@ -58,7 +63,11 @@ std::shared_ptr<reproduce::SnapshotImpl> sceneSnapshot(const vavuzav::common::da
     // its start.
     vavuzav::common::data::save::LoadedData data;
     data.restoreState = vavuzav::common::data::save::restore::RestoreState::None{};
+    data.player = std::make_shared<vavuzav::common::data::save::PlayerSaveData>();
     status->loadedData = lang::Some(std::move(data));
+    // The device's records as a first start stores them.
+    status->miscData = lang::Some(vavuzav::common::data::localStore::LocalStoreDefaults::miscData());
+    status->applicationOption = lang::Some(vavuzav::common::data::localStore::LocalStoreDefaults::applicationOption());
   }
   return std::make_shared<reproduce::SnapshotImpl>(
       reproduce::SnapshotImpl{reproduce::SnapshotKind::Scene{scene}, std::move(status)});

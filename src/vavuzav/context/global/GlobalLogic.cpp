@@ -139,6 +139,8 @@ bool GlobalLogic::isApplicationActive() const { return logicStatus_->isApplicati
 
 bool GlobalLogic::hasLoaded() const { return logicStatus_->loadedData.isSome(); }
 
+bool GlobalLogic::isDuringTutorial() const { return reproduce::LogicStatusTools::isDuringTutorial(*logicStatus_); }
+
 bool GlobalLogic::isBeforeTutorialDownload() const {
   return reproduce::LogicStatusTools::isBeforeTutorialDownload(*logicStatus_);
 }
@@ -159,16 +161,9 @@ bool GlobalLogic::isAfterTutorialGlobalLoaded() const {
 bool GlobalLogic::isGameSystemUnlocked(std::string_view name) const {
   if (isDuringTutorial()) return false;
   if (unlockRule_) return unlockRule_(name);
-  // Asked before any login (the invitation system's checks): no player
-  // has reached what a rule asks for.
-  const bool loggedIn = logicStatus_->loadedData.isSome() && logicStatus_->loadedData.get().player;
-  if (!loggedIn) {
-    // Made at the first call; asked at every check of the invitation system.
-    const auto& repository = gameSystemUnlockRepositoryCache_ ? *gameSystemUnlockRepositoryCache_ : unlockRepository();
-    return !repository.namesGameSystem(name);
-  }
   auto* self = const_cast<GlobalLogic*>(this);
-  // The player's model first: a new one drops the kept rules.
+  // The player's model first (2000 before any login): a new one drops the
+  // kept rules.
   const auto player = self->get_player();
   // The rules read no time yet: one is handed when the logic has it.
   const auto now = self->getOptionTime();

@@ -152,6 +152,10 @@ namespace vavuzav::common::data::gameSystem {
 class GameSystemUnlockRepository;
 }
 
+namespace vavuzav::view::pixelArt {
+class PixelArtCharacter;
+}
+
 namespace vavuzav::common::data::player {
 class PlayerDefaultNameRepository;
 class PlayerLogic;
@@ -194,22 +198,20 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   bool isApplicationActive() const override;
   // Whether server data has been loaded.
   bool hasLoaded() const;
-  // The tutorial's progress lives in the server data, which is not
-  // described yet: no tutorial runs.
-  bool isDuringTutorial() const override { return false; }
+  // Whether the first-run tutorial is under way: the loaded data resume a
+  // tutorial position (none before any data are loaded).
+  bool isDuringTutorial() const override;
   bool isBeforeTutorialDownload() const;
   // Whether the global group's assets are loaded: of either flag, and of
   // the group that follows the tutorial's download (flag false).
   bool isGlobalLoaded() const override;
   bool isAfterTutorialGlobalLoaded() const override;
   bool needsDownloadAsset() const override;
-  // Whether the named game system is open to the player now: never during
-  // the tutorial. The unlock rules themselves are not described yet: in
-  // their place every system is open unless a rule has been set (tests set
-  // one to lock a system).
-  // False during the tutorial; otherwise the unlock rules' answer for the
-  // player now (without a loaded player, a system the rules name is
-  // locked). A rule set here answers in their place (the tests').
+  // Whether the named game system is open to the player now: false during
+  // the tutorial, with nothing else read; otherwise the unlock rules'
+  // answer for the player (ClientError 2000 "尚未登录" before any login, and
+  // 6501, 6503 as get_player). A rule set here answers in place of the
+  // rules (the tests').
   bool isGameSystemUnlocked(std::string_view name) const override;
   void setGameSystemUnlockRule(std::function<bool(std::string_view)> rule) { unlockRule_ = std::move(rule); }
   // The unlock rules, kept until the player model or the caches are dropped.
@@ -397,11 +399,14 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   common::data::town::TownContentLogic getTownContent() const override;
   common::data::town::TownContentLogic getTownContentById(lang::Int id) const override;
 
-  // --- Titles, ability souls, the story's joining characters and the
-  // default player names: new on every call. The names are drawn from the
+  // --- Titles, ability souls, pixel-art pictures, the story's joining
+  // characters and the default player names: new on every call. A picture
+  // is the view layer's, over the character's sprite sheet and animation
+  // (8013 for an id without a character row). The names are drawn from the
   // status's generator, so a replay draws the same ones.
   std::shared_ptr<const common::data::degree::DegreePeek> getDegree(lang::Int id) const override;
   common::data::item::GeneralAbilitySoulLogic getAbilitySoul(lang::Int id) const;
+  std::shared_ptr<::vavuzav::view::pixelArt::PixelArtCharacter> getPixelArtCharacter(lang::Int characterId) const;
   std::shared_ptr<common::data::character::repository::StoryJoinCharacterRepository> getStoryJoinCharacterRepository();
   std::shared_ptr<common::data::player::PlayerDefaultNameRepository> getPlayerDefaultNameRepository();
 

@@ -1,7 +1,9 @@
-// The facade's views of titles, ability souls, the characters who join
-// through the story and the default player names.
+// The facade's views of titles, ability souls, the characters' pixel-art
+// pictures, the characters who join through the story and the default
+// player names.
 #include <memory>
 
+#include "vavuzav/common/data/character/GeneralCharacterLogic.hpp"
 #include "vavuzav/common/data/character/repository/StoryJoinCharacterRepository.hpp"
 #include "vavuzav/common/data/degree/DegreeLogic.hpp"
 #include "vavuzav/common/data/item/GeneralAbilitySoulLogic.hpp"
@@ -9,6 +11,7 @@
 #include "vavuzav/common/data/quest/repository/model/QuestModelRepository.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
+#include "vavuzav/view/pixelArt/PixelArtCharacter.hpp"
 
 namespace vavuzav::context::global {
 
@@ -18,6 +21,12 @@ std::shared_ptr<const common::data::degree::DegreePeek> GlobalLogic::getDegree(l
 
 common::data::item::GeneralAbilitySoulLogic GlobalLogic::getAbilitySoul(lang::Int id) const {
   return common::data::item::GeneralAbilitySoulLogic({id}, logicAssets_);
+}
+
+std::shared_ptr<view::pixelArt::PixelArtCharacter> GlobalLogic::getPixelArtCharacter(lang::Int characterId) const {
+  const common::data::character::GeneralCharacterLogic character(characterId, logicAssets_);
+  return std::make_shared<view::pixelArt::PixelArtCharacter>(characterId, character.getSpriteSheet(),
+                                                             character.getPixelArtAnimationPath());
 }
 
 std::shared_ptr<common::data::character::repository::StoryJoinCharacterRepository>

@@ -27,6 +27,11 @@ bool LogicStatusTools::isBeforeTutorialDownload(const LogicStatus& status) {
   return full == nullptr || full->value.value <= TUTORIAL_DOWNLOAD_STEP;
 }
 
+bool LogicStatusTools::isDuringTutorial(const LogicStatus& status) {
+  using RestoreState = common::data::save::restore::RestoreState;
+  return status.loadedData.isSome() && status.loadedData.get().restoreState.is<RestoreState::Tutorial>();
+}
+
 std::vector<asset::AssetGroupKind> LogicStatusTools::resetAssetsWithGroups(
     LogicStatus& status, const std::vector<asset::AssetGroupKind>& kinds) {
   std::erase_if(status.loadedAssetGroups,

@@ -1,6 +1,6 @@
 #pragma once
-// The logic status's bookkeeping of its asset groups and the test of
-// where the player stands before the tutorial's asset download.
+// The logic status's bookkeeping of its asset groups and the tests of
+// where the player stands in the first-run tutorial.
 #include <string_view>
 #include <vector>
 
@@ -23,6 +23,11 @@ struct LogicStatusTools {
   // the shortened route, and for a full-route step up to this one; false
   // once the tutorial is past it or over.
   static bool isBeforeTutorialDownload(const LogicStatus& status);
+  // Whether the first-run tutorial is under way: the loaded data resume a
+  // tutorial position (their restore state), from its start or at a step.
+  // Before any data are loaded no tutorial runs; anything else to resume
+  // (a battle, a room, nothing) comes after it.
+  static bool isDuringTutorial(const LogicStatus& status);
   // Forgets every loaded group that is not among `kinds` (the containers
   // keep the caches of exactly those) and gives the kinds the next loading
   // must load: all of them.

@@ -11,6 +11,7 @@
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/attention/config/AttentionConfigLogic.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/restore/RestoreState.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/SectionCommand_/ApplyCommonConfig.hpp"
@@ -110,6 +111,11 @@ TEST(AttentionEndToEnd, TheRootLogicLetsTheSystemWorkOnlyWithEveryFlag) {
   status.loadedAssetGroups.clear();
   EXPECT_FALSE(mayWork()) << "no global group";
   status.loadedAssetGroups = groups;
+  using RestoreState = common::data::save::restore::RestoreState;
+  status.loadedData.get().restoreState = RestoreState::Tutorial{lang::None};
+  EXPECT_FALSE(mayWork()) << "during the tutorial";
+  EXPECT_FALSE(host.mayWork("another")) << "during the tutorial, any system";
+  status.loadedData.get().restoreState = RestoreState::None{};
   c.logic().globalLogic().setGameSystemUnlockRule([](std::string_view name) { return name != "attention"; });
   EXPECT_FALSE(mayWork()) << "the system locked";
   EXPECT_TRUE(host.mayWork("another")) << "another system unlocked";

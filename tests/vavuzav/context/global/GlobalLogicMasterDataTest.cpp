@@ -15,6 +15,7 @@
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/view/pixelArt/PixelArtCharacter.hpp"
 
 namespace vavuzav::context::global {
 namespace {
@@ -57,6 +58,19 @@ TEST(GlobalLogicTest, MasterDataGettersReadTheContainerAndPassItsFailuresOn) {
   std::vector<std::string> names;
   for (const auto& c : f.global->getAllCharacters()) names.push_back(c->get_name());
   EXPECT_EQ(names, (std::vector<std::string>{"Ghost", "Hero"}));
+}
+
+// A pixel-art picture is a new display node on every call, over the
+// character's sprite sheet and animation layout; an id without a character
+// row fails as the character does.
+TEST(GlobalLogicTest, APixelArtPictureIsANewNodeOverTheCharactersSpriteSheet) {
+  MasterDataFacade f;
+  const auto picture = f.global->getPixelArtCharacter(1001);
+  EXPECT_EQ(picture->characterId, 1001);
+  EXPECT_EQ(picture->spriteSheetPath, "character/hero/pixelart/sprite_sheet");
+  EXPECT_EQ(picture->animationPath, "character/hero/pixelart/pixelart");
+  EXPECT_NE(f.global->getPixelArtCharacter(1001), picture);
+  EXPECT_EQ(vztest::clientErrorCode([&] { f.global->getPixelArtCharacter(1002); }), 8013);
 }
 
 }  // namespace

@@ -181,11 +181,13 @@ TEST(GlobalLogicTest, TheGlobalLoadFlagsFollowTheLoadedGlobalGroup) {
   }
 }
 
-// The download lies ahead while the loaded data resume the tutorial at its
-// start, on the shortened route or at a full-route step up to the download's
-// own (13, the step still to run); past it, or with anything else to resume,
-// it is behind. Before any data are loaded it lies ahead.
-TEST(GlobalLogicTest, TheTutorialDownloadLiesAheadUntilTheResumedTutorialIsPastItsStep) {
+// The tutorial is under way while the loaded data resume it, at any step;
+// its download lies ahead at its start, on the shortened route or at a
+// full-route step up to the download's own (13, the step still to run);
+// past it, or with anything else to resume, it is behind and (with nothing
+// to resume) no tutorial runs. Before any data are loaded no tutorial runs
+// and the download lies ahead.
+TEST(GlobalLogicTest, TheResumedTutorialPositionTellsTheTutorialAndItsDownload) {
   using R = common::data::save::restore::RestoreState;
   using P = common::data::tutorial::StartTutorialProgressKind;
   const auto tutorial = [](lang::Option<P> at) { return R{R::Tutorial{std::move(at)}}; };
@@ -193,16 +195,16 @@ TEST(GlobalLogicTest, TheTutorialDownloadLiesAheadUntilTheResumedTutorialIsPastI
   const struct {
     const char* name;
     lang::Option<R> resumed;  // none: no data loaded
-    bool before;
+    bool during, before;
   } cases[] = {
-      {"nothing loaded", lang::None, true},
-      {"nothing to resume", lang::Some(R{R::None{}}), false},
-      {"the tutorial from its start", lang::Some(tutorial(lang::None)), true},
-      {"full step 1", lang::Some(full(1)), true},
-      {"full step 12", lang::Some(full(12)), true},
-      {"full step 13, the download's", lang::Some(full(13)), true},
-      {"full step 14", lang::Some(full(14)), false},
-      {"shortened step 20", lang::Some(tutorial(lang::Some(P{P::Shortened{{20}}}))), true},
+      {"nothing loaded", lang::None, false, true},
+      {"nothing to resume", lang::Some(R{R::None{}}), false, false},
+      {"the tutorial from its start", lang::Some(tutorial(lang::None)), true, true},
+      {"full step 1", lang::Some(full(1)), true, true},
+      {"full step 12", lang::Some(full(12)), true, true},
+      {"full step 13, the download's", lang::Some(full(13)), true, true},
+      {"full step 14", lang::Some(full(14)), true, false},
+      {"shortened step 20", lang::Some(tutorial(lang::Some(P{P::Shortened{{20}}}))), true, true},
   };
   for (const auto& c : cases) {
     Facade f;
@@ -212,6 +214,7 @@ TEST(GlobalLogicTest, TheTutorialDownloadLiesAheadUntilTheResumedTutorialIsPastI
       data.restoreState = c.resumed.get();
       f.status->loadedData = lang::Some(std::move(data));
     }
+    EXPECT_EQ(f.global->isDuringTutorial(), c.during) << c.name;
     EXPECT_EQ(f.global->isBeforeTutorialDownload(), c.before) << c.name;
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vavuzav/common/data/party/BattlePowerTools.hpp"
+#include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::party {
 
@@ -47,6 +48,12 @@ BattlePartyLogic::Members BattlePartyLogic::get_mainCharacters() const {
 
 BattlePartyLogic::Members BattlePartyLogic::get_unisonCharacters() const {
   return {getUnisonCharacter(0), getUnisonCharacter(1), getUnisonCharacter(2)};
+}
+
+BattlePartyLogic::Member BattlePartyLogic::get_leaderCharacter() const {
+  auto leader = getMainCharacter(0);
+  if (!leader) throw error::ClientError(2330, "队长不能为空栏");
+  return leader;
 }
 
 BattlePartyLogic::Equipment BattlePartyLogic::getBattleEquipment(lang::Int slot) const {

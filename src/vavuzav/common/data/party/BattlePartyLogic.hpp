@@ -43,6 +43,13 @@ class BattlePartyLogic final : public ability::BattlePartyForAbility, public Bat
   Member getUnisonCharacter(lang::Int slot) const;
   Members get_mainCharacters() const;
   Members get_unisonCharacters() const;
+  // The characters of main slots 0, 1 and 2, alone, built from their slot
+  // only: the leader (ClientError 2330 "队长不能为空栏" when slot 0 is empty),
+  // then the second and third (null when empty). The ability rules' forms
+  // of the base answer the same characters as their view.
+  Member get_leaderCharacter() const;
+  Member get_secondCharacter() const { return getMainCharacter(1); }
+  Member get_thirdCharacter() const { return getMainCharacter(2); }
   // The equipment of an equipment slot; null when empty. 2284 for a level
   // above the equipment's maximum.
   Equipment getBattleEquipment(lang::Int slot) const;

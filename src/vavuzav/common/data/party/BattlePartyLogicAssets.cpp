@@ -1,7 +1,6 @@
 // The battle party's asset listings: its members' in slot order, then the
 // leader's power flip.
 #include "vavuzav/common/data/party/BattlePartyLogic.hpp"
-#include "vavuzav/error/ClientError.hpp"
 
 namespace vavuzav::common::data::party {
 
@@ -20,9 +19,7 @@ void BattlePartyLogic::resolvePathCollection(::vavuzav::asset::logic::IAssetPath
       member->resolvePathCollection(paths, owner, permits, slot == 0, usesIntermediateDownload);
     }
   }
-  const auto leader = getMainCharacter(0);
-  if (!leader) throw error::ClientError(2330, "队长不能为空栏");
-  leader->getPowerFlipAction()->resolvePathCollection(paths, owner);
+  get_leaderCharacter()->getPowerFlipAction()->resolvePathCollection(paths, owner);
 }
 
 void BattlePartyLogic::resolveFollowingPathCollection(

@@ -18,6 +18,7 @@
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
+#include "vavuzav/common/data/character/OwnedCharacterPeek.hpp"
 #include "vavuzav/common/data/item/OwnedEquipmentLogic.hpp"
 #include "vavuzav/common/data/party/BattlePartyLogic.hpp"
 #include "vavuzav/common/data/party/PartyCharacterComparisonData.hpp"
@@ -71,6 +72,11 @@ class PartyLogic final : public PartyPeek {
   std::shared_ptr<const BattlePartyLogic> getBattlePartyPeek() const override;
 
   // --- Slot queries.
+  // A new owned character per slot (null when empty): the main slots, the
+  // unison slots, and the main slots followed by the unison slots.
+  OwnedSlots mainCharacters() const { return getMainCharacters(); }
+  OwnedSlots unisonCharacters() const { return getUnisonCharacters(); }
+  AllOwned allCharacters() const { return getAllCharacters(); }
   lang::Int mainLength() const;
   // The stored slot list of the row itself.
   Slots& getCharacters(PartyCharacterKind kind) const;
@@ -78,6 +84,11 @@ class PartyLogic final : public PartyPeek {
   // A new owned character of the slot; null when the slot is empty.
   std::shared_ptr<character::OwnedCharacterLogic> getCharacterLogic(PartyCharacterKind kind,
                                                                     PartyCharacterIndex index) const;
+  // The same as its read-only view.
+  std::shared_ptr<const character::OwnedCharacterPeek> getCharacter(PartyCharacterKind kind,
+                                                                    PartyCharacterIndex index) const {
+    return getCharacterLogic(kind, index);
+  }
   bool exists(PartyCharacterKind kind, PartyCharacterIndex index) const { return getCharacterId(kind, index).isSome(); }
   // In a main or a unison slot.
   bool contains(master::generated::CharacterId id) const;

@@ -1,7 +1,8 @@
 // The game-system unlock rules over their table, and the facade's answers
 // from them: a system opens with the row's rank and cleared main quest, a
-// system without a row is open, a locked one shows its row's message; the
-// analytics tokens come from their table by key.
+// system without a row is open, a locked one shows its row's message,
+// every one is locked during the tutorial; the analytics tokens come from
+// their table by key.
 #include "vavuzav/common/data/gameSystem/GameSystemUnlockRepository.hpp"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include "support/ClientErrorCode.hpp"
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/player/support/PlayerFixture.hpp"
+#include "vavuzav/common/data/localStore/StoredApplicationOptionData.hpp"
+#include "vavuzav/common/data/localStore/StoredMiscData.hpp"
 #include "vavuzav/common/data/quest/common/QuestCategory.hpp"
+#include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/restore/RestoreState.hpp"
+#include "vavuzav/common/data/tutorial/StartTutorialProgressKind.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -152,20 +159,40 @@ TEST(GameSystemUnlockRepository, WithoutItsTableEverySystemIsOpen) {
   EXPECT_EQ(rules.getStillLockedMessage("boss_battle"), "");
 }
 
-// The facade: before any login a system the rules name is locked and any
-// other open; its message and the analytics tokens come from the tables.
-TEST(GameSystemUnlockRepository, TheFacadeAnswersFromTheRulesAndTheTokensFromTheirTable) {
+// The facade: before any login there is no player to ask for (2000);
+// while the loaded data resume the tutorial every system is locked and
+// neither the player nor the stored records are read (there are none);
+// past it the rules answer for the player. The message and the analytics
+// tokens come from the tables.
+TEST(GameSystemUnlockRepository, TheFacadeAsksTheRulesForThePlayerOutsideTheTutorial) {
   Unlocks u;
   putRows<AdjustEventTable, AdjustEventValues>(*u.assets, {{"first_purchase", {"p3x9"}}});
-  const auto global = std::make_shared<context::global::GlobalLogic>(std::make_shared<context::reproduce::LogicStatus>(), u.assets);
+  const auto status = std::make_shared<context::reproduce::LogicStatus>();
+  const auto global = std::make_shared<context::global::GlobalLogic>(status, u.assets);
+  EXPECT_EQ(vztest::clientErrorCode([&] { global->isGameSystemUnlocked("attention"); }), 2000);
+
+  using Position = tutorial::StartTutorialProgressKind;
+  save::LoadedData loaded;
+  loaded.restoreState = save::restore::RestoreState::Tutorial{lang::Some(Position(Position::Full{{5}}))};
+  status->loadedData = lang::Some(loaded);
+  for (const char* name : {"attention", "event", "tower_dungeon"}) EXPECT_FALSE(global->isGameSystemUnlocked(name)) << name;
+
+  status->loadedData.get().restoreState = save::restore::RestoreState::None{};
+  status->loadedData.get().player = u.save;
+  status->miscData = lang::Some(localStore::StoredMiscData{});
+  status->applicationOption = lang::Some(localStore::StoredApplicationOptionData{});
+  u.save->userInfo.rank_point = {200};
+  EXPECT_TRUE(global->isGameSystemUnlocked("attention"));  // no row: open
+  EXPECT_TRUE(global->isGameSystemUnlocked("tower_dungeon"));
   EXPECT_FALSE(global->isGameSystemUnlocked("boss_battle"));
-  EXPECT_TRUE(global->isGameSystemUnlocked("attention"));
-  EXPECT_EQ(global->getGameSystemStillLockedMessage("tower_dungeon"), "rank 3 opens it");
+  EXPECT_EQ(global->getGameSystemStillLockedMessage("boss_battle"), "clear 1-2 first");
   EXPECT_EQ(global->getGameSystemUnlockRepository(), global->getGameSystemUnlockRepository());  // cached
   EXPECT_EQ(global->getAdjustEventToken("first_purchase"), "p3x9");
   const auto e = vztest::raised<error::ClientError>([&] { global->getAdjustEventToken("no_such_event"); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 8601);
+  // The player model holds the facade.
+  global->clearCache();
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ TEST(BattlePartyLogic, UnitedMembersLeaveOutWhatStandsUnderAnEmptyMainSlot) {
   // characters: elements green, blue, red (Red) and blue (Teal).
   EXPECT_EQ(battle->getVariety(vavuzav::common::data::ability::instant::PartyCharacterVarietyKind::Element), 3);
   EXPECT_EQ(battle->get_leaderCharacter()->get_stringId(), "hero");
+  // The leader, second and third stand alone, without their partners.
+  EXPECT_EQ(battle->get_leaderCharacter()->getUnisonCharacter(), nullptr);
+  EXPECT_EQ(battle->get_secondCharacter(), nullptr);
+  EXPECT_EQ(battle->get_thirdCharacter()->id, 2002);
 
   BattleParty headless = m.party->getBattleParty();
   headless.characters[0] = lang::None;

@@ -78,6 +78,23 @@ TEST(PartyLogic, MembersCountOccupiedMainSlotsAndAnEditedPartyIsNeverFilledIn) {
   EXPECT_EQ(six->get_allCharacterIds()[5].get().value, 9999);
 }
 
+TEST(PartyLogic, TheSlotListsHoldTheOwnedCharacterOfEachSlot) {
+  PartyWorld t;
+  const auto p = t.party({1001, 0, 2002}, {2001, 0, 0});
+  const auto ids = [](const auto& list) {
+    Ids out;
+    for (const auto& c : list) out.push_back(c ? c->id : 0);
+    return out;
+  };
+  EXPECT_EQ(ids(p->mainCharacters()), (Ids{1001, 0, 2002}));
+  EXPECT_EQ(ids(p->unisonCharacters()), (Ids{2001, 0, 0}));
+  EXPECT_EQ(ids(p->allCharacters()), (Ids{1001, 0, 2002, 2001, 0, 0}));
+  const auto unison = p->getCharacter({PartyLogic::kUnison}, {0});
+  ASSERT_NE(unison, nullptr);
+  EXPECT_EQ(unison->get_stringId(), p->getCharacterLogic({PartyLogic::kUnison}, {0})->get_stringId());
+  EXPECT_EQ(p->getCharacter({PartyLogic::kMain}, {1}), nullptr);
+}
+
 TEST(PartyLogic, TheNameTakesTheSuffixAtTheIdsPosition) {
   PartyWorld t;
   struct Case {

@@ -1,12 +1,17 @@
 #include "vavuzav/context/attention/support/AttentionClient.hpp"
 
+#include <memory>
 #include <utility>
 
 #include "jp/tenu/util/Delay.hpp"
 #include "lang/Option.hpp"
 #include "platform/display/DisplayContainer.hpp"
 #include "vavuzav/asset/AssetGroupKind.hpp"
+#include "vavuzav/common/data/localStore/LocalStoreDefaults.hpp"
+#include "vavuzav/common/data/localStore/StoredApplicationOptionData.hpp"
+#include "vavuzav/common/data/localStore/StoredMiscData.hpp"
 #include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/save/restore/RestoreState.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
@@ -66,7 +71,11 @@ std::shared_ptr<reproduce::SnapshotImpl> attentionHomeSnapshot() {
   // A player past the tutorial, whose global group is the downloaded one.
   vavuzav::common::data::save::LoadedData data;
   data.restoreState = vavuzav::common::data::save::restore::RestoreState::None{};
+  data.player = std::make_shared<vavuzav::common::data::save::PlayerSaveData>();
   status->loadedData = lang::Some(std::move(data));
+  // The device's records as a first start stores them.
+  status->miscData = lang::Some(vavuzav::common::data::localStore::LocalStoreDefaults::miscData());
+  status->applicationOption = lang::Some(vavuzav::common::data::localStore::LocalStoreDefaults::applicationOption());
   status->loadedAssetGroups = {vavuzav::asset::AssetGroupKind::Global{false}};
   status->currentTime = lang::Some(clock::ComplexTime(AppTime::make(kAttentionClientStart), 0));
   status->attentionStore.pollingState = attention::data::AttentionPollingState::Booked{

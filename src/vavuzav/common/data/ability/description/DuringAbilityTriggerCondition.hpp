@@ -1,19 +1,21 @@
 #pragma once
-// The grouping key of a continuous rule: its unisonable flag, its trigger
-// converted back to a master value with every number fixed, the trigger's
-// puller held apart, and its precondition unchanged. Two keys match when
-// all four agree by deep equality (DeepEquality).
+// The grouping key of a continuous rule (an AbilityTriggerCondition): its
+// unisonable flag, its trigger converted back to a master value with every
+// number fixed, the trigger's puller held apart, and its precondition
+// unchanged. Two keys match when all four agree by deep equality
+// (DeepEquality).
 #include <memory>
 
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/ability/AbilityTriggerPullerKind.hpp"
+#include "vavuzav/common/data/ability/description/AbilityTriggerCondition.hpp"
 #include "vavuzav/common/data/ability/during/DuringAbilityTriggerKind.hpp"
 #include "vavuzav/common/data/ability/during/DuringAbilityTriggerMasterValueFwd.hpp"
 #include "vavuzav/common/data/ability/pre/AbilityPreconditionKind.hpp"
 
 namespace vavuzav::common::data::ability::description {
 
-class DuringAbilityTriggerCondition {
+class DuringAbilityTriggerCondition : public AbilityTriggerCondition {
  public:
   static constexpr std::string_view kTypeName =
       "vavuzav.common.data.ability.description.DuringAbilityTriggerCondition";
