@@ -286,11 +286,6 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   // the live status that loads the resident groups for where the player's
   // tutorial stands.
   void enterAfterLogin();
-  // Asks the server for the store's items, whose answer the payment contact
-  // keeps as the configuration's: each time a snapshot's scene starts in
-  // the player's world (its global loading done over loaded data). A server
-  // client that cannot ask says why in one line.
-  void askStoreItems();
 
   // --- Asset switches, the same kinds to each keeper of loaded assets:
   // now (the status records them as loaded; the logic asset container, the

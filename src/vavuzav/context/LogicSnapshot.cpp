@@ -4,11 +4,9 @@
 // are resolved when it starts and told of its two reports (leading, then
 // following); the list is dropped when the global loading completes.
 #include <string>
-#include <utility>
 
 #include "jp/tenu/util/Note.hpp"
 #include "lang/Show.hpp"
-#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/asset/AssetResolver.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
@@ -22,7 +20,6 @@
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "vavuzav/remote/payment/itemList/PaymentItemListRemoteInput.hpp"
 
 namespace vavuzav::context {
 
@@ -74,20 +71,8 @@ void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
     startSnapshot(kind);
     // After the errors of a soft restart are shown.
     applyReservedDebugCommands();
-    askStoreItems();
   } else if (global.is<GlobalLoadingInput::Error>()) {
     cancelNote_.log("素材の読み込み中にエラー" + lang::show(global) + "を受取りました");
-  }
-}
-
-void Logic::askStoreItems() {
-  const auto server = remote();
-  if (!server || !hook) return;
-  try {
-    server->paymentItemList(
-        input::HookEntranceTools::createEntranceChild<SectionCommand::PaymentItemListRemote>(hook->dispatcher()));
-  } catch (const error::ClientError& e) {
-    jp::tenu::util::Note({NoteTag::Payment}).log(std::string("store items not asked: ") + e.what());
   }
 }
 

@@ -125,25 +125,6 @@ TEST(LogicStartTest, ASceneSnapshotOfAPlayerBeforeTheTutorialDownloadKeepsTheBef
   EXPECT_EQ(b.top->loading().initialGroups(), (std::vector<G>{G::Global{true}, G::Loading{}}));
 }
 
-// Once a snapshot's scene starts over loaded data the store's items are
-// asked for, once; the fake server's answer, over its wire and read by the
-// real client's rules, becomes the configuration's store items.
-TEST(LogicStartTest, TheStoresItemsAreAskedForWhenTheSceneStartsAndKeptInTheConfiguration) {
-  auto config = offlineConfig();
-  config->remote = config::kind::RemoteKind::DummyRemote{};
-  std::vector<std::string> asked;
-  LogicBooted b(sceneSnapshot(SceneKind::Home{lang::None}), false, config);
-  dynamic_cast<remote::dummy::DummyRemote&>(*b.top->remote()).setAnswerListener(
-      [&](const std::string& operation, const std::string&) { asked.push_back(operation); });
-  b.frame(kLoadingFrames);
-  ASSERT_EQ(b.logic().state()->sceneName(), "Home");
-  EXPECT_EQ(std::count(asked.begin(), asked.end(), "paymentItemList"), 1);
-  ASSERT_EQ(config->simplePaymentItemList.size(), 2u);
-  EXPECT_EQ(config->simplePaymentItemList[0].store_product_id, "stone_pack_120");
-  EXPECT_EQ(config->simplePaymentItemList[1].store_product_id, "stone_pack_600");
-  EXPECT_EQ(config->simplePaymentItemList[0].start_time, 1767214800 - 86400);
-}
-
 // Each loading's groups are resolved when it starts and handed to it, and
 // each phase reads them into the logic caches, then the view and sound
 // layers. A file the device cannot give (the title's movies, pictures and
