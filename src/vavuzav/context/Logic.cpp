@@ -178,8 +178,6 @@ void Logic::update() {
   roomContact_->update();
   attention_->update();
   missionCounter_->update();
-  // Toast parts held while the global data was loading show once it is.
-  globalLogic_->applyHeldToasts();
   if (state_) state_->sceneUpdate();
   // The logic's time advances from the first time input on.
   if (logicStatus_->currentTime.isSome()) gear.absorb<clock::ClockForLogic>()->update(logicStatus_->currentTime.get());
