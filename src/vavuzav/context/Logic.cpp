@@ -114,8 +114,11 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
                                                    std::vector<jp::tenu::util::NoteCategory>{NoteTag::CancelInput}),
                                                NoteTag::CancelInput);
     tool.bookChild(globalLogic_);
+    tool.bookChild(paymentContact_);
     tool.diffuse<logic::PaymentContact>(paymentContact_);
+    tool.bookChild(roomContact_);
     tool.diffuse<attention::CooperationRoomSocketContact>(roomContact_);
+    tool.bookChild(battleContact_);
     tool.diffuse<logic::BattleSocketContact>(battleContact_);
     tool.bookChild(Faces::holder(asset_));
     tool.bookChild(attention_);

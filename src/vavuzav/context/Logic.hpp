@@ -19,8 +19,9 @@
 //
 // It makes its logic asset container (through the factory it is given,
 // with the settings read from its own state and the configuration), books
-// it as a child and owns it; it books the facade, the dispatcher provider
-// of its scenes and operations, and the global loading's dispatcher.
+// it as a child and owns it; it books the facade, the payment and socket
+// contacts, the dispatcher provider of its scenes and operations, and the
+// global loading's dispatcher.
 //
 // It makes the idle watchdog when it is made, over the application's
 // events, the display root's presses and the runtime's clock, and disposes

@@ -3,6 +3,7 @@
 // scene starts when the global loading completes. Each loading's groups
 // are resolved when it starts and told of its two reports (leading, then
 // following); the list is dropped when the global loading completes.
+#include <memory>
 #include <string>
 
 #include "jp/tenu/util/Note.hpp"
@@ -15,11 +16,14 @@
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/input/HookEntranceTools.hpp"
 #include "vavuzav/context/loading/LoadingAssetGroups.hpp"
+#include "vavuzav/context/logic/ToastStatusPeek.hpp"
+#include "vavuzav/context/logic/TouchEffectStatusPeek.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/view/ViewForLogic.hpp"
 
 namespace vavuzav::context {
 
@@ -63,6 +67,11 @@ void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
     if (logicStatus_->loadedData.isNone()) throw error::ClientError(2001, "无法获取LoadedData");
     if (const auto server = remote()) server->applyLoadedData(logicStatus_->loadedData.get());
     reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotAssetGroups_);
+    // The view draws the touch effects and toasts from the status's models
+    // from the snapshot's first scene on.
+    const auto drawing = gear.absorb<view::ViewForLogic>();
+    drawing->initializeTouchEffect(std::make_shared<logic::TouchEffectStatusPeek>(logicStatus_));
+    drawing->initializeToast(std::make_shared<logic::ToastStatusPeek>(logicStatus_));
     loadingAssetGroups_->drop();
     globalLoadingOrder_ = nullptr;
     if (globalLogic_->isAfterTutorialGlobalLoaded()) afterTutorialGlobalLoaded_ = true;
