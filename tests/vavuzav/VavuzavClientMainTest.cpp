@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -17,6 +18,10 @@
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/context/Logic.hpp"
+#include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
+#include "vavuzav/context/debug/GlobalDebugInput.hpp"
+#include "vavuzav/context/global/GlobalLogic.hpp"
+#include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/remote/Remote.hpp"
 #include "vavuzav/mainrun/MainRunScript.hpp"
 
@@ -152,6 +157,46 @@ TEST(VavuzavClientMainTest, ASoftRestartFreesTheOldTreeWhole) {
   for (const auto& [what, weak] : held) EXPECT_TRUE(weak.expired()) << what << " outlived the restart";
   f.runtime.runFrames(60);
   EXPECT_FALSE(fresh->gearOutside().isDisposed());
+}
+
+// A developer's Reboot, run inside a logic step of the tree it ends, does
+// not dispose that tree under the step that runs it: the step and the rest
+// of its frame finish on the old tree, and the client is rebuilt, from a
+// fresh configuration, when that frame ends; the old tree is then freed.
+TEST(VavuzavClientMainTest, ARebootRestartsTheClientWhenTheFrameThatRanItEnds) {
+  ClientFixture f;
+  Boot boot(f.runtime);
+  f.runtime.runFrames(5);
+  std::weak_ptr<const void> oldTree;
+  bool ran = false;
+  bool aliveAfterCommand = false;
+  std::int64_t ranAtFrame = 0;
+  {
+    const auto old = VavuzavClientMain::top();
+    ASSERT_TRUE(old);
+    oldTree = old;
+    context::Top* raw = old.get();
+    old->logicUpdateDispatcher().add([&, raw] {
+      if (ran) return;
+      ran = true;
+      ranAtFrame = jp::tenu::util::Delay::currentFrame();
+      raw->logic().debugCommands().execute(context::debug::GlobalDebugInput::Reboot{lang::None});
+      aliveAfterCommand = VavuzavClientMain::top().get() == raw && !raw->gearOutside().isDisposed() &&
+                          raw->logic().state() != nullptr;
+    });
+  }
+  for (int i = 0; i < 5 && !ran; ++i) f.runtime.runFrames(1);
+  ASSERT_TRUE(ran);
+  EXPECT_TRUE(aliveAfterCommand);
+  EXPECT_EQ(jp::tenu::util::Delay::currentFrame(), ranAtFrame + 1);
+  const auto fresh = VavuzavClientMain::top();
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(std::static_pointer_cast<const void>(fresh), oldTree.lock());
+  EXPECT_TRUE(fresh->startSnapshot()->logicStatus->errorMessage.empty());
+  f.runtime.runFrames(3);
+  EXPECT_TRUE(oldTree.expired());
+  EXPECT_FALSE(fresh->gearOutside().isDisposed());
+  EXPECT_GE(fresh->logic().steps(), 2);
 }
 
 // An error that recurs at every start restarts the client three times;

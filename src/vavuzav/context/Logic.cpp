@@ -114,8 +114,11 @@ Logic::Logic(bool showsDebugGuide, const AssetFactory& makeAsset, UserOperations
                                                    std::vector<jp::tenu::util::NoteCategory>{NoteTag::CancelInput}),
                                                NoteTag::CancelInput);
     tool.bookChild(globalLogic_);
+    tool.bookChild(paymentContact_);
     tool.diffuse<logic::PaymentContact>(paymentContact_);
+    tool.bookChild(roomContact_);
     tool.diffuse<attention::CooperationRoomSocketContact>(roomContact_);
+    tool.bookChild(battleContact_);
     tool.diffuse<logic::BattleSocketContact>(battleContact_);
     tool.bookChild(Faces::holder(asset_));
     tool.bookChild(attention_);
@@ -178,8 +181,6 @@ void Logic::update() {
   roomContact_->update();
   attention_->update();
   missionCounter_->update();
-  // Toast parts held while the global data was loading show once it is.
-  globalLogic_->applyHeldToasts();
   if (state_) state_->sceneUpdate();
   // The logic's time advances from the first time input on.
   if (logicStatus_->currentTime.isSome()) gear.absorb<clock::ClockForLogic>()->update(logicStatus_->currentTime.get());

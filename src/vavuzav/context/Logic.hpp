@@ -19,8 +19,9 @@
 //
 // It makes its logic asset container (through the factory it is given,
 // with the settings read from its own state and the configuration), books
-// it as a child and owns it; it books the facade, the dispatcher provider
-// of its scenes and operations, and the global loading's dispatcher.
+// it as a child and owns it; it books the facade, the payment and socket
+// contacts, the dispatcher provider of its scenes and operations, and the
+// global loading's dispatcher.
 //
 // It makes the idle watchdog when it is made, over the application's
 // events, the display root's presses and the runtime's clock, and disposes
@@ -286,11 +287,6 @@ class Logic final : public jp::tenu::kabo::core::GearHolderImpl,
   // the live status that loads the resident groups for where the player's
   // tutorial stands.
   void enterAfterLogin();
-  // Asks the server for the store's items, whose answer the payment contact
-  // keeps as the configuration's: each time a snapshot's scene starts in
-  // the player's world (its global loading done over loaded data). A server
-  // client that cannot ask says why in one line.
-  void askStoreItems();
 
   // --- Asset switches, the same kinds to each keeper of loaded assets:
   // now (the status records them as loaded; the logic asset container, the

@@ -174,32 +174,39 @@ void Logic::handleInput(const SectionCommandRecord& record) {
   }
 }
 
-// A response before the server data is loaded is dropped whole. After it,
-// its toast part shows its mission and overflow toasts at once while the
-// global data is loaded, after the parts held before it; until then it
-// waits in the status; its invitation settings go to the invitation system; its player
-// sections are merged by the player model, which asks the current scene to
-// refresh when one was present.
+// A response before the server data is loaded is dropped whole. After it:
+// the toast parts held earlier show first (oldest first) once the global
+// data is loaded; then its invitation settings go to the invitation
+// system and its player sections are merged by the player model; only
+// then do its own toasts show (or wait in the status while the global
+// data loads), so that a toast never reports a state the player does not
+// hold yet; last, the current scene refreshes when a player section was
+// present.
 void Logic::receiveCommonResponse(const SectionCommandRecord& record) {
   if (!globalLogic_->hasLoaded()) {
     cancelNote_.log("dropped ReceiveCommonResponse: no server data is loaded");
     return;
   }
   const auto& response = record.c.as<SectionCommand::ReceiveCommonResponse>().value;
-  // A response without a toast part would apply as nothing.
-  if (response.mission_info.isSome() || response.over_max.isSome()) {
-    logicStatus_->unprocessedCommonToastResponseList.push_back(
-        ::vavuzav::remote::common::CommonResponseToastSection{response.mission_info, response.over_max});
-    globalLogic_->applyHeldToasts();
-  }
+  globalLogic_->applyHeldToasts();
+  if (response.config.isSome()) attention_->applyConfig(response.config.get());
   const bool playerFields = response.user_info.isSome() || response.character_list.isSome() ||
                             response.item_list.isSome() || response.equipment_list.isSome() ||
                             response.mail_arrived.isSome() || response.user_daily_challenge_point_list.isSome() ||
                             response.fund_receive_list.isSome() || response.monthly_charge_bonus_info.isSome() ||
                             response.crazy_gacha_result_list.isSome();
-  if (response.config.isSome()) attention_->applyConfig(response.config.get());
   // The player model refuses a faulty response whole, with its coded error.
-  if (playerFields && globalLogic_->get_player()->applyCommonResponse(response) && state_) state_->refreshShownData();
+  const bool changed = playerFields && globalLogic_->get_player()->applyCommonResponse(response);
+  // A response without a toast part would apply as nothing.
+  if (response.mission_info.isSome() || response.over_max.isSome()) {
+    if (globalLogic_->isGlobalLoaded()) {
+      globalLogic_->applyToastFromCommonResponse(response);
+    } else {
+      logicStatus_->unprocessedCommonToastResponseList.push_back(
+          ::vavuzav::remote::common::CommonResponseToastSection{response.mission_info, response.over_max});
+    }
+  }
+  if (changed && state_) state_->refreshShownData();
 }
 
 // Settings alone, loaded data or not.

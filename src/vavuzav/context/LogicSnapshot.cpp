@@ -3,12 +3,11 @@
 // scene starts when the global loading completes. Each loading's groups
 // are resolved when it starts and told of its two reports (leading, then
 // following); the list is dropped when the global loading completes.
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "jp/tenu/util/Note.hpp"
 #include "lang/Show.hpp"
-#include "vavuzav/NoteTag.hpp"
 #include "vavuzav/asset/AssetResolver.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/loading/LoadingSectionForLogic.hpp"
@@ -17,12 +16,14 @@
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/input/HookEntranceTools.hpp"
 #include "vavuzav/context/loading/LoadingAssetGroups.hpp"
+#include "vavuzav/context/logic/ToastStatusPeek.hpp"
+#include "vavuzav/context/logic/TouchEffectStatusPeek.hpp"
 #include "vavuzav/context/remote/RemoteForLogic.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/LogicStatusTools.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
-#include "vavuzav/remote/payment/itemList/PaymentItemListRemoteInput.hpp"
+#include "vavuzav/view/ViewForLogic.hpp"
 
 namespace vavuzav::context {
 
@@ -66,6 +67,11 @@ void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
     if (logicStatus_->loadedData.isNone()) throw error::ClientError(2001, "无法获取LoadedData");
     if (const auto server = remote()) server->applyLoadedData(logicStatus_->loadedData.get());
     reproduce::LogicStatusTools::applyLoadedAssets(*logicStatus_, snapshotAssetGroups_);
+    // The view draws the touch effects and toasts from the status's models
+    // from the snapshot's first scene on.
+    const auto drawing = gear.absorb<view::ViewForLogic>();
+    drawing->initializeTouchEffect(std::make_shared<logic::TouchEffectStatusPeek>(logicStatus_));
+    drawing->initializeToast(std::make_shared<logic::ToastStatusPeek>(logicStatus_));
     loadingAssetGroups_->drop();
     globalLoadingOrder_ = nullptr;
     if (globalLogic_->isAfterTutorialGlobalLoaded()) afterTutorialGlobalLoaded_ = true;
@@ -74,20 +80,8 @@ void Logic::prepareSnapshotInput(const SectionCommandRecord& record) {
     startSnapshot(kind);
     // After the errors of a soft restart are shown.
     applyReservedDebugCommands();
-    askStoreItems();
   } else if (global.is<GlobalLoadingInput::Error>()) {
     cancelNote_.log("素材の読み込み中にエラー" + lang::show(global) + "を受取りました");
-  }
-}
-
-void Logic::askStoreItems() {
-  const auto server = remote();
-  if (!server || !hook) return;
-  try {
-    server->paymentItemList(
-        input::HookEntranceTools::createEntranceChild<SectionCommand::PaymentItemListRemote>(hook->dispatcher()));
-  } catch (const error::ClientError& e) {
-    jp::tenu::util::Note({NoteTag::Payment}).log(std::string("store items not asked: ") + e.what());
   }
 }
 

@@ -32,6 +32,9 @@
 #include "vavuzav/context/SectionCommand_/LogicReady.hpp"
 #include "vavuzav/context/SectionCommand_/Lumora.hpp"
 #include "vavuzav/context/SectionCommand_/NewsInterruptFlag.hpp"
+#include "vavuzav/common/data/overflow/OverflowItemKind.hpp"
+#include "vavuzav/common/data/save/LoadedData.hpp"
+#include "vavuzav/common/data/save/PlayerSaveData.hpp"
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/SectionCommand_/BattleSocket.hpp"
 #include "vavuzav/context/SectionCommand_/CooperationRoomSocket.hpp"
@@ -40,6 +43,7 @@
 #include "vavuzav/context/SectionCommand_/PaymentItemListRemote.hpp"
 #include "vavuzav/context/SectionCommand_/ReceiveCommonResponse.hpp"
 #include "vavuzav/context/SectionCommand_/RemoteCommon.hpp"
+#include "vavuzav/context/SectionCommand_/StoreCommonToastResponse.hpp"
 #include "vavuzav/context/SectionCommand_/Toast.hpp"
 #include "vavuzav/context/SectionCommand_/TouchEffect.hpp"
 #include "vavuzav/context/Top.hpp"
@@ -63,6 +67,9 @@
 #include "vavuzav/context/reproduce/SnapshotKind.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/remote/common/CommonResponse.hpp"
+#include "vavuzav/remote/common/CommonResponseToastSection.hpp"
+#include "vavuzav/remote/common/character/CommonResponseCharacterInfo.hpp"
+#include "vavuzav/remote/common/overflow/CommonResponseOverflowInfo.hpp"
 #include "vavuzav/remote/payment/itemList/PaymentItemListRemoteInput.hpp"
 
 namespace vavuzav::context {
@@ -285,33 +292,90 @@ TEST(LogicInputTest, APushTokenGoesToTheAnalyticsSectionAndNotToTheScene) {
   for (const auto& t : notes.texts()) EXPECT_EQ(t.find("dropped Lumora"), std::string::npos) << t;
 }
 
-// A common response before the server data is loaded is dropped whole;
-// after it, its toast part waits in the status while the global data is not
-// loaded, and comes out, after the parts held before it, once it is; the
-// response never reaches the scene.
-TEST(LogicInputTest, ACommonResponseIsDroppedBeforeDataAndItsToastsQueuedAfter) {
-  LogicBooted b;
-  ::vavuzav::remote::common::CommonResponse response;
+// A toast part of one overflow record: free mana past its cap by `amount`.
+::vavuzav::remote::common::CommonResponseToastSection overflowPart(lang::Int amount) {
   ::vavuzav::remote::common::overflow::CommonResponseOverflowInfo freeMana;
   freeMana.process_type = {1};
-  freeMana.free_mana = lang::Some(common::data::player::mana::FreeMana{40});
-  response.over_max = lang::Some(std::vector<::vavuzav::remote::common::overflow::CommonResponseOverflowInfo>{freeMana});
+  freeMana.free_mana = lang::Some(common::data::player::mana::FreeMana{amount});
+  return {lang::None, lang::Some(std::vector<::vavuzav::remote::common::overflow::CommonResponseOverflowInfo>{freeMana})};
+}
+
+::vavuzav::remote::common::CommonResponse responseWithToast(lang::Int amount) {
+  ::vavuzav::remote::common::CommonResponse response;
+  response.over_max = overflowPart(amount).over_max;
+  return response;
+}
+
+// The free-mana amounts of the overflow toasts, the one on screen first,
+// then those queued.
+std::vector<lang::Int> overflowToasts(const reproduce::LogicStatus& status) {
+  using productionView::toast::ToastState;
+  std::vector<ui::component::toast::ToastKind> toasts;
+  if (const auto* in = status.toastLogic.state.getIf<ToastState::FadeIn>()) toasts.push_back(in->p0);
+  if (const auto* shown = status.toastLogic.state.getIf<ToastState::Show>()) toasts.push_back(shown->p0);
+  toasts.insert(toasts.end(), status.toastLogic.queue.begin(), status.toastLogic.queue.end());
+  std::vector<lang::Int> amounts;
+  for (const auto& toast : toasts) {
+    using Item = common::data::overflow::OverflowItemKind;
+    amounts.push_back(toast.as<ui::component::toast::ToastKind::Overflow>().value.as<Item::FreeMana>().p0.value);
+  }
+  return amounts;
+}
+
+// A common response before the server data is loaded is dropped whole.
+// After it, while the global data is still loading, a response's toast
+// part waits in the status with the parts the server client stores there,
+// in arrival order, and the logic's steps leave them waiting. The first
+// response once the global data is loaded shows them, oldest first, and
+// then its own; no response reaches the scene.
+TEST(LogicInputTest, HeldToastPartsShowAtTheNextCommonResponseAfterTheGlobalLoadBeforeItsOwn) {
+  LogicBooted b;
+  const auto& held = b.status().unprocessedCommonToastResponseList;
   const auto before = b.scene().inputCount();
-  b.send(SectionCommand_::ReceiveCommonResponse{response});
-  EXPECT_TRUE(b.status().unprocessedCommonToastResponseList.empty());
+  b.send(SectionCommand_::ReceiveCommonResponse{responseWithToast(1)});
+  EXPECT_TRUE(held.empty());
   b.status().loadedData = lang::Some(common::data::save::LoadedData{});
-  b.send(SectionCommand_::ReceiveCommonResponse{response});
+  b.send(SectionCommand_::StoreCommonToastResponse{overflowPart(2)});
+  b.send(SectionCommand_::ReceiveCommonResponse{responseWithToast(3)});
   b.send(SectionCommand_::ReceiveCommonResponse{::vavuzav::remote::common::CommonResponse{}});  // no toast part
-  ASSERT_EQ(b.status().unprocessedCommonToastResponseList.size(), 1u);
-  EXPECT_EQ(b.status().unprocessedCommonToastResponseList[0].over_max, response.over_max);
-  EXPECT_TRUE(b.status().toastLogic.queue.empty());
+  b.send(SectionCommand_::StoreCommonToastResponse{overflowPart(4)});
+  ASSERT_EQ(held.size(), 3u);
+  EXPECT_EQ(held[1].over_max, overflowPart(3).over_max);
   b.status().loadedAssetGroups.push_back(asset::AssetGroupKind::Global{false});
-  b.send(SectionCommand_::ReceiveCommonResponse{response});
-  EXPECT_TRUE(b.status().unprocessedCommonToastResponseList.empty());
-  // Two toasts: the first already showing from the step after the input.
-  EXPECT_EQ(b.status().toastLogic.queue.size(), 1u);
+  b.frame(3);
+  EXPECT_EQ(held.size(), 3u);
+  EXPECT_TRUE(overflowToasts(b.status()).empty());
+  b.send(SectionCommand_::ReceiveCommonResponse{responseWithToast(5)});
+  EXPECT_TRUE(held.empty());
+  EXPECT_EQ(overflowToasts(b.status()), (std::vector<lang::Int>{2, 3, 4, 5}));
+  // The first already showing from the step after the input.
   EXPECT_TRUE(b.status().toastLogic.state.is<productionView::toast::ToastState::FadeIn>());
   EXPECT_EQ(b.scene().inputCount(), before);
+}
+
+// A response's own toasts show only once its player sections are merged:
+// one whose sections the player model refuses shows the parts held before
+// it, and none of its own.
+TEST(LogicInputTest, ARefusedCommonResponseShowsTheHeldToastsButNoneOfItsOwn) {
+  LogicBooted b;
+  common::data::save::LoadedData loaded;
+  loaded.player = std::make_shared<common::data::save::PlayerSaveData>();
+  b.status().loadedData = lang::Some(loaded);
+  b.send(SectionCommand_::StoreCommonToastResponse{overflowPart(2)});
+  b.status().loadedAssetGroups.push_back(asset::AssetGroupKind::Global{false});
+  auto response = responseWithToast(3);
+  // A character the player does not own yet, without its entry count.
+  ::vavuzav::remote::common::character::CommonResponseCharacterInfo newcomer;
+  newcomer.character_id = {9};
+  response.character_list = lang::Some(std::vector{newcomer});
+  try {
+    b.send(SectionCommand_::ReceiveCommonResponse{response});
+    FAIL() << "the response was not refused";
+  } catch (const error::ClientError& e) {
+    EXPECT_EQ(e.code(), 2274);
+  }
+  EXPECT_TRUE(b.status().unprocessedCommonToastResponseList.empty());
+  EXPECT_EQ(overflowToasts(b.status()), (std::vector<lang::Int>{2}));
 }
 
 // Its player sections reach the player model, and the scene refreshes only

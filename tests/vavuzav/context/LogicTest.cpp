@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "jp/tenu/kabo/core/Diffuser.hpp"
+#include "jp/tenu/kabo/core/Gear.hpp"
+#include "jp/tenu/kabo/core/GearHolder.hpp"
 #include "jp/tenu/util/Note.hpp"
 #include "jp/tenu/util/TenuError.hpp"
 #include "lang/Show.hpp"
@@ -41,14 +45,22 @@
 #include "vavuzav/context/input/HookDispatcherProvider.hpp"
 #include "vavuzav/context/logic/ChangingDateAvailability.hpp"
 #include "vavuzav/context/logic/LogicScene.hpp"
+#include "vavuzav/context/logic/PaymentContact.hpp"
+#include "vavuzav/context/logic/SocketContacts.hpp"
+#include "vavuzav/context/logic/ToastStatusPeek.hpp"
+#include "vavuzav/context/logic/TouchEffectStatusPeek.hpp"
+#include "vavuzav/context/attention/CooperationRoomSocketContact.hpp"
 #include "vavuzav/context/missionCounter/MissionCounterLogic.hpp"
 #include "vavuzav/context/missionCounter/MissionCounterLogicForOtherLogic.hpp"
-#include "vavuzav/context/remote/dummy/DummyRemote.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
 #include "vavuzav/error/ClientError.hpp"
 #include "vavuzav/loading/ProductionLoading.hpp"
 #include "vavuzav/scene/battle/battle/debug/BattleDebugSettings.hpp"
+#include "vavuzav/view/ToastPeek.hpp"
+#include "vavuzav/view/TouchEffectPeek.hpp"
+#include "vavuzav/view/ViewForLogic.hpp"
+#include "vavuzav/view/empty/EmptyView.hpp"
 
 namespace vavuzav::context {
 namespace {
@@ -123,25 +135,6 @@ TEST(LogicStartTest, ASceneSnapshotOfAPlayerBeforeTheTutorialDownloadKeepsTheBef
   LogicBooted b(snapshot, true, offlineConfig());
   b.frame(kLoadingFrames);
   EXPECT_EQ(b.top->loading().initialGroups(), (std::vector<G>{G::Global{true}, G::Loading{}}));
-}
-
-// Once a snapshot's scene starts over loaded data the store's items are
-// asked for, once; the fake server's answer, over its wire and read by the
-// real client's rules, becomes the configuration's store items.
-TEST(LogicStartTest, TheStoresItemsAreAskedForWhenTheSceneStartsAndKeptInTheConfiguration) {
-  auto config = offlineConfig();
-  config->remote = config::kind::RemoteKind::DummyRemote{};
-  std::vector<std::string> asked;
-  LogicBooted b(sceneSnapshot(SceneKind::Home{lang::None}), false, config);
-  dynamic_cast<remote::dummy::DummyRemote&>(*b.top->remote()).setAnswerListener(
-      [&](const std::string& operation, const std::string&) { asked.push_back(operation); });
-  b.frame(kLoadingFrames);
-  ASSERT_EQ(b.logic().state()->sceneName(), "Home");
-  EXPECT_EQ(std::count(asked.begin(), asked.end(), "paymentItemList"), 1);
-  ASSERT_EQ(config->simplePaymentItemList.size(), 2u);
-  EXPECT_EQ(config->simplePaymentItemList[0].store_product_id, "stone_pack_120");
-  EXPECT_EQ(config->simplePaymentItemList[1].store_product_id, "stone_pack_600");
-  EXPECT_EQ(config->simplePaymentItemList[0].start_time, 1767214800 - 86400);
 }
 
 // Each loading's groups are resolved when it starts and handed to it, and
@@ -443,10 +436,63 @@ TEST(LogicStartTest, TheRootLogicRegistersItsPartsAndBooksTheDispatcherProvider)
   EXPECT_TRUE(gear.absorbWithKey<jp::tenu::util::Note>(NoteTag::CancelInput));
   ASSERT_TRUE(b.logic().hookDispatcherProvider());
   EXPECT_EQ(gear.absorb<input::HookDispatcherProvider>(), b.logic().hookDispatcherProvider());
-  // The asset container is a child of the root logic, disposed with it.
-  EXPECT_FALSE(b.logic().asset().gearOutside().isDisposed());
+  const auto payment = gear.absorb<logic::PaymentContact>();
+  const auto room = gear.absorb<attention::CooperationRoomSocketContact>();
+  const auto battle = gear.absorb<logic::BattleSocketContact>();
+  EXPECT_EQ(payment.get(), &b.logic().paymentContact());
+  ASSERT_TRUE(room);
+  ASSERT_TRUE(battle);
+  // The asset container and the three contacts are children of the root
+  // logic, disposed with it.
+  const std::vector<jp::tenu::kabo::core::GearHolder*> children = {
+      &b.logic().asset(), payment.get(), dynamic_cast<jp::tenu::kabo::core::GearHolder*>(room.get()), battle.get()};
+  for (auto* child : children) {
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(child->gearOutside().isDisposed()) << child->toString();
+  }
   b.top->dispose();
-  EXPECT_TRUE(b.logic().asset().gearOutside().isDisposed());
+  for (auto* child : children) EXPECT_TRUE(child->gearOutside().isDisposed()) << child->toString();
+}
+
+// A view that tells which scene was current when it was handed the
+// toasts' and touch effects' models.
+class HandOverView final : public view::empty::EmptyView {
+ public:
+  explicit HandOverView(std::function<std::string()> scene) : scene_(std::move(scene)) {}
+  void initializeTouchEffect(const std::shared_ptr<const view::TouchEffectPeek>& peek) override {
+    touchEffect = peek;
+    calls.push_back("touch effect during " + scene_());
+  }
+  void initializeToast(const std::shared_ptr<const view::ToastPeek>& peek) override {
+    toast = peek;
+    calls.push_back("toast during " + scene_());
+  }
+  std::vector<std::string> calls;
+  std::shared_ptr<const view::TouchEffectPeek> touchEffect;
+  std::shared_ptr<const view::ToastPeek> toast;
+
+ private:
+  std::function<std::string()> scene_;
+};
+
+// Once a snapshot's global loading completes, and before its scene starts,
+// the view is handed the faces of the live status's touch-effect and toast
+// models, once each.
+TEST(LogicStartTest, TheViewIsHandedTheStatussTouchEffectAndToastModelsBeforeTheScene) {
+  LogicBooted b(sceneSnapshot(SceneKind::Home{lang::None}), false);
+  auto drawing = std::make_shared<HandOverView>([&b] { return b.logic().state()->sceneName(); });
+  auto& registry = b.logic().gearOutside().getImplement().diffuser();
+  registry.remove<view::ViewForLogic>();
+  registry.add<view::ViewForLogic>(drawing);
+  b.frame(3);
+  ASSERT_EQ(b.logic().state()->sceneName(), "Home");
+  EXPECT_EQ(drawing->calls, (std::vector<std::string>{"touch effect during LogicInitialize", "toast during LogicInitialize"}));
+  const auto* touchEffect = dynamic_cast<const logic::TouchEffectStatusPeek*>(drawing->touchEffect.get());
+  const auto* toast = dynamic_cast<const logic::ToastStatusPeek*>(drawing->toast.get());
+  ASSERT_TRUE(touchEffect);
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(&touchEffect->touchEffect(), &b.status().touchEffectLogic);
+  EXPECT_EQ(&toast->toast(), &b.status().toastLogic);
 }
 
 // The container reads its settings from the live state and the

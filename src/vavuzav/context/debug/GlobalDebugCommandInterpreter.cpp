@@ -196,6 +196,9 @@ void GlobalDebugCommandInterpreter::getCharacterListAddAllCharacterHandler(
   executeCharacterManipulate(C{C::SetCharacterLevelByFloat{lang::None, std::move(ids), 999, false}});
 }
 
+// The client is rebuilt once the running frame ends, not here: this runs
+// inside the tree's own input handling, and the root logic, the gateway and
+// the frame loop that called it would be freed under their own calls.
 void GlobalDebugCommandInterpreter::reboot(const lang::Option<reproduce::ReproduceLogEntry>& replayLog) {
   const auto* entry = gear.diffuser().findType(lang::typeNameOf<TopForLogic>);
   if (entry == nullptr) throw lang::TextError("no top object to restart");

@@ -12,8 +12,10 @@
 // items, which the home screen's store banners are shown by.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "jp/tenu/util/Note.hpp"
 #include "vavuzav/payment/PaymentFinishInputFwd.hpp"
 #include "vavuzav/remote/payment/itemList/PaymentItemListRemoteInputFwd.hpp"
@@ -27,7 +29,8 @@ namespace vavuzav::context::logic {
 class ILogicScene;
 class ProcessingDialogManager;
 
-class PaymentContact {
+// A child of the root logic, disposed with it.
+class PaymentContact final : public jp::tenu::kabo::core::GearHolderImpl {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.logic.PaymentContact";
 
@@ -49,6 +52,7 @@ class PaymentContact {
   void setProcessingDialogManager(std::shared_ptr<ProcessingDialogManager> manager);
   // Purchases applied since the start (for the run's report and the tests).
   int finished() const noexcept { return finished_; }
+  std::string toString() const override { return "[PaymentContact]"; }
 
  private:
   void closeProcessingDialog();

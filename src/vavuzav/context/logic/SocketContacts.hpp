@@ -7,10 +7,13 @@
 // error or refusal ends it (one line, the held status dropped), and so
 // does leaving for a scene that plays over no connection. Neither socket
 // is opened by this client yet (no scene plays over one), so a held
-// connection comes only from a snapshot.
+// connection comes only from a snapshot. Both are children of the root
+// logic, disposed with it.
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "jp/tenu/util/Note.hpp"
 #include "lang/Int.hpp"
 #include "vavuzav/common/data/scene/SceneKindFwd.hpp"
@@ -21,7 +24,8 @@
 
 namespace vavuzav::context::logic {
 
-class CooperationRoomSocketContactImpl final : public attention::CooperationRoomSocketContact {
+class CooperationRoomSocketContactImpl final : public jp::tenu::kabo::core::GearHolderImpl,
+                                               public attention::CooperationRoomSocketContact {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.logic.CooperationRoomSocketContactImpl";
   explicit CooperationRoomSocketContactImpl(std::shared_ptr<reproduce::LogicStatus> status);
@@ -35,13 +39,14 @@ class CooperationRoomSocketContactImpl final : public attention::CooperationRoom
   // --- What the invitation system reads.
   bool isConnecting() const override;
   lang::Int currentMatesCount() const override { return 0; }
+  std::string toString() const override { return "[CooperationRoomSocketContact]"; }
 
  private:
   std::shared_ptr<reproduce::LogicStatus> status_;
   jp::tenu::util::Note note_;
 };
 
-class BattleSocketContact {
+class BattleSocketContact final : public jp::tenu::kabo::core::GearHolderImpl {
  public:
   static constexpr std::string_view kTypeName = "vavuzav.context.logic.BattleSocketContact";
   explicit BattleSocketContact(std::shared_ptr<reproduce::LogicStatus> status);
@@ -49,6 +54,7 @@ class BattleSocketContact {
   void socketInput(const ::vavuzav::online::battle::message::BattleSocketInput& input);
   void update() {}
   void leavingSceneHandler(const common::data::scene::SceneKind* next);
+  std::string toString() const override { return "[BattleSocketContact]"; }
 
  private:
   std::shared_ptr<reproduce::LogicStatus> status_;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -213,7 +214,9 @@ TEST(GlobalDebugRestartTest, RebootRestartsWithItsLog) {
   EXPECT_TRUE(c.restarts[1].isNone());
 }
 
-// The account deletion restarts only once the server has answered it.
+// The account deletion restarts only once the server has answered it: a
+// restart at once would dispose the server client with the request still
+// waiting in its queue (behind another request, or for a retry).
 TEST(GlobalDebugRestartTest, DeleteUserWaitsForTheDeletionsAnswer) {
   Client c;
   c.send(G::DeleteUser{});
@@ -221,6 +224,17 @@ TEST(GlobalDebugRestartTest, DeleteUserWaitsForTheDeletionsAnswer) {
   ASSERT_EQ(c.restarts.size(), 1u);
   EXPECT_TRUE(c.restarts[0].isNone());
   EXPECT_TRUE(c.deletionAnsweredAtRestart);
+}
+
+// A deletion the server does not confirm takes the server client's error
+// path and restarts nothing: the account is still there.
+TEST(GlobalDebugRestartTest, AnUnconfirmedDeletionRestartsNothing) {
+  Client c;
+  c.failNext("deleteUser");
+  c.send(G::DeleteUser{});
+  c.frame(2);
+  EXPECT_EQ(std::count(c.answered.begin(), c.answered.end(), "deleteUser"), 1);
+  EXPECT_TRUE(c.restarts.empty());
 }
 
 // A release configuration runs no developer command, whatever its source.

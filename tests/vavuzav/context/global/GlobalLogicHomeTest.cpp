@@ -111,18 +111,18 @@ TEST(GlobalLogicHome, StoreBannersFollowTheConfiguredStoreItemsAndTheKeptCatalog
 TEST(GlobalLogicHome, StoreBannersFollowTheStoresAnswer) {
   using Input = ::vavuzav::remote::payment::itemList::PaymentItemListRemoteInput;
   Home h;
-  logic::PaymentContact contact(*h.global, []() -> logic::ILogicScene* { return nullptr; });
+  const auto contact = std::make_shared<logic::PaymentContact>(*h.global, []() -> logic::ILogicScene* { return nullptr; });
   common::data::payment::PaymentItemResponse multi;
   multi.store_product_id = {"multi"};
   multi.start_time = {AppTime::getTime(serverAt("2025-06-10 00:00:00")) / 1000};
   multi.end_time = {AppTime::getTime(serverAt("2025-06-11 00:00:00")) / 1000};
-  contact.itemListInput(Input{Input::Finished{{multi}}});
+  contact->itemListInput(Input{Input::Finished{{multi}}});
   EXPECT_EQ(h.viewable(), (std::vector<lang::Int>{1, 2, 3}));
   // On sale from the next day only: not yet.
   multi.start_time = multi.end_time;
-  contact.itemListInput(Input{Input::Finished{{multi}}});
+  contact->itemListInput(Input{Input::Finished{{multi}}});
   EXPECT_EQ(h.viewable(), (std::vector<lang::Int>{2, 4}));
-  contact.itemListInput(Input{Input::Finished{{}}});
+  contact->itemListInput(Input{Input::Finished{{}}});
   EXPECT_EQ(h.viewable(), (std::vector<lang::Int>{2, 4}));
 }
 

@@ -74,6 +74,8 @@ void GlobalDebugClient::frame(int n) {
   }
 }
 
+void GlobalDebugClient::failNext(const std::string& operation) { parts_->server().injectFault({operation, lang::None}); }
+
 const std::vector<std::string>& GlobalDebugClient::requests() const { return parts_->server().developerRequests(); }
 
 std::shared_ptr<common::data::save::PlayerSaveData> GlobalDebugClient::load(bool afterTutorial) {

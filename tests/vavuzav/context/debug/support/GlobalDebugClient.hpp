@@ -44,6 +44,8 @@ class GlobalDebugClient {
   std::shared_ptr<vavuzav::common::data::save::PlayerSaveData> load(bool afterTutorial = true);
   // The command as the gateway's instant input to the root, then a frame.
   void send(const G& command);
+  // The fake server's next answer to `operation` fails (a time-out).
+  void failNext(const std::string& operation);
 
   // The root logic's status, and the parts of it most tests read.
   vavuzav::context::reproduce::LogicStatus& status();
