@@ -9,6 +9,7 @@
 #include "jp/tenu/util/Note.hpp"
 #include "platform/display/DisplayNode.hpp"
 #include "platform/display/KeyboardEvents.hpp"
+#include "platform/runtime/TouchInput.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/tools/DateUtil.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
@@ -104,15 +105,23 @@ std::shared_ptr<const lang::Clock> Top::runtimeClock() const {
   return std::shared_ptr<const lang::Clock>(std::shared_ptr<const lang::Clock>(), platform_.clock);
 }
 
-// The view draws into the display root (the headless view draws nothing
-// and needs no layer of its own); the developer overlay's layer goes above
-// what it draws.
+// The view draws into a layer of its own on the display root, taken off
+// again with the view; the developer overlay's layer goes above it.
 void Top::prepareView() {
+  using platform::runtime::TouchInput;
+  using platform::runtime::TouchInputMode;
+  TouchInput::setInputMode(TouchInput::desktopSystem() ? TouchInputMode::MouseOnly : TouchInputMode::TouchPoint);
   if (!platform_.root) return;
-  view_->setContext(platform_.root);
+  auto layer = std::make_shared<platform::display::DisplayNode>("view");
+  platform_.root->addChild(layer);
+  prepareViewContext(layer);
+  view_->gearOutside().disposeTask([layer] { layer->removeFromParent(); });
+  prepareViewContext(layer);
   if (operationEnabled()) prepareOperationLayer();
   if (config::core::DevConfig::isInnerTestTip) top::InnerTestTools::drawInnerTip(*platform_.root);
 }
+
+void Top::prepareViewContext(const std::shared_ptr<platform::display::DisplayNode>& layer) { view_->setContext(layer); }
 
 bool Top::operationEnabled() const { return !devConfig_->operation.is<kind::OperationKind::Disabled>(); }
 

@@ -8,9 +8,10 @@
 // replay log configured, books the replay. From then on the frame hub runs
 // the frame loop on every frame of the display root.
 //
-// The one file reader is made from the configuration, the platform's file
-// system and HTTP client, the hook and the screen's image scale, and
-// registered for every section under its class; it is no node of the tree.
+// The one file reader is made right after the downloaded cache is booked,
+// from the configuration, the platform's file system and HTTP client, the
+// hook, the downloaded cache and the screen's image scale, and registered
+// for every section under its class; it is no node of the tree.
 //
 // The top object catches nothing: what is raised while it prepares, runs
 // or steps reaches the runtime's uncaught-error event (a failed start
@@ -58,8 +59,9 @@ class HttpIntermediateDownloadTransport;
 }  // namespace vavuzav::asset::file
 
 namespace vavuzav::asset::logic {
+class FileReaderForLogic;
 class LogicFileReader;
-}
+}  // namespace vavuzav::asset::logic
 
 namespace vavuzav::authentication::signatureGenerator {
 class SignatureGenerator;
@@ -291,7 +293,8 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
             const std::shared_ptr<P>& provider);
   void preparation(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareChildren(jp::tenu::kabo::core::GearPreparationTool& tool);
-  // The root logic, booked after the file reader and before the gateway.
+  // The root logic, booked before the gateway and the file reader (its
+  // logic caches reach the file reader once it is made).
   void bookLogic(jp::tenu::kabo::core::GearPreparationTool& tool);
   // The root logic's facade and its scenes as the publisher channel reads
   // them, for the bookings made without the root logic's definition.
@@ -315,10 +318,9 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void prepareRelation();
   // The hand-overs to the sections other than the root logic.
   void prepareSectionRelation();
-  // The file reader's downloads through the downloaded cache (one step of
-  // the hand-overs, made beside the file reader, whose header it reads).
-  void prepareFileDownloads();
   void prepareView();
+  // Gives the view the layer it draws into.
+  void prepareViewContext(const std::shared_ptr<platform::display::DisplayNode>& layer);
   // Whether the configuration builds the developer overlay.
   bool operationEnabled() const;
   void prepareOperationLayer();
@@ -367,6 +369,9 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<backButton::BackButtonEventProcessor> backButton_;
   std::shared_ptr<downloadedCache::DownloadedCache> downloadedCache_;
   std::shared_ptr<asset::file::FileReader> fileReader_;
+  // The logic caches' reader, made with the root logic before the file
+  // reader and given it once made.
+  std::shared_ptr<asset::logic::FileReaderForLogic> logicReader_;
   std::shared_ptr<asset::file::HttpIntermediateDownloadTransport> intermediateFetch_;
   std::shared_ptr<standin::Restore> restore_;
   std::shared_ptr<view::View> view_;

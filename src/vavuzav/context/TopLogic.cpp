@@ -21,6 +21,7 @@ namespace vavuzav::context {
 // handed to it.
 void Top::bookLogic(jp::tenu::kabo::core::GearPreparationTool& tool) {
   const auto& c = *devConfig_;
+  logicReader_ = std::make_shared<asset::logic::FileReaderForLogic>();
   logic_ = book(tool, "logic", "Logic",
                 std::make_shared<Logic>(
                     c.showsDebugGuide,
@@ -51,7 +52,7 @@ std::function<bool()> Top::logicApplicationActive() const {
 // same tables as the run it replays).
 std::shared_ptr<asset::logic::LogicFileReader> Top::logicFileReader() const {
   return std::make_shared<standin::OfflineMasterFileReader>(
-      std::make_shared<asset::logic::FileReaderForLogic>(fileReader_),
+      logicReader_,
       [config = devConfig_] { return standin::OfflineMasterData::inUse(*config); });
 }
 

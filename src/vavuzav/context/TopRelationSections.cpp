@@ -111,7 +111,6 @@ void Top::prepareSectionRelation() {
   give<face::RestoreForRemote>("remote", remote, "restore", restore_);
   give<assetDownloader::AssetDownloaderForSection>("remote", remote, "assetDownloader", assetDownloader_);
   give<downloadedCache::DownloadedCacheForSection>("remote", remote, "downloadedCache", downloadedCache_);
-  prepareFileDownloads();
   auto& view = *view_;
   give<face::SoundSectionForView>("view", view, "sound", sound_);
   give<HookForSection>("view", view, "hook", hook_);

@@ -17,6 +17,7 @@
 #include "platform/display/KeyboardEvents.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "platform/http/ScriptedTransport.hpp"
+#include "platform/runtime/TouchInput.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
@@ -37,6 +38,7 @@
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
 #include "vavuzav/context/screen/ScreenSizeForSection.hpp"
 #include "vavuzav/view/empty/EmptyView.hpp"
+#include "vavuzav/context/standin/ProductionView.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/localStore/LocalStore.hpp"
@@ -81,7 +83,7 @@ struct TopFixture {
 
 // The sections booked, in order, for the release configuration and for
 // the headless developer variant (the offline fake server, the fake socket
-// and payment, the headless view).
+// and payment), and the headless view where a configuration asks for it.
 TEST(TopTest, EachConfigurationBooksItsSectionsInOrder) {
   const std::vector<std::string> release = {
       "ScreenSizeSection", "OperationDummyHook", "Logic", "Hook", "DownloadedCache", "Restore", "ProductionView",
@@ -112,7 +114,6 @@ TEST(TopTest, EachConfigurationBooksItsSectionsInOrder) {
     auto& top = f.boot();
     std::vector<std::string> headless = release;
     for (auto& name : headless) {
-      if (name == "ProductionView") name = "EmptyView";
       if (name == "RealRemote") name = "DummyRemote";
       if (name == "RealPayment") name = "DummyPayment";
       if (name == "RealLumoraSection") name = "DummyLumoraSection";
@@ -122,6 +123,14 @@ TEST(TopTest, EachConfigurationBooksItsSectionsInOrder) {
     headless.insert(std::find(headless.begin(), headless.end(), "BatterySection") + 1, "BatteryCounter");
     EXPECT_EQ(top.bookings(), headless);
     EXPECT_NE(dynamic_cast<remote::dummy::DummyRemote*>(top.remote()), nullptr);
+    EXPECT_NE(dynamic_cast<standin::ProductionView*>(top.section("view")), nullptr);
+  }
+  {
+    TopFixture f;
+    f.config->view = kind::ViewKind::EmptyView{};
+    auto& top = f.boot();
+    EXPECT_EQ(top.bookings()[6], "EmptyView");
+    EXPECT_EQ(dynamic_cast<standin::ProductionView*>(top.section("view")), nullptr);
   }
 }
 
@@ -455,6 +464,21 @@ TEST(TopTest, TheScreenSizeStandInAnswersTheLayoutsOwnScreen) {
   EXPECT_EQ(screen->screenHeight(), 1920);
 }
 
+// The view draws into a layer of its own on the display root, which goes
+// with the tree; touches reach this desktop as mouse input only.
+TEST(TopTest, TheViewDrawsIntoALayerOfItsOwnAndTouchesComeAsMouseInput) {
+  platform::runtime::TouchInput::setInputMode(platform::runtime::TouchInputMode::TouchPoint);
+  TopFixture f;
+  auto& top = f.boot();
+  EXPECT_EQ(platform::runtime::TouchInput::inputMode(), platform::runtime::TouchInputMode::MouseOnly);
+  ASSERT_FALSE(f.root->children().empty());
+  const auto layer = f.root->children().front();
+  EXPECT_EQ(layer->name(), "view");
+  top.dispose();
+  EXPECT_EQ(layer->parent(), nullptr);
+  EXPECT_TRUE(f.root->children().empty());
+}
+
 // The developer overlay's layer: a developer configuration lays it on the
 // display root and registers it as the panels' continuation layer, right
 // aligned, and offers the panels the display root's keys; the tree's end
@@ -472,7 +496,8 @@ TEST(TopTest, OnlyADeveloperConfigurationRegistersTheOverlaysContinuationLayer) 
     f.config = std::make_shared<config::tovix::DevConfig_patch>();
     auto& top = f.boot();
     EXPECT_EQ(top.operationLayer(), nullptr);
-    EXPECT_TRUE(f.root->children().empty());
+    // The view's layer alone.
+    EXPECT_EQ(f.root->children().size(), 1u);
     EXPECT_EQ(ContinuationComponentInfo::getContinuationLayer(), nullptr);
     EXPECT_FALSE(offersKeys(top));
   }
