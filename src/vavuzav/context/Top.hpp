@@ -40,6 +40,7 @@
 #include "vavuzav/context/invokeObserver/InvokeInputFwd.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntry.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
+#include "vavuzav/operation/Operation.hpp"
 
 namespace jp::tenu::util {
 class GlobalDispatcher;
@@ -123,7 +124,6 @@ class StandInCrashUtil;
 class StandInSection;
 class SystemIdleSection;
 class ScreenSizeSection;
-class OperationDummyHook;
 class Restore;
 class ProductionSoundSection;
 class PlatformShareSection;
@@ -210,6 +210,8 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   // The developer overlay's recent log messages, one a line; the empty
   // text without the overlay.
   std::string getRecentNote() const;
+  // What the configuration's operation kind booked.
+  const operation::Operation& operation() const noexcept { return operation_; }
   // Whether the application is in the foreground, as its events say (true
   // until the first deactivation).
   bool applicationActive() const noexcept { return applicationActive_; }
@@ -293,6 +295,8 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
             const std::shared_ptr<P>& provider);
   void preparation(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareChildren(jp::tenu::kabo::core::GearPreparationTool& tool);
+  // The developer overlay's bookings, or the dummy operation hook's.
+  void prepareOperation(jp::tenu::kabo::core::GearPreparationTool& tool);
   // The root logic, booked before the gateway and the file reader (its
   // logic caches reach the file reader once it is made).
   void bookLogic(jp::tenu::kabo::core::GearPreparationTool& tool);
@@ -318,6 +322,9 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void prepareRelation();
   // The hand-overs to the sections other than the root logic.
   void prepareSectionRelation();
+  // The record/replay section's operation hook and the developer overlay's
+  // hand-overs, the last of the wiring.
+  void prepareOperationRelation();
   void prepareView();
   // Gives the view the layer it draws into.
   void prepareViewContext(const std::shared_ptr<platform::display::DisplayNode>& layer);
@@ -362,7 +369,8 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<standin::StandInCrashUtil> crashUtil_;
   std::shared_ptr<standin::SystemIdleSection> systemIdleSection_;
   std::shared_ptr<standin::ScreenSizeSection> screenSize_;
-  std::shared_ptr<standin::OperationDummyHook> operation_;
+  // The developer overlay's parts, or the dummy operation hook.
+  operation::Operation operation_;
   std::shared_ptr<platform::display::DisplayNode> operationLayer_;
   std::shared_ptr<Logic> logic_;
   std::shared_ptr<Hook> hook_;

@@ -13,7 +13,6 @@
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
-#include "vavuzav/context/top/RealDeviceHeaderSource.hpp"
 
 namespace vavuzav::context {
 
@@ -30,7 +29,6 @@ void Top::bookLogic(jp::tenu::kabo::core::GearPreparationTool& tool) {
                                                                                    std::move(s));
                     },
                     Logic::UserOperationsPlatform{platform_.application, platform_.root, runtimeClock()}));
-  if (!platform_.device) platform_.device = std::make_shared<top::RealDeviceHeaderSource>();
   logic_->globalLogic().setDeviceHeaderSource(platform_.device);
 }
 

@@ -44,7 +44,6 @@
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/standin/FWordMain.hpp"
-#include "vavuzav/context/standin/OperationDummyHook.hpp"
 #include "vavuzav/context/standin/ProductionSoundSection.hpp"
 #include "vavuzav/context/standin/ProductionView.hpp"
 #include "vavuzav/loading/ContainerViewAssets.hpp"
@@ -52,6 +51,11 @@
 #include "vavuzav/context/standin/OfflineMasterData.hpp"
 #include "vavuzav/context/standin/ScreenSizeSection.hpp"
 #include "vavuzav/loading/ProductionLoading.hpp"
+#include "vavuzav/operation/Operation.hpp"
+#include "vavuzav/operation/OperationDummyHook.hpp"
+#include "vavuzav/operation/OperationHook.hpp"
+#include "vavuzav/operation/OperationLogic.hpp"
+#include "vavuzav/operation/OperationOverView.hpp"
 #include "vavuzav/context/standin/StandInSections.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
 #include "vavuzav/context/top/PreloadMgr.hpp"
@@ -107,9 +111,7 @@ void Top::applyReplayOverrides() {
 void Top::prepareChildren(GearPreparationTool& tool) {
   auto& c = *devConfig_;
   screenSize_ = book(tool, "screenSize", "ScreenSizeSection", std::make_shared<standin::ScreenSizeSection>());
-  // The developer overlay is not built: every operation kind books the
-  // dummy operation hook.
-  operation_ = book(tool, "operation", "OperationDummyHook", std::make_shared<standin::OperationDummyHook>());
+  prepareOperation(tool);
   // A fresh device in memory completes its streams on the runtime's queue,
   // which the frame loop pumps: on a queue of its own no read of it would
   // ever complete.
@@ -160,10 +162,6 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
                                  std::make_shared<preference::DummySettingsAndPreferences>());
   battery_ = book(tool, "battery", "BatterySection", std::make_shared<battery::BatterySection>());
-  // The battery runs are a tool of the developer overlay.
-  if (operationEnabled())
-    batteryCounter_ = book(tool, "batteryCounter", "BatteryCounter",
-                           std::make_shared<debug::batteryCounter::BatteryCounter>(misclogChannel()));
   assetDownloader_ = book(
       tool, "assetDownloader", "AssetDownloader",
       std::make_shared<assetDownloader::AssetDownloader>(platform_.files, debugLoops(platform_, *timerClock_, c),
@@ -215,6 +213,23 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   versionLogic_ = book(tool, "versionLogic", "TovixVersionLogic", std::make_shared<standin::TovixVersionLogic>());
   top::PreloadMgr::renew(std::make_shared<top::PreloadMgr>(devConfig_, assetDownloader_, remote_));
   standin::FWordMain::Init(fileReader_);
+}
+
+// With the overlay disabled, the dummy operation hook; enabled, the
+// overlay's logic, hook and view (made with that logic), and right after
+// them the battery counter, a tool of the overlay.
+void Top::prepareOperation(GearPreparationTool& tool) {
+  if (!operationEnabled()) {
+    operation_ = operation::Operation::Disabled{
+        book(tool, "operation", "OperationDummyHook", std::make_shared<operation::OperationDummyHook>())};
+    return;
+  }
+  auto logic = book(tool, "operationLogic", "OperationLogic", std::make_shared<operation::OperationLogic>(platform_.logLines));
+  auto hook = book(tool, "operationHook", "OperationHook", std::make_shared<operation::OperationHook>());
+  auto view = book(tool, "operationView", "OperationOverView", std::make_shared<operation::OperationOverView>(logic));
+  operation_ = operation::Operation::Enabled{std::move(logic), std::move(hook), std::move(view)};
+  batteryCounter_ = book(tool, "batteryCounter", "BatteryCounter",
+                         std::make_shared<debug::batteryCounter::BatteryCounter>(misclogChannel()));
 }
 
 void Top::prepareFileReader(GearPreparationTool& tool) {
