@@ -146,6 +146,7 @@ void VavuzavClientMain::start(std::vector<error::ErrorInfo> errors,
     platform.timerMs = [] { return 0.0; };
   }
   platform.recordSink = s.recordSink;
+  platform.logLines = &context::Trace::dispatcher();
   platform.keys = s.keys;
   // A replay plays on a device of its own (a fresh one in memory).
   if (config->reproduceLog.isNone()) platform.files = s.files;

@@ -9,6 +9,7 @@
 #include "jp/tenu/util/Note.hpp"
 #include "platform/display/DisplayNode.hpp"
 #include "platform/display/KeyboardEvents.hpp"
+#include "platform/runtime/TouchInput.hpp"
 #include "vavuzav/NoteTag.hpp"
 #include "vavuzav/common/tools/DateUtil.hpp"
 #include "vavuzav/config/core/DevConfig.hpp"
@@ -25,7 +26,10 @@
 #include "vavuzav/context/standin/StandInCrashUtil.hpp"
 #include "vavuzav/context/standin/StandInSections.hpp"
 #include "vavuzav/context/top/InnerTestTools.hpp"
+#include "vavuzav/context/top/RealDeviceHeaderSource.hpp"
 #include "vavuzav/context/top/TimerClock.hpp"
+#include "vavuzav/operation/OperationLogic.hpp"
+#include "vavuzav/operation/OperationView.hpp"
 #include "vavuzav/view/View.hpp"
 
 namespace vavuzav::context {
@@ -48,6 +52,9 @@ Top::Top(TopPlatform platform, std::shared_ptr<config::core::DevConfig> devConfi
   if (!startSnapshot_) startSnapshot_ = std::make_shared<reproduce::SnapshotImpl>();
   if (!startSnapshot_->logicStatus) startSnapshot_->logicStatus = std::make_shared<reproduce::LogicStatus>();
   systemIdleSection_ = std::make_shared<standin::SystemIdleSection>();
+  // The server client's device headers and the debug counters' uploads
+  // read the device from the start.
+  if (!platform_.device) platform_.device = std::make_shared<top::RealDeviceHeaderSource>();
   gear.addPreparationHandler([this](GearPreparationTool& tool) { preparation(tool); });
   gear.addRunHandler([this] { run(); });
   // The local store names its battle-statistics file after it.
@@ -104,15 +111,23 @@ std::shared_ptr<const lang::Clock> Top::runtimeClock() const {
   return std::shared_ptr<const lang::Clock>(std::shared_ptr<const lang::Clock>(), platform_.clock);
 }
 
-// The view draws into the display root (the headless view draws nothing
-// and needs no layer of its own); the developer overlay's layer goes above
-// what it draws.
+// The view draws into a layer of its own on the display root, taken off
+// again with the view; the developer overlay's layer goes above it.
 void Top::prepareView() {
+  using platform::runtime::TouchInput;
+  using platform::runtime::TouchInputMode;
+  TouchInput::setInputMode(TouchInput::desktopSystem() ? TouchInputMode::MouseOnly : TouchInputMode::TouchPoint);
   if (!platform_.root) return;
-  view_->setContext(platform_.root);
+  auto layer = std::make_shared<platform::display::DisplayNode>("view");
+  platform_.root->addChild(layer);
+  prepareViewContext(layer);
+  view_->gearOutside().disposeTask([layer] { layer->removeFromParent(); });
+  prepareViewContext(layer);
   if (operationEnabled()) prepareOperationLayer();
   if (config::core::DevConfig::isInnerTestTip) top::InnerTestTools::drawInnerTip(*platform_.root);
 }
+
+void Top::prepareViewContext(const std::shared_ptr<platform::display::DisplayNode>& layer) { view_->setContext(layer); }
 
 bool Top::operationEnabled() const { return !devConfig_->operation.is<kind::OperationKind::Disabled>(); }
 
@@ -123,6 +138,7 @@ bool Top::operationEnabled() const { return !devConfig_->operation.is<kind::Oper
 void Top::prepareOperationLayer() {
   operationLayer_ = std::make_shared<platform::display::DisplayNode>("operation");
   platform_.root->addChild(operationLayer_);
+  operation_.as<operation::Operation::Enabled>().view->setContext(operationLayer_);
   DebugPanelContainer::setContinuationInfo(operationLayer_, 1);
   view_->gearOutside().disposeTask([layer = operationLayer_] {
     layer->removeFromParent();
@@ -177,11 +193,22 @@ void Top::hideStats() {
   stopFpsMeasuring();
 }
 
-// The developer overlay is not built: every kind books its dummy hook, so
-// both answer as with the overlay disabled.
-std::string Top::getRecentNote() const { return {}; }
+std::string Top::getRecentNote() const {
+  const auto* enabled = operation_.getIf<operation::Operation::Enabled>();
+  if (enabled == nullptr) return {};
+  std::string note;
+  bool first = true;
+  for (const auto& message : enabled->logic->messages()) {
+    if (!first) note += '\n';
+    first = false;
+    note += message;
+  }
+  return note;
+}
 
-void Top::setGMButtonVisible() {}
+void Top::setGMButtonVisible() {
+  if (const auto* enabled = operation_.getIf<operation::Operation::Enabled>()) enabled->logic->setGMButtonVisible();
+}
 
 void Top::restartClient(const lang::Option<reproduce::ReproduceLogEntry>& replayLog) {
   if (platform_.restartWithLog) platform_.restartWithLog(replayLog);

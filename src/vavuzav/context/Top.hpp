@@ -8,9 +8,10 @@
 // replay log configured, books the replay. From then on the frame hub runs
 // the frame loop on every frame of the display root.
 //
-// The one file reader is made from the configuration, the platform's file
-// system and HTTP client, the hook and the screen's image scale, and
-// registered for every section under its class; it is no node of the tree.
+// The one file reader is made right after the downloaded cache is booked,
+// from the configuration, the platform's file system and HTTP client, the
+// hook, the downloaded cache and the screen's image scale, and registered
+// for every section under its class; it is no node of the tree.
 //
 // The top object catches nothing: what is raised while it prepares, runs
 // or steps reaches the runtime's uncaught-error event (a failed start
@@ -39,6 +40,7 @@
 #include "vavuzav/context/invokeObserver/InvokeInputFwd.hpp"
 #include "vavuzav/context/reproduce/ReproduceLogEntry.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
+#include "vavuzav/operation/Operation.hpp"
 
 namespace jp::tenu::util {
 class GlobalDispatcher;
@@ -58,8 +60,9 @@ class HttpIntermediateDownloadTransport;
 }  // namespace vavuzav::asset::file
 
 namespace vavuzav::asset::logic {
+class FileReaderForLogic;
 class LogicFileReader;
-}
+}  // namespace vavuzav::asset::logic
 
 namespace vavuzav::authentication::signatureGenerator {
 class SignatureGenerator;
@@ -121,7 +124,6 @@ class StandInCrashUtil;
 class StandInSection;
 class SystemIdleSection;
 class ScreenSizeSection;
-class OperationDummyHook;
 class Restore;
 class ProductionSoundSection;
 class PlatformShareSection;
@@ -208,6 +210,8 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   // The developer overlay's recent log messages, one a line; the empty
   // text without the overlay.
   std::string getRecentNote() const;
+  // What the configuration's operation kind booked.
+  const operation::Operation& operation() const noexcept { return operation_; }
   // Whether the application is in the foreground, as its events say (true
   // until the first deactivation).
   bool applicationActive() const noexcept { return applicationActive_; }
@@ -291,7 +295,10 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
             const std::shared_ptr<P>& provider);
   void preparation(jp::tenu::kabo::core::GearPreparationTool& tool);
   void prepareChildren(jp::tenu::kabo::core::GearPreparationTool& tool);
-  // The root logic, booked after the file reader and before the gateway.
+  // The developer overlay's bookings, or the dummy operation hook's.
+  void prepareOperation(jp::tenu::kabo::core::GearPreparationTool& tool);
+  // The root logic, booked before the gateway and the file reader (its
+  // logic caches reach the file reader once it is made).
   void bookLogic(jp::tenu::kabo::core::GearPreparationTool& tool);
   // The root logic's facade and its scenes as the publisher channel reads
   // them, for the bookings made without the root logic's definition.
@@ -315,10 +322,12 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   void prepareRelation();
   // The hand-overs to the sections other than the root logic.
   void prepareSectionRelation();
-  // The file reader's downloads through the downloaded cache (one step of
-  // the hand-overs, made beside the file reader, whose header it reads).
-  void prepareFileDownloads();
+  // The record/replay section's operation hook and the developer overlay's
+  // hand-overs, the last of the wiring.
+  void prepareOperationRelation();
   void prepareView();
+  // Gives the view the layer it draws into.
+  void prepareViewContext(const std::shared_ptr<platform::display::DisplayNode>& layer);
   // Whether the configuration builds the developer overlay.
   bool operationEnabled() const;
   void prepareOperationLayer();
@@ -360,13 +369,17 @@ class Top final : public jp::tenu::kabo::core::GearHolderImpl, public TopForLogi
   std::shared_ptr<standin::StandInCrashUtil> crashUtil_;
   std::shared_ptr<standin::SystemIdleSection> systemIdleSection_;
   std::shared_ptr<standin::ScreenSizeSection> screenSize_;
-  std::shared_ptr<standin::OperationDummyHook> operation_;
+  // The developer overlay's parts, or the dummy operation hook.
+  operation::Operation operation_;
   std::shared_ptr<platform::display::DisplayNode> operationLayer_;
   std::shared_ptr<Logic> logic_;
   std::shared_ptr<Hook> hook_;
   std::shared_ptr<backButton::BackButtonEventProcessor> backButton_;
   std::shared_ptr<downloadedCache::DownloadedCache> downloadedCache_;
   std::shared_ptr<asset::file::FileReader> fileReader_;
+  // The logic caches' reader, made with the root logic before the file
+  // reader and given it once made.
+  std::shared_ptr<asset::logic::FileReaderForLogic> logicReader_;
   std::shared_ptr<asset::file::HttpIntermediateDownloadTransport> intermediateFetch_;
   std::shared_ptr<standin::Restore> restore_;
   std::shared_ptr<view::View> view_;

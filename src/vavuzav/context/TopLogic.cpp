@@ -13,7 +13,6 @@
 #include "vavuzav/context/Top.hpp"
 #include "vavuzav/context/global/GlobalLogic.hpp"
 #include "vavuzav/context/standin/OfflineMasterFileReader.hpp"
-#include "vavuzav/context/top/RealDeviceHeaderSource.hpp"
 
 namespace vavuzav::context {
 
@@ -21,6 +20,7 @@ namespace vavuzav::context {
 // handed to it.
 void Top::bookLogic(jp::tenu::kabo::core::GearPreparationTool& tool) {
   const auto& c = *devConfig_;
+  logicReader_ = std::make_shared<asset::logic::FileReaderForLogic>();
   logic_ = book(tool, "logic", "Logic",
                 std::make_shared<Logic>(
                     c.showsDebugGuide,
@@ -29,7 +29,6 @@ void Top::bookLogic(jp::tenu::kabo::core::GearPreparationTool& tool) {
                                                                                    std::move(s));
                     },
                     Logic::UserOperationsPlatform{platform_.application, platform_.root, runtimeClock()}));
-  if (!platform_.device) platform_.device = std::make_shared<top::RealDeviceHeaderSource>();
   logic_->globalLogic().setDeviceHeaderSource(platform_.device);
 }
 
@@ -51,7 +50,7 @@ std::function<bool()> Top::logicApplicationActive() const {
 // same tables as the run it replays).
 std::shared_ptr<asset::logic::LogicFileReader> Top::logicFileReader() const {
   return std::make_shared<standin::OfflineMasterFileReader>(
-      std::make_shared<asset::logic::FileReaderForLogic>(fileReader_),
+      logicReader_,
       [config = devConfig_] { return standin::OfflineMasterData::inUse(*config); });
 }
 

@@ -7,11 +7,13 @@
 // every start), the display root's key events, the HTTP client the file
 // reader of read kind 3 and the real server client fetch through, the
 // runtime's clock, the device's build information, the runtime's
-// unseeded random source, the application object's events and the way to
-// restart the whole client.
+// unseeded random source, the application object's events, the way to
+// restart the whole client and the lines of the program's log.
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "jp/tenu/kabo/core/handler/GenericGearDispatcher.hpp"
 #include "lang/Clock.hpp"
 #include "platform/EventQueue.hpp"
 #include "platform/display/DisplayContainer.hpp"
@@ -63,6 +65,10 @@ struct TopPlatform {
   // that asks for it, as the restart after an error does. None: nothing
   // restarts.
   std::function<void(lang::Option<reproduce::ReproduceLogEntry>)> restartWithLog;
+  // Every line that leaves the program's log (the log sink's listeners),
+  // outliving the top object; the developer overlay keeps the latest.
+  // None: it keeps none.
+  jp::tenu::kabo::core::handler::GenericGearDispatcher<const std::string&>* logLines = nullptr;
 };
 
 }  // namespace vavuzav::context

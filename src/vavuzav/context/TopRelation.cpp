@@ -63,7 +63,6 @@
 #include "vavuzav/context/remote/RemoteForSection.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/screen/ScreenSizeForSection.hpp"
-#include "vavuzav/context/standin/OperationDummyHook.hpp"
 #include "vavuzav/context/standin/ProductionSoundSection.hpp"
 #include "vavuzav/context/standin/ScreenSizeSection.hpp"
 #include "vavuzav/context/standin/StandInCrashUtil.hpp"
@@ -83,9 +82,8 @@ namespace face = standin::face;
 
 }  // namespace
 
-// Every hand-over, in the order of the wiring's tables (the overlay
-// disabled). The faces (standin::face) stand for interfaces whose
-// operations are not built yet.
+// Every hand-over, in the order of the wiring's tables. The faces
+// (standin::face) stand for interfaces whose operations are not built yet.
 void Top::prepareRelation() {
   auto top = std::static_pointer_cast<Top>(shared_from_this());
   auto& hook = *hook_;

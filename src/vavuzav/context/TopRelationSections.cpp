@@ -65,7 +65,6 @@
 #include "vavuzav/context/remote/RemoteForSection.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/screen/ScreenSizeForSection.hpp"
-#include "vavuzav/context/standin/OperationDummyHook.hpp"
 #include "vavuzav/context/SoundSectionForLoading.hpp"
 #include "vavuzav/context/standin/ProductionSoundSection.hpp"
 #include "vavuzav/context/standin/ScreenSizeSection.hpp"
@@ -74,6 +73,16 @@
 #include "vavuzav/loading/ProductionLoading.hpp"
 #include "vavuzav/context/standin/StandInSections.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
+#include "vavuzav/context/LogicForOperationLogic.hpp"
+#include "vavuzav/context/assetDownloader/AssetDownloaderForOperationLogic.hpp"
+#include "vavuzav/context/clock/ClockForOperationLogic.hpp"
+#include "vavuzav/context/global/GlobalLogicForOperationLogic.hpp"
+#include "vavuzav/context/lumora/LumoraSectionForOperationLogic.hpp"
+#include "vavuzav/operation/Operation.hpp"
+#include "vavuzav/operation/OperationHook.hpp"
+#include "vavuzav/operation/OperationHookForView.hpp"
+#include "vavuzav/operation/OperationLogic.hpp"
+#include "vavuzav/operation/OperationView.hpp"
 #include "vavuzav/view/View.hpp"
 #include "vavuzav/view/ViewForLoading.hpp"
 #include "vavuzav/view/ViewForLogic.hpp"
@@ -111,7 +120,6 @@ void Top::prepareSectionRelation() {
   give<face::RestoreForRemote>("remote", remote, "restore", restore_);
   give<assetDownloader::AssetDownloaderForSection>("remote", remote, "assetDownloader", assetDownloader_);
   give<downloadedCache::DownloadedCacheForSection>("remote", remote, "downloadedCache", downloadedCache_);
-  prepareFileDownloads();
   auto& view = *view_;
   give<face::SoundSectionForView>("view", view, "sound", sound_);
   give<HookForSection>("view", view, "hook", hook_);
@@ -136,10 +144,6 @@ void Top::prepareSectionRelation() {
   give<achievement::AchievementRecordsForAchievement>("achievement", *achievement_, "achievementRecords",
                                                       achievementRecords_);
   give<HookForSection>("battery", *battery_, "hook", hook_);
-  if (batteryCounter_) {
-    give<HookForSection>("batteryCounter", *batteryCounter_, "hook", hook_);
-    give<battery::BatterySection>("batteryCounter", *batteryCounter_, "battery", battery_);
-  }
   give<HookForSection>("assetDownloader", *assetDownloader_, "hook", hook_);
   give<remote::RemoteForAssetDownloader>("assetDownloader", *assetDownloader_, "remote", remote_);
   give<localStore::LocalStoreForSection>("assetDownloader", *assetDownloader_, "localStore", localStore_);
@@ -170,14 +174,56 @@ void Top::prepareSectionRelation() {
   handOvers_.push_back({"hook", "ReproduceKey", "reproduce"});
   give<jp::tenu::kabo::reproduce::HookForReproduce>("reproduce", *reproduce_, "hook", hook_);
   give<remote::RemoteForDebugLogic>("reproduce", *reproduce_, "remote", remote_);
-  // The overlay disabled (the only kind built): the dummy operation hook.
-  give<jp::tenu::kabo::reproduce::OperationHookForReproduce>("reproduce", *reproduce_, "operation", operation_);
 
   // Beside the tables: the crash-report facility the root logic and the
   // gateway use, and the gateway the back key's processor sends to.
   logic.gearOutside().otherDiffuse<crash::CrashUtil>(crashUtil_);
   hook.gearOutside().otherDiffuse<crash::CrashUtil>(crashUtil_);
   backButton_->gearOutside().otherDiffuse<HookForSection>(hook_);
+  prepareOperationRelation();
+}
+
+// The overlay disabled: the record/replay section's operation hook is the
+// dummy one. Enabled: the overlay's parts are handed what they may use, the
+// record/replay section tells the overlay's hook, and the hook is given the
+// configuration's replay log last.
+void Top::prepareOperationRelation() {
+  if (const auto* disabled = operation_.getIf<operation::Operation::Disabled>()) {
+    give<jp::tenu::kabo::reproduce::OperationHookForReproduce>("reproduce", *reproduce_, "operation", disabled->hook);
+    return;
+  }
+  const auto& enabled = operation_.as<operation::Operation::Enabled>();
+  auto& operationLogic = *enabled.logic;
+  auto& operationHook = *enabled.hook;
+  auto& operationView = *enabled.view;
+  give<operation::OperationLogic>("operationHook", operationHook, "operationLogic", enabled.logic);
+  give<HookForSection>("operationView", operationView, "hook", hook_);
+  give<operation::OperationHookForView>("operationView", operationView, "operationHook", enabled.hook);
+  give<screen::ScreenSizeForSection>("operationView", operationView, "screenSize", screenSize_);
+  give<standin::StoreReviewSection>("operationView", operationView, "storeReviewSection", storeReviewSection_);
+  give<TopForLogic>("operationLogic", operationLogic, "top", std::static_pointer_cast<Top>(shared_from_this()));
+  give<operation::OperationView>("operationLogic", operationLogic, "operationView", enabled.view);
+  give<remote::RemoteForDebugLogic>("operationLogic", operationLogic, "remote", remote_);
+  operationLogic.gearOutside().otherDiffuseWithKey<reproduce::AdvancedReproduce>(reproduce_, TopDiffuseKey::ReproduceKey);
+  handOvers_.push_back({"operationLogic", "ReproduceKey", "reproduce"});
+  give<UpdateTransmission>("operationLogic", operationLogic, "updateTransmission", updateTransmission_);
+  give<assetDownloader::AssetDownloaderForOperationLogic>("operationLogic", operationLogic, "assetDownloader",
+                                                          assetDownloader_);
+  give<face::PaymentForOperationLogic>("operationLogic", operationLogic, "payment", payment_);
+  give<global::GlobalLogicForOperationLogic>("operationLogic", operationLogic, "globalLogic", logic_->globalLogicPtr());
+  give<LogicForOperationLogic>("operationLogic", operationLogic, "logic", logic_);
+  give<face::SoundSectionForOperationLogic>("operationLogic", operationLogic, "sound", sound_);
+  give<clock::ClockForOperationLogic>("operationLogic", operationLogic, "clock", clock_);
+  if (socket_) give<face::SocketDriverForOperationLogic>("operationLogic", operationLogic, "socket", socket_);
+  give<face::SystemIdleSectionForOperation>("operationLogic", operationLogic, "systemIdleSection", systemIdleSection_);
+  give<lumora::LumoraSectionForOperationLogic>("operationLogic", operationLogic, "lumora", lumora_);
+  give<face::RestoreForOperationLogic>("operationLogic", operationLogic, "restore", restore_);
+  give<adjust::AdjustSectionForLogic>("operationLogic", operationLogic, "adjustSection", adjustSection_);
+  give<jp::tenu::kabo::reproduce::OperationHookForReproduce>("reproduce", *reproduce_, "operationHook", enabled.hook);
+  give<debug::batteryCounter::BatteryCounter>("operationView", operationView, "batteryCounter", batteryCounter_);
+  give<battery::BatterySection>("batteryCounter", *batteryCounter_, "battery", battery_);
+  give<HookForSection>("batteryCounter", *batteryCounter_, "hook", hook_);
+  enabled.hook->setReproduceLog(devConfig_->reproduceLog);
 }
 
 }  // namespace vavuzav::context

@@ -14,6 +14,7 @@
 #include "platform/runtime/ApplicationEvents.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/asset/file/HttpIntermediateDownloadTransport.hpp"
+#include "vavuzav/asset/logic/FileReaderForLogic.hpp"
 #include "vavuzav/authentication/signatureGenerator/EmptySignatureGenerator.hpp"
 #include "vavuzav/channels/ChannelSDKMain.hpp"
 #include "vavuzav/channels/KestrunSDKExtension.hpp"
@@ -43,7 +44,6 @@
 #include "vavuzav/context/remote/RemoteUtil.hpp"
 #include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
 #include "vavuzav/context/standin/FWordMain.hpp"
-#include "vavuzav/context/standin/OperationDummyHook.hpp"
 #include "vavuzav/context/standin/ProductionSoundSection.hpp"
 #include "vavuzav/context/standin/ProductionView.hpp"
 #include "vavuzav/loading/ContainerViewAssets.hpp"
@@ -51,6 +51,11 @@
 #include "vavuzav/context/standin/OfflineMasterData.hpp"
 #include "vavuzav/context/standin/ScreenSizeSection.hpp"
 #include "vavuzav/loading/ProductionLoading.hpp"
+#include "vavuzav/operation/Operation.hpp"
+#include "vavuzav/operation/OperationDummyHook.hpp"
+#include "vavuzav/operation/OperationHook.hpp"
+#include "vavuzav/operation/OperationLogic.hpp"
+#include "vavuzav/operation/OperationOverView.hpp"
 #include "vavuzav/context/standin/StandInSections.hpp"
 #include "vavuzav/context/top/FrameLoop.hpp"
 #include "vavuzav/context/top/PreloadMgr.hpp"
@@ -106,12 +111,7 @@ void Top::applyReplayOverrides() {
 void Top::prepareChildren(GearPreparationTool& tool) {
   auto& c = *devConfig_;
   screenSize_ = book(tool, "screenSize", "ScreenSizeSection", std::make_shared<standin::ScreenSizeSection>());
-  // The developer overlay is not built: every operation kind books the
-  // dummy operation hook.
-  operation_ = book(tool, "operation", "OperationDummyHook", std::make_shared<standin::OperationDummyHook>());
-  // The root logic's asset container reads through the file reader, which
-  // sends to the gateway: both exist before the root logic is booked.
-  hook_ = std::make_shared<Hook>();
+  prepareOperation(tool);
   // A fresh device in memory completes its streams on the runtime's queue,
   // which the frame loop pumps: on a queue of its own no read of it would
   // ever complete.
@@ -120,9 +120,8 @@ void Top::prepareChildren(GearPreparationTool& tool) {
     if (platform_.events) events = std::shared_ptr<platform::EventQueue>(std::shared_ptr<platform::EventQueue>(), platform_.events);
     platform_.files = std::make_shared<platform::file::MemoryFileSystem>(std::move(events));
   }
-  prepareFileReader(tool);
   bookLogic(tool);
-  book(tool, "hook", "Hook", hook_);
+  hook_ = book(tool, "hook", "Hook", std::make_shared<Hook>());
   // The back key's processor is no section of its own: it rides beside the
   // gateway it sends to.
   backButton_ = tool.bookChild(std::make_shared<backButton::BackButtonEventProcessor>(platform_.keys));
@@ -130,17 +129,18 @@ void Top::prepareChildren(GearPreparationTool& tool) {
       book(tool, "downloadedCache", "DownloadedCache",
            std::make_shared<downloadedCache::DownloadedCache>(remote::RemoteTransfer{
                platform_.http, platform_.clock != nullptr ? platform_.clock : timerClock_.get(), c.isStrictRemote()}));
+  prepareFileReader(tool);
   restore_ = book(tool, "restore", "Restore", std::make_shared<standin::Restore>());
-  // The drawing view is not built: its stand-in is the headless view under
-  // its name.
-  const auto trace = view::empty::EmptyView::traceFromSettings();
-  // It keeps the groups' view assets in the view asset container all the
-  // same.
-  const auto viewAssets = std::make_shared<vavuzav::loading::ContainerViewAssets>(timerClock_);
+  // The drawing view is not built: its stand-in draws nothing but keeps
+  // the groups' view assets in the view asset container. The headless
+  // view keeps nothing.
   if (c.view.is<kind::ViewKind::EmptyView>()) {
-    view_ = book(tool, "view", "EmptyView", std::make_shared<view::empty::EmptyView>(trace, viewAssets));
+    view_ = book(tool, "view", "EmptyView", std::make_shared<view::empty::EmptyView>());
   } else {
-    view_ = book(tool, "view", "ProductionView", std::make_shared<standin::ProductionView>(trace, viewAssets));
+    view_ = book(tool, "view", "ProductionView",
+                 std::make_shared<standin::ProductionView>(
+                     standin::ProductionView::traceFromSettings(),
+                     std::make_shared<vavuzav::loading::ContainerViewAssets>(timerClock_)));
   }
   sound_ = book(tool, "sound", "ProductionSoundSection", std::make_shared<standin::ProductionSoundSection>(timerClock_));
   loading_ = book(tool, "loading", "ProductionLoading", std::make_shared<vavuzav::loading::ProductionLoading>());
@@ -162,10 +162,6 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   settingsAndPreferences_ = book(tool, "settingsAndPreferences", "DummySettingsAndPreferences",
                                  std::make_shared<preference::DummySettingsAndPreferences>());
   battery_ = book(tool, "battery", "BatterySection", std::make_shared<battery::BatterySection>());
-  // The battery runs are a tool of the developer overlay.
-  if (operationEnabled())
-    batteryCounter_ = book(tool, "batteryCounter", "BatteryCounter",
-                           std::make_shared<debug::batteryCounter::BatteryCounter>(misclogChannel()));
   assetDownloader_ = book(
       tool, "assetDownloader", "AssetDownloader",
       std::make_shared<assetDownloader::AssetDownloader>(platform_.files, debugLoops(platform_, *timerClock_, c),
@@ -219,6 +215,23 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   standin::FWordMain::Init(fileReader_);
 }
 
+// With the overlay disabled, the dummy operation hook; enabled, the
+// overlay's logic, hook and view (made with that logic), and right after
+// them the battery counter, a tool of the overlay.
+void Top::prepareOperation(GearPreparationTool& tool) {
+  if (!operationEnabled()) {
+    operation_ = operation::Operation::Disabled{
+        book(tool, "operation", "OperationDummyHook", std::make_shared<operation::OperationDummyHook>())};
+    return;
+  }
+  auto logic = book(tool, "operationLogic", "OperationLogic", std::make_shared<operation::OperationLogic>(platform_.logLines));
+  auto hook = book(tool, "operationHook", "OperationHook", std::make_shared<operation::OperationHook>());
+  auto view = book(tool, "operationView", "OperationOverView", std::make_shared<operation::OperationOverView>(logic));
+  operation_ = operation::Operation::Enabled{std::move(logic), std::move(hook), std::move(view)};
+  batteryCounter_ = book(tool, "batteryCounter", "BatteryCounter",
+                         std::make_shared<debug::batteryCounter::BatteryCounter>(misclogChannel()));
+}
+
 void Top::prepareFileReader(GearPreparationTool& tool) {
   asset::file::FileReader::Wiring w;
   w.devConfig = devConfig_;
@@ -240,17 +253,17 @@ void Top::prepareFileReader(GearPreparationTool& tool) {
     // readers that asked alive.
     gear.disposeTask([this] { intermediateFetch_->close(); });
   }
-  // Its bundle lists are read when the logic asset container initialises.
-  fileReader_ = std::make_shared<asset::file::FileReader>(std::move(w));
-  tool.diffuse<asset::file::FileReader>(fileReader_);
-}
-
-void Top::prepareFileDownloads() {
-  // Downloaded textures come through the single-file download.
-  fileReader_->setFileDownloader([cache = std::weak_ptr<downloadedCache::DownloadedCache>(downloadedCache_)](
-                                     const std::string& url, std::function<void(lang::Bytes)> callback) {
+  // Downloaded textures come through the single-file download. The reader
+  // outlives the tree: it keeps the cache no longer than the tree does.
+  w.downloadFile = [cache = std::weak_ptr<downloadedCache::DownloadedCache>(downloadedCache_)](
+                       const std::string& url, std::function<void(lang::Bytes)> callback) {
     if (auto c = cache.lock()) c->downloadFile(url, std::move(callback));
-  });
+  };
+  // Its bundle lists are read when the logic asset container initialises,
+  // through the logic caches' reader made with the root logic.
+  fileReader_ = std::make_shared<asset::file::FileReader>(std::move(w));
+  logicReader_->setReader(fileReader_);
+  tool.diffuse<asset::file::FileReader>(fileReader_);
 }
 
 void Top::prepareEventDispatcher(GearPreparationTool& tool) {

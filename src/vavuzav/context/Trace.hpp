@@ -2,9 +2,9 @@
 // The log sink: every line of the tagged logger leaves the program here,
 // cut into pieces of at most 3,999 16-bit units. Each piece goes to the
 // runtime's debug output, then to every listener, in the order added.
-// Listeners stay registered for the whole process (soft restarts
-// included). A listener that logs while the listeners run is refused
-// (TenuError 1002).
+// Listeners stay registered across soft restarts until their key removes
+// them. A listener that logs while the listeners run is refused (TenuError
+// 1002).
 #include <functional>
 #include <string>
 #include <string_view>

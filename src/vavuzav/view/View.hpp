@@ -9,7 +9,7 @@
 
 #include "jp/tenu/kabo/core/GearHolderImpl.hpp"
 #include "lang/Int.hpp"
-#include "platform/display/DisplayContainer.hpp"
+#include "platform/display/DisplayNode.hpp"
 #include "vavuzav/view/ViewForLoading.hpp"
 #include "vavuzav/view/ViewForLogic.hpp"
 
@@ -22,9 +22,9 @@ class View : public ViewForLoading, public ViewForLogic, public jp::tenu::kabo::
   // Declared by both faces; one implementation serves both.
   void resetAssets(const std::vector<asset::AssetGroupKind>& keep) override = 0;
 
-  // The container the view draws into. Setting the same one again changes
-  // nothing.
-  virtual void setContext(const std::shared_ptr<platform::display::DisplayContainer>& container) = 0;
+  // The display layer the view draws into (the top object lays it on the
+  // display root). Setting the same one again changes nothing.
+  virtual void setContext(const std::shared_ptr<platform::display::DisplayNode>& container) = 0;
   // Per-frame work outside the logic steps, first in the frame.
   virtual void asyncUpdate() = 0;
   // At the start of every logic step the record/replay log lets run.

@@ -17,6 +17,7 @@
 #include "platform/display/KeyboardEvents.hpp"
 #include "platform/file/MemoryFileSystem.hpp"
 #include "platform/http/ScriptedTransport.hpp"
+#include "platform/runtime/TouchInput.hpp"
 #include "vavuzav/TopDiffuseKey.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
 #include "vavuzav/common/time/AppTime.hpp"
@@ -37,6 +38,15 @@
 #include "vavuzav/context/remote/real/RealRemoteSection.hpp"
 #include "vavuzav/context/screen/ScreenSizeForSection.hpp"
 #include "vavuzav/view/empty/EmptyView.hpp"
+#include "vavuzav/context/standin/ProductionView.hpp"
+#include "vavuzav/context/reproduce/AdvancedReproduce.hpp"
+#include "vavuzav/operation/Operation.hpp"
+#include "vavuzav/operation/OperationDummyHook.hpp"
+#include "vavuzav/operation/OperationHook.hpp"
+#include "vavuzav/operation/OperationLogic.hpp"
+#include "vavuzav/operation/OperationOverView.hpp"
+#include "jp/tenu/kabo/reproduce/OperationHookForReproduce.hpp"
+#include "jp/tenu/kabo/core/handler/GenericGearDispatcher.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/localStore/LocalStore.hpp"
@@ -65,9 +75,11 @@ struct TopFixture {
     if (top) top->dispose();
   }
   const lang::Clock* clock = nullptr;
+  jp::tenu::kabo::core::handler::GenericGearDispatcher<const std::string&>* logLines = nullptr;
   Top& boot() {
-    top = std::make_shared<Top>(
-        TopPlatform{root, [this] { return now; }, &events, nullptr, files, nullptr, http, clock}, config, nullptr);
+    TopPlatform platform{root, [this] { return now; }, &events, nullptr, files, nullptr, http, clock};
+    platform.logLines = logLines;
+    top = std::make_shared<Top>(std::move(platform), config, nullptr);
     top->initialize();
     return *top;
   }
@@ -80,8 +92,9 @@ struct TopFixture {
 };
 
 // The sections booked, in order, for the release configuration and for
-// the headless developer variant (the offline fake server, the fake socket
-// and payment, the headless view).
+// the headless developer variant (the developer overlay, the offline fake
+// server, the fake socket and payment), and the headless view where a
+// configuration asks for it.
 TEST(TopTest, EachConfigurationBooksItsSectionsInOrder) {
   const std::vector<std::string> release = {
       "ScreenSizeSection", "OperationDummyHook", "Logic", "Hook", "DownloadedCache", "Restore", "ProductionView",
@@ -112,21 +125,31 @@ TEST(TopTest, EachConfigurationBooksItsSectionsInOrder) {
     auto& top = f.boot();
     std::vector<std::string> headless = release;
     for (auto& name : headless) {
-      if (name == "ProductionView") name = "EmptyView";
       if (name == "RealRemote") name = "DummyRemote";
       if (name == "RealPayment") name = "DummyPayment";
       if (name == "RealLumoraSection") name = "DummyLumoraSection";
       if (name == "SockletDriver") name = "DummySocket";
     }
-    // The developer overlay's battery runs.
-    headless.insert(std::find(headless.begin(), headless.end(), "BatterySection") + 1, "BatteryCounter");
+    // The developer overlay and its battery runs in the dummy hook's place.
+    const auto at = headless.erase(std::find(headless.begin(), headless.end(), "OperationDummyHook"));
+    headless.insert(at, {"OperationLogic", "OperationHook", "OperationOverView", "BatteryCounter"});
     EXPECT_EQ(top.bookings(), headless);
     EXPECT_NE(dynamic_cast<remote::dummy::DummyRemote*>(top.remote()), nullptr);
+    EXPECT_NE(dynamic_cast<standin::ProductionView*>(top.section("view")), nullptr);
+  }
+  {
+    TopFixture f;
+    f.config->view = kind::ViewKind::EmptyView{};
+    auto& top = f.boot();
+    EXPECT_EQ(top.bookings()[6], "EmptyView");
+    EXPECT_EQ(dynamic_cast<standin::ProductionView*>(top.section("view")), nullptr);
   }
 }
 
-// The wiring's table (the overlay disabled): each hand-over, made in this
-// order, and found in its receiver's registry under its name.
+// The wiring's table: each hand-over, made in this order, and found in its
+// receiver's registry under its name. With the overlay disabled the
+// record/replay section's operation hook is the dummy one; enabled, the
+// overlay's parts are wired in its place.
 TEST(TopTest, EveryHandOverOfTheWiringIsMade) {
   struct Row {
     const char* receiver;
@@ -232,19 +255,43 @@ TEST(TopTest, EveryHandOverOfTheWiringIsMade) {
       {"reproduce", "OperationHookForReproduce", "operation"},
   };
   ASSERT_EQ(table.size(), 96u);
+  const std::vector<Row> overlay = {
+      {"operationHook", "OperationLogic", "operationLogic"},
+      {"operationView", "HookForSection", "hook"},
+      {"operationView", "OperationHookForView", "operationHook"},
+      {"operationView", "ScreenSizeForSection", "screenSize"},
+      {"operationView", "StoreReviewSection", "storeReviewSection"},
+      {"operationLogic", "TopForLogic", "top"},
+      {"operationLogic", "OperationView", "operationView"},
+      {"operationLogic", "RemoteForDebugLogic", "remote"},
+      {"operationLogic", "ReproduceKey", "reproduce"},
+      {"operationLogic", "UpdateTransmission", "updateTransmission"},
+      {"operationLogic", "AssetDownloaderForOperationLogic", "assetDownloader"},
+      {"operationLogic", "PaymentForOperationLogic", "payment"},
+      {"operationLogic", "GlobalLogicForOperationLogic", "globalLogic"},
+      {"operationLogic", "LogicForOperationLogic", "logic"},
+      {"operationLogic", "SoundSectionForOperationLogic", "sound"},
+      {"operationLogic", "ClockForOperationLogic", "clock"},
+      {"operationLogic", "SocketDriverForOperationLogic", "socket"},
+      {"operationLogic", "SystemIdleSectionForOperation", "systemIdleSection"},
+      {"operationLogic", "LumoraSectionForOperationLogic", "lumora"},
+      {"operationLogic", "RestoreForOperationLogic", "restore"},
+      {"operationLogic", "AdjustSectionForLogic", "adjustSection"},
+      {"reproduce", "OperationHookForReproduce", "operationHook"},
+      {"operationView", "BatteryCounter", "batteryCounter"},
+      {"batteryCounter", "BatterySection", "battery"},
+      {"batteryCounter", "HookForSection", "hook"},
+  };
   for (const bool release : {true, false}) {
     SCOPED_TRACE(release ? "release" : "headless");
     TopFixture f;
     if (!release) f.config = std::make_shared<config::desktop::DevConfig_headless>();
     auto& top = f.boot();
     const auto& made = top.handOvers();
-    // The developer overlay's battery counter, after the battery section's.
     std::vector<Row> expected = table;
     if (!release) {
-      auto at = std::find_if(expected.begin(), expected.end(), [](const Row& r) {
-        return std::string(r.receiver) == "battery" && std::string(r.name) == "HookForSection";
-      });
-      expected.insert(at + 1, {{"batteryCounter", "HookForSection", "hook"}, {"batteryCounter", "BatterySection", "battery"}});
+      expected.pop_back();
+      expected.insert(expected.end(), overlay.begin(), overlay.end());
     }
     ASSERT_EQ(made.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -455,6 +502,74 @@ TEST(TopTest, TheScreenSizeStandInAnswersTheLayoutsOwnScreen) {
   EXPECT_EQ(screen->screenHeight(), 1920);
 }
 
+// The developer overlay: enabled, the record/replay section tells the
+// overlay's hook, which holds the configuration's replay log, the overlay's
+// view draws into the overlay's layer, the recent note is the lines the
+// overlay's logic kept, one a line, until the tree goes, and the
+// game-master button goes to that logic. Disabled, the dummy hook takes
+// the hook's place, no battery counter is booked, nothing keeps a line.
+TEST(TopTest, TheOverlayTakesTheOperationHooksPlaceAndKeepsTheRecentNote) {
+  using jp::tenu::kabo::reproduce::OperationHookForReproduce;
+  const auto reproduceHook = [](Top& top) {
+    const auto* entry =
+        top.reproduce().gearOutside().getImplement().diffuser().findType(lang::typeNameOf<OperationHookForReproduce>);
+    return entry != nullptr ? entry->as<OperationHookForReproduce>() : nullptr;
+  };
+  operation::OperationLogic::LogLines lines;
+  {
+    TopFixture f;
+    f.config = std::make_shared<config::desktop::DevConfig_headless>();
+    f.config->reproduceLog = lang::Some(reproduce::ReproduceLogEntry(reproduce::ReproduceLogEntry::ReproduceLog{"test", ""}));
+    f.logLines = &lines;
+    auto& top = f.boot();
+    const auto* enabled = top.operation().getIf<operation::Operation::Enabled>();
+    ASSERT_NE(enabled, nullptr);
+    EXPECT_EQ(reproduceHook(top), enabled->hook);
+    EXPECT_TRUE(enabled->hook->reproduceLog() == f.config->reproduceLog);
+    const auto view = std::dynamic_pointer_cast<operation::OperationOverView>(enabled->view);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->logic(), enabled->logic);
+    EXPECT_EQ(view->context(), top.operationLayer());
+    EXPECT_NE(top.batteryCounter(), nullptr);
+    lines.execute("first");
+    lines.execute("");
+    lines.execute("third");
+    EXPECT_EQ(top.getRecentNote(), "first\n\nthird");
+    top.setGMButtonVisible();
+    EXPECT_TRUE(enabled->logic->gmButtonVisible());
+  }
+  EXPECT_TRUE(lines.empty());
+  {
+    TopFixture f;
+    f.logLines = &lines;
+    auto& top = f.boot();
+    const auto* disabled = top.operation().getIf<operation::Operation::Disabled>();
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<operation::OperationDummyHook>(disabled->hook), nullptr);
+    EXPECT_EQ(reproduceHook(top), disabled->hook);
+    EXPECT_EQ(top.batteryCounter(), nullptr);
+    EXPECT_TRUE(lines.empty());
+    lines.execute("unheard");
+    EXPECT_EQ(top.getRecentNote(), "");
+    top.setGMButtonVisible();
+  }
+}
+
+// The view draws into a layer of its own on the display root, which goes
+// with the tree; touches reach this desktop as mouse input only.
+TEST(TopTest, TheViewDrawsIntoALayerOfItsOwnAndTouchesComeAsMouseInput) {
+  platform::runtime::TouchInput::setInputMode(platform::runtime::TouchInputMode::TouchPoint);
+  TopFixture f;
+  auto& top = f.boot();
+  EXPECT_EQ(platform::runtime::TouchInput::inputMode(), platform::runtime::TouchInputMode::MouseOnly);
+  ASSERT_FALSE(f.root->children().empty());
+  const auto layer = f.root->children().front();
+  EXPECT_EQ(layer->name(), "view");
+  top.dispose();
+  EXPECT_EQ(layer->parent(), nullptr);
+  EXPECT_TRUE(f.root->children().empty());
+}
+
 // The developer overlay's layer: a developer configuration lays it on the
 // display root and registers it as the panels' continuation layer, right
 // aligned, and offers the panels the display root's keys; the tree's end
@@ -472,7 +587,8 @@ TEST(TopTest, OnlyADeveloperConfigurationRegistersTheOverlaysContinuationLayer) 
     f.config = std::make_shared<config::tovix::DevConfig_patch>();
     auto& top = f.boot();
     EXPECT_EQ(top.operationLayer(), nullptr);
-    EXPECT_TRUE(f.root->children().empty());
+    // The view's layer alone.
+    EXPECT_EQ(f.root->children().size(), 1u);
     EXPECT_EQ(ContinuationComponentInfo::getContinuationLayer(), nullptr);
     EXPECT_FALSE(offersKeys(top));
   }

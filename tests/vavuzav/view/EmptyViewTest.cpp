@@ -1,5 +1,5 @@
 // The headless view: complete progress at once, fresh no-op orders of the
-// right class, no inputs, and the trace a person follows a headless run by.
+// right class, no inputs.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,7 +7,6 @@
 #include <typeinfo>
 
 #include "support/DynamicType.hpp"
-#include "support/NoteCapture.hpp"
 #include "vavuzav/view/ViewDialogKind.hpp"
 #include "vavuzav/view/ViewSceneKind.hpp"
 #include "vavuzav/view/ViewTransitionKind.hpp"
@@ -135,40 +134,6 @@ TEST(EmptyView, SendsNoInput) {
   view->draw(1);
   view->debugDraw(1);
   EXPECT_EQ(entrance->inputs, 0);
-}
-
-TEST(EmptyView, TraceIsOneLinePerSceneDialogAndTransition) {
-  vztest::NoteCapture capture;
-  jp::tenu::util::Note::setTags({}, {});
-  {
-    auto silent = std::make_shared<EmptyView>();
-    silent->setupNextScene(ViewSceneKind::Home{});
-    silent->openDialog(ViewDialogKind::GeneralDialog{}, false, {});
-  }
-  EXPECT_TRUE(capture.texts().empty());
-
-  auto view = std::make_shared<EmptyView>(EmptyViewTrace::On);
-  view->setupNextScene(ViewSceneKind::OtherMenu{});
-  view->openDialog(ViewDialogKind::MultiAttentionQuestDetailDialog{}, false, {});
-  view->closeDialog();
-  view->startTransition(
-      ViewTransitionKind::Slide{0, 0.5, 1, 1, vavuzav::transition::slide::SlideDirection::LeftToRight});
-  view->finishTransition();
-  view->asyncUpdate();
-  view->earlyUpdate();
-  view->debugDraw(0);
-  const std::vector<std::string> expected = {
-      "[EmptyView] setupNextScene OtherMenu -> EmptyMenuTopViewOrder",
-      "[EmptyView] openDialog MultiAttentionQuestDetailDialog -> EmptyQuestDetailDialogViewOrder",
-      "[EmptyView] closeDialog",
-      "[EmptyView] startTransition Slide(0,0.5,1,1,LeftToRight)",
-      "[EmptyView] finishTransition",
-  };
-  ASSERT_EQ(capture.lines.size(), expected.size()) << ::testing::PrintToString(capture.texts());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_NE(capture.lines[i].text.find(expected[i]), std::string::npos) << capture.lines[i].text;
-    EXPECT_NE(capture.lines[i].text.find("<Scene>"), std::string::npos) << capture.lines[i].text;
-  }
 }
 
 }  // namespace

@@ -118,6 +118,11 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
     // Files answered from memory before the device's (see above): the
     // stored bytes of the name for this reader's read kind, or null.
     std::function<std::shared_ptr<const Bytes>(std::string_view name, lang::Int readKind)> memoryFiles;
+    // The single-file download that downloaded textures come through (the
+    // downloaded cache's): it fetches a URL into memory and calls back once
+    // with the bytes, or never when the download fails (it reports the
+    // failure itself).
+    std::function<void(const std::string& url, std::function<void(Bytes)> callback)> downloadFile;
   };
 
   explicit FileReader(Wiring wiring);
@@ -177,11 +182,6 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
                     std::function<void(std::shared_ptr<const ui::richText::RichTextLayoutData>)> complete);
   void readCssFile(const std::string& path,
                    std::function<void(std::shared_ptr<const std::vector<ui::richText::RichTextStyle>>)> complete);
-  // The single-file download that downloaded textures come through: it
-  // fetches a URL into memory and calls back once with the bytes, or never
-  // when the download fails (it reports the failure itself).
-  using FileDownloader = std::function<void(const std::string& url, std::function<void(Bytes)> callback)>;
-  void setFileDownloader(FileDownloader downloader) { downloader_ = std::move(downloader); }
   // A texture from the PNG downloaded from the URL, as received (no
   // disguise removed), at getPngScale(url). Without a downloader a plain
   // error.
@@ -262,7 +262,6 @@ class FileReader final : public master::MasterFileReader, public std::enable_sha
   SelfRef selfRef();
 
   Wiring w_;
-  FileDownloader downloader_;
   std::shared_ptr<platform::file::FileSystem> fs_;
   lang::Int readKind_;
   bool useIntermediate_;

@@ -142,10 +142,10 @@ void FileReader::readCssFile(
 
 void FileReader::downloadTextureFile(const std::string& url,
                                      std::function<void(std::shared_ptr<platform::display::Texture>)> complete) {
-  if (!downloader_) throw lang::TextError("the file reader has no file downloader");
+  if (!w_.downloadFile) throw lang::TextError("the file reader has no file downloader");
   auto handler =
       std::make_shared<ReadPngTextureFileHandler>(fs_->events(), getPngScale(url), url, std::move(complete));
-  downloader_(url, [handler](Bytes bytes) { handler->pngReadHandler(bytes); });
+  w_.downloadFile(url, [handler](Bytes bytes) { handler->pngReadHandler(bytes); });
 }
 
 void FileReader::readTextureFile(const std::string& path,

@@ -2,6 +2,6 @@
 
 namespace vavuzav::config::desktop {
 
-DevConfig_headless::DevConfig_headless() { view = kind::ViewKind::EmptyView{}; }
+DevConfig_headless::DevConfig_headless() = default;
 
 }  // namespace vavuzav::config::desktop

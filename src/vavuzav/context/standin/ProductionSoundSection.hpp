@@ -23,6 +23,7 @@ namespace vavuzav::context::standin {
 class ProductionSoundSection final : public StandInSection,
                                      public SoundSectionForLogic,
                                      public face::SoundSectionForView,
+                                     public face::SoundSectionForOperationLogic,
                                      public SoundSectionForLoading {
  public:
   explicit ProductionSoundSection(std::shared_ptr<const lang::Clock> clock = nullptr);

@@ -28,4 +28,11 @@ using RestoreForRemote = Face<"vavuzav.context.restore.RestoreForRemote">;
 using SoundSectionForView = Face<"vavuzav.context.sound.SoundSectionForView">;
 using PaymentForLoading = Face<"vavuzav.context.payment.PaymentForLoading">;
 
+// Faces the developer operation overlay's logic sees of the sections.
+using PaymentForOperationLogic = Face<"vavuzav.context.payment.PaymentForOperationLogic">;
+using SoundSectionForOperationLogic = Face<"vavuzav.context.sound.SoundSectionForOperationLogic">;
+using SocketDriverForOperationLogic = Face<"vavuzav.context.socket.SocketDriverForOperationLogic">;
+using SystemIdleSectionForOperation = Face<"vavuzav.context.systemIdle.SystemIdleSectionForOperation">;
+using RestoreForOperationLogic = Face<"vavuzav.context.restore.RestoreForOperationLogic">;
+
 }  // namespace vavuzav::context::standin::face

@@ -9,18 +9,18 @@
 
 namespace vavuzav::context::standin {
 
-VZ_STAND_IN_SECTION(Restore, face::RestoreForLogic, face::RestoreForRemote);
+VZ_STAND_IN_SECTION(Restore, face::RestoreForLogic, face::RestoreForRemote, face::RestoreForOperationLogic);
 VZ_STAND_IN_SECTION(PlatformShareSection, face::ShareSectionForLogic);
 VZ_STAND_IN_SECTION(DummyStatusBarSection, face::StatusBarSectionForLogic, face::StatusBarSection);
 VZ_STAND_IN_SECTION(StoreReviewSection, face::StoreReviewSectionForLogic);
 VZ_STAND_IN_SECTION(VibrationSection, face::VibrationSectionForLogic);
-VZ_STAND_IN_SECTION(DummyPayment, face::PaymentForLogic, face::PaymentForLoading);
-VZ_STAND_IN_SECTION(RealPayment, face::PaymentForLogic, face::PaymentForLoading);
-VZ_STAND_IN_SECTION(DummySocket, face::SocketDriverForContact);
-VZ_STAND_IN_SECTION(SockletDriver, face::SocketDriverForContact);
-VZ_STAND_IN_SECTION(EmptySocket, face::SocketDriverForContact);
+VZ_STAND_IN_SECTION(DummyPayment, face::PaymentForLogic, face::PaymentForLoading, face::PaymentForOperationLogic);
+VZ_STAND_IN_SECTION(RealPayment, face::PaymentForLogic, face::PaymentForLoading, face::PaymentForOperationLogic);
+VZ_STAND_IN_SECTION(DummySocket, face::SocketDriverForContact, face::SocketDriverForOperationLogic);
+VZ_STAND_IN_SECTION(SockletDriver, face::SocketDriverForContact, face::SocketDriverForOperationLogic);
+VZ_STAND_IN_SECTION(EmptySocket, face::SocketDriverForContact, face::SocketDriverForOperationLogic);
 VZ_STAND_IN_SECTION(TovixVersionLogic);
 // Made by the top object and handed to the root logic; never booked.
-VZ_STAND_IN_SECTION(SystemIdleSection, face::SystemIdleSectionForLogic);
+VZ_STAND_IN_SECTION(SystemIdleSection, face::SystemIdleSectionForLogic, face::SystemIdleSectionForOperation);
 
 }  // namespace vavuzav::context::standin

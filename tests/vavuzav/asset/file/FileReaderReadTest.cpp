@@ -425,14 +425,14 @@ namespace {
 // single-file download; a failed download never completes.
 TEST_F(Reads, DownloadedTexturesComeThroughTheFileDownloader) {
   ReaderSetup s(2, ImageScale::Small);
-  auto reader = s.make();
-  EXPECT_THROW(reader->downloadTextureFile("https://cdn.example/banner.png", [](auto) { ADD_FAILURE(); }),
+  EXPECT_THROW(s.make()->downloadTextureFile("https://cdn.example/banner.png", [](auto) { ADD_FAILURE(); }),
                lang::TextError);
   std::vector<std::string> asked;
-  reader->setFileDownloader([&](const std::string& url, std::function<void(FileReader::Bytes)> callback) {
+  s.downloadFile = [&](const std::string& url, std::function<void(FileReader::Bytes)> callback) {
     asked.push_back(url);
     if (url.find("missing") == std::string::npos) callback(platform::display::PngEncoder::encode(picture()));
-  });
+  };
+  auto reader = s.make();
   std::shared_ptr<platform::display::Texture> got;
   reader->downloadTextureFile("https://cdn.example/banner.png", [&](auto t) { got = t; });
   reader->downloadTextureFile("https://cdn.example/missing.png", [](auto) { ADD_FAILURE(); });

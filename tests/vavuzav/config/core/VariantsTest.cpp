@@ -105,11 +105,7 @@ TEST_F(Variants, EachVariantIsTheBaseWithItsOverrides) {
          c.publishTarget = kind::PublishTargetKind::Dev{};
          c.publishPlatform = kind::PublishPlatformKind::Android{};
        }},
-      {"headless", [] { return std::make_unique<DevConfig_headless>(); },
-       [](DevConfig& c) {
-         individual(c);
-         c.view = kind::ViewKind::EmptyView{};
-       }},
+      {"headless", [] { return std::make_unique<DevConfig_headless>(); }, individual},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -118,7 +114,8 @@ TEST_F(Variants, EachVariantIsTheBaseWithItsOverrides) {
     const auto made = row.make();
     EXPECT_TRUE(*made == expected);
     // Spot checks that do not lean on the comparison above.
-    EXPECT_EQ(made->view.is<kind::ViewKind::EmptyView>(), row.name == "headless");
+    // No variant chooses the headless view.
+    EXPECT_TRUE(made->view.is<kind::ViewKind::ProductionView>());
     EXPECT_EQ(made->assetDirectories.front(), row.name == "develop" || row.name == "individual" ||
                                                       row.name == "headless"
                                                   ? "develop"

@@ -35,6 +35,7 @@ struct ReaderSetup {
     w.hook = hook;
     w.imageScale = imageScale;
     w.remote = remote;
+    w.downloadFile = downloadFile;
     auto r = std::make_shared<FileReader>(std::move(w));
     r->initialize();
     return r;
@@ -46,6 +47,7 @@ struct ReaderSetup {
   std::shared_ptr<vavuzav::config::core::DevConfig> config;
   std::shared_ptr<RecordingHook> hook = std::make_shared<RecordingHook>();
   std::shared_ptr<vavuzav::asset::file::IntermediateDownloadTransport> remote;
+  decltype(FileReader::Wiring::downloadFile) downloadFile;
   ImageScale imageScale = ImageScale::Medium;
 };
 
