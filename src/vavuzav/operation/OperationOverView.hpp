@@ -1,8 +1,9 @@
 #pragma once
 // The developer overlay's view, made with the overlay's logic: it holds the
 // display layer the top object gives it (its own, above the game view's,
-// the developer panels' continuation layer). It lays no panel on it: the
-// overlay's panels are not built.
+// the developer panels' continuation layer, on which a panel made later
+// continues). It lays no panel of its own there: nothing describes the
+// overlay's screens, and this build has no display to show them on.
 #include <memory>
 #include <string>
 #include <string_view>
