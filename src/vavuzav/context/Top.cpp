@@ -122,6 +122,8 @@ void Top::prepareView() {
   platform_.root->addChild(layer);
   prepareViewContext(layer);
   view_->gearOutside().disposeTask([layer] { layer->removeFromParent(); });
+  // Handed once more now that its removal is booked: a view takes the same
+  // layer again as nothing new, so the second hand-over changes nothing.
   prepareViewContext(layer);
   if (operationEnabled()) prepareOperationLayer();
   if (config::core::DevConfig::isInnerTestTip) top::InnerTestTools::drawInnerTip(*platform_.root);
