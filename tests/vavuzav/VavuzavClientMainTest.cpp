@@ -17,6 +17,7 @@
 #include "vavuzav/common/data/scene/SceneKind.hpp"
 #include "vavuzav/context/reproduce/LogicStatus.hpp"
 #include "vavuzav/context/reproduce/SnapshotImpl.hpp"
+#include "vavuzav/context/Hook.hpp"
 #include "vavuzav/context/Logic.hpp"
 #include "vavuzav/context/debug/GlobalDebugCommandInterpreter.hpp"
 #include "vavuzav/context/debug/GlobalDebugInput.hpp"
