@@ -2,63 +2,27 @@
 // from the response records: for each operation the request members it
 // sends, a reply whose `data` is the operation's record written here, and
 // the outcome the client must hand to the caller's entrance (in the
-// registry's JSON form). A finish and an abort compare the reply with what
-// the player held when the call was made.
+// registry's JSON form). The quests' operations are in
+// RealRemoteQuestOperationsTest.cpp.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <span>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "platform/http/ScriptedTransport.hpp"
-#include "support/RemoteQueueHarness.hpp"
-#include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"
-#include "vavuzav/common/data/battle/restore/SingleBattleSceneValues.hpp"
-#include "vavuzav/common/data/cooperation/RoomIdKind.hpp"
 #include "vavuzav/common/data/follow/FollowInfo.hpp"
-#include "vavuzav/common/data/quest/MainQuestCompositeId.hpp"
-#include "vavuzav/common/data/quest/UnfinishedQuestInfo.hpp"
-#include "vavuzav/common/data/quest/battle/BattleQuestClearParameter.hpp"
-#include "vavuzav/common/data/quest/battle/BattleQuestClearParameterTools.hpp"
-#include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
-#include "vavuzav/common/data/quest/id/SingleQuestIdKind.hpp"
-#include "vavuzav/common/data/save/CharacterSaveData.hpp"
-#include "vavuzav/common/data/save/LoadedData.hpp"
-#include "vavuzav/common/data/save/LoadedDataTools.hpp"
-#include "vavuzav/common/data/save/PlayerSaveData.hpp"
-#include "vavuzav/common/data/save/restore/RestoreState.hpp"
-#include "vavuzav/context/SectionCommand.hpp"
-#include "vavuzav/context/remote/RemoteUtil.hpp"
-#include "vavuzav/context/remote/WireBase64.hpp"
-#include "vavuzav/context/remote/dummy/DummyRemoteWire.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
-#include "support/ClientErrorCode.hpp"
-#include "vavuzav/error/ClientError.hpp"
+#include "vavuzav/context/remote/real/support/RemoteOperations.hpp"
 #include "vavuzav/loading/item/useItem/ItemUseItemRemoteInput.hpp"
-#include "vavuzav/registry/NodeKind.hpp"
-#include "vavuzav/registry/Registry.hpp"
-#include "vavuzav/registry/TypedSerializer.hpp"
 #include "vavuzav/remote/character/overLimit/CharacterBulkOverLimitRemoteInput.hpp"
 #include "vavuzav/remote/follow/searchId/FollowSearchIdRemoteInput.hpp"
 #include "vavuzav/remote/follow/searchTwitter/FollowSearchTwitterRemoteInput.hpp"
 #include "vavuzav/remote/growth_fund/GrowthFundRemoteInput.hpp"
-#include "vavuzav/remote/initialize/LoadRemoteInput.hpp"
 #include "vavuzav/remote/multiBattleQuest/createRoom/MultiBattleQuestCreateRoomRemoteInput.hpp"
-#include "vavuzav/remote/multiBattleQuest/prepare/MultiBattleQuestPrepareRemoteInput.hpp"
-#include "vavuzav/remote/multiBattleQuest/selectRoom/MultiBattleQuestSelectRoomRemoteInput.hpp"
 #include "vavuzav/remote/payment/itemList/PaymentItemListRemoteInput.hpp"
 #include "vavuzav/remote/payment/start/PaymentStartRemoteInput.hpp"
 #include "vavuzav/remote/payment/updateBirth/PaymentUpdateBirthRemoteInput.hpp"
 #include "vavuzav/remote/profile/getProfile/ProfileGetProfileRemoteInput.hpp"
-#include "vavuzav/remote/quest/abort/QuestAbortRemoteInput.hpp"
-#include "vavuzav/remote/quest/finish/BattleQuestFinishRemoteInput.hpp"
-#include "vavuzav/remote/quest/start/QuestStartRemoteInput.hpp"
 #include "vavuzav/remote/rankingEvent/getSummary/RankingEventGetSummaryRemoteInput.hpp"
 #include "vavuzav/remote/rankingEvent/receiveReward/RankingEventReceiveRewardRemoteInput.hpp"
-#include "vavuzav/remote/request/QuestAbortParameter.hpp"
 #include "vavuzav/remote/specialExchange/buyTicket/SpecialExchangeBuyTicketRemoteInput.hpp"
 #include "vavuzav/remote/specialExchange/exchangeCharacter/SpecialExchangeExchangeCharacterRemoteInput.hpp"
 #include "vavuzav/remote/specialExchange/exchangeEquipment/SpecialExchangeExchangeEquipmentRemoteInput.hpp"
@@ -69,164 +33,7 @@
 namespace {
 namespace operations {
 
-using namespace vavuzav::context::remote;
-using platform::http::HttpRequest;
-using platform::http::ScriptedReply;
-using platform::http::ScriptedTransport;
-using vavuzav::context::SectionCommand;
-using vavuzav::context::input::HookEntrancePtr;
-using vavuzav::registry::ValueTree;
-namespace save = vavuzav::common::data::save;
-namespace questId = vavuzav::common::data::quest::id;
-
-struct NullRoot final : vavuzav::context::input::HookEntrance<SectionCommand> {
-  void ready(SectionCommand, lang::SourcePos) override {}
-  void readyWithHandler(SectionCommand, std::function<void()>, lang::SourcePos) override {}
-  void instant(SectionCommand, lang::SourcePos) override {}
-  void instantWithHandler(SectionCommand, std::function<void()>, lang::SourcePos) override {}
-};
-
-template <class Out>
-struct Capture final : vavuzav::context::input::HookEntrance<Out> {
-  void ready(Out v, lang::SourcePos) override { got.push_back(std::move(v)); }
-  void readyWithHandler(Out v, std::function<void()> h, lang::SourcePos) override {
-    got.push_back(std::move(v));
-    h();
-  }
-  void instant(Out v, lang::SourcePos) override { got.push_back(std::move(v)); }
-  void instantWithHandler(Out v, std::function<void()> h, lang::SourcePos) override {
-    got.push_back(std::move(v));
-    h();
-  }
-  std::vector<Out> got;
-};
-
-// A value in the registry's JSON form.
-template <class T>
-std::string jsonOf(const T& value) {
-  const auto* d = vavuzav::registry::SerializedTypeRegistry::lookup(lang::typeNameOf<T>);
-  return vavuzav::registry::TypedSerializer().toJsonText(*d, value);
-}
-
-// A signed success whose data is `data`.
-ScriptedReply reply(const HttpRequest& req, const ValueTree& data) {
-  const auto bytes = WireBase64::decode(req.data);
-  const std::string viewer = bytes ? RemoteUtil::viewerIdText(vavuzav::registry::parseMessagePack(*bytes)) : "";
-  ValueTree::Object headers{{"result_code", ValueTree::integer(1)}, {"servertime", ValueTree::number(1.7e9)}};
-  if (!viewer.empty()) headers.emplace_back("viewer_id", ValueTree::number(std::stod(viewer)));
-  const ValueTree record = ValueTree::object({{"data_headers", ValueTree::object(std::move(headers))}, {"data", data}});
-  const std::string body = WireBase64::encode(vavuzav::registry::toMessagePack(record));
-  return ScriptedReply::ok(body, {{"Content-Type", "application/x-msgpack"},
-                                  {"param", RemoteUtil::requestHash(RemoteUtil::headerValue(req.headers, "UDID"), viewer,
-                                                                    RemoteUtil::urlPath(req.url), body)}});
-}
-
-// What the player held when the calls are made: one character with a bond
-// token, 1200 rank points, an interrupted single battle "play-kept" with its
-// restore header and an unfinished co-op play "play-multi".
-save::LoadedData heldData() {
-  auto player = std::make_shared<save::PlayerSaveData>();
-  auto character = std::make_shared<save::CharacterSaveData>();
-  character->id = {100001};
-  character->bond_token_list = {{{1}, {0}}};
-  player->characters[{100001}] = character;
-  player->userInfo.rank_point = {1200};
-  auto loaded = save::LoadedDataTools::createDummyWithPlayer(player);
-  vavuzav::common::data::battle::restore::SingleBattleSceneValues values;
-  values.playId = {"play-kept"};
-  using Header = vavuzav::common::data::battle::restore::BattleRestoreHeaderValues;
-  loaded.restoreState = save::restore::RestoreState{
-      save::restore::RestoreState::Battle{Header{Header::Single{values}}, lang::None}};
-  vavuzav::common::data::quest::UnfinishedQuestInfo unfinished;
-  unfinished.playId = {"play-multi"};
-  unfinished.isMulti = true;
-  loaded.unfinishedQuests = {unfinished};
-  return loaded;
-}
-
-// A clear of play "play-9": battle score 777 in 61.5 seconds, not lost.
-vavuzav::common::data::quest::battle::BattleQuestClearParameter clearOfPlay() {
-  vavuzav::common::data::quest::battle::BattleQuestClearParameter clear;
-  clear.playId = {"play-9"};
-  clear.myBattle.battleScore = {777};
-  clear.myBattle.clearTime = vavuzav::common::time::TimeSpan::seconds(61.5);
-  return clear;
-}
-
-const questId::SingleQuestIdKind kQuest{questId::SingleQuestIdKind::Normal{{10101}}};
-const questId::MultiQuestIdKind kMultiQuest{questId::MultiQuestIdKind::Normal{{3}}};
-
-struct Operations : ::testing::Test {
-  ScriptedTransport net;
-  vztest::RemoteQueueHarness h{net};
-  save::LoadedData held = heldData();
-  std::unique_ptr<real::RealRemote> remote;
-
-  void SetUp() override {
-    h.useAccount();
-    real::RealRemoteWiring w;
-    w.service.queue = h.queue.get();
-    w.service.config = &h.config;
-    w.service.root = std::make_shared<NullRoot>();
-    w.loadedData = [this] { return &held; };
-    // The final score is the section's to work out: a fixed one here.
-    w.clearReport = [](const vavuzav::common::data::quest::battle::BattleQuestClearParameter& clear) {
-      return vavuzav::common::data::quest::battle::BattleQuestClearParameterTools::report(clear, {4321});
-    };
-    remote = std::make_unique<real::RealRemote>(*h.queue, std::move(w));
-  }
-  // The body of the last request sent.
-  ValueTree lastBody() const {
-    const auto bytes = WireBase64::decode(net.requests().back().data);
-    return bytes ? vavuzav::registry::parseMessagePack(*bytes) : ValueTree();
-  }
-  void answerLast(const ValueTree& data) {
-    const std::size_t i = net.requests().size() - 1;
-    net.answer(i, reply(net.requests()[i], data));
-    net.poll();
-  }
-};
-
-// One operation: how it is called, the members of its request body, the
-// reply's data and the outcome it must give, the last two in JSON.
-struct Row {
-  std::string endpoint;
-  std::function<std::function<std::string()>(real::RealRemote&)> call;
-  std::string body;
-  std::string data;
-  std::string outcome;
-};
-
-template <class Out>
-std::function<std::function<std::string()>(real::RealRemote&)> with(
-    std::function<void(real::RealRemote&, const HookEntrancePtr<Out>&)> f) {
-  return [f](real::RealRemote& r) {
-    auto c = std::make_shared<Capture<Out>>();
-    f(r, c);
-    return std::function<std::string()>([c] {
-      return c->got.size() == 1 ? jsonOf(c->got[0]) : std::to_string(c->got.size()) + " outcomes";
-    });
-  };
-}
-
-// Runs the rows: each call's request members, then its reply and outcome.
-void runRows(Operations& t, std::span<const Row> rows) {
-  for (const Row& row : rows) {
-    const std::size_t sent = t.net.requests().size();
-    auto outcome = row.call(*t.remote);
-    ASSERT_EQ(t.net.requests().size(), sent + 1) << row.endpoint;
-    EXPECT_TRUE(t.net.requests().back().url.ends_with(std::string("/") + row.endpoint)) << t.net.requests().back().url;
-    const ValueTree body = t.lastBody();
-    const ValueTree expected = vavuzav::registry::parseJson(row.body);
-    for (const auto& [key, value] : expected.asObject()) {
-      const ValueTree* actual = body.member(key);
-      ASSERT_NE(actual, nullptr) << row.endpoint << " " << key;
-      EXPECT_EQ(vavuzav::registry::toJson(*actual), vavuzav::registry::toJson(value)) << row.endpoint << " " << key;
-    }
-    t.answerLast(vavuzav::registry::parseJson(row.data));
-    EXPECT_EQ(outcome(), row.outcome) << row.endpoint;
-  }
-}
+using namespace vztest::operations;
 
 // The follow record of another player as a reply carries it.
 constexpr const char* kFollow =
@@ -359,190 +166,6 @@ TEST_F(Operations, EachOperationSendsItsMembersAndBuildsItsOutcomeFromItsRecord)
        R"(["AlreadyAuthenticated","mika"])"},
   };
   runRows(*this, rows);
-}
-
-TEST_F(Operations, QuestsSendTheirPartiesAndRoomsAndReadTheirRecords) {
-  using namespace vavuzav::remote;
-  using Room = vavuzav::common::data::cooperation::RoomIdKind;
-  const Row rows[] = {
-      {"quest/start",
-       with<quest::start::QuestStartRemoteInput>(
-           [](auto& r, const auto& e) { r.questStart(e, kQuest, 2, lang::Some(lang::Int{5}), true, false); }),
-       R"({"auto_play":false,"helper":["Some",5],"party_id":2,"quest":["Normal",10101],"use_boost_point":true})",
-       R"({"follow_bonus_info":[{"follow_bonus_list":{"123456789":150.0},"total_follow_bonus":150.0,"viewer_id":123456789}],)"
-       R"("play_id":"play-1","suggested_party":{"characters":[null,null,null],"equipments":[null,null,null],)"
-       R"("unison_characters":[null,null,null]}})",
-       R"(["Finished",{"follow_bonus_info":["Some",[{"follow_bonus_list":{"123456789":150},"total_follow_bonus":150,)"
-       R"("viewer_id":123456789}]]},"play-1",["Some",{"characters":[["None"],["None"],["None"]],)"
-       R"("equipments":[["None"],["None"],["None"]],"unison_characters":[["None"],["None"],["None"]]}],1700000000])"},
-      {"multi_battle_quest/start",
-       with<quest::start::QuestStartRemoteInput>([](auto& r, const auto& e) {
-         r.multiBattleQuestStart(e, kMultiQuest, 2, "ABC123", {111.0, 222.0}, lang::None, false, true);
-       }),
-       R"({"auto_play":true,"helper":["None"],"mate_viewer_ids":[111.0,222.0],"party_id":2,"quest":["Normal",3],)"
-       R"("room_number":"ABC123","use_boost_point":false})",
-       R"({"play_id":"play-2"})", R"(["Finished",{"follow_bonus_info":["None"]},"play-2",["None"],1700000000])"},
-      {"multi_battle_quest/prepare",
-       with<multiBattleQuest::prepare::MultiBattleQuestPrepareRemoteInput>([](auto& r, const auto& e) {
-         r.multiBattleQuestPrepare(e, Room{Room::RoomNumber{{"ABC123"}}}, kMultiQuest, 2, 4);
-       }),
-       R"({"party_id":2,"quest":["Normal",3],"room":["RoomNumber","ABC123"],"room_sequence":4})", R"({"application_update_url":"","category_id":3,"host_entry_time":1700000000,"ip_address":"10.0.0.1","port":7000,"quest_id":301,"raising_state":1,"room_number":"ABC123","room_sequence":4})",
-       R"(["Finished",{"application_update_url":"","category_id":3,"host_entry_time":1700000000,"ip_address":"10.0.0.1","is_pickup":["None"],"port":7000,"quest_id":301,"raising_state":1,"room_number":"ABC123","room_sequence":4}])"},
-      {"multi_battle_quest/select_room",
-       with<multiBattleQuest::selectRoom::MultiBattleQuestSelectRoomRemoteInput>([](auto& r, const auto& e) {
-         r.multiBattleQuestSelectRoom(e, Room{Room::AccessToken{{"tok-9"}}}, kMultiQuest, 2, 4);
-       }),
-       R"({"party_id":2,"quest":["Normal",3],"room":["AccessToken","tok-9"],"room_sequence":4})", R"({"application_update_url":"","category_id":3,"host_entry_time":1700000000,"ip_address":"10.0.0.1","port":7000,"quest_id":301,"raising_state":1,"room_number":"ABC123","room_sequence":4})",
-       R"(["Ready",{"application_update_url":"","category_id":3,"host_entry_time":1700000000,"ip_address":"10.0.0.1","is_pickup":["None"],"port":7000,"quest_id":301,"raising_state":1,"room_number":"ABC123","room_sequence":4}])"},
-      {"quest/abort",
-       with<quest::abort::QuestAbortRemoteInput>([](auto& r, const auto& e) {
-         vavuzav::remote::request::QuestAbortParameter p;
-         p.play_id = {"play-9"};
-         r.questAbort(e, p);
-       }),
-       R"({"parameter":{"play_id":"play-9"}})", R"({"aborted_play_id":"play-9"})",
-       R"(["Finished",{"aborted_play_id":["Some","play-9"],"drawn_quest":["None"],"party_info":["None"],)"
-       R"("unfinished_play_id":["None"]},["None"]])"},
-      // The server still holds the co-op play the loaded data names
-      // unfinished, and the loaded data keeps no header for it.
-      {"quest/abort",
-       with<quest::abort::QuestAbortRemoteInput>([](auto& r, const auto& e) {
-         vavuzav::remote::request::QuestAbortParameter p;
-         p.play_id = {"play-9"};
-         r.questAbort(e, p);
-       }),
-       R"({"parameter":{"play_id":"play-9"}})", R"({"unfinished_play_id":"play-multi"})",
-       R"(["RestoreNotAvailable",{"aborted_play_id":["None"],"drawn_quest":["None"],"party_info":["None"],)"
-       R"("unfinished_play_id":["Some","play-multi"]},"play-multi",["Multi"]])"},
-  };
-  runRows(*this, rows);
-}
-
-// The finish record of a play, with the common block's characters beside
-// it: character 100001's bond token moved from status 0 to 2, character
-// 100004 is new, and the server still holds play `unfinished`.
-std::string finishData(const std::string& unfinished) {
-  return R"({"add_exp_list":[{"add_exp":100,"after_exp":1100,"character_id":100001}],"clear_rank":2,)"
-         R"("drop_additional_reward_ids":[],"drop_rare_reward_ids":[],)"
-         R"("drop_score_reward_ids":[{"group_id":1,"index":2,"number":3}],"old_high_score":4000,)"
-         R"("rewards":{"field_mana":50,"overflow_pool_exp":0,"reward_mana":100,"reward_pool_exp":20},)"
-         R"("unfinished_play_id":")" +
-         unfinished +
-         R"(","character_list":[{"bond_token_list":[{"mana_board_index":1,"status":2}],"character_id":100001,)"
-         R"("create_time":"2025-01-01 00:00:00","update_time":"2025-01-02 00:00:00"},)"
-         R"({"character_id":100004,"create_time":"2025-01-02 00:00:00","update_time":"2025-01-02 00:00:00"}]})";
-}
-
-TEST_F(Operations, AFinishSendsItsClearAndTellsWhatChangedSinceTheCall) {
-  using Out = vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
-  auto single = std::make_shared<Capture<Out>>();
-  remote->questFinish(single, kQuest, clearOfPlay());
-  const ValueTree body = lastBody();
-  ASSERT_NE(body.member("clear"), nullptr);
-  const ValueTree& clear = *body.member("clear");
-  EXPECT_EQ(vavuzav::registry::toJson(*body.member("quest")), R"(["Normal",10101])");
-  EXPECT_EQ(vavuzav::registry::toJson(*clear.member("play_id")), R"("play-9")");
-  EXPECT_EQ(vavuzav::registry::toJson(*clear.member("final_score")), "4321");
-  // The battle score, not the final one, and the clear time in milliseconds.
-  EXPECT_EQ(vavuzav::registry::toJson(*clear.member("ranking_record")),
-            R"({"elapsed_time_ms":61500,"is_accomplished":true,"score":777})");
-  EXPECT_EQ(vavuzav::registry::toJson(*clear.member("multi_parameter")), R"(["None"])");
-  ASSERT_NE(clear.member("statistics"), nullptr);
-  EXPECT_EQ(clear.member("statistics")->kind(), vavuzav::registry::NodeKind::Object);
-  answerLast(vavuzav::registry::parseJson(finishData("play-kept")));
-  ASSERT_EQ(single->got.size(), 1u);
-  const auto* f = single->got[0].getIf<Out::Finished>();
-  ASSERT_NE(f, nullptr) << jsonOf(single->got[0]);
-  EXPECT_EQ(f->p0.old_high_score, 4000);
-  ASSERT_EQ(f->p0.drop_score_reward_ids.size(), 1u);
-  EXPECT_EQ(f->p0.rewards.reward_mana.value, 100);
-  EXPECT_EQ(f->p1, (std::vector<vavuzav::master::generated::CharacterId>{{100004}}));
-  ASSERT_EQ(f->p2.size(), 1u);
-  const auto& moved = f->p2.at({100001});
-  EXPECT_EQ(jsonOf(moved), R"({"after":[{"mana_board_index":1,"status":2}],"before":[{"mana_board_index":1,"status":0}]})");
-  EXPECT_EQ(f->p3.value, 1200);
-  ASSERT_TRUE(f->p4->isSome());
-  EXPECT_EQ(f->p4->get().getIf<vavuzav::common::data::battle::restore::BattleRestoreHeaderValues::Single>()->value->playId.value,
-            "play-kept");
-
-  // A co-op finish sends its co-op record; the play the server holds has no
-  // header in the loaded data, and the loaded data does not name it: the
-  // finished quest's group.
-  auto multi = std::make_shared<Capture<Out>>();
-  auto coop = clearOfPlay();
-  coop.multiParamter.value.emplace();
-  remote->multiBattleQuestFinish(multi, kMultiQuest, coop);
-  EXPECT_TRUE(vavuzav::registry::toJson(*lastBody().member("clear")->member("multi_parameter")).starts_with(R"(["Some",)"));
-  answerLast(vavuzav::registry::parseJson(finishData("play-other")));
-  ASSERT_EQ(multi->got.size(), 1u);
-  const auto* n = multi->got[0].getIf<Out::RestoreNotAvailable>();
-  ASSERT_NE(n, nullptr) << jsonOf(multi->got[0]);
-  EXPECT_EQ(n->p1, (std::vector<vavuzav::master::generated::CharacterId>{{100004}}));
-  EXPECT_EQ(n->p3.value, 1200);
-  EXPECT_EQ(n->p4.value, "play-other");
-  EXPECT_EQ(n->p5, questId::QuestGroupKind::Multi);
-}
-
-TEST_F(Operations, WithoutLoadedDataNothingJoinedAndWithoutAReportNoFinishIsSent) {
-  using Out = vavuzav::remote::quest::finish::BattleQuestFinishRemoteInput;
-  real::RealRemoteWiring w;
-  w.service.queue = h.queue.get();
-  w.service.config = &h.config;
-  w.service.root = std::make_shared<NullRoot>();
-  real::RealRemote bare(*h.queue, std::move(w));
-  auto got = std::make_shared<Capture<Out>>();
-  EXPECT_EQ(vztest::clientErrorCode([&] { bare.questFinish(got, kQuest, clearOfPlay()); }), 9010);
-  EXPECT_TRUE(net.requests().empty());
-
-  held = save::LoadedData{};  // no player
-  remote->questFinish(got, kQuest, clearOfPlay());
-  answerLast(vavuzav::registry::parseJson(finishData("play-kept")));
-  ASSERT_EQ(got->got.size(), 1u);
-  // The server names a play; the loaded data keeps no header for it.
-  const auto* n = got->got[0].getIf<Out::RestoreNotAvailable>();
-  ASSERT_NE(n, nullptr) << jsonOf(got->got[0]);
-  EXPECT_TRUE(n->p1.empty());
-  EXPECT_TRUE(n->p2.empty());
-  EXPECT_EQ(n->p5, questId::QuestGroupKind::Single);
-}
-
-TEST_F(Operations, AnAbortCarriesTheKeptHeaderOfThePlayTheServerHolds) {
-  using Out = vavuzav::remote::quest::abort::QuestAbortRemoteInput;
-  auto got = std::make_shared<Capture<Out>>();
-  vavuzav::remote::request::QuestAbortParameter p;
-  p.play_id = {"play-9"};
-  remote->questAbort(got, p);
-  answerLast(vavuzav::registry::parseJson(
-      R"({"aborted_play_id":"play-9","party_info":{"character_ids":[100001,null,null],"equipment_ids":[null,null,null],)"
-      R"("party_edited":true,"party_id":2,"unison_character_ids":[null,null,null]},"unfinished_play_id":"play-kept"})"));
-  ASSERT_EQ(got->got.size(), 1u);
-  const auto* f = got->got[0].getIf<Out::Finished>();
-  ASSERT_NE(f, nullptr) << jsonOf(got->got[0]);
-  EXPECT_EQ(jsonOf(f->p0),
-            R"({"aborted_play_id":["Some","play-9"],"drawn_quest":["None"],"party_info":["Some",{"character_ids":)"
-            R"([["Some",100001],["None"],["None"]],"equipment_ids":[["None"],["None"],["None"]],"party_edited":true,)"
-            R"("party_id":2,"unison_character_ids":[["None"],["None"],["None"]]}],"unfinished_play_id":["Some","play-kept"]})");
-  ASSERT_TRUE(f->p1->isSome());
-  EXPECT_EQ(jsonOf(f->p1->get()), jsonOf(*held.restoreState.getIf<save::restore::RestoreState::Battle>()->p0));
-}
-
-// The load's data is the loaded data record itself; the common block's
-// members beside it are not the record's.
-TEST_F(Operations, TheLoadReadsTheLoadedDataRecord) {
-  using Out = vavuzav::remote::initialize::LoadRemoteInput;
-  auto player = std::make_shared<save::PlayerSaveData>();
-  player->userInfo.stamina = {42};
-  const auto sentRecord = save::LoadedDataTools::createDummyWithPlayer(player);
-  ValueTree data = vavuzav::context::remote::dummy::DummyRemoteWire::replyValue(sentRecord);
-  data.asObject().emplace_back("user_info", vavuzav::registry::parseJson(R"({"stamina":7})"));
-  auto got = std::make_shared<Capture<Out>>();
-  remote->load(got);
-  EXPECT_TRUE(net.requests().back().url.ends_with("/load/index"));
-  answerLast(data);
-  ASSERT_EQ(got->got.size(), 1u);
-  const auto& loaded = got->got[0].getIf<Out::Loaded>()->value;
-  EXPECT_EQ(loaded.player->userInfo.stamina.value, 42);
-  EXPECT_EQ(jsonOf(loaded), jsonOf(sentRecord));
 }
 
 }  // namespace operations

@@ -16,19 +16,13 @@
 #include "vavuzav/context/SectionCommand.hpp"
 #include "vavuzav/context/attention/AttentionInput.hpp"
 #include "vavuzav/context/remote/real/RealRemote.hpp"
+#include "vavuzav/context/remote/real/support/RootRecorder.hpp"
 
 namespace {
 
 using namespace vavuzav::context::remote;
 using vavuzav::context::SectionCommand;
 using platform::http::ScriptedTransport;
-
-struct NullRoot final : vavuzav::context::input::HookEntrance<SectionCommand> {
-  void ready(SectionCommand, lang::SourcePos) override {}
-  void readyWithHandler(SectionCommand, std::function<void()>, lang::SourcePos) override {}
-  void instant(SectionCommand, lang::SourcePos) override {}
-  void instantWithHandler(SectionCommand, std::function<void()>, lang::SourcePos) override {}
-};
 
 TEST(RealRemote, DebugOperationsActOnlyInDeveloperConfigurations) {
   struct Case {
@@ -50,7 +44,7 @@ TEST(RealRemote, DebugOperationsActOnlyInDeveloperConfigurations) {
     real::RealRemoteWiring w;
     w.service.queue = h.queue.get();
     w.service.config = &h.config;
-    w.service.root = std::make_shared<NullRoot>();
+    w.service.root = vztest::nullRoot();
     w.service.note = &note;
     real::RealRemote remote(*h.queue, std::move(w));
     remote.debugSetStamina(999);
@@ -75,7 +69,7 @@ TEST(RealRemote, AnInvitationCheckIsQueuedOnlyOnceWhileItWaits) {
   real::RealRemoteWiring w;
   w.service.queue = h.queue.get();
   w.service.config = &h.config;
-  w.service.root = std::make_shared<NullRoot>();
+  w.service.root = vztest::nullRoot();
   w.service.note = &note;
   real::RealRemote remote(*h.queue, std::move(w));
   remote.attentionCheck();  // in flight at once

@@ -41,10 +41,20 @@ class RootRecorder final : public vavuzav::context::input::HookEntrance<SectionC
   RootRecord* record_;
 };
 
+class NullRoot final : public vavuzav::context::input::HookEntrance<SectionCommand> {
+ public:
+  void ready(SectionCommand, lang::SourcePos) override {}
+  void readyWithHandler(SectionCommand, std::function<void()>, lang::SourcePos) override {}
+  void instant(SectionCommand, lang::SourcePos) override {}
+  void instantWithHandler(SectionCommand, std::function<void()>, lang::SourcePos) override {}
+};
+
 }  // namespace
 
 vavuzav::context::input::HookEntrancePtr<SectionCommand> rootRecorder(std::vector<std::string>& log, RootRecord& record) {
   return std::make_shared<RootRecorder>(log, record);
 }
+
+vavuzav::context::input::HookEntrancePtr<SectionCommand> nullRoot() { return std::make_shared<NullRoot>(); }
 
 }  // namespace vztest

@@ -1,10 +1,11 @@
 #pragma once
-// The root entrance of the real server client's end-to-end tests: it writes
-// each command's constructor name to a shared log, prefixed "root ", and
-// keeps, in order, the two kinds of command the tests read: the common
-// blocks and the invitation system's inputs. Its body is in
-// RootRecorder.cpp, compiled once, so that a test that hands it to the
-// client parses none of the sections' commands.
+// The root entrances of the real server client's tests. The recorder
+// writes each command's constructor name to a shared log, prefixed "root ",
+// and keeps, in order, the two kinds of command the tests read: the common
+// blocks and the invitation system's inputs; the null root takes every
+// command and keeps none. Their bodies are in RootRecorder.cpp, compiled
+// once, so that a test that hands one to the client parses none of the
+// sections' commands.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,5 +25,7 @@ struct RootRecord {
 // The entrance, writing to `log` and `record`, which must outlive it.
 vavuzav::context::input::HookEntrancePtr<vavuzav::context::SectionCommand> rootRecorder(std::vector<std::string>& log,
                                                                                        RootRecord& record);
+// An entrance that drops every command.
+vavuzav::context::input::HookEntrancePtr<vavuzav::context::SectionCommand> nullRoot();
 
 }  // namespace vztest
