@@ -127,6 +127,10 @@ function(vz_libraries_done)
   add_test(NAME architecture.includes
            COMMAND ${VZ_PYTHON} -B ${VZ_LIBGRAPH} --graph ${_graph} --src ${CMAKE_SOURCE_DIR}/src)
   set_tests_properties(architecture.includes PROPERTIES LABELS architecture)
+  # The documents name only files and tests that exist (scripts/check-doc-names).
+  add_test(NAME architecture.doc_names COMMAND ${VZ_PYTHON} -B ${CMAKE_SOURCE_DIR}/scripts/check-doc-names
+                                                ${CMAKE_SOURCE_DIR})
+  set_tests_properties(architecture.doc_names PROPERTIES LABELS architecture)
 endfunction()
 
 # vz_test_binary(NAME DIR [MAIN file] LIBS...)
