@@ -458,8 +458,8 @@ class GlobalLogic final : public jp::tenu::kabo::core::GearHolderImpl,
   void applyHeldToasts();
 
   // A UI string of the master UI-string table. While the container holds
-  // no such table (the loading section is a stand-in that loads nothing),
-  // the key stands for its text.
+  // no such table (before a loading has brought it), the key stands for
+  // its text.
   std::string uiString(std::string_view key) const;
   // The server-zone time text: "2021-01-01 05:00:00".
   static std::string serverZoneText(common::time::AppTime t);

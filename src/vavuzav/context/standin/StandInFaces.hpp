@@ -1,9 +1,10 @@
 #pragma once
-// The interfaces under which the top object hands out sections whose
-// subsystems are not built yet (and a few built sections that already
-// serve them), as registration names without operations
-// (jp::tenu::kabo::core::DiffuseFace). Each comes with its subsystem, which
-// replaces the face here by the interface of the same name.
+// The interfaces under which the top object hands out the stand-ins of the
+// device services this machine lacks (store, socket, status bar, vibration,
+// sharing and the like), and a few built sections that serve under the same
+// names, as registration names without operations
+// (jp::tenu::kabo::core::DiffuseFace): each is handed over under its name,
+// and the receiver calls nothing through it.
 #include "jp/tenu/kabo/core/DiffuseFace.hpp"
 
 namespace vavuzav::context::standin::face {
