@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "lang/Int.hpp"
 #include "vavuzav/asset/builder/GachaMovieAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/GlobalAssetPathCollectionBuilder.hpp"
 #include "vavuzav/asset/builder/LoadingAssetPathCollectionBuilder.hpp"
@@ -84,12 +86,17 @@ TEST_F(AssetResolverTest, GeneralUiListsEachPathOnceAndNoEndedGachaTables) {
 }
 
 TEST_F(AssetResolverTest, EvolutionBelowLevelOneFailsWithTheLevelBefore) {
-  try {
-    build(G::Evolution{{1}, {0}});
-    FAIL() << "no error";
-  } catch (const error::ClientError& e) {
-    EXPECT_EQ(e.code(), AssetResolver::EVOLUTION_LEVEL_BELOW_ZERO);
-    EXPECT_EQ(e.internalMessage().get(), "角色进化等级必须在0以上 value:-1");
+  // The level before is exact: the lowest level does not wrap to the highest.
+  const std::pair<lang::Int, std::string> cases[] = {
+      {0, "-1"}, {-1, "-2"}, {-2147483648, "-2147483649"}};
+  for (const auto& [level, before] : cases) {
+    try {
+      build(G::Evolution{{1}, {level}});
+      ADD_FAILURE() << "no error for level " << level;
+    } catch (const error::ClientError& e) {
+      EXPECT_EQ(e.code(), AssetResolver::EVOLUTION_LEVEL_BELOW_ZERO);
+      EXPECT_EQ(e.internalMessage().get(), "角色进化等级必须在0以上 value:" + before);
+    }
   }
 }
 

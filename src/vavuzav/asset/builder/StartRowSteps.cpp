@@ -1,5 +1,6 @@
 #include "vavuzav/asset/builder/StartRowSteps.hpp"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -145,13 +146,15 @@ void StartRowSteps::run(StartGroupRows::Code code) {
     }
     case Code::EvolutionFullShots: {
       const auto& evolution = kind.as<G::Evolution>();
-      const lang::Int before = evolution.p1.value - 1;
+      // Exact, so that the lowest level is refused rather than wrapping to
+      // the highest.
+      const std::int64_t before = std::int64_t{evolution.p1.value} - 1;
       if (before < 0) {
         throw error::ClientError(AssetResolver::EVOLUTION_LEVEL_BELOW_ZERO,
                                  "角色进化等级必须在0以上 value:" + std::to_string(before));
       }
       const auto character = gl->getGeneralCharacter(evolution.p0.value);
-      b.addImage(character->getFullShotImagePathOfEvolutionLevel(before));
+      b.addImage(character->getFullShotImagePathOfEvolutionLevel(static_cast<lang::Int>(before)));
       b.addImage(character->getFullShotImagePathOfEvolutionLevel(evolution.p1.value));
       return;
     }
