@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -268,6 +269,8 @@ TEST(MasterFile, HostileFilesFailWithACodedError) {
     b.insert(b.end(), keys.begin(), keys.end());
     return b;
   };
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   Bytes bomb;
   {
     std::vector<std::uint8_t> zeros(kMaxInflatedBytes + 1024, 0);
@@ -297,11 +300,27 @@ TEST(MasterFile, HostileFilesFailWithACodedError) {
       {"key ends going backwards", withIndex(le({2, 2, 0, 1, 0}, "ab"))},
       {"child past the end of the file", withIndex(le({1, 1, 999}, "1"))},
       {"child ends going backwards", withIndex(le({2, 1, 4, 2, 2}, "12"), Bytes(8, 0))},
+      // The stored words at the 32-bit limits: every range and count is
+      // checked in 64 bits before it is used as a size or an offset.
+      {"index length of the largest word", le({kMax})},
+      {"index length of the smallest word", le({kMin})},
+      {"index length of -1", le({-1})},
+      {"index length of 0", le({0})},
+      {"count of the largest word", withIndex(le({kMax}))},
+      {"count of the smallest word", withIndex(le({kMin}))},
+      {"key end of the largest word", withIndex(le({1, kMax, 0}, "1"))},
+      {"key end of the smallest word", withIndex(le({1, kMin, 0}, "1"))},
+      {"key end of -1", withIndex(le({1, -1, 0}, "1"))},
+      {"child of the largest length", withIndex(le({1, 1, kMax}, "1"), Bytes(8, 0))},
+      {"child ending at the smallest word", withIndex(le({1, 1, kMin}, "1"), Bytes(8, 0))},
+      {"child ending at -1", withIndex(le({1, 1, -1}, "1"), Bytes(8, 0))},
+      {"child starting at the largest word", withIndex(le({2, 1, kMax, 2, kMax}, "12"), Bytes(8, 0))},
       {"integer key with a leading zero", encodeMasterFile(vztest::keysNode({"01"}))},
       {"integer key with a plus sign", encodeMasterFile(vztest::keysNode({"+1"}))},
       {"integer key with a blank", encodeMasterFile(vztest::keysNode({" 1"}))},
       {"integer key with a tail", encodeMasterFile(vztest::keysNode({"1a"}))},
       {"integer key past 32 bits", encodeMasterFile(vztest::keysNode({"2147483648"}))},
+      {"integer key below 32 bits", encodeMasterFile(vztest::keysNode({"-2147483649"}))},
       {"minus zero", encodeMasterFile(vztest::keysNode({"-0"}))},
   };
   for (const auto& c : cases) {
@@ -322,6 +341,9 @@ TEST(MasterFile, HostileFilesFailWithACodedError) {
             7052);
   EXPECT_EQ(codeOf([&] { root(encodeMasterFile(vztest::keysNode({"-1"})))->getEnumValueMap<vztest::Colour>(); }),
             7052);
+  // The limits themselves are integer keys.
+  EXPECT_EQ(root(encodeMasterFile(vztest::keysNode({"-2147483648", "-1", "0", "2147483647"})))->getIntMap()->keys(),
+            (std::vector<lang::Int>{kMin, -1, 0, kMax}));
 }
 
 // A keyed node as stored: children as (key, valueEnd), then the values.
