@@ -31,7 +31,7 @@ double DeviceTimeZone::toMilliseconds(lang::Int year, lang::Int month, lang::Int
                                       lang::Int minutes, lang::Int seconds) noexcept {
   // Read the fields as UTC, then correct by the offset in force there; a
   // second pass settles instants next to an offset change.
-  const double asUtc = CalendarDate::toUtcMilliseconds(year, month + 1, day, hours, minutes, seconds);
+  const double asUtc = CalendarDate::toUtcMilliseconds(year, lang::wrapAdd(month, 1), day, hours, minutes, seconds);
   const auto sec = static_cast<std::int64_t>(std::floor(asUtc / 1000));
   long off = offsetSecondsAt(sec);
   off = offsetSecondsAt(sec - off);

@@ -55,7 +55,9 @@ std::string DateUtil::formatRemainingTime(UiStringProvider& strings, double span
 lang::Int DateUtil::getAge(lang::Int birthYear, lang::Int birthMonth, AppTime now) {
   const time::CalendarDate today = AppTime::toJapanStandardDate(getTodayStartDateTime(now));
   const lang::Int age = lang::wrapSub(today.year, birthYear);
-  return birthMonth - today.month >= 0 ? age - 1 : age;
+  // Compared, not subtracted: a birth month far below the range would wrap
+  // the difference positive.
+  return birthMonth >= today.month ? lang::wrapSub(age, 1) : age;
 }
 
 std::string DateUtil::toFormattedString(AppTime date) {

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "lang/Clock.hpp"
 #include "support/RecordingUiStrings.hpp"
+#include "vavuzav/common/time/DeviceTimeZone.hpp"
 #include "vavuzav/common/time/JapanStandardTimeString.hpp"
 #include "vavuzav/common/time/TimeSpan.hpp"
 #include "vavuzav/common/time/TimeStringConvertTools.hpp"
@@ -15,6 +17,7 @@
 namespace {
 
 using vavuzav::common::time::AppTime;
+using vavuzav::common::time::DeviceTimeZone;
 using vavuzav::common::time::JapanStandardTimeString;
 using vavuzav::common::time::TimeSpan;
 using vavuzav::common::time::TimeStringConvertTools;
@@ -69,17 +72,34 @@ TEST(DateUtil, RemainingTimeTexts) {
 }
 
 TEST(DateUtil, Age) {
+  constexpr lang::Int kMax = std::numeric_limits<lang::Int>::max();
+  constexpr lang::Int kMin = std::numeric_limits<lang::Int>::min();
   struct Case {
+    lang::Int birthYear, birthMonth;
     const char* now;
     lang::Int age;
   };
   const Case cases[] = {
-      {"2021-06-15 12:00:00", 20},
-      {"2021-07-01 04:59:59", 20},  // still June's last game day
-      {"2021-07-01 05:00:00", 21},
-      {"2022-01-01 12:00:00", 21},
+      {2000, 6, "2021-06-15 12:00:00", 20},
+      {2000, 6, "2021-07-01 04:59:59", 20},  // still June's last game day
+      {2000, 6, "2021-07-01 05:00:00", 21},
+      {2000, 6, "2022-01-01 12:00:00", 21},
+      // The birth month is compared with today's, never subtracted from it;
+      // the years wrap.
+      {2000, kMin, "2021-06-15 12:00:00", 21},
+      {2000, kMax, "2021-06-15 12:00:00", 20},
+      {2000, -1, "2021-06-15 12:00:00", 21},
+      {2000, 0, "2021-06-15 12:00:00", 21},
+      {2000, 5, "2021-06-15 12:00:00", 21},
+      {kMin, 12, "2021-06-15 12:00:00", kMin + 2020},
+      {kMin + 2021, 6, "2021-06-15 12:00:00", kMax},  // age kMin, one less wraps
+      {kMax, 1, "2021-06-15 12:00:00", 2021 - kMax},
+      {-1, kMin, "2021-06-15 12:00:00", 2022},
+      {0, kMax, "2021-06-15 12:00:00", 2020},
   };
-  for (const auto& c : cases) EXPECT_EQ(DateUtil::getAge(2000, 6, server(c.now)), c.age) << c.now;
+  for (const auto& c : cases)
+    EXPECT_EQ(DateUtil::getAge(c.birthYear, c.birthMonth, server(c.now)), c.age)
+        << c.birthYear << " " << c.birthMonth << " " << c.now;
 }
 
 // Runs with the device zone set to nine hours east of UTC.
@@ -114,6 +134,32 @@ TEST_F(DeviceZone, StampsAndLocalDates) {
   EXPECT_EQ(TimeSpan::create(2021, 2, 4, 5, 6, 7).ms(), 1614801967000.0);
   EXPECT_EQ(TimeSpan::create(2021, 1, 31, 0, 0, 0).ms(), TimeSpan::create(2021, 2, 3, 0, 0, 0).ms());
   EXPECT_EQ(TimeSpan::create(1970, 0, 1, 0, 0, 0).ms(), 0);  // before the epoch: at least 0
+}
+
+// Months counted from 0 carry into the year; the month past the last 32-bit
+// one wraps to the first, as the rest of the game's integers do.
+TEST_F(DeviceZone, MonthsCarryIntoYearsAtTheLimits) {
+  constexpr lang::Int kMax = std::numeric_limits<lang::Int>::max();
+  constexpr lang::Int kMin = std::numeric_limits<lang::Int>::min();
+  // 2^31 months are 178956970 years and 8 months.
+  constexpr lang::Int kYears = 178956971;
+  struct Case {
+    lang::Int month;
+    lang::Int sameYear, sameMonth;
+  };
+  const Case cases[] = {
+      {0, 2021, 0},
+      {12, 2022, 0},
+      {-1, 2020, 11},
+      {kMax, 2021 - kYears, 3},  // the month after it is kMin, 1-based
+      {kMin, 2021 - kYears, 4},
+      {kMin + 1, 2021 - kYears, 5},
+      {kMax - 1, 2021 + kYears - 1, 6},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DeviceTimeZone::toMilliseconds(2021, c.month, 2, 3, 4, 5),
+              DeviceTimeZone::toMilliseconds(c.sameYear, c.sameMonth, 2, 3, 4, 5))
+        << c.month;
 }
 
 TEST(DateUtil, MillisecondText) {

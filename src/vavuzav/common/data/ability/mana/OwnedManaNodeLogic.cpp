@@ -149,8 +149,12 @@ RequiredItems OwnedManaNodeLogic::getShortageItems(const PlayerForManaNode& play
   const RequiredItems required = getRequiredItems();
   RequiredItems out;
   for (const lang::Int id : required.rawKeys()) {
-    const lang::Int shortfall = required.get(id) - player.getItemNumber(master::generated::ItemId{id});
-    if (shortfall > 0) out.set(id, shortfall);
+    // Short exactly when fewer are owned than required (the test the getting
+    // state makes); a wrapped difference would flip that at the limits. The
+    // count itself is the 32-bit difference.
+    const lang::Int need = required.get(id);
+    const lang::Int owned = player.getItemNumber(master::generated::ItemId{id});
+    if (owned < need) out.set(id, lang::wrapSub(need, owned));
   }
   return out;
 }

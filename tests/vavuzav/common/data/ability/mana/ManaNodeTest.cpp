@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,52 @@ TEST(OwnedManaNodeLogic, ListsEveryReasonANodeCannotBeTakenInOrder) {
   EXPECT_EQ(w.node(1, 1).getShortageItems(player).length(), 0);
   EXPECT_EQ(w.node(1, 5).getShortageItems(player).length(), 0);
   EXPECT_EQ(w.node(1, 5).getGettingState(player, *w.hero), S(S::Gotten{}));
+}
+
+// A node is short of an item exactly when fewer are owned than required, as
+// the getting state decides; the count missing is the 32-bit difference.
+TEST(OwnedManaNodeLogic, ShortageItemsAtTheLimits) {
+  constexpr lang::Int kMax = std::numeric_limits<lang::Int>::max();
+  constexpr lang::Int kMin = std::numeric_limits<lang::Int>::min();
+  struct Case {
+    lang::Int required, owned;
+    lang::Option<lang::Int> shortage;
+  };
+  const Case cases[] = {
+      {1, 0, lang::Some(1)},
+      {0, 0, lang::None},
+      {0, -1, lang::Some(1)},
+      {-1, 0, lang::None},
+      {kMax, 0, lang::Some(kMax)},
+      {kMax, kMax, lang::None},
+      {kMax, kMax - 1, lang::Some(1)},
+      {kMax, -1, lang::Some(kMin)},       // short by 2^31, a count that wraps
+      {0, kMin, lang::Some(kMin)},        // likewise
+      {kMin, 1, lang::None},              // not short by 2^31 - 1
+      {kMin, kMax, lang::None},           // not short by 1
+      {-1, kMax, lang::None},
+      {kMin, kMin, lang::None},
+      {kMin + 1, kMin, lang::Some(1)},
+  };
+  for (const auto& c : cases) {
+    auto rows = vztest::heroNodeRows();
+    rows[0].kind = vztest::abilityNode(vztest::slotEffect(1), 0, {3}, {c.required});
+    HeroWorld w;
+    vztest::putHeroBoards(*w.assets, rows);
+    vztest::Player player;
+    player.items = {{3, c.owned}};
+    const auto shortage = w.node(1, 1).getShortageItems(player);
+    const auto label = lang::show(c.required) + " " + lang::show(c.owned);
+    if (c.shortage.isNone()) {
+      EXPECT_EQ(shortage.length(), 0) << label;
+      continue;
+    }
+    ASSERT_EQ(shortage.rawKeys(), std::vector<lang::Int>{3}) << label;
+    EXPECT_EQ(shortage.get(3), c.shortage.get()) << label;
+    // The getting state agrees that the item is missing.
+    EXPECT_FALSE(GeneralManaNodeLogic::fulfilledRequiredItems({{3, c.owned}}, w.node(1, 1).getRequiredItems()))
+        << label;
+  }
 }
 
 TEST(OwnedManaNodeLogic, BuildsImagePathsFromStatueGroupsAndStates) {
