@@ -42,12 +42,13 @@ time::AppTime LoginBonusRepository::getNextDayDate(time::AppTime time) {
 }
 
 lang::Int LoginBonusRepository::getNextIndex(const LoginBonusGroupRows& rows, lang::Int index) {
-  return rows.exists(index) ? index + 1 : 1;
+  return rows.exists(index) ? lang::wrapAdd(index, 1) : 1;
 }
 
 lang::Option<LoginBonusKey> LoginBonusRepository::getNextDayBonusKey(time::AppTime time, const LoginBonusGroupRows& rows,
                                                                      const LoginBonusKey& key) const {
-  const lang::Int candidate = rows.exists(key.index_.value + 1) ? key.index_.value + 1 : 1;
+  const lang::Int following = lang::wrapAdd(key.index_.value, 1);
+  const lang::Int candidate = rows.exists(following) ? following : 1;
   const auto bonus = get(key.groupId.value, candidate);
   if (bonus.get_endTime() < time) return lang::None;
   return lang::Some(LoginBonusKey{key.groupId, {candidate}});

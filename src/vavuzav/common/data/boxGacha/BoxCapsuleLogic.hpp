@@ -20,7 +20,7 @@ class BoxCapsuleLogic final : public BoxCapsulePeek {
   const BoxRewardData& get_reward() const override { return boxCapsuleData.reward; }
   lang::Int get_listOrder() const { return boxCapsuleData.listOrder; }
   BoxGachaFeatureKind get_featureKind() const override { return boxCapsuleData.featureKind; }
-  lang::Int get_remainingCount() const override { return get_totalCount() - drawnCount; }
+  lang::Int get_remainingCount() const override { return lang::wrapSub(get_totalCount(), drawnCount); }
   bool get_isHighlighted() const override { return get_remainingCount() > 0 && get_featureKind().value == 2; }
 
   lang::Int id;

@@ -24,6 +24,15 @@ constexpr lang::Int kFeatured = 2;
 
 lang::Int sign(lang::Int a, lang::Int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
+// The rewards left, exactly: the counts shown wrap in 32 bits, but a
+// wrapped sum would call a box holding rewards empty (or the reverse).
+std::int64_t exactRemainingRewards(const BoxLogic& box) {
+  std::int64_t left = 0;
+  for (const auto& capsule : box.data.rewardLineup.toArray()) left += capsule.number;
+  for (const auto& capsule : box.allDrawnRewards.toArray()) left -= capsule.number;
+  return left;
+}
+
 }  // namespace
 
 BoxLogic::BoxLogic(const BoxGachaLogic& owner, BoxData box) : boxGacha(owner), data(std::move(box)) {}
@@ -37,7 +46,7 @@ bool BoxLogic::isWithinPeriod(time::AppTime now) const { return data.startTime <
 bool BoxLogic::isUnlocked() const {
   if (!data.requiredBoxId.isSome()) return true;
   const auto& required = *boxGacha.getBox(data.requiredBoxId.get());
-  return required.get_numRemainingRewards() <= 0 || required.isClosed;
+  return exactRemainingRewards(required) <= 0 || required.isClosed;
 }
 
 bool BoxLogic::isNextBoxUnlockedAndWithinPeriod(time::AppTime now) const {
@@ -47,25 +56,25 @@ bool BoxLogic::isNextBoxUnlockedAndWithinPeriod(time::AppTime now) const {
 
 const std::string& BoxLogic::getThumbnailPath() const {
   if (!isUnlocked()) return data.lockedThumbnail;
-  if (get_numRemainingRewards() <= 0 || isClosed) return data.emptyThumbnail;
+  if (exactRemainingRewards(*this) <= 0 || isClosed) return data.emptyThumbnail;
   return data.thumbnail;
 }
 
 lang::Int BoxLogic::get_numTotalRewards() const {
   lang::Int total = 0;
-  for (const auto& capsule : data.rewardLineup.toArray()) total += capsule.number;
+  for (const auto& capsule : data.rewardLineup.toArray()) total = lang::wrapAdd(total, capsule.number);
   return total;
 }
 
 lang::Int BoxLogic::get_numRemainingRewards() const {
   lang::Int drawn = 0;
-  for (const auto& capsule : allDrawnRewards.toArray()) drawn += capsule.number;
-  return get_numTotalRewards() - drawn;
+  for (const auto& capsule : allDrawnRewards.toArray()) drawn = lang::wrapAdd(drawn, capsule.number);
+  return lang::wrapSub(get_numTotalRewards(), drawn);
 }
 
 lang::Option<lang::Int> BoxLogic::getRemainingResetNumber() const {
   if (!data.resetLimit.isSome()) return lang::None;
-  return lang::Some(data.resetLimit.get() - resetTimes);
+  return lang::Some(lang::wrapSub(data.resetLimit.get(), resetTimes));
 }
 
 lang::Option<lang::Int> BoxLogic::getNumRemainingRewardsIncludeReset(
@@ -75,7 +84,8 @@ lang::Option<lang::Int> BoxLogic::getNumRemainingRewardsIncludeReset(
   const lang::Int remaining = closed ? 0 : (summary.isSome() ? summary.get().remainingNumber : get_numRemainingRewards());
   if (data.resetKind == BoxGachaResetKind::Unavailable) return lang::Some(remaining);
   if (!data.resetLimit.isSome()) return lang::None;
-  return lang::Some(remaining + get_numTotalRewards() * (data.resetLimit.get() - resets));
+  return lang::Some(
+      lang::wrapAdd(remaining, lang::wrapMul(get_numTotalRewards(), lang::wrapSub(data.resetLimit.get(), resets))));
 }
 
 lang::Int BoxLogic::drawnCountOf(lang::Int rewardId) const {
@@ -123,8 +133,8 @@ std::vector<BoxCapsuleData> BoxLogic::getRemainingFeaturedRewards() const {
   for (const auto rewardId : data.rewardLineup.rawKeys()) {
     const auto& capsule = data.rewardLineup.get(rewardId);
     if (capsule.featureKind.value != kFeatured) continue;
-    out.push_back(BoxCapsuleData{capsule.featureKind, capsule.listOrder, capsule.number - drawnCountOf(rewardId),
-                                 capsule.reward});
+    out.push_back(BoxCapsuleData{capsule.featureKind, capsule.listOrder,
+                                 lang::wrapSub(capsule.number, drawnCountOf(rewardId)), capsule.reward});
   }
   std::stable_sort(out.begin(), out.end(), [this](const BoxCapsuleData& a, const BoxCapsuleData& b) {
     return compareRemainingFeaturedRewards(a, b) < 0;
@@ -135,7 +145,7 @@ std::vector<BoxCapsuleData> BoxLogic::getRemainingFeaturedRewards() const {
 lang::Int BoxLogic::canBeDrawn(const player::PlayerLogic& player, lang::Int count) const {
   if (!isUnlocked()) return 1;
   if (isClosed) return 5;
-  const lang::Int remaining = get_numRemainingRewards();
+  const std::int64_t remaining = exactRemainingRewards(*this);
   if (remaining <= 0) return 2;
   if (count > remaining) return 3;
   // The price of a large count leaves 32 bits.

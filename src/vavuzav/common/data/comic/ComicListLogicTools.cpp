@@ -21,7 +21,7 @@ void ComicListLogicTools::addCache(ComicListLogic& list, const ::vavuzav::remote
 }
 
 lang::Int ComicListLogicTools::getPageIndexByEpisode(const ComicListLogic& list, lang::Int episode) {
-  return math::tolerantFloor(static_cast<double>(list.totalCount - episode) / PAGE_SIZE);
+  return math::tolerantFloor(static_cast<double>(lang::wrapSub(list.totalCount, episode)) / PAGE_SIZE);
 }
 
 lang::Option<std::vector<::vavuzav::remote::comic::ComicInfo>> ComicListLogicTools::getListByPageIndex(const ComicListLogic& list,

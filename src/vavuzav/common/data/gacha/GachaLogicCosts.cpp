@@ -25,6 +25,18 @@ constexpr lang::Int kDisabledCode = 2032;
                                             "方法，对扭蛋页面类型:" + lang::show(page) + "的case分支未安装");
 }
 
+// The paid part of a cost, exactly: against a negative free balance it
+// leaves 32 bits, and a wrapped part would pass a player who is short.
+std::int64_t exactCostOfPaidVirtualMoney(const GachaLogic& gacha, const player::PlayerPeek& player,
+                                         GachaDrawKind kind) {
+  const lang::Int cost = gacha.getCost(kind);
+  const auto payment = gacha.getPaymentType(kind);
+  if (payment == GachaPaymentType::PaidOnly) return cost;
+  if (payment != GachaPaymentType::VirtualMoney) return 0;
+  const lang::Int free = player.get_freeVirtualMoney();
+  return free >= cost ? 0 : std::int64_t{cost} - free;
+}
+
 bool hasNoRule(const GachaPageKind& page) {
   return page.is<GachaPageKind::TicketOnly>() || page.is<GachaPageKind::OneTime>() ||
          page.is<GachaPageKind::TenTimes>();
@@ -127,16 +139,16 @@ lang::Int GachaLogic::getCostOfPaidVirtualMoney(const player::PlayerPeek& player
   if (payment == GachaPaymentType::PaidOnly) return cost;
   if (payment != GachaPaymentType::VirtualMoney) return 0;
   const lang::Int free = player.get_freeVirtualMoney();
-  return free >= cost ? 0 : cost - free;
+  return free >= cost ? 0 : lang::wrapSub(cost, free);
 }
 
 bool GachaLogic::hasEnoughMoney(const player::PlayerPeek& player, GachaDrawKind kind) const {
-  return player.get_paidVirtualMoney() >= getCostOfPaidVirtualMoney(player, kind) &&
+  return player.get_paidVirtualMoney() >= exactCostOfPaidVirtualMoney(*this, player, kind) &&
          player.get_freeVirtualMoney() >= getCostOfFreeVirtualMoney(player, kind);
 }
 
 lang::Int GachaLogic::getShortage(const player::PlayerPeek& player, GachaDrawKind kind) const {
-  const std::int64_t paid = getCostOfPaidVirtualMoney(player, kind);
+  const std::int64_t paid = exactCostOfPaidVirtualMoney(*this, player, kind);
   const std::int64_t free = getCostOfFreeVirtualMoney(player, kind);
   const std::int64_t shortage = std::max<std::int64_t>(0, paid - player.get_paidVirtualMoney()) +
                                 std::max<std::int64_t>(0, free - player.get_freeVirtualMoney());

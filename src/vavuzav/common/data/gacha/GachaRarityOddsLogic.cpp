@@ -41,9 +41,9 @@ lang::Int GachaRarityOddsLogic::getRarityWeight(lang::Int rarity) const {
       throw error::ClientError(kUndefinedGuaranteeCode, "保証枠の保証レアリティが\"" + lang::intToText(guarantee) +
                                                             "\"の場合の重み計算は定義されていません。");
     case 4:
-      return getRawRarityWeight(4) + getRawRarityWeight(3);
+      return lang::wrapAdd(getRawRarityWeight(4), getRawRarityWeight(3));
     case 5:
-      return getRawRarityWeight(5) + getRawRarityWeight(3) + getRawRarityWeight(4);
+      return lang::wrapAdd(lang::wrapAdd(getRawRarityWeight(5), getRawRarityWeight(3)), getRawRarityWeight(4));
     default:
       return getRawRarityWeight(guarantee);
   }

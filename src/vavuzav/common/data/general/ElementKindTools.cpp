@@ -1,6 +1,9 @@
 #include "vavuzav/common/data/general/ElementKindTools.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "lang/NumberText.hpp"
@@ -68,7 +71,13 @@ std::string ElementKindTools::getKey(ElementKind e) { return std::string(rowOf(e
 
 lang::Int ElementKindTools::sortOptionElementKind(const lang::Option<ElementKind>& a,
                                                   const lang::Option<ElementKind>& b) {
-  if (a.isSome() && b.isSome()) return getIndex(a.get()) - getIndex(b.get());
+  if (a.isSome() && b.isSome()) {
+    // The difference where it fits 32 bits, else the nearest bound: the
+    // sign a sort goes by stays that of the true difference.
+    const std::int64_t d = std::int64_t{getIndex(a.get())} - getIndex(b.get());
+    return static_cast<lang::Int>(
+        std::clamp<std::int64_t>(d, std::numeric_limits<lang::Int>::min(), std::numeric_limits<lang::Int>::max()));
+  }
   if (a.isSome()) return -1;
   if (b.isSome()) return 1;
   return 0;

@@ -41,7 +41,7 @@ std::size_t PartyLogic::toIndex(PartyId id) {
   if (id == PartyId::RECOMMENDED_PARTY_ID || id == PartyId::MODERATE_LEVEL_PARTY_ID) {
     throw error::ClientError(2335, "推荐队伍 ID: " + lang::intToText(id.value) + " 无法转换为数组索引");
   }
-  return static_cast<std::size_t>(id.value - 1);
+  return static_cast<std::size_t>(lang::wrapSub(id.value, 1));
 }
 
 lang::Option<save::PartyCharacterSaveData>& PartyLogic::slot(PartyCharacterKind kind, PartyCharacterIndex index) const {

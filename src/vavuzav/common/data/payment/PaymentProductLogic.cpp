@@ -63,7 +63,7 @@ bool PaymentProductLogic::containsBonus() const {
 }
 
 lang::Int PaymentProductLogic::extractProductCount(const PaymentProductKind& kind) const {
-  if (kind.getIf<K::Stone>()) return values->charge_vmoney_num + values->free_vmoney_num;
+  if (kind.getIf<K::Stone>()) return lang::wrapAdd(values->charge_vmoney_num, values->free_vmoney_num);
   if (const auto* item = kind.getIf<K::Item>()) return item->count;
   if (kind.getIf<K::Bonus>()) bonusCount();
   if (const auto* exp = kind.getIf<K::Exp>()) return exp->count;
@@ -75,7 +75,11 @@ lang::Int PaymentProductLogic::extractProductCount(const PaymentProductKind& kin
 bool PaymentProductLogic::canBuy(const player::PlayerLogic& player) const {
   for (const auto& kind : getProductKinds()) {
     if (kind.getIf<K::Stone>()) {
-      if (!player.canGetVirtualMoney(values->charge_vmoney_num + values->free_vmoney_num)) return false;
+      // Summed exactly: stones past 32 bits must not wrap into room the
+      // player lacks.
+      const std::int64_t stones = std::int64_t{player.get_paidVirtualMoney()} + player.get_freeVirtualMoney() +
+                                  values->charge_vmoney_num + values->free_vmoney_num;
+      if (stones > player.getConfig().maxVirtualMoney()) return false;
     } else if (const auto* item = kind.getIf<K::Item>()) {
       if (!player.canGetItem(item->id, item->count)) return false;
     } else if (const auto* mana = kind.getIf<K::FreeMana>()) {

@@ -30,7 +30,7 @@ tools::UiStringContext rowContext(const ManaShopValues& row) {
 
 ShopProductValues ManaShopProductLogic::toProductValues(const ManaShopValues& row,
                                                         const master::runtime::ILogicAssetContainer& logicAssets) {
-  const lang::Int total = row.purchase_count + row.additional_count;
+  const lang::Int total = lang::wrapAdd(row.purchase_count, row.additional_count);
   ShopProductValues v{};
   v.name = logicAssets.getUiStringWithContext("mana_shop_product_name",
                                               tools::UiStringContext{{"total_count", static_cast<double>(total)}});

@@ -107,8 +107,8 @@ bool ShopProductLogic::isDiscounted() const {
   return discountedPrice.isSome() && discountedPrice.get() != get_catalogPrice();
 }
 
-lang::Int ShopProductLogic::ownedCurrency(const player::PlayerPeek& player) const {
-  return PriceKindTools::getOwnedCurrencyCount(values.price.get().kind, isPaidOnly, player);
+std::int64_t ShopProductLogic::ownedCurrency(const player::PlayerPeek& player) const {
+  return PriceKindTools::getOwnedCurrencyTotal(values.price.get().kind, isPaidOnly, player);
 }
 
 bool ShopProductLogic::hasPlayerEnoughCost(const player::PlayerPeek& player) const {
@@ -135,12 +135,16 @@ player::ShopProductBuyableState ShopProductLogic::canBuy(const player::PlayerPee
     if (player.getItemNumber(c.id) < c.count) return State::CurrencyItemShortage{c.id.value};
   }
   if (values.price.isSome()) {
-    const lang::Int owned = ownedCurrency(player);
+    const std::int64_t owned = ownedCurrency(player);
     const lang::Int price = get_sellingPrice();
     if (owned < price) {
       switch (values.price.get().kind) {
         case PriceKind::Stone:
-          return State::StoneShortage{price - owned, isPaidOnly};
+          // A negative balance may put the shortage past the integer
+          // range: it is then the largest amount, never a wrapped one.
+          return State::StoneShortage{
+              static_cast<lang::Int>(std::min<std::int64_t>(price - owned, std::numeric_limits<lang::Int>::max())),
+              isPaidOnly};
         case PriceKind::Mana:
           return State::ManaShortage{};
         case PriceKind::BondToken:
@@ -164,7 +168,7 @@ lang::Option<lang::Int> ShopProductLogic::getMinCount(const lang::Option<lang::I
 }
 
 lang::Int ShopProductLogic::getMaxBuyCount(const player::PlayerPeek& player) const {
-  auto quotient = [](lang::Int owned, lang::Int each) -> double {
+  auto quotient = [](std::int64_t owned, lang::Int each) -> double {
     return each == 0 ? 0.0 : static_cast<double>(owned) / each;
   };
   lang::Option<lang::Int> bound = lang::Some(values.price.isSome()
@@ -219,13 +223,13 @@ void ShopProductLogic::applyResponse(const remote::shop::getSalesList::ShopGetSa
 }
 
 void ShopProductLogic::increasePurchaseNum(lang::Int n) {
-  todayPurchaseNum += n;
-  thisMonthPurchaseNum += n;
-  totalPurchaseNum += n;
+  todayPurchaseNum = lang::wrapAdd(todayPurchaseNum, n);
+  thisMonthPurchaseNum = lang::wrapAdd(thisMonthPurchaseNum, n);
+  totalPurchaseNum = lang::wrapAdd(totalPurchaseNum, n);
 }
 
 void ShopProductLogic::decreaseStock(lang::Int n) {
-  if (stockQuantity.isSome()) stockQuantity = lang::Some(stockQuantity.get() - n);
+  if (stockQuantity.isSome()) stockQuantity = lang::Some(lang::wrapSub(stockQuantity.get(), n));
 }
 
 SpecialPackShopProductLogic::SpecialPackShopProductLogic(ProductIdKind productId, SpecialPackShopValues row)

@@ -94,7 +94,8 @@ class ShopProductLogic : public virtual ShopProductPeek {
   bool forceListCellUseCostItemLayout = false;
 
  private:
-  lang::Int ownedCurrency(const player::PlayerPeek& player) const;
+  // The exact paid and free sum the price is met from.
+  std::int64_t ownedCurrency(const player::PlayerPeek& player) const;
   const remote::shop::getSalesList::ShopGetSalesListResponseItemGroupInfo& group() const;
 
   mutable lang::Option<std::vector<ShopCostItemValues>> costItems_;

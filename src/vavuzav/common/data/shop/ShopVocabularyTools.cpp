@@ -18,9 +18,23 @@ lang::Int ShopProductKindTools::getCount(const ShopProductKind& kind) {
 lang::Int PriceKindTools::getOwnedCurrencyCount(PriceKind kind, bool paidOnly, const player::PlayerPeek& player) {
   switch (kind) {
     case PriceKind::Stone:
-      return paidOnly ? player.get_paidVirtualMoney() : player.get_paidVirtualMoney() + player.get_freeVirtualMoney();
+      return paidOnly ? player.get_paidVirtualMoney()
+                      : lang::wrapAdd(player.get_paidVirtualMoney(), player.get_freeVirtualMoney());
     case PriceKind::Mana:
-      return paidOnly ? player.get_paidMana() : player.get_paidMana() + player.get_freeMana();
+      return paidOnly ? player.get_paidMana() : lang::wrapAdd(player.get_paidMana(), player.get_freeMana());
+    case PriceKind::BondToken:
+      break;
+  }
+  return player.get_bondToken();
+}
+
+std::int64_t PriceKindTools::getOwnedCurrencyTotal(PriceKind kind, bool paidOnly, const player::PlayerPeek& player) {
+  switch (kind) {
+    case PriceKind::Stone:
+      return paidOnly ? player.get_paidVirtualMoney()
+                      : std::int64_t{player.get_paidVirtualMoney()} + player.get_freeVirtualMoney();
+    case PriceKind::Mana:
+      return paidOnly ? player.get_paidMana() : std::int64_t{player.get_paidMana()} + player.get_freeMana();
     case PriceKind::BondToken:
       break;
   }

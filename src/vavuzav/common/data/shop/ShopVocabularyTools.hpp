@@ -33,7 +33,11 @@ struct PriceKindTools {
   static constexpr std::string_view kTypeName = "vavuzav.common.data.shop.PriceKindTools";
   // Stones and mana: paid only when the price takes paid only, else paid
   // and free; bond tokens whatever the flag.
+  // The count as a 32-bit value: a paid and free sum past the range wraps.
   static lang::Int getOwnedCurrencyCount(PriceKind kind, bool paidOnly, const player::PlayerPeek& player);
+  // The same sum exactly, for deciding whether a price is met: a wrapped
+  // sum would tell a player holding more than enough that they are short.
+  static std::int64_t getOwnedCurrencyTotal(PriceKind kind, bool paidOnly, const player::PlayerPeek& player);
   static std::string_view getIconPath(PriceKind kind, const context::global::GlobalLogicForSection& global);
   static std::string_view getItemThumbnailPath(PriceKind kind, const context::global::GlobalLogicForSection& global);
   static lang::Int getRarity(PriceKind kind, const context::global::GlobalLogicForSection& global);

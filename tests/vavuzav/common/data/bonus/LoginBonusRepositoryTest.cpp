@@ -3,6 +3,7 @@
 // of a group, the rarity check and the slots' names and amounts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -91,6 +92,33 @@ TEST(LoginBonusDays, TheLastDayWrapsToDayOneWhileItRuns) {
   EXPECT_EQ(LoginBonusRepository::getNextIndex(rows, 9), 1);
   EXPECT_TRUE(b.repo().isLastIndex("A", 7));
   EXPECT_FALSE(b.repo().isLastIndex("A", 6));
+}
+
+// Indexes of a master row or a stored key at the limits of 32 bits: the
+// index after one wraps. Group W holds -2147483648, -1, 1 and 2147483647.
+TEST(LoginBonusDays, TheNextIndexWrapsAtTheLimits) {
+  vztest::OwnedWorld world;
+  std::vector<std::pair<std::vector<std::string>, LoginBonusValues>> cells;
+  for (const lang::Int i : {INT32_MIN, -1, 1, INT32_MAX})
+    cells.push_back({{"W", std::to_string(i)}, day(0, 0, 30 * kDay)});
+  std::vector<std::string> names{"#group", "#index"};
+  for (const auto& f : LoginBonusValues::kFieldNames) names.emplace_back(f);
+  world.assets->put<LoginBonusTable>(vztest::csvSource<LoginBonusValues>(names, cells));
+  const LoginBonusRepository repo(world.assets);
+  const auto& rows = *static_cast<const vavuzav::master::runtime::ILogicAssetContainer&>(*world.assets)
+                          .getMasterTable<LoginBonusTable>()
+                          ->get_data()
+                          .get("W");
+  struct Case {
+    lang::Int index, next, nextDay;
+  };
+  for (const auto& c : {Case{INT32_MAX, INT32_MIN, INT32_MIN}, Case{INT32_MIN, INT32_MIN + 1, 1}, Case{-1, 0, 1},
+                        Case{0, 1, 1}, Case{1, 2, 1}}) {
+    EXPECT_EQ(LoginBonusRepository::getNextIndex(rows, c.index), c.next) << c.index;
+    const auto next = repo.getNextDayBonusKey(AppTime::make(kDay), rows, key("W", c.index));
+    ASSERT_TRUE(next.isSome()) << c.index;
+    EXPECT_EQ(next.get(), key("W", c.nextDay)) << c.index;
+  }
 }
 
 TEST(LoginBonusDays, NormalDaysToComeWithinAndAcrossGroups) {

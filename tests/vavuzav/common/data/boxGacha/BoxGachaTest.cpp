@@ -4,6 +4,7 @@
 // and the lineup and featured orders.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -202,6 +203,59 @@ TEST(BoxGacha, RewardsObtainableIncludingResets) {
   // Never reset: what remains, limit or not.
   EXPECT_EQ(t.at(2).getNumRemainingRewardsIncludeReset(lang::None), lang::Some(1));
   EXPECT_EQ(t.at(1).getNumRemainingRewardsIncludeReset(lang::None), lang::Some(10 + 10 * 2));
+}
+
+// The box's sums at the limits of 32 bits: the counts shown wrap, the
+// draw test decides on the exact count left. One box of two rewards (a and
+// b capsules) at 300 stones a draw, reset when empty up to `limit` times.
+TEST(BoxGacha, SumsAtTheLimitsWrapAndTheDrawTestIsExact) {
+  constexpr lang::Int kMax = INT32_MAX, kMin = INT32_MIN;
+  struct Case {
+    const char* what;
+    lang::Int a, b, drawnA, drawnB, limit, resets;
+    lang::Int total, remaining, resetsLeft, includingResets, drawCode;
+  };
+  const Case cases[] = {
+      {"in range", 2, 3, 1, 0, 2, 1, 5, 4, 1, 4 + 5 * 1, 0},
+      // 2147483706 capsules: a wrapped count of them is negative, yet the
+      // box is far from empty.
+      {"a lineup past 32 bits", 60, kMax - 1, 0, 0, 3, 0, -2147483590, -2147483590, 3, 232, 0},
+      // Drawn counts summing past 32 bits wrap to -2, which would leave 12.
+      {"drawn past 32 bits", 5, 5, kMax, kMax, 1, 0, 10, 12, 1, 22, 2},
+      {"one more drawn than held", 1, 0, 2, 0, kMin, 0, 1, -1, kMin, kMax, 2},
+      {"resets below the range", 2, 3, 0, 0, 0, kMin, 5, 5, kMin, -2147483643, 0},
+      {"nothing drawn of nothing", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
+      {"one left", 1, kMax, 0, kMax, -1, -1, kMin, 1, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    vztest::OwnedWorld w;
+    w.save->userInfo.free_vmoney.value = 3000;
+    w.assets->put<BoxGachaTable>(vztest::csvSource<BoxGachaValues>(
+        {"#id", "cost_kind", "cost_number", "start_time", "end_time", "background_animation", "change_bgm"},
+        {{{"12"}, {TradeCostKind::AnyStone{}, 300, AppTime::make(0), AppTime::make(9000), "bg", lang::None}}}));
+    w.assets->put<BoxTable>(vztest::csvSource<BoxValues>(
+        {"#gacha", "#box", "name", "short_name", "required_box_id", "thumbnail", "locked_thumbnail", "empty_thumbnail",
+         "logo_image", "content_color", "gear_color", "advance_draw_number", "reset_kind", "reset_limit", "start_time",
+         "end_time"},
+        {{{"12", "1"}, box(BoxGachaResetKind::AvailableIfEmpty, lang::Some(c.limit))}}));
+    w.assets->put<BoxRewardTable>(vztest::csvSource<BoxRewardValues>(
+        {"#gacha", "#box", "#reward", "reward_kind", "number_per_capsule", "capsule_number", "list_order",
+         "feature_kind"},
+        {{{"12", "1", "1"}, reward(c.a, 1, 0)}, {{"12", "1", "2"}, reward(c.b, 2, 0)}}));
+    const auto gacha = BoxGachaRepository(w.assets).getBoxGachaLogic(12);
+    BoxLogic& b = *gacha->getBox(1);
+    BoxGachaBoxInfo info;
+    info.all_drawn_reward_list = {{c.drawnA, BoxRewardCompositeIdTools::make(12, 1, 1)},
+                                  {c.drawnB, BoxRewardCompositeIdTools::make(12, 1, 2)}};
+    info.reset_times = c.resets;
+    b.applyBoxGachaBoxInfo(BoxGachaRepository(w.assets), info);
+    EXPECT_EQ(b.get_numTotalRewards(), c.total) << c.what;
+    EXPECT_EQ(b.get_numRemainingRewards(), c.remaining) << c.what;
+    EXPECT_EQ(b.getRemainingResetNumber(), lang::Some(c.resetsLeft)) << c.what;
+    EXPECT_EQ(b.getNumRemainingRewardsIncludeReset(lang::None), lang::Some(c.includingResets)) << c.what;
+    EXPECT_EQ(b.canBeDrawn(*w.player, 1), c.drawCode) << c.what;
+    EXPECT_EQ(b.getThumbnailPath(), c.drawCode == 2 ? "empty" : "open") << c.what;
+  }
 }
 
 TEST(BoxGacha, CompositeIdsNameTheirBox) {

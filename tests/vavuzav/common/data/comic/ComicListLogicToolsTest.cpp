@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,22 @@ TEST(ComicListLogicToolsTest, PagesOfNineFromTheNewestEpisode) {
   };
   for (const auto& c : {Case{20, 0}, Case{12, 0}, Case{11, 1}, Case{3, 1}, Case{2, 2}, Case{1, 2}}) {
     EXPECT_EQ(ComicListLogicTools::getPageIndexByEpisode(list, c.episode), c.page) << c.episode;
+  }
+}
+
+// The episodes counted from the newest at the limits of 32 bits: the count
+// wraps, and the page is its floor over 9.
+TEST(ComicListLogicToolsTest, TheCountFromTheNewestWrapsAtTheLimits) {
+  auto list = ComicListLogicTools::create(ComicKind::Normal);
+  struct Case {
+    lang::Int total, episode, page;
+  };
+  for (const auto& c :
+       {Case{INT32_MIN, 1, 238609294}, Case{INT32_MAX, -1, -238609295}, Case{-1, INT32_MAX, -238609295},
+        Case{0, INT32_MIN, -238609295}, Case{INT32_MAX, INT32_MIN, -1}, Case{INT32_MIN, INT32_MIN + 1, -1},
+        Case{INT32_MAX, INT32_MAX, 0}, Case{0, 0, 0}, Case{0, 1, -1}}) {
+    list.totalCount = c.total;
+    EXPECT_EQ(ComicListLogicTools::getPageIndexByEpisode(list, c.episode), c.page) << c.total << " - " << c.episode;
   }
 }
 

@@ -140,6 +140,16 @@ TEST(GachaLogic, FreeVirtualMoneyGoesFirstAndPaidOnlyKindsIgnoreIt) {
       {11, 5, 0, INT32_MIN, 0, 50, false, INT32_MAX},
       {11, 1, 0, INT32_MIN, 0, 150, false, INT32_MAX},
       {11, 5, 0, -5, 0, 50, false, 55},
+      // At the limits of 32 bits the paid part shown wraps, while enough
+      // and the shortage go by the exact part: a free debt of 2147483648
+      // stones is not covered by any paid balance.
+      {12, 1, INT32_MIN, 100, INT32_MIN, INT32_MIN, false, 2147483548},
+      {12, 1, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MIN, false, 1},
+      {12, 1, INT32_MIN + 1, INT32_MAX, INT32_MIN + 1, INT32_MAX, true, 0},
+      {11, 1, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN + 150, false, INT32_MAX},
+      {11, 1, -1, 0, -1, 151, false, 151},
+      {11, 1, INT32_MAX, 0, 150, 0, true, 0},
+      {11, 1, 0, INT32_MAX, 0, 150, true, 0},
   };
   for (const Case& c : cases) {
     t.money(c.free, c.paid);

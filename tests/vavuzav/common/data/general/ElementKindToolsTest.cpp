@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
@@ -58,6 +59,21 @@ TEST(ElementKindTools, SortsPresentElementsInOrderThenNone) {
   EXPECT_EQ(ElementKindTools::sortOptionElementKind(lang::None, lang::None), 0);
   EXPECT_EQ(ElementKindTools::sortOptionElementKind(lang::Some(ElementKind::Green), lang::None), -1);
   EXPECT_EQ(ElementKindTools::sortOptionElementKind(lang::None, lang::Some(ElementKind::Green)), 1);
+}
+
+// Elements of master rows at the limits of 32 bits: the order is the exact
+// difference, held at the range's ends, so its sign never flips.
+TEST(ElementKindTools, TheOrderKeepsItsSignAtTheLimits) {
+  struct Case {
+    lang::Int a, b, order;
+  };
+  for (const auto& c : {Case{INT32_MAX, -1, INT32_MAX}, Case{INT32_MIN, 1, INT32_MIN},
+                        Case{INT32_MAX, INT32_MIN, INT32_MAX}, Case{INT32_MIN, INT32_MAX, INT32_MIN},
+                        Case{INT32_MIN, -1, INT32_MIN + 1}, Case{-1, 0, -1}, Case{0, 0, 0}, Case{5, 0, 5}}) {
+    EXPECT_EQ(ElementKindTools::sortOptionElementKind(lang::Some(ElementKind{c.a}), lang::Some(ElementKind{c.b})),
+              c.order)
+        << c.a << " " << c.b;
+  }
 }
 
 }  // namespace

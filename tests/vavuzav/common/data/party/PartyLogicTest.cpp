@@ -3,6 +3,8 @@
 // comparison, and every change checked before it writes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,6 +123,34 @@ TEST(PartyLogic, TheNameTakesTheSuffixAtTheIdsPosition) {
     EXPECT_EQ(e->messageText(), "推荐队伍 ID: " + std::to_string(id) + " 无法转换为数组索引");
   }
   EXPECT_EQ(PartyLogic::toIndex({3}), 2u);
+}
+
+// A party id from the server at the limits of 32 bits: its index wraps,
+// an index past the stored parties is refused (2335) and the name past the
+// suffixes is the bare name, never an access out of range.
+TEST(PartyLogic, TheIndexOfAnIdAtTheLimits) {
+  PartyWorld t;
+  t.party({1001, 0, 0});  // the only stored party, 1
+  const auto strings = std::make_shared<vztest::StringAssets>(
+      t.w.assets, std::map<std::string, std::string>{{"party_name", "Party"}, {"party_name_suffix_chars", "ABC"}});
+  constexpr std::size_t kTop = std::numeric_limits<std::size_t>::max();
+  struct Case {
+    lang::Int id;
+    std::size_t index;
+    std::string name;
+    lang::Int code;
+  };
+  for (const auto& c :
+       {Case{INT32_MIN, 2147483647u, "Party", 2335}, Case{INT32_MIN + 1, kTop - 2147483647u, "Party", 2335},
+        Case{-1, kTop - 1, "Party", 2335}, Case{0, kTop, "Party", 2335}, Case{1, 0, "PartyA", 0},
+        Case{3, 2, "PartyC", 2335}, Case{INT32_MAX, 2147483646u, "Party", 2335}}) {
+    EXPECT_EQ(PartyLogic::toIndex({c.id}), c.index) << c.id;
+    EXPECT_EQ(PartyLogic({c.id}, std::make_shared<vavuzav::common::data::save::PartySaveData>(), t.w.player, strings)
+                  .get_name(),
+              c.name)
+        << c.id;
+    EXPECT_EQ(codeOf([&] { t.w.player->getParty({c.id}); }), c.code) << c.id;
+  }
 }
 
 TEST(PartyLogic, EquipmentMovesBetweenSlotsAndLeavesEmptyMainSlots) {

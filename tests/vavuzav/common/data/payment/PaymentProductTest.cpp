@@ -4,6 +4,7 @@
 // take, and what the catalogue counts as sold out or bought.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -143,6 +144,27 @@ TEST(PaymentProduct, ContentsAndTheirCounts) {
   const auto e = vztest::raised<ClientError>([&] { bonus.canBuy(*t.w.player); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 2090);
+}
+
+// A pack's stones at the limits of 32 bits, for a player holding 900 of at
+// most 1000: the count shown wraps, whether they fit is decided on the exact
+// sum (a wrapped one would let 2147483648 stones fit).
+TEST(PaymentProduct, StoneCountsAtTheLimits) {
+  const Store t;
+  struct Case {
+    lang::Int paid, free, count;
+    bool fits;
+  };
+  for (const Case c : {Case{INT32_MAX, 1, INT32_MIN, false}, Case{INT32_MAX, INT32_MAX, -2, false},
+                       Case{INT32_MIN, -1, INT32_MAX, true}, Case{INT32_MIN, INT32_MIN, 0, true},
+                       Case{100, 0, 100, true}, Case{101, 0, 101, false}, Case{-1, 0, -1, true}, Case{0, 0, 0, true}}) {
+    auto v = row(lang::None, c.paid, c.free);
+    v.kind1 = lang::Some(K{K::Stone{}});
+    const PaymentProductLogic product(std::make_shared<const AndroidPaymentValues>(v), lang::Some(record(lang::None)));
+    EXPECT_EQ(product.extractProductCount(K{K::Stone{}}), c.count) << c.paid << " + " << c.free;
+    EXPECT_EQ(product.canBuy(*t.w.player), c.fits) << c.paid << " + " << c.free;
+    EXPECT_EQ(t.bought(product, 1500000), c.fits ? S::Possible : S::StoneMax) << c.paid << " + " << c.free;
+  }
 }
 
 // The pack that lets the player choose a bonus: the first item content

@@ -4,6 +4,7 @@
 // figures.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +142,70 @@ TEST(ShopProduct, BoundsOfOnePurchase) {
   EXPECT_EQ(product.totalPurchaseNum, 4);
   EXPECT_EQ(product.stockQuantity, lang::Some(9));
   EXPECT_EQ(product.canBuy(*t.w.player), State(State::OutOfStock{}));
+}
+
+// The stone price against paid and free stones at the limits of 32 bits:
+// met or not from the exact sum (a wrapped one would tell a player holding
+// more than enough that they are short), the shortage held at the top of
+// the range when a negative balance puts it past it, and the largest
+// purchase from the exact sum.
+TEST(ShopProduct, StonePricesAtTheLimits) {
+  Shop t;
+  const auto& p = *t.w.player;
+  struct Case {
+    lang::Int paid, free, price;
+    bool paidOnly;
+    State expected;
+    lang::Int maxCount;
+  };
+  const Case cases[] = {
+      {INT32_MAX, 1, INT32_MAX, false, State::Possible{}, 1},
+      {INT32_MAX, INT32_MAX, INT32_MAX, false, State::Possible{}, 2},
+      {INT32_MAX, 1, INT32_MAX, true, State::Possible{}, 1},
+      {0, INT32_MAX, INT32_MAX, true, State::StoneShortage{INT32_MAX, true}, 0},
+      {INT32_MIN, 0, 100, true, State::StoneShortage{INT32_MAX, true}, INT32_MIN / 100},
+      {INT32_MIN, -1, 0, false, State::StoneShortage{INT32_MAX, false}, 0},
+      {INT32_MIN + 1, -1, 0, false, State::StoneShortage{INT32_MAX, false}, 0},
+      {INT32_MIN + 1, 0, 0, false, State::StoneShortage{INT32_MAX, false}, 0},
+      {-1, 0, 0, false, State::StoneShortage{1, false}, 0},
+      {0, 0, 0, false, State::Possible{}, 0},
+      {0, -1, INT32_MAX, false, State::StoneShortage{INT32_MAX, false}, 0},
+  };
+  for (const Case& c : cases) {
+    t.stones(c.paid, c.free);
+    const auto row = priced(c.price);
+    const ShopProductLogic product =
+        c.paidOnly
+            ? SpecialPackShopProductLogic(kId, ShopProductValuesTools::copySharedFields<SpecialPackShopValues>(row))
+            : ShopProductLogic(kId, row);
+    EXPECT_EQ(product.canBuy(p), c.expected) << c.paid << " + " << c.free << " for " << c.price;
+    EXPECT_EQ(product.hasPlayerEnoughCost(p), c.expected == State(State::Possible{}))
+        << c.paid << " + " << c.free << " for " << c.price;
+    EXPECT_EQ(product.getMaxBuyCount(p), c.maxCount) << c.paid << " + " << c.free << " for " << c.price;
+  }
+}
+
+// The server's purchase counts and stock moved by a purchase wrap at the
+// limits of 32 bits.
+TEST(ShopProduct, PurchaseCountsAndStockWrapAtTheLimits) {
+  struct Case {
+    lang::Int bought, stock, n, boughtAfter, stockAfter;
+  };
+  for (const Case c :
+       {Case{INT32_MAX, INT32_MIN, 1, INT32_MIN, INT32_MAX}, Case{INT32_MIN, INT32_MAX, -1, INT32_MAX, INT32_MIN},
+        Case{-1, 0, 1, 0, -1}, Case{0, 0, 0, 0, 0}, Case{INT32_MAX, INT32_MAX, INT32_MAX, -2, 0}}) {
+    ShopProductLogic product(kId, productRow());
+    auto r = record(c.stock, c.bought);
+    r.this_month_purchase_num = lang::Some(c.bought);
+    r.total_purchase_num = c.bought;
+    product.applyResponse(r);
+    product.increasePurchaseNum(c.n);
+    product.decreaseStock(c.n);
+    EXPECT_EQ(product.todayPurchaseNum, c.boughtAfter) << c.bought << " + " << c.n;
+    EXPECT_EQ(product.thisMonthPurchaseNum, c.boughtAfter) << c.bought << " + " << c.n;
+    EXPECT_EQ(product.totalPurchaseNum, c.boughtAfter) << c.bought << " + " << c.n;
+    EXPECT_EQ(product.stockQuantity, lang::Some(c.stockAfter)) << c.stock << " - " << c.n;
+  }
 }
 
 TEST(ShopProduct, NewFromTheGameDayOfItsStartAndDiscounts) {

@@ -1,13 +1,19 @@
 #include "vavuzav/common/data/character/condition/ElementTargetKindTools.hpp"
 
+#include <cstdint>
+
+#include "lang/Int.hpp"
+
 namespace vavuzav::common::data::character::condition {
 
 ElementTargetKind ElementTargetKindTools::fromElementKind(general::ElementKind element) {
-  return ElementTargetKind{element.value + 1};
+  return ElementTargetKind{lang::wrapAdd(element.value, 1)};
 }
 
 bool ElementTargetKindTools::includes(ElementTargetKind target, general::ElementKind element) {
-  return target == ElementTargetKind::All || element.value == target.value - 1;
+  // Compared exactly: a wrapped target - 1 would match the largest element
+  // to the smallest target.
+  return target == ElementTargetKind::All || std::int64_t{element.value} == std::int64_t{target.value} - 1;
 }
 
 }  // namespace vavuzav::common::data::character::condition

@@ -12,10 +12,10 @@ struct RankingEventRankTools {
   static constexpr std::string_view kTypeName = "vavuzav.common.data.quest.event.RankingEventRankTools";
   using Rank = data::event::ranking::RankingEventRank;
 
-  static Rank nextBetter(Rank rank) noexcept { return Rank{rank.value - 1}; }
+  static Rank nextBetter(Rank rank) noexcept { return Rank{lang::wrapSub(rank.value, 1)}; }
   static bool isBetterThan(Rank a, Rank b) noexcept { return a.value < b.value; }
   // Positive when a is the worse rank.
-  static lang::Int rankGapTo(Rank a, Rank b) noexcept { return a.value - b.value; }
+  static lang::Int rankGapTo(Rank a, Rank b) noexcept { return lang::wrapSub(a.value, b.value); }
 };
 
 }  // namespace vavuzav::common::data::quest::event

@@ -2,6 +2,8 @@
 // the two element scales and the share of a resistance.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "lang/Show.hpp"
 #include "vavuzav/common/data/character/condition/ConditionShareTargetKindTools.hpp"
 #include "vavuzav/common/data/character/condition/ConditionTargetKindTools.hpp"
@@ -67,6 +69,25 @@ TEST(ElementTargetKindTools, TheTwoElementScales) {
     }
   }
   EXPECT_EQ(ElementTargetKindTools::fromElementKind(ElementKind::Black), E::Black);
+}
+
+// A master row's element or target at the limits of 32 bits: the target
+// of an element wraps, but an element matches only the target exactly one
+// above it (a wrapped target - 1 would match the largest element to the
+// smallest target).
+TEST(ElementTargetKindTools, TheScalesAtTheLimits) {
+  struct Case {
+    lang::Int element, target, targetOfElement;
+    bool included;
+  };
+  for (const auto& c :
+       {Case{INT32_MAX, INT32_MIN, INT32_MIN, false}, Case{INT32_MAX - 1, INT32_MAX, INT32_MAX, true},
+        Case{INT32_MIN, INT32_MIN + 1, INT32_MIN + 1, true}, Case{INT32_MIN, INT32_MIN, INT32_MIN + 1, false},
+        Case{-1, 0, 0, true}, Case{-1, INT32_MAX, 0, false}}) {
+    EXPECT_EQ(ElementTargetKindTools::fromElementKind(ElementKind{c.element}), E{c.targetOfElement}) << c.element;
+    EXPECT_EQ(ElementTargetKindTools::includes(E{c.target}, ElementKind{c.element}), c.included)
+        << c.target << " " << c.element;
+  }
 }
 
 TEST(ConditionShareTargetKindTools, AResistanceShareIsThreePlusItsElementTarget) {

@@ -4,6 +4,7 @@
 // record; the score made safe; and the order of ranks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "support/Raised.hpp"
@@ -72,6 +73,20 @@ TEST(RankingEventRankTools, SmallerIsBetterAndBestHasNothingAbove) {
   EXPECT_TRUE(RankingEventRankTools::isBetterThan({1}, {2}));
   EXPECT_FALSE(RankingEventRankTools::isBetterThan({2}, {2}));
   EXPECT_EQ(RankingEventRankTools::rankGapTo({7}, {3}), 4);
+}
+
+// A rank's neighbour and the gap between ranks wrap at the limits of 32
+// bits.
+TEST(RankingEventRankTools, NeighboursAndGapsWrapAtTheLimits) {
+  struct Case {
+    lang::Int a, b, aBetter, gap;
+  };
+  for (const auto& c : {Case{INT32_MIN, -1, INT32_MAX, INT32_MIN + 1}, Case{INT32_MAX, -1, INT32_MAX - 1, INT32_MIN},
+                        Case{INT32_MIN, 1, INT32_MAX, INT32_MAX}, Case{-1, INT32_MAX, -2, INT32_MIN},
+                        Case{0, INT32_MIN, -1, INT32_MIN}, Case{0, 0, -1, 0}}) {
+    EXPECT_EQ(RankingEventRankTools::nextBetter({c.a}).value, c.aBetter) << c.a;
+    EXPECT_EQ(RankingEventRankTools::rankGapTo({c.a}, {c.b}), c.gap) << c.a << " - " << c.b;
+  }
 }
 
 }  // namespace
