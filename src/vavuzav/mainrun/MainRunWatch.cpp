@@ -20,7 +20,7 @@ std::string playerText(const common::data::save::LoadedData& loaded) {
   const auto& player = *loaded.player;
   const auto& u = player.userInfo;
   lang::Int items = 0;
-  for (const auto& [id, count] : player.items) items += count;
+  for (const auto& [id, count] : player.items) items = lang::wrapAdd(items, count);
   lang::Int characters = 0;
   for (const auto& [id, character] : player.characters) characters += character ? 1 : 0;
   lang::Int cleared = 0;

@@ -25,14 +25,16 @@ using ItemId = master::generated::ItemId;
 using EquipmentId = master::generated::EquipmentId;
 using CharacterId = master::generated::CharacterId;
 
-void checkStones(const common::data::save::UserInfoSaveData& u, Int n, Int held) {
+// The amounts held and asked for are compared exactly: a paid and a free
+// part that sum beyond 32 bits still cover what they cover.
+void checkStones(const common::data::save::UserInfoSaveData& u, std::int64_t n, std::int64_t held) {
   if (held < n) {
-    fail(2363, "虚拟货币不足。消耗:" + str(n) + ", 拥有付费:" + str(u.vmoney.value) +
+    fail(2363, "虚拟货币不足。消耗:" + std::to_string(n) + ", 拥有付费:" + str(u.vmoney.value) +
                    ", 拥有免费:" + str(u.free_vmoney.value));
   }
 }
 
-void checkMana(const common::data::save::UserInfoSaveData& u, Int n, Int held) {
+void checkMana(const common::data::save::UserInfoSaveData& u, Int n, std::int64_t held) {
   if (held < n) {
     fail(2800, " 玛纳不足。消耗:" + str(n) + ", 拥有付费:" + str(u.paid_mana.value) + ", 拥有免费:" +
                    str(u.free_mana.value));
@@ -43,8 +45,12 @@ void checkCounter(Int code, const char* text, Int held, Int n) {
   if (held < n) fail(code, text + str(held) + ", 所需数: " + str(n));
 }
 
-// The change that keeps paid + free at most at the cap.
-Int additional(Int total, Int n, Int cap) { return total + n <= cap ? n : n - (total + n - cap); }
+// The change that keeps paid + free at most at the cap, told from the
+// exact total (a total beyond 32 bits is above the cap, not below 0).
+std::int64_t additional(std::int64_t total, Int n, Int cap) { return total + n <= cap ? n : cap - total; }
+
+// The sum of the paid and the free part, exactly.
+std::int64_t exactTotal(Int a, Int b) { return static_cast<std::int64_t>(a) + b; }
 
 // A total above the cap is brought down to the cap by the next addition.
 // No part goes below 0: the part added to is lowered to 0 first, then the
@@ -52,11 +58,12 @@ Int additional(Int total, Int n, Int cap) { return total + n <= cap ? n : n - (t
 // paid 0, free 100).
 // Amounts are never negative; a part that a negative n would take below 0
 // stops at 0 and leaves the other as it is.
+// Worked out exactly; a part can hold at most the largest integer.
 void addUnderCap(Int& part, Int& other, Int n, Int cap) {
-  const Int change = additional(part + other, n, cap);
-  const Int after = part + change;
-  if (after < 0 && change != n) other = std::max<Int>(0, other + after);
-  part = std::max<Int>(0, after);
+  const std::int64_t change = additional(exactTotal(part, other), n, cap);
+  const std::int64_t after = part + change;
+  if (after < 0 && change != n) other = static_cast<Int>(std::max<std::int64_t>(0, other + after));
+  part = static_cast<Int>(std::clamp<std::int64_t>(after, 0, std::numeric_limits<Int>::max()));
 }
 
 // held + n within 0 and the cap, summed in 64 bits.
@@ -65,11 +72,18 @@ Int boundedSum(Int held, Int n, Int cap) {
   return static_cast<Int>(std::clamp<std::int64_t>(sum, 0, std::max<Int>(cap, 0)));
 }
 
-void spendFreeFirst(Int& free, Int& paid, Int n) {
+Int clampToInt(std::int64_t v) {
+  return static_cast<Int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
+}
+
+// n is at most free + paid (checked before); a negative n wraps as the
+// game's integers do.
+void spendFreeFirst(Int& free, Int& paid, std::int64_t n) {
   if (free >= n) {
-    free -= n;
+    free = static_cast<Int>(free - n);
   } else {
-    paid -= n - free;
+    paid = static_cast<Int>(paid - (n - free));
     free = 0;
   }
 }
@@ -98,63 +112,65 @@ Int DummyPlayerLogic::currentPooledExp() const {
   return static_cast<Int>(std::clamp<std::int64_t>(pool, 0, std::max<Int>(caps_->maxPoolExp(), 0)));
 }
 
-void DummyPlayerLogic::consumeVirtualMoney(Int n) {
+void DummyPlayerLogic::consumeVirtualMoney(std::int64_t n) {
   auto& u = userInfo();
-  checkStones(u, n, u.vmoney.value + u.free_vmoney.value);
+  checkStones(u, n, exactTotal(u.vmoney.value, u.free_vmoney.value));
   spendFreeFirst(u.free_vmoney.value, u.vmoney.value, n);
 }
 
 void DummyPlayerLogic::consumePaidVirtualMoney(Int n) {
   auto& u = userInfo();
   checkStones(u, n, u.vmoney.value);
-  u.vmoney.value -= n;
+  u.vmoney.value = lang::wrapSub(u.vmoney.value, n);
 }
 
 void DummyPlayerLogic::consumeFreeVirtualMoney(Int n) {
   auto& u = userInfo();
   checkStones(u, n, u.free_vmoney.value);
-  u.free_vmoney.value -= n;
+  u.free_vmoney.value = lang::wrapSub(u.free_vmoney.value, n);
 }
 
 void DummyPlayerLogic::consumeMana(Int n) {
   auto& u = userInfo();
-  checkMana(u, n, u.paid_mana.value + u.free_mana.value);
+  checkMana(u, n, exactTotal(u.paid_mana.value, u.free_mana.value));
   spendFreeFirst(u.free_mana.value, u.paid_mana.value, n);
 }
 
 void DummyPlayerLogic::consumePaidMana(Int n) {
   auto& u = userInfo();
   checkMana(u, n, u.paid_mana.value);
-  u.paid_mana.value -= n;
+  u.paid_mana.value = lang::wrapSub(u.paid_mana.value, n);
 }
 
 void DummyPlayerLogic::consumeFreeMana(Int n) {
   auto& u = userInfo();
   checkMana(u, n, u.free_mana.value);
-  u.free_mana.value -= n;
+  u.free_mana.value = lang::wrapSub(u.free_mana.value, n);
 }
 
 void DummyPlayerLogic::consumeStamina(Int n) {
   auto& stamina = userInfo().stamina.value;
-  stamina = std::max<Int>(0, stamina - n);
+  // Exactly: a stored stamina far below 0 stays at 0 rather than wrapping up.
+  stamina = static_cast<Int>(
+      std::clamp<std::int64_t>(static_cast<std::int64_t>(stamina) - n, 0, std::numeric_limits<Int>::max()));
 }
 
 void DummyPlayerLogic::consumeStarCrumb(Int n) {
   auto& held = userInfo().star_crumb.value;
   checkCounter(2368, "星之碎片不足 拥有: ", held, n);
-  held -= n;
+  held = lang::wrapSub(held, n);
 }
 
 void DummyPlayerLogic::consumeRecuritMedal(Int n) {
   auto& held = userInfo().recurit_medal.value;
   checkCounter(22003, "招募勋章不足 拥有: ", held, n);
-  held -= n;
+  held = lang::wrapSub(held, n);
 }
 
 void DummyPlayerLogic::consumeBondToken(Int n) {
   auto& held = userInfo().bond_token.value;
   checkCounter(2801, "信赖之证不足 拥有: ", held, n);
-  held -= n;
+  held = lang::wrapSub(held, n);
 }
 
 void DummyPlayerLogic::consumePooledExperience(Int n) {
@@ -169,7 +185,7 @@ void DummyPlayerLogic::consumeItem(Int itemId, Int n) {
   if (it->second < n) {
     fail(2366, "道具" + str(itemId) + "不足  拥有: " + str(it->second) + ", 所需数: " + str(n));
   }
-  it->second -= n;
+  it->second = lang::wrapSub(it->second, n);
 }
 
 void DummyPlayerLogic::consumeCraftPoint(Int n) { consumeItem(caps_->craftPointItemId(), n); }
@@ -179,8 +195,8 @@ void DummyPlayerLogic::consumeEquipmentStack(Int equipmentId, Int n) {
   if (it == saveData->equipments.end() || !it->second) {
     fail(2369, "EquipmentID该装备不存在 EquipmentID: " + str(equipmentId));
   }
-  if (it->second->stack.value - n < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
-  it->second->stack.value -= n;
+  if (static_cast<std::int64_t>(it->second->stack.value) - n < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
+  it->second->stack.value = lang::wrapSub(it->second->stack.value, n);
 }
 
 void DummyPlayerLogic::consumeEquipment(Int equipmentId) {
@@ -198,7 +214,7 @@ void DummyPlayerLogic::consumeCharacterStack(Int characterId, Int n) {
          "重复数不足。（角色ID:" + str(characterId) + ", 拥有重复数:" + str(stack) + ", 消耗重复数:" + str(n) + "）");
   }
   if (owned) {
-    it->second->stack.value -= n;
+    it->second->stack.value = lang::wrapSub(it->second->stack.value, n);
     it->second->use_date = now();
   }
 }
@@ -224,12 +240,12 @@ lang::Option<common::data::save::CharacterSaveData> DummyPlayerLogic::deleteChar
 
 Int DummyPlayerLogic::getAdditionalVirtualMoney(Int n) const {
   const auto& u = userInfo();
-  return additional(u.vmoney.value + u.free_vmoney.value, n, caps_->maxVirtualMoney());
+  return clampToInt(additional(exactTotal(u.vmoney.value, u.free_vmoney.value), n, caps_->maxVirtualMoney()));
 }
 
 Int DummyPlayerLogic::getAdditionalMana(Int n) const {
   const auto& u = userInfo();
-  return additional(u.paid_mana.value + u.free_mana.value, n, caps_->maxMana());
+  return clampToInt(additional(exactTotal(u.paid_mana.value, u.free_mana.value), n, caps_->maxMana()));
 }
 
 void DummyPlayerLogic::addVirtualMoney(Int paid, Int free) {
@@ -339,7 +355,7 @@ void DummyPlayerLogic::addItems(const std::map<Int, Int>& items) {
 void DummyPlayerLogic::addEquipment(Int equipmentId) {
   auto& record = saveData->equipments[EquipmentId{equipmentId}];
   if (record) {
-    record->stack.value += 1;
+    record->stack.value = lang::wrapAdd(record->stack.value, 1);
     return;
   }
   record = std::make_shared<common::data::save::EquipmentSaveData>();
@@ -353,10 +369,13 @@ void DummyPlayerLogic::upgradeEquipment(Int equipmentId, bool consumesStack, Int
   const auto it = saveData->equipments.find(EquipmentId{equipmentId});
   if (it == saveData->equipments.end() || !it->second) return;
   auto& e = *it->second;
-  e.level.value = std::min(e.level.value + levels, caps_->equipmentMaxLevel(equipmentId));
+  // Raised exactly: levels beyond the integer's end reach the maximum.
+  const std::int64_t raised = static_cast<std::int64_t>(e.level.value) + levels;
+  const Int maxLevel = caps_->equipmentMaxLevel(equipmentId);
+  e.level.value = raised >= maxLevel ? maxLevel : lang::wrapAdd(e.level.value, levels);
   if (consumesStack) {
-    if (e.stack.value - levels < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
-    e.stack.value -= levels;
+    if (static_cast<std::int64_t>(e.stack.value) - levels < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
+    e.stack.value = lang::wrapSub(e.stack.value, levels);
   }
 }
 
@@ -366,15 +385,17 @@ void DummyPlayerLogic::characterOverLimit(Int characterId, bool useStack, Int st
   const auto record = it == saveData->characters.end() ? nullptr : it->second;
   if (useStack) {
     if (record) {
-      if (record->stack.value - steps < 0) fail(2273, "character stack must stay at least 0");
-      record->stack.value -= steps;
+      if (static_cast<std::int64_t>(record->stack.value) - steps < 0) {
+        fail(2273, "character stack must stay at least 0");
+      }
+      record->stack.value = lang::wrapSub(record->stack.value, steps);
     }
   } else {
     if (item.isNone()) fail(5062, "未指定上限突破道具");
     consumeItem(item.get(), steps);
   }
   if (!record) return;
-  const Int step = record->over_limit_step.value + steps;
+  const Int step = lang::wrapAdd(record->over_limit_step.value, steps);
   if (step < 0 || step > 12) fail(2275, "over-limit step out of range: " + str(step));
   record->over_limit_step.value = step;
 }

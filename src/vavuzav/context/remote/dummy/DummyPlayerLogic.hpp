@@ -10,6 +10,7 @@
 // last selected main stages live in its misc data); its clock is the fake
 // server's; its logic status holds the options of a new account and empty
 // campaign lists. Make it with std::make_shared.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,8 +81,9 @@ class DummyPlayerLogic final : private DummyPlayerEnvironment, public common::da
   // pooledExpGainSeconds since its gain time, kept within 0 and maxPoolExp.
   lang::Int currentPooledExp() const;
 
-  // Stones and mana: free first, then paid (2363 / 2800 when short).
-  void consumeVirtualMoney(lang::Int n);
+  // Stones and mana: free first, then paid (2363 / 2800 when short). The
+  // price and paid + free are compared whole, beyond 32 bits too.
+  void consumeVirtualMoney(std::int64_t n);
   void consumePaidVirtualMoney(lang::Int n);
   void consumeFreeVirtualMoney(lang::Int n);
   void consumeMana(lang::Int n);

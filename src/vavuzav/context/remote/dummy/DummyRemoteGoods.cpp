@@ -3,6 +3,9 @@
 // item sale and use, a character's over-limit and an equipment upgrade,
 // each on the fake player. Apart from DummyRemote.cpp: their requests and
 // outcomes are only needed here.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -76,7 +79,9 @@ void DummyRemote::shopBuy(const HookEntrancePtr<::vavuzav::remote::shop::buy::Sh
   request.number = number;
   answer<Out>(entrance, "shopBuy", [this, product, number] {
     if (number <= 0) throw ::vavuzav::error::ClientError(10000, "shopBuy: a purchase of " + std::to_string(number));
-    player_->consumeVirtualMoney(DummyRemoteWorld::kShopPrice * number);
+    // The whole price: a number whose price passes the integer's end is
+    // not wrapped to a price that pays the player.
+    player_->consumeVirtualMoney(static_cast<std::int64_t>(DummyRemoteWorld::kShopPrice) * number);
     // Every shop's product id is the id of the item it sells.
     const lang::Int itemId = product.visit([](const auto& p) { return static_cast<lang::Int>(p.value.value); });
     player_->addItem(itemId, number);
@@ -114,7 +119,12 @@ void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::
   request.number = number;
   answer<Out>(entrance, "itemSell", [this, itemId, number] {
     player_->consumeItem(itemId, number);
-    player_->addFreeMana(DummyRemoteWorld::kItemSalePrice * number);
+    // The exact proceeds, held to the integer's range: a sale worth more
+    // than the largest integer pays the most an addition can, never a
+    // wrapped amount of the other sign.
+    const std::int64_t proceeds = static_cast<std::int64_t>(DummyRemoteWorld::kItemSalePrice) * number;
+    player_->addFreeMana(static_cast<lang::Int>(std::clamp<std::int64_t>(
+        proceeds, std::numeric_limits<lang::Int>::min(), std::numeric_limits<lang::Int>::max())));
     return Out{Out::Finished{::vavuzav::master::generated::ItemId{itemId}, number}};
   }, lang::Some(requestBody(request)));
 }

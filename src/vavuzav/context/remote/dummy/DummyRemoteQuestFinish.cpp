@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "lang/Int.hpp"
 #include "vavuzav/common/data/battle/restore/BattleRestoreHeaderValues.hpp"
 #include "vavuzav/common/data/quest/battle/BattleQuestClearParameter.hpp"
 #include "vavuzav/common/data/quest/id/MultiQuestIdKind.hpp"
@@ -54,8 +55,8 @@ constexpr lang::Int kQuestTableNotLoaded = 8013;
   ::vavuzav::remote::quest::finish::BattleQuestFinishResponse f;
   f.rewards.reward_mana = {DummyRemoteWorld::kQuestRewardMana};
   f.rewards.reward_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp};
-  f.rewards.overflow_pool_exp = {DummyRemoteWorld::kQuestRewardPooledExp -
-                                 (player.save().userInfo.pooled_exp.value - poolBefore)};
+  f.rewards.overflow_pool_exp = {lang::wrapSub(DummyRemoteWorld::kQuestRewardPooledExp,
+                                               lang::wrapSub(player.save().userInfo.pooled_exp.value, poolBefore))};
   if (rewards != nullptr) {
     try {
       DummyQuestRewards::apply(f, quest, clear, player, *rewards, assets);

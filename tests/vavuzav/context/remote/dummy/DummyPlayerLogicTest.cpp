@@ -6,6 +6,7 @@
 // data.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -145,6 +146,32 @@ Save character(Int id, Int stack, Int step) {
   return s;
 }
 
+// Each case from its own record under `caps`.
+void run(const std::vector<Case>& cases, const std::shared_ptr<const DummyPlayerCaps>& caps) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save save;
+    if (c.setUp) c.setUp(save);
+    Save want = save;
+    if (c.expected) c.expected(want);
+    const auto player = playerOf(save, caps);
+    if (c.failCode == 0) {
+      c.change(*player);
+    } else {
+      try {
+        c.change(*player);
+        ADD_FAILURE() << "no failure";
+      } catch (const ClientError& e) {
+        EXPECT_EQ(e.code(), c.failCode);
+        if (c.message) {
+          EXPECT_EQ(e.messageText(), c.message);
+        }
+      }
+    }
+    EXPECT_TRUE(read(*player) == want);
+  }
+}
+
 TEST(DummyPlayerLogic, ChangesAndFailures) {
   const std::vector<Case> cases = {
       {"stones short: nothing changes", [](Save& s) { s.freeVirtualMoney = 5; },
@@ -244,29 +271,7 @@ TEST(DummyPlayerLogic, ChangesAndFailures) {
        [](DummyPlayerLogic& p) { p.applyCurrentSingleStage(lang::Some(Int{3012})); }, 0,
        [](Save& s) { s.lastSelectedMainChapter = lang::Some(Int{3}), s.lastSelectedMainStages[1].stageNodeId = 12; }},
   };
-  const auto caps = std::make_shared<TestCaps>();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Save save;
-    if (c.setUp) c.setUp(save);
-    Save want = save;
-    if (c.expected) c.expected(want);
-    const auto player = playerOf(save, caps);
-    if (c.failCode == 0) {
-      c.change(*player);
-    } else {
-      try {
-        c.change(*player);
-        ADD_FAILURE() << "no failure";
-      } catch (const ClientError& e) {
-        EXPECT_EQ(e.code(), c.failCode);
-        if (c.message) {
-          EXPECT_EQ(e.messageText(), c.message);
-        }
-      }
-    }
-    EXPECT_TRUE(read(*player) == want);
-  }
+  run(cases, std::make_shared<TestCaps>());
 }
 
 // Counters add in 64 bits within 0 and their cap: two large amounts under
@@ -307,6 +312,133 @@ TEST(DummyPlayerLogic, LargeAdditionsStayWithinZeroAndTheCap) {
     EXPECT_EQ(v, 2'100'000'000);
   }
   EXPECT_EQ(save.stamina, std::numeric_limits<Int>::max());
+}
+
+constexpr Int kMax = std::numeric_limits<Int>::max();
+constexpr Int kMin = std::numeric_limits<Int>::min();
+
+// Caps at the largest integer, so that the limits of the parts themselves
+// are what a change meets.
+class LimitCaps final : public DummyPlayerCaps {
+ public:
+  Int maxVirtualMoney() const override { return kMax; }
+  Int maxMana() const override { return kMax; }
+  Int maxStarCrumb() const override { return kMax; }
+  Int maxRecuritMedal() const override { return kMax; }
+  Int maxBoostPoint() const override { return kMax; }
+  Int maxBossBoostPoint() const override { return kMax; }
+  Int maxBondToken() const override { return kMax; }
+  Int maxPoolExp() const override { return kMax; }
+  Int itemMaxCount(Int) const override { return kMax; }
+  Int equipmentMaxLevel(Int) const override { return 5; }
+  Int craftPointItemId() const override { return 77; }
+  Int pooledExpGainSeconds() const override { return 60; }
+  Int pooledExpGainValue() const override { return 10; }
+};
+
+// Stones and mana held, spent and added at the ends of the integer range:
+// the paid and the free part are summed exactly (two parts that pass the
+// largest integer together still cover a price, and stand above the cap),
+// a part never wraps past the largest integer on an addition, and what a
+// negative amount takes wraps as the game's integers do.
+TEST(DummyPlayerLogic, StonesAndManaAtTheIntegersLimits) {
+  const std::vector<Case> atTheLimits = {
+      {"paid at the largest and free 1 pay 5", [](Save& s) { s.paidVirtualMoney = kMax, s.freeVirtualMoney = 1; },
+       [](DummyPlayerLogic& p) { p.consumeVirtualMoney(5); }, 0,
+       [](Save& s) { s.paidVirtualMoney = kMax - 4, s.freeVirtualMoney = 0; }},
+      {"two parts at the largest pay their whole sum",
+       [](Save& s) { s.paidVirtualMoney = kMax, s.freeVirtualMoney = kMax; },
+       [](DummyPlayerLogic& p) { p.consumeVirtualMoney(std::int64_t{kMax} * 2); }, 0,
+       [](Save& s) { s.paidVirtualMoney = 0, s.freeVirtualMoney = 0; }},
+      {"one more than that sum is short, told whole",
+       [](Save& s) { s.paidVirtualMoney = kMax, s.freeVirtualMoney = kMax; },
+       [](DummyPlayerLogic& p) { p.consumeVirtualMoney(std::int64_t{kMax} * 2 + 1); }, 2363, nullptr,
+       "虚拟货币不足。消耗:4294967295, 拥有付费:2147483647, 拥有免费:2147483647"},
+      {"a price of -1 wraps the largest free part", [](Save& s) { s.freeVirtualMoney = kMax; },
+       [](DummyPlayerLogic& p) { p.consumeVirtualMoney(-1); }, 0, [](Save& s) { s.freeVirtualMoney = kMin; }},
+      {"the smallest paid price wraps 0", nullptr, [](DummyPlayerLogic& p) { p.consumePaidVirtualMoney(kMin); }, 0,
+       [](Save& s) { s.paidVirtualMoney = kMin; }},
+      {"mana: paid at the largest and free 1 pay 5", [](Save& s) { s.paidMana = kMax, s.freeMana = 1; },
+       [](DummyPlayerLogic& p) { p.consumeMana(5); }, 0, [](Save& s) { s.paidMana = kMax - 4, s.freeMana = 0; }},
+      {"mana: two parts at the smallest are short of 0", [](Save& s) { s.paidMana = kMin, s.freeMana = kMin; },
+       [](DummyPlayerLogic& p) { p.consumeMana(0); }, 2800, nullptr},
+      {"free mana: -1 wraps the largest", [](Save& s) { s.freeMana = kMax; },
+       [](DummyPlayerLogic& p) { p.consumeFreeMana(-1); }, 0, [](Save& s) { s.freeMana = kMin; }},
+      {"a total one above the cap: an addition brings it to the cap",
+       [](Save& s) { s.paidVirtualMoney = kMax, s.freeVirtualMoney = 1; },
+       [](DummyPlayerLogic& p) {
+         EXPECT_EQ(p.getAdditionalVirtualMoney(5), -1);
+         p.addPaidVirtualMoney(5);
+       },
+       0, [](Save& s) { s.paidVirtualMoney = kMax - 1; }},
+      {"beside a part below 0 an addition stops at the largest", [](Save& s) { s.paidMana = 10, s.freeMana = -20; },
+       [](DummyPlayerLogic& p) {
+         EXPECT_EQ(p.getAdditionalMana(kMax), kMax);
+         p.addPaidMana(kMax);
+       },
+       0, [](Save& s) { s.paidMana = kMax; }},
+      {"the largest addition from 0", nullptr, [](DummyPlayerLogic& p) { p.addFreeVirtualMoney(kMax); }, 0,
+       [](Save& s) { s.freeVirtualMoney = kMax; }},
+      {"the smallest addition stops at 0", nullptr, [](DummyPlayerLogic& p) { p.addFreeVirtualMoney(kMin); }, 0,
+       nullptr},
+      {"a developer's paid mana beside free mana at the smallest", [](Save& s) { s.freeMana = kMin; },
+       [](DummyPlayerLogic& p) { p.setMana(lang::None, lang::Some(Int{5})); }, 0, [](Save& s) { s.paidMana = 5; }},
+      {"a developer's free mana beside paid mana at the smallest", [](Save& s) { s.paidMana = kMin; },
+       [](DummyPlayerLogic& p) { p.setMana(lang::Some(Int{7}), lang::None); }, 0, [](Save& s) { s.freeMana = 7; }},
+      {"a developer's largest stones: paid takes the cap, free nothing", nullptr,
+       [](DummyPlayerLogic& p) { p.setVirtualMoney(kMax, kMax); }, 0, [](Save& s) { s.paidVirtualMoney = kMax; }},
+      {"a developer's smallest stones end at 0", [](Save& s) { s.paidVirtualMoney = 3, s.freeVirtualMoney = 4; },
+       [](DummyPlayerLogic& p) { p.setVirtualMoney(kMin, kMin); }, 0,
+       [](Save& s) { s.paidVirtualMoney = 0, s.freeVirtualMoney = 0; }},
+  };
+  run(atTheLimits, std::make_shared<LimitCaps>());
+  // Far above a cap of 100: the cut is the largest a change can tell, and
+  // the addition leaves the cap.
+  const std::vector<Case> aboveASmallCap = {
+      {"two parts at the largest: the next addition cuts the total to the cap",
+       [](Save& s) { s.paidMana = kMax, s.freeMana = kMax; },
+       [](DummyPlayerLogic& p) {
+         EXPECT_EQ(p.getAdditionalMana(1), kMin);
+         p.addPaidMana(1);
+       },
+       0, [](Save& s) { s.paidMana = 0, s.freeMana = 100; }},
+  };
+  run(aboveASmallCap, std::make_shared<TestCaps>());
+}
+
+// Counters, stacks, levels and stamina at the ends of the integer range:
+// a shortage or a raise is told from the exact difference or sum, and
+// what passes wraps as the game's integers do.
+TEST(DummyPlayerLogic, CountersAndStacksAtTheIntegersLimits) {
+  const std::vector<Case> cases = {
+      {"star crumbs: the smallest amount taken from 0 wraps", nullptr,
+       [](DummyPlayerLogic& p) { p.consumeStarCrumb(kMin); }, 0, [](Save& s) { s.starCrumb = kMin; }},
+      {"items: -1 taken from the largest count wraps", [](Save& s) { s.items[9] = kMax; },
+       [](DummyPlayerLogic& p) { p.consumeItem(9, -1); }, 0, [](Save& s) { s.items[9] = kMin; }},
+      {"an equipment stack below 0 is short of the largest amount",
+       [](Save& s) { s.equipments[4] = {4, false, -2, 1}; },
+       [](DummyPlayerLogic& p) { p.consumeEquipmentStack(4, kMax); }, 2282, nullptr},
+      {"a copy more of an equipment at the largest stack wraps", [](Save& s) { s.equipments[4] = {4, false, kMax, 1}; },
+       [](DummyPlayerLogic& p) { p.addEquipment(4); }, 0, [](Save& s) { s.equipments[4].stack = kMin; }},
+      {"an upgrade by the largest count reaches the maximum level",
+       [](Save& s) { s.equipments[4] = {4, false, 0, 3}; },
+       [](DummyPlayerLogic& p) { p.upgradeEquipment(4, false, kMax); }, 0, [](Save& s) { s.equipments[4].level = 5; }},
+      {"an upgrade from the smallest stack is short and keeps the raised level",
+       [](Save& s) { s.equipments[4] = {4, false, kMin, 3}; },
+       [](DummyPlayerLogic& p) { p.upgradeEquipment(4, true, 1); }, 2282,
+       [](Save& s) { s.equipments[4].level = 4; }},
+      {"an over-limit from the smallest stack is short", [](Save& s) { s = character(7, kMin, 0); },
+       [](DummyPlayerLogic& p) { p.characterOverLimit(7, true, 1, lang::None); }, 2273, nullptr},
+      {"an over-limit by the largest count of items: the step wraps out of range",
+       [](Save& s) { s = character(7, 0, 12), s.items[30] = kMax; },
+       [](DummyPlayerLogic& p) { p.characterOverLimit(7, false, kMax, lang::Some(Int{30})); }, 2275,
+       [](Save& s) { s.items[30] = 0; }, "over-limit step out of range: -2147483637"},
+      {"stamina at the smallest stays at 0 after a cost", [](Save& s) { s.stamina = kMin; },
+       [](DummyPlayerLogic& p) { p.consumeStamina(10); }, 0, [](Save& s) { s.stamina = 0; }},
+      {"stamina at the largest keeps it after a cost of 0", [](Save& s) { s.stamina = kMax; },
+       [](DummyPlayerLogic& p) { p.consumeStamina(0); }, 0, nullptr},
+  };
+  run(cases, std::make_shared<LimitCaps>());
 }
 
 // The pool grows by the gain value for every whole gain step since its

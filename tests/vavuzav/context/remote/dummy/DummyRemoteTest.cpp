@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "vavuzav/context/reproduce/ReproduceLogEntryTools.hpp"
 #include "vavuzav/mainrun/ReplayCheck.hpp"
 #include "vavuzav/context/remote/empty/EmptyRemote.hpp"
+#include "vavuzav/context/remote/dummy/DummyPlayerLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteWorld.hpp"
 #include "vavuzav/context/remote/dummy/support/DummyServer.hpp"
 #include "vavuzav/remote/mail/MailRemoteInput.hpp"
@@ -231,6 +233,56 @@ TEST(DummyRemote, OperationsChangeTheFakePlayerOrFailWithItsCodesChangingNothing
     lang::Int flags = 0;
     for (const auto& k : f.kinds) flags += k == "NewsInterruptFlag";
     EXPECT_EQ(static_cast<std::size_t>(flags), f.blocks().size() + c.failures.size());
+  }
+}
+
+// A purchase's price and a sale's proceeds at the ends of the integer
+// range: the price is taken whole (a price past the largest integer is
+// short when the stones do not cover it, and paid when two stored parts
+// do), the proceeds are held to the integer's range and never wrap to an
+// amount that takes mana away.
+TEST(DummyRemote, PricesAndProceedsAtTheIntegersLimits) {
+  using World = DummyRemoteWorld;
+  using P = common::data::shop::ProductIdKind;
+  static constexpr lang::Int kMax = std::numeric_limits<lang::Int>::max();
+  const struct {
+    const char* name;
+    void (*setUp)(Record&);
+    void (*call)(Fixture&);
+    std::vector<lang::Int> failures;
+    void (*check)(const Record&);
+  } cases[] = {
+      {"the largest number of a product is short of the stones", [](Record&) {},
+       [](Fixture& f) { f.remote->shopBuy(nullptr, P{P::GeneralShopProduct{}}, kMax); }, {2363},
+       [](const Record& s) {
+         EXPECT_EQ(s.userInfo.free_vmoney.value, World::freshPlayer()->userInfo.free_vmoney.value);
+         EXPECT_TRUE(s.items.empty());
+       }},
+      {"a price past the largest integer is paid by two stored parts at the largest",
+       [](Record& s) { s.userInfo.vmoney = {kMax}, s.userInfo.free_vmoney = {kMax}; },
+       [](Fixture& f) { f.remote->shopBuy(nullptr, P{P::GeneralShopProduct{}}, 21'474'837); }, {},
+       [](const Record& s) {
+         // 2,147,483,700 stones: the free part, then 53 of the paid one.
+         EXPECT_EQ(s.userInfo.free_vmoney.value, 0);
+         EXPECT_EQ(s.userInfo.vmoney.value, kMax - 53);
+         EXPECT_EQ(s.items.at({0}), World::Caps().itemMaxCount(0));
+       }},
+      {"the largest count sold fills the mana to its cap", [](Record& s) { s.items[{0}] = kMax; },
+       [](Fixture& f) { f.remote->itemSell(nullptr, 0, kMax); }, {},
+       [](const Record& s) {
+         EXPECT_EQ(s.items.at({0}), 0);
+         EXPECT_EQ(s.userInfo.free_mana.value, World::Caps().maxMana());
+         EXPECT_EQ(s.userInfo.paid_mana.value, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    c.setUp(*f.remote->playerLogic().saveData);
+    c.call(f);
+    f.h->frame();
+    EXPECT_EQ(f.failures(), c.failures);
+    c.check(f.remote->player());
   }
 }
 
