@@ -1,11 +1,10 @@
 #include "vavuzav/common/data/general/ElementKindTools.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
+#include "lang/IntSaturate.hpp"
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
 
@@ -75,8 +74,7 @@ lang::Int ElementKindTools::sortOptionElementKind(const lang::Option<ElementKind
     // The difference where it fits 32 bits, else the nearest bound: the
     // sign a sort goes by stays that of the true difference.
     const std::int64_t d = std::int64_t{getIndex(a.get())} - getIndex(b.get());
-    return static_cast<lang::Int>(
-        std::clamp<std::int64_t>(d, std::numeric_limits<lang::Int>::min(), std::numeric_limits<lang::Int>::max()));
+    return lang::saturate(d);
   }
   if (a.isSome()) return -1;
   if (b.isSome()) return 1;

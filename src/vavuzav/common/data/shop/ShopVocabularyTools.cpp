@@ -15,19 +15,6 @@ lang::Int ShopProductKindTools::getCount(const ShopProductKind& kind) {
   return kind.visit([](const auto& c) { return c.count; });
 }
 
-lang::Int PriceKindTools::getOwnedCurrencyCount(PriceKind kind, bool paidOnly, const player::PlayerPeek& player) {
-  switch (kind) {
-    case PriceKind::Stone:
-      return paidOnly ? player.get_paidVirtualMoney()
-                      : lang::wrapAdd(player.get_paidVirtualMoney(), player.get_freeVirtualMoney());
-    case PriceKind::Mana:
-      return paidOnly ? player.get_paidMana() : lang::wrapAdd(player.get_paidMana(), player.get_freeMana());
-    case PriceKind::BondToken:
-      break;
-  }
-  return player.get_bondToken();
-}
-
 std::int64_t PriceKindTools::getOwnedCurrencyTotal(PriceKind kind, bool paidOnly, const player::PlayerPeek& player) {
   switch (kind) {
     case PriceKind::Stone:
@@ -39,6 +26,12 @@ std::int64_t PriceKindTools::getOwnedCurrencyTotal(PriceKind kind, bool paidOnly
       break;
   }
   return player.get_bondToken();
+}
+
+// The exact total wrapped to 32 bits (a conversion to a narrower signed
+// type keeps the low bits), as the game's sums wrap.
+lang::Int PriceKindTools::getOwnedCurrencyCount(PriceKind kind, bool paidOnly, const player::PlayerPeek& player) {
+  return static_cast<lang::Int>(getOwnedCurrencyTotal(kind, paidOnly, player));
 }
 
 std::string_view PriceKindTools::getIconPath(PriceKind kind, const context::global::GlobalLogicForSection&) {

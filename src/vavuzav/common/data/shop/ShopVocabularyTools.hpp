@@ -2,6 +2,7 @@
 // Small tools over the shop vocabulary: the id inside a product id, the
 // count one unit of a product gives, and what the player owns of a price's
 // currency with its display data.
+#include <cstdint>
 #include <string_view>
 
 #include "lang/Int.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "lang/IntSaturate.hpp"
 #include "vavuzav/common/assert/Assert.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
@@ -70,11 +71,6 @@ void addUnderCap(Int& part, Int& other, Int n, Int cap) {
 Int boundedSum(Int held, Int n, Int cap) {
   const std::int64_t sum = static_cast<std::int64_t>(held) + n;
   return static_cast<Int>(std::clamp<std::int64_t>(sum, 0, std::max<Int>(cap, 0)));
-}
-
-Int clampToInt(std::int64_t v) {
-  return static_cast<Int>(
-      std::clamp<std::int64_t>(v, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
 }
 
 // n is at most free + paid (checked before); a negative n wraps as the
@@ -240,12 +236,12 @@ lang::Option<common::data::save::CharacterSaveData> DummyPlayerLogic::deleteChar
 
 Int DummyPlayerLogic::getAdditionalVirtualMoney(Int n) const {
   const auto& u = userInfo();
-  return clampToInt(additional(exactTotal(u.vmoney.value, u.free_vmoney.value), n, caps_->maxVirtualMoney()));
+  return lang::saturate(additional(exactTotal(u.vmoney.value, u.free_vmoney.value), n, caps_->maxVirtualMoney()));
 }
 
 Int DummyPlayerLogic::getAdditionalMana(Int n) const {
   const auto& u = userInfo();
-  return clampToInt(additional(exactTotal(u.paid_mana.value, u.free_mana.value), n, caps_->maxMana()));
+  return lang::saturate(additional(exactTotal(u.paid_mana.value, u.free_mana.value), n, caps_->maxMana()));
 }
 
 void DummyPlayerLogic::addVirtualMoney(Int paid, Int free) {

@@ -3,14 +3,13 @@
 // item sale and use, a character's over-limit and an equipment upgrade,
 // each on the fake player. Apart from DummyRemote.cpp: their requests and
 // outcomes are only needed here.
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "lang/Int.hpp"
+#include "lang/IntSaturate.hpp"
 #include "lang/Option.hpp"
 #include "vavuzav/common/data/payment/PaymentItemResponse.hpp"
 #include "vavuzav/common/data/save/PlayerSaveData.hpp"
@@ -123,8 +122,7 @@ void DummyRemote::itemSell(const HookEntrancePtr<::vavuzav::remote::item::sell::
     // than the largest integer pays the most an addition can, never a
     // wrapped amount of the other sign.
     const std::int64_t proceeds = static_cast<std::int64_t>(DummyRemoteWorld::kItemSalePrice) * number;
-    player_->addFreeMana(static_cast<lang::Int>(std::clamp<std::int64_t>(
-        proceeds, std::numeric_limits<lang::Int>::min(), std::numeric_limits<lang::Int>::max())));
+    player_->addFreeMana(lang::saturate(proceeds));
     return Out{Out::Finished{::vavuzav::master::generated::ItemId{itemId}, number}};
   }, lang::Some(requestBody(request)));
 }
