@@ -17,10 +17,8 @@
 // 70,000 x 70,000 texture counts as the largest size, never as a negative
 // one) and the sizes are summed in 64 bits. The booked trim holds the map
 // weakly, and dispose() and the destructor stop it.
-#include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +27,7 @@
 
 #include "jp/tenu/util/Delay.hpp"
 #include "lang/Int.hpp"
+#include "lang/IntSaturate.hpp"
 #include "vavuzav/asset/AssetMap.hpp"
 
 namespace vavuzav::asset {
@@ -88,7 +87,7 @@ class AssetLruMap final : public AssetMap<C> {
  private:
   std::int64_t sizeOf(const C& content) const {
     const std::int64_t size = sizeCalculator_(content);
-    return std::clamp<std::int64_t>(size, std::numeric_limits<lang::Int>::min(), std::numeric_limits<lang::Int>::max());
+    return lang::saturate(size);
   }
   void stopTrim() {
     if (booked_) booked_->stop();

@@ -1,5 +1,6 @@
 #include "vavuzav/context/remote/RemoteTransfers.hpp"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -76,7 +77,8 @@ struct PartFile {
   std::filesystem::path target;
   std::filesystem::path part;
   std::ofstream out;
-  double size = 0;
+  // Bytes written: 64 bits, since a download may pass 2 GiB.
+  std::int64_t size = 0;
   bool failed = false;
 
   explicit PartFile(std::filesystem::path file)
@@ -88,7 +90,7 @@ struct PartFile {
   void write(const std::string& bytes) {
     if (bytes.empty() || failed) return;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    size += static_cast<double>(bytes.size());
+    size += static_cast<std::int64_t>(bytes.size());
     failed = !out;
   }
   // Closes and renames into place; false (and no file left) when any write failed.
@@ -225,7 +227,7 @@ void RemoteTransfers::startDownload(const RemoteTransfer& transfer, HttpRequest 
   };
   auto onProgress = [take, out, progress](const HttpEvent& e) {
     take();
-    if (progress) progress(fraction(out->size, e.bytesTotal));
+    if (progress) progress(fraction(static_cast<double>(out->size), e.bytesTotal));
   };
   auto onComplete = [take, out, req, success, failure, logger](const ResponseInfo& info) {
     take();
@@ -233,7 +235,7 @@ void RemoteTransfers::startDownload(const RemoteTransfer& transfer, HttpRequest 
       failure(fileError(req->url, "cannot write " + out->target.string()));
       return;
     }
-    traceAnswer(logger, *req, info, "下载大小: " + lang::intToText(static_cast<lang::Int>(out->size)));
+    traceAnswer(logger, *req, info, "下载大小: " + lang::intToText(out->size));
     success();
   };
   auto onFailure = [out, failure](const RemoteErrorPtr& e) {

@@ -1,6 +1,7 @@
 #include "vavuzav/common/data/bonus/LoginBonusRepository.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "lang/NumberText.hpp"
@@ -120,8 +121,10 @@ LoginBonusDivision LoginBonusRepository::getBonusDivisionByDays(const LoginBonus
     throw error::ClientError(INDEX_NOT_IN_GROUP, "登录分组 \"" + key.groupId.value + "\" 内，未发现index \"" +
                                                      lang::intToText(key.index_.value) + "\" 。");
   }
-  const auto count = static_cast<lang::Int>(indexes.size());
-  division.divisionTotal = (count + days - 1) / days;
+  // Rounded up exactly: the row count plus a page length near the largest
+  // integer passes 32 bits; the quotient is at most the row count.
+  const auto count = static_cast<std::int64_t>(indexes.size());
+  division.divisionTotal = static_cast<lang::Int>((count + days - 1) / days);
   return division;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // One reward of a box's lineup with how many of its capsules are drawn.
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -20,8 +21,11 @@ class BoxCapsuleLogic final : public BoxCapsulePeek {
   const BoxRewardData& get_reward() const override { return boxCapsuleData.reward; }
   lang::Int get_listOrder() const { return boxCapsuleData.listOrder; }
   BoxGachaFeatureKind get_featureKind() const override { return boxCapsuleData.featureKind; }
+  // The count shown wraps; whether any is left is decided on the exact
+  // difference, which a drawn count far from the total carries past 32 bits.
   lang::Int get_remainingCount() const override { return lang::wrapSub(get_totalCount(), drawnCount); }
-  bool get_isHighlighted() const override { return get_remainingCount() > 0 && get_featureKind().value == 2; }
+  bool hasRemaining() const { return std::int64_t{get_totalCount()} - drawnCount > 0; }
+  bool get_isHighlighted() const override { return hasRemaining() && get_featureKind().value == 2; }
 
   lang::Int id;
   BoxCapsuleData boxCapsuleData;

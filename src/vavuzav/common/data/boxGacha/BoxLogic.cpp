@@ -21,6 +21,7 @@ namespace vavuzav::common::data::boxGacha {
 namespace {
 
 constexpr lang::Int kFeatured = 2;
+constexpr lang::Int kDrawnBeyondLineupCode = 3428;
 
 lang::Int sign(lang::Int a, lang::Int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
@@ -88,6 +89,13 @@ lang::Option<lang::Int> BoxLogic::getNumRemainingRewardsIncludeReset(
       lang::wrapAdd(remaining, lang::wrapMul(get_numTotalRewards(), lang::wrapSub(data.resetLimit.get(), resets))));
 }
 
+bool BoxLogic::hasRemaining(const BoxCapsuleData& capsule) const {
+  const lang::Int rewardId = capsule.reward.id.value;
+  const auto* lineup = data.rewardLineup.fastGet(rewardId);
+  if (!lineup) return capsule.number > 0;
+  return std::int64_t{lineup->number} - drawnCountOf(rewardId) > 0;
+}
+
 lang::Int BoxLogic::drawnCountOf(lang::Int rewardId) const {
   const auto* drawn = allDrawnRewards.fastGet(rewardId);
   return drawn ? drawn->number : 0;
@@ -104,8 +112,8 @@ bool BoxLogic::hasDrawnAllRequiredRewards() const {
 }
 
 lang::Int BoxLogic::compareRewardLineup(const BoxCapsuleLogic& a, const BoxCapsuleLogic& b) {
-  const bool aLeft = a.get_remainingCount() > 0;
-  const bool bLeft = b.get_remainingCount() > 0;
+  const bool aLeft = a.hasRemaining();
+  const bool bLeft = b.hasRemaining();
   if (aLeft != bLeft) return aLeft ? -1 : 1;
   if (const auto o = sign(a.get_listOrder(), b.get_listOrder()); o != 0) return o;
   return sign(a.id, b.id);
@@ -122,8 +130,8 @@ std::vector<std::shared_ptr<const BoxCapsuleLogic>> BoxLogic::getAllRewardLineup
 }
 
 lang::Int BoxLogic::compareRemainingFeaturedRewards(const BoxCapsuleData& a, const BoxCapsuleData& b) const {
-  const bool aLeft = a.number > 0;
-  const bool bLeft = b.number > 0;
+  const bool aLeft = hasRemaining(a);
+  const bool bLeft = hasRemaining(b);
   if (aLeft != bLeft) return aLeft ? -1 : 1;
   return sign(a.listOrder, b.listOrder);
 }
@@ -148,15 +156,17 @@ lang::Int BoxLogic::canBeDrawn(const player::PlayerLogic& player, lang::Int coun
   const std::int64_t remaining = exactRemainingRewards(*this);
   if (remaining <= 0) return 2;
   if (count > remaining) return 3;
-  // The price of a large count leaves 32 bits.
+  // The price of a large count leaves 32 bits, and so does the paid +
+  // free sum it is tested against.
   const std::int64_t price = static_cast<std::int64_t>(boxGacha.costNumber) * count;
-  if (count < 1 || player.getNumberByTradeCostKind(boxGacha.costKind) < price) return 4;
+  if (count < 1 || player.getExactNumberByTradeCostKind(boxGacha.costKind) < price) return 4;
   return 0;
 }
 
 lang::Int BoxLogic::getCanDrawMaxNumber(const player::PlayerLogic& player) const {
   if (boxGacha.costNumber == 0) return 0;
-  return math::tolerantTrunc(static_cast<double>(player.getNumberByTradeCostKind(boxGacha.costKind)) /
+  // The exact sum is a whole number below 2^32, which a double holds.
+  return math::tolerantTrunc(static_cast<double>(player.getExactNumberByTradeCostKind(boxGacha.costKind)) /
                              boxGacha.costNumber);
 }
 
@@ -169,7 +179,7 @@ BoxGachaResetableState BoxLogic::canReset() const {
   if (data.resetKind == BoxGachaResetKind::AvailableIfDrawnRequired && !hasDrawnAllRequiredRewards()) {
     return BoxGachaResetableState::ExistsRequiredRewards;
   }
-  if (data.resetKind == BoxGachaResetKind::AvailableIfEmpty && get_numRemainingRewards() > 0) {
+  if (data.resetKind == BoxGachaResetKind::AvailableIfEmpty && exactRemainingRewards(*this) > 0) {
     return BoxGachaResetableState::NotEmpty;
   }
   return BoxGachaResetableState::Possible;
@@ -231,7 +241,19 @@ void BoxLogic::applyBoxGachaBoxInfo(const BoxGachaRepository& repository,
 
 std::vector<BoxCapsuleData> BoxLogic::convertDrawnRewardListToSingleCapsuleArray(
     const BoxGachaRepository& repository, const std::vector<remote::boxGacha::BoxGachaRewardInfo>& list) const {
+  // One element per capsule: a reply drawing more capsules than the box
+  // holds is refused before it sizes anything.
+  std::int64_t drawn = 0;
+  for (const auto& entry : list) drawn += std::max<lang::Int>(entry.number, 0);
+  std::int64_t lineup = 0;
+  for (const auto& capsule : data.rewardLineup.toArray()) lineup += std::max<lang::Int>(capsule.number, 0);
+  if (drawn > lineup) {
+    throw error::ClientError(kDrawnBeyondLineupCode, "ボックスの抽選結果が、ボックスのカプセル数を超えています。(Drawn:" +
+                                                         std::to_string(drawn) + ", Lineup:" + std::to_string(lineup) +
+                                                         ")");
+  }
   std::vector<BoxCapsuleData> out;
+  out.reserve(static_cast<std::size_t>(drawn));
   for (const auto& entry : list) {
     auto capsule = repository.getCapsuleData(boxGacha.id, data.id, getRewardIdFromCompositeId(entry.reward_id));
     capsule.number = 1;

@@ -89,13 +89,15 @@ class BoxLogic final : public BoxPeek {
 
   // Replaces the whole server state, or, on a failure (3427), none of it.
   void applyBoxGachaBoxInfo(const BoxGachaRepository& repository, const remote::boxGacha::BoxGachaBoxInfo& info);
-  // One capsule of number 1 per drawn capsule, in the list's order.
+  // One capsule of number 1 per drawn capsule, in the list's order; 3428
+  // for a list of more capsules than the lineup holds.
   std::vector<BoxCapsuleData> convertDrawnRewardListToSingleCapsuleArray(
       const BoxGachaRepository& repository, const std::vector<remote::boxGacha::BoxGachaRewardInfo>& list) const;
 
   // Remaining before exhausted, then list order, then id.
   static lang::Int compareRewardLineup(const BoxCapsuleLogic& a, const BoxCapsuleLogic& b);
-  // Remaining before exhausted, then list order.
+  // Remaining before exhausted (decided on the lineup's exact count left of
+  // the capsule's reward), then list order.
   lang::Int compareRemainingFeaturedRewards(const BoxCapsuleData& a, const BoxCapsuleData& b) const;
 
   const BoxGachaLogic& boxGacha;
@@ -108,6 +110,10 @@ class BoxLogic final : public BoxPeek {
 
  private:
   lang::Int drawnCountOf(lang::Int rewardId) const;
+  // Whether any capsule of the reward is left, on the exact difference of
+  // the lineup's count and the drawn count (its own number for a capsule
+  // of no reward of this lineup).
+  bool hasRemaining(const BoxCapsuleData& capsule) const;
 };
 
 }  // namespace vavuzav::common::data::boxGacha

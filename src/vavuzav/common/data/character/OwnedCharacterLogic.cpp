@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -87,7 +88,7 @@ bool OwnedCharacterLogic::existsGettableManaNode(const std::vector<mana::ManaNod
                            ->get(mana::ManaNodeMultipliedIdTools::nodeNumberOf(node));
     if (row.parent.isSome() && !containsNode(learned, row.parent.get())) continue;
     const auto logic = getManaNode(node);
-    if (logic->isSufficientMana(player->get_mana()) && logic->isSufficientLevel() &&
+    if (logic->isSufficientMana(player->getExactMana()) && logic->isSufficientLevel() &&
         logic->isSufficientItems(player->getOwnedItems())) {
       return true;
     }
@@ -98,7 +99,8 @@ bool OwnedCharacterLogic::existsGettableManaNode(const std::vector<mana::ManaNod
 mana::ManaNodeGettingState OwnedCharacterLogic::getManaNodeGettingStateByIds(
     const std::vector<mana::ManaNodeCompositeId>& ids, bool chain) const {
   std::map<lang::Int, lang::Int> items = player->getOwnedItems();
-  lang::Int budget = player->get_mana();
+  // Exact, as each node's test is: what the nodes before leave of it.
+  std::int64_t budget = player->getExactMana();
   std::vector<mana::ManaNodeCompositeId> learned = characterSaveData->mana_node_ids;
   std::size_t gotten = 0;
   std::vector<mana::ManaNodeUngettableReason> reasons;
@@ -109,7 +111,7 @@ mana::ManaNodeGettingState OwnedCharacterLogic::getManaNodeGettingStateByIds(
     if (const auto* no = state.getIf<mana::ManaNodeGettingState::Ungettable>()) {
       reasons.insert(reasons.end(), no->reasons.begin(), no->reasons.end());
     }
-    budget = lang::wrapSub(budget, logic->get_requiredMana());
+    budget -= logic->get_requiredMana();
     const auto required = logic->getRequiredItems();
     for (const lang::Int item : required.rawKeys()) {
       const auto held = items.find(item);

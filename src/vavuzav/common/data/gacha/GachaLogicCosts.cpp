@@ -2,9 +2,9 @@
 // paid split of a cost.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
+#include "lang/IntSaturate.hpp"
 #include "lang/Show.hpp"
 #include "vavuzav/common/data/gacha/GachaDrawKindTools.hpp"
 #include "vavuzav/common/data/gacha/GachaLogic.hpp"
@@ -133,13 +133,10 @@ lang::Int GachaLogic::getCostOfFreeVirtualMoney(const player::PlayerPeek& player
   return std::min(cost, player.get_freeVirtualMoney());
 }
 
+// The exact part narrowed to 32 bits: the narrowing keeps the low bits,
+// which is the wrap of cost - free.
 lang::Int GachaLogic::getCostOfPaidVirtualMoney(const player::PlayerPeek& player, GachaDrawKind kind) const {
-  const lang::Int cost = getCost(kind);
-  const auto payment = getPaymentType(kind);
-  if (payment == GachaPaymentType::PaidOnly) return cost;
-  if (payment != GachaPaymentType::VirtualMoney) return 0;
-  const lang::Int free = player.get_freeVirtualMoney();
-  return free >= cost ? 0 : lang::wrapSub(cost, free);
+  return static_cast<lang::Int>(exactCostOfPaidVirtualMoney(*this, player, kind));
 }
 
 bool GachaLogic::hasEnoughMoney(const player::PlayerPeek& player, GachaDrawKind kind) const {
@@ -155,7 +152,7 @@ lang::Int GachaLogic::getShortage(const player::PlayerPeek& player, GachaDrawKin
   // Two differences of 32-bit amounts may sum past the integer range (a
   // negative balance); the shortage is then the largest amount, never a
   // wrapped negative one.
-  return static_cast<lang::Int>(std::min<std::int64_t>(shortage, std::numeric_limits<lang::Int>::max()));
+  return lang::saturate(shortage);
 }
 
 }  // namespace vavuzav::common::data::gacha

@@ -77,8 +77,7 @@ bool PaymentProductLogic::canBuy(const player::PlayerLogic& player) const {
     if (kind.getIf<K::Stone>()) {
       // Summed exactly: stones past 32 bits must not wrap into room the
       // player lacks.
-      const std::int64_t stones = std::int64_t{player.get_paidVirtualMoney()} + player.get_freeVirtualMoney() +
-                                  values->charge_vmoney_num + values->free_vmoney_num;
+      const std::int64_t stones = player.getExactVirtualMoney() + values->charge_vmoney_num + values->free_vmoney_num;
       if (stones > player.getConfig().maxVirtualMoney()) return false;
     } else if (const auto* item = kind.getIf<K::Item>()) {
       if (!player.canGetItem(item->id, item->count)) return false;
@@ -145,8 +144,7 @@ StoneBuyableState PaymentProductLogic::canBeBought(const player::PlayerLogic& pl
   // The end is a whole second and now is not cut: a millisecond after the
   // end second is over, although isWithinPeriod still holds then.
   if (period.endTime() < now) return StoneBuyableState::TimeLimit;
-  const std::int64_t stones = std::int64_t{player.get_paidVirtualMoney()} + player.get_freeVirtualMoney() +
-                              values->charge_vmoney_num + values->free_vmoney_num;
+  const std::int64_t stones = player.getExactVirtualMoney() + values->charge_vmoney_num + values->free_vmoney_num;
   if (config.maxVirtualMoney() < stones) return StoneBuyableState::StoneMax;
   if (get_response().age_limit) return StoneBuyableState::MonthlyLimit;
   const auto& limit = values->purchase_restriction_period;

@@ -76,9 +76,11 @@ Int PlayerLogic::getGachaCrazyTenMaxCount() const { return getConfig().getGachaC
 
 // --- Account values.
 
-Int PlayerLogic::get_virtualMoney() const { return lang::wrapAdd(get_paidVirtualMoney(), get_freeVirtualMoney()); }
+// The exact sums narrowed to 32 bits: the narrowing keeps the low bits,
+// which is the wrap.
+Int PlayerLogic::get_virtualMoney() const { return static_cast<Int>(getExactVirtualMoney()); }
 
-Int PlayerLogic::get_mana() const { return lang::wrapAdd(get_paidMana(), get_freeMana()); }
+Int PlayerLogic::get_mana() const { return static_cast<Int>(getExactMana()); }
 
 Int PlayerLogic::get_craftPoint() const { return getItemNumber({getConfig().craftPointItemId()}); }
 
@@ -136,7 +138,7 @@ bool PlayerLogic::canGetVirtualMoney(Int n) const {
 bool PlayerLogic::canGetStarCrumb(Int n) const { return fits(get_starCrumb(), n, getConfig().maxStarCrumb()); }
 
 bool PlayerLogic::canGetMana(Int n) const {
-  return fits(std::int64_t{get_paidMana()} + get_freeMana(), n, getConfig().maxMana());
+  return fits(getExactMana(), n, getConfig().maxMana());
 }
 
 bool PlayerLogic::canGetItem(master::generated::ItemId item, Int n) const {

@@ -146,6 +146,8 @@ class PlayerLogic : public character::PlayerForCharacter,
   lang::Int get_paidMana() const override { return userInfo().paid_mana.value; }
   lang::Int get_freeMana() const override { return userInfo().free_mana.value; }
   lang::Int get_mana() const override;
+  // One sum for both faces: the player peek's and the mana nodes'.
+  std::int64_t getExactMana() const override { return PlayerPeek::getExactMana(); }
   lang::Int get_starCrumb() const { return userInfo().star_crumb.value; }
   lang::Int get_recuritMedal() const { return userInfo().recurit_medal.value; }
   lang::Int get_boostPoint() const override { return userInfo().boost_point.value; }
@@ -318,8 +320,10 @@ class PlayerLogic : public character::PlayerForCharacter,
   // or a negative requirement raises ClientError 2350 "道具不足" with the
   // items unchanged. A count that reaches 0 stays stored as 0.
   void consumeItemByIds(const std::map<master::generated::ItemId, lang::Int>& requirements);
-  // What is held of a trade cost.
+  // What is held of a trade cost: the count shown (the stones and mana
+  // wrapped to 32 bits), and exactly, as a price is tested against it.
   lang::Int getNumberByTradeCostKind(const general::TradeCostKind& kind) const;
+  std::int64_t getExactNumberByTradeCostKind(const general::TradeCostKind& kind) const;
   // What is held of a shop product's content.
   lang::Int getNumberByShopProductKind(const shop::ShopProductKind& kind) const;
   // What is held of a store product's content; a month card counts 1, and

@@ -1,6 +1,7 @@
 // What the player owns and has selected: characters, items, parties, the
 // stage node to show first, quest progress and the co-op entry.
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -126,10 +127,14 @@ void PlayerLogic::consumeItemByIds(const std::map<ItemId, Int>& requirements) {
 }
 
 Int PlayerLogic::getNumberByTradeCostKind(const general::TradeCostKind& kind) const {
+  return static_cast<Int>(getExactNumberByTradeCostKind(kind));
+}
+
+std::int64_t PlayerLogic::getExactNumberByTradeCostKind(const general::TradeCostKind& kind) const {
   namespace k = general::TradeCostKind_;
-  if (kind.is<k::AnyStone>()) return get_virtualMoney();
+  if (kind.is<k::AnyStone>()) return getExactVirtualMoney();
   if (kind.is<k::PaidStone>()) return get_paidVirtualMoney();
-  if (kind.is<k::Mana>()) return get_mana();
+  if (kind.is<k::Mana>()) return getExactMana();
   return getItemNumber(kind.as<k::Item>().id);
 }
 

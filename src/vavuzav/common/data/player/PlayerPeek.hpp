@@ -5,11 +5,11 @@
 // It lives beside the quest rules, which take the player by it; the
 // questions about owned characters, equipment, parties and quest progress
 // join it with the player model's part that answers them.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <map>
 
 #include "lang/Int.hpp"
 #include "lang/Option.hpp"
@@ -51,6 +51,14 @@ class PlayerPeek {
   virtual lang::Int get_mana() const = 0;
   virtual lang::Int get_paidMana() const = 0;
   virtual lang::Int get_freeMana() const = 0;
+  // The paid and the free part summed exactly. get_virtualMoney and
+  // get_mana are these sums wrapped to 32 bits, as shown; a decision (a
+  // price met, a budget left) is taken on the exact sum, which two parts
+  // near the ends of the range carry past 32 bits.
+  std::int64_t getExactVirtualMoney() const {
+    return std::int64_t{get_paidVirtualMoney()} + get_freeVirtualMoney();
+  }
+  std::int64_t getExactMana() const { return std::int64_t{get_paidMana()} + get_freeMana(); }
   virtual lang::Int get_boostPoint() const = 0;
   virtual lang::Int get_bondToken() const = 0;
   virtual time::AppTime get_lastPooledExpGainTime() const = 0;

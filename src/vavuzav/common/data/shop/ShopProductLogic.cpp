@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "lang/IntSaturate.hpp"
 #include "vavuzav/common/data/player/PlayerPeek.hpp"
 #include "vavuzav/common/data/player/ShopProductBuyableState.hpp"
 #include "vavuzav/common/data/shop/ShopProductKind.hpp"
@@ -142,9 +143,7 @@ player::ShopProductBuyableState ShopProductLogic::canBuy(const player::PlayerPee
         case PriceKind::Stone:
           // A negative balance may put the shortage past the integer
           // range: it is then the largest amount, never a wrapped one.
-          return State::StoneShortage{
-              static_cast<lang::Int>(std::min<std::int64_t>(price - owned, std::numeric_limits<lang::Int>::max())),
-              isPaidOnly};
+          return State::StoneShortage{lang::saturate(price - owned), isPaidOnly};
         case PriceKind::Mana:
           return State::ManaShortage{};
         case PriceKind::BondToken:

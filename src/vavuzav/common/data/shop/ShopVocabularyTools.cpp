@@ -18,10 +18,9 @@ lang::Int ShopProductKindTools::getCount(const ShopProductKind& kind) {
 std::int64_t PriceKindTools::getOwnedCurrencyTotal(PriceKind kind, bool paidOnly, const player::PlayerPeek& player) {
   switch (kind) {
     case PriceKind::Stone:
-      return paidOnly ? player.get_paidVirtualMoney()
-                      : std::int64_t{player.get_paidVirtualMoney()} + player.get_freeVirtualMoney();
+      return paidOnly ? player.get_paidVirtualMoney() : player.getExactVirtualMoney();
     case PriceKind::Mana:
-      return paidOnly ? player.get_paidMana() : std::int64_t{player.get_paidMana()} + player.get_freeMana();
+      return paidOnly ? player.get_paidMana() : player.getExactMana();
     case PriceKind::BondToken:
       break;
   }

@@ -14,6 +14,9 @@ namespace vavuzav::context::remote::dummy {
 class DummyBoxGachaBoxLogic {
  public:
   using RewardList = std::vector<DummyBoxGachaRewardInfo>;
+  // The most capsules a box holds (4 MB of ids); a larger lineup fails its
+  // fill with ClientError 10000.
+  static constexpr lang::Int kMaxCapsules = 1 << 20;
 
   DummyBoxGachaBoxLogic(DummyBoxGachaBox box, std::shared_ptr<common::random::RandomNumberGenerator> random);
 

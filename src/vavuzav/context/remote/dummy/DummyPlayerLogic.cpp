@@ -21,6 +21,9 @@ std::string str(Int n) { return std::to_string(n); }
 
 [[noreturn]] void fail(Int code, std::string message) { throw error::ClientError(code, std::move(message)); }
 
+// An argument no request may carry (the code of a failed assertion).
+constexpr Int kNegativeUpgradeCode = 10000;
+
 // The record's user info, and the id wrappers of its maps.
 using ItemId = master::generated::ItemId;
 using EquipmentId = master::generated::EquipmentId;
@@ -364,11 +367,15 @@ void DummyPlayerLogic::addEquipment(Int equipmentId) {
 void DummyPlayerLogic::upgradeEquipment(Int equipmentId, bool consumesStack, Int levels) {
   const auto it = saveData->equipments.find(EquipmentId{equipmentId});
   if (it == saveData->equipments.end() || !it->second) return;
+  // An upgrade raises; a negative count would lower the level, or wrap it
+  // past the smallest integer to above the maximum.
+  if (levels < 0) fail(kNegativeUpgradeCode, "equipment upgrade count below 0: " + str(levels));
   auto& e = *it->second;
-  // Raised exactly: levels beyond the integer's end reach the maximum.
+  // Raised exactly: levels beyond the integer's end reach the maximum, and
+  // a raise that stays below it fits 32 bits.
   const std::int64_t raised = static_cast<std::int64_t>(e.level.value) + levels;
   const Int maxLevel = caps_->equipmentMaxLevel(equipmentId);
-  e.level.value = raised >= maxLevel ? maxLevel : lang::wrapAdd(e.level.value, levels);
+  e.level.value = raised >= maxLevel ? maxLevel : static_cast<Int>(raised);
   if (consumesStack) {
     if (static_cast<std::int64_t>(e.stack.value) - levels < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
     e.stack.value = lang::wrapSub(e.stack.value, levels);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -179,7 +180,10 @@ TEST(LoginBonusPages, PageOfTheDayAndTheNextPage) {
     std::vector<std::string> page;
     std::vector<std::string> next;
     lang::Int index, found, total;
+    lang::Int days = 7;
   };
+  const std::vector<std::string> allOfP10{"P101", "P102", "P103", "P104", "P105",
+                                          "P106", "P107", "P108", "P109", "P1010"};
   const std::vector<Case> cases{
       {key("P10", 9), {"P108", "P109", "P1010"}, {}, 1, 1, 2},
       {key("P15", 3),
@@ -187,9 +191,13 @@ TEST(LoginBonusPages, PageOfTheDayAndTheNextPage) {
        {"P158", "P159", "P1510", "P1511", "P1512", "P1513", "P1514"},
        0, 2, 3},
       {key("P15", 15), {"P1515"}, {}, 2, 0, 3},
+      // Pages as long as the integers allow: one page, whose count is
+      // rounded up past 32 bits.
+      {key("P10", 9), allOfP10, {}, 0, 8, 1, std::numeric_limits<lang::Int>::max() - 1},
+      {key("P10", 1), allOfP10, {}, 0, 0, 1, std::numeric_limits<lang::Int>::max()},
   };
   for (const auto& c : cases) {
-    const auto d = b.repo().getBonusDivisionByDays(c.key, 7);
+    const auto d = b.repo().getBonusDivisionByDays(c.key, c.days);
     EXPECT_EQ(b.days(d.bonusList), c.page);
     EXPECT_EQ(b.days(d.nextBonusList), c.next);
     EXPECT_EQ(d.divisionIndex, c.index);

@@ -214,18 +214,21 @@ TEST(BoxGacha, SumsAtTheLimitsWrapAndTheDrawTestIsExact) {
     const char* what;
     lang::Int a, b, drawnA, drawnB, limit, resets;
     lang::Int total, remaining, resetsLeft, includingResets, drawCode;
+    BoxGachaResetableState reset;
   };
+  using R = BoxGachaResetableState;
   const Case cases[] = {
-      {"in range", 2, 3, 1, 0, 2, 1, 5, 4, 1, 4 + 5 * 1, 0},
+      {"in range", 2, 3, 1, 0, 2, 1, 5, 4, 1, 4 + 5 * 1, 0, R::NotEmpty},
       // 2147483706 capsules: a wrapped count of them is negative, yet the
-      // box is far from empty.
-      {"a lineup past 32 bits", 60, kMax - 1, 0, 0, 3, 0, -2147483590, -2147483590, 3, 232, 0},
+      // box is far from empty, so it is neither drawn out nor reset as empty.
+      {"a lineup past 32 bits", 60, kMax - 1, 0, 0, 3, 0, -2147483590, -2147483590, 3, 232, 0, R::NotEmpty},
       // Drawn counts summing past 32 bits wrap to -2, which would leave 12.
-      {"drawn past 32 bits", 5, 5, kMax, kMax, 1, 0, 10, 12, 1, 22, 2},
-      {"one more drawn than held", 1, 0, 2, 0, kMin, 0, 1, -1, kMin, kMax, 2},
-      {"resets below the range", 2, 3, 0, 0, 0, kMin, 5, 5, kMin, -2147483643, 0},
-      {"nothing drawn of nothing", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
-      {"one left", 1, kMax, 0, kMax, -1, -1, kMin, 1, 0, 1, 0},
+      {"drawn past 32 bits", 5, 5, kMax, kMax, 1, 0, 10, 12, 1, 22, 2, R::Possible},
+      {"one more drawn than held", 1, 0, 2, 0, kMin, 0, 1, -1, kMin, kMax, 2, R::ResetLimitReached},
+      {"resets below the range", 2, 3, 0, 0, 0, kMin, 5, 5, kMin, -2147483643, 0, R::NotEmpty},
+      {"nothing drawn of nothing", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, R::ResetLimitReached},
+      {"one left", 1, kMax, 0, kMax, -1, -1, kMin, 1, 0, 1, 0, R::ResetLimitReached},
+      {"one left, a reset allowed", 1, kMax, 0, kMax, 2, 1, kMin, 1, 1, kMin + 1, 0, R::NotEmpty},
   };
   for (const Case& c : cases) {
     vztest::OwnedWorld w;
@@ -255,6 +258,71 @@ TEST(BoxGacha, SumsAtTheLimitsWrapAndTheDrawTestIsExact) {
     EXPECT_EQ(b.getNumRemainingRewardsIncludeReset(lang::None), lang::Some(c.includingResets)) << c.what;
     EXPECT_EQ(b.canBeDrawn(*w.player, 1), c.drawCode) << c.what;
     EXPECT_EQ(b.getThumbnailPath(), c.drawCode == 2 ? "empty" : "open") << c.what;
+    EXPECT_EQ(b.canReset(), c.reset) << c.what;
+  }
+}
+
+// Whether a capsule is left is decided on the exact lineup count less the
+// drawn count, in the highlight, the lineup order and the featured list
+// alike: reward 1 (kMin capsules, 1 drawn) wraps to the largest count but
+// has none; reward 2 (10 capsules, -2147483647 drawn) wraps negative but
+// has plenty. Both are featured.
+TEST(BoxGacha, TheCapsulesLeftAreDecidedExactly) {
+  constexpr lang::Int kMax = INT32_MAX, kMin = INT32_MIN;
+  vztest::OwnedWorld w;
+  w.assets->put<BoxGachaTable>(vztest::csvSource<BoxGachaValues>(
+      {"#id", "cost_kind", "cost_number", "start_time", "end_time", "background_animation", "change_bgm"},
+      {{{"12"}, {TradeCostKind::AnyStone{}, 300, AppTime::make(0), AppTime::make(9000), "bg", lang::None}}}));
+  w.assets->put<BoxTable>(vztest::csvSource<BoxValues>(
+      {"#gacha", "#box", "name", "short_name", "required_box_id", "thumbnail", "locked_thumbnail", "empty_thumbnail",
+       "logo_image", "content_color", "gear_color", "advance_draw_number", "reset_kind", "reset_limit", "start_time",
+       "end_time"},
+      {{{"12", "1"}, box(BoxGachaResetKind::AvailableIfEmpty, lang::None)}}));
+  w.assets->put<BoxRewardTable>(vztest::csvSource<BoxRewardValues>(
+      {"#gacha", "#box", "#reward", "reward_kind", "number_per_capsule", "capsule_number", "list_order",
+       "feature_kind"},
+      {{{"12", "1", "1"}, reward(kMin, 1, 2)}, {{"12", "1", "2"}, reward(10, 2, 2)}}));
+  const auto gacha = BoxGachaRepository(w.assets).getBoxGachaLogic(12);
+  BoxLogic& b = *gacha->getBox(1);
+  BoxGachaBoxInfo info;
+  info.all_drawn_reward_list = {{1, BoxRewardCompositeIdTools::make(12, 1, 1)},
+                                {-kMax, BoxRewardCompositeIdTools::make(12, 1, 2)}};
+  b.applyBoxGachaBoxInfo(BoxGachaRepository(w.assets), info);
+  const auto lineup = b.getAllRewardLineups();
+  ASSERT_EQ(lineup.size(), 2u);
+  EXPECT_EQ(lineup[0]->id, 2);
+  EXPECT_TRUE(lineup[0]->get_isHighlighted());
+  EXPECT_EQ(lineup[0]->get_remainingCount(), kMin + 9);  // the count shown wraps
+  EXPECT_EQ(lineup[1]->id, 1);
+  EXPECT_FALSE(lineup[1]->get_isHighlighted());
+  EXPECT_EQ(lineup[1]->get_remainingCount(), kMax);
+  const auto featured = b.getRemainingFeaturedRewards();
+  ASSERT_EQ(featured.size(), 2u);
+  EXPECT_EQ(featured[0].reward.id.value, 2);
+  EXPECT_EQ(featured[1].reward.id.value, 1);
+}
+
+// A price is met by the exact paid + free sum, as the shop decides it: two
+// parts whose wrapped sum is negative still pay, and a sum below the range
+// (wrapped to the largest) does not. Box 1 of the fixture, 300 a draw.
+TEST(BoxGacha, DrawsArePaidFromTheExactSumOfTheStones) {
+  constexpr lang::Int kMax = INT32_MAX, kMin = INT32_MIN;
+  const struct {
+    lang::Int paid, free;
+    lang::Int drawCode, maxDraws;
+  } cases[] = {
+      {3000, 0, 0, 10},
+      {kMax, 1, 0, 7158278},  // 2^31 / 300
+      {kMax, kMax, 0, 14316557},
+      {kMin, -1, 4, -7158278},
+      {kMin, 300, 4, -7158277},
+  };
+  for (const auto& c : cases) {
+    Boxes t;
+    t.w.save->userInfo.vmoney.value = c.paid;
+    t.w.save->userInfo.free_vmoney.value = c.free;
+    EXPECT_EQ(t.at(1).canBeDrawn(*t.w.player, 1), c.drawCode) << c.paid << " " << c.free;
+    EXPECT_EQ(t.at(1).getCanDrawMaxNumber(*t.w.player), c.maxDraws) << c.paid << " " << c.free;
   }
 }
 
@@ -306,6 +374,21 @@ TEST(BoxGacha, AServerRecordIsAppliedWholeOrNotAtAll) {
   for (const auto& c : singles) {
     EXPECT_EQ(c.number, 1);
     EXPECT_EQ(c.reward.id.value, 2);
+  }
+  // A reply drawing more capsules than the box's 10 is refused before
+  // anything is made of it; a count below 0 makes nothing.
+  EXPECT_EQ(t.at(1)
+                .convertDrawnRewardListToSingleCapsuleArray(repo, {{-5, {t.composite(1, 1)}}, {10, {t.composite(1, 2)}}})
+                .size(),
+            10u);
+  for (const lang::Int drawn : {11, 715827883, INT32_MAX}) {
+    const auto e = vztest::raised<ClientError>([&] {
+      t.at(1).convertDrawnRewardListToSingleCapsuleArray(repo, {{drawn, {t.composite(1, 2)}}});
+    });
+    ASSERT_TRUE(e) << drawn;
+    EXPECT_EQ(e->code(), 3428);
+    EXPECT_EQ(e->messageText(), "ボックスの抽選結果が、ボックスのカプセル数を超えています。(Drawn:" +
+                                    std::to_string(drawn) + ", Lineup:10)");
   }
 }
 

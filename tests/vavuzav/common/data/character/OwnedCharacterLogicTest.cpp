@@ -182,6 +182,42 @@ TEST(OwnedCharacterLogic, TheFirstNodesCostIsTakenBeforeTheSecondIsTested) {
   EXPECT_EQ(w.player->getOwnedItems(), (std::map<lang::Int, lang::Int>{{3, 1}}));
 }
 
+// The mana held is the exact paid + free sum, and the budget a list of
+// nodes shares is what that exact sum leaves: two parts whose wrapped sum
+// is negative still pay, and a sum below the range never wraps into a
+// budget. Nodes 1 and 2 cost 100 mana each (items held in full).
+TEST(OwnedCharacterLogic, ManaHeldAtTheIntegersLimitsIsTheExactSum) {
+  constexpr lang::Int kMax = std::numeric_limits<lang::Int>::max();
+  constexpr lang::Int kMin = std::numeric_limits<lang::Int>::min();
+  struct Case {
+    const char* what;
+    lang::Int paid, free;
+    bool firstGettable;
+    State both;
+  };
+  const auto mana = Reason::InsufficientMana;
+  const Case cases[] = {
+      {"in range, enough for one", 100, 99, true, State::Ungettable{{mana}}},
+      {"a sum of 2^31, wrapped negative", kMax, 1, true, State::Gettable{}},
+      {"both parts at the largest", kMax, kMax, true, State::Gettable{}},
+      {"a sum below the range, wrapped to the largest", kMin, -1, false, State::Ungettable{{mana, mana}}},
+      // The first node's cost must not wrap what is left up to the largest.
+      {"a budget just above the smallest", kMin, 99, false, State::Ungettable{{mana, mana}}},
+  };
+  for (const auto& c : cases) {
+    vztest::OwnedWorld w;
+    w.assets = twoRootBoards();
+    w.player = w.makePlayer();
+    w.add(1001)->exp = {50000};
+    w.save->userInfo.paid_mana = {c.paid};
+    w.save->userInfo.free_mana = {c.free};
+    w.save->items = {{{3}, 2}};
+    const auto ch = w.owned(1001);
+    EXPECT_EQ(ch->existsGettableManaNode({heroNode(1, 1)}), c.firstGettable) << c.what;
+    EXPECT_EQ(ch->getManaNodeGettingStateByIds({heroNode(1, 1), heroNode(1, 2)}, false), c.both) << c.what;
+  }
+}
+
 TEST(OwnedCharacterLogic, ThePathToANodeRunsFromItsFirstUnlearnedAncestor) {
   vztest::OwnedWorld w;
   w.add(1001);

@@ -2,7 +2,11 @@
 // shuffle that gives the same order on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vavuzav/common/random/MersenneTwister.hpp"
@@ -85,6 +89,43 @@ TEST(DummyBoxGachaBoxLogic, SeededShuffleIsReproducible) {
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(std::count(sorted.begin(), sorted.end(), kA), 5);
   EXPECT_EQ(std::count(sorted.begin(), sorted.end(), kB), 3);
+}
+
+// The fake box at the limits of 32 bits: the reset count wraps, a drawn
+// range ending past the largest integer reads to the last capsule, and a
+// lineup larger than a box holds is refused before it sizes anything.
+TEST(DummyBoxGachaBoxLogic, CountsAndRangesAtTheIntegersLimits) {
+  constexpr Int kMax = std::numeric_limits<Int>::max();
+  auto box = boxOf({{1, 3}, {2, 2}});
+  box.resetTimes = kMax;
+  DummyBoxGachaBoxLogic logic(box, std::make_shared<MersenneTwister>(7));
+  logic.reset();
+  EXPECT_EQ(logic.box().resetTimes, std::numeric_limits<Int>::min());
+  // Capsules 3 and 4 of the five.
+  Int drawn = 0;
+  for (const auto& r : logic.getDrawnRewardList(3, kMax)) drawn += r.number;
+  EXPECT_EQ(drawn, 2);
+  EXPECT_TRUE(logic.getDrawnRewardList(kMax, kMax).empty());
+  EXPECT_EQ(logic.exec(kMax).size(), 2u);
+  EXPECT_EQ(logic.rewardIndex(), 5);
+
+  // The bound itself fills; one capsule more, or a lineup past 32 bits, is
+  // refused; a negative count holds nothing.
+  const Int bound = DummyBoxGachaBoxLogic::kMaxCapsules;
+  EXPECT_EQ(DummyBoxGachaBoxLogic(boxOf({{1, bound - 1}, {2, 1}, {3, -5}}), std::make_shared<MersenneTwister>(1))
+                .rewardCompositeIds()
+                .size(),
+            static_cast<std::size_t>(bound));
+  for (const auto& lineup : std::vector<std::vector<DummyBoxGachaBox::Lineup>>{
+           {{1, bound}, {2, 1}}, {{1, kMax}}, {{1, kMax}, {2, kMax}}}) {
+    try {
+      DummyBoxGachaBoxLogic tooLarge(boxOf(lineup), std::make_shared<MersenneTwister>(1));
+      ADD_FAILURE() << "no failure for " << lineup.front().number;
+    } catch (const vavuzav::error::ClientError& e) {
+      EXPECT_EQ(e.code(), 10000);
+      EXPECT_NE(e.messageText().find("more than the 1048576 a box holds"), std::string::npos) << e.messageText();
+    }
+  }
 }
 
 TEST(DummyRemoteConfig, DefaultWeightsLowestFirst) {

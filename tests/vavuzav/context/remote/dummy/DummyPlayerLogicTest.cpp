@@ -437,6 +437,25 @@ TEST(DummyPlayerLogic, CountersAndStacksAtTheIntegersLimits) {
        [](DummyPlayerLogic& p) { p.consumeStamina(10); }, 0, [](Save& s) { s.stamina = 0; }},
       {"stamina at the largest keeps it after a cost of 0", [](Save& s) { s.stamina = kMax; },
        [](DummyPlayerLogic& p) { p.consumeStamina(0); }, 0, nullptr},
+      // A cost below 0 gives stamina, held at the largest rather than
+      // wrapped past it (and so to 0).
+      {"stamina at the largest keeps it after a cost of -1", [](Save& s) { s.stamina = kMax; },
+       [](DummyPlayerLogic& p) { p.consumeStamina(-1); }, 0, nullptr},
+      {"stamina at 0 takes the largest after the smallest cost", nullptr,
+       [](DummyPlayerLogic& p) { p.consumeStamina(kMin); }, 0, [](Save& s) { s.stamina = kMax; }},
+      // The level is never raised past the maximum, and never lowered: a
+      // negative count would wrap the smallest level up to the largest.
+      {"an upgrade by the smallest count from -1 is refused", [](Save& s) { s.equipments[4] = {4, false, 0, -1}; },
+       [](DummyPlayerLogic& p) { p.upgradeEquipment(4, false, kMin); }, 10000, nullptr,
+       "equipment upgrade count below 0: -2147483648"},
+      {"an upgrade by -1 from the smallest level is refused", [](Save& s) { s.equipments[4] = {4, false, 0, kMin}; },
+       [](DummyPlayerLogic& p) { p.upgradeEquipment(4, false, -1); }, 10000, nullptr},
+      {"an upgrade by the largest count from the smallest level stays below the maximum",
+       [](Save& s) { s.equipments[4] = {4, false, 0, kMin}; },
+       [](DummyPlayerLogic& p) { p.upgradeEquipment(4, false, kMax); }, 0, [](Save& s) { s.equipments[4].level = -1; }},
+      {"an upgrade by 0 at the largest level holds it at the maximum",
+       [](Save& s) { s.equipments[4] = {4, false, 0, kMax}; },
+       [](DummyPlayerLogic& p) { p.upgradeEquipment(4, false, 0); }, 0, [](Save& s) { s.equipments[4].level = 5; }},
   };
   run(cases, std::make_shared<LimitCaps>());
 }

@@ -2,6 +2,7 @@
 // What the mana-board rules read of a character, of the character as the
 // battle sees it, of an owned character and of the player (the character,
 // player and party rules implement these).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +57,10 @@ class OwnedCharacterForManaNode : public BattleCharacterForManaNode {
 class PlayerForManaNode {
  public:
   virtual ~PlayerForManaNode() = default;
-  // Paid and free mana together.
+  // Paid and free mana together, wrapped to 32 bits as shown.
   virtual lang::Int get_mana() const = 0;
+  // The same sum exactly, which the mana tests decide on.
+  virtual std::int64_t getExactMana() const = 0;
   // 0 for an item the save record does not hold.
   virtual lang::Int getItemNumber(master::generated::ItemId item) const = 0;
 };

@@ -1,6 +1,7 @@
 #include "vavuzav/common/data/ability/mana/OwnedManaNodeLogic.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "lang/NumberText.hpp"
 #include "vavuzav/common/data/ability/AbilityTables.hpp"
@@ -121,7 +122,7 @@ bool OwnedManaNodeLogic::isSufficientItems(const std::map<lang::Int, lang::Int>&
   return fulfilledRequiredItems(owned, getRequiredItems());
 }
 
-ManaNodeGettingState OwnedManaNodeLogic::getGettingStateWith(lang::Int mana,
+ManaNodeGettingState OwnedManaNodeLogic::getGettingStateWith(std::int64_t mana,
                                                              const std::map<lang::Int, lang::Int>& ownedItems,
                                                              const std::vector<ManaNodeCompositeId>& learnedIds) const {
   const auto learned = [&](ManaNodeCompositeId id) {
@@ -142,7 +143,7 @@ ManaNodeGettingState OwnedManaNodeLogic::getGettingState(const PlayerForManaNode
                                                          const OwnedCharacterForManaNode& owner) const {
   std::map<lang::Int, lang::Int> owned;
   for (const lang::Int id : requiredItemIds()) owned[id] = player.getItemNumber(master::generated::ItemId{id});
-  return getGettingStateWith(player.get_mana(), owned, owner.get_learnedAbilities());
+  return getGettingStateWith(player.getExactMana(), owned, owner.get_learnedAbilities());
 }
 
 RequiredItems OwnedManaNodeLogic::getShortageItems(const PlayerForManaNode& player) const {

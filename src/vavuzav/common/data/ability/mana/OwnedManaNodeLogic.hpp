@@ -2,6 +2,7 @@
 // A node of a character the player owns: learned or not, whether it can be
 // learned now and, if not, every reason why (in the order tested); its
 // statue, road and pedestal images, its name and description for its state.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,11 +52,13 @@ class OwnedManaNodeLogic final : public GeneralManaNodeLogic, public ManaNodePee
   std::shared_ptr<const ManaNodeContentLogic> get_ability() const override { return GeneralManaNodeLogic::get_ability(); }
   RequiredItems getRequiredItems() const override { return GeneralManaNodeLogic::getRequiredItems(); }
 
-  bool isSufficientMana(lang::Int mana) const { return mana >= get_requiredMana(); }
+  // The mana held is the exact paid + free sum (getExactMana), so that a
+  // sum past 32 bits still covers the cost.
+  bool isSufficientMana(std::int64_t mana) const { return mana >= get_requiredMana(); }
   bool isSufficientLevel() const;
   bool isSufficientItems(const std::map<lang::Int, lang::Int>& owned) const;
   // Learned: Gotten, nothing else tested. Otherwise every test runs.
-  ManaNodeGettingState getGettingStateWith(lang::Int mana, const std::map<lang::Int, lang::Int>& ownedItems,
+  ManaNodeGettingState getGettingStateWith(std::int64_t mana, const std::map<lang::Int, lang::Int>& ownedItems,
                                            const std::vector<ManaNodeCompositeId>& learnedIds) const;
   ManaNodeGettingState getGettingState(const PlayerForManaNode& player, const OwnedCharacterForManaNode& owner) const;
   // Item id -> missing count, for the items not held in full, in the

@@ -9,7 +9,8 @@
 namespace vavuzav::common::data::character::condition {
 
 struct ElementTargetKindTools {
-  // The element target of one element: the element plus one.
+  // The element target of one element: the element plus one (a
+  // lang::TextError for the largest integer, whose target leaves the range).
   static ElementTargetKind fromElementKind(general::ElementKind element);
   // Whether a resistance or damage cut of the target covers the element.
   static bool includes(ElementTargetKind target, general::ElementKind element);

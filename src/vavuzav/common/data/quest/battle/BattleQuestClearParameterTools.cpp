@@ -63,7 +63,11 @@ void orderContributions(BattleQuestClearParameter& p) {
 }  // namespace
 
 player::ViewerIdString BattleQuestClearParameterTools::viewerIdString(const player::ViewerId& viewerId) {
-  return player::ViewerIdString{lang::intToText(static_cast<std::int64_t>(viewerId.value))};
+  // A co-op member's id comes from a reply: one that is no viewer id (NaN,
+  // an infinity, a fraction, past 2^53) is refused as making it would be,
+  // before its conversion to an integer.
+  const player::ViewerId checked = player::ViewerIdTools::make(viewerId.value);
+  return player::ViewerIdString{lang::intToText(static_cast<std::int64_t>(checked.value))};
 }
 
 BattleQuestClearParameter BattleQuestClearParameterTools::create(

@@ -73,7 +73,8 @@ struct BattleQuestClearParameterTools {
                                                                    score::Score finalScore);
   static BattleClearMySimpleParameter simple(const BattleQuestClearParameter& p, lang::Int totalFloor);
 
-  // The id in decimal digits without fraction.
+  // The id in decimal digits without fraction; an id ViewerIdTools::make
+  // refuses is refused with its error (5230).
   static player::ViewerIdString viewerIdString(const player::ViewerId& viewerId);
 };
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
+#include "lang/IntSaturate.hpp"
 #include "lang/NumberText.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
 #include "vavuzav/common/data/general/ElementKindTools.hpp"
@@ -142,7 +142,7 @@ std::vector<std::shared_ptr<const reward::SubRewardLogic>> QuestClearResult::res
                               questResultContext.overflowPooledExperience.value;
   if (pooled > 0) {
     out.push_back(std::make_shared<const reward::PooledExperienceRewardLogic>(
-        static_cast<lang::Int>(std::min<std::int64_t>(pooled, std::numeric_limits<lang::Int>::max()))));
+        lang::saturate(pooled)));
   }
   return out;
 }

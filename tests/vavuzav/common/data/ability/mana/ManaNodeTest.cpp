@@ -2,6 +2,7 @@
 // and texts of owned nodes, and the contents of ability nodes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -165,6 +166,16 @@ TEST(OwnedManaNodeLogic, ListsEveryReasonANodeCannotBeTakenInOrder) {
   EXPECT_EQ(w.node(1, 1).getShortageItems(player).length(), 0);
   EXPECT_EQ(w.node(1, 5).getShortageItems(player).length(), 0);
   EXPECT_EQ(w.node(1, 5).getGettingState(player, *w.hero), S(S::Gotten{}));
+
+  // The mana tested is the exact sum of the parts, not its 32-bit wrap:
+  // 2^31 (wrapped negative) pays node 1's 100, and a sum below the range
+  // (wrapped to the largest) does not.
+  player.items[3] = 9;
+  w.hero->learned = {};
+  player.mana = std::int64_t{1} << 31;
+  EXPECT_EQ(w.node(1, 1).getGettingState(player, *w.hero), S(S::Gettable{}));
+  player.mana = -(std::int64_t{1} << 31) - 1;
+  EXPECT_EQ(w.node(1, 1).getGettingState(player, *w.hero), S(S::Ungettable{{R::InsufficientMana}}));
 }
 
 // A node is short of an item exactly when fewer are owned than required, as

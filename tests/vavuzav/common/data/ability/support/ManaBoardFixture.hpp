@@ -13,6 +13,7 @@
 // Statue groups: fire (red, large "dragon", small "egg"), water (blue, no
 // names), skill_level, skill_evolution, episode. Level rows for rarity 5:
 // slots 1 to 6 from levels 10, 20, 30, 40, 50, 60, evolution from 70.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,12 +76,14 @@ class Hero final : public mana::OwnedCharacterForManaNode {
 
 class Player final : public mana::PlayerForManaNode {
  public:
-  lang::Int get_mana() const override { return mana; }
+  lang::Int get_mana() const override { return static_cast<lang::Int>(mana); }
+  std::int64_t getExactMana() const override { return mana; }
   lang::Int getItemNumber(vavuzav::master::generated::ItemId item) const override {
     const auto it = items.find(item.value);
     return it == items.end() ? 0 : it->second;
   }
-  lang::Int mana = 0;
+  // Paid and free together, exactly (beyond 32 bits for the limit cases).
+  std::int64_t mana = 0;
   std::map<lang::Int, lang::Int> items;
 };
 

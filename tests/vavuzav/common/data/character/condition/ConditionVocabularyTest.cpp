@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
+#include "lang/Option.hpp"
 #include "lang/Show.hpp"
+#include "lang/TextError.hpp"
+#include "support/Raised.hpp"
 #include "vavuzav/common/data/character/condition/ConditionShareTargetKindTools.hpp"
 #include "vavuzav/common/data/character/condition/ConditionTargetKindTools.hpp"
 #include "vavuzav/common/data/character/condition/ElementTargetKindTools.hpp"
@@ -75,16 +79,28 @@ TEST(ElementTargetKindTools, TheTwoElementScales) {
 // of an element wraps, but an element matches only the target exactly one
 // above it (a wrapped target - 1 would match the largest element to the
 // smallest target).
+// One exact rule for both: an element's own target always includes it, and
+// the largest element, whose target would leave the range, has none.
 TEST(ElementTargetKindTools, TheScalesAtTheLimits) {
   struct Case {
-    lang::Int element, target, targetOfElement;
+    lang::Int element, target;
+    lang::Option<lang::Int> targetOfElement;  // none: refused
     bool included;
   };
-  for (const auto& c :
-       {Case{INT32_MAX, INT32_MIN, INT32_MIN, false}, Case{INT32_MAX - 1, INT32_MAX, INT32_MAX, true},
-        Case{INT32_MIN, INT32_MIN + 1, INT32_MIN + 1, true}, Case{INT32_MIN, INT32_MIN, INT32_MIN + 1, false},
-        Case{-1, 0, 0, true}, Case{-1, INT32_MAX, 0, false}}) {
-    EXPECT_EQ(ElementTargetKindTools::fromElementKind(ElementKind{c.element}), E{c.targetOfElement}) << c.element;
+  for (const auto& c : {Case{INT32_MAX, INT32_MIN, lang::None, false}, Case{INT32_MAX, INT32_MAX, lang::None, false},
+                        Case{INT32_MAX - 1, INT32_MAX, lang::Some(INT32_MAX), true},
+                        Case{INT32_MIN, INT32_MIN + 1, lang::Some(INT32_MIN + 1), true},
+                        Case{INT32_MIN, INT32_MIN, lang::Some(INT32_MIN + 1), false},
+                        Case{-1, 0, lang::Some(0), true}, Case{-1, INT32_MAX, lang::Some(0), false}}) {
+    if (c.targetOfElement.isSome()) {
+      const E own = ElementTargetKindTools::fromElementKind(ElementKind{c.element});
+      EXPECT_EQ(own, E{c.targetOfElement.get()}) << c.element;
+      EXPECT_TRUE(own == E::All || ElementTargetKindTools::includes(own, ElementKind{c.element})) << c.element;
+    } else {
+      EXPECT_TRUE(vztest::raised<lang::TextError>(
+          [&] { ElementTargetKindTools::fromElementKind(ElementKind{c.element}); }))
+          << c.element;
+    }
     EXPECT_EQ(ElementTargetKindTools::includes(E{c.target}, ElementKind{c.element}), c.included)
         << c.target << " " << c.element;
   }
@@ -94,6 +110,12 @@ TEST(ConditionShareTargetKindTools, AResistanceShareIsThreePlusItsElementTarget)
   EXPECT_EQ(ConditionShareTargetKindTools::ofElementResistance(E::All), ConditionShareTargetKind::ElementResistanceAll);
   EXPECT_EQ(ConditionShareTargetKindTools::ofElementResistance(E::Red), ConditionShareTargetKind::ElementResistanceRed);
   EXPECT_EQ(ConditionShareTargetKindTools::ofElementResistance(E::Black), ConditionShareTargetKind::ElementResistanceBlack);
+  // Targets near the largest integer wrap, as the game's integers do.
+  for (const auto& [target, share] : {std::pair{INT32_MAX - 3, INT32_MAX}, std::pair{INT32_MAX - 2, INT32_MIN},
+                                      std::pair{INT32_MAX, INT32_MIN + 2}, std::pair{INT32_MIN, INT32_MIN + 3}}) {
+    EXPECT_EQ(ConditionShareTargetKindTools::ofElementResistance(E{target}), ConditionShareTargetKind{share})
+        << target;
+  }
 }
 
 }  // namespace

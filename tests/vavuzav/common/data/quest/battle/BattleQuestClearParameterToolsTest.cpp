@@ -5,6 +5,7 @@
 // player's own), the statistics, the ranking record and the round trips.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +148,40 @@ TEST_F(ClearParameters, CoopErrorsAndTheEmptyList) {
   });
   ASSERT_TRUE(noId);
   EXPECT_EQ(noId->code(), 15100);
+}
+
+// A mate's viewer id from a reply is written in digits only when it is a
+// viewer id; any other real is refused as making one would be, never
+// converted out of range.
+TEST(BattleQuestClearParameterTools, ViewerIdTextsAndTheIdsRefused) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double id;
+    const char* text;  // null: refused
+  } cases[] = {
+      {1, "1"},
+      {9007199254740991.0, "9007199254740991"},
+      {9007199254740992.0, nullptr},
+      {9223372036854775808.0, nullptr},  // 2^63
+      {1e300, nullptr},
+      {inf, nullptr},
+      {-inf, nullptr},
+      {std::numeric_limits<double>::quiet_NaN(), nullptr},
+      {0, nullptr},
+      {-9223372036854775808.0, nullptr},
+      {2.5, nullptr},
+  };
+  for (const auto& c : cases) {
+    vavuzav::common::data::player::ViewerId id;
+    id.value = c.id;
+    if (c.text != nullptr) {
+      EXPECT_EQ(Tools::viewerIdString(id), ViewerIdString{c.text}) << c.id;
+      continue;
+    }
+    const auto e = vztest::raised<ClientError>([&] { Tools::viewerIdString(id); });
+    ASSERT_TRUE(e) << c.id;
+    EXPECT_EQ(e->code(), 5230) << c.id;
+  }
 }
 
 TEST_F(ClearParameters, MvpTieKeepsThePlayersOwn) {
