@@ -19,7 +19,7 @@ FILES = {
     "schema/part.schema": "package app.part\nrecord Point {\n  x : Float\n}\n",
     "bench/tool/CMakeLists.txt": "vz_bench(bench_tool SOURCES BenchTool.cpp)\n",
     "tests/CMakeLists.txt": "add_test(NAME mainrun.loopback COMMAND x)\nadd_test(NAME fieldsim.${_name} COMMAND x)\n"
-                            "add_test(NAME app.settings_kept_out COMMAND x)\n",
+                            "add_test(NAME app.settings_kept_out COMMAND x)\nadd_test(NAME typegen.schema COMMAND x)\n",
     "tests/app/part/TopTest.cpp": "TEST(Top, RunsOnce) {}\nTEST_P(Agreement,\n       SameDigests) {}\n"
                                   "INSTANTIATE_TEST_SUITE_P(Seeds, Agreement, ::testing::Values(1));\n",
 }
@@ -33,12 +33,17 @@ GUIDE = [
     ("`part/Gone/`", True),
     ("`mainrun.replay`", True),
     ("in prose src/app/Nothing.cpp, or Gone.hpp.", True),
+    ("misspelt or gone suites: `Tpo.RunsOnce`, `Gone.NeverRan`", True),
+    ("names in capitals: `docs/DESIGN.md`, `NOTES.md`", True),
+    ("misspelt CTest families: `mainrn.loopback`, `fieldsm.flippers`, `other.loopback`", True),
+    ("a generic directory name, a glob of nothing: `src/app/file/Gone.hpp`, `src/app/part/*.inc`", True),
     ("`Top.cpp:18-26`, `part/Top.cpp`, (`src/app/part/Top.cpp`), src/app/part/Top.cpp's", False),
     ("`app/part/DeviceStorage`, `src/app/part/*.hpp`, `src/app/`", False),
     ("generated: `app/part/Point.hpp`, its `Fwd.hpp`, `*Table.inc`, `app/registry/generated/`", False),
     ("`bench/tool/bench_tool`, `build/release/x.cpp`, `<build>/generated/y.hpp`, ~/.config/x", False),
-    ("placeholders: `a/b/XPeek.hpp`, `tool FIELD.json`, \"File.cpp:42\"", False),
-    ("`Top.prepareChildren`, `Point.MATE_ID`, `Top.RunsOnce`, `Top.*`, `std.Foo`", False),
+    ("placeholders: `a/b/XPeek.hpp`, `tool FIELD.json`, `OUT_DIR/`, \"File.cpp:42\", `Suite.Case/0`, `Prefix/Suite.*`", False),
+    ("`README.md`, `part.schema`", False),
+    ("`Top.prepareChildren`, `Point.MATE_ID`, `Point.Scale`, `Top.RunsOnce`, `Top.*`, `std.Foo`", False),
     ("`Seeds/Agreement.SameDigests/0`, `mainrun.loopback`, `fieldsim.flippers`, `app.part.csv`", False),
     ("record/replay, 21/22, `lang::wrapAdd/wrapSub`, `vavuzav.asset*`", False),
 ]
@@ -73,7 +78,11 @@ class DocNames(unittest.TestCase):
             "docs/guide.md:1: TopTest.RunsOnce", "docs/guide.md:2: Top.RunsTwice",
             "docs/guide.md:3: Other/Agreement.SameDigests", "docs/guide.md:4: Missing.cpp",
             "docs/guide.md:4: src/app/part/Gone.hpp", "docs/guide.md:5: part/Gone/", "docs/guide.md:6: mainrun.replay",
-            "docs/guide.md:7: src/app/Nothing.cpp", "docs/guide.md:7: Gone.hpp", "scripts/run:2: docs/none.md",
+            "docs/guide.md:7: src/app/Nothing.cpp", "docs/guide.md:7: Gone.hpp", "docs/guide.md:8: Tpo.RunsOnce",
+            "docs/guide.md:8: Gone.NeverRan", "docs/guide.md:9: docs/DESIGN.md", "docs/guide.md:9: NOTES.md",
+            "docs/guide.md:10: mainrn.loopback", "docs/guide.md:10: fieldsm.flippers", "docs/guide.md:10: other.loopback",
+            "docs/guide.md:11: src/app/file/Gone.hpp", "docs/guide.md:11: src/app/part/*.inc",
+            "scripts/run:2: docs/none.md",
         }
         self.assertEqual(reported, expected, run.stdout)
 

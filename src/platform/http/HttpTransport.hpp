@@ -1,8 +1,9 @@
 #pragma once
 // The HTTP client of the platform. A transport runs the transfers that
 // loaders start and hands each loader its body and events from poll(),
-// which the frame loop calls once per frame on the logic thread: nothing is
-// ever raised from inside start(), abort() or a network callback.
+// which its owner calls on the logic thread (the client's main run once per
+// frame, from a frame-exit listener of the runtime): nothing is ever raised
+// from inside start(), abort() or a network callback.
 //
 // A listener that throws ends poll() there; the events not yet raised stay
 // queued and are raised by the next poll().

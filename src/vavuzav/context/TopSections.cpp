@@ -113,8 +113,8 @@ void Top::prepareChildren(GearPreparationTool& tool) {
   screenSize_ = book(tool, "screenSize", "ScreenSizeSection", std::make_shared<standin::ScreenSizeSection>());
   prepareOperation(tool);
   // A fresh device in memory completes its streams on the runtime's queue,
-  // which the frame loop pumps: on a queue of its own no read of it would
-  // ever complete.
+  // which the runtime's frame driver pumps: on a queue of its own no read of
+  // it would ever complete.
   if (!platform_.files) {
     std::shared_ptr<platform::EventQueue> events;
     if (platform_.events) events = std::shared_ptr<platform::EventQueue>(std::shared_ptr<platform::EventQueue>(), platform_.events);

@@ -40,7 +40,8 @@ struct DeviceStorage {
   static DeviceStorage inMemory() { return {}; }
   // Over `fs` (the machine's own files unless a test gives another), whose
   // directories lie under `directory`; the machine's files complete their
-  // streams on `events` (the runtime's queue, which the frame loop pumps).
+  // streams on `events` (the runtime's queue, which its frame driver pumps
+  // at the end of every frame).
   // DeviceStorageError with the reason when the directory cannot be made
   // or written.
   static DeviceStorage onDisk(const std::string& directory,

@@ -21,9 +21,9 @@
 // run asked to keep its data (the client's default) gets the data directory
 // on disk, shared by every start of the run and by the native asset
 // downloader, and says in one line whether it starts from what an earlier
-// run stored; every other run (tests, --ephemeral, a replay, whatever the
-// options say) keeps it in memory, fresh at every start, and never touches
-// the disk. A start that replays a log within a run keeps it in memory too
+// run stored; every other run (--ephemeral, options that leave keepData
+// off, as most tests' do, a replay whatever the options say) keeps it in
+// memory, fresh at every start, and never touches the disk. A start that replays a log within a run keeps it in memory too
 // (VavuzavClientMain).
 //
 // The result is the process's exit status: 0 for a run (and a replay that

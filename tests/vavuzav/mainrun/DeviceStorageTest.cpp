@@ -31,7 +31,7 @@ std::string refusal(const std::string& directory, std::shared_ptr<platform::file
 }
 
 // The files' streams complete on the queue the storage is given (the
-// runtime's, which the frame loop pumps): on a queue of their own nothing
+// runtime's, which its frame driver pumps): on a queue of their own nothing
 // would pump them and no asynchronous read would ever complete.
 TEST(DeviceStorage, TheMachinesFilesCompleteTheirStreamsOnTheGivenQueue) {
   const auto dir = fs::temp_directory_path() / ("vz-device-queue-" + std::to_string(::getpid()));

@@ -1,8 +1,9 @@
 #pragma once
 // The frame scheduler: every deferral of the client goes through it. It
 // counts steps, one per displayed frame, taken on the frame-exit event (the
-// frame loop calls Delay::step() there, after the frame-enter work), and runs
-// a deferred function a given number of steps later:
+// boot registers Delay::step() as a frame-exit listener of the runtime, so
+// it runs after the frame-enter work), and runs a deferred function a given
+// number of steps later:
 //
 //   auto entry = Delay::delay([this] { retry(); }, frames);  // frames + 1 steps on
 //   entry->stop();                                            // never runs
