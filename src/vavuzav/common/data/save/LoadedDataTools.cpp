@@ -5,6 +5,7 @@
 
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
+#include "vavuzav/common/ds/OrderedMapErrors.hpp"
 #include "vavuzav/common/data/quest/event/quests/DailyEventQuestTables.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
@@ -27,7 +28,11 @@ void fillCategory(LoadedData& loadedData, lang::Int category, const master::runt
     for (const lang::Int position : quests.rawKeys()) {
       const auto& row = *quests.get(position);
       if (drawn.contains({row.multiplied_id})) continue;
-      const auto& keys = odds.get(row.odds_group_id)->rawKeys();
+      const auto& group = *odds.get(row.odds_group_id);
+      const auto& keys = group.rawKeys();
+      // A master file may hold the group without a row: it has no key to
+      // draw, and fails as a group the table lacks does.
+      if (keys.empty()) common::ds::throwMissingKey(row.odds_group_id, group.extraInfo());
       const lang::Int index = random.randomRange(0, static_cast<lang::Int>(keys.size()) - 1);
       drawn[{row.multiplied_id}] = {keys[static_cast<std::size_t>(index)]};
     }

@@ -135,6 +135,34 @@ TEST(GachaOdds, EntriesRepeatedAcrossTablesAndOutOfTheirTablesRarity) {
   EXPECT_EQ(twice->rarityTotalWeight(4), 3 + 3 + 7);
 }
 
+TEST(GachaOdds, EntryOddsAtTheLimitsOfTheWeights) {
+  constexpr lang::Int kMax = INT32_MAX;
+  constexpr lang::Int kMin = INT32_MIN;
+  struct Case {
+    std::vector<std::pair<lang::Int, lang::Int>> rarities;
+    std::vector<lang::Int> rarity5Weights;
+    const char* odds;  // of the first rarity-5 entry
+  };
+  const std::vector<Case> cases = {
+      {{{3, 785}, {4, 180}, {5, 35}}, {100, 100, 50}, "1.400"},
+      // The largest denominator that 64 bits hold: (2^31 - 1)^2.
+      {{{3, 0}, {4, 0}, {5, kMax}}, {kMax}, "100.000"},
+      // Beyond 64 bits: 3 (2^31 - 1) times (2^31 - 1), then twice that.
+      {{{3, kMax}, {4, kMax}, {5, kMax}}, {kMax}, "33.333"},
+      {{{3, kMax}, {4, kMax}, {5, kMax}}, {kMax, kMax}, "16.666"},
+      {{{3, kMin}, {4, kMin}, {5, kMin}}, {kMin}, "33.333"},
+  };
+  for (const Case& c : cases) {
+    Odds t(c.rarities);
+    std::vector<GachaOddsValues> rows;
+    for (const lang::Int w : c.rarity5Weights) rows.push_back(entry(51 + static_cast<lang::Int>(rows.size()), 5, w));
+    t.putEntries("c5", rows);
+    EXPECT_EQ(GachaOddsTools::formatOdds(t.characters(5, GachaOddsGroupKind::Normal)->getCharacter(51)->get_odds()),
+              c.odds)
+        << c.rarities.back().second << " " << c.rarity5Weights.size();
+  }
+}
+
 TEST(GachaOdds, TablesNotLoadedOrWithoutRowsUnderTheirId) {
   const Odds t;
   EXPECT_EQ(vztest::raised<ClientError>([&] { t.characters(5, GachaOddsGroupKind::Normal, {"c3", "c4", "cx"}); })

@@ -13,6 +13,7 @@
 
 #include "lang/TextError.hpp"
 #include "support/Raised.hpp"
+#include "vavuzav/asset/master/MasterRowNodes.hpp"
 #include "vavuzav/common/data/ability/support/AbilityAssets.hpp"
 #include "vavuzav/common/data/quest/event/quests/DailyEventQuestTables.hpp"
 #include "vavuzav/common/data/save/CharacterSaveData.hpp"
@@ -253,6 +254,17 @@ TEST(SaveDataTools, TheClientDrawsTheDailyOddsTheServerHasNot) {
       vztest::raised<ClientError>([&] { save::LoadedDataTools::fillDrawnQuestListIfNeed(loaded, assets, random); });
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->code(), 8601);
+  EXPECT_EQ(loaded.drawnQuestList.at({6}).size(), 1U);
+
+  // So does a group the odds table holds without a row: no key to draw.
+  assets.putNode<eq::DailyWeekEventQuestOddsTable>(
+      vztest::keyed({{"7", vztest::keyed({{"1", vztest::rowNode(ev::DailyEventQuestOddsValues{})}})},
+                     {"8", vztest::keyed({})}}));
+  loaded.drawnQuestList.clear();
+  const auto empty =
+      vztest::raised<ClientError>([&] { save::LoadedDataTools::fillDrawnQuestListIfNeed(loaded, assets, random); });
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->code(), 8601);
   EXPECT_EQ(loaded.drawnQuestList.at({6}).size(), 1U);
 }
 
