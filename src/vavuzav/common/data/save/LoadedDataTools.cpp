@@ -5,9 +5,9 @@
 
 #include "lang/NumberText.hpp"
 #include "lang/TextError.hpp"
-#include "vavuzav/common/ds/OrderedMapErrors.hpp"
 #include "vavuzav/common/data/quest/event/quests/DailyEventQuestTables.hpp"
 #include "vavuzav/common/data/save/PlayerSaveDataTools.hpp"
+#include "vavuzav/common/ds/OrderedMapErrors.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 
