@@ -205,6 +205,25 @@ TEST(BoxGacha, RewardsObtainableIncludingResets) {
   EXPECT_EQ(t.at(1).getNumRemainingRewardsIncludeReset(lang::None), lang::Some(10 + 10 * 2));
 }
 
+// Box gacha 12 at 300 stones a draw with one box, reset when empty up to
+// `limit` times, of rewards 1 and 2.
+std::shared_ptr<BoxGachaLogic> oneBox(vztest::OwnedWorld& w, lang::Option<lang::Int> limit, BoxRewardValues first,
+                                      BoxRewardValues second) {
+  w.assets->put<BoxGachaTable>(vztest::csvSource<BoxGachaValues>(
+      {"#id", "cost_kind", "cost_number", "start_time", "end_time", "background_animation", "change_bgm"},
+      {{{"12"}, {TradeCostKind::AnyStone{}, 300, AppTime::make(0), AppTime::make(9000), "bg", lang::None}}}));
+  w.assets->put<BoxTable>(vztest::csvSource<BoxValues>(
+      {"#gacha", "#box", "name", "short_name", "required_box_id", "thumbnail", "locked_thumbnail", "empty_thumbnail",
+       "logo_image", "content_color", "gear_color", "advance_draw_number", "reset_kind", "reset_limit", "start_time",
+       "end_time"},
+      {{{"12", "1"}, box(BoxGachaResetKind::AvailableIfEmpty, limit)}}));
+  w.assets->put<BoxRewardTable>(vztest::csvSource<BoxRewardValues>(
+      {"#gacha", "#box", "#reward", "reward_kind", "number_per_capsule", "capsule_number", "list_order",
+       "feature_kind"},
+      {{{"12", "1", "1"}, std::move(first)}, {{"12", "1", "2"}, std::move(second)}}));
+  return BoxGachaRepository(w.assets).getBoxGachaLogic(12);
+}
+
 // The box's sums at the limits of 32 bits: the counts shown wrap, the
 // draw test decides on the exact count left. One box of two rewards (a and
 // b capsules) at 300 stones a draw, reset when empty up to `limit` times.
@@ -233,19 +252,7 @@ TEST(BoxGacha, SumsAtTheLimitsWrapAndTheDrawTestIsExact) {
   for (const Case& c : cases) {
     vztest::OwnedWorld w;
     w.save->userInfo.free_vmoney.value = 3000;
-    w.assets->put<BoxGachaTable>(vztest::csvSource<BoxGachaValues>(
-        {"#id", "cost_kind", "cost_number", "start_time", "end_time", "background_animation", "change_bgm"},
-        {{{"12"}, {TradeCostKind::AnyStone{}, 300, AppTime::make(0), AppTime::make(9000), "bg", lang::None}}}));
-    w.assets->put<BoxTable>(vztest::csvSource<BoxValues>(
-        {"#gacha", "#box", "name", "short_name", "required_box_id", "thumbnail", "locked_thumbnail", "empty_thumbnail",
-         "logo_image", "content_color", "gear_color", "advance_draw_number", "reset_kind", "reset_limit", "start_time",
-         "end_time"},
-        {{{"12", "1"}, box(BoxGachaResetKind::AvailableIfEmpty, lang::Some(c.limit))}}));
-    w.assets->put<BoxRewardTable>(vztest::csvSource<BoxRewardValues>(
-        {"#gacha", "#box", "#reward", "reward_kind", "number_per_capsule", "capsule_number", "list_order",
-         "feature_kind"},
-        {{{"12", "1", "1"}, reward(c.a, 1, 0)}, {{"12", "1", "2"}, reward(c.b, 2, 0)}}));
-    const auto gacha = BoxGachaRepository(w.assets).getBoxGachaLogic(12);
+    const auto gacha = oneBox(w, lang::Some(c.limit), reward(c.a, 1, 0), reward(c.b, 2, 0));
     BoxLogic& b = *gacha->getBox(1);
     BoxGachaBoxInfo info;
     info.all_drawn_reward_list = {{c.drawnA, BoxRewardCompositeIdTools::make(12, 1, 1)},
@@ -270,19 +277,7 @@ TEST(BoxGacha, SumsAtTheLimitsWrapAndTheDrawTestIsExact) {
 TEST(BoxGacha, TheCapsulesLeftAreDecidedExactly) {
   constexpr lang::Int kMax = INT32_MAX, kMin = INT32_MIN;
   vztest::OwnedWorld w;
-  w.assets->put<BoxGachaTable>(vztest::csvSource<BoxGachaValues>(
-      {"#id", "cost_kind", "cost_number", "start_time", "end_time", "background_animation", "change_bgm"},
-      {{{"12"}, {TradeCostKind::AnyStone{}, 300, AppTime::make(0), AppTime::make(9000), "bg", lang::None}}}));
-  w.assets->put<BoxTable>(vztest::csvSource<BoxValues>(
-      {"#gacha", "#box", "name", "short_name", "required_box_id", "thumbnail", "locked_thumbnail", "empty_thumbnail",
-       "logo_image", "content_color", "gear_color", "advance_draw_number", "reset_kind", "reset_limit", "start_time",
-       "end_time"},
-      {{{"12", "1"}, box(BoxGachaResetKind::AvailableIfEmpty, lang::None)}}));
-  w.assets->put<BoxRewardTable>(vztest::csvSource<BoxRewardValues>(
-      {"#gacha", "#box", "#reward", "reward_kind", "number_per_capsule", "capsule_number", "list_order",
-       "feature_kind"},
-      {{{"12", "1", "1"}, reward(kMin, 1, 2)}, {{"12", "1", "2"}, reward(10, 2, 2)}}));
-  const auto gacha = BoxGachaRepository(w.assets).getBoxGachaLogic(12);
+  const auto gacha = oneBox(w, lang::None, reward(kMin, 1, 2), reward(10, 2, 2));
   BoxLogic& b = *gacha->getBox(1);
   BoxGachaBoxInfo info;
   info.all_drawn_reward_list = {{1, BoxRewardCompositeIdTools::make(12, 1, 1)},
