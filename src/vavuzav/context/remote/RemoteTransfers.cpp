@@ -147,7 +147,7 @@ void RemoteTransfers::startGeneralRequest(const RemoteTransfer& transfer, HttpRe
     // The bytes by their size; a text by its length too, since an answer
     // may carry what the masks cannot recognise.
     traceAnswer(logger, *req, info,
-                format == RemoteDataFormat::Binary ? "大小:" + lang::intToText(static_cast<lang::Int>(received.size()))
+                format == RemoteDataFormat::Binary ? "大小:" + lang::intToText(static_cast<std::int64_t>(received.size()))
                                                    : RemoteTrace::length(received));
     GeneralAnswer answer;
     try {
@@ -201,12 +201,12 @@ void RemoteTransfers::startDownloadInMemory(const RemoteTransfer& transfer, Http
   auto onComplete = [take, received, req, success, failure, logger, maxBytes](const ResponseInfo& info) {
     take();
     if (received->overflow) {
-      failure(fileError(req->url, "download larger than " + lang::intToText(static_cast<lang::Int>(maxBytes)) +
+      failure(fileError(req->url, "download larger than " + lang::intToText(static_cast<std::int64_t>(maxBytes)) +
                                       " bytes refused"));
       return;
     }
     traceAnswer(logger, *req, info,
-                "下载大小: " + lang::intToText(static_cast<lang::Int>(received->bytes.size())));
+                "下载大小: " + lang::intToText(static_cast<std::int64_t>(received->bytes.size())));
     success(received->bytes);
   };
   run(transfer, loader, std::move(request), std::move(onComplete), std::move(failure), std::move(onProgress),

@@ -295,22 +295,37 @@ TEST(MathCompat, WordsOfTheBitPattern) {
 }
 
 TEST(TolerantMath, FloorAndTruncation) {
+  constexpr lang::Int kMax = 2147483647, kMin = -2147483647 - 1;
   struct Case {
     double x;
-    lang::Int floor, trunc;
+    lang::Int floor, trunc, held;
   };
   const Case cases[] = {
-      {0.29 * 100, 29, 29},  // 28.999999999999996
-      {2.9999999998, 3, 2},  {2.9999999997, 2, 2},
-      {2.9999999999, 3, 3},  {-2.9999999999, -3, -3},
-      {2.99999999989, 3, 2}, {2.5, 2, 2},
-      {-2.5, -3, -2},        {-1e-11, 0, 0},
-      {-0.5, -1, 0},         {2147483648.0, -2147483647 - 1, -2147483647 - 1},
-      {kNaN, 0, 0},          {kInf, 0, 0},
+      {0.29 * 100, 29, 29, 29},  // 28.999999999999996
+      {2.9999999998, 3, 2, 2},
+      {2.9999999997, 2, 2, 2},
+      {2.9999999999, 3, 3, 3},
+      {-2.9999999999, -3, -3, -3},
+      {2.99999999989, 3, 2, 2},
+      {2.5, 2, 2, 2},
+      {-2.5, -3, -2, -2},
+      {-1e-11, 0, 0, 0},
+      {-0.5, -1, 0, 0},
+      // Past the range the truncation wraps and the held form stops at its
+      // end; just inside it the two agree.
+      {2147483647.9999998, kMax, kMax, kMax},
+      {2147483648.0, kMin, kMin, kMax},
+      {4294967296.0, 0, 0, kMax},
+      {-2147483648.9999995, kMax, kMin, kMin},
+      {-2147483649.0, kMax, kMax, kMin},
+      {kNaN, 0, 0, 0},
+      {kInf, 0, 0, kMax},
+      {-kInf, 0, 0, kMin},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(vm::tolerantFloor(c.x), c.floor) << c.x;
     EXPECT_EQ(vm::tolerantTrunc(c.x), c.trunc) << c.x;
+    EXPECT_EQ(vm::tolerantTruncHeld(c.x), c.held) << c.x;
   }
   // The real form does not wrap.
   EXPECT_EQ(vm::tolerantFloorReal(1e12 - 1e-5), 1e12);

@@ -1,10 +1,12 @@
 #include "vavuzav/common/data/boxGacha/BoxLogic.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "vavuzav/common/data/boxGacha/BoxCapsuleLimit.hpp"
 #include "vavuzav/common/data/boxGacha/BoxCapsuleLogic.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaLogic.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
@@ -165,9 +167,11 @@ lang::Int BoxLogic::canBeDrawn(const player::PlayerLogic& player, lang::Int coun
 
 lang::Int BoxLogic::getCanDrawMaxNumber(const player::PlayerLogic& player) const {
   if (boxGacha.costNumber == 0) return 0;
-  // The exact sum is a whole number below 2^32, which a double holds.
-  return math::tolerantTrunc(static_cast<double>(player.getExactNumberByTradeCostKind(boxGacha.costKind)) /
-                             boxGacha.costNumber);
+  // The exact sum is a whole number below 2^32, which a double holds; a
+  // quotient past the integer range is held at its end, as the draw test
+  // decides on the exact sum (a wrapped count would carry the wrong sign).
+  return math::tolerantTruncHeld(static_cast<double>(player.getExactNumberByTradeCostKind(boxGacha.costKind)) /
+                                 boxGacha.costNumber);
 }
 
 BoxGachaResetableState BoxLogic::canReset() const {
@@ -241,10 +245,18 @@ void BoxLogic::applyBoxGachaBoxInfo(const BoxGachaRepository& repository,
 
 std::vector<BoxCapsuleData> BoxLogic::convertDrawnRewardListToSingleCapsuleArray(
     const BoxGachaRepository& repository, const std::vector<remote::boxGacha::BoxGachaRewardInfo>& list) const {
-  // One element per capsule: a reply drawing more capsules than the box
-  // holds is refused before it sizes anything.
+  // Every id is checked first (a reward of another box is 3427 whatever its
+  // count); then, one element per capsule, a reply drawing more capsules
+  // than the box holds, or than any box may hold, is refused before it
+  // sizes anything.
+  std::vector<BoxCapsuleData> capsules;
+  capsules.reserve(list.size());
   std::int64_t drawn = 0;
-  for (const auto& entry : list) drawn += std::max<lang::Int>(entry.number, 0);
+  for (const auto& entry : list) {
+    capsules.push_back(repository.getCapsuleData(boxGacha.id, data.id, getRewardIdFromCompositeId(entry.reward_id)));
+    capsules.back().number = 1;
+    drawn += std::max<lang::Int>(entry.number, 0);
+  }
   std::int64_t lineup = 0;
   for (const auto& capsule : data.rewardLineup.toArray()) lineup += std::max<lang::Int>(capsule.number, 0);
   if (drawn > lineup) {
@@ -252,12 +264,15 @@ std::vector<BoxCapsuleData> BoxLogic::convertDrawnRewardListToSingleCapsuleArray
                                                          std::to_string(drawn) + ", Lineup:" + std::to_string(lineup) +
                                                          ")");
   }
+  if (drawn > kMaxBoxCapsules) {
+    throw error::ClientError(kDrawnBeyondLineupCode, "ボックスの抽選結果が、ボックスのカプセル数の上限を超えています。(Drawn:" +
+                                                         std::to_string(drawn) + ", Max:" +
+                                                         std::to_string(kMaxBoxCapsules) + ")");
+  }
   std::vector<BoxCapsuleData> out;
   out.reserve(static_cast<std::size_t>(drawn));
-  for (const auto& entry : list) {
-    auto capsule = repository.getCapsuleData(boxGacha.id, data.id, getRewardIdFromCompositeId(entry.reward_id));
-    capsule.number = 1;
-    for (lang::Int i = 0; i < entry.number; ++i) out.push_back(capsule);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    for (lang::Int n = 0; n < list[i].number; ++n) out.push_back(capsules[i]);
   }
   return out;
 }

@@ -89,8 +89,9 @@ class BoxLogic final : public BoxPeek {
 
   // Replaces the whole server state, or, on a failure (3427), none of it.
   void applyBoxGachaBoxInfo(const BoxGachaRepository& repository, const remote::boxGacha::BoxGachaBoxInfo& info);
-  // One capsule of number 1 per drawn capsule, in the list's order; 3428
-  // for a list of more capsules than the lineup holds.
+  // One capsule of number 1 per drawn capsule, in the list's order; 3427
+  // for a reward of another box, 3428 for a list of more capsules than the
+  // lineup holds or than a box may hold (kMaxBoxCapsules).
   std::vector<BoxCapsuleData> convertDrawnRewardListToSingleCapsuleArray(
       const BoxGachaRepository& repository, const std::vector<remote::boxGacha::BoxGachaRewardInfo>& list) const;
 

@@ -35,6 +35,11 @@ bool containsNode(const std::vector<mana::ManaNodeCompositeId>& ids, mana::ManaN
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// The items held, as the exact budget the mana node tests take.
+std::map<lang::Int, std::int64_t> exactItems(const std::map<lang::Int, lang::Int>& owned) {
+  return {owned.begin(), owned.end()};
+}
+
 }  // namespace
 
 OwnedCharacterLogic::OwnedCharacterLogic(std::shared_ptr<save::CharacterSaveData> record,
@@ -81,6 +86,7 @@ lang::Int OwnedCharacterLogic::convertPooledExperienceFromOverflowed(lang::Int g
 
 bool OwnedCharacterLogic::existsGettableManaNode(const std::vector<mana::ManaNodeCompositeId>& ids) const {
   const auto& learned = characterSaveData->mana_node_ids;
+  const auto items = exactItems(player->getOwnedItems());
   const auto boards = logicAssets->getMasterTable<mana::ManaBoardTable>()->get_data().get(id);
   for (const auto node : ids) {
     if (containsNode(learned, node)) continue;
@@ -89,7 +95,7 @@ bool OwnedCharacterLogic::existsGettableManaNode(const std::vector<mana::ManaNod
     if (row.parent.isSome() && !containsNode(learned, row.parent.get())) continue;
     const auto logic = getManaNode(node);
     if (logic->isSufficientMana(player->getExactMana()) && logic->isSufficientLevel() &&
-        logic->isSufficientItems(player->getOwnedItems())) {
+        logic->isSufficientItems(items)) {
       return true;
     }
   }
@@ -98,8 +104,9 @@ bool OwnedCharacterLogic::existsGettableManaNode(const std::vector<mana::ManaNod
 
 mana::ManaNodeGettingState OwnedCharacterLogic::getManaNodeGettingStateByIds(
     const std::vector<mana::ManaNodeCompositeId>& ids, bool chain) const {
-  std::map<lang::Int, lang::Int> items = player->getOwnedItems();
-  // Exact, as each node's test is: what the nodes before leave of it.
+  // Exact, as each node's test is: what the nodes before leave of the mana
+  // and of each item (a node needing fewer than 0 adds to it).
+  std::map<lang::Int, std::int64_t> items = exactItems(player->getOwnedItems());
   std::int64_t budget = player->getExactMana();
   std::vector<mana::ManaNodeCompositeId> learned = characterSaveData->mana_node_ids;
   std::size_t gotten = 0;
@@ -115,7 +122,7 @@ mana::ManaNodeGettingState OwnedCharacterLogic::getManaNodeGettingStateByIds(
     const auto required = logic->getRequiredItems();
     for (const lang::Int item : required.rawKeys()) {
       const auto held = items.find(item);
-      if (held != items.end()) held->second = std::max(0, lang::wrapSub(held->second, required.get(item)));
+      if (held != items.end()) held->second = std::max<std::int64_t>(0, held->second - required.get(item));
     }
     if (chain) learned.push_back(node);
   }

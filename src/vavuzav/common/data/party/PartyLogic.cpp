@@ -1,5 +1,6 @@
 #include "vavuzav/common/data/party/PartyLogic.hpp"
 
+#include <cstdint>
 #include <utility>
 
 #include "lang/NumberText.hpp"
@@ -28,6 +29,14 @@ lang::Option<CharacterId> idOf(const lang::Option<save::PartyCharacterSaveData>&
 template <class T>
 lang::Option<T> entry(const std::vector<lang::Option<T>>& list, std::size_t j) {
   return j < list.size() ? list[j] : lang::Option<T>(lang::None);
+}
+
+// The main slot `step` places after `from`, cyclically: the remainder of
+// the exact sum, taken at least 0, so that every integer names a slot (the
+// wrapped sum of a slot near the largest integer is negative).
+lang::Int slotAfter(lang::Int from, lang::Int step) {
+  const std::int64_t r = (static_cast<std::int64_t>(from) + step) % 3;
+  return static_cast<lang::Int>(r < 0 ? r + 3 : r);
 }
 
 }  // namespace
@@ -172,7 +181,7 @@ bool PartyLogic::isFull() const {
 
 lang::Int PartyLogic::next(lang::Int from) const {
   for (const lang::Int step : {1, 2, 0}) {
-    const lang::Int i = (from + step) % 3;
+    const lang::Int i = slotAfter(from, step);
     if (exists({kMain}, {i})) return i;
   }
   throw error::ClientError(2332, "队伍是空的");
@@ -180,7 +189,7 @@ lang::Int PartyLogic::next(lang::Int from) const {
 
 lang::Int PartyLogic::previous(lang::Int from) const {
   for (const lang::Int step : {2, 1, 0}) {
-    const lang::Int i = (from + step) % 3;
+    const lang::Int i = slotAfter(from, step);
     if (exists({kMain}, {i})) return i;
   }
   throw error::ClientError(2332, "队伍是空的");

@@ -98,7 +98,8 @@ class PartyLogic final : public PartyPeek {
     return !(kind.value == kMain && index.value == 0);
   }
   // The nearest occupied main slot after (before) the slot, cyclically, the
-  // slot itself last; ClientError 2332 when no main slot is occupied.
+  // slot itself last; a slot outside 0 to 2 counts as its remainder by 3.
+  // ClientError 2332 when no main slot is occupied.
   lang::Int next(lang::Int slot) const;
   lang::Int previous(lang::Int slot) const;
   bool isEditedByPlayer() const { return saveData->party_edited; }

@@ -132,7 +132,7 @@ bool PlayerLogic::userNoticeIsUpdated(Int kind) const {
 // --- Capacity checks.
 
 bool PlayerLogic::canGetVirtualMoney(Int n) const {
-  return fits(std::int64_t{get_paidVirtualMoney()} + get_freeVirtualMoney(), n, getConfig().maxVirtualMoney());
+  return fits(getExactVirtualMoney(), n, getConfig().maxVirtualMoney());
 }
 
 bool PlayerLogic::canGetStarCrumb(Int n) const { return fits(get_starCrumb(), n, getConfig().maxStarCrumb()); }

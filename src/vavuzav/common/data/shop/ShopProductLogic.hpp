@@ -71,6 +71,8 @@ class ShopProductLogic : public virtual ShopProductPeek {
   lang::Option<lang::Int> getMaxBuyCountToday() const override;
   lang::Option<lang::Int> getMaxBuyDenominator() const override;
   lang::Int getBuyCountCurrent() const override;
+  // The smaller of the two, tolerantly truncated and held to the integer
+  // range.
   static lang::Option<lang::Int> getMinCount(const lang::Option<lang::Int>& bound, double value);
 
   // The server's state of the product; -1 stock is no stock limit.

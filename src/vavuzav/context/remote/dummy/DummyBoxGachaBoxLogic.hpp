@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lang/Int.hpp"
+#include "vavuzav/common/data/boxGacha/BoxCapsuleLimit.hpp"
 #include "vavuzav/common/random/RandomNumberGenerator.hpp"
 #include "vavuzav/context/remote/dummy/DummyBoxGachaBox.hpp"
 
@@ -14,9 +15,9 @@ namespace vavuzav::context::remote::dummy {
 class DummyBoxGachaBoxLogic {
  public:
   using RewardList = std::vector<DummyBoxGachaRewardInfo>;
-  // The most capsules a box holds (4 MB of ids); a larger lineup fails its
-  // fill with ClientError 10000.
-  static constexpr lang::Int kMaxCapsules = 1 << 20;
+  // The most capsules a box holds, the bound the client holds a drawn list
+  // to; a larger lineup fails its fill with ClientError 10000.
+  static constexpr lang::Int kMaxCapsules = common::data::boxGacha::kMaxBoxCapsules;
 
   DummyBoxGachaBoxLogic(DummyBoxGachaBox box, std::shared_ptr<common::random::RandomNumberGenerator> random);
 

@@ -22,7 +22,7 @@ std::string str(Int n) { return std::to_string(n); }
 [[noreturn]] void fail(Int code, std::string message) { throw error::ClientError(code, std::move(message)); }
 
 // An argument no request may carry (the code of a failed assertion).
-constexpr Int kNegativeUpgradeCode = 10000;
+constexpr Int kBadArgumentCode = 10000;
 
 // The record's user info, and the id wrappers of its maps.
 using ItemId = master::generated::ItemId;
@@ -47,6 +47,18 @@ void checkMana(const common::data::save::UserInfoSaveData& u, Int n, std::int64_
 
 void checkCounter(Int code, const char* text, Int held, Int n) {
   if (held < n) fail(code, text + str(held) + ", 所需数: " + str(n));
+}
+
+// What a take of n leaves of a count already found not short. A negative
+// take adds; one whose exact result passes the largest integer is refused
+// before anything is stored (the wrapped result would turn the gift into a
+// debt).
+Int afterTake(Int held, Int n) {
+  const std::int64_t left = static_cast<std::int64_t>(held) - n;
+  if (left > std::numeric_limits<Int>::max()) {
+    fail(kBadArgumentCode, "take past the largest integer: " + str(held) + " - " + str(n));
+  }
+  return static_cast<Int>(left);
 }
 
 // The change that keeps paid + free at most at the cap, told from the
@@ -157,19 +169,19 @@ void DummyPlayerLogic::consumeStamina(Int n) {
 void DummyPlayerLogic::consumeStarCrumb(Int n) {
   auto& held = userInfo().star_crumb.value;
   checkCounter(2368, "星之碎片不足 拥有: ", held, n);
-  held = lang::wrapSub(held, n);
+  held = afterTake(held, n);
 }
 
 void DummyPlayerLogic::consumeRecuritMedal(Int n) {
   auto& held = userInfo().recurit_medal.value;
   checkCounter(22003, "招募勋章不足 拥有: ", held, n);
-  held = lang::wrapSub(held, n);
+  held = afterTake(held, n);
 }
 
 void DummyPlayerLogic::consumeBondToken(Int n) {
   auto& held = userInfo().bond_token.value;
   checkCounter(2801, "信赖之证不足 拥有: ", held, n);
-  held = lang::wrapSub(held, n);
+  held = afterTake(held, n);
 }
 
 void DummyPlayerLogic::consumePooledExperience(Int n) {
@@ -184,7 +196,7 @@ void DummyPlayerLogic::consumeItem(Int itemId, Int n) {
   if (it->second < n) {
     fail(2366, "道具" + str(itemId) + "不足  拥有: " + str(it->second) + ", 所需数: " + str(n));
   }
-  it->second = lang::wrapSub(it->second, n);
+  it->second = afterTake(it->second, n);
 }
 
 void DummyPlayerLogic::consumeCraftPoint(Int n) { consumeItem(caps_->craftPointItemId(), n); }
@@ -195,7 +207,7 @@ void DummyPlayerLogic::consumeEquipmentStack(Int equipmentId, Int n) {
     fail(2369, "EquipmentID该装备不存在 EquipmentID: " + str(equipmentId));
   }
   if (static_cast<std::int64_t>(it->second->stack.value) - n < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
-  it->second->stack.value = lang::wrapSub(it->second->stack.value, n);
+  it->second->stack.value = afterTake(it->second->stack.value, n);
 }
 
 void DummyPlayerLogic::consumeEquipment(Int equipmentId) {
@@ -213,7 +225,7 @@ void DummyPlayerLogic::consumeCharacterStack(Int characterId, Int n) {
          "重复数不足。（角色ID:" + str(characterId) + ", 拥有重复数:" + str(stack) + ", 消耗重复数:" + str(n) + "）");
   }
   if (owned) {
-    it->second->stack.value = lang::wrapSub(it->second->stack.value, n);
+    it->second->stack.value = afterTake(it->second->stack.value, n);
     it->second->use_date = now();
   }
 }
@@ -365,11 +377,13 @@ void DummyPlayerLogic::addEquipment(Int equipmentId) {
 }
 
 void DummyPlayerLogic::upgradeEquipment(Int equipmentId, bool consumesStack, Int levels) {
+  // An upgrade raises; a negative count would lower the level, or wrap it
+  // past the smallest integer to above the maximum. Refused first, for
+  // equipment not held too: the request's item take before it has added
+  // what a negative count takes, and only a failed request is undone.
+  if (levels < 0) fail(kBadArgumentCode, "equipment upgrade count below 0: " + str(levels));
   const auto it = saveData->equipments.find(EquipmentId{equipmentId});
   if (it == saveData->equipments.end() || !it->second) return;
-  // An upgrade raises; a negative count would lower the level, or wrap it
-  // past the smallest integer to above the maximum.
-  if (levels < 0) fail(kNegativeUpgradeCode, "equipment upgrade count below 0: " + str(levels));
   auto& e = *it->second;
   // Raised exactly: levels beyond the integer's end reach the maximum, and
   // a raise that stays below it fits 32 bits.
@@ -378,7 +392,7 @@ void DummyPlayerLogic::upgradeEquipment(Int equipmentId, bool consumesStack, Int
   e.level.value = raised >= maxLevel ? maxLevel : static_cast<Int>(raised);
   if (consumesStack) {
     if (static_cast<std::int64_t>(e.stack.value) - levels < 0) fail(2282, "EquipmentStack 必须至少为 0 ");
-    e.stack.value = lang::wrapSub(e.stack.value, levels);
+    e.stack.value = afterTake(e.stack.value, levels);
   }
 }
 
@@ -391,7 +405,7 @@ void DummyPlayerLogic::characterOverLimit(Int characterId, bool useStack, Int st
       if (static_cast<std::int64_t>(record->stack.value) - steps < 0) {
         fail(2273, "character stack must stay at least 0");
       }
-      record->stack.value = lang::wrapSub(record->stack.value, steps);
+      record->stack.value = afterTake(record->stack.value, steps);
     }
   } else {
     if (item.isNone()) fail(5062, "未指定上限突破道具");

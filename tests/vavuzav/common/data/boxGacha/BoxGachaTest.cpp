@@ -12,6 +12,7 @@
 
 #include "support/Raised.hpp"
 #include "vavuzav/common/data/boxGacha/BoxCapsuleDataListTools.hpp"
+#include "vavuzav/common/data/boxGacha/BoxCapsuleLimit.hpp"
 #include "vavuzav/common/data/boxGacha/BoxCapsuleLogic.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaLogic.hpp"
 #include "vavuzav/common/data/boxGacha/BoxGachaRepository.hpp"
@@ -54,14 +55,14 @@ BoxRewardValues reward(lang::Int capsules, lang::Int order, lang::Int feature) {
   return {GeneralRewardKind::Stone{}, 10, capsules, order, {feature}};
 }
 
-// Box gacha 12 at 300 stones a draw. Box 1: rewards 1 (featured, 2
+// Box gacha 12 at 300 stones a draw (or the cost given). Box 1: rewards 1 (featured, 2
 // capsules), 2 (3) and 3 (5); box 2 requires box 1; box 3, of 50 capsules,
 // is reset when empty up to 3 times; box 4 is never reset.
 struct Boxes {
-  Boxes() {
+  explicit Boxes(lang::Int cost = 300) {
     w.assets->put<BoxGachaTable>(vztest::csvSource<BoxGachaValues>(
         {"#id", "cost_kind", "cost_number", "start_time", "end_time", "background_animation", "change_bgm"},
-        {{{"12"}, {TradeCostKind::AnyStone{}, 300, AppTime::make(0), AppTime::make(9000), "bg", lang::None}}}));
+        {{{"12"}, {TradeCostKind::AnyStone{}, cost, AppTime::make(0), AppTime::make(9000), "bg", lang::None}}}));
     const auto U = BoxGachaResetKind::Unavailable;
     const auto E = BoxGachaResetKind::AvailableIfEmpty;
     const auto R = BoxGachaResetKind::AvailableIfDrawnRequired;
@@ -299,25 +300,33 @@ TEST(BoxGacha, TheCapsulesLeftAreDecidedExactly) {
 
 // A price is met by the exact paid + free sum, as the shop decides it: two
 // parts whose wrapped sum is negative still pay, and a sum below the range
-// (wrapped to the largest) does not. Box 1 of the fixture, 300 a draw.
+// (wrapped to the largest) does not. The largest draw is the exact sum's
+// quotient, held at the ends of the integer range; a cost of 0 gives 0.
+// Box 1 of the fixture.
 TEST(BoxGacha, DrawsArePaidFromTheExactSumOfTheStones) {
   constexpr lang::Int kMax = INT32_MAX, kMin = INT32_MIN;
   const struct {
-    lang::Int paid, free;
+    lang::Int cost, paid, free;
     lang::Int drawCode, maxDraws;
   } cases[] = {
-      {3000, 0, 0, 10},
-      {kMax, 1, 0, 7158278},  // 2^31 / 300
-      {kMax, kMax, 0, 14316557},
-      {kMin, -1, 4, -7158278},
-      {kMin, 300, 4, -7158277},
+      {300, 3000, 0, 0, 10},
+      {300, kMax, 1, 0, 7158278},  // 2^31 / 300
+      {300, kMax, kMax, 0, 14316557},
+      {300, kMin, -1, 4, -7158278},
+      {300, kMin, 300, 4, -7158277},
+      {1, kMax, 1, 0, kMax},  // 2^31 draws paid for; the count wrapped to kMin
+      {1, kMax, kMax, 0, kMax},
+      {1, kMax - 1, 1, 0, kMax},
+      {1, kMin, 0, 4, kMin},
+      {1, kMin, -1, 4, kMin},  // -2^31 - 1; the count wrapped to kMax
+      {0, kMax, 1, 0, 0},
   };
   for (const auto& c : cases) {
-    Boxes t;
+    Boxes t(c.cost);
     t.w.save->userInfo.vmoney.value = c.paid;
     t.w.save->userInfo.free_vmoney.value = c.free;
-    EXPECT_EQ(t.at(1).canBeDrawn(*t.w.player, 1), c.drawCode) << c.paid << " " << c.free;
-    EXPECT_EQ(t.at(1).getCanDrawMaxNumber(*t.w.player), c.maxDraws) << c.paid << " " << c.free;
+    EXPECT_EQ(t.at(1).canBeDrawn(*t.w.player, 1), c.drawCode) << c.cost << ": " << c.paid << " " << c.free;
+    EXPECT_EQ(t.at(1).getCanDrawMaxNumber(*t.w.player), c.maxDraws) << c.cost << ": " << c.paid << " " << c.free;
   }
 }
 
@@ -384,6 +393,27 @@ TEST(BoxGacha, AServerRecordIsAppliedWholeOrNotAtAll) {
     EXPECT_EQ(e->code(), 3428);
     EXPECT_EQ(e->messageText(), "ボックスの抽選結果が、ボックスのカプセル数を超えています。(Drawn:" +
                                     std::to_string(drawn) + ", Lineup:10)");
+  }
+  // A reward of another box is refused as such, whatever its count.
+  const auto other = vztest::raised<ClientError>([&] {
+    t.at(1).convertDrawnRewardListToSingleCapsuleArray(repo, {{1, {t.composite(1, 2)}}, {11, {t.composite(2, 1)}}});
+  });
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->code(), 3427);
+  // A lineup far beyond what a box may hold does not size the expansion:
+  // one capsule past the bound is refused.
+  vztest::OwnedWorld w;
+  const auto huge = oneBox(w, lang::None, reward(INT32_MAX, 1, 0), reward(1, 2, 0));
+  for (const lang::Int drawn : {kMaxBoxCapsules + 1, 715827883}) {
+    const auto e = vztest::raised<ClientError>([&] {
+      huge->getBox(1)->convertDrawnRewardListToSingleCapsuleArray(
+          BoxGachaRepository(w.assets), {{drawn - 1, BoxRewardCompositeIdTools::make(12, 1, 1)},
+                                         {1, BoxRewardCompositeIdTools::make(12, 1, 2)}});
+    });
+    ASSERT_TRUE(e) << drawn;
+    EXPECT_EQ(e->code(), 3428);
+    EXPECT_EQ(e->messageText(), "ボックスの抽選結果が、ボックスのカプセル数の上限を超えています。(Drawn:" +
+                                    std::to_string(drawn) + ", Max:1048576)");
   }
 }
 

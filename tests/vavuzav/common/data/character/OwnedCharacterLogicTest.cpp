@@ -120,12 +120,14 @@ TEST(OwnedCharacterLogic, ExperienceToTheNextLevelStopsAtTheCurrentCap) {
 
 // The hero's boards with nodes 1 and 2 of board 1 as roots costing 100
 // mana and one item 3 each (the other rows as they are).
-std::shared_ptr<vztest::AbilityAssets> twoRootBoards() {
+// Nodes 1 and 2 of board 1 as roots of 100 mana each, needing the given
+// counts of item 3.
+std::shared_ptr<vztest::AbilityAssets> twoRootBoards(lang::Int firstItems = 1, lang::Int secondItems = 1) {
   auto a = vztest::ownedAssets();
   auto rows = vztest::heroNodeRows();
   for (auto& r : rows) {
     if (r.board == 1 && (r.node == 1 || r.node == 2)) {
-      r.kind = vztest::abilityNode(vztest::slotEffect(1), 100, {3}, {1});
+      r.kind = vztest::abilityNode(vztest::slotEffect(1), 100, {3}, {r.node == 1 ? firstItems : secondItems});
       r.parent = lang::None;
     }
   }
@@ -215,6 +217,38 @@ TEST(OwnedCharacterLogic, ManaHeldAtTheIntegersLimitsIsTheExactSum) {
     const auto ch = w.owned(1001);
     EXPECT_EQ(ch->existsGettableManaNode({heroNode(1, 1)}), c.firstGettable) << c.what;
     EXPECT_EQ(ch->getManaNodeGettingStateByIds({heroNode(1, 1), heroNode(1, 2)}, false), c.both) << c.what;
+  }
+}
+
+// The items a list of nodes shares are what the exact counts leave, as the
+// mana is: a node needing fewer than 0 adds to the budget past 32 bits
+// rather than wrapping it to nothing.
+TEST(OwnedCharacterLogic, ItemsHeldAtTheIntegersLimitsAreAnExactBudget) {
+  constexpr lang::Int kMax = std::numeric_limits<lang::Int>::max();
+  constexpr lang::Int kMin = std::numeric_limits<lang::Int>::min();
+  struct Case {
+    const char* what;
+    lang::Int held, first, second;
+    State both;
+  };
+  const auto item = Reason::InsufficientItem;
+  const Case cases[] = {
+      {"in range, enough for one", 1, 1, 1, State::Ungettable{{item}}},
+      {"the largest count, raised by the first node", kMax, -1, 1, State::Gettable{}},
+      {"the largest count and one more, all of it taken", kMax, -1, kMax, State::Gettable{}},
+      {"none held, raised by the smallest need", 0, kMin, kMax, State::Gettable{}},
+      {"none held, a need below 0 and one above it", 0, -1, 2, State::Ungettable{{item}}},
+  };
+  for (const auto& c : cases) {
+    vztest::OwnedWorld w;
+    w.assets = twoRootBoards(c.first, c.second);
+    w.player = w.makePlayer();
+    w.add(1001)->exp = {50000};
+    w.save->userInfo.paid_mana = {1000};
+    w.save->items = {{{3}, c.held}};
+    const auto ch = w.owned(1001);
+    EXPECT_EQ(ch->getManaNodeGettingStateByIds({heroNode(1, 1), heroNode(1, 2)}, false), c.both) << c.what;
+    EXPECT_TRUE(ch->existsGettableManaNode({heroNode(1, 1)})) << c.what;
   }
 }
 

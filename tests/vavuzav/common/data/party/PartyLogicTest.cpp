@@ -40,6 +40,11 @@ TEST(PartyLogic, NeighboursWalkTheOccupiedMainSlotsCyclically) {
       {{1001, 0, 0}, 0, 0, 0},       {{1001, 0, 0}, 1, 0, 0},       {{1001, 0, 2001}, 0, 2, 2},
       {{1001, 0, 2001}, 2, 0, 0},    {{1001, 2001, 2002}, 0, 1, 2}, {{1001, 2001, 2002}, 1, 2, 0},
       {{0, 2001, 0}, 2, 1, 1},
+      // Any other integer names the slot of its remainder by 3, at the ends
+      // of the range too (2147483647 is slot 1, -2147483648 slot 1, -1 slot 2).
+      {{1001, 2001, 2002}, INT32_MAX, 2, 0}, {{1001, 2001, 2002}, INT32_MAX - 1, 1, 2},
+      {{1001, 2001, 2002}, INT32_MIN, 2, 0}, {{1001, 0, 0}, -1, 0, 0},
+      {{0, 2001, 0}, INT32_MAX, 1, 1},
   };
   for (const auto& c : cases) {
     const auto p = t.party(c.mains);
@@ -47,7 +52,7 @@ TEST(PartyLogic, NeighboursWalkTheOccupiedMainSlotsCyclically) {
     EXPECT_EQ(p->previous(c.from), c.previous) << c.from;
   }
   const auto empty = t.party({0, 0, 0});
-  for (const lang::Int from : {0, 1, 2}) {
+  for (const lang::Int from : {0, 1, 2, INT32_MAX, INT32_MIN}) {
     EXPECT_EQ(codeOf([&] { empty->next(from); }), 2332);
     EXPECT_EQ(codeOf([&] { empty->previous(from); }), 2332);
   }

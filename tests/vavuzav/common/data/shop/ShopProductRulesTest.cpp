@@ -142,6 +142,25 @@ TEST(ShopProduct, BoundsOfOnePurchase) {
   EXPECT_EQ(product.totalPurchaseNum, 4);
   EXPECT_EQ(product.stockQuantity, lang::Some(9));
   EXPECT_EQ(product.canBuy(*t.w.player), State(State::OutOfStock{}));
+
+  // Limits and counts bought at opposite ends of the range: what is left is
+  // held at the range's end (-2^32 + 1 would wrap to 1, 2^32 - 1 to -1).
+  struct Ends {
+    lang::Int limit, bought, maxCount, maxToday;
+    bool outOfStock;
+  };
+  for (const Ends c :
+       {Ends{INT32_MIN, INT32_MAX, INT32_MIN, INT32_MIN, true}, Ends{INT32_MAX, INT32_MIN, 99, INT32_MAX, false}}) {
+    auto row = productRow();
+    row.max_frequency = lang::Some(c.limit);
+    ShopProductLogic ends(kId, row);
+    auto bought = record(-1);
+    bought.total_purchase_num = c.bought;
+    ends.applyResponse(bought);
+    EXPECT_EQ(ends.canBuy(*t.w.player) == State(State::OutOfStock{}), c.outOfStock) << c.limit;
+    EXPECT_EQ(ends.getMaxBuyCount(*t.w.player), c.maxCount) << c.limit;
+    EXPECT_EQ(ends.getMaxBuyCountToday(), lang::Some(c.maxToday)) << c.limit;
+  }
 }
 
 // The stone price against paid and free stones at the limits of 32 bits:
@@ -170,6 +189,11 @@ TEST(ShopProduct, StonePricesAtTheLimits) {
       {-1, 0, 0, false, State::StoneShortage{1, false}, 0},
       {0, 0, 0, false, State::Possible{}, 0},
       {0, -1, INT32_MAX, false, State::StoneShortage{INT32_MAX, false}, 0},
+      // 2^31 units paid for at 1 each: the largest purchase is the product's
+      // own bound, not the quotient wrapped to the smallest integer; a sum
+      // below the range is short and never buys the largest count.
+      {INT32_MAX, 1, 1, false, State::Possible{}, 99},
+      {INT32_MIN, -1, 1, false, State::StoneShortage{INT32_MAX, false}, INT32_MIN},
   };
   for (const Case& c : cases) {
     t.stones(c.paid, c.free);

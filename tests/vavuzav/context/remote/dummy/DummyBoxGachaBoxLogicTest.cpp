@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Raised.hpp"
 #include "vavuzav/common/random/MersenneTwister.hpp"
 #include "vavuzav/context/remote/dummy/DummyBoxGachaBoxLogic.hpp"
 #include "vavuzav/context/remote/dummy/DummyRemoteConfig.hpp"
@@ -118,13 +119,11 @@ TEST(DummyBoxGachaBoxLogic, CountsAndRangesAtTheIntegersLimits) {
             static_cast<std::size_t>(bound));
   for (const auto& lineup : std::vector<std::vector<DummyBoxGachaBox::Lineup>>{
            {{1, bound}, {2, 1}}, {{1, kMax}}, {{1, kMax}, {2, kMax}}}) {
-    try {
-      DummyBoxGachaBoxLogic tooLarge(boxOf(lineup), std::make_shared<MersenneTwister>(1));
-      ADD_FAILURE() << "no failure for " << lineup.front().number;
-    } catch (const vavuzav::error::ClientError& e) {
-      EXPECT_EQ(e.code(), 10000);
-      EXPECT_NE(e.messageText().find("more than the 1048576 a box holds"), std::string::npos) << e.messageText();
-    }
+    const auto e = vztest::raised<vavuzav::error::ClientError>(
+        [&] { DummyBoxGachaBoxLogic(boxOf(lineup), std::make_shared<MersenneTwister>(1)); });
+    ASSERT_TRUE(e) << lineup.front().number;
+    EXPECT_EQ(e->code(), 10000);
+    EXPECT_NE(e->messageText().find("more than the 1048576 a box holds"), std::string::npos) << e->messageText();
   }
 }
 
@@ -136,12 +135,11 @@ TEST(DummyRemoteConfig, DefaultWeightsLowestFirst) {
                                                          DummyAttentionRandomizerAction::NotReceive}));
   EXPECT_EQ(config.attentionActionWeights.get(DummyAttentionRandomizerAction::NotReceive), 4);
   config.attentionActionWeights.remove(DummyAttentionRandomizerAction::NotReceive);
-  try {
+  const auto e = vztest::raised<vavuzav::error::ClientError>([&] {
     config.sortWeight(DummyAttentionRandomizerAction::ReceiveMulti, DummyAttentionRandomizerAction::NotReceive);
-    ADD_FAILURE() << "no failure";
-  } catch (const vavuzav::error::ClientError& e) {
-    EXPECT_EQ(e.code(), 8601);
-  }
+  });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 8601);
 }
 
 }  // namespace

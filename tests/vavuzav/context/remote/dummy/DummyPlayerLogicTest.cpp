@@ -407,14 +407,30 @@ TEST(DummyPlayerLogic, StonesAndManaAtTheIntegersLimits) {
 }
 
 // Counters, stacks, levels and stamina at the ends of the integer range:
-// a shortage or a raise is told from the exact difference or sum, and
-// what passes wraps as the game's integers do.
+// a shortage or a raise is told from the exact difference or sum; a take
+// whose exact result passes the largest integer is refused with the count
+// as it was, and an addition past it wraps as the game's integers do.
 TEST(DummyPlayerLogic, CountersAndStacksAtTheIntegersLimits) {
   const std::vector<Case> cases = {
-      {"star crumbs: the smallest amount taken from 0 wraps", nullptr,
-       [](DummyPlayerLogic& p) { p.consumeStarCrumb(kMin); }, 0, [](Save& s) { s.starCrumb = kMin; }},
-      {"items: -1 taken from the largest count wraps", [](Save& s) { s.items[9] = kMax; },
-       [](DummyPlayerLogic& p) { p.consumeItem(9, -1); }, 0, [](Save& s) { s.items[9] = kMin; }},
+      {"star crumbs: the smallest amount taken from 0 is refused", nullptr,
+       [](DummyPlayerLogic& p) { p.consumeStarCrumb(kMin); }, 10000, nullptr,
+       "take past the largest integer: 0 - -2147483648"},
+      {"recruit medals: -1 taken from the largest count is refused", [](Save& s) { s.recuritMedal = kMax; },
+       [](DummyPlayerLogic& p) { p.consumeRecuritMedal(-1); }, 10000, nullptr},
+      {"bond tokens: the smallest amount taken from the smallest leaves 0", [](Save& s) { s.bondToken = kMin; },
+       [](DummyPlayerLogic& p) { p.consumeBondToken(kMin); }, 0, [](Save& s) { s.bondToken = 0; }},
+      {"items: -1 taken from the largest count is refused", [](Save& s) { s.items[9] = kMax; },
+       [](DummyPlayerLogic& p) { p.consumeItem(9, -1); }, 10000, nullptr},
+      {"items: -1 taken from one below the largest count reaches it", [](Save& s) { s.items[9] = kMax - 1; },
+       [](DummyPlayerLogic& p) { p.consumeItem(9, -1); }, 0, [](Save& s) { s.items[9] = kMax; }},
+      {"an equipment stack of 3 is refused the smallest take", [](Save& s) { s.equipments[4] = {4, false, 3, 1}; },
+       [](DummyPlayerLogic& p) { p.consumeEquipmentStack(4, kMin); }, 10000, nullptr,
+       "take past the largest integer: 3 - -2147483648"},
+      {"an equipment stack of 0 takes -2147483647 to the largest", [](Save& s) { s.equipments[4] = {4, false, 0, 1}; },
+       [](DummyPlayerLogic& p) { p.consumeEquipmentStack(4, kMin + 1); }, 0,
+       [](Save& s) { s.equipments[4].stack = kMax; }},
+      {"a character stack of 3 is refused the smallest take", [](Save& s) { s = character(7, 3, 0); },
+       [](DummyPlayerLogic& p) { p.consumeCharacterStack(7, kMin); }, 10000, nullptr},
       {"an equipment stack below 0 is short of the largest amount",
        [](Save& s) { s.equipments[4] = {4, false, -2, 1}; },
        [](DummyPlayerLogic& p) { p.consumeEquipmentStack(4, kMax); }, 2282, nullptr},
@@ -450,6 +466,9 @@ TEST(DummyPlayerLogic, CountersAndStacksAtTheIntegersLimits) {
        "equipment upgrade count below 0: -2147483648"},
       {"an upgrade by -1 from the smallest level is refused", [](Save& s) { s.equipments[4] = {4, false, 0, kMin}; },
        [](DummyPlayerLogic& p) { p.upgradeEquipment(4, false, -1); }, 10000, nullptr},
+      {"an upgrade by -5 of equipment not held is refused", nullptr,
+       [](DummyPlayerLogic& p) { p.upgradeEquipment(4, true, -5); }, 10000, nullptr,
+       "equipment upgrade count below 0: -5"},
       {"an upgrade by the largest count from the smallest level stays below the maximum",
        [](Save& s) { s.equipments[4] = {4, false, 0, kMin}; },
        [](DummyPlayerLogic& p) { p.upgradeEquipment(4, false, kMax); }, 0, [](Save& s) { s.equipments[4].level = -1; }},

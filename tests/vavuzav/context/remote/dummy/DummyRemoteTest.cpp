@@ -267,6 +267,13 @@ TEST(DummyRemote, PricesAndProceedsAtTheIntegersLimits) {
          EXPECT_EQ(s.userInfo.vmoney.value, kMax - 53);
          EXPECT_EQ(s.items.at({0}), World::Caps().itemMaxCount(0));
        }},
+      {"a negative upgrade of equipment not held fails with 10000 and gives back no items",
+       [](Record& s) { s.items[{30}] = 3; },
+       [](Fixture& f) { f.remote->equipmentUpgrade(nullptr, 7, false, lang::Some(lang::Int{30}), -5); }, {10000},
+       [](const Record& s) {
+         EXPECT_EQ(s.items.at({30}), 3);
+         EXPECT_TRUE(s.equipments.empty());
+       }},
       {"the largest count sold fills the mana to its cap", [](Record& s) { s.items[{0}] = kMax; },
        [](Fixture& f) { f.remote->itemSell(nullptr, 0, kMax); }, {},
        [](const Record& s) {

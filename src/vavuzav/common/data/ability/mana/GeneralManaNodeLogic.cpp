@@ -60,7 +60,7 @@ RequiredItems GeneralManaNodeLogic::getRequiredItems() const {
   return out;
 }
 
-bool GeneralManaNodeLogic::fulfilledRequiredItems(const std::map<lang::Int, lang::Int>& owned,
+bool GeneralManaNodeLogic::fulfilledRequiredItems(const std::map<lang::Int, std::int64_t>& owned,
                                                   const RequiredItems& required) {
   for (const auto& id : required.rawKeys()) {
     const auto it = owned.find(id);

@@ -3,6 +3,7 @@
 // effect, what learning it costs, from which level it may be learned, where
 // it stands. The node row and the board row are fetched on first use and
 // kept.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,8 +41,10 @@ class GeneralManaNodeLogic {
   // ClientError 2300 when the two lists differ in length; an id met again
   // keeps its first place and takes the later count.
   RequiredItems getRequiredItems() const;
-  // Every required count held (an absent item counts 0).
-  static bool fulfilledRequiredItems(const std::map<lang::Int, lang::Int>& owned, const RequiredItems& required);
+  // Every required count held (an absent item counts 0). The counts held
+  // are exact: a budget that nodes needing fewer than 0 raised past 32 bits
+  // still covers what it covers.
+  static bool fulfilledRequiredItems(const std::map<lang::Int, std::int64_t>& owned, const RequiredItems& required);
   lang::Option<lang::Int> getRequiredLevel() const;
   ManaNodePedestalKind get_pedestalKind() const { return get_boardValues().pedestal_size; }
   const lang::Option<ManaNodeCompositeId>& get_parent() const { return get_boardValues().parent; }

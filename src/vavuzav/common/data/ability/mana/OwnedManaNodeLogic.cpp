@@ -118,12 +118,12 @@ bool OwnedManaNodeLogic::isSufficientLevel() const {
   return level.isNone() || character_->get_level() >= level.get();
 }
 
-bool OwnedManaNodeLogic::isSufficientItems(const std::map<lang::Int, lang::Int>& owned) const {
+bool OwnedManaNodeLogic::isSufficientItems(const std::map<lang::Int, std::int64_t>& owned) const {
   return fulfilledRequiredItems(owned, getRequiredItems());
 }
 
 ManaNodeGettingState OwnedManaNodeLogic::getGettingStateWith(std::int64_t mana,
-                                                             const std::map<lang::Int, lang::Int>& ownedItems,
+                                                             const std::map<lang::Int, std::int64_t>& ownedItems,
                                                              const std::vector<ManaNodeCompositeId>& learnedIds) const {
   const auto learned = [&](ManaNodeCompositeId id) {
     return std::find(learnedIds.begin(), learnedIds.end(), id) != learnedIds.end();
@@ -141,7 +141,7 @@ ManaNodeGettingState OwnedManaNodeLogic::getGettingStateWith(std::int64_t mana,
 
 ManaNodeGettingState OwnedManaNodeLogic::getGettingState(const PlayerForManaNode& player,
                                                          const OwnedCharacterForManaNode& owner) const {
-  std::map<lang::Int, lang::Int> owned;
+  std::map<lang::Int, std::int64_t> owned;
   for (const lang::Int id : requiredItemIds()) owned[id] = player.getItemNumber(master::generated::ItemId{id});
   return getGettingStateWith(player.getExactMana(), owned, owner.get_learnedAbilities());
 }

@@ -56,9 +56,9 @@ class OwnedManaNodeLogic final : public GeneralManaNodeLogic, public ManaNodePee
   // sum past 32 bits still covers the cost.
   bool isSufficientMana(std::int64_t mana) const { return mana >= get_requiredMana(); }
   bool isSufficientLevel() const;
-  bool isSufficientItems(const std::map<lang::Int, lang::Int>& owned) const;
+  bool isSufficientItems(const std::map<lang::Int, std::int64_t>& owned) const;
   // Learned: Gotten, nothing else tested. Otherwise every test runs.
-  ManaNodeGettingState getGettingStateWith(std::int64_t mana, const std::map<lang::Int, lang::Int>& ownedItems,
+  ManaNodeGettingState getGettingStateWith(std::int64_t mana, const std::map<lang::Int, std::int64_t>& ownedItems,
                                            const std::vector<ManaNodeCompositeId>& learnedIds) const;
   ManaNodeGettingState getGettingState(const PlayerForManaNode& player, const OwnedCharacterForManaNode& owner) const;
   // Item id -> missing count, for the items not held in full, in the

@@ -75,12 +75,12 @@ TEST(ElementTargetKindTools, TheTwoElementScales) {
   EXPECT_EQ(ElementTargetKindTools::fromElementKind(ElementKind::Black), E::Black);
 }
 
-// A master row's element or target at the limits of 32 bits: the target
-// of an element wraps, but an element matches only the target exactly one
-// above it (a wrapped target - 1 would match the largest element to the
-// smallest target).
-// One exact rule for both: an element's own target always includes it, and
-// the largest element, whose target would leave the range, has none.
+// A master row's element or target at the limits of 32 bits, one exact
+// rule for both: an element's target is the element plus one and always
+// includes it, an element matches only the target exactly one above it (a
+// wrapped target - 1 would match the largest element to the smallest
+// target), and the largest element, whose target would leave the range,
+// has none and is refused.
 TEST(ElementTargetKindTools, TheScalesAtTheLimits) {
   struct Case {
     lang::Int element, target;
