@@ -49,10 +49,12 @@ void checkCounter(Int code, const char* text, Int held, Int n) {
   if (held < n) fail(code, text + str(held) + ", 所需数: " + str(n));
 }
 
-// What a take of n leaves of a count already found not short. A negative
-// take adds; one whose exact result passes the largest integer is refused
-// before anything is stored (the wrapped result would turn the gift into a
-// debt).
+// What a take of n leaves of a count or stack already found not short. A
+// negative take adds; one whose exact result passes the largest integer is
+// refused before anything is stored (the wrapped result would turn the
+// gift into a debt). The paid and free parts of stones and mana are not
+// counts of this kind: a negative amount taken from one wraps
+// (spendFreeFirst).
 Int afterTake(Int held, Int n) {
   const std::int64_t left = static_cast<std::int64_t>(held) - n;
   if (left > std::numeric_limits<Int>::max()) {
