@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "lang/Int.hpp"
+#include "lang/IntSaturate.hpp"
 
 namespace vavuzav::common::math {
 
@@ -25,5 +26,12 @@ inline lang::Int tolerantFloor(double x) noexcept { return lang::toInt(tolerantF
 // The tolerant truncation: x + 1e-10 (x - 1e-10 below zero) cut toward zero
 // and stored as a 32-bit integer.
 inline lang::Int tolerantTrunc(double x) noexcept { return lang::toInt(x < 0 ? x - kTolerance : x + kTolerance); }
+
+// The same truncation held to the 32-bit range instead of wrapped
+// (lang::saturateReal: the infinities to the nearer end, NaN giving 0), for
+// the values whose wrap would turn a large size negative.
+inline lang::Int tolerantTruncSaturated(double x) noexcept {
+  return lang::saturateReal(x < 0 ? x - kTolerance : x + kTolerance);
+}
 
 }  // namespace vavuzav::common::math

@@ -295,22 +295,34 @@ TEST(MathCompat, WordsOfTheBitPattern) {
 }
 
 TEST(TolerantMath, FloorAndTruncation) {
+  // The truncation wraps past the 32-bit range; its saturated form holds.
+  constexpr lang::Int kMax = 2147483647, kMin = -2147483647 - 1;
   struct Case {
     double x;
-    lang::Int floor, trunc;
+    lang::Int floor, trunc, held;
   };
   const Case cases[] = {
-      {0.29 * 100, 29, 29},  // 28.999999999999996
-      {2.9999999998, 3, 2},  {2.9999999997, 2, 2},
-      {2.9999999999, 3, 3},  {-2.9999999999, -3, -3},
-      {2.99999999989, 3, 2}, {2.5, 2, 2},
-      {-2.5, -3, -2},        {-1e-11, 0, 0},
-      {-0.5, -1, 0},         {2147483648.0, -2147483647 - 1, -2147483647 - 1},
-      {kNaN, 0, 0},          {kInf, 0, 0},
+      {0.29 * 100, 29, 29, 29},  // 28.999999999999996
+      {2.9999999998, 3, 2, 2},
+      {2.9999999997, 2, 2, 2},
+      {2.9999999999, 3, 3, 3},
+      {-2.9999999999, -3, -3, -3},
+      {2.99999999989, 3, 2, 2},
+      {2.5, 2, 2, 2},
+      {-2.5, -3, -2, -2},
+      {-1e-11, 0, 0, 0},
+      {-0.5, -1, 0, 0},
+      {2147483648.0, kMin, kMin, kMax},
+      {2147483646.9999998, 2147483646, 2147483646, 2147483646},  // the double below 2^31 - 1
+      {-2147483649.0, kMax, kMax, kMin},
+      {kNaN, 0, 0, 0},
+      {kInf, 0, 0, kMax},
+      {-kInf, 0, 0, kMin},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(vm::tolerantFloor(c.x), c.floor) << c.x;
     EXPECT_EQ(vm::tolerantTrunc(c.x), c.trunc) << c.x;
+    EXPECT_EQ(vm::tolerantTruncSaturated(c.x), c.held) << c.x;
   }
   // The real form does not wrap.
   EXPECT_EQ(vm::tolerantFloorReal(1e12 - 1e-5), 1e12);
