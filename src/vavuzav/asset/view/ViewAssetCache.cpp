@@ -15,6 +15,7 @@
 #include "platform/runtime/XmlDisposal.hpp"
 #include "vavuzav/asset/file/BitmapTextureRestoreHandler.hpp"
 #include "vavuzav/asset/file/FileReader.hpp"
+#include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/common/progress/MultiTask.hpp"
 #include "vavuzav/common/progress/ProgressManager.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -204,12 +205,11 @@ void ViewAssetCache::start(const group::ViewAssetPaths& record) { progressManage
 
 lang::Int ViewAssetCache::getTextureSize(const Texture& texture) {
   const double product = texture.pointWidth() * texture.pointHeight();
-  const double moved = product >= 0 ? product + 1e-10 : product - 1e-10;
-  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-  constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-  if (!(moved < kMax)) return std::numeric_limits<std::int32_t>::max();
-  if (!(moved > kMin)) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<lang::Int>(moved);
+  // A size that is no number (an infinite side times an empty one) counts
+  // as the largest: the cache bounds what it keeps by these sizes, and such
+  // a texture must not pass as free.
+  if (std::isnan(product)) return std::numeric_limits<lang::Int>::max();
+  return common::math::tolerantTruncSaturated(product);
 }
 
 // ---- The group load

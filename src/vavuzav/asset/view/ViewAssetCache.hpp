@@ -188,7 +188,8 @@ class ViewAssetCache : public AssetCache, public std::enable_shared_from_this<Vi
     return out;
   }
   // Width times height in points, moved 1e-10 away from zero and cut toward
-  // zero, held within the signed 32-bit range.
+  // zero, held within the signed 32-bit range (the infinities at the nearer
+  // end); a product that is no number is the largest size.
   static lang::Int getTextureSize(const platform::display::Texture& texture);
 
   // Loads a record's paths into this cache (a cache made on demand gets

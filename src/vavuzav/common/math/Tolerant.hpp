@@ -4,10 +4,10 @@
 // integral in exact arithmetic often land a hair below the integer in
 // doubles (0.29 * 100 is 28.999999999999996); the small bias makes such a
 // value count as the integer, identically on every device.
-#include <algorithm>
 #include <cmath>
 
 #include "lang/Int.hpp"
+#include "lang/IntSaturate.hpp"
 
 namespace vavuzav::common::math {
 
@@ -27,12 +27,12 @@ inline lang::Int tolerantFloor(double x) noexcept { return lang::toInt(tolerantF
 // and stored as a 32-bit integer.
 inline lang::Int tolerantTrunc(double x) noexcept { return lang::toInt(x < 0 ? x - kTolerance : x + kTolerance); }
 
-// The tolerant truncation held to the 32-bit range instead of wrapped, for
-// a largest count whose quotient can pass it (a wrapped count would carry
-// the wrong sign); NaN still gives 0. Equal to tolerantTrunc wherever that
-// result fits.
-inline lang::Int tolerantTruncHeld(double x) noexcept {
-  return tolerantTrunc(std::clamp(x, -2147483648.0, 2147483647.0));
+// The same truncation held to the 32-bit range instead of wrapped
+// (lang::saturateReal: the infinities to the nearer end, NaN giving 0), for
+// the values whose wrap would carry the wrong sign (a size, a largest
+// count).
+inline lang::Int tolerantTruncSaturated(double x) noexcept {
+  return lang::saturateReal(x < 0 ? x - kTolerance : x + kTolerance);
 }
 
 }  // namespace vavuzav::common::math

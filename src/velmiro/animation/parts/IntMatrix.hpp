@@ -4,13 +4,13 @@
 // construction; the matrices of MatrixHashTable are shared by every part
 // state of every loaded animation.
 #include <cassert>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "lang/Int.hpp"
+#include "vavuzav/common/math/Tolerant.hpp"
 #include "velmiro/animation/parts/RefCounted.hpp"
 #include "velmiro/animation/parts/ValuePool.hpp"
 
@@ -36,18 +36,11 @@ class IntMatrix final : public RefCounted<IntMatrix> {
   // (4096, 0, 0, 4096, 0, 0), a fresh matrix that no table holds.
   static Ref<IntMatrix> getIdentity() { return Ref<IntMatrix>::make(RESOLUTION, 0, 0, RESOLUTION, 0, 0); }
 
-  // A component to fixed point: times 4096, clamped to the 32-bit range;
-  // then cut toward zero after a nudge of 1e-10 away from zero, so that a
-  // product lying just below a whole unit counts as that unit. NaN gives 0.
+  // A component to fixed point: times 4096, then cut toward zero after a
+  // nudge of 1e-10 away from zero, so that a product lying just below a
+  // whole unit counts as that unit; held to the 32-bit range, NaN giving 0.
   static lang::Int floatToInt(double value) noexcept {
-    const double product = value * RESOLUTION;
-    if (std::isnan(product)) return 0;
-    if (product >= 2147483647.0) return 2147483647;
-    if (product <= -2147483648.0) return -2147483647 - 1;
-    // Inside the range the nudged product still lies in [-2^31, 2^31 - 1],
-    // and the conversion cuts toward zero.
-    if (product < 0) return static_cast<lang::Int>(product - 1e-10);
-    return static_cast<lang::Int>(product + 1e-10);
+    return vavuzav::common::math::tolerantTruncSaturated(value * RESOLUTION);
   }
 
   double get_a() const noexcept { return intA / static_cast<double>(RESOLUTION); }

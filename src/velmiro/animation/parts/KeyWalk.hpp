@@ -13,6 +13,7 @@
 //   KeyWalk::run(keys, where, matrices, tweens,
 //                [&](const ValueTree& key, const LayoutWhere& at) { ... },   // each key, first
 //                [&](const Ref<PartStateParameters>& p, lang::Int offset, lang::Int step) { ... });
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -23,6 +24,7 @@
 
 #include "lang/Int.hpp"
 #include "lang/NumberText.hpp"
+#include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 #include "velmiro/animation/parts/CustomTweenRecord.hpp"
 #include "velmiro/animation/parts/IntMatrix.hpp"
@@ -83,13 +85,10 @@ class KeyWalk {
   }
 
   // The alpha byte of a mixed alpha: times 255, cut toward zero after a
-  // nudge of 1e-10 away from zero, and held to 0..255 so that an
-  // overshooting tween never carries into the blend bits above it.
+  // nudge of 1e-10 away from zero, and held to 0..255 (NaN giving 0) so
+  // that an overshooting tween never carries into the blend bits above it.
   static lang::Int alphaByte(double alpha) noexcept {
-    const double v = alpha * 255.0;
-    if (!(v > 0.0)) return 0;  // NaN too
-    if (v >= 255.0) return 255;
-    return static_cast<lang::Int>(v + 1e-10);
+    return std::clamp<lang::Int>(vavuzav::common::math::tolerantTruncSaturated(alpha * 255.0), 0, 255);
   }
 
   // A tween's two end matrices as reals, read once: mix(r) is

@@ -333,10 +333,30 @@ TEST(ViewAssetCacheRestore, ALostContextIsRestoredFromTheFilesAndCountedByPath) 
 }
 
 TEST(ViewAssetCacheDownloads, TextureSizesAreWidthTimesHeightHeldInRange) {
+  constexpr lang::Int kMax = 2147483647, kMin = -2147483647 - 1;
   auto base = Texture::empty(200, 101, 2);
-  EXPECT_EQ(ViewAssetCache::getTextureSize(*base), 5050);
-  auto huge = Texture::fromTexture(base, Bounds{0, 0, 70000, 70000});
-  EXPECT_EQ(ViewAssetCache::getTextureSize(*huge), 2147483647);
+  auto unit = Texture::empty(1, 1, 1);
+  // A sub-texture shown by a frame of that size, its scale the modifier's.
+  const auto framed = [&](double width, double height, double scaleModifier = 1) {
+    return Texture::fromTexture(unit, Bounds{0, 0, 1, 1}, Bounds{0, 0, width, height}, false, scaleModifier);
+  };
+  const struct {
+    const char* what;
+    std::shared_ptr<Texture> texture;
+    lang::Int size;
+  } cases[] = {
+      {"in points", base, 5050},
+      {"a hair below a whole size", Texture::empty(29, 10000, 100), 29},  // 0.29 x 100
+      {"past the top", Texture::fromTexture(base, Bounds{0, 0, 70000, 70000}), kMax},
+      {"the largest square within", framed(46340, 46340), 2147395600},
+      {"the smallest square past", framed(46341, 46341), kMax},
+      {"below zero", framed(-100, 10), -1000},
+      {"past the bottom", framed(-70000, 70000), kMin},
+      {"infinite", framed(1, 1, 5e-324), kMax},
+      {"infinite below zero", framed(-1, 1, 5e-324), kMin},
+      {"no number: an infinite side times an empty one", framed(1, 0, 5e-324), kMax},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ViewAssetCache::getTextureSize(*c.texture), c.size) << c.what;
 }
 
 TEST(ViewAssetCachePacking, APackedAtlasReplacesTheEntryAndEveryRegionIsFound) {

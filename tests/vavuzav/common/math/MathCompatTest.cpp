@@ -295,6 +295,7 @@ TEST(MathCompat, WordsOfTheBitPattern) {
 }
 
 TEST(TolerantMath, FloorAndTruncation) {
+  // The truncation wraps past the 32-bit range; its saturated form holds.
   constexpr lang::Int kMax = 2147483647, kMin = -2147483647 - 1;
   struct Case {
     double x;
@@ -311,8 +312,8 @@ TEST(TolerantMath, FloorAndTruncation) {
       {-2.5, -3, -2, -2},
       {-1e-11, 0, 0, 0},
       {-0.5, -1, 0, 0},
-      // Past the range the truncation wraps and the held form stops at its
-      // end; just inside it the two agree.
+      // Just inside the range the two agree.
+      {2147483646.9999998, 2147483646, 2147483646, 2147483646},  // the double below 2^31 - 1
       {2147483647.9999998, kMax, kMax, kMax},
       {2147483648.0, kMin, kMin, kMax},
       {4294967296.0, 0, 0, kMax},
@@ -325,7 +326,7 @@ TEST(TolerantMath, FloorAndTruncation) {
   for (const auto& c : cases) {
     EXPECT_EQ(vm::tolerantFloor(c.x), c.floor) << c.x;
     EXPECT_EQ(vm::tolerantTrunc(c.x), c.trunc) << c.x;
-    EXPECT_EQ(vm::tolerantTruncHeld(c.x), c.held) << c.x;
+    EXPECT_EQ(vm::tolerantTruncSaturated(c.x), c.held) << c.x;
   }
   // The real form does not wrap.
   EXPECT_EQ(vm::tolerantFloorReal(1e12 - 1e-5), 1e12);

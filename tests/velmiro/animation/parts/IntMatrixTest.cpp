@@ -26,6 +26,11 @@ TEST(IntMatrix, FloatToIntClampsThenNudgesAndCutsTowardZero) {
       {1000000.0, 2147483647},
       {-1000000.0, -2147483647 - 1},
       {2147483647.0 / 4096, 2147483647},
+      {2147483646.5 / 4096, 2147483646},  // the nudge is lost this far out
+      {-2147483647.5 / 4096, -2147483647},
+      {-2147483648.0 / 4096, -2147483647 - 1},
+      {-2147483648.5 / 4096, -2147483647 - 1},
+      {-0.0, 0},
       {std::numeric_limits<double>::infinity(), 2147483647},
       {-std::numeric_limits<double>::infinity(), -2147483647 - 1},
       {std::nan(""), 0},

@@ -2,12 +2,15 @@
 // parameters of each, held and tweened (classic ease and custom curves).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "lang/TextError.hpp"
 #include "velmiro/animation/parts/GraphicsSource.hpp"
+#include "velmiro/animation/parts/KeyWalk.hpp"
 #include "velmiro/animation/parts/LayoutTools.hpp"
 #include "velmiro/animation/parts/MatrixHashTable.hpp"
 #include "velmiro/animation/parts/TweenRatio.hpp"
@@ -227,6 +230,30 @@ TEST_F(SegmentKeyWalk, AnOvershootingTweenKeepsItsAlphaInItsByte) {
   const std::vector<Call> down =
       walk({key(t(4, DurationKind::Tween, 200), m(0, 255, 1)), key(std::nullopt, m(1, 0, 1))});
   EXPECT_EQ(down[3].parameters->alphaAndBlendMode, 0x100);
+}
+
+TEST(KeyWalkAlpha, TheByteIsNudgedCutAndHeldToItsRange) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double alpha;
+    lang::Int byte;
+  };
+  const Case cases[] = {
+      {0.5, 127},
+      {199.99999999999 / 255, 200},  // within the nudge of 200
+      {199.9999999998 / 255, 199},
+      {254.99999999995 / 255, 255},
+      {1.0, 255},
+      {1.125, 255},
+      {-0.0, 0},
+      {-0.5, 0},
+      {1e12, 255},  // past the 32-bit range
+      {-1e12, 0},
+      {std::nan(""), 0},
+      {kInf, 255},
+      {-kInf, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeyWalk::alphaByte(c.alpha), c.byte) << c.alpha;
 }
 
 TEST_F(SegmentKeyWalk, ShortTweensGiveTheirFirstFrameAndStillNeedANextKey) {

@@ -170,7 +170,7 @@ lang::Int BoxLogic::getCanDrawMaxNumber(const player::PlayerLogic& player) const
   // The exact sum is a whole number below 2^32, which a double holds; a
   // quotient past the integer range is held at its end, as the draw test
   // decides on the exact sum (a wrapped count would carry the wrong sign).
-  return math::tolerantTruncHeld(static_cast<double>(player.getExactNumberByTradeCostKind(boxGacha.costKind)) /
+  return math::tolerantTruncSaturated(static_cast<double>(player.getExactNumberByTradeCostKind(boxGacha.costKind)) /
                                  boxGacha.costNumber);
 }
 

@@ -1,10 +1,11 @@
 #include "vavuzav/common/data/campaign/CampaignTools.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
+#include "lang/IntSaturate.hpp"
 #include "lang/NumberText.hpp"
 #include "vavuzav/common/math/Tolerant.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -13,13 +14,8 @@ namespace vavuzav::common::data::campaign {
 
 namespace {
 
-constexpr double kTop = std::numeric_limits<lang::Int>::max();
-
-// A reward amount: never below 0, never past the 32-bit top.
-lang::Int amountOf(double value) {
-  if (!(value > 0)) return 0;
-  return value >= kTop ? std::numeric_limits<lang::Int>::max() : static_cast<lang::Int>(value);
-}
+// A reward amount: never below 0 (NaN included), never past the 32-bit top.
+lang::Int amountOf(double value) { return std::max<lang::Int>(0, lang::saturateReal(value)); }
 
 }  // namespace
 

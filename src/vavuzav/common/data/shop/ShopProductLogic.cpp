@@ -165,7 +165,7 @@ lang::Option<lang::Int> ShopProductLogic::getMinCount(const lang::Option<lang::I
   const double m = bound.isSome() ? std::min(static_cast<double>(bound.get()), value) : value;
   // Held, not wrapped: a quotient or a limit left past the integer range
   // is the range's end, as the purchase test decides on exact values.
-  return lang::Some(math::tolerantTruncHeld(m));
+  return lang::Some(math::tolerantTruncSaturated(m));
 }
 
 lang::Int ShopProductLogic::getMaxBuyCount(const player::PlayerPeek& player) const {
@@ -173,7 +173,7 @@ lang::Int ShopProductLogic::getMaxBuyCount(const player::PlayerPeek& player) con
     return each == 0 ? 0.0 : static_cast<double>(owned) / each;
   };
   lang::Option<lang::Int> bound = lang::Some(values.price.isSome()
-                                                 ? math::tolerantTruncHeld(quotient(ownedCurrency(player), get_sellingPrice()))
+                                                 ? math::tolerantTruncSaturated(quotient(ownedCurrency(player), get_sellingPrice()))
                                                  : std::numeric_limits<lang::Int>::max());
   for (const auto& c : get_costItems()) bound = getMinCount(bound, quotient(player.getItemNumber(c.id), c.count));
   bound = getMinCount(bound, values.buy_max_count);

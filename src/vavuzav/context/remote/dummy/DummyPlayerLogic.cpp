@@ -81,7 +81,7 @@ void addUnderCap(Int& part, Int& other, Int n, Int cap) {
   const std::int64_t change = additional(exactTotal(part, other), n, cap);
   const std::int64_t after = part + change;
   if (after < 0 && change != n) other = static_cast<Int>(std::max<std::int64_t>(0, other + after));
-  part = static_cast<Int>(std::clamp<std::int64_t>(after, 0, std::numeric_limits<Int>::max()));
+  part = std::max<Int>(0, lang::saturate(after));
 }
 
 // held + n within 0 and the cap, summed in 64 bits.
@@ -164,8 +164,7 @@ void DummyPlayerLogic::consumeFreeMana(Int n) {
 void DummyPlayerLogic::consumeStamina(Int n) {
   auto& stamina = userInfo().stamina.value;
   // Exactly: a stored stamina far below 0 stays at 0 rather than wrapping up.
-  stamina = static_cast<Int>(
-      std::clamp<std::int64_t>(static_cast<std::int64_t>(stamina) - n, 0, std::numeric_limits<Int>::max()));
+  stamina = std::max<Int>(0, lang::saturate(static_cast<std::int64_t>(stamina) - n));
 }
 
 void DummyPlayerLogic::consumeStarCrumb(Int n) {

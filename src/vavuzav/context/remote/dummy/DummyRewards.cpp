@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <utility>
 
+#include "lang/IntSaturate.hpp"
 #include "vavuzav/common/data/quest/reward/AdditionalRewardLogic.hpp"
 #include "vavuzav/common/data/quest/reward/CommonScoreRewardLogic.hpp"
 #include "vavuzav/common/data/quest/reward/RareScoreRewardLogic.hpp"
@@ -74,10 +74,10 @@ void DummyRewards::addBoxGachaReward(lang::Int rewardCompositeId, lang::Int time
   const common::data::boxGacha::BoxGachaRepository repository(
       std::shared_ptr<const master::runtime::ILogicAssetContainer>(std::shared_ptr<void>(), logicAssets_));
   const auto reward = repository.getBoxRewardData(id.boxGachaId, id.boxId, id.rewardId);
-  // The caps bound every sum; a product beyond 32 bits is cut to the largest.
+  // The caps bound every sum; a product beyond 32 bits is held at the
+  // largest, one below 0 gives nothing.
   const std::int64_t n = static_cast<std::int64_t>(reward.number) * times;
-  addGeneralReward(reward.rewardKind,
-                   static_cast<lang::Int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<lang::Int>::max())));
+  addGeneralReward(reward.rewardKind, std::max<lang::Int>(0, lang::saturate(n)));
 }
 
 }  // namespace vavuzav::context::remote::dummy

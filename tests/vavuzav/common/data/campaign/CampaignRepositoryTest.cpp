@@ -4,6 +4,8 @@
 // smallest stamina rate, and what the campaign does to costs and rewards.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -166,6 +168,37 @@ TEST(CampaignToolsTest, CostsAndRewardsUnderACampaign) {
   EXPECT_EQ(mana(-2.0, 100), 0);
   EXPECT_EQ(items(-2, 100), 0);
   EXPECT_EQ(items(3, 1'000'000'000), 2'147'483'647);
+  // At the ends: rates that are no number or infinite, products past the
+  // 32-bit range on either side.
+  constexpr lang::Int kMax = 2'147'483'647, kMin = -2'147'483'647 - 1;
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  enum class Reward { Exp, Mana, Items };
+  const struct {
+    Reward reward;
+    double rate;
+    lang::Int value, amount;
+  } ends[] = {
+      {Reward::Items, 1, kMax, kMax},
+      {Reward::Items, 2, 1'073'741'823, 2'147'483'646},
+      {Reward::Items, -1, kMin, kMax},  // 2147483648
+      {Reward::Items, 2, kMin, 0},
+      {Reward::Mana, std::nan(""), 100, 0},
+      {Reward::Mana, kInf, 100, kMax},
+      {Reward::Mana, -kInf, 100, 0},
+      {Reward::Mana, 1, kMax, kMax},
+      {Reward::Mana, 0.5, kMin, 0},
+      {Reward::Mana, 1e-300, 1, 1},
+      {Reward::Exp, std::nan(""), 100, 0},
+      {Reward::Exp, kInf, 1, kMax},
+      {Reward::Exp, 2, kMax, kMax},
+      {Reward::Exp, -0.0, 5, 0},
+  };
+  for (const auto& c : ends) {
+    const lang::Int amount = c.reward == Reward::Exp    ? exp(c.rate, c.value)
+                             : c.reward == Reward::Mana ? mana(c.rate, c.value)
+                                                        : items(static_cast<lang::Int>(c.rate), c.value);
+    EXPECT_EQ(amount, c.amount) << static_cast<int>(c.reward) << ": " << c.rate << " x " << c.value;
+  }
 }
 
 }  // namespace

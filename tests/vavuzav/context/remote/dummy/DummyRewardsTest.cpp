@@ -127,12 +127,21 @@ TEST_F(Rewards, BoxCapsulesGiveTheirRowsRewardNeverTheRewardIdAsAnItem) {
       {"#gacha", "#box", "#reward", "reward_kind", "number_per_capsule", "capsule_number", "list_order",
        "feature_kind"},
       {{{"12", "3", "45"}, {General::Item{{501}}, 2, 10, 1, {0}}},
-       {{"12", "3", "46"}, {General::Stone{}, 100, 10, 2, {0}}}}));
+       {{"12", "3", "46"}, {General::Stone{}, 100, 10, 2, {0}}},
+       {{"12", "3", "48"}, {General::Stone{}, 1'073'741'824, 10, 3, {0}}},
+       {{"12", "3", "49"}, {General::Item{{501}}, -5, 10, 4, {0}}}}));
   rewards.addBoxGachaReward(1001203045, 3);
   rewards.addBoxGachaReward(1001203046, 2);
   EXPECT_EQ(item(501), 6);
   EXPECT_EQ(item(45), 0);
   EXPECT_EQ(player->save().userInfo.free_vmoney.value, 200);
+  // A product past 32 bits is held at the largest (and the cap then bounds
+  // it), never wrapped below 0; a product below 0 gives nothing.
+  rewards.addBoxGachaReward(1001203048, 2);
+  EXPECT_EQ(player->save().userInfo.free_vmoney.value, 1'000);
+  rewards.addBoxGachaReward(1001203049, 3);
+  rewards.addBoxGachaReward(1001203045, -1'073'741'825);  // -2147483650, which would wrap to 2147483646
+  EXPECT_EQ(item(501), 6);
   const auto missing = vztest::raised<vavuzav::error::ClientError>([&] { rewards.addBoxGachaReward(1001203047, 1); });
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->code(), 8601);

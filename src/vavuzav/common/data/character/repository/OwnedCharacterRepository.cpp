@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <utility>
 
+#include "lang/IntSaturate.hpp"
 #include "lang/NumberText.hpp"
 #include "vavuzav/common/data/general/ElementKindTools.hpp"
 #include "vavuzav/error/ClientError.hpp"
@@ -28,14 +28,9 @@ constexpr lang::Int kMaxRarity = 5;
 std::uint32_t kindOf(lang::Int packed) { return static_cast<std::uint32_t>(packed) & kKindMask; }
 lang::Int valueOf(lang::Int packed) { return static_cast<lang::Int>(static_cast<std::uint32_t>(packed) & kValueMask); }
 
-// a - b without overflow: exact where it fits 32 bits, else the nearest
-// bound, so that the sign is always that of the true difference.
-lang::Int difference(std::int64_t a, std::int64_t b) {
-  const std::int64_t d = a - b;
-  if (d > std::numeric_limits<lang::Int>::max()) return std::numeric_limits<lang::Int>::max();
-  if (d < std::numeric_limits<lang::Int>::min()) return std::numeric_limits<lang::Int>::min();
-  return static_cast<lang::Int>(d);
-}
+// a - b without overflow: exact where it fits 32 bits, else held at the
+// nearer bound, so that the sign is always that of the true difference.
+lang::Int difference(std::int64_t a, std::int64_t b) { return lang::saturate(a - b); }
 
 lang::Int threeWay(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
 

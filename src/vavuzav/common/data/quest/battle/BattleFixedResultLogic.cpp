@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
+#include "lang/IntSaturate.hpp"
 #include "vavuzav/common/data/character/BondTokenStatusVariation.hpp"
 #include "vavuzav/common/data/character/CharacterExperienceVariation.hpp"
 #include "vavuzav/common/data/character/OwnedCharacterLogic.hpp"
@@ -118,8 +118,9 @@ BattleFixedResultLogic::createCharactersExperience(const player::PlayerLogic& pl
     const std::int64_t capped = std::min<std::int64_t>(raised, owned->get_currentMaxExperience());
     character::CharacterExperienceVariation variation;
     variation.before.value = before;
-    variation.after.value = player::PooledExperienceTools::toCharacterExperience(
-        static_cast<lang::Int>(std::max<std::int64_t>(capped, std::numeric_limits<lang::Int>::min())));
+    // Held, not wrapped: a sum below the 32-bit range stays negative and is
+    // refused as such.
+    variation.after.value = player::PooledExperienceTools::toCharacterExperience(lang::saturate(capped));
     out[slot.get().id] = variation;
   }
   return out;

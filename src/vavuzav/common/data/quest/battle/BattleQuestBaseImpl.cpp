@@ -1,13 +1,12 @@
 #include "vavuzav/common/data/quest/battle/BattleQuestBaseImpl.hpp"
 
-#include <cmath>
-#include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "lang/IntSaturate.hpp"
 #include "lang/TextError.hpp"
 #include "vavuzav/common/data/battle/BattleFeaturePermitTools.hpp"
 #include "vavuzav/common/data/battle/asset/BattleBgmGroupTable.hpp"
@@ -31,6 +30,7 @@
 #include "vavuzav/common/data/skill_preview/SkillPreviewQuestBattleRecord.hpp"
 #include "vavuzav/common/data/tutorial/TutorialBattleQuestValues.hpp"
 #include "vavuzav/common/data/tutorial/TutorialBattleResultKind.hpp"
+#include "vavuzav/common/math/Rounding.hpp"
 #include "vavuzav/master/runtime/ILogicAssetContainer.hpp"
 #include "vavuzav/registry/ValueTree.hpp"
 
@@ -294,11 +294,9 @@ bool BattleQuestBaseImpl::isWinVoicePlayed() const {
 
 lang::Int BattleQuestBaseImpl::get_timeLimitMillisecond() const {
   // In doubles: a 32-bit frames x 1000 would wrap for limits past about ten
-  // hours of frames.
-  const double ms = std::floor(static_cast<double>(questValues.battle_time_limit) * 1000.0 / 60.0 + 0.5);
-  constexpr double kMax = std::numeric_limits<lang::Int>::max();
-  constexpr double kMin = std::numeric_limits<lang::Int>::min();
-  return static_cast<lang::Int>(ms > kMax ? kMax : ms < kMin ? kMin : ms);
+  // hours of frames. A limit past the 32-bit range of milliseconds is held
+  // there, never wrapped to a limit of the other sign.
+  return lang::saturateReal(math::roundHalfUp(static_cast<double>(questValues.battle_time_limit) * 1000.0 / 60.0));
 }
 
 score::ScoreSource BattleQuestBaseImpl::getScoreSource() const { return score::ScoreSource(*logicAssets); }

@@ -74,7 +74,8 @@ class BattleQuestBaseImpl : public BattleQuestLogic {
   bool isSSRank(const player::PlayerPeek& player) const override;
   bool isMaxRank(const player::PlayerPeek& player) const override;
   lang::Int get_timeLimit() const override { return questValues.battle_time_limit; }
-  // frames x 1000 / 60 to the nearest millisecond, halves up.
+  // frames x 1000 / 60 to the nearest millisecond, halves up, held within
+  // the 32-bit range.
   lang::Int get_timeLimitMillisecond() const override;
   bool get_hideRecommendedElement() const override { return questValues.battle_hide_recommended_element; }
   score::ScoreSource getScoreSource() const override;

@@ -147,6 +147,29 @@ TEST(OwnedCharacterRepository, TheModeratePartyIsNearestTheCorrectedTargetThenTh
   EXPECT_TRUE(OwnedCharacterRepository::isImmoderateCharacter(4, *r.owned(1001)));
 }
 
+TEST(OwnedCharacterRepository, CorrectedLevelsFarApartCompareByTheHeldDifference) {
+  Roster r;
+  r.save->characters.at({1001})->exp = {250};  // level 3, green
+  // 2004 (blue, level 1) corrected by the smallest integer: -2147483647.
+  const OwnedCharacterRepository ends(r.player, r.assets, -2147483647 - 1, 0);
+  constexpr lang::Int kMax = 2147483647, kMin = -2147483647 - 1;
+  struct Case {
+    lang::Int level, a, b, compared;
+  };
+  const Case cases[] = {
+      {0, 2004, 1001, 2147483644},  // distances 2147483647 and 3
+      {kMax, 2004, 1001, kMax},     // 4294967294 - 2147483644 is past the top
+      {kMax, 1001, 2004, kMin},
+      {kMin, 2004, 1001, kMin},  // 1 - 2147483651
+      {kMin, 1001, 2004, kMax},
+      {kMax, 2004, 2003, 0},  // 2003 is blue too: both corrected
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ends.compareByCorrectedLevel(c.level, {kElement + 1}, *r.owned(c.a), *r.owned(c.b)), c.compared)
+        << c.level << ": " << c.a << " against " << c.b;
+  }
+}
+
 TEST(OwnedCharacterRepository, ListsByIdAndTheCharactersThatCanBeOverLimitedFromTheirDuplicates) {
   Roster r;
   r.add(2001);  // a duplicate

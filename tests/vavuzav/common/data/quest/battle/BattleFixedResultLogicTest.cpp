@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "support/Raised.hpp"
@@ -131,6 +132,14 @@ TEST_F(FixedResult, ExperienceUpToTheLevelCap) {
     EXPECT_EQ(map.at(CharacterId{2001}).before.value, c.before);
     EXPECT_EQ(map.at(CharacterId{2001}).after.value, c.after) << c.before << " + " << c.reward;
   }
+  // A sum below the 32-bit range is held at its bottom and refused as
+  // negative, not wrapped up to the cap.
+  record(2001)->exp = {-2147483647 - 1};
+  values.battle_reward_exp.value = -1;
+  const auto negative = vztest::raised<ClientError>([&] { result(); });
+  ASSERT_TRUE(negative);
+  EXPECT_EQ(negative->code(), 2269);
+  EXPECT_EQ(negative->internalMessage(), lang::Some(std::string("指定的角色经验值-2147483648 必须大于或等于0")));
 }
 
 TEST_F(FixedResult, APartyCharacterTheSaveLacks) {

@@ -47,11 +47,26 @@ namespace battleQuestLogicImplTest {
 namespace {
 
 TEST_F(Definition, TimeLimitInMilliseconds) {
-  // Half up; in doubles, so 3,000,000 frames do not wrap.
+  // Half up; in doubles, so 3,000,000 frames do not wrap; past the 32-bit
+  // range of milliseconds held at its ends.
+  constexpr int kMax = 2'147'483'647, kMin = -2'147'483'647 - 1;
   const struct {
     int frames;
     int ms;
-  } cases[] = {{0, 0}, {1, 17}, {2, 33}, {3, 50}, {3'600, 60'000}, {3'000'000, 50'000'000}};
+  } cases[] = {{0, 0},
+               {1, 17},
+               {2, 33},
+               {3, 50},
+               {3'600, 60'000},
+               {3'000'000, 50'000'000},
+               {-1, -17},
+               {-2, -33},
+               {128'849'018, 2'147'483'633},  // 2147483633.33...
+               {128'849'019, kMax},           // 2147483650
+               {-128'849'018, -2'147'483'633},
+               {-128'849'019, kMin},
+               {kMax, kMax},
+               {kMin, kMin}};
   for (const auto& c : cases) {
     row.battle_time_limit = c.frames;
     const auto d = make(Kind::Normal{row});
