@@ -171,7 +171,7 @@ lang::Int BoxLogic::getCanDrawMaxNumber(const player::PlayerLogic& player) const
   // quotient past the integer range is held at its end, as the draw test
   // decides on the exact sum (a wrapped count would carry the wrong sign).
   return math::tolerantTruncSaturated(static_cast<double>(player.getExactNumberByTradeCostKind(boxGacha.costKind)) /
-                                 boxGacha.costNumber);
+                                      boxGacha.costNumber);
 }
 
 BoxGachaResetableState BoxLogic::canReset() const {

@@ -172,9 +172,8 @@ lang::Int ShopProductLogic::getMaxBuyCount(const player::PlayerPeek& player) con
   auto quotient = [](std::int64_t owned, lang::Int each) -> double {
     return each == 0 ? 0.0 : static_cast<double>(owned) / each;
   };
-  lang::Option<lang::Int> bound = lang::Some(values.price.isSome()
-                                                 ? math::tolerantTruncSaturated(quotient(ownedCurrency(player), get_sellingPrice()))
-                                                 : std::numeric_limits<lang::Int>::max());
+  lang::Option<lang::Int> bound;
+  if (values.price.isSome()) bound = getMinCount(bound, quotient(ownedCurrency(player), get_sellingPrice()));
   for (const auto& c : get_costItems()) bound = getMinCount(bound, quotient(player.getItemNumber(c.id), c.count));
   bound = getMinCount(bound, values.buy_max_count);
   // Differences in doubles: a limit far below what was bought stays negative.
